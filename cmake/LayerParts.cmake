@@ -1,6 +1,6 @@
 # A layer in parts: with LUMO_SHARED on (the test preset), lumo_library(<Layer> PARTS ...) builds each top folder
 # of src/<Layer>/ as a shared library of its own, lumo_<Layer>_<folder>, and lumo_<Layer> is an interface target
-# that links them all. An edited source then relinks its folder's library, a few megabytes, instead of the whole
+# that links them all. An edited source then relinks its folder's library, tens of megabytes, instead of the whole
 # layer's, which for the game is about a gigabyte and takes seconds to link.
 #
 # The folders of the game call each other in every direction (the ordered lists of app/ name every feature, and

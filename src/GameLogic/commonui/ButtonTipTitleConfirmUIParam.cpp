@@ -34,7 +34,9 @@ void ButtonTipTitleConfirmUIParam::SetButtonInfo(int32_t btnIdx, std::string btn
     return;
   }
   m_arrBtnName[btnIdx] = std::move(btnName);
-  m_arrBtnCostIcon[btnIdx] = std::move(btnIcon);
+  // Every caller gives the button's own sprite (a confirm or cancel button), so it dresses the button; a cost
+  // icon is set on its own.
+  m_arrBtnIcon[btnIdx] = std::move(btnIcon);
   m_arrBtnAction[btnIdx] = std::move(clickAction);
 }
 

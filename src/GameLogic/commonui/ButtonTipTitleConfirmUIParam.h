@@ -21,6 +21,7 @@ class ButtonTipTitleConfirmUIParam {
 
   // Stores the action of a shown button; an index outside the shown buttons is a programming error.
   void SetClickAction(int32_t btnIndex, Action action);
+  // The label, the button's own sprite (empty keeps the template's) and the action of button 0 to 2.
   void SetButtonInfo(int32_t btnIdx, std::string btnName, std::string btnIcon, Action clickAction);
   // Two buttons: a cancel button that only closes, and a confirm button with its action.
   void SetCancelConfirm(std::string cancelName, std::string confirmName, Action onConfirm);

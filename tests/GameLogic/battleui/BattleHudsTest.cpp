@@ -141,7 +141,9 @@ TEST_F(BattleHudsTest, TheBossBarCountsOnlyTheLayersUnderTheOneDrawn) {
     hud->UpdateHpBarShow(c.all, c.left);
     EXPECT_EQ(count.ActiveSelf(), c.text != nullptr) << c.all << "/" << c.left;
     EXPECT_EQ(next.ActiveSelf(), c.text != nullptr) << c.all << "/" << c.left;
-    if (c.text != nullptr) EXPECT_EQ(TextOf(*hud, "m_textBossHpCount"), c.text);
+    if (c.text != nullptr) {
+      EXPECT_EQ(TextOf(*hud, "m_textBossHpCount"), c.text);
+    }
   }
 }
 

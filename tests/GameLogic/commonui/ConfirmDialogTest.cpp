@@ -5,6 +5,8 @@
 
 #include "GameLogic/ui/text/RichTextItem.h"
 
+#include "Engine/render/Texture.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonConfirmUIMgr.h"
@@ -87,6 +89,23 @@ TEST_F(ConfirmDialogTest, ButtonSlotsOutsideTheRequestAreRefused) {
   param.SetButtonInfo(3, "Nope", "icon_gem", [&] { ran = true; });
   EXPECT_FALSE(param.m_arrBtnAction[2]);
   EXPECT_EQ(param.m_arrBtnName[2], "");
+}
+
+// The sprite a caller gives with a button's label dresses the button itself; the small cost icon under the label
+// stays hidden unless a cost icon is given.
+TEST_F(ConfirmDialogTest, AButtonsSpriteDressesTheButtonAndNoCostIconShows) {
+  auto param = Tagged(2);
+  param.m_showOnceTag.clear();
+  param.SetButtonInfo(0, "Cancel", "common_btn_big_green", {});
+  param.SetButtonInfo(1, "Confirm", "common_btn_big_yellow", {});
+  Ask(param);
+  for (int i = 0; i < 2; ++i) {
+    const engine::ui::Image* image = driver.Find(Button(i)).GetComponent<engine::ui::Image>();
+    ASSERT_NE(image->GetSprite(), nullptr);
+    const std::string& sprite = image->GetSprite()->name;
+    EXPECT_TRUE(sprite.ends_with(i == 0 ? "common_btn_big_green" : "common_btn_big_yellow")) << sprite;
+    EXPECT_FALSE(driver.Find(Button(i) + "/ContainerCost/Image_ValCostIcon").ActiveInHierarchy());
+  }
 }
 
 TEST_F(ConfirmDialogTest, AButtonThatKeepsTheDialogOpenStillRunsItsAction) {

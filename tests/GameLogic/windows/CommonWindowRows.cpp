@@ -77,9 +77,11 @@ ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
   param.m_content = "Spend <color=#1f7a5c>50 jade</color> to refresh the sect tasks now?";
   param.m_btnNum = 3;
   param.SetButtonInfo(0, "Later", "", {});
-  param.SetButtonInfo(1, "Refresh", "icon_gem", {});
+  param.SetButtonInfo(1, "Refresh", "", {});
+  param.m_arrBtnCostIcon[1] = "icon_gem";
   param.m_arrBtnTip[1] = "x50";
-  param.SetButtonInfo(2, "All", "icon_gem", {});
+  param.SetButtonInfo(2, "All", "common_btn_big_green", {});
+  param.m_arrBtnCostIcon[2] = "icon_gem";
   param.m_arrBtnTip[2] = "x150";
   param.m_showOnceTag = "refresh-tasks";
   return param;
