@@ -37,15 +37,22 @@ Touch* PrimaryTouch() {
 void AdvanceTouches() {
   State& s = S();
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-  if (Touch* t = PrimaryTouch()) {
-    if (s.releasing) {
-      t->phase = TouchPhase::Ended;
-      t->deltaPosition = {0, 0};
-      s.releasing = false;
-    } else {
-      t->phase = TouchPhase::Stationary;
-      t->deltaPosition = {0, 0};
-    }
+  Touch* t = PrimaryTouch();
+  if (t == nullptr) {
+    return;
+  }
+  if (t->phase == TouchPhase::Began && t->deltaPosition != glm::vec2(0, 0)) {
+    // The finger moved in the frame it came down: that motion is reported now, before any release.
+    t->position += t->deltaPosition;
+    t->phase = TouchPhase::Moved;
+    return;
+  }
+  t->deltaPosition = {0, 0};
+  if (s.releasing) {
+    t->phase = TouchPhase::Ended;
+    s.releasing = false;
+  } else {
+    t->phase = TouchPhase::Stationary;
   }
 }
 
@@ -144,8 +151,8 @@ void Input::OnMouseButton(int button, bool down, glm::vec2 position) {
   if (down && t == nullptr) {
     s.touches.push_back(Touch{0, position, {0, 0}, TouchPhase::Began});
   } else if (!down && t != nullptr) {
-    if (t->phase == TouchPhase::Began) {
-      s.releasing = true;  // the press is still news this frame; the end is reported next frame
+    if (t->phase == TouchPhase::Began || t->phase == TouchPhase::Moved) {
+      s.releasing = true;  // the press or the motion is still news this frame; the end is reported after it
     } else {
       t->phase = TouchPhase::Ended;
     }
@@ -154,7 +161,11 @@ void Input::OnMouseButton(int button, bool down, glm::vec2 position) {
 
 void Input::OnMouseMove(glm::vec2 position) {
   State& s = S();
-  if (Touch* t = PrimaryTouch(); t != nullptr && position != t->position) {
+  Touch* t = PrimaryTouch();
+  if (t != nullptr && !s.releasing && t->phase == TouchPhase::Began) {
+    // The press stays where it came down this frame; the motion since is reported next frame.
+    t->deltaPosition = position - t->position;
+  } else if (t != nullptr && !s.releasing && position != t->position) {
     t->deltaPosition += position - t->position;
     t->position = position;
     if (t->phase == TouchPhase::Stationary) {

@@ -14,6 +14,9 @@ namespace {
 // Runs after the event pump (-1000) and the network (-500), before anything that reads the UI's state.
 constexpr int kHookOrder = -400;
 
+// Canvas units a list moves for one step of the mouse wheel (about half a row).
+constexpr float kWheelStep = 40;
+
 constexpr std::pair<engine::KeyCode, KeyCode> kKeys[] = {
     {engine::KeyCode::Backspace, KeyCode::Backspace},
     {engine::KeyCode::Delete, KeyCode::Delete},
@@ -78,7 +81,7 @@ void UiInputBridge::OnFrame() {
     }
   }
   if (glm::vec2 wheel = Input::MouseScrollDelta(); wheel != glm::vec2(0, 0)) {
-    events.Scroll(ToWindow(glm::vec2(Input::MousePosition())), wheel);
+    events.Scroll(ToWindow(glm::vec2(Input::MousePosition())), wheel * kWheelStep);
   }
   ForwardKeys();
   if (!Input::InputString().empty()) {

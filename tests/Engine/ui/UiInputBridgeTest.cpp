@@ -1,4 +1,5 @@
 #include "Engine/input/Input.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/UiInputBridge.h"
 #include "Engine/window/Screen.h"
@@ -34,6 +35,59 @@ TEST_F(UiTest, TheMouseReachesTheUiAsATouchThroughTheBridge) {
   Input::OnMouseButton(0, false, {5, 5});
   world.Step();
   EXPECT_EQ(clicks, 1);
+}
+
+// A desktop drag: press, motion with the button held over several frames, release; then a wheel step.
+TEST_F(UiTest, AMouseDragAndTheWheelScrollAListThroughTheBridge) {
+  engine::Screen::Set({750, 1334}, 96);
+  UiInputBridge bridge(world);
+  Input::Reset();
+  Node& view = MakeImage("list", nullptr, {400, 600}).GetNode();
+  view.AddComponent<RectMask2D>();
+  auto& scroll = view.AddComponent<ScrollRect>();
+  scroll.SetHorizontal(false);
+  scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+  auto& content = RectTransform::Of(Make("listContent", &view, {400, 2000}));
+  content.SetAnchors({0, 1}, {0, 1});
+  content.SetPivot({0, 1});
+  scroll.SetContent(&content);
+  world.Step();
+
+  auto toInput = [](Vec2 window) { return glm::vec2(window.x, 1334 - window.y); };
+  glm::vec2 from = toInput(Screen({0, -200}));
+  Input::BeginFrame();
+  Input::OnMouseButton(0, true, from);
+  world.Step();
+  for (int i = 1; i <= 10; ++i) {
+    Input::BeginFrame();
+    Input::OnMouseMove(from + glm::vec2(0, 30.0f * static_cast<float>(i)));  // the finger goes up 300
+    world.Step();
+  }
+  Input::BeginFrame();
+  Input::OnMouseButton(0, false, from + glm::vec2(0, 300));
+  world.Step();
+  scroll.StopMovement();
+  EXPECT_GT(content.AnchoredPosition().y, 250);  // the release frame may coast a little
+
+  // A quick flick whose press, motion and release all land in one frame still drags.
+  float dragged = content.AnchoredPosition().y;
+  Input::BeginFrame();
+  Input::OnMouseButton(0, true, from);
+  Input::OnMouseMove(from + glm::vec2(0, 100));
+  Input::OnMouseButton(0, false, from + glm::vec2(0, 200));
+  for (int frame = 0; frame < 3; ++frame) {
+    world.Step();
+    Input::BeginFrame();
+  }
+  scroll.StopMovement();
+  EXPECT_GT(content.AnchoredPosition().y, dragged + 150);
+
+  dragged = content.AnchoredPosition().y;
+  Input::OnMouseMove(toInput(Screen({0, 0})));
+  Input::OnWheel({0, -1});  // one step down: the content moves up by a visible step
+  world.Step();
+  EXPECT_NEAR(content.AnchoredPosition().y, dragged + 40, 0.5f);
+  EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 }  // namespace
