@@ -120,7 +120,8 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   game.Screenshot("worldboss-game-pick");
   game.Tap("WorldBossLearnSkillUI/m_btnStart");
   game.WaitFor([] { return !Open<WorldBossLearnSkillUI>(); }, "the pick closed");
-  game.Step(120);
+  // A moment of the fight only: the sample ogre's 2,000 points fall to four seconds of the learnt skills.
+  game.Step(30);
 
   QuitToTheResult(game, "the fight's result");
   game.Screenshot("worldboss-game-result");

@@ -11,7 +11,7 @@
 
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"
-#include "ZavProtoBase/SecureFrame.h"
+#include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 
@@ -25,39 +25,7 @@ using devserver::GameService;
 constexpr int32_t kWorld = 1;
 constexpr int32_t kGodTreeLevel = 9401;
 
-// A player's connection that keeps every package the server sends it.
-class PlayerConnection : public GameConnection {
- public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
-  template <class T>
-  std::vector<T> Received() const {
-    std::vector<T> found;
-    for (const net::CSPkg& pkg : packages_) {
-      if (const T* record = pkg.Body.Get<T>()) found.push_back(*record);
-    }
-    return found;
-  }
-  void Clear() { packages_.clear(); }
-
- protected:
-  bool IsOpen() const override { return true; }
-  void WriteBytes(const std::vector<uint8_t>& frame) override {
-    std::vector<uint8_t> bytes = frame;
-    const auto opened =
-        SecureFrame::Open(bytes.data(), static_cast<int32_t>(bytes.size()), 1 << 20, Service().Key(), 0);
-    ASSERT_EQ(opened.outcome, SecureFrame::Outcome::Good);
-    PbReadBuf reader(bytes.data() + SecureFrame::kPrefixSize, opened.pkgLen);
-    net::CSPkg pkg;
-    ASSERT_EQ(pkg.unpack(reader), 0);
-    packages_.push_back(std::move(pkg));
-  }
-
- private:
-  std::vector<net::CSPkg> packages_;
-};
+using PlayerConnection = devserver::testing::RecordingConnection;
 
 class TeamHandlersTest : public ::testing::Test {
  protected:

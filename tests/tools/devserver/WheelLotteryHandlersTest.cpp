@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/ActivityTimeLuck.h"
+#include "RecordingConnection.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 
 namespace {
 
 constexpr uint32_t kPlume = 84002, kCharm = 84005, kSilk = 84006;
+constexpr int32_t kDiamondType = 3;  // an award of diamonds
 
 class WheelLotteryHandlersTest : public devserver::testing::VeteranHandlerFixture {
  protected:
@@ -24,6 +28,23 @@ class WheelLotteryHandlersTest : public devserver::testing::VeteranHandlerFixtur
     Change([](devserver::StoredRole& role) { role.diamond = 5000; });
   }
   uint32_t Diamonds() const { return Role().diamond; }
+  // Draws as the veteran over a connection that keeps the answer, and gives the diamonds the answer awarded.
+  int64_t DrawAndCountAwardedDiamonds(uint32_t draws) {
+    auto recorder = std::make_shared<devserver::testing::RecordingConnection>(service_);
+    recorder->uin = connection_->uin;
+    recorder->worldId = connection_->worldId;
+    recorder->roleId = connection_->roleId;
+    net::CSPkg pkg = net::BuildCSMsg(net::CSTimeLuckActLotteryReq{.LotteryCnt = draws}, 1);
+    devserver::GameContext context{*recorder, accounts_, pkg};
+    service_.HandlerOf(net::CSTimeLuckActLotteryReq::kCmd)(context);
+    int64_t diamonds = 0;
+    for (const auto& res : recorder->Received<net::CSTimeLuckActLotteryRes>()) {
+      for (const net::CSBootyAwardItem& item : res.BootyAwardList.AwardItem) {
+        if (item.AwardItemType == kDiamondType) diamonds += item.AwardItemCnt;
+      }
+    }
+    return diamonds;
+  }
   uint32_t Held(uint32_t item) const { return devserver::ItemCount(Role(), item); }
 };
 
@@ -37,9 +58,8 @@ TEST_F(WheelLotteryHandlersTest, TheFirstPoolDrawIsFreeAndEveryOtherPaysItsKinds
   Send(net::CSTimeLuckActLotteryReq{.LotteryCnt = 1});
   EXPECT_EQ(Diamonds(), 59u) << "too few diamonds: refused";
   Change([](devserver::StoredRole& role) { role.diamond = 600; });
-  Send(net::CSTimeLuckActLotteryReq{.LotteryCnt = 10});
-  EXPECT_GE(Diamonds(), 60u) << "540 paid";
-  EXPECT_LT(Diamonds(), 600u);
+  const int64_t won = DrawAndCountAwardedDiamonds(10);  // a prize may be diamonds
+  EXPECT_EQ(static_cast<int64_t>(Diamonds()), 600 - 540 + won) << "540 paid";
 }
 
 TEST_F(WheelLotteryHandlersTest, APoolStageIsClaimedOnceItsDrawsAreMadeAndOnlyOnce) {
