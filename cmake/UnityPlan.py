@@ -18,10 +18,9 @@ declares too builds alone.
 """
 import argparse
 import collections
-import importlib.machinery
-import importlib.util
 import os
 import re
+import types
 import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -33,11 +32,12 @@ NAMESPACE_CLOSE = re.compile(r"^\}  // namespace")
 
 
 def load_check_names():
+    """scripts/check-names as a module: the plan asks it which file-local names a source defines."""
     path = os.path.join(ROOT, "scripts", "check-names")
-    loader = importlib.machinery.SourceFileLoader("check_names", path)
-    spec = importlib.util.spec_from_loader("check_names", loader)
-    module = importlib.util.module_from_spec(spec)
-    loader.exec_module(module)
+    module = types.ModuleType("check_names")
+    module.__file__ = path
+    with open(path, encoding="utf-8") as script:
+        exec(compile(script.read(), path, "exec"), module.__dict__)
     return module
 
 
