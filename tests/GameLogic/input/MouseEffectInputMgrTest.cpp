@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Engine/input/Input.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/UiCommon.h"
 #include "Engine/window/Screen.h"
@@ -58,6 +59,11 @@ TEST_F(MouseEffectInputMgrTest, TheRingIsDrawnUnderThePointerOnAScaledScreen) {
     EXPECT_NEAR(ring.Center().x, press.x, 1);
     EXPECT_NEAR(ring.Center().y, press.y, 1);
   }
+  // Then it fades out: nothing of it stays on the screen.
+  driver.Step(40);
+  auto* ring = driver.Find("UIRoot/Canvas/MouseTopRoot/eff_ui_dianji/ring").GetComponent<engine::ui::Graphic>();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_LT(ring->GetColor().a, 0.05f);
   engine::Screen::Set({750, 1334}, 96);
   engine::ui::UiScreen::SetSize({750, 1334});
 }
