@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <variant>
 #include <mutex>
 #include <thread>
+#include <variant>
 
 #include "BattleCore/actors/ActorAttr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
@@ -158,16 +158,26 @@ void PlayOn(const BattleContext& context, BattleStep& step, uint32_t limit,
   }
 }
 
+// How a re-run ended, kept apart from the kernel battle, which may be gone by the time a report is compared.
+struct RerunEnd {
+  BattleEndReason reason{};
+  bool finished = false;
+  uint32_t frames = 0;
+  BattleRuntimeCheckSnap snap;
+};
+
+RerunEnd EndOf(Battle& run, const BattleContext& context, const BattleStep& step) {
+  return {run.GetBattleEndReason(), context.IsBattleFinish, step.CurrFrameId(), run.GetCurrSnap()};
+}
+
 // How the re-run came out, with the comparison of its snapshot and the report.
-RerunResult OutcomeOf(Battle& run, const BattleContext& context, const BattleStep& step,
-                      const LumoGame::BattleCheck::CheckOutcome& outcome) {
+RerunResult OutcomeOf(const RerunEnd& end, const LumoGame::BattleCheck::CheckOutcome& outcome) {
   RerunResult result{.code = outcome.code, .message = outcome.message};
-  const BattleEndReason reason = run.GetBattleEndReason();
-  result.win = reason == BattleEndReason::Reason_KillAllMonster && context.IsBattleFinish;
-  result.ended = context.IsBattleFinish;
-  result.playedOut =
-      result.ended && (reason == BattleEndReason::Reason_KillAllMonster || reason == BattleEndReason::Reason_TimeOver);
-  result.frames = step.CurrFrameId();
+  result.win = end.reason == BattleEndReason::Reason_KillAllMonster && end.finished;
+  result.ended = end.finished;
+  result.playedOut = result.ended && (end.reason == BattleEndReason::Reason_KillAllMonster ||
+                                      end.reason == BattleEndReason::Reason_TimeOver);
+  result.frames = end.frames;
   return result;
 }
 
@@ -191,14 +201,16 @@ std::variant<InputCmdDataSet, RerunResult> ReadRecord(const net::CSBattlePackDat
   using Code = net::CSBattleCheckResult;
   InputCmdDataSet record;
   PbReadBuf reader(input.Data.data(), static_cast<int32_t>(input.Data.size()));
-  if (!record.FromSerilizeData(reader)) return RerunResult{Code::CS_BATTLE_CHECK_INPUT_INVALID, "the input does not decode"};
-  if (record.TotalRunFrameCount() > kMaxFrames) return RerunResult{Code::CS_BATTLE_CHECK_INPUT_INVALID, "the battle is too long"};
+  if (!record.FromSerilizeData(reader))
+    return RerunResult{Code::CS_BATTLE_CHECK_INPUT_INVALID, "the input does not decode"};
+  if (record.TotalRunFrameCount() > kMaxFrames)
+    return RerunResult{Code::CS_BATTLE_CHECK_INPUT_INVALID, "the battle is too long"};
   return record;
 }
 
 }  // namespace
 
-// The kernel battle of a co-op battle, fed the relay room's frames; it lives until the last member's battle goes.
+// The kernel battle of a co-op battle, fed the relay room's frames; it lives until the battle ends.
 struct CoopBattle::Run {
   ~Run() {
     if (battle) BattleCoreMgr::DestroyBattle(battle);
@@ -212,6 +224,10 @@ struct CoopBattle::Run {
   size_t framesTaken = 0;
 };
 
+struct CoopBattle::End {
+  RerunEnd end;
+};
+
 CoopBattle::CoopBattle(std::vector<CoopMember> members, RoomRecord room)
     : members_(std::move(members)), room_(std::move(room)) {}
 
@@ -223,8 +239,8 @@ const CoopMember* CoopBattle::MemberOf(uint64_t roleId) const {
 }
 
 bool CoopBattle::SamePlayers(const net::CSBattleLevelStartParam& start) const {
-  return std::ranges::equal(start.PlayerData, members_, {}, [](const auto& p) { return p.BaseData.RoleID; },
-                            &CoopMember::roleId);
+  return std::ranges::equal(
+      start.PlayerData, members_, {}, [](const auto& p) { return p.BaseData.RoleID; }, &CoopMember::roleId);
 }
 
 void CoopBattle::TakeFrames() {
@@ -235,28 +251,41 @@ void CoopBattle::TakeFrames() {
   run_->framesTaken = std::max(run_->framesTaken, record->frames.size());
 }
 
+std::optional<RerunResult> CoopBattle::StartRun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start) {
+  using Code = net::CSBattleCheckResult;
+  auto made = std::make_unique<Run>();
+  made->context = BattleCoreMgr::CreateContext(kDefaultFps, battle.seed);
+  made->battle = BattleCoreMgr::CreateBattle(*made->context);
+  if (!made->battle) return RerunResult{Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the battle cannot be created"};
+  made->input.BindSource(nullptr, &made->queue);
+  made->step.BindSource(&made->queue);
+  StartLevelParam param = KernelStartOf(battle, start);
+  if (!made->battle->StartLevel(param, made->input, made->step))
+    return RerunResult{Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the level does not start"};
+  run_ = std::move(made);
+  return std::nullopt;
+}
+
 RerunResult CoopBattle::Rerun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start,
                               uint32_t recordedFrames, const net::CSBattlePlayerRunCheckData& check) {
-  using Code = net::CSBattleCheckResult;
   std::lock_guard lock(mutex_);
-  if (!SamePlayers(start)) return {Code::CS_BATTLE_CHECK_INPUT_INVALID, "the report's players are not the battle's"};
-  if (!run_) {
-    auto made = std::make_unique<Run>();
-    made->context = BattleCoreMgr::CreateContext(kDefaultFps, battle.seed);
-    made->battle = BattleCoreMgr::CreateBattle(*made->context);
-    if (!made->battle) return {Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the battle cannot be created"};
-    made->input.BindSource(nullptr, &made->queue);
-    made->step.BindSource(&made->queue);
-    StartLevelParam param = KernelStartOf(battle, start);
-    if (!made->battle->StartLevel(param, made->input, made->step))
-      return {Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the level does not start"};
-    run_ = std::move(made);
+  if (!SamePlayers(start))
+    return {net::CSBattleCheckResult::CS_BATTLE_CHECK_INPUT_INVALID, "the report's players are not the battle's"};
+  if (!end_ && !run_) {
+    if (std::optional<RerunResult> failed = StartRun(battle, start)) return *failed;
   }
-  TakeFrames();
-  PlayOn(*run_->context, run_->step, recordedFrames);
-  const auto outcome =
-      LumoGame::BattleCheck::CheckSnap(run_->step.CurrFrameId(), run_->battle->GetCurrSnap(), recordedFrames, check);
-  return OutcomeOf(*run_->battle, *run_->context, run_->step, outcome);
+  if (!end_) {
+    TakeFrames();
+    PlayOn(*run_->context, run_->step, recordedFrames);
+    const RerunEnd now = EndOf(*run_->battle, *run_->context, run_->step);
+    if (!now.finished)
+      return OutcomeOf(now, LumoGame::BattleCheck::CheckSnap(now.frames, now.snap, recordedFrames, check));
+    // An ended battle is kept as its end alone; the kernel battle goes.
+    end_ = std::make_unique<End>(End{now});
+    run_.reset();
+  }
+  const RerunEnd& end = end_->end;
+  return OutcomeOf(end, LumoGame::BattleCheck::CheckSnap(end.frames, end.snap, recordedFrames, check));
 }
 
 void EnsureBattleTables() { EnsureDriver(); }
@@ -356,7 +385,7 @@ RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStar
       for (uint32_t skill : battle.hellSkills) run->Logic()->SyncPlayerSkillImpl(battle.roleId, skill);
       hellSkillsTaken = true;
     });
-    result = OutcomeOf(*run, *context, step, LumoGame::BattleCheck::CheckResult(*run, record, check));
+    result = OutcomeOf(EndOf(*run, *context, step), LumoGame::BattleCheck::CheckResult(*run, record, check));
   }
   BattleCoreMgr::DestroyBattle(run);
   return result;

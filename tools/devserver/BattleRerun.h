@@ -90,13 +90,17 @@ class CoopBattle {
 
  private:
   struct Run;
+  struct End;
   bool SamePlayers(const net::CSBattleLevelStartParam& start) const;
+  // Creates the kernel battle from the first report's start; the failing result when it cannot.
+  std::optional<RerunResult> StartRun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start);
   void TakeFrames();
 
   std::vector<CoopMember> members_;
   RoomRecord room_;
   std::mutex mutex_;  // reports of several members may be checked at once
   std::unique_ptr<Run> run_;
+  std::unique_ptr<End> end_;  // the battle's end, once the re-run reached it
 };
 
 // Makes the calling thread's kernel read the server's tables, from the build's content folder; called by every

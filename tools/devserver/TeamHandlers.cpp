@@ -304,7 +304,8 @@ net::CSActorBattleData FighterOf(const GameContext& context, const net::CSBattle
 // The members in seat order, the captain's first: the battle's player order, which gives each player the level's
 // spawn point and the god tree's beds of its seat.
 std::vector<net::CSBattleTeamPlayerEntry> BySeat(std::vector<net::CSBattleTeamPlayerEntry> members) {
-  std::ranges::stable_sort(members, {}, [](const net::CSBattleTeamPlayerEntry& e) { return e.IsCaptain == 1 ? -1 : e.TeamIndex; });
+  std::ranges::stable_sort(members, {},
+                           [](const net::CSBattleTeamPlayerEntry& e) { return e.IsCaptain == 1 ? -1 : e.TeamIndex; });
   return members;
 }
 
