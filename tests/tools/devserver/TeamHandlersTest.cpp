@@ -343,7 +343,7 @@ TEST_F(TeamHandlersTest, AClosedConnectionLeavesTheTeamAndAClosedCaptainEndsIt) 
   EXPECT_NE(member_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0);
 }
 
-TEST_F(TeamHandlersTest, EachPlayerOfTheGodTreeStartsOnTheSpawnPointAndBedsOfItsSeat) {
+TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsOwn) {
   InviteAndAccept();
   const std::vector<net::CSNotifyEnterLevel> enters = StartGodTree();
   ASSERT_EQ(enters.size(), 2u);
