@@ -149,6 +149,7 @@ void RoleLogin(GameContext& context) {
     return;
   }
   context.connection.roleId = role->roleId;
+  context.connection.Service().LoadRoleStates(*role);
   NoteWelfareLogin(context.connection.uin, role->roleId);
   if (!role->heads.set) {
     GiveDefaultHeads(*role);

@@ -4,8 +4,8 @@
 //
 // The arena standing: every role starts the sample season in the third division with a few battles behind it.
 // The reward tables, the standing, the area and the battle history are pushed after the role login; claims are
-// checked as the client checks them, pay their gold and diamonds, and push the standing again. The standing lives
-// as long as the server.
+// checked as the client checks them, pay their gold and diamonds, and push the standing again. The standing is
+// kept with the role in the store.
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +19,7 @@
 #include "GameProto/net/PvpMatch.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
+#include "devserver/KeptState.h"
 #include "devserver/LevelHandlers.h"
 
 namespace devserver {
@@ -121,6 +122,9 @@ struct Standing {
   std::vector<uint32_t> divisionClaimed;
   std::vector<uint32_t> seasonClaimed;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Standing, score, division, bestDivision, dailyBattles, dailyDamage,
+                                                dailyKills, dailyAssists, seasonBattles, dailyClaimed, divisionClaimed,
+                                                seasonClaimed)
 
 struct Standings {
   std::mutex mutex;
@@ -313,6 +317,7 @@ void OnClaim(Standings& standings, GameContext& context, Run run, net::CSBootyAw
 
 void AddStandingHandlers(GameService& service) {
   auto standings = std::make_shared<Standings>();
+  service.KeepRoleState(KeepStates("arenaStanding", standings->mutex, standings->byRole));
   // The standing follows the role login's own answer.
   GameHandler login = service.HandlerOf(net::CSRoleLoginReq::kCmd);
   service.Handle(net::CSRoleLoginReq::kCmd, [login, standings](GameContext& context) {
