@@ -93,6 +93,7 @@ class GameService {
   RelayServer& Relay() { return *relay_; }
   // Keeps a feature's per-role state with the role; features call it when they add their handlers.
   void KeepRoleState(RoleStateKeeper keeper) { keepers_.push_back(std::move(keeper)); }
+  const std::vector<RoleStateKeeper>& RoleStateKeepers() const { return keepers_; }
   // At a role's login: the kept states of the role, from the store, unless this service has read them already
   // (it has kept them since).
   void LoadRoleStates(const StoredRole& role);
