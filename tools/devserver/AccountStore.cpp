@@ -568,6 +568,7 @@ json RoleJson(const StoredRole& r) {
           {"gold", r.gold},
           {"createTime", r.createTime},
           {"freeRenames", r.freeRenames},
+          {"sign", r.sign},
           {"items", items},
           {"screenWidth", r.screenWidth},
           {"screenHeight", r.screenHeight},
@@ -611,6 +612,7 @@ json RoleJson(const StoredRole& r) {
           {"wuGuan", WuGuanJson(r.wuGuan)},
           {"grotto", GrottoJson(r.grotto)},
           {"godTree", GodTreeJson(r.godTree)},
+          {"gifs", LevelsJson(r.gifs)},
           {"states", StatesJson(r)}};
 }
 
@@ -626,6 +628,7 @@ StoredRole RoleFrom(const json& j) {
   r.gold = j.value("gold", 0u);
   r.createTime = j.value("createTime", 0u);
   r.freeRenames = j.value("freeRenames", 1);
+  r.sign = j.value("sign", std::string());
   for (const auto& item : j.value("items", json::array())) {
     r.items.push_back({item.value("id", 0u), item.value("count", 0u), item.value("type", kItemGoods)});
   }
@@ -638,6 +641,7 @@ StoredRole RoleFrom(const json& j) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
   }
   ReadSocial(j.value("social", json::object()), r.social);
+  r.gifs = LevelsFrom(j.value("gifs", json::object()));
   ReadStates(j, r);
   return r;
 }

@@ -545,6 +545,7 @@ struct StoredRole {
   uint32_t gold = 0;
   uint32_t createTime = 0;
   int32_t freeRenames = 1;  // a new role may rename once for free
+  std::string sign;         // the personal signature
   std::vector<StoredItem> items;
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
@@ -611,6 +612,7 @@ struct StoredRole {
   StoredWuGuan wuGuan;
   StoredGrotto grotto;
   StoredGodTree godTree;
+  std::map<uint32_t, uint32_t> gifs;  // the battle emotes unlocked, with their unlock time
   // The progress that features keep in their own memory (the activities, the guide tasks, the arena standing),
   // by feature, as JSON text; `GameService` writes and reads it.
   std::map<std::string, std::string> states;

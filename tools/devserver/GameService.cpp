@@ -211,6 +211,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddRoadModeHandlers(*this);
   AddCelebrationHandlers(*this);
   AddHellHandlers(*this);
+  AddExpressionHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   SaveStatesAfterEachRequest();

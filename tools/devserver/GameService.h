@@ -294,6 +294,10 @@ void PushSkillHandbook(GameContext& context, StoredRole& role);
 void AddGuideTourHandlers(GameService& service);
 // Developer command lines and test battles.
 void AddGmHandlers(GameService& service);
+// The battle emotes: unlocking them, whether one is open to the role, and the unlocked ones pushed at role login.
+void AddExpressionHandlers(GameService& service);
+bool IsExpressionOpen(const StoredRole& role, int32_t gifId);
+void PushExpressions(GameContext& context, const StoredRole& role);
 // The role's equipment: the bag pieces and the worn ones into the role data, with the worn pieces' fight value
 // and attributes; the damage and health the worn pieces add in battle; the weapon the first won level drops.
 void AddEquipHandlers(GameService& service);

@@ -48,6 +48,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.CreateTime = role.createTime;
   base.BodyType = role.bodyType;
   base.FreeRenameTimes = role.freeRenames;
+  base.Sign = role.sign;
   base.IsFinGuide = 1;
   base.Stma = role.stamina;
   AddHeadsTo(base, role);
@@ -216,6 +217,7 @@ void RoleLogin(GameContext& context) {
   PushLuckAtLogin(context);
   PushRoadModesAtLogin(context, *role);
   PushCelebrationAtLogin(context);
+  PushExpressions(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GameProto/AnyMessage.h"
 #include "HandlerFixture.h"
@@ -43,18 +45,30 @@ std::string FileText(const fs::path& path) {
 // request kept in a variable that goes to a call of a sending helper. A request record that the game only reads
 // (a battle to verify) is none of these.
 void AddSentNames(const std::string& text, std::set<std::string>& names) {
-  static const std::string kSendingCall = R"(\b\w*(?:Send|Request|BuildCSMsg)\w*(?:<[^>]*>)?\(\s*(?:this,\s*)?)";
   static const std::regex kBuilt(R"(net::(CS\w+Req)\{)");
   static const std::regex kHanded(
       R"(\b(?:Send|SendCSMsg|Request)(?:<[^>]*>)?\(\s*(?:(?:ProtoUtil::)?BuildCSMsg\(\s*)?net::(CS\w+))");
+  static const std::regex kHandedOn(
+      R"(\b\w*(?:Send|Request|BuildCSMsg)\w*(?:<[^>]*>)?\(\s*(?:this,\s*)?(?:std::move\(\s*)?(\w+)\b)");
   static const std::regex kDeclared(R"(net::(CS\w+Req)\s*&?\s+(\w+)\b)");
-  for (const std::regex* pattern : {&kBuilt, &kHanded}) {
-    for (std::sregex_iterator it(text.begin(), text.end(), *pattern), end; it != end; ++it) names.insert((*it)[1]);
+  auto each = [](const std::string& statement, const std::regex& pattern, auto&& take) {
+    for (std::sregex_iterator it(statement.begin(), statement.end(), pattern), end; it != end; ++it) take(*it);
+  };
+  // Statement by statement, and only those that name a record or a sending call: the patterns stay cheap.
+  std::set<std::string> handedOn;
+  std::vector<std::pair<std::string, std::string>> declared;
+  std::istringstream statements(text);
+  for (std::string statement; std::getline(statements, statement, ';');) {
+    const bool record = statement.find("net::CS") != std::string::npos;
+    const bool call = statement.find("Send") != std::string::npos || statement.find("Request") != std::string::npos ||
+                      statement.find("BuildCSMsg") != std::string::npos;
+    if (record) each(statement, kBuilt, [&](const std::smatch& m) { names.insert(m[1]); });
+    if (record && call) each(statement, kHanded, [&](const std::smatch& m) { names.insert(m[1]); });
+    if (call) each(statement, kHandedOn, [&](const std::smatch& m) { handedOn.insert(m[1]); });
+    if (record) each(statement, kDeclared, [&](const std::smatch& m) { declared.emplace_back(m[1], m[2]); });
   }
-  for (std::sregex_iterator it(text.begin(), text.end(), kDeclared), end; it != end; ++it) {
-    if (names.contains((*it)[1].str())) continue;
-    const std::regex handedOn(kSendingCall + "(?:std::move\\(\\s*)?" + (*it)[2].str() + "\\b");
-    if (std::regex_search(text, handedOn)) names.insert((*it)[1]);
+  for (const auto& [type, variable] : declared) {
+    if (handedOn.contains(variable)) names.insert(type);
   }
 }
 
