@@ -70,6 +70,19 @@ void DesktopInput::Drag(glm::vec2 from, glm::vec2 to, int steps) {
   Release(to);
 }
 
+void DesktopInput::Wheel(glm::vec2 at, float notches) {
+  MoveTo(at);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  e.wheel.preciseY = -notches;
+  e.wheel.y = Pixel(-notches);
+  e.wheel.mouseX = Pixel(at.x);
+  e.wheel.mouseY = Pixel(at.y);
+  SDL_PushEvent(&e);
+  m_game.Step();
+}
+
 void DesktopInput::Key(SDL_Keycode key, bool down) {
   SDL_Event e{};
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;

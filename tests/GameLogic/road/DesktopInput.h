@@ -28,6 +28,8 @@ class DesktopInput {
   void Click(const engine::Node& node);
   // Presses at `from`, moves to `to` over `steps` frames and lets go.
   void Drag(glm::vec2 from, glm::vec2 to, int steps);
+  // Turns the wheel over `at` by `notches`: positive ones turn it towards the player, as reading on down a list.
+  void Wheel(glm::vec2 at, float notches);
   // Holds the key for this many frames.
   void HoldKey(SDL_Keycode key, int frames);
 
