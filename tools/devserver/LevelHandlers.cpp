@@ -313,7 +313,11 @@ LevelRun* RunOfReport(const GameContext& context, const net::CSFinLevelReq* req)
 // already paid. Called with the runs locked.
 net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
                                  const RerunResult& rerun) {
-  if (rerun.code != net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) return Refusal(kErrBattleCheck, run.battle.levelId);
+  if (rerun.code != net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) {
+    context.connection.Service().Log("game: battle " + std::to_string(run.battle.battleGid) +
+                                     " refused: " + rerun.message);
+    return Refusal(kErrBattleCheck, run.battle.levelId);
+  }
   if (run.settled) return *run.settled;
   net::CSFinLevelRes paid = PayOnce(context, run, req, rerun);
   if (paid.Result.Ret == 0) run.settled = paid;

@@ -13,6 +13,7 @@
 #include "../endless/PveGameSteps.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleui/BattleGodTreePage.h"
@@ -37,6 +39,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/road/DesktopInput.h"
 #include "GameLogic/team/TeamInviteInfoUI.h"
+#include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameProto/net/Level.h"
 
@@ -208,6 +211,42 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitForNode("BattleResultUI/m_btnClose");
   game.Tap("BattleResultUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
+}
+
+// In a team the battle runs over the relay, and the god tree's block still comes with it: the beds follow the
+// plan, each the bed of its seat's player, and the veteran, at the second seat, stands at the second spawn point
+// and may work only its own bed.
+TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndItsOwnBed) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1}; });
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(777007, 9401, 1, 1);
+  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the team");
+  LevelNetMsgMgr::Instance().StartLevelReq(9401, 1);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
+                     "the team's god-tree battle");
+  ASSERT_TRUE(BattleSys::Instance().IsMulti());
+  ASSERT_NE(Logic(), nullptr);
+  ASSERT_NE(Logic()->GetGodTreeParam(), nullptr) << "the server's god-tree block";
+  EXPECT_EQ(Logic()->GetGodTreeParam()->ShenJiLibraryID, 40u);
+  game.WaitFor([] { return Bed(1) != nullptr && Bed(2) != nullptr; }, "the two beds on the map");
+  BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self->Position().x.AsInt(), 2) << "the second seat's spawn point";
+  auto* captainsBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(1)->BindEntity());
+  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(2)->BindEntity());
+  EXPECT_FALSE(captainsBed->CheckIsOwnActor(self));
+  EXPECT_TRUE(ownBed->CheckIsOwnActor(self));
+  game.Step(30);  // the loading screen fades
+  game.Screenshot("godtree-game-team-battle");
+  TapBed(game, *Bed(1));
+  game.Step(10);
+  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the captain's bed opens nothing";
+  TapBed(game, *Bed(2));
+  game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the own bed's build panel");
+  game.Screenshot("godtree-game-team-build");
+  BattleSys::Instance().LeaveBattle(true);
+  TeamNetMsgMgr::Instance().LeaveBattleTeamReq([] {});
+  game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team left");
 }
 
 // A friend online invites the veteran to the god tree's second difficulty, as the server pushes it.
