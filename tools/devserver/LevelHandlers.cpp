@@ -65,7 +65,9 @@ struct LevelRun {
 };
 
 std::mutex g_runsMutex;
-std::map<uint64_t, LevelRun> g_runs;
+// Never destroyed: a co-op battle's re-run may hold a kernel battle, which must not be torn down at exit after
+// the kernel's tables that it reads.
+std::map<uint64_t, LevelRun>& g_runs = *new std::map<uint64_t, LevelRun>;
 std::atomic<uint64_t> g_nextGid{static_cast<uint64_t>(std::time(nullptr)) << 20};
 
 int32_t NewSeed() {

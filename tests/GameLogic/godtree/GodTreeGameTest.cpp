@@ -3,8 +3,9 @@
 // what is left of the day; the fight starts the god-tree battle with the server's block; in the rest wave a tap on
 // the player's own empty bed opens the build panel, whose offer builds the machine that then stands on the bed, a
 // second tap opens its level-up and destroy, and a tap on the other player's bed opens nothing; and the battle
-// left is re-run by the server and answered. A friend's invitation to a god-tree difficulty, taken on the level
-// page, opens the god tree on that difficulty as the friend's team member.
+// left is re-run by the server and answered. In a team the battle runs over the relay with the god tree's block,
+// each player on its seat's spawn point and with its seat's bed. A friend's invitation to a god-tree difficulty,
+// taken on the level page, opens the god tree on that difficulty as the friend's team member.
 
 #include <gtest/gtest.h>
 
@@ -238,7 +239,8 @@ TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndIts
   EXPECT_TRUE(ownBed->CheckIsOwnActor(self));
   game.Step(30);  // the loading screen fades
   game.Screenshot("godtree-game-team-battle");
-  TapBed(game, *Bed(1));
+  // The captain's bed lies at the edge of the veteran's view: a touch there reaches the hit test as its point.
+  GodTreeDataMgr::Instance().OnClickScreenHandel(Bed(1)->Position());
   game.Step(10);
   EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the captain's bed opens nothing";
   TapBed(game, *Bed(2));
