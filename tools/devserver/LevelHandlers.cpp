@@ -487,11 +487,13 @@ uint64_t StartServerLevel(GameContext& context, uint32_t levelId) {
   return gid;
 }
 
-uint64_t KeepServerBattle(ServerBattle battle) {
+uint64_t KeepServerBattle(ServerBattle battle, const net::CSNotifyEnterLevel& enter) {
   LevelRun run;
   run.battle = std::move(battle);
   run.battle.battleGid = ++g_nextGid;
   run.battle.levelType = LevelTypeOf(run.battle.levelId).value_or(1);
+  run.enter = enter;
+  run.enter.BattleGID = run.battle.battleGid;
   std::lock_guard lock(g_runsMutex);
   g_runs[run.battle.battleGid] = run;
   return run.battle.battleGid;
