@@ -68,7 +68,9 @@ struct LevelRun {
 };
 
 std::mutex g_runsMutex;
-std::map<uint64_t, LevelRun> g_runs;
+// Never destroyed: a co-op battle's re-run may hold a kernel battle, which must not be torn down at exit after
+// the kernel's tables that it reads.
+std::map<uint64_t, LevelRun>& g_runs = *new std::map<uint64_t, LevelRun>;
 std::atomic<uint64_t> g_nextGid{static_cast<uint64_t>(std::time(nullptr)) << 20};
 
 int32_t NewSeed() {
@@ -376,7 +378,11 @@ LevelRun* RunOfReport(const GameContext& context, const net::CSFinLevelReq* req)
 // already paid. Called with the runs locked.
 net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
                                  const RerunResult& rerun) {
-  if (rerun.code != net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) return Refusal(kErrBattleCheck, run.battle.levelId);
+  if (rerun.code != net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) {
+    context.connection.Service().Log("game: battle " + std::to_string(run.battle.battleGid) +
+                                     " refused: " + rerun.message);
+    return Refusal(kErrBattleCheck, run.battle.levelId);
+  }
   if (run.settled) return *run.settled;
   net::CSFinLevelRes paid = PayOnce(context, run, req, rerun);
   if (paid.Result.Ret == 0) run.settled = paid;
@@ -481,11 +487,13 @@ uint64_t StartServerLevel(GameContext& context, uint32_t levelId) {
   return gid;
 }
 
-uint64_t KeepServerBattle(ServerBattle battle) {
+uint64_t KeepServerBattle(ServerBattle battle, const net::CSNotifyEnterLevel& enter) {
   LevelRun run;
   run.battle = std::move(battle);
   run.battle.battleGid = ++g_nextGid;
   run.battle.levelType = LevelTypeOf(run.battle.levelId).value_or(1);
+  run.enter = enter;
+  run.enter.BattleGID = run.battle.battleGid;
   std::lock_guard lock(g_runsMutex);
   g_runs[run.battle.battleGid] = run;
   return run.battle.battleGid;

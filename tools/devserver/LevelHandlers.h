@@ -32,8 +32,9 @@ bool IsKnownLevel(uint32_t levelId);
 uint64_t StartServerLevel(GameContext& context, uint32_t levelId);
 
 // Keeps a battle that a start elsewhere made (a member's part of a co-op battle) under a new id, with the level's
-// type, to be settled like any other battle; answers the id.
-uint64_t KeepServerBattle(ServerBattle battle);
+// type and the enter push that a client coming back enters it by, to be settled like any other battle; answers
+// the id.
+uint64_t KeepServerBattle(ServerBattle battle, const net::CSNotifyEnterLevel& enter);
 
 // The number the next relive of the role's running battle would have (1 for the first), or none without one; and
 // counting that relive once it is paid.

@@ -337,7 +337,7 @@ void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNo
                         .difficulty = push.LevelDiffcult,
                         .coop = coop};
     if (push.HasGodTree) battle.godTree = push.GodTreeData;
-    push.BattleGID = KeepServerBattle(std::move(battle));
+    push.BattleGID = KeepServerBattle(std::move(battle), push);
     if (player == &context.connection) {
       context.Push(push);
     } else {

@@ -3,8 +3,9 @@
 // what is left of the day; the fight starts the god-tree battle with the server's block; in the rest wave a tap on
 // the player's own empty bed opens the build panel, whose offer builds the machine that then stands on the bed, a
 // second tap opens its level-up and destroy, and a tap on the other player's bed opens nothing; and the battle
-// left is re-run by the server and answered. A friend's invitation to a god-tree difficulty, taken on the level
-// page, opens the god tree on that difficulty as the friend's team member.
+// left is re-run by the server and answered. In a team the battle runs over the relay with the god tree's block,
+// each player on its seat's spawn point and with its seat's bed. A friend's invitation to a god-tree difficulty,
+// taken on the level page, opens the god tree on that difficulty as the friend's team member.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "../endless/PveGameSteps.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
@@ -24,6 +26,7 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleui/BattleGodTreePage.h"
@@ -37,6 +40,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/road/DesktopInput.h"
 #include "GameLogic/team/TeamInviteInfoUI.h"
+#include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameProto/net/Level.h"
 
@@ -208,6 +212,43 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitForNode("BattleResultUI/m_btnClose");
   game.Tap("BattleResultUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
+}
+
+// In a team the battle runs over the relay, and the god tree's block still comes with it: the beds follow the
+// plan, each the bed of its seat's player, and the veteran, at the second seat, stands at the second spawn point
+// and may work only its own bed.
+TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndItsOwnBed) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1}; });
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(777007, 9401, 1, 1);
+  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the team");
+  LevelNetMsgMgr::Instance().StartLevelReq(9401, 1);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
+                     "the team's god-tree battle");
+  ASSERT_TRUE(BattleSys::Instance().IsMulti());
+  ASSERT_NE(Logic(), nullptr);
+  ASSERT_NE(Logic()->GetGodTreeParam(), nullptr) << "the server's god-tree block";
+  EXPECT_EQ(Logic()->GetGodTreeParam()->ShenJiLibraryID, 40u);
+  game.WaitFor([] { return Bed(1) != nullptr && Bed(2) != nullptr; }, "the two beds on the map");
+  BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self->Position().x.AsInt(), 2) << "the second seat's spawn point";
+  auto* captainsBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(1)->BindEntity());
+  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(2)->BindEntity());
+  EXPECT_FALSE(captainsBed->CheckIsOwnActor(self));
+  EXPECT_TRUE(ownBed->CheckIsOwnActor(self));
+  game.Step(30);  // the loading screen fades
+  game.Screenshot("godtree-game-team-battle");
+  // The captain's bed lies at the edge of the veteran's view: a touch there reaches the hit test as its point.
+  GodTreeDataMgr::Instance().OnClickScreenHandel(Bed(1)->Position());
+  game.Step(10);
+  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the captain's bed opens nothing";
+  TapBed(game, *Bed(2));
+  game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the own bed's build panel");
+  game.Screenshot("godtree-game-team-build");
+  BattleSys::Instance().LeaveBattle(true);
+  TeamNetMsgMgr::Instance().LeaveBattleTeamReq([] {});
+  game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team left");
 }
 
 // A friend online invites the veteran to the god tree's second difficulty, as the server pushes it.

@@ -358,6 +358,15 @@ TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsO
   ASSERT_TRUE(play.Started());
   EXPECT_EQ(play.Seats(), (std::vector<std::pair<int32_t, int32_t>>{{-2, 0}, {2, 0}}))
       << "the captain before the left bed, the second player before the right one";
+
+  // A member whose client comes back enters the same battle again, under its own id.
+  member_->Clear();
+  Send(*member_, net::CSForceEnterLevelReq{});
+  const auto again = member_->Received<net::CSNotifyEnterLevel>();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].BattleGID, enters[1].BattleGID);
+  EXPECT_EQ(again[0].RandSeed, enters[1].RandSeed);
+  EXPECT_EQ(again[0].PlayerData.size(), 2u);
 }
 
 TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEachMember) {

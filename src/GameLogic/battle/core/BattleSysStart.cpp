@@ -382,7 +382,10 @@ void BattleSys::EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const 
     ZLogger::EditorFatal("battle seq not match: {0}, {1}", battleSeq, m_currBattleSeq);
     return;
   }
-  EnterLevel(levelID, battleParam, isAutoFinish, std::move(relayParam), nullptr, {});
+  // The mode blocks of the push that opened the relay (the god tree's ratios, library and beds) start this battle
+  // as they start one alone.
+  EnterLevel(levelID, battleParam, isAutoFinish, std::move(relayParam), nullptr,
+             ModesFromStart(m_levelNotifyEnterCache));
 }
 
 void BattleSys::CancelLevelByRelay(uint32_t battleSeq) {
