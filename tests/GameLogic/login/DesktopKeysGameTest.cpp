@@ -65,10 +65,10 @@ TEST_F(GameTest, TheFirstClickOnTheAccountFormFocusesTheFieldUnderIt) {
   engine::ui::InputField& password = Field(game, "m_inputPwd");
   game.WaitFor([&] { return game.Shown(std::string(kPanel) + "m_inputUser"); }, "the account form");
 
-  input.Click(user.GetNode());
+  input.QuickClick(user.GetNode());
   game.Step();
   EXPECT_TRUE(user.IsFocused()) << "the first click after the window opened";
-  input.Click(password.GetNode());
+  input.QuickClick(password.GetNode());
   game.Step();
   EXPECT_TRUE(password.IsFocused());
   EXPECT_FALSE(user.IsFocused());

@@ -93,7 +93,7 @@ TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) {
   CreateRole(game, "clicker");
   game.WaitForNode(kSkipBattle, 3000);
   game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
-  input.Click(UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode());
+  input.QuickClick(UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode());
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(120);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());

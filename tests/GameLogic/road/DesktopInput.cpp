@@ -54,7 +54,7 @@ void DesktopInput::Click(glm::vec2 at) {
   Release(at);
 }
 
-void DesktopInput::Click(const engine::Node& node) {
+void DesktopInput::QuickClick(const engine::Node& node) {
   // Layouts settle before the next draw; the pointer aims at where the node is drawn.
   for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
   const glm::vec2 centre = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect().Center();  // y up

@@ -25,7 +25,7 @@ class DesktopInput {
   void Release(glm::vec2 at);
   void Click(glm::vec2 at);
   // Clicks the centre of the node where it is drawn, press and release in one frame as a quick click comes.
-  void Click(const engine::Node& node);
+  void QuickClick(const engine::Node& node);
   // Presses at `from`, moves to `to` over `steps` frames and lets go.
   void Drag(glm::vec2 from, glm::vec2 to, int steps);
   // Turns the wheel over `at` by `notches`: positive ones turn it towards the player, as reading on down a list.
