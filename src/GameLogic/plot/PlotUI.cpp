@@ -8,8 +8,11 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/home/GameWorldTip.h"
+#include "GameLogic/login/LoadingUI.h"
+#include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/plot/PlotDataMgr.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 
 namespace LumoGame {
@@ -17,6 +20,13 @@ namespace {
 
 // The message that tells the platform the opening story is over.
 constexpr int kSdkMsgPlotEnd = 24;
+
+// Whether a loading or waiting screen lies over the story, which then holds: a player who cannot see it yet
+// should not find it over, or half told, once the screen goes.
+bool StoryCovered() {
+  const auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
+  return UISys::Mgr().GetWindow<LoadingUI>() != nullptr || (waiting != nullptr && waiting->Visible());
+}
 
 }  // namespace
 
@@ -110,6 +120,7 @@ void PlotUI::OnUpdate() {
     ErrorClose();
     return;
   }
+  if (StoryCovered()) return;
   UpdatePlaying(GameTime::deltaTime);
 }
 
