@@ -98,6 +98,7 @@ class LoginWindowsTest : public testing::UITest {
   LoginWindowsTest() {
     GameTime::StartFrame();  // the clocks of this test's world, before anything reads them
     testing::UseDesktopPlatform();
+    testing::LoadSampleDirectory(1);  // the JSON reader and the world list, whichever tests ran before
     auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
     flags.Login_IsFirstOpenUserPrivacy = 0;
     flags.Login_SetAgreeUserPrivacy = 0;
