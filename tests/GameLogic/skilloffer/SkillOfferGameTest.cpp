@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/random/LevelExpCalc.h"
@@ -112,13 +113,18 @@ TEST_F(SkillOfferGameTest, TwoLevelUpsAndTwoChestsAtOnceShowOneWindowAtATimeAndE
 }
 
 // Level-ups that come together are shown one after the other: each card shows the level above the one that the
-// earlier picks have given its skill, and only a skill not yet learnt is marked new.
+// earlier picks (and a skill learnt before them) have given its skill, and only a skill not yet learnt is marked
+// new. The battle's seed is the server's, so which skills are offered varies from run to run.
 TEST_F(GameTest, EachLevelUpCardShowsTheLevelAfterTheEarlierPicks) {
   EnterLevel(game);
   BattleCore::BattleContext& kernel = *BattleCoreSys::Instance().Context();
   BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
   const uint64_t role = BattleSys::Instance().RunDatas().GetRunDataByIdx(0).GetRoleID();
   LevelLogicVisual& levels = BattleSys::Instance().LogicVisual();
+  // The sword wave is learnt already, as a start skill of an endless run would have it.
+  auto* player = dynamic_cast<BattleCore::PlayerEntity*>(hero);
+  ASSERT_NE(player, nullptr);
+  player->LearnSkill(10, 1);
   std::map<int32_t, int32_t> expected;  // library id: the level it should have now
   for (int32_t id = 10; id <= 18; ++id) expected[id] = levels.GetPlayerSkillLevel(role, static_cast<uint32_t>(id));
   BattleCore::LevelExpCalc* exp = kernel.logic ? kernel.logic->GetExpCalc() : nullptr;
