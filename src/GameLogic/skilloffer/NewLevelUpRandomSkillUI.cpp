@@ -160,6 +160,8 @@ void NewLvUpSkillItem::ShowTexts(const ResDef::RandomSkillLibraryConfig& row) {
 
 std::string NewLvUpSkillItem::Name() const { return m_textName->GetText(); }
 
+bool NewLvUpSkillItem::IsMarkedNew() const { return m_goNew->ActiveSelf(); }
+
 std::string NewLvUpSkillItem::Desc() const { return m_textDes != nullptr ? m_textDes->GetText() : std::string(); }
 
 void NewLvUpSkillItem::ShowCompose(const ResDef::RandomSkillLibraryConfig& row) {

@@ -43,9 +43,10 @@ class NewLvUpSkillItem : public UIEventItem<NewLvUpSkillItem> {
   const ResDef::RandomSkillLibraryConfig* GetCfg() const { return m_libraryConfig; }
   int32_t SkillId() const { return m_skillId; }
   void SetInteractable(bool on);
-  // The name and description shown.
+  // The name and description shown, and whether the card is marked new.
   std::string Name() const;
   std::string Desc() const;
+  bool IsMarkedNew() const;
 
  protected:
   void ScriptGenerator() override;

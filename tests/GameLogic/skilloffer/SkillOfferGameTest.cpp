@@ -3,9 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/random/LevelExpCalc.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
@@ -16,6 +23,7 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/res/RandomSkillPvp.h"
 #include "SkillOfferSamples.h"
 
 namespace LumoGame::testing {
@@ -32,18 +40,21 @@ int ShownChoices() {
          static_cast<int>(Shown<RandomChestSkillUI>());
 }
 
+// Logs the veteran in and starts level 1011 with the hero in it.
+void EnterLevel(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  LevelNetMsgMgr::Instance().StartLevelReq(1011, 1);
+  game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
+  game.Step(30);
+}
+
 class SkillOfferGameTest : public GameTest {
  protected:
-  void EnterLevel() {
-    game.Start();
-    game.Authenticate("veteran", "veteran");
-    game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-    game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-    game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-    LevelNetMsgMgr::Instance().StartLevelReq(1011, 1);
-    game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
-    game.Step(30);
-  }
+  void EnterLevel() { ::LumoGame::testing::EnterLevel(game); }
 
   // Waits for the next choice window, checks that it is alone and holds the battle once.
   template <class T>
@@ -99,6 +110,47 @@ TEST_F(SkillOfferGameTest, TwoLevelUpsAndTwoChestsAtOnceShowOneWindowAtATimeAndE
   EXPECT_EQ(queue.WaitingCount(), 0u);
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
   EXPECT_FALSE(BattleSys::Instance().IsPause());
+}
+
+// Level-ups that come together are shown one after the other: each card shows the level above the one that the
+// earlier picks (and a skill learnt before them) have given its skill, and only a skill not yet learnt is marked
+// new. The battle's seed is the server's, so which skills are offered varies from run to run.
+TEST_F(GameTest, EachLevelUpCardShowsTheLevelAfterTheEarlierPicks) {
+  EnterLevel(game);
+  BattleCore::BattleContext& kernel = *BattleCoreSys::Instance().Context();
+  BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+  const uint64_t role = BattleSys::Instance().RunDatas().GetRunDataByIdx(0).GetRoleID();
+  LevelLogicVisual& levels = BattleSys::Instance().LogicVisual();
+  // The sword wave is learnt already, as a start skill of an endless run would have it.
+  auto* player = dynamic_cast<BattleCore::PlayerEntity*>(hero);
+  ASSERT_NE(player, nullptr);
+  player->LearnSkill(10, 1);
+  std::map<int32_t, int32_t> expected;  // library id: the level it should have now
+  for (int32_t id = 10; id <= 18; ++id) expected[id] = levels.GetPlayerSkillLevel(role, static_cast<uint32_t>(id));
+  BattleCore::LevelExpCalc* exp = kernel.logic ? kernel.logic->GetExpCalc() : nullptr;
+  ASSERT_NE(exp, nullptr);
+  exp->AddExp(hero, 5000);  // several level-ups at once
+
+  BattleLearnSkillCtrl& queue = BattleSys::Instance().GetLevelMgr().LearnSkillCtrl();
+  int32_t windows = 0;
+  while (windows < 4 && (windows == 0 || queue.IsShowing() || queue.WaitingCount() > 0)) {
+    game.WaitFor([] { return Shown<NewLevelUpRandomSkillUI>(); }, "the next level-up window", 1200);
+    ++windows;
+    const auto& cells = UISys::Mgr().GetWindow<NewLevelUpRandomSkillUI>()->Cells();
+    for (const NewLvUpSkillItem* card : cells) {
+      const ResDef::RandomSkillLibraryConfig* row = card->GetCfg();
+      if (row == nullptr || row->ClasifyType == 3 || row->IsSuperWeapon == 1 || row->FuncType == 4) continue;
+      const int32_t learnt = expected[card->SkillId()];
+      EXPECT_EQ(row->Level, learnt + 1) << "window " << windows << ", skill " << card->SkillId();
+      EXPECT_EQ(card->IsMarkedNew(), learnt == 0) << "window " << windows << ", skill " << card->SkillId();
+    }
+    if (windows == 2) game.Screenshot("skilloffer-game-second-level-up");
+    ++expected[cells.front()->SkillId()];
+    game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
+    game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
+    game.Step(2);
+  }
+  EXPECT_GE(windows, 2);
 }
 
 }  // namespace

@@ -296,9 +296,11 @@ int32_t LevelBronHelp::CheckPosIsSafe(const TSVector& pos, TSVector& moved, Acto
   TSRandom& random = actor.Context().random;
   const bool refuse = m_bornCfg->DistributeByte == static_cast<uint32_t>(BornDistributeByte::BORN_DISTRIBUTE_BY_BLANCE);
   const FP L = m_leftX, R = m_rightX, U = m_upY, D = m_downY;
+  bool inView = false;
   if (m_CheckIsBox && camera && camera->CheckPosInBox(pos, false)) {
     a = FP::Min(minX, maxX);
     b = FP::Min(minZ, maxZ);
+    inView = true;
   }
   int32_t code = 1;
   if (L != FP::Zero && R != FP::Zero) {
@@ -375,8 +377,20 @@ int32_t LevelBronHelp::CheckPosIsSafe(const TSVector& pos, TSVector& moved, Acto
       code = 2;
     }
   }
+  // A point in view stands for the view's corner in the border tests. When the point itself lies beyond the border,
+  // the corner that passed them is the one to use: kept as it was, the point would put a monster past the wall.
+  if (code == 1 && inView && OutsideBorder(pos)) {
+    if (refuse) return 3;
+    code = 2;
+  }
   moved = TSVector(a, pos.y, b);
   return code;
+}
+
+bool LevelBronHelp::OutsideBorder(const TSVector& pos) const {
+  const bool pastSides = m_leftX != FP::Zero && m_rightX != FP::Zero && (pos.x < m_leftX || pos.x > m_rightX);
+  const bool pastEnds = m_upY != FP::Zero && m_downY != FP::Zero && (pos.z > m_upY || pos.z < m_downY);
+  return pastSides || pastEnds;
 }
 
 int32_t LevelBronHelp::CheckIsInOtherPlayerArea(ActorEntity& actor, const TSVector& p, int32_t code) {

@@ -73,6 +73,7 @@ class LevelBronHelp {
   void ClearFenceNeededBornInfo();
   bool DetermineTheSafetyZone(ActorEntity& actor, TSVector& pos);
   int32_t CheckPosIsSafe(const TSVector& pos, TSVector& moved, ActorEntity& actor);
+  bool OutsideBorder(const TSVector& pos) const;
   int32_t CheckIsInOtherPlayerArea(ActorEntity& actor, const TSVector& p, int32_t code);
   bool IsRandomSpread() const;
   bool AddEvenPosition(FP x, FP z);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../LevelTestSupport.h"
+#include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/kernel/grid/BoundaryBoxData.h"
 
 namespace BattleCore::test {
 namespace {
@@ -20,7 +22,8 @@ enum Pool : uint32_t {
   kFarStrict,
   kFarRandom,
   kFollow,
-  kPair
+  kPair,
+  kAboveInView
 };
 
 BornPoolConfig Born(uint32_t id, uint8_t area, uint32_t spread, LevelPos center = {}, LevelPos inside = {},
@@ -48,7 +51,8 @@ const bool kRows =
         Born(kRandomBox, 2, 1, {}, {FP(2), FP(2)}, {FP(4), FP(4)}), Born(kEvenCircle, 3, 2, {}, {}, {FP(2), {}}),
         Born(kRandomRing, 4, 3, {}, {FP(1), {}}, {FP(3), {}}), Born(kZeroGap, 2, 2, {}, {}, {FP(4), FP(4)}),
         Born(kEvenBox, 2, 2, {}, {FP(1), FP(1)}, {FP(2), FP(2)}, FP::One), Born(kFarStrict, 1, 2, {FP(20), {}}),
-        Born(kFarRandom, 1, 1, {FP(20), {}}), Born(kPair, 3, 2, {}, {}, {FP(1), {}})});
+        Born(kFarRandom, 1, 1, {FP(20), {}}), Born(kPair, 3, 2, {}, {}, {FP(1), {}}),
+        Born(kAboveInView, 1, 1, {{}, FP(4)})});
 const bool kFollowRow = [] {
   BornPoolConfig row = Born(kFollow, 1, 1, {FP(1), {}});
   row.IsFollowGetPlayerPos = 1;
@@ -169,6 +173,27 @@ TEST(LevelBronHelpTest, PositionsOutsideTheBorderAreRefusedOrMovedInside) {
   Placed moved = Ask(help, *h.logic->players[0]);
   EXPECT_TRUE(moved.ok);
   EXPECT_TRUE(moved.pos.x >= FP(-10) && moved.pos.x <= FP(10));
+}
+
+// The views reach past the field's top, as the hero's head needs them to: a point that the player sees but that lies
+// beyond the top border is moved to the view's corner inside the field, not left past the wall.
+TEST(LevelBronHelpTest, APointInViewButPastTheBorderIsMovedInside) {
+  LevelTestBattle h(kLevel);
+  ActorEntity& player = *h.logic->players[0];
+  player.SetPosition(TSVector(FP::Zero, FP::Zero, FP(8)));
+  std::vector<FP> viewBorder{FP(-12), FP(12), FP(14), FP(-12)};
+  BoundaryBoxData view;
+  view.InitBoundaryBox(&viewBorder, TSVector::zero);
+  h.battle->CameraMgr->Start(nullptr, &view);
+  h.battle->CameraMgr->AddCameraBox(&player);
+  ASSERT_TRUE(h.battle->CameraMgr->GetBattleCameraEntity(player.ActorID())
+                  ->CheckPosInBox(TSVector(FP::Zero, FP::Zero, FP(12)), false));
+  LevelBronHelp help(*h.logic);
+  help.Init(kAboveInView, FP::One, 0, 0);
+  TSVector pos, center;
+  EXPECT_TRUE(help.GetBronVector(player, pos, center, true));
+  EXPECT_LE(pos.z, FP(10));
+  EXPECT_GE(pos.z, FP(-10));
 }
 
 TEST(LevelBronHelpTest, EachRoleWalksTheCandidatesOnItsOwnCursor) {
