@@ -51,7 +51,7 @@ class TcpGameConnection : public GameConnection {
     boost::system::error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
-    service_.Forget(this);
+    service_.Closed(*this);
   }
 
  protected:
@@ -97,7 +97,7 @@ class WsGameConnection : public GameConnection {
     boost::system::error_code ignored;
     boost::beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ignored);
     boost::beast::get_lowest_layer(ws_).close(ignored);
-    service_.Forget(this);
+    service_.Closed(*this);
   }
 
  protected:
@@ -250,6 +250,15 @@ void GameService::AcceptWebSocket() {
 }
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }
+
+void GameService::Closed(GameConnection& connection) {
+  if (connections_.contains(&connection)) {
+    const net::CSPkg none;
+    GameContext context{connection, accounts_, none};
+    for (const GameHandler& hook : closeHooks_) hook(context);
+  }
+  Forget(&connection);
+}
 
 void GameService::SaveStatesAfterEachRequest() {
   for (auto& [cmd, handler] : handlers_) {

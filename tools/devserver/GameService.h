@@ -124,6 +124,11 @@ class GameService {
   // Called on the service's thread for each whole package.
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
   void Forget(GameConnection* connection);
+  // A hook run on the loop when a connection closes, before the service forgets it; its context carries no
+  // request, so what it sends goes to other connections.
+  void OnClose(GameHandler hook) { closeHooks_.push_back(std::move(hook)); }
+  // A connection has closed: the close hooks run, then the service forgets it.
+  void Closed(GameConnection& connection);
   const FastXXTEA::Key& Key() const { return key_; }
   // Runs slow work (a battle re-run) on the service's worker, so the loop goes on answering heartbeats meanwhile;
   // `done` then runs on the loop, where the connections are served.
@@ -151,6 +156,7 @@ class GameService {
   std::map<uint16_t, GameHandler> scripts_;
   std::set<uint16_t> dropped_;
   std::set<GameConnection*> connections_;
+  std::vector<GameHandler> closeHooks_;
   std::atomic<bool> silent_ = false;
   std::atomic<bool> gmAllowed_ = false;
   std::unique_ptr<RelayServer> relay_;

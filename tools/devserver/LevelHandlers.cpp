@@ -481,6 +481,16 @@ uint64_t StartServerLevel(GameContext& context, uint32_t levelId) {
   return gid;
 }
 
+uint64_t KeepServerBattle(ServerBattle battle) {
+  LevelRun run;
+  run.battle = std::move(battle);
+  run.battle.battleGid = ++g_nextGid;
+  run.battle.levelType = LevelTypeOf(run.battle.levelId).value_or(1);
+  std::lock_guard lock(g_runsMutex);
+  g_runs[run.battle.battleGid] = run;
+  return run.battle.battleGid;
+}
+
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role) { return PlayerOf(role); }
 int32_t NewBattleSeed() { return NewSeed(); }
 bool IsKnownLevel(uint32_t levelId) { return LevelTypeOf(levelId).has_value(); }

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/window/Screen.h"
+
 namespace LumoGame::testing {
 
 namespace {
@@ -48,6 +52,16 @@ void DesktopInput::Release(glm::vec2 at) {
 void DesktopInput::Click(glm::vec2 at) {
   Press(at);
   Release(at);
+}
+
+void DesktopInput::Click(const engine::Node& node) {
+  // Layouts settle before the next draw; the pointer aims at where the node is drawn.
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  const glm::vec2 centre = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect().Center();  // y up
+  const glm::vec2 at{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  Button(at, true);
+  Button(at, false);
+  m_game.Step();
 }
 
 void DesktopInput::Drag(glm::vec2 from, glm::vec2 to, int steps) {

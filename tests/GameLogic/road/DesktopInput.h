@@ -9,6 +9,10 @@
 
 #include "GameLogic/testing/GameFixture.h"
 
+namespace engine {
+class Node;
+}
+
 namespace LumoGame::testing {
 
 class DesktopInput {
@@ -20,6 +24,8 @@ class DesktopInput {
   void MoveTo(glm::vec2 at);
   void Release(glm::vec2 at);
   void Click(glm::vec2 at);
+  // Clicks the centre of the node where it is drawn, press and release in one frame as a quick click comes.
+  void Click(const engine::Node& node);
   // Presses at `from`, moves to `to` over `steps` frames and lets go.
   void Drag(glm::vec2 from, glm::vec2 to, int steps);
   // Holds the key for this many frames.
