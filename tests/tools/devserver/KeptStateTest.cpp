@@ -15,6 +15,7 @@
 #include "GameProto/net/ActivityCumulative.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivitySuperMonthCard.h"
+#include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/Sect.h"
 #include "RecordingConnection.h"
@@ -63,12 +64,15 @@ class KeptStateTest : public ::testing::Test {
   std::vector<T> Received() const {
     return server_->connection->Received<T>();
   }
-  // A charge of the goods through the pay route, as it reaches the handlers.
+  // A charge of the goods through the pay route, which reaches the role's connection on the service's loop.
   void Charge(uint32_t goodsId, uint32_t amount) {
-    const net::CSPkg none;
-    devserver::GameContext context{*server_->connection, server_->accounts, none};
-    devserver::OnWelfareCharge(context, goodsId, amount);
-    server_->service.SaveRoleStates(*server_->connection);
+    auto& connection = *server_->connection;
+    server_->service.Attach(connection);
+    ASSERT_TRUE(server_->service.WithRoleConnection(connection.uin, connection.roleId, [&](auto& on) {
+      const net::CSPkg none;
+      devserver::GameContext context{on, server_->accounts, none};
+      devserver::OnWelfareCharge(context, goodsId, amount);
+    }));
   }
   nlohmann::json StoredStates() const {
     std::ifstream in(folder_ / "accounts.json");
@@ -135,6 +139,11 @@ TEST_F(KeptStateTest, AFestivalTierClaimedBeforeARestartIsNotPaidAgain) {
   ASSERT_EQ(Role().gold, gold + 20000);
 
   Start();
+  const auto consumed = Received<net::CSGetFestCumuConsumeDataRes>();
+  ASSERT_FALSE(consumed.empty());
+  EXPECT_FALSE(consumed.back().FestCumuConsumeMoneyRecord.empty()) << "the spending is still counted";
+  ASSERT_EQ(consumed.back().FestCumuConsumeActAwardRecord.size(), 1u);
+  EXPECT_EQ(consumed.back().FestCumuConsumeActAwardRecord[0].CumuMoneyLevel, 1);
   Send(net::CSGetFestCumuConsumeAwardReq{.CumuMoneyLevel = 1});
   EXPECT_EQ(Role().gold, gold + 20000);
 }
@@ -151,6 +160,19 @@ TEST_F(KeptStateTest, ArenaRewardsClaimedBeforeARestartAreNotPaidAgain) {
   EXPECT_NE(Received<net::CSPvpAllAwardRes>().back().Result.Ret, 0);
   EXPECT_EQ(Role().gold, gold);
   EXPECT_EQ(Role().diamond, diamonds);
+}
+
+TEST_F(KeptStateTest, ABeginnerTaskClaimedBeforeARestartIsNotPaidAgain) {
+  const int32_t first = Received<net::CSNotifyNewGuidTaskData>().back().TaskID;
+  const uint64_t wallet = uint64_t{Role().gold} + Role().diamond;
+  Send(net::CSRecvNewGuideTaskAwardReq{.TaskID = first});
+  const uint64_t paid = uint64_t{Role().gold} + Role().diamond;
+  ASSERT_GT(paid, wallet);
+
+  Start();
+  EXPECT_NE(Received<net::CSNotifyNewGuidTaskData>().back().TaskID, first) << "the next task is the current one";
+  Send(net::CSRecvNewGuideTaskAwardReq{.TaskID = first});
+  EXPECT_EQ(uint64_t{Role().gold} + Role().diamond, paid);
 }
 
 TEST_F(KeptStateTest, TheSectJoinedIsStillTheRolesAfterARestart) {
