@@ -93,7 +93,18 @@ TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) {
   CreateRole(game, "clicker");
   game.WaitForNode(kSkipBattle, 3000);
   game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
-  input.QuickClick(UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode());
+  // The click comes once a press there reaches the button, as a player's does once nothing lies over it.
+  engine::Node& button =
+      UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode();
+  game.WaitFor(
+      [&] {
+        for (engine::Node* hit = game.HitAt(kSkipBattle); hit != nullptr; hit = hit->Parent()) {
+          if (hit == &button) return true;
+        }
+        return false;
+      },
+      "a press on the skip-battle button to reach it");
+  input.QuickClick(button);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(120);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
