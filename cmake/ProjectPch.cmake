@@ -82,6 +82,27 @@ function(lumo_use_project_pch target list)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _lumo_project_pch_generated [[${stamp}]] [[${layers}]])")
   add_custom_target(${target}_pch DEPENDS ${stamp})
   _lumo_project_pch_use(${target} ${target}_pch ${link} ${stamp} "${roots}")
+  _lumo_project_pch_object(${target} ${list} ${link} ${stamp} ${flags_file})
+endfunction()
+
+# _lumo_project_pch_object(<target> <list> <link> <stamp> <flags file>): the header's inline functions and
+# template instances, which its users leave to it (-fpch-codegen), are compiled once into an object beside the
+# header, which <target> links; the other users of the header find them there when a program loads them all.
+# The object is made in its own step, so the sources do not wait for it.
+function(_lumo_project_pch_object target list link stamp flags_file)
+  set(object_stamp ${link}.h.o.stamp)
+  add_custom_command(
+    OUTPUT ${object_stamp}
+    BYPRODUCTS ${link}.h.o
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFLAGS_FILE=${flags_file} -DHEADER=${list}
+            -DLINK=${link} -DOBJECT=${object_stamp} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+    DEPENDS ${stamp} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+    COMMENT "Compiling the inline code of ${list} for ${target}"
+    VERBATIM)
+  set_source_files_properties(${link}.h.o TARGET_DIRECTORY ${target} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
+  target_sources(${target} PRIVATE ${link}.h.o)
+  # The object's link is older than the library when it moves to a folder made before: the stamp relinks.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${object_stamp})
 endfunction()
 
 # _lumo_project_pch_use(<target> <maker> <link> <stamp> <roots>): the target's sources include the header that the
