@@ -1,9 +1,11 @@
 # Precompiled project headers, for clang (the test preset): lumo_use_project_pch(<target> <list> ...) makes the
 # target's C++ sources include the precompiled outside headers followed by the project headers of <list>
-# (cmake/GameHeaders.h for the game and its tests, cmake/ServerHeaders.h for the development server), with their
-# templates instantiated once, in the header, instead of in every source. (Compiling their inline functions once
-# too, with -fpch-codegen, leaves clang 19 emitting no vtable for a class of these headers whose first virtual
-# function a source defines: the library then fails to load.)
+# (cmake/GameHeaders.h for the game and its tests, cmake/BattleCoreHeaders.h for the battle kernel and its tests,
+# cmake/ServerHeaders.h for the development server), with their templates instantiated and their inline functions
+# compiled once (-fpch-instantiate-templates, -fpch-codegen), into an object beside the header, instead of in every
+# source. The target that makes the header links the object; the others that use it find its functions when a
+# program loads them all. (-fpch-debuginfo is left out: it makes the sources leave out the vtable of a class of
+# these headers whose first virtual function a source defines, and -g1 has no type information to share.)
 #
 # The header is made at build time by cmake/ProjectPchBuild.cmake, again whenever a header it includes has
 # changed, in a folder outside the checkout named by the headers' content (so a second checkout uses the same file
@@ -99,6 +101,8 @@ function(_lumo_project_pch_object target list link stamp flags_file)
     DEPENDS ${stamp} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
     COMMENT "Compiling the inline code of ${list} for ${target}"
     VERBATIM)
+  add_custom_target(${target}_pch_object DEPENDS ${object_stamp})
+  add_dependencies(${target} ${target}_pch_object)
   set_source_files_properties(${link}.h.o TARGET_DIRECTORY ${target} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
   target_sources(${target} PRIVATE ${link}.h.o)
   # The object's link is older than the library when it moves to a folder made before: the stamp relinks.
