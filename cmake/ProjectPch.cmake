@@ -107,6 +107,15 @@ function(_lumo_project_pch_object target list link stamp flags_file)
   target_sources(${target} PRIVATE ${link}.h.o)
   # The object's link is older than the library when it moves to a folder made before: the stamp relinks.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${object_stamp})
+  # The object holds every inline function of the headers, used or not, and a few of the standard library's call
+  # into its own unexported internals: a program drops the unused ones, where a shared library leaves them
+  # unresolved and never called.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
+  elseif(type STREQUAL "STATIC_LIBRARY")
+    target_link_options(${target} INTERFACE -Wl,--gc-sections)
+  endif()
 endfunction()
 
 # _lumo_project_pch_use(<target> <maker> <link> <stamp> <roots>): the target's sources include the header that the
