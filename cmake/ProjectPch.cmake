@@ -57,6 +57,13 @@ function(lumo_use_project_pch target list)
   set_property(GLOBAL PROPERTY LUMO_PCH_MAKER_${key} ${target}_pch)
   set(depfile ${link}.h.deps)
   set(flags_file ${link}.h.flags)
+  # A static library's object would reach every program that links the library, beside the shared libraries'
+  # copies of the same functions: the server's library compiles its inline code in its own sources.
+  get_target_property(type ${target} TYPE)
+  set(codegen ON)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(codegen OFF)
+  endif()
   _lumo_pch_flags(flags)
   list(JOIN flags "\n" flags_text)
   file(GENERATE OUTPUT ${flags_file} CONTENT "${flags_text}\n")
@@ -73,7 +80,7 @@ function(lumo_use_project_pch target list)
     COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
             -DFLAGS_FILE=${flags_file} -DLEAD=${lead_arg} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
-            -DDEPFILE=${depfile} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+            -DDEPFILE=${depfile} -DCODEGEN=${codegen} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
     DEPENDS ${list} ${lead} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file}
     DEPFILE ${depfile}
     COMMENT "Precompiling the project headers of ${name} for ${target}"
@@ -84,7 +91,9 @@ function(lumo_use_project_pch target list)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _lumo_project_pch_generated [[${stamp}]] [[${layers}]])")
   add_custom_target(${target}_pch DEPENDS ${stamp})
   _lumo_project_pch_use(${target} ${target}_pch ${link} ${stamp} "${roots}")
-  _lumo_project_pch_object(${target} ${list} ${link} ${stamp} ${flags_file})
+  if(codegen)
+    _lumo_project_pch_object(${target} ${list} ${link} ${stamp} ${flags_file})
+  endif()
 endfunction()
 
 # _lumo_project_pch_object(<target> <list> <link> <stamp> <flags file>): the header's inline functions and
@@ -113,8 +122,6 @@ function(_lumo_project_pch_object target list link stamp flags_file)
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "EXECUTABLE")
     target_link_options(${target} PRIVATE -Wl,--gc-sections)
-  elseif(type STREQUAL "STATIC_LIBRARY")
-    target_link_options(${target} INTERFACE -Wl,--gc-sections)
   endif()
 endfunction()
 

@@ -10,7 +10,8 @@
 # Takes -D COMPILER, COMPILER_VERSION, FLAGS_FILE (one flag a line), LEAD (the lists of outside headers that come
 # first, separated by colons), HEADER (the list of project headers), SOURCE_DIR, ROOTS (the include folders of the
 # checkout that the list's headers are found in, by their paths from SOURCE_DIR, separated by colons),
-# GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP and DEPFILE.
+# GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP, DEPFILE and CODEGEN (ON: the sources leave
+# the header's inline code to its object).
 #
 # With -D OBJECT=<stamp> instead (and COMPILER, FLAGS_FILE, HEADER, LINK), it compiles the inline functions and
 # template instances of the header that LINK points at into the folder's object, once per folder, and touches the
@@ -74,7 +75,10 @@ string(REGEX REPLACE "^[^:]*:" "" deps "${deps}")
 separate_arguments(deps UNIX_COMMAND "${deps}")
 set(headers)
 set(rels)
-set(key_text "${COMPILER};${COMPILER_VERSION};${flags};codegen;${text}")
+set(key_text "${COMPILER};${COMPILER_VERSION};${flags};${text}")
+if(CODEGEN)
+  set(key_text "codegen;${key_text}")
+endif()
 foreach(dep IN LISTS deps)
   get_filename_component(dep ${dep} ABSOLUTE)
   if(dep STREQUAL scan)
@@ -115,9 +119,13 @@ if(NOT EXISTS ${dir}/done)
     list(APPEND copy_includes -I${dir}/${root})
   endforeach()
   file(WRITE ${dir}/${name} "${text}")
+  set(codegen_flags)
+  if(CODEGEN)
+    set(codegen_flags -fpch-codegen)
+  endif()
   execute_process(
     COMMAND ${COMPILER} -x c++-header ${flags} ${copy_includes} -I${dir}/gen -Xclang -fno-pch-timestamp
-            -Xclang -fpch-instantiate-templates -fpch-codegen
+            -Xclang -fpch-instantiate-templates ${codegen_flags}
             ${dir}/${name} -o ${dir}/${name}.pch
     RESULT_VARIABLE failed ERROR_VARIABLE errors)
   if(failed)
