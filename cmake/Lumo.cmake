@@ -132,7 +132,8 @@ function(_lumo_layer_usage target scope)
   endforeach()
 endfunction()
 
-# lumo_test(<Layer> [LIBS ...]): tests/<Layer>/** into one executable, lumo-test-<layer>, run by CTest.
+# lumo_test(<Layer> [LIBS ...]): tests/<Layer>/** into one executable, lumo-test-<layer>, run by CTest; as
+# LUMO_TEST_SHARDS_<Layer> entries when that is set (lumo_sharded_test).
 function(lumo_test layer)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp)
@@ -151,7 +152,7 @@ function(lumo_test layer)
   endif()
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE lumo_${layer} lumo_testmain ${ARG_LIBS})
-  lumo_sharded_test(${layer} ${target} 1)
+  lumo_sharded_test(${layer} ${target} "${LUMO_TEST_SHARDS_${layer}}")
 endfunction()
 
 # lumo_sharded_test(<name> <target> <shards>): the target's tests as one CTest entry, or as <name>.shard<i> of

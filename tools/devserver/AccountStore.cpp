@@ -539,6 +539,22 @@ json PetsJson(const StoredRole& r) {
   return {{"list", list}, {"cards", {r.petCards[0], r.petCards[1]}}};
 }
 
+// Each kept state is stored as the JSON it is, not as text; one that does not parse is dropped.
+json StatesJson(const StoredRole& r) {
+  json states = json::object();
+  for (const auto& [name, text] : r.states) {
+    json state = json::parse(text, nullptr, false);
+    if (!state.is_discarded()) states[name] = std::move(state);
+  }
+  return states;
+}
+
+void ReadStates(const json& j, StoredRole& r) {
+  const json states = j.value("states", json::object());
+  if (!states.is_object()) return;
+  for (const auto& [name, state] : states.items()) r.states[name] = state.dump();
+}
+
 json RoleJson(const StoredRole& r) {
   json items = json::array();
   for (const auto& item : r.items) items.push_back({{"id", item.itemId}, {"count", item.count}, {"type", item.type}});
@@ -552,6 +568,7 @@ json RoleJson(const StoredRole& r) {
           {"gold", r.gold},
           {"createTime", r.createTime},
           {"freeRenames", r.freeRenames},
+          {"sign", r.sign},
           {"items", items},
           {"screenWidth", r.screenWidth},
           {"screenHeight", r.screenHeight},
@@ -594,7 +611,9 @@ json RoleJson(const StoredRole& r) {
           {"roadModes", RoadModesJson(r)},
           {"wuGuan", WuGuanJson(r.wuGuan)},
           {"grotto", GrottoJson(r.grotto)},
-          {"godTree", GodTreeJson(r.godTree)}};
+          {"godTree", GodTreeJson(r.godTree)},
+          {"gifs", LevelsJson(r.gifs)},
+          {"states", StatesJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -609,6 +628,7 @@ StoredRole RoleFrom(const json& j) {
   r.gold = j.value("gold", 0u);
   r.createTime = j.value("createTime", 0u);
   r.freeRenames = j.value("freeRenames", 1);
+  r.sign = j.value("sign", std::string());
   for (const auto& item : j.value("items", json::array())) {
     r.items.push_back({item.value("id", 0u), item.value("count", 0u), item.value("type", kItemGoods)});
   }
@@ -621,6 +641,8 @@ StoredRole RoleFrom(const json& j) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
   }
   ReadSocial(j.value("social", json::object()), r.social);
+  r.gifs = LevelsFrom(j.value("gifs", json::object()));
+  ReadStates(j, r);
   return r;
 }
 
@@ -779,9 +801,34 @@ void AccountStore::UpdateRole(uint32_t uin, const StoredRole& role) {
   std::lock_guard lock(mutex_);
   if (StoredAccount* account = Find(uin)) {
     for (auto& held : account->roles) {
-      if (held.roleId == role.roleId) held = role;
+      if (held.roleId != role.roleId) continue;
+      // The kept states are the service's to write: a handler's copy of the role may be older.
+      std::map<std::string, std::string> states = std::move(held.states);
+      held = role;
+      held.states = std::move(states);
     }
     Save();
+  }
+}
+
+void AccountStore::KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states) {
+  std::lock_guard lock(mutex_);
+  StoredAccount* account = Find(uin);
+  if (account == nullptr) return;
+  for (auto& role : account->roles) {
+    if (role.roleId != roleId) continue;
+    bool changed = false;
+    for (const auto& [name, text] : states) {
+      auto held = role.states.find(name);
+      if (text.empty() && held != role.states.end()) {
+        role.states.erase(held);
+        changed = true;
+      } else if (!text.empty() && (held == role.states.end() || held->second != text)) {
+        role.states[name] = text;
+        changed = true;
+      }
+    }
+    if (changed) Save();
   }
 }
 

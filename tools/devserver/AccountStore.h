@@ -545,6 +545,7 @@ struct StoredRole {
   uint32_t gold = 0;
   uint32_t createTime = 0;
   int32_t freeRenames = 1;  // a new role may rename once for free
+  std::string sign;         // the personal signature
   std::vector<StoredItem> items;
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
@@ -611,6 +612,10 @@ struct StoredRole {
   StoredWuGuan wuGuan;
   StoredGrotto grotto;
   StoredGodTree godTree;
+  std::map<uint32_t, uint32_t> gifs;  // the battle emotes unlocked, with their unlock time
+  // The progress that features keep in their own memory (the activities, the guide tasks, the arena standing),
+  // by feature, as JSON text; `GameService` writes and reads it.
+  std::map<std::string, std::string> states;
 };
 
 // The role's held count of an item, over all its stacks.
@@ -658,6 +663,8 @@ class AccountStore {
   // Whether a role of the world other than `exceptRoleId` carries the name, which the rankings show.
   bool IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId = 0) const;
   void UpdateRole(uint32_t uin, const StoredRole& role);
+  // Sets the role's kept states by name, an empty text removing one, and saves when that changed anything.
+  void KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states);
   std::optional<StoredAccount> Account(uint32_t uin) const;
 
   // The seeded account with a role, items and currency to try things with.

@@ -3,6 +3,7 @@
 // entries sell an item for a currency within their limits and whose refreshes cost the refresh table's price.
 
 #include <algorithm>
+#include <string>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/OfferAdvert.h"
@@ -190,7 +191,16 @@ void ExchangeShopRefresh(GameContext& context) {
 
 }  // namespace
 
-void AddAdHandlers(GameService& service) { service.Handle(net::CSWatchAdRewardReq::kCmd, WatchAdReward); }
+void AddAdHandlers(GameService& service) {
+  service.Handle(net::CSWatchAdRewardReq::kCmd, WatchAdReward);
+  // The advertisement log waits for no answer: the server notes it in its log, where the reports of a video's
+  // begin, click and close are read.
+  service.Handle(net::CSWatchAdLogReq::kCmd, [&service](GameContext& context) {
+    const auto& req = Body<net::CSWatchAdLogReq>(context);
+    service.Log("game: advert of role " + std::to_string(context.connection.roleId) + ", type " +
+                std::to_string(req.AdType) + ", action " + std::to_string(static_cast<int32_t>(req.ActionType)));
+  });
+}
 
 void AddExchangeShopHandlers(GameService& service) {
   service.Handle(net::CSQueryExchangeShopReq::kCmd, QueryExchangeShop);

@@ -1,8 +1,10 @@
 #include "devserver/BattleRerun.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <thread>
+#include <variant>
 
 #include "BattleCore/actors/ActorAttr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
@@ -11,9 +13,12 @@
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
+#include "BattleCore/kernel/relay/BattleRelayStep.h"
+#include "BattleCore/kernel/relay/RelayFrameDataSet.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "GameLogic/battle/level/BattleCheck.h"
+#include "devserver/RelayRooms.h"
 #include "replay/ReplayHost.h"
 
 namespace devserver {
@@ -129,7 +134,159 @@ WorldBossParam WorldBossParamOf(const net::CSBattleLevelWorldBossData& cs) {
   return data;
 }
 
+// The server's own blocks of a reported player: a co-op member's, or the role's in its own battle; none for a
+// player the server did not start.
+std::optional<CoopMember> ServerBlocksOf(const ServerBattle& battle, uint64_t roleId) {
+  if (battle.coop) {
+    const CoopMember* member = battle.coop->MemberOf(roleId);
+    return member ? std::optional<CoopMember>(*member) : std::nullopt;
+  }
+  if (roleId != battle.roleId) return std::nullopt;
+  return CoopMember{.roleId = roleId, .shenJi = battle.shenJi, .godTreePlayer = battle.godTreePlayer};
+}
+
+// Steps the battle on until it ends, has run `limit` frames or its step runs no further; `afterFrame` runs after
+// every frame.
+void PlayOn(const BattleContext& context, BattleStep& step, uint32_t limit,
+            const std::function<void()>& afterFrame = {}) {
+  while (!context.IsBattleFinish && step.CurrFrameId() < limit) {
+    const uint32_t before = step.CurrFrameId();
+    step.UpdateStep();
+    while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+    if (step.CurrFrameId() == before) break;
+    if (afterFrame) afterFrame();
+  }
+}
+
+// How a re-run ended, kept apart from the kernel battle, which may be gone by the time a report is compared.
+struct RerunEnd {
+  BattleEndReason reason{};
+  bool finished = false;
+  uint32_t frames = 0;
+  BattleRuntimeCheckSnap snap;
+};
+
+RerunEnd EndOf(Battle& run, const BattleContext& context, const BattleStep& step) {
+  return {run.GetBattleEndReason(), context.IsBattleFinish, step.CurrFrameId(), run.GetCurrSnap()};
+}
+
+// How the re-run came out, with the comparison of its snapshot and the report.
+RerunResult OutcomeOf(const RerunEnd& end, const LumoGame::BattleCheck::CheckOutcome& outcome) {
+  RerunResult result{.code = outcome.code, .message = outcome.message};
+  result.win = end.reason == BattleEndReason::Reason_KillAllMonster && end.finished;
+  result.ended = end.finished;
+  result.playedOut = result.ended && (end.reason == BattleEndReason::Reason_KillAllMonster ||
+                                      end.reason == BattleEndReason::Reason_TimeOver);
+  result.frames = end.frames;
+  return result;
+}
+
+// A relay battle's frames, run as fast as they are asked for: a frame runs once the room has made it.
+class RelayFramesStep : public BattleStep {
+ public:
+  void BindSource(RelayFrameDataSet* queue) { m_queue = queue; }
+  void UpdateStep() override {
+    if (!m_queue || !m_queue->CanRunNextFrame(m_currFrame + 1)) return;
+    if (IsNeedWaitJobTask(static_cast<int32_t>(m_currFrame))) return;
+    StepNext();
+    SchedureFrameJob(true);
+  }
+
+ private:
+  RelayFrameDataSet* m_queue = nullptr;
+};
+
+// Reads the report's recorded input: its frame count, or the failing result that says why it cannot be re-run.
+std::variant<InputCmdDataSet, RerunResult> ReadRecord(const net::CSBattlePackData& input) {
+  using Code = net::CSBattleCheckResult;
+  InputCmdDataSet record;
+  PbReadBuf reader(input.Data.data(), static_cast<int32_t>(input.Data.size()));
+  if (!record.FromSerilizeData(reader))
+    return RerunResult{Code::CS_BATTLE_CHECK_INPUT_INVALID, "the input does not decode"};
+  if (record.TotalRunFrameCount() > kMaxFrames)
+    return RerunResult{Code::CS_BATTLE_CHECK_INPUT_INVALID, "the battle is too long"};
+  return record;
+}
+
 }  // namespace
+
+// The kernel battle of a co-op battle, fed the relay room's frames; it lives until the battle ends.
+struct CoopBattle::Run {
+  ~Run() {
+    if (battle) BattleCoreMgr::DestroyBattle(battle);
+  }
+
+  std::unique_ptr<BattleContext> context;
+  Battle* battle = nullptr;
+  RelayFrameDataSet queue;
+  BattleRelayInput input;
+  RelayFramesStep step;
+  size_t framesTaken = 0;
+};
+
+struct CoopBattle::End {
+  RerunEnd end;
+};
+
+CoopBattle::CoopBattle(std::vector<CoopMember> members, RoomRecord room)
+    : members_(std::move(members)), room_(std::move(room)) {}
+
+CoopBattle::~CoopBattle() = default;
+
+const CoopMember* CoopBattle::MemberOf(uint64_t roleId) const {
+  auto found = std::ranges::find(members_, roleId, &CoopMember::roleId);
+  return found == members_.end() ? nullptr : &*found;
+}
+
+bool CoopBattle::SamePlayers(const net::CSBattleLevelStartParam& start) const {
+  return std::ranges::equal(
+      start.PlayerData, members_, {}, [](const auto& p) { return p.BaseData.RoleID; }, &CoopMember::roleId);
+}
+
+void CoopBattle::TakeFrames() {
+  std::optional<RelayRoomRecord> record = room_ ? room_() : std::nullopt;
+  if (!record) return;
+  run_->queue.UpdateListPlayer(static_cast<int32_t>(record->players.size()), record->players);
+  for (size_t i = run_->framesTaken; i < record->frames.size(); ++i) run_->queue.ProcessFrameData(record->frames[i]);
+  run_->framesTaken = std::max(run_->framesTaken, record->frames.size());
+}
+
+std::optional<RerunResult> CoopBattle::StartRun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start) {
+  using Code = net::CSBattleCheckResult;
+  auto made = std::make_unique<Run>();
+  made->context = BattleCoreMgr::CreateContext(kDefaultFps, battle.seed);
+  made->battle = BattleCoreMgr::CreateBattle(*made->context);
+  if (!made->battle) return RerunResult{Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the battle cannot be created"};
+  made->input.BindSource(nullptr, &made->queue);
+  made->step.BindSource(&made->queue);
+  StartLevelParam param = KernelStartOf(battle, start);
+  if (!made->battle->StartLevel(param, made->input, made->step))
+    return RerunResult{Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the level does not start"};
+  run_ = std::move(made);
+  return std::nullopt;
+}
+
+RerunResult CoopBattle::Rerun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start,
+                              uint32_t recordedFrames, const net::CSBattlePlayerRunCheckData& check) {
+  std::lock_guard lock(mutex_);
+  if (!SamePlayers(start))
+    return {net::CSBattleCheckResult::CS_BATTLE_CHECK_INPUT_INVALID, "the report's players are not the battle's"};
+  if (!end_ && !run_) {
+    if (std::optional<RerunResult> failed = StartRun(battle, start)) return *failed;
+  }
+  if (!end_) {
+    TakeFrames();
+    PlayOn(*run_->context, run_->step, recordedFrames);
+    const RerunEnd now = EndOf(*run_->battle, *run_->context, run_->step);
+    if (!now.finished)
+      return OutcomeOf(now, LumoGame::BattleCheck::CheckSnap(now.frames, now.snap, recordedFrames, check));
+    // An ended battle is kept as its end alone; the kernel battle goes.
+    end_ = std::make_unique<End>(End{now});
+    run_.reset();
+  }
+  const RerunEnd& end = end_->end;
+  return OutcomeOf(end, LumoGame::BattleCheck::CheckSnap(end.frames, end.snap, recordedFrames, check));
+}
 
 void EnsureBattleTables() { EnsureDriver(); }
 
@@ -176,10 +333,10 @@ StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLev
   param.m_isAutoFinish = start.IsAutoFin != 0;
   for (const auto& player : start.PlayerData) {
     std::shared_ptr<PlayerCreateParam> build = KernelPlayerOf(player);
-    if (player.BaseData.RoleID == battle.roleId) {
-      for (const net::CSLevelShenJiEntry& e : battle.shenJi.ShenJiList)
+    if (const std::optional<CoopMember> own = ServerBlocksOf(battle, player.BaseData.RoleID)) {
+      for (const net::CSLevelShenJiEntry& e : own->shenJi.ShenJiList)
         build->AddShenJiEntity({e.ShenJiID, e.Level, e.StarLevel, e.RefitID, e.RefitStarLevel});
-      if (battle.godTree) GodTreePlayerOf(battle.godTreePlayer, *build);
+      if (battle.godTree) GodTreePlayerOf(own->godTreePlayer, *build);
     }
     param.AddPlayerCreateParam(std::move(build));
   }
@@ -203,11 +360,11 @@ RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStar
                         const net::CSBattlePackData& input, const net::CSBattlePlayerRunCheckData& check) {
   using Code = net::CSBattleCheckResult;
   EnsureDriver();
-  InputCmdDataSet record;
-  PbReadBuf reader(input.Data.data(), static_cast<int32_t>(input.Data.size()));
-  if (!record.FromSerilizeData(reader)) return {Code::CS_BATTLE_CHECK_INPUT_INVALID, "the input does not decode"};
-  if (record.TotalRunFrameCount() > kMaxFrames) return {Code::CS_BATTLE_CHECK_INPUT_INVALID, "the battle is too long"};
+  auto read = ReadRecord(input);
+  if (auto* refused = std::get_if<RerunResult>(&read)) return *refused;
+  InputCmdDataSet& record = std::get<InputCmdDataSet>(read);
   if (start.PlayerData.empty()) return {Code::CS_BATTLE_CHECK_INPUT_INVALID, "the report has no player"};
+  if (battle.coop) return battle.coop->Rerun(battle, start, record.TotalRunFrameCount(), check);
 
   std::unique_ptr<BattleContext> context = BattleCoreMgr::CreateContext(kDefaultFps, battle.seed);
   Battle* run = BattleCoreMgr::CreateBattle(*context);
@@ -221,27 +378,14 @@ RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStar
   if (!run->StartLevel(param, simulate, step)) {
     result = {Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the level does not start"};
   } else {
+    // A hell level's picked skills were learned while the pick held the battle after its first frame.
     bool hellSkillsTaken = battle.hellSkills.empty();
-    while (!context->IsBattleFinish && step.CurrFrameId() < record.TotalRunFrameCount()) {
-      const uint32_t before = step.CurrFrameId();
-      step.UpdateStep();
-      while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
-      if (step.CurrFrameId() == before) break;
-      // A hell level's picked skills were learned while the pick held the battle after its first frame.
-      if (!hellSkillsTaken) {
-        for (uint32_t skill : battle.hellSkills) run->Logic()->SyncPlayerSkillImpl(battle.roleId, skill);
-        hellSkillsTaken = true;
-      }
-    }
-    LumoGame::BattleCheck::CheckOutcome outcome = LumoGame::BattleCheck::CheckResult(*run, record, check);
-    result.code = outcome.code;
-    result.message = outcome.message;
-    const BattleEndReason reason = run->GetBattleEndReason();
-    result.win = reason == BattleEndReason::Reason_KillAllMonster && context->IsBattleFinish;
-    result.ended = context->IsBattleFinish;
-    result.playedOut = result.ended &&
-                       (reason == BattleEndReason::Reason_KillAllMonster || reason == BattleEndReason::Reason_TimeOver);
-    result.frames = step.CurrFrameId();
+    PlayOn(*context, step, record.TotalRunFrameCount(), [&] {
+      if (hellSkillsTaken) return;
+      for (uint32_t skill : battle.hellSkills) run->Logic()->SyncPlayerSkillImpl(battle.roleId, skill);
+      hellSkillsTaken = true;
+    });
+    result = OutcomeOf(EndOf(*run, *context, step), LumoGame::BattleCheck::CheckResult(*run, record, check));
   }
   BattleCoreMgr::DestroyBattle(run);
   return result;

@@ -4,7 +4,9 @@
 // the result is compared with what the client reported. Only a battle that comes out the same is paid.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +20,9 @@ struct PlayerCreateParam;
 }  // namespace BattleCore
 
 namespace devserver {
+
+class CoopBattle;
+struct RelayRoomRecord;
 
 // What the server itself knows of a battle it started; the report cannot change it.
 struct ServerBattle {
@@ -43,6 +48,8 @@ struct ServerBattle {
   // The random skills (library ids) the role took from a hell level's offer, while the pick held the battle after
   // its first frame.
   std::vector<uint32_t> hellSkills;
+  // A co-op battle's shared part, which every member's battle holds; none for a battle of one player.
+  std::shared_ptr<CoopBattle> coop;
 };
 
 struct RerunResult {
@@ -56,13 +63,54 @@ struct RerunResult {
   uint32_t frames = 0;
 };
 
+// A member of a co-op battle: the ShenJi and the god-tree block that the server's enter push gave its player.
+struct CoopMember {
+  uint64_t roleId = 0;
+  net::CSLevelShenJiData shenJi;
+  net::CSBattleGodTreePlayerData godTreePlayer;
+};
+
+// A battle of several players over one relay room. It is re-run once, from the start data and the room's own
+// frames rather than any member's report: the first report starts the kernel battle and later ones play it on
+// as far as they reach, so that every member's claim is checked against the one battle the relay carried.
+class CoopBattle {
+ public:
+  using RoomRecord = std::function<std::optional<RelayRoomRecord>()>;
+
+  // `members` in the battle's player order; `room` reads the relay room's players and frames so far.
+  CoopBattle(std::vector<CoopMember> members, RoomRecord room);
+  ~CoopBattle();
+  CoopBattle(const CoopBattle&) = delete;
+  CoopBattle& operator=(const CoopBattle&) = delete;
+
+  const CoopMember* MemberOf(uint64_t roleId) const;
+  // Plays the battle on to the report's frame count (or its end) and compares it with the report's claim.
+  RerunResult Rerun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start, uint32_t recordedFrames,
+                    const net::CSBattlePlayerRunCheckData& check);
+
+ private:
+  struct Run;
+  struct End;
+  bool SamePlayers(const net::CSBattleLevelStartParam& start) const;
+  // Creates the kernel battle from the first report's start; the failing result when it cannot.
+  std::optional<RerunResult> StartRun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start);
+  void TakeFrames();
+
+  std::vector<CoopMember> members_;
+  RoomRecord room_;
+  std::mutex mutex_;  // reports of several members may be checked at once
+  std::unique_ptr<Run> run_;
+  std::unique_ptr<End> end_;  // the battle's end, once the re-run reached it
+};
+
 // Makes the calling thread's kernel read the server's tables, from the build's content folder; called by every
 // handler before it runs the kernel.
 void EnsureBattleTables();
 
 // The kernel's creation data of one reported player.
 std::shared_ptr<BattleCore::PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data);
-// The kernel's start data of a reported battle, with the server's level, seed and type and the role's ShenJi.
+// The kernel's start data of a reported battle, with the server's level, seed and type and each player's ShenJi
+// and god-tree block as the server gave them.
 BattleCore::StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLevelStartParam& start);
 
 // Re-runs the report; a report that cannot be re-run gives the failing code that says why.

@@ -1,6 +1,6 @@
 // The immortal celebration (activity 49, function 342): its sample configuration of seven sign-in days, staged
 // tasks, archery rings and score boxes, and gifts; each role's signed days, task claims and stage, shots, score
-// and boxes, and gift purchases, kept in memory per role (a restarted server begins them anew). Every claim is
+// and boxes, and gift purchases, kept per role with the role in the store. Every claim is
 // checked against the configuration and the role's state, then paid, answered and pushed again. The event began
 // two days before the server started, so a role finds itself on day 3 with day 1 already signed. The money gift is
 // bought through the shop's pay route, which counts it here.
@@ -18,6 +18,7 @@
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -78,6 +79,8 @@ struct CelebrationState {
   std::set<uint32_t> boxesDrawn;
   std::map<uint32_t, uint32_t> giftBuys;  // by gift rank
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CelebrationState, signedDays, tasksClaimed, shots, score, boxesDrawn,
+                                                giftBuys)
 
 std::mutex g_celebrationMutex;
 std::map<uint64_t, CelebrationState> g_celebrationStates;
@@ -420,6 +423,7 @@ void OnCelebrationCharge(GameContext& context, uint32_t goodsId) {
 }
 
 void AddCelebrationHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("celebration", g_celebrationMutex, g_celebrationStates));
   service.Handle(net::CSXianJieActSignAwardReq::kCmd, Sign);
   service.Handle(net::CSXianJieActTaskAwardReq::kCmd, ClaimTask);
   service.Handle(net::CSXianJieActArcheryReq::kCmd, Shoot);

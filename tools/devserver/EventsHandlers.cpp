@@ -170,6 +170,7 @@ void PushEventsAtLogin(GameContext& context, const StoredRole& role) {
 }
 
 void AddEventsHandlers(GameService& service) {
+  service.KeepRoleState(KeepEventsStates());
   service.Handle(net::CSFbActOpReq::kCmd, StartFbTask);
   service.Handle(net::CSFbActGetAwardReq::kCmd, ClaimFbTask);
   service.Handle(net::CSGetAccountBindActAwardReq::kCmd, ClaimBindAward);

@@ -1,6 +1,15 @@
 #include "devserver/EventsStore.h"
 
+#include "devserver/KeptState.h"
+
 namespace devserver {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CaveTreasureState, round, openCnt, finalPoolId, cells, giftsBought,
+                                                tasksDone, milestonesClaimed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GatheringState, commitCnt, selfClaimed, globalClaimed, usedTickets,
+                                                chargeMoney, chargeClaimed, countClaimed, giftsBought, signedDays)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventsRoleState, achieveClaimed, bindAwardTime, fbTaskCnt, fbClaimed,
+                                                cave, gathering)
 
 namespace {
 
@@ -17,6 +26,8 @@ std::mutex& EventsMutex() {
 }
 
 EventsRoleState& EventsStateOf(uint64_t roleId) { return States()[roleId]; }
+
+RoleStateKeeper KeepEventsStates() { return KeepStates("events", EventsMutex(), States()); }
 
 uint32_t& GatheringSharedProgress() {
   static uint32_t progress = 0;

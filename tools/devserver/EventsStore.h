@@ -1,8 +1,8 @@
 #pragma once
 
 // The collection events of the development server: each role's achievement claims, account binding, social
-// tasks, cave treasure round and gathering-of-heroes progress, kept in memory per role (a restarted server begins
-// them anew), and the state the gathering shares between roles.
+// tasks, cave treasure round and gathering-of-heroes progress, kept per role with the role in the
+// store, and the state the gathering shares between roles.
 
 #include <cstdint>
 #include <map>
@@ -11,6 +11,8 @@
 #include <vector>
 
 namespace devserver {
+
+struct RoleStateKeeper;
 
 struct CaveTreasureState {
   uint32_t round = 1;
@@ -46,6 +48,8 @@ struct EventsRoleState {
 std::mutex& EventsMutex();
 // The role's state, made at its first use; callers hold the mutex.
 EventsRoleState& EventsStateOf(uint64_t roleId);
+// The roles' states, kept with each role in the store.
+RoleStateKeeper KeepEventsStates();
 // The fragments handed in by every role, for the gathering's shared picture.
 uint32_t& GatheringSharedProgress();
 

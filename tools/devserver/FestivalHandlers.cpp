@@ -383,6 +383,7 @@ void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
 }
 
 void AddFestivalHandlers(GameService& service) {
+  service.KeepRoleState(KeepFestivalStates());
   service.Handle(net::CSGetFestCumuChargeConfReq::kCmd, ChargeConf);
   service.Handle(net::CSGetFestCumuChargeDataReq::kCmd, ChargeData);
   service.Handle(net::CSGetFestCumuChargeAwardReq::kCmd, ClaimCharge);

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "devserver/FestivalStore.h"
+#include "devserver/KeptState.h"
 
 namespace devserver {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FestivalRoleState, seeded, spent, consumeClaimed, charged,
+                                                chargeClaimed, dailyCharged, giftsBought, exchanged, fireworksGained,
+                                                stagesClaimed, taskProgress)
 
 namespace {
 
@@ -38,10 +43,14 @@ std::mutex& FestivalMutex() {
   return mutex;
 }
 
-FestivalRoleState& FestivalStateOf(uint64_t roleId) {
+std::map<uint64_t, FestivalRoleState>& FestivalStates() {
   static std::map<uint64_t, FestivalRoleState> states;
-  return states[roleId];
+  return states;
 }
+
+FestivalRoleState& FestivalStateOf(uint64_t roleId) { return FestivalStates()[roleId]; }
+
+RoleStateKeeper KeepFestivalStates() { return KeepStates("festival", FestivalMutex(), FestivalStates()); }
 
 uint32_t& ServerFireworks() {
   // Other players of the sample server have lit some already.

@@ -1,7 +1,7 @@
 #pragma once
 
 // The festival event and the fireworks lottery of the development server: their sample configuration, each
-// role's progress kept in memory (a restarted server begins them anew), and the server-wide fireworks total.
+// role's progress (kept with the role in the store), and the server-wide fireworks total.
 
 #include <cstdint>
 #include <map>
@@ -15,6 +15,8 @@
 #include "GameProto/net/EventFestival.h"
 
 namespace devserver {
+
+struct RoleStateKeeper;
 
 struct FestivalRoleState {
   bool seeded = false;                      // the sample fireworks and words given at the first login
@@ -33,6 +35,8 @@ struct FestivalRoleState {
 std::mutex& FestivalMutex();
 // The role's progress, made at its first use; callers hold the mutex.
 FestivalRoleState& FestivalStateOf(uint64_t roleId);
+// The roles' states, kept with each role in the store.
+RoleStateKeeper KeepFestivalStates();
 // Fireworks gained by every role of the server; callers hold the mutex.
 uint32_t& ServerFireworks();
 

@@ -51,7 +51,7 @@ class TcpGameConnection : public GameConnection {
     boost::system::error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
-    service_.Forget(this);
+    service_.Closed(*this);
   }
 
  protected:
@@ -97,7 +97,7 @@ class WsGameConnection : public GameConnection {
     boost::system::error_code ignored;
     boost::beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ignored);
     boost::beast::get_lowest_layer(ws_).close(ignored);
-    service_.Forget(this);
+    service_.Closed(*this);
   }
 
  protected:
@@ -211,8 +211,10 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddRoadModeHandlers(*this);
   AddCelebrationHandlers(*this);
   AddHellHandlers(*this);
+  AddExpressionHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
+  SaveStatesAfterEachRequest();
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_->context.run(); });
@@ -248,6 +250,49 @@ void GameService::AcceptWebSocket() {
 }
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }
+
+void GameService::Closed(GameConnection& connection) {
+  if (connections_.contains(&connection)) {
+    const net::CSPkg none;
+    GameContext context{connection, accounts_, none};
+    for (const GameHandler& hook : closeHooks_) hook(context);
+  }
+  Forget(&connection);
+}
+
+void GameService::SaveStatesAfterEachRequest() {
+  for (auto& [cmd, handler] : handlers_) {
+    handler = [this, inner = std::move(handler)](GameContext& context) {
+      inner(context);
+      SaveRoleStates(context.connection);
+    };
+  }
+}
+
+void GameService::LoadRoleStates(const StoredRole& role) {
+  {
+    std::lock_guard lock(loadedMutex_);
+    if (!loadedRoles_.insert(role.roleId).second) return;
+  }
+  for (const RoleStateKeeper& keeper : keepers_) {
+    auto stored = role.states.find(keeper.name);
+    const std::string unread = keeper.load(role.roleId, stored == role.states.end() ? nullptr : &stored->second);
+    if (!unread.empty()) {
+      log_("game: the stored " + keeper.name + " of role " + std::to_string(role.roleId) + " does not read (" + unread +
+           "), so it starts anew");
+    }
+  }
+}
+
+void GameService::SaveRoleStates(const GameConnection& connection) {
+  if (connection.roleId == 0 || keepers_.empty()) return;
+  std::map<std::string, std::string> states;
+  for (const RoleStateKeeper& keeper : keepers_) {
+    std::optional<std::string> state = keeper.save(connection.roleId);
+    states[keeper.name] = state ? std::move(*state) : std::string();
+  }
+  accounts_.KeepRoleStates(connection.uin, connection.roleId, states);
+}
 
 void GameService::Offload(std::function<void()> work, std::function<void()> done) {
   asio::post(io_->worker, [this, work = std::move(work), done = std::move(done)]() mutable {
@@ -313,6 +358,7 @@ bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::f
     for (GameConnection* connection : connections_) {
       if (roleId != 0 && connection->uin == uin && connection->roleId == roleId) {
         act(*connection);
+        SaveRoleStates(*connection);  // a charge or a binding from outside moves the role's kept states
         return done.set_value(true);
       }
     }

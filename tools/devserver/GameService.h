@@ -62,6 +62,17 @@ struct GameContext {
 
 using GameHandler = std::function<void(GameContext& context)>;
 
+// A feature's per-role progress that its handlers keep in memory: kept with the role in the account store after
+// every request, under `name` as JSON text, and read back at the role's first login to the service, so that a
+// restarted server goes on where it stopped. `save` answers the role's state, or nothing while it has none;
+// `load` replaces it with a stored one, or forgets it (null) so that the role starts anew, and answers why a
+// stored one could not be read (empty when it was).
+struct RoleStateKeeper {
+  std::string name;
+  std::function<std::optional<std::string>(uint64_t roleId)> save;
+  std::function<std::string(uint64_t roleId, const std::string* stored)> load;
+};
+
 class GameService {
  public:
   GameService(AccountStore& accounts, std::string encKey, LogSink log);
@@ -80,6 +91,14 @@ class GameService {
   }
   // The battle relay of co-op and PvP battles, on 127.0.0.1.
   RelayServer& Relay() { return *relay_; }
+  // Keeps a feature's per-role state with the role; features call it when they add their handlers.
+  void KeepRoleState(RoleStateKeeper keeper) { keepers_.push_back(std::move(keeper)); }
+  const std::vector<RoleStateKeeper>& RoleStateKeepers() const { return keepers_; }
+  // At a role's login: the kept states of the role, from the store, unless this service has read them already
+  // (it has kept them since).
+  void LoadRoleStates(const StoredRole& role);
+  // Writes the kept states of the connection's role to the store, when they changed.
+  void SaveRoleStates(const GameConnection& connection);
 
   // Test hooks. A scripted reply replaces the handler of its request; a dropped request gets no answer.
   void Script(uint16_t requestCmd, GameHandler handler);
@@ -105,6 +124,11 @@ class GameService {
   // Called on the service's thread for each whole package.
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
   void Forget(GameConnection* connection);
+  // A hook run on the loop when a connection closes, before the service forgets it; its context carries no
+  // request, so what it sends goes to other connections.
+  void OnClose(GameHandler hook) { closeHooks_.push_back(std::move(hook)); }
+  // A connection has closed: the close hooks run, then the service forgets it.
+  void Closed(GameConnection& connection);
   const FastXXTEA::Key& Key() const { return key_; }
   // Runs slow work (a battle re-run) on the service's worker, so the loop goes on answering heartbeats meanwhile;
   // `done` then runs on the loop, where the connections are served.
@@ -118,6 +142,8 @@ class GameService {
 
   void Accept();
   void AcceptWebSocket();
+  // Wraps every handler so that the role's kept states are saved once it has answered.
+  void SaveStatesAfterEachRequest();
 
   AccountStore& accounts_;
   FastXXTEA::Key key_;
@@ -130,9 +156,13 @@ class GameService {
   std::map<uint16_t, GameHandler> scripts_;
   std::set<uint16_t> dropped_;
   std::set<GameConnection*> connections_;
+  std::vector<GameHandler> closeHooks_;
   std::atomic<bool> silent_ = false;
   std::atomic<bool> gmAllowed_ = false;
   std::unique_ptr<RelayServer> relay_;
+  std::vector<RoleStateKeeper> keepers_;
+  std::mutex loadedMutex_;
+  std::set<uint64_t> loadedRoles_;  // the roles whose kept states this service has read from the store
   std::thread thread_;
 };
 
@@ -270,6 +300,10 @@ void PushSkillHandbook(GameContext& context, StoredRole& role);
 void AddGuideTourHandlers(GameService& service);
 // Developer command lines and test battles.
 void AddGmHandlers(GameService& service);
+// The battle emotes: unlocking them, whether one is open to the role, and the unlocked ones pushed at role login.
+void AddExpressionHandlers(GameService& service);
+bool IsExpressionOpen(const StoredRole& role, int32_t gifId);
+void PushExpressions(GameContext& context, const StoredRole& role);
 // The role's equipment: the bag pieces and the worn ones into the role data, with the worn pieces' fight value
 // and attributes; the damage and health the worn pieces add in battle; the weapon the first won level drops.
 void AddEquipHandlers(GameService& service);

@@ -1,5 +1,5 @@
 // The dice board (activity 99, function 396): its sample configuration, each role's board, laps, reels, shop
-// purchases, tasks and gift purchases (kept in memory per role: a restarted server begins them anew), the pushes
+// purchases, tasks and gift purchases (kept per role with the role in the store), the pushes
 // at login, and the roll, lap-award, exchange, extra-award, task and gift requests, each checked against the
 // role's state and the configuration, then paid, answered and pushed again. Money gifts are bought through the
 // shop's pay route, which counts them here.
@@ -20,6 +20,7 @@
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -219,6 +220,8 @@ struct AdventureState {
   std::set<uint32_t> tasksTaken;
   std::map<int32_t, int32_t> giftBuys;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdventureState, seeded, step, laps, cellsTaken, lapsTaken, reels,
+                                                shopBuys, extraTaken, day, rollsToday, rolls, tasksTaken, giftBuys)
 
 std::mutex g_adventureMutex;
 std::map<uint64_t, AdventureState> g_adventureStates;
@@ -520,6 +523,7 @@ void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId) {
 }
 
 void AddGreatAdventureHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("greatAdventure", g_adventureMutex, g_adventureStates));
   service.Handle(net::CSDiceRollReq::kCmd, Roll);
   service.Handle(net::CSGetRoundAwardReq::kCmd, LapAward);
   service.Handle(net::CSJHExchangeCommodityReq::kCmd, Exchange);

@@ -1,5 +1,5 @@
 // The beginner tasks, the tour and the open activities of the home screen's icons. Task progress is kept per role
-// in memory: a restarted server begins it anew. The tour's start and the stamina are the stored role's.
+// with the role in the store. The tour's start and the stamina are the stored role's.
 
 #include <algorithm>
 #include <ctime>
@@ -24,6 +24,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
@@ -60,6 +61,7 @@ struct RoleState {
   bool clicked = false;
   uint32_t tourHoursPushed = 0;  // the whole hours of the tour the last push showed
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoleState, task, done, clicked, tourHoursPushed)
 
 std::mutex g_mutex;
 std::map<uint64_t, RoleState> g_roles;
@@ -314,6 +316,7 @@ void PushTourOnTheHour(GameContext& context) {
 }
 
 void AddGuideTourHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("guideTasks", g_mutex, g_roles));
   service.Handle(net::CSRecvNewGuideTaskAwardReq::kCmd, ClaimTask);
   service.Handle(net::CSClickNewGuideTaskReq::kCmd, ClickTask);
   service.Handle(net::CSDrawHangTourBootyReq::kCmd,

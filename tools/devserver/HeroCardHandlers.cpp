@@ -1,5 +1,5 @@
-// The hero cards (functions 109 and 110): each role's cards, activated bonds, card chips and draw states (kept in
-// memory per role: a restarted server begins them anew), checked against the client's card, bond and draw
+// The hero cards (functions 109 and 110): each role's cards, activated bonds, card chips and draw states (kept per
+// role with the role in the store), checked against the client's card, bond and draw
 // tables; the pushes at login, and the draw, bond activation and resolve requests, each checked, paid, answered
 // and pushed again.
 
@@ -23,6 +23,7 @@
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 
 namespace devserver {
 
@@ -48,6 +49,7 @@ struct DrawState {
   uint32_t freeAt = 0;  // the server second from which the free draw may be taken; 0 none
   uint32_t today = 0;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DrawState, freeLeft, freeAt, today)
 
 struct HeroCardState {
   bool seeded = false;
@@ -60,6 +62,8 @@ struct HeroCardState {
   std::map<uint32_t, uint32_t> exchangeBought;
   uint32_t exchangeRefreshes = 0;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HeroCardState, seeded, cards, bonds, chips, draws, day, exchangeBought,
+                                                exchangeRefreshes)
 
 std::mutex g_cardMutex;
 std::map<uint64_t, HeroCardState> g_cardStates;
@@ -336,6 +340,7 @@ void PushHeroCardsAtLogin(GameContext& context) {
 }
 
 void AddHeroCardHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("heroCards", g_cardMutex, g_cardStates));
   service.Handle(net::CSTakeCardDataReq::kCmd, DrawStates);
   service.Handle(net::CSTakeCardTakeReq::kCmd, Draw);
   service.Handle(net::CSCardActivateReq::kCmd, Activate);

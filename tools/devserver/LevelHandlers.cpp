@@ -25,6 +25,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/HellHandlers.h"
 #include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
@@ -39,6 +40,7 @@ constexpr int32_t kErrNoRole = 2;
 constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrBattleCheck = 4103;
+constexpr int32_t kErrGifLocked = 4104;
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
 constexpr int32_t kSampleHp = 3000;
@@ -62,6 +64,7 @@ struct LevelRun {
   bool checking = false;                      // its report is being re-run on the worker
   std::vector<WaitingReport> waiting;         // the report and its resends, answered when the check is done
   std::optional<net::CSFinLevelRes> settled;  // the paid answer, given again to a resent report
+  net::CSNotifyEnterLevel enter;              // the push that started it, for a client that enters it again
 };
 
 std::mutex g_runsMutex;
@@ -145,6 +148,7 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
   }
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
+  run.enter = push;
   {
     std::lock_guard lock(g_runsMutex);
     g_runs[run.battle.battleGid] = run;
@@ -218,9 +222,68 @@ void SendGif(GameContext& context) {
     std::lock_guard lock(g_runsMutex);
     res.Result.Ret = !req ? kErrNoRole : !RunningOf(context.connection.roleId) ? kErrNoBattle : 0;
   }
+  const auto role = RoleOf(context);
+  if (res.Result.Ret == 0 && (!role || !IsExpressionOpen(*role, req->GifID))) res.Result.Ret = kErrGifLocked;
   context.Reply(res);
   if (res.Result.Ret == 0)
     context.Push(net::CSLevelNotifyGif{.GifID = req->GifID, .RoleID = context.connection.roleId});
+}
+
+// ---- In-battle side requests: the player's figures, which the server leaves to the re-run, so the report is only
+// answered, for a running battle.
+
+void ReportLevelRunData(GameContext& context) {
+  net::CSReportLevelRunDataRes res;
+  {
+    std::lock_guard lock(g_runsMutex);
+    if (!RunningOf(context.connection.roleId)) res.Result.Ret = kErrNoBattle;
+  }
+  context.Reply(res);
+}
+
+// ---- Levels left unfinished: the role's running battle, which a client that came back asks about (4180, answered
+// by the push 4124 when there is one), goes on with (4147), enters again (4182) or gives up (4256).
+
+void QueryUnfinishedLevel(GameContext& context) {
+  std::optional<net::CSNotifyUnFinishLevelData> unfinished;
+  {
+    std::lock_guard lock(g_runsMutex);
+    if (const LevelRun* run = RunningOf(context.connection.roleId)) {
+      unfinished = net::CSNotifyUnFinishLevelData{.LevelID = static_cast<int32_t>(run->battle.levelId)};
+    }
+  }
+  if (unfinished) context.Push(*unfinished);
+}
+
+// Going on with the battle needs nothing of the server: its run goes on as it was, and the client waits for no
+// answer.
+void ContinueLevel(GameContext&) {}
+
+void ForceEnterLevel(GameContext& context) {
+  std::optional<net::CSNotifyEnterLevel> enter;
+  {
+    std::lock_guard lock(g_runsMutex);
+    if (const LevelRun* run = RunningOf(context.connection.roleId)) enter = run->enter;
+  }
+  if (enter) context.Push(*enter);
+}
+
+// A battle given up ends unpaid; one whose report is being checked is settled by the check instead.
+void RefuseReconnectLevel(GameContext& context) {
+  const int32_t levelId = Body<net::CSRefuseReconnectLevelReq>(context).LevelID;
+  net::CSRefuseReconnectLevelRes res{.LevelID = levelId};
+  {
+    std::lock_guard lock(g_runsMutex);
+    const LevelRun* run = RunningOf(context.connection.roleId);
+    if (run == nullptr || static_cast<int64_t>(run->battle.levelId) != levelId) {
+      res.Result.Ret = kErrNoBattle;
+    } else if (run->checking) {
+      res.Result.Ret = kErrBattleCheck;
+    } else {
+      g_runs.erase(run->battle.battleGid);
+    }
+  }
+  context.Reply(res);
 }
 
 // Whether the battle was played to its end: the report says so (the time ran out, or every monster fell), and
@@ -418,6 +481,16 @@ uint64_t StartServerLevel(GameContext& context, uint32_t levelId) {
   return gid;
 }
 
+uint64_t KeepServerBattle(ServerBattle battle) {
+  LevelRun run;
+  run.battle = std::move(battle);
+  run.battle.battleGid = ++g_nextGid;
+  run.battle.levelType = LevelTypeOf(run.battle.levelId).value_or(1);
+  std::lock_guard lock(g_runsMutex);
+  g_runs[run.battle.battleGid] = run;
+  return run.battle.battleGid;
+}
+
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role) { return PlayerOf(role); }
 int32_t NewBattleSeed() { return NewSeed(); }
 bool IsKnownLevel(uint32_t levelId) { return LevelTypeOf(levelId).has_value(); }
@@ -427,6 +500,11 @@ void AddLevelHandlers(GameService& service) {
   service.Handle(net::CSReRandLearnedSkillReq::kCmd, ReRandSkill);
   service.Handle(net::CSFinLevelReq::kCmd, FinLevel);
   service.Handle(net::CSLevelSendGifReq::kCmd, SendGif);
+  service.Handle(net::CSReportLevelRunDataReq::kCmd, ReportLevelRunData);
+  service.Handle(net::CSQueryUnFinishLevelData::kCmd, QueryUnfinishedLevel);
+  service.Handle(net::CSContinueLevelReq::kCmd, ContinueLevel);
+  service.Handle(net::CSForceEnterLevelReq::kCmd, ForceEnterLevel);
+  service.Handle(net::CSRefuseReconnectLevelReq::kCmd, RefuseReconnectLevel);
 }
 
 }  // namespace devserver

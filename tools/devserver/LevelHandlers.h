@@ -31,6 +31,10 @@ bool IsKnownLevel(uint32_t levelId);
 // goes out and the battle is settled like any other. Answers its battle id, 0 for an unknown level or no role.
 uint64_t StartServerLevel(GameContext& context, uint32_t levelId);
 
+// Keeps a battle that a start elsewhere made (a member's part of a co-op battle) under a new id, with the level's
+// type, to be settled like any other battle; answers the id.
+uint64_t KeepServerBattle(ServerBattle battle);
+
 // The number the next relive of the role's running battle would have (1 for the first), or none without one; and
 // counting that relive once it is paid.
 std::optional<int32_t> NextRelive(uint64_t roleId);

@@ -48,6 +48,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.CreateTime = role.createTime;
   base.BodyType = role.bodyType;
   base.FreeRenameTimes = role.freeRenames;
+  base.Sign = role.sign;
   base.IsFinGuide = 1;
   base.Stma = role.stamina;
   AddHeadsTo(base, role);
@@ -149,6 +150,7 @@ void RoleLogin(GameContext& context) {
     return;
   }
   context.connection.roleId = role->roleId;
+  context.connection.Service().LoadRoleStates(*role);
   NoteWelfareLogin(context.connection.uin, role->roleId);
   if (!role->heads.set) {
     GiveDefaultHeads(*role);
@@ -215,6 +217,7 @@ void RoleLogin(GameContext& context) {
   PushLuckAtLogin(context);
   PushRoadModesAtLogin(context, *role);
   PushCelebrationAtLogin(context);
+  PushExpressions(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -1,5 +1,5 @@
 // The lottery events: the tribal carnival (activity 73) and the theme shop (activity 93). Their sample
-// configuration, each role's state in them (kept in memory per role: a restarted server begins them anew), the
+// configuration, each role's state in them (kept per role with the role in the store), the
 // pushes at login, and the claims, picks, purchases, draws and exchanges, each checked against the role's state
 // and the configuration, then paid, answered and pushed again.
 
@@ -18,6 +18,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -186,17 +187,21 @@ struct CarnivalRoleState {
   int32_t score = kStartScore;
   std::map<int32_t, int32_t> exchanged;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CarnivalRoleState, startDay, login, giftBuys, picks, giftRed, tickets,
+                                                draws, milestonesTaken, tasksTaken, score, exchanged)
 
 struct ThemeRoleState {
   uint32_t score = kThemeStartScore;
   std::map<uint32_t, uint32_t> made{{1, 4}};
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThemeRoleState, score, made)
 
 struct LotteryRoleState {
   CarnivalRoleState carnival;
   ThemeRoleState theme;
   bool seeded = false;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LotteryRoleState, carnival, theme, seeded)
 
 std::mutex g_lotteryMutex;
 std::map<uint64_t, LotteryRoleState> g_lotteryStates;
@@ -500,6 +505,7 @@ void PushLotteryAtLogin(GameContext& context) {
 }
 
 void AddLotteryHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("lottery", g_lotteryMutex, g_lotteryStates));
   service.Handle(net::CSTribalCarnivalSuppSignReq::kCmd, SuppSign);
   service.Handle(net::CSTribalCarnivalRecvSignReq::kCmd, RecvSign);
   service.Handle(net::CSTribalCarnivalSetBootyBoxReq::kCmd, SetBootyBox);

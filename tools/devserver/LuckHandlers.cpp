@@ -495,6 +495,7 @@ void PushHuntData(GameContext& context) {
 }
 
 void AddLuckHandlers(GameService& service) {
+  service.KeepRoleState(KeepLuckStates());
   service.Handle(net::CSXianJunActTurnReq::kCmd, VaultTurn);
   service.Handle(net::CSGetXianJunActBoxAwardReq::kCmd, VaultBox);
   service.Handle(net::CSZhaoCaiActInputReq::kCmd, TreeInput);

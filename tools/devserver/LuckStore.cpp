@@ -1,6 +1,14 @@
 #include "devserver/LuckStore.h"
 
+#include "devserver/KeptState.h"
+
 namespace devserver {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WheelKindState, turns, lastFree, finalHit, boxes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LuckRoleState, vaultTurns, vaultLuck, vaultLastFree, vaultBoxes,
+                                                treeTiersDone, treeCharged, wheels, wheelBoughtDiamonds, huntFound,
+                                                huntScore, returnChargeRMB, returnChargeDiamond, returnConsumed,
+                                                returnGiven, returnTaken)
 
 namespace {
 
@@ -17,6 +25,8 @@ std::mutex& LuckMutex() {
 }
 
 LuckRoleState& LuckStateOf(uint64_t roleId) { return States()[roleId]; }
+
+RoleStateKeeper KeepLuckStates() { return KeepStates("luck", LuckMutex(), States()); }
 
 LuckSharedState& LuckShared() {
   static LuckSharedState shared;

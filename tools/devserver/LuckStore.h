@@ -1,8 +1,8 @@
 #pragma once
 
 // The wheel events of the development server: each role's vault turns and boxes, money-tree tiers and charge,
-// lucky-wheel turns and boxes, treasure finds and score, and diamond-return figures, kept in memory per role (a
-// restarted server begins them anew); and what the events share between roles: the vault's ring of winners and
+// lucky-wheel turns and boxes, treasure finds and score, and diamond-return figures, kept per role with the role in
+// the store; and what the events share between roles: the vault's ring of winners and
 // the money tree's latest wins.
 
 #include <cstdint>
@@ -16,6 +16,8 @@
 #include "GameProto/net/ActivityXianJunVault.h"
 
 namespace devserver {
+
+struct RoleStateKeeper;
 
 struct WheelKindState {
   uint32_t turns = 0;
@@ -51,6 +53,8 @@ struct LuckSharedState {
 std::mutex& LuckMutex();
 // The role's state, made at its first use; callers hold the mutex.
 LuckRoleState& LuckStateOf(uint64_t roleId);
+// The roles' states, kept with each role in the store.
+RoleStateKeeper KeepLuckStates();
 LuckSharedState& LuckShared();
 
 }  // namespace devserver

@@ -4,8 +4,8 @@
 //
 // The arena standing: every role starts the sample season in the third division with a few battles behind it.
 // The reward tables, the standing, the area and the battle history are pushed after the role login; claims are
-// checked as the client checks them, pay their gold and diamonds, and push the standing again. The standing lives
-// as long as the server.
+// checked as the client checks them, pay their gold and diamonds, and push the standing again. The standing is
+// kept with the role in the store.
 
 #include <algorithm>
 #include <atomic>
@@ -17,15 +17,22 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/PvpMatch.h"
+#include "GameProto/res/Param.h"
+#include "GameProto/res/RandomSkillPvp.h"
+#include "devserver/ClientTables.h"
 #include "devserver/DirService.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/KeptState.h"
 #include "devserver/LevelHandlers.h"
+#include "devserver/ShopRules.h"
 
 namespace devserver {
 
 namespace {
 
 constexpr int32_t kErrNoMatch = 51;
+constexpr int32_t kErrCannotPay = 6;          // the role lacks the currency
 constexpr uint32_t kFirstPvpRoom = 1u << 20;  // apart from the co-op rooms
 
 std::atomic<uint32_t> g_nextPvpRoom{kFirstPvpRoom};
@@ -35,6 +42,10 @@ using net::MatchTeamPlayerStatus;
 
 struct Matching {
   std::map<uint64_t, net::MatchPlayerData> found;  // role id → its found match (the player alone)
+  // role id → the enter push of its battle, from the confirmation until the player leaves it; nothing else ends a
+  // battle here, as its end is the relay's.
+  std::map<uint64_t, net::CSPvpNotifyEnterBattle> battles;
+  std::map<uint64_t, int32_t> relives;  // role id → the relives bought in its battle
 };
 
 void PushStatus(const GameContext& context, MatchPlayerStatus status) {
@@ -90,6 +101,8 @@ void ConfirmMatch(GameService& service, Matching& matching, GameContext& context
   enter.PlayerData.push_back(player);
   enter.RelayRoomInfo = {
       .RoomID = roomId, .RoomSeq = 1, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
+  matching.battles[player.RoleBaseShowData.RoleID] = enter;
+  matching.relives[player.RoleBaseShowData.RoleID] = 0;
   context.Push(std::move(enter));
   PushStatus(context, MatchPlayerStatus::MATCH_PLAYER_STATUS_FREE);
 }
@@ -99,6 +112,48 @@ void CancelMatch(Matching& matching, GameContext& context) {
   context.Reply(net::CSPvpCancelMatchRes{});
   if (had) context.Push(net::CSPvpNotifyMatchTeamCancel{});
   PushStatus(context, MatchPlayerStatus::MATCH_PLAYER_STATUS_FREE);
+}
+
+// ---- in a battle: relive, going on after a break, and leaving
+
+// The n-th relive of a battle costs the n-th step of the PvP relive ladder; past its last step, or without one, a
+// relive is free, as the relive window shows it.
+int32_t PayPvpRelive(StoredRole& role, int32_t number) {
+  const auto* param = FindRow<ResDef::PvpParamConfig>(
+      [](const auto& r) { return r.PvpFuncID == static_cast<int32_t>(ResDef::PvpFuncID::PvpReliveLadderPriceID); });
+  const auto* price = param ? LadderPrice(static_cast<int32_t>(param->FuncVal), number) : nullptr;
+  if (price == nullptr || price->CurrencyNum <= 0) return 0;
+  return equip::PayCurrency(role, price->CurrencyType, static_cast<int32_t>(price->CurrencyNum)) ? 0 : kErrCannotPay;
+}
+
+// A relive bought in the battle; the relay replays it.
+void PvpRelive(Matching& matching, GameContext& context) {
+  const uint64_t roleId = context.connection.roleId;
+  ChangeRole(
+      context, net::CSPvpReliveRes{},
+      [&](StoredRole& role) {
+        if (role.roleId != roleId || !matching.battles.contains(roleId)) return kErrNoMatch;
+        const int32_t ret = PayPvpRelive(role, matching.relives[roleId] + 1);
+        if (ret == 0) ++matching.relives[roleId];
+        return ret;
+      },
+      [&](const StoredRole& role) { context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)}); });
+}
+
+// Going on with the battle left unfinished: its room again, as the confirmation gave it.
+void ContinueBattle(const Matching& matching, GameContext& context) {
+  net::CSContinuePvpBattleRes res;
+  auto battle = matching.battles.find(context.connection.roleId);
+  if (battle == matching.battles.end()) res.Result.Ret = kErrNoMatch;
+  context.Reply(res);
+  if (battle != matching.battles.end()) context.Push(battle->second);
+}
+
+void LeaveBattle(Matching& matching, GameContext& context) {
+  net::CSPvpBattleLeaveRes res;
+  if (matching.battles.erase(context.connection.roleId) == 0) res.Result.Ret = kErrNoMatch;
+  matching.relives.erase(context.connection.roleId);
+  context.Reply(res);
 }
 
 // ---- the arena standing
@@ -121,6 +176,9 @@ struct Standing {
   std::vector<uint32_t> divisionClaimed;
   std::vector<uint32_t> seasonClaimed;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Standing, score, division, bestDivision, dailyBattles, dailyDamage,
+                                                dailyKills, dailyAssists, seasonBattles, dailyClaimed, divisionClaimed,
+                                                seasonClaimed)
 
 struct Standings {
   std::mutex mutex;
@@ -313,6 +371,7 @@ void OnClaim(Standings& standings, GameContext& context, Run run, net::CSBootyAw
 
 void AddStandingHandlers(GameService& service) {
   auto standings = std::make_shared<Standings>();
+  service.KeepRoleState(KeepStates("arenaStanding", standings->mutex, standings->byRole));
   // The standing follows the role login's own answer.
   GameHandler login = service.HandlerOf(net::CSRoleLoginReq::kCmd);
   service.Handle(net::CSRoleLoginReq::kCmd, [login, standings](GameContext& context) {
@@ -349,6 +408,10 @@ void AddPvpHandlers(GameService& service) {
   service.Handle(net::CSPvpConfirmMatchReq::kCmd,
                  [matching, &service](GameContext& context) { ConfirmMatch(service, *matching, context); });
   service.Handle(net::CSPvpCancelMatchReq::kCmd, [matching](GameContext& context) { CancelMatch(*matching, context); });
+  service.Handle(net::CSPvpReliveReq::kCmd, [matching](GameContext& context) { PvpRelive(*matching, context); });
+  service.Handle(net::CSContinuePvpBattleReq::kCmd,
+                 [matching](GameContext& context) { ContinueBattle(*matching, context); });
+  service.Handle(net::CSPvpBattleLeaveReq::kCmd, [matching](GameContext& context) { LeaveBattle(*matching, context); });
 }
 
 }  // namespace devserver

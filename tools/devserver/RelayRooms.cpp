@@ -59,6 +59,12 @@ uint32_t RelayRooms::ServerFrame(uint32_t roomId) const {
   return found == rooms_.end() ? 0 : static_cast<uint32_t>(found->second.frames.size());
 }
 
+std::optional<RelayRoomRecord> RelayRooms::Record(uint32_t roomId) const {
+  auto found = rooms_.find(roomId);
+  if (found == rooms_.end()) return std::nullopt;
+  return RelayRoomRecord{.players = PlayersOf(found->second).PlayerInfo, .frames = found->second.frames};
+}
+
 void RelayRooms::OnDatagram(const uint8_t* bytes, size_t length, const BattleEndPoint& from, double now,
                             std::vector<RelayDatagram>& out) {
   CSRelayPkg pkg;

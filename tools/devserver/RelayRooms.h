@@ -24,6 +24,12 @@ struct RelayDatagram {
   uint64_t roleId = 0;  // the player it goes to; 0 for an address that is not a room's player
 };
 
+// What a room has played so far: its players, and every frame made (frame n at n - 1).
+struct RelayRoomRecord {
+  std::vector<BattleCore::CSRelayRoomPlayerInfo> players;
+  std::vector<BattleCore::CSRelaySyncOneFrameData> frames;
+};
+
 struct RelayRoomSetup {
   uint32_t roomId = 0;
   uint32_t roomSeq = 0;
@@ -45,6 +51,8 @@ class RelayRooms {
   bool IsOpen(uint32_t roomId) const;
   size_t OpenCount() const;
   uint32_t ServerFrame(uint32_t roomId) const;
+  // The record of a room, open or finished; none for a room never opened.
+  std::optional<RelayRoomRecord> Record(uint32_t roomId) const;
 
   void OnDatagram(const uint8_t* bytes, size_t length, const BattleCore::BattleEndPoint& from, double now,
                   std::vector<RelayDatagram>& out);

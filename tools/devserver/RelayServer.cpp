@@ -83,6 +83,11 @@ uint32_t RelayServer::ServerFrame(uint32_t roomId) {
   return rooms_.ServerFrame(roomId);
 }
 
+std::optional<RelayRoomRecord> RelayServer::RoomRecord(uint32_t roomId) {
+  std::lock_guard lock(mutex_);
+  return rooms_.Record(roomId);
+}
+
 void RelayServer::SetLinkHook(LinkHook hook) {
   std::lock_guard lock(mutex_);
   hook_ = std::move(hook);

@@ -48,6 +48,7 @@ class RelayServer {
   bool IsRoomOpen(uint32_t roomId);
   size_t OpenRoomCount();
   uint32_t ServerFrame(uint32_t roomId);
+  std::optional<RelayRoomRecord> RoomRecord(uint32_t roomId);
   void SetLinkHook(LinkHook hook);
 
  private:

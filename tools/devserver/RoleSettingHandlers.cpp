@@ -10,6 +10,7 @@
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -23,6 +24,8 @@ constexpr uint32_t kRenameCardItem = 1003;
 constexpr uint32_t kModifyBodyTypeSeconds = 7 * 24 * 3600;
 // As the client's parameter RoleNameMaxLen, in bytes.
 constexpr size_t kMaxNameBytes = 24;
+// The signature's room in the role's base data, in bytes.
+constexpr size_t kMaxSignBytes = 128;
 constexpr int32_t kErrNoRole = 2;
 
 constexpr int32_t Err(TextDefine id) { return static_cast<int32_t>(id); }
@@ -70,6 +73,13 @@ int32_t ModifyBodyType(StoredRole& role, int32_t bodyType) {
   return 0;
 }
 
+int32_t SetSign(StoredRole& role, const std::string& sign) {
+  if (sign.empty()) return Err(TextDefine::ID_LABEL_SETTING_SIGN_EMPTY);
+  if (sign.size() > kMaxSignBytes) return Err(TextDefine::ID_LABEL_SETTING_SIGN_TOO_LONG);
+  role.sign = sign;
+  return 0;
+}
+
 void PushRoleData(GameContext& context, const StoredRole& role, bool bodyTypeChanged) {
   net::CSNotifyRoleDataDirty notify;
   notify.RoleData = RoleData(role);
@@ -103,6 +113,12 @@ void RoleModifyBodyType(GameContext& context) {
       context, [&](StoredRole& role) { return ModifyBodyType(role, bodyType); }, true);
 }
 
+// The signature is shown in the profile and the role's details, from the role data pushed after it.
+void SetPersonalSign(GameContext& context) {
+  const std::string sign = Body<net::CSSetPersonalSignReq>(context).Sign;
+  ChangeRole<net::CSSetPersonalSignRes>(context, [&](StoredRole& role) { return SetSign(role, sign); }, false);
+}
+
 // The personal settings clear a red dot once its button is pressed. This server lights none, so clearing one is
 // answered at once for a role.
 void ClearRedNode(GameContext& context) {
@@ -117,6 +133,7 @@ void AddRoleSettingHandlers(GameService& service) {
   service.Handle(net::CSRoleRenameReq::kCmd, RoleRename);
   service.Handle(net::CSRoleModifyBodyTypeReq::kCmd, RoleModifyBodyType);
   service.Handle(net::CSClearRedNodeReq::kCmd, ClearRedNode);
+  service.Handle(net::CSSetPersonalSignReq::kCmd, SetPersonalSign);
 }
 
 }  // namespace devserver

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <vector>
 
 #include "GameProto/net/Account.h"
@@ -17,6 +18,7 @@
 #include "GameProto/res/BuyBox.h"
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Goods.h"
 #include "GameProto/res/Param.h"
 #include "GameProto/res/RandomSkillPvp.h"
 #include "GameProto/res/Shop.h"
@@ -131,6 +133,40 @@ void GetBootyCfg(GameContext& context) {
     res.BootyConfigList.push_back(EntryOf(row));
   }
   if (res.BootyConfigList.empty()) res.Result.Ret = kErrUnknown;
+  context.Reply(std::move(res));
+}
+
+// The chances of a random box item's rewards, for its tips: each row of the box's reward group with its share of
+// the group's weight, at most as many as the answer holds. Only goods whose use opens a reward group have them.
+constexpr uint8_t kFuncBootyBox = 2;
+constexpr size_t kMaxShowRates = 20;
+
+std::string ShareText(int64_t weight, int64_t total) {
+  const int64_t tenths = total > 0 ? (weight * 1000 + total / 2) / total : 0;
+  return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") + "%";
+}
+
+void ClickBoxItem(GameContext& context) {
+  const uint32_t itemId = Body<net::CSClickBoxItemReq>(context).ItemID;
+  net::CSClickBoxItemRes res{.ItemID = itemId};
+  const auto* goods = FindRow<ResDef::GoodsConfig>([itemId](const auto& r) { return r.ItemID == itemId; });
+  if (goods == nullptr || goods->Func.FuncValue != kFuncBootyBox) {
+    res.Result.Ret = kErrGoods;
+    return context.Reply(std::move(res));
+  }
+  const int32_t bootyId = goods->Func.ArrFuncParam[0];
+  std::vector<const ResDef::BootyConfig*> rows;
+  int64_t total = 0;
+  for (const ResDef::BootyConfig& row : ClientTable<ResDef::BootyConfig>()) {
+    if (static_cast<int64_t>(row.BootyID) != bootyId || rows.size() == kMaxShowRates) continue;
+    rows.push_back(&row);
+    total += std::max(row.RandParam, 0);
+  }
+  for (const ResDef::BootyConfig* row : rows) {
+    res.ItemShowRateList.push_back({.BootyType = static_cast<uint32_t>(std::max(row->ItemType, 0)),
+                                    .BootyID = static_cast<uint32_t>(std::max(row->ItemID, 0)),
+                                    .ShowRate = ShareText(std::max(row->RandParam, 0), total)});
+  }
   context.Reply(std::move(res));
 }
 
@@ -477,6 +513,7 @@ void ExchangeGiftCode(GameContext& context) {
 void AddShopHandlers(GameService& service) {
   service.Handle(net::CSBossBuyItemReq::kCmd, BossBuyItem);
   service.Handle(net::CSGetBootyCfgReq::kCmd, GetBootyCfg);
+  service.Handle(net::CSClickBoxItemReq::kCmd, ClickBoxItem);
   service.Handle(net::CSBuyBoxReq::kCmd, BuyBox);
   service.Handle(net::CSGetShopItemReq::kCmd, GetShopItem);
   service.Handle(net::CSBuyShopItemReq::kCmd, BuyShopItem);

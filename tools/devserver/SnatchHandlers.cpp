@@ -16,6 +16,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 
 namespace devserver {
 
@@ -35,6 +36,7 @@ struct SnatchRound {
   net::CSDuoBaoActCellDataEntry cell;
   std::vector<int32_t> numbers;  // the role's numbers in the running round
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SnatchRound, cell, numbers)
 
 struct SnatchRoleState {
   bool seeded = false;
@@ -45,6 +47,8 @@ struct SnatchRoleState {
   std::vector<net::CsDuoBaoPlayerRecordEntry> records;
   std::vector<net::CsDuoBaoRecordEntry> draws;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SnatchRoleState, seeded, tickets, points, toFetch, rounds, records,
+                                                draws)
 
 std::mutex& SnatchMutex() {
   static std::mutex mutex;
@@ -141,9 +145,13 @@ void PushSnatchState(GameContext& context, const SnatchRoleState& s) {
   context.Push(SnatchPlayerData(s));
 }
 
-SnatchRoleState& SnatchStateOf(uint64_t roleId) {
+std::map<uint64_t, SnatchRoleState>& SnatchStates() {
   static std::map<uint64_t, SnatchRoleState> states;
-  SnatchRoleState& s = states[roleId];
+  return states;
+}
+
+SnatchRoleState& SnatchStateOf(uint64_t roleId) {
+  SnatchRoleState& s = SnatchStates()[roleId];
   SeedSnatch(s);
   return s;
 }
@@ -276,6 +284,7 @@ void OnSnatchCharge(GameContext& context, int32_t price) {
 }
 
 void AddSnatchHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("snatch", SnatchMutex(), SnatchStates()));
   service.Handle(net::CSDuoBaoActDataReq::kCmd, SnatchDataReq);
   service.Handle(net::CSDuoBaoActPlayerRecordReq::kCmd, SnatchPlayerRecords);
   service.Handle(net::CSDuoBaoActRecordReq::kCmd, SnatchServerRecords);

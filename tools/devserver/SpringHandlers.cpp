@@ -16,6 +16,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -48,16 +49,20 @@ struct SpringRoleState {
   std::set<uint32_t> signedDays;
   std::map<uint32_t, uint32_t> exchanged;  // tier to times
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SpringRoleState, seeded, wishes, received, loginDays, cumuBought,
+                                                charged, weekCard, signedDays, exchanged)
 
 std::mutex& SpringMutex() {
   static std::mutex mutex;
   return mutex;
 }
 
-SpringRoleState& SpringStateOf(uint64_t roleId) {
+std::map<uint64_t, SpringRoleState>& SpringStates() {
   static std::map<uint64_t, SpringRoleState> states;
-  return states[roleId];
+  return states;
 }
+
+SpringRoleState& SpringStateOf(uint64_t roleId) { return SpringStates()[roleId]; }
 
 uint32_t SpringNow() { return static_cast<uint32_t>(std::time(nullptr)); }
 
@@ -426,6 +431,7 @@ void OnSpringCharge(GameContext& context, uint32_t goodsId) {
 }
 
 void AddSpringHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("spring", SpringMutex(), SpringStates()));
   service.Handle(net::CSXinChunWishAwardCfgReq::kCmd, WishConfigReq);
   service.Handle(net::CSXinChunWeekCardCfgReq::kCmd, WeekCardConfigReq);
   service.Handle(net::CSXinChunLimitGiftCfgReq::kCmd, LimitGiftConfigReq);

@@ -11,6 +11,7 @@
 
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
@@ -30,7 +31,6 @@ constexpr int32_t kErrTeamFull = 46;
 constexpr size_t kMostMembers = 3;
 
 std::atomic<uint32_t> g_nextRoom{1};
-std::atomic<uint64_t> g_nextCoopGid{(static_cast<uint64_t>(std::time(nullptr)) << 20) | (1u << 19)};
 
 struct Team {
   int32_t levelId = 0;
@@ -245,6 +245,21 @@ void Leave(Teams& teams, GameContext& context) {
   PushTeam(context, nullptr);
 }
 
+// Whether the connection's role is logged in on another connection as well, which keeps it in its team.
+bool PlaysElsewhere(const GameContext& context) {
+  const std::vector<GameConnection*> online = context.connection.Service().RoleConnections();
+  return std::ranges::any_of(online, [&](const GameConnection* other) {
+    return other != &context.connection && other->roleId == context.connection.roleId;
+  });
+}
+
+// A member whose connection closes leaves the team as a leave does: the others see the team without them, and a
+// captain gone, or a team of one left, ends it.
+void Disconnect(Teams& teams, GameContext& context) {
+  if (context.connection.roleId == 0 || PlaysElsewhere(context)) return;
+  Quit(teams, context);
+}
+
 // The captain's level goes to the members online, whose windows follow it.
 void ChangeLevel(Teams& teams, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSTeamChangeSelectLevelReq>();
@@ -286,6 +301,51 @@ net::CSActorBattleData FighterOf(const GameContext& context, const net::CSBattle
   return fighter;
 }
 
+// The members in seat order, the captain's first: the battle's player order, which gives each player the level's
+// spawn point and the god tree's beds of its seat.
+std::vector<net::CSBattleTeamPlayerEntry> BySeat(std::vector<net::CSBattleTeamPlayerEntry> members) {
+  std::ranges::stable_sort(members, {},
+                           [](const net::CSBattleTeamPlayerEntry& e) { return e.IsCaptain == 1 ? -1 : e.TeamIndex; });
+  return members;
+}
+
+// The server's own blocks of every player of the enter push, for the re-run.
+std::vector<CoopMember> CoopMembersOf(const net::CSNotifyEnterLevel& push) {
+  std::vector<CoopMember> members;
+  for (const net::CSActorBattleData& player : push.PlayerData) {
+    members.push_back({.roleId = player.PlayerData.BaseData.RoleID,
+                       .shenJi = player.PlayerData.BaseData.ShenJiData,
+                       .godTreePlayer = player.PlayerData.GodTreePlayerData});
+  }
+  return members;
+}
+
+// Each member online here gets a battle of its own id, which it reports and is paid by; all of them share the
+// co-op battle that the relay room's frames re-run.
+void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNotifyEnterLevel push,
+                     const std::vector<GameConnection*>& players) {
+  const uint32_t roomId = push.RelayRoomInfo ? push.RelayRoomInfo->RoomID : 0;
+  auto coop = std::make_shared<CoopBattle>(CoopMembersOf(push),
+                                           [&relay = service.Relay(), roomId] { return relay.RoomRecord(roomId); });
+  for (GameConnection* player : players) {
+    const CoopMember* own = coop->MemberOf(player->roleId);
+    ServerBattle battle{.levelId = static_cast<uint32_t>(push.LevelID),
+                        .seed = push.RandSeed,
+                        .roleId = player->roleId,
+                        .shenJi = own->shenJi,
+                        .godTreePlayer = own->godTreePlayer,
+                        .difficulty = push.LevelDiffcult,
+                        .coop = coop};
+    if (push.HasGodTree) battle.godTree = push.GodTreeData;
+    push.BattleGID = KeepServerBattle(std::move(battle));
+    if (player == &context.connection) {
+      context.Push(push);
+    } else {
+      PushTo(*player, push);
+    }
+  }
+}
+
 // The level start of a role in a team: every member enters the battle, which runs over a relay room that holds
 // the members online here; the actors of sample members get no commands.
 void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
@@ -304,30 +364,29 @@ void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
   context.Reply(res);
   if (res.Result.Ret != 0) return;
 
-  std::vector<uint64_t> inRoom = {role->roleId};
-  std::vector<GameConnection*> mates;
-  for (const net::CSBattleTeamPlayerEntry& member : team.members) {
-    if (GameConnection* mate = LiveRole(context, member.RoleBaseData.RoleID)) {
-      mates.push_back(mate);
-      inRoom.push_back(mate->roleId);
-    }
+  const std::vector<net::CSBattleTeamPlayerEntry> seats = BySeat(team.members);
+  std::vector<GameConnection*> players;
+  std::vector<uint64_t> inRoom;
+  for (const net::CSBattleTeamPlayerEntry& member : seats) {
+    const uint64_t id = member.RoleBaseData.RoleID;
+    GameConnection* player = id == role->roleId ? &context.connection : LiveRole(context, id);
+    if (player == nullptr) continue;
+    players.push_back(player);
+    inRoom.push_back(id);
   }
   const uint32_t roomId = g_nextRoom++;
   service.Relay().OpenRoom({.roomId = roomId, .roomSeq = 1, .roleIds = inRoom});
   push.LevelID = req->LevelID;
   push.LevelDiffcult = req->LevelDiffclut;
-  push.BattleGID = g_nextCoopGid++;
   push.RandSeed = NewBattleSeed();
-  for (size_t i = 0; i < team.members.size(); ++i) {
-    push.PlayerData.push_back(
-        FighterOf(context, team.members[i], *role, push.HasGodTree != 0, static_cast<int32_t>(i)));
+  for (size_t i = 0; i < seats.size(); ++i) {
+    push.PlayerData.push_back(FighterOf(context, seats[i], *role, push.HasGodTree != 0, static_cast<int32_t>(i)));
   }
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
   push.RelayRoomInfo = net::CSRoomInfo{
       .RoomID = roomId, .RoomSeq = 1, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
-  for (GameConnection* mate : mates) PushTo(*mate, push);
-  context.Push(std::move(push));
+  EnterCoopBattle(service, context, std::move(push), players);
 }
 
 // The urge reaches a captain online here.
@@ -360,6 +419,7 @@ void AddTeamHandlers(GameService& service) {
   // Neither is answered: the urge goes to the captain, and a refusal to an inviter who is not online here.
   service.Handle(net::CSUrgeBattleStartReq::kCmd, [teams](GameContext& context) { Urge(*teams, context); });
   service.Handle(net::CSRefuseInviteBattleReq::kCmd, [](GameContext&) {});
+  service.OnClose([teams](GameContext& context) { Disconnect(*teams, context); });
 }
 
 }  // namespace devserver

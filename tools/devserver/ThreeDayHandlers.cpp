@@ -1,5 +1,5 @@
-// The three-day event (activities 108 and 109): its sample configuration, each role's state in it (kept in
-// memory per role: a restarted server begins it anew), the pushes at login, and the lighting of grids, the
+// The three-day event (activities 108 and 109): its sample configuration, each role's state in it (kept per
+// role with the role in the store), the pushes at login, and the lighting of grids, the
 // connect lines, task claims and quick completions, charge tiers with their prize picks and the exchange shop,
 // each checked against the role's state and the configuration, then paid, answered and pushed again.
 
@@ -15,6 +15,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -160,6 +161,8 @@ struct ThreeDayRoleState {
   std::map<std::pair<int32_t, int32_t>, int32_t> picks;  // (tier, box) to the chosen prize
   std::map<int32_t, int32_t> exchanged{{2, 10}};
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThreeDayRoleState, grids, connects, progress, tasksTaken, chargeDiamond,
+                                                tiersTaken, picks, exchanged)
 
 std::mutex g_threeDayMutex;
 std::map<uint64_t, ThreeDayRoleState> g_threeDayStates;
@@ -359,6 +362,7 @@ void PushThreeDayAtLogin(GameContext& context) {
 }
 
 void AddThreeDayHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("threeDay", g_threeDayMutex, g_threeDayStates));
   service.Handle(net::CSThreeDayActLightGridReq::kCmd, LightGrid);
   service.Handle(net::CSThreeDayActConnectAwardReq::kCmd, ConnectAward);
   service.Handle(net::CSThreeDayActTaskAwardReq::kCmd, TaskAward);

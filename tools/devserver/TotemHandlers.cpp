@@ -18,6 +18,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -41,6 +42,7 @@ struct TotemRoleState {
   int32_t bought = 0;
   int32_t fought = 0;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TotemRoleState, day, maxScore, dailyMaxScore, claimed, bought, fought)
 
 std::mutex& TotemMutex() {
   static std::mutex mutex;
@@ -50,9 +52,13 @@ std::mutex& TotemMutex() {
 int64_t TotemDay(uint32_t now) { return (static_cast<int64_t>(now) - kTotemResetSecond) / kTotemDaySeconds; }
 
 // A new day forgets the day's best, claims and counts; the sample role has played three challenges of it.
-TotemRoleState& TotemStateOf(uint64_t roleId) {
+std::map<uint64_t, TotemRoleState>& TotemStates() {
   static std::map<uint64_t, TotemRoleState> states;
-  TotemRoleState& s = states[roleId];
+  return states;
+}
+
+TotemRoleState& TotemStateOf(uint64_t roleId) {
+  TotemRoleState& s = TotemStates()[roleId];
   const int64_t today = TotemDay(static_cast<uint32_t>(std::time(nullptr)));
   if (s.day != today) {
     s = TotemRoleState{.day = today, .maxScore = s.maxScore, .dailyMaxScore = 900, .fought = 3};
@@ -154,6 +160,7 @@ void PushTotemAtLogin(GameContext& context) {
 }
 
 void AddTotemHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("totem", TotemMutex(), TotemStates()));
   service.Handle(net::CSPPTTScoreAwardReq::kCmd, ClaimScoreAward);
   service.Handle(net::CSBuyPPTTBattleCountReq::kCmd, BuyTotemChallenge);
 }

@@ -680,6 +680,7 @@ net::CSBootyAwardList WelfareAwards(int32_t gold, int32_t diamonds, uint32_t goo
 void CreditWelfareAwards(StoredRole& role, const net::CSBootyAwardList& awards) { CreditAwards(role, awards); }
 
 void AddWelfareHandlers(GameService& service) {
+  service.KeepRoleState(KeepWelfareStates());
   service.Handle(net::CSGetCumuConsumeAwardReq::kCmd, ClaimConsume);
   service.Handle(net::CSFirstChargeGiftAwardReq::kCmd, ClaimFirstCharge);
   service.Handle(net::CSGetLianXuChargeAwardReq::kCmd, ClaimLianXu);

@@ -4,9 +4,102 @@
 #include <ctime>
 
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/WelfareStore.h"
 
 namespace devserver {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WelfareRoleState::MonthCard, buyTime, recvTime, buyPicks, dailyPicks)
+
+// The welfare state has more fields than nlohmann's field macro takes, so it lists them once for both directions.
+// The phone code last sent is left out: it is a secret, and a restart asks for a new one.
+template <class State, class Visit>
+void VisitWelfareFields(State& state, Visit&& visit) {
+  visit("startDay", state.startDay);
+  visit("spent", state.spent);
+  visit("consumeClaimed", state.consumeClaimed);
+  visit("firstAwardTime", state.firstAwardTime);
+  visit("lastChargeTime", state.lastChargeTime);
+  visit("secondAwardTime", state.secondAwardTime);
+  visit("secondChargeRmb", state.secondChargeRmb);
+  visit("cumuTotal", state.cumuTotal);
+  visit("cumuClaimed", state.cumuClaimed);
+  visit("dailyCharge", state.dailyCharge);
+  visit("dailyClaims", state.dailyClaims);
+  visit("totalClaims", state.totalClaims);
+  visit("chargeDays", state.chargeDays);
+  visit("chargeDay", state.chargeDay);
+  visit("todayCharge", state.todayCharge);
+  visit("successiveRewarded", state.successiveRewarded);
+  visit("levelLimitBought", state.levelLimitBought);
+  visit("festivalSigned", state.festivalSigned);
+  visit("festivalExchanged", state.festivalExchanged);
+  visit("islandDraws", state.islandDraws);
+  visit("islandWon", state.islandWon);
+  visit("fudaiUnlocked", state.fudaiUnlocked);
+  visit("mergeClaims", state.mergeClaims);
+  visit("targetReachTime", state.targetReachTime);
+  visit("targetBuyTime", state.targetBuyTime);
+  visit("chapterGiftBuyTime", state.chapterGiftBuyTime);
+  visit("superValueDay", state.superValueDay);
+  visit("todayBuyNum", state.todayBuyNum);
+  visit("freeBoxTaken", state.freeBoxTaken);
+  visit("groupClicked", state.groupClicked);
+  visit("specialSaleOffered", state.specialSaleOffered);
+  visit("specialSaleBought", state.specialSaleBought);
+  visit("signedDays", state.signedDays);
+  visit("lastSignDay", state.lastSignDay);
+  visit("signTotalsClaimed", state.signTotalsClaimed);
+  visit("superFundBought", state.superFundBought);
+  visit("superFundClaimed", state.superFundClaimed);
+  visit("growFundBought", state.growFundBought);
+  visit("growFundClaimed", state.growFundClaimed);
+  visit("weekCardBought", state.weekCardBought);
+  visit("weekCardBuyDay", state.weekCardBuyDay);
+  visit("weekCardPicks", state.weekCardPicks);
+  visit("weekCardClaimed", state.weekCardClaimed);
+  visit("weekCardClickDay", state.weekCardClickDay);
+  visit("carnivalDrawn", state.carnivalDrawn);
+  visit("carnivalGiftBuys", state.carnivalGiftBuys);
+  visit("carnivalCountDrawn", state.carnivalCountDrawn);
+  visit("monthCards", state.monthCards);
+  visit("monthCardClicked", state.monthCardClicked);
+  visit("diyBought", state.diyBought);
+  visit("diyPicks", state.diyPicks);
+  visit("personalBought", state.personalBought);
+  visit("personalPicks", state.personalPicks);
+  visit("riceDayCharge", state.riceDayCharge);
+  visit("riceTotalCharge", state.riceTotalCharge);
+  visit("riceCells", state.riceCells);
+  visit("riceBoxes", state.riceBoxes);
+  visit("reviewAwardTime", state.reviewAwardTime);
+  visit("phoneBindTime", state.phoneBindTime);
+  visit("phoneAwardDrawn", state.phoneAwardDrawn);
+  visit("phoneClicked", state.phoneClicked);
+  visit("paidShares", state.paidShares);
+  visit("shareDay", state.shareDay);
+  visit("todayShares", state.todayShares);
+  visit("shareTasksDrawn", state.shareTasksDrawn);
+  visit("inviteTasksDrawn", state.inviteTasksDrawn);
+  visit("chapterTasksDrawn", state.chapterTasksDrawn);
+  visit("groupBuyBought", state.groupBuyBought);
+  visit("groupBuyReceived", state.groupBuyReceived);
+  visit("groupBuyCaptain", state.groupBuyCaptain);
+  visit("groupBuyFull", state.groupBuyFull);
+}
+
+void to_json(nlohmann::json& j, const WelfareRoleState& state) {
+  j = nlohmann::json::object();
+  VisitWelfareFields(state, [&j](const char* name, const auto& field) { j[name] = field; });
+}
+
+// A field the stored state lacks keeps its default.
+void from_json(const nlohmann::json& j, WelfareRoleState& state) {
+  state = {};
+  VisitWelfareFields(state, [&j](const char* name, auto& field) {
+    if (const auto found = j.find(name); found != j.end()) found->get_to(field);
+  });
+}
 
 namespace {
 
@@ -31,12 +124,18 @@ std::mutex& WelfareMutex() {
 
 int64_t ServerDay(uint32_t seconds) { return seconds / kSecondsPerDay; }
 
-WelfareRoleState& WelfareStateOf(uint64_t roleId) {
+std::map<uint64_t, WelfareRoleState>& WelfareStates() {
   static std::map<uint64_t, WelfareRoleState> states;
-  auto [it, added] = states.try_emplace(roleId);
+  return states;
+}
+
+WelfareRoleState& WelfareStateOf(uint64_t roleId) {
+  auto [it, added] = WelfareStates().try_emplace(roleId);
   if (added) it->second.startDay = ServerDay(static_cast<uint32_t>(std::time(nullptr)));
   return it->second;
 }
+
+RoleStateKeeper KeepWelfareStates() { return KeepStates("welfare", WelfareMutex(), WelfareStates()); }
 
 int32_t WelfareDay(const WelfareRoleState& state, uint32_t now) {
   return static_cast<int32_t>(ServerDay(now) - state.startDay) + 1;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The welfare activities of the development server: their sample configuration, and each role's progress in them,
-// kept in memory per role (a restarted server begins them anew). Days follow the server clock, counted from the
+// kept per role with the role in the store. Days follow the server clock, counted from the
 // role's first login of the run.
 
 #include <cstdint>
@@ -31,6 +31,7 @@ namespace devserver {
 
 struct GameContext;
 class GameService;
+struct RoleStateKeeper;
 struct StoredRole;
 
 struct WelfareRoleState {
@@ -128,6 +129,8 @@ struct WelfareRoleState {
 std::mutex& WelfareMutex();
 // The role's progress, made at its first use; callers hold the mutex.
 WelfareRoleState& WelfareStateOf(uint64_t roleId);
+// The roles' states, kept with each role in the store.
+RoleStateKeeper KeepWelfareStates();
 int64_t ServerDay(uint32_t seconds);
 // The activity's day, from 1 on the role's first day.
 int32_t WelfareDay(const WelfareRoleState& state, uint32_t now);

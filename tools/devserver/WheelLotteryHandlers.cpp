@@ -1,5 +1,5 @@
 // The choose-your-pool lottery (activity 75) and the layered wheel (activity 69): their sample configuration,
-// each role's state in them (kept in memory per role: a restarted server begins them anew), the pushes at login,
+// each role's state in them (kept per role with the role in the store), the pushes at login,
 // and the choices, draws and claims, each checked against the role's state and the configuration, then paid,
 // answered and pushed again. The choose-your-pool winners and the wheel's big-prize winners are server-wide.
 
@@ -19,6 +19,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -161,6 +162,8 @@ struct TimeLuckRoleState {
   std::set<uint32_t> claimed;
   bool clicked = false;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TimeLuckRoleState, choices, draws, luck, lastFreeTime, reached, claimed,
+                                                clicked)
 
 struct PeakRoleState {
   uint32_t floor = 1;
@@ -169,12 +172,14 @@ struct PeakRoleState {
   int32_t rounds = 0;
   std::vector<int32_t> taken;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PeakRoleState, floor, freeAt, records, rounds, taken)
 
 struct WheelRoleState {
   TimeLuckRoleState luck;
   PeakRoleState peak;
   bool seeded = false;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WheelRoleState, luck, peak, seeded)
 
 struct PeakWinner {
   std::string name;
@@ -522,6 +527,7 @@ void PushWheelLotteryAtLogin(GameContext& context) {
 }
 
 void AddWheelLotteryHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("wheelLottery", g_wheelMutex, g_wheelStates));
   service.Handle(net::CSTimeLuckActChooseAwardReq::kCmd, ChooseAward);
   service.Handle(net::CSTimeLuckActLotteryReq::kCmd, LuckDraw);
   service.Handle(net::CSTimeLuckActRecvAwardReq::kCmd, RecvStage);

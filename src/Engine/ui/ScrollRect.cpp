@@ -191,6 +191,16 @@ void ScrollRect::OnScroll(PointerEventData& d) {
     return;
   }
   Vec2 delta = d.scrollDelta;
+  // A sideways strip inside a list leaves an up-and-down wheel to the nearest view above that scrolls up and
+  // down, as it does such a drag; a strip alone still turns it into sideways motion.
+  if (horizontal_ && !vertical_ && std::abs(delta.y) > std::abs(delta.x)) {
+    for (ScrollRect* p = ParentScroll(); p != nullptr; p = p->ParentScroll()) {
+      if (p->Vertical()) {
+        p->OnScroll(d);
+        return;
+      }
+    }
+  }
   delta.y *= -1;
   if (vertical_ && !horizontal_) {
     if (std::abs(delta.x) > std::abs(delta.y)) {

@@ -71,6 +71,9 @@ bool Window::DisplayAvailable(std::string* reason) {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  // The click that gives the window focus is a tap like any other: without this the window system drops it, and
+  // the first press after the window opens or comes back to the front does nothing.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!InitSdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
     throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
   }

@@ -252,6 +252,7 @@ void BattleResultUI::RefreshRewards(const net::CSFinLevelRes& resData) {
   }
   AdjustIconNum(m_rewardItemList, records.size(), &m_rectItemRoot->GetTransform(), m_itemReward);
   const auto& awards = resData.BootyList.AwardItem;
+  bool anyShown = false;
   for (size_t i = 0; i < m_rewardItemList.size(); ++i) {
     RewardItemEquip* icon = m_rewardItemList[i];
     icon->RefreshData(i < awards.size() ? &awards[i] : nullptr);
@@ -261,7 +262,10 @@ void BattleResultUI::RefreshRewards(const net::CSFinLevelRes& resData) {
     const bool emptyExp =
         record.type == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP) && record.Num == 0;
     icon->gameObject()->SetActive(!emptyExp);
+    anyShown = anyShown || !emptyExp;
   }
+  // A battle that earned nothing (a loss that gathered no gold) shows no empty reward frame.
+  m_rectRewardNode->SetActive(anyShown);
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectItemRoot));
 }
 

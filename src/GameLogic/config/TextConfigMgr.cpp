@@ -1,6 +1,5 @@
 #include "GameLogic/config/TextConfigMgr.h"
 
-#include <charconv>
 #include <regex>
 
 namespace LumoGame {
@@ -13,6 +12,19 @@ constexpr int32_t kTen = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEN);
 constexpr int32_t kFightingWan = 20010130;
 
 std::string Missing(int32_t id) { return "id:" + std::to_string(id); }
+
+// The amount in ten-thousands, exact, in its shortest decimal form: 123456 gives "12.3456", 120000 gives "12".
+// Worked in whole numbers: a single-precision quotient rounds large amounts up (199,999,999 would show 20000).
+std::string TenThousandsText(uint64_t val) {
+  std::string text = std::to_string(val / 10000);
+  if (const uint64_t rest = val % 10000; rest != 0) {
+    std::string fraction = std::to_string(rest);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    text += "." + fraction;
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -97,10 +109,7 @@ std::string TextConfigMgr::GetMillionFormatStr(uint64_t val) {
 
 std::string TextConfigMgr::GetThousandFormatStr(uint64_t val, uint64_t compareVal, int32_t decimals) {
   if (val <= compareVal) return std::to_string(val);
-  const float wan = static_cast<float>(val) / 10000.0f;
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, wan, std::chars_format::fixed);
-  std::string text(buf, res.ptr);
+  std::string text = TenThousandsText(val);
   if (auto point = text.find('.'); decimals >= 1 && point != std::string::npos) {
     const size_t want = point + 1 + static_cast<size_t>(decimals);
     text = text.size() < want ? text + std::string(want - text.size(), '0') : text.substr(0, want);

@@ -275,6 +275,8 @@ void EquipPropertyTipsWidget::ShowGoodInfo() {
       ShowPackageContents(*goods);
       break;
     default:
+      // Nothing comes out of it: no empty contents header under the description.
+      m_goDes->SetActive(false);
       m_textGoodDes->SetText(goods->FuncDesc);
       break;
   }
@@ -310,7 +312,10 @@ void EquipPropertyTipsWidget::ShowBoxContents(const ResDef::GoodsConfig& goods) 
 void EquipPropertyTipsWidget::ShowPackageContents(const ResDef::GoodsConfig& goods) {
   const auto* rows =
       BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<uint32_t>(goods.Func.ArrFuncParam[0]));
-  if (rows == nullptr || rows->empty()) return;
+  const bool any = rows != nullptr && !rows->empty();
+  m_goRateTipText->SetActive(any);
+  m_goDes->SetActive(any);
+  if (!any) return;
   m_textGoodDes->SetText(G::R(TextDefine::ID_LABEL_CHOOSE_BOX_CHOOSE_SUB_ITEM));
   AdjustIconNum(m_desItemList, rows->size(), &m_goDes->GetTransform(), m_itemReward);
   for (size_t i = 0; i < rows->size() && i < m_desItemList.size(); ++i) {

@@ -69,6 +69,8 @@ constexpr const char* kGroupBuyShareType = "8";
 
 constexpr float kIconTweenSeconds = 0.2f;
 constexpr float kSnapThreshold = 100.0f;
+// The width of one bottom-bar button, as its template draws it.
+constexpr float kButtonWidth = 150.0f;
 constexpr int32_t kHomeBgm = 2;
 constexpr int kEnglishNewSize = 22;
 const engine::Color kLockedTint{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
@@ -225,7 +227,9 @@ void GameMainUI::OnCreate() {
   } else {
     m_cellSize = m_tempV2.x;
   }
-  m_btnSize = (640 - m_imgCheck->GetNode().GetComponent<engine::ui::RectTransform>()->Size().x) * 0.25f;
+  // The step between two buttons' centres: five buttons across the bar.
+  const float barWidth = engine::ui::RectTransform::Of(*m_imgCheck->GetNode().Parent()).Size().x;
+  m_btnSize = (barWidth - kButtonWidth) * 0.25f;
   m_centerOnChild->Init(*m_scrollPageView, kSnapThreshold);
   m_centerOnChild->SetElasticity(0.1f);
   m_centerOnChild->SetOnStartDragCallback([this] { OnStartDrag(); });
@@ -372,8 +376,20 @@ void GameMainUI::OnFuncOpenChanged() {
 
 void GameMainUI::OnStartDrag() { m_onDarg = true; }
 
-// The glide steps move the strip only; the highlight follows the chosen page.
-void GameMainUI::OnDrag(int32_t /*idx*/) {}
+// The highlight under the bottom bar follows the strip: under the chosen page's button at rest, sliding towards
+// the neighbouring page's button as the strip is dragged or glides.
+void GameMainUI::OnDrag(int32_t idx) {
+  m_onDarg = true;
+  if (idx < 0 || idx >= static_cast<int32_t>(m_listHomeChilds.size()) || m_cellSize <= 0) return;
+  const float offset = (m_rectContent->AnchoredPosition().x + m_cellSize * static_cast<float>(idx)) / m_cellSize;
+  MoveHighlight(static_cast<float>(m_listHomeChilds[static_cast<size_t>(idx)]->m_type) - offset);
+}
+
+// `slot` counts buttons from the left; the Battle button (2) is the bar's centre.
+void GameMainUI::MoveHighlight(float slot) {
+  auto& rect = engine::ui::RectTransform::Of(m_imgCheck->GetNode());
+  rect.SetAnchoredPosition({m_btnSize * (slot - static_cast<float>(BtnChallenge)), rect.AnchoredPosition().y});
+}
 
 void GameMainUI::OnEndDrag(int32_t idx, int32_t tabIndex) {
   m_lastIndex = m_curIndex;
@@ -394,6 +410,7 @@ void GameMainUI::OnEndDrag(int32_t idx, int32_t tabIndex) {
   TweenIcon(curType, true);
   ShowButtonSelected(lastType, false);
   ShowButtonSelected(curType, true);
+  MoveHighlight(static_cast<float>(curType));
   if (m_onDarg && !m_onClick) {
     AudioSys::GameMgr().PlayUISoundEffect(SysSoundSlideChapter);
   }

@@ -68,6 +68,7 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
   void SetBtnImgScale();
   void OnStartDrag();
   void OnDrag(int32_t idx);
+  void MoveHighlight(float slot);
   void OnEndDrag(int32_t idx, int32_t tabIndex);
 
   void OnClickShopBtn();

@@ -3,11 +3,31 @@
 #include "Engine/input/Input.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UIRes.h"
 
 namespace LumoGame {
+
+namespace {
+
+// The effect is a rectangle of the UI: its place comes from its anchored position, which a plain move of the node
+// would lose at the rectangle's next layout (back to the middle of the screen).
+void PlaceMouseEffectAt(engine::Node& effect, const engine::Vec3& world) {
+  engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(effect);
+  const engine::Transform* parent = effect.GetTransform().Parent();
+  const engine::Vec3 local = parent != nullptr ? parent->InverseTransformPoint(world) : world;
+  const engine::ui::RectTransform* parentRect = rect.ParentRect();
+  const engine::Rect area = parentRect != nullptr ? parentRect->GetRect() : engine::Rect{};
+  const engine::Vec2 reference =
+      area.Min() +
+      engine::Vec2(area.w, area.h) * (rect.AnchorMin() + (rect.AnchorMax() - rect.AnchorMin()) * rect.Pivot());
+  rect.SetAnchoredPosition(engine::Vec2(local) - reference);
+  rect.GetRect();  // moves the node now, not at the next layout
+}
+
+}  // namespace
 
 void MouseEffectInputMgr::Init(UIManager& mgr) {
   m_enableModule = true;
@@ -49,7 +69,7 @@ void MouseEffectInputMgr::UpdateMouseClick() {
   if (!m_mgr->GetMouseDownUiPos(position)) return;
   effect->SetActive(false);
   effect->SetActive(true);
-  effect->GetTransform().SetPosition(position);
+  PlaceMouseEffectAt(*effect, position);
 }
 
 }  // namespace LumoGame

@@ -8,9 +8,7 @@
 #include <iterator>
 #include <set>
 
-#include "BattleCore/FakeDriver.h"
-#include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/kernel/ResBinUtil.h"
+#include "BattleCore/ContentTables.h"
 #include "BattleCore/skills/SkillDispReader.h"
 #include "GameProto/battle/BianShen.h"
 #include "GameProto/battle/Collect.h"
@@ -23,31 +21,8 @@
 namespace BattleCore::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path ContentDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content"; }
-
-class BuiltTablesDriver : public FakeDriver {
- public:
-  std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
-    std::ifstream in(ContentDir() / "tables/ResBin_fp" / (fileName + ".bytes"), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-  }
-};
-
-class ContentSkillsTest : public testing::Test {
+class ContentSkillsTest : public ContentTablesTest {
  protected:
-  ContentSkillsTest() : m_previous(BattleContext::Driver()) { BattleContext::Driver(&m_driver); }
-  ~ContentSkillsTest() override { BattleContext::Driver(m_previous); }
-
-  template <class T>
-  std::vector<T> Rows() {
-    auto rows = ResBinUtil::ReadResBin<T>();
-    EXPECT_TRUE(rows.has_value()) << T::kName;
-    return rows.value_or(std::vector<T>{});
-  }
-
   // Every skill id the actor, companion, form, weapon, random-skill and collectible tables name.
   std::set<uint32_t> NamedSkills() {
     std::set<uint32_t> ids;
@@ -68,10 +43,6 @@ class ContentSkillsTest : public testing::Test {
       if (row.FuncType == 3) add(static_cast<uint32_t>(row.FuncParam1));
     return ids;
   }
-
- private:
-  BuiltTablesDriver m_driver;
-  IBattleCoreDriver* m_previous;
 };
 
 TEST_F(ContentSkillsTest, EveryNamedSkillHasARowAndEveryRowATimelineThatReads) {

@@ -1,5 +1,8 @@
 #include <glm/gtc/epsilon.hpp>
 
+#include <algorithm>
+#include <map>
+
 #include "Engine/EngineTest.h"
 
 namespace engine {
@@ -62,6 +65,43 @@ TEST_F(EngineTest, ActivityFollowsTheHierarchy) {
   inactive.SetActive(false);
   inactive.AddComponent<Probe>(&journal, "i");
   EXPECT_EQ(journal.back(), "c.OnEnable") << "no Awake until the node is active";
+}
+
+struct Idle : Component {};
+
+// Updates skip what is hidden and what has nothing to run: moving a node under a hidden parent stops its updates,
+// showing the parent starts what waited there, and a sweep of destroyed components leaves the others running.
+TEST_F(EngineTest, UpdatesFollowMovesBetweenShownAndHiddenParentsAndOutlastASweep) {
+  Node& shown = world.CreateNode("shown");
+  Node& hidden = world.CreateNode("hidden");
+  hidden.SetActive(false);
+  std::map<std::string, int> updates;
+  auto counted = [&](Node& node, const std::string& tag) {
+    node.AddComponent<Probe>(&journal, tag).onUpdate = [&updates, tag](Probe&) { ++updates[tag]; };
+  };
+  Node& mover = world.CreateNode("mover", &shown.GetTransform());
+  counted(mover, "mover");
+  counted(world.CreateNode("waiting", &hidden.GetTransform()), "waiting");
+  Node& doomed = world.CreateNode("doomed");
+  counted(doomed, "doomed");
+  counted(world.CreateNode("after"), "after");
+  world.CreateNode("idle").AddComponent<Idle>();  // nothing to run after its first frame
+  world.Step();
+  EXPECT_EQ(updates, (std::map<std::string, int>{{"after", 1}, {"doomed", 1}, {"mover", 1}}));
+
+  mover.GetTransform().SetParent(&hidden.GetTransform(), true);
+  world.Destroy(doomed);
+  world.Step(2);
+  EXPECT_EQ(updates, (std::map<std::string, int>{{"after", 3}, {"doomed", 1}, {"mover", 1}}));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "waiting.Start"), 0);
+
+  hidden.SetActive(true);
+  world.Step();
+  EXPECT_EQ(updates, (std::map<std::string, int>{{"after", 4}, {"doomed", 1}, {"mover", 2}, {"waiting", 1}}));
+  mover.GetTransform().SetParent(&shown.GetTransform(), true);
+  shown.SetActive(false);
+  world.Step();
+  EXPECT_EQ(updates, (std::map<std::string, int>{{"after", 5}, {"doomed", 1}, {"mover", 2}, {"waiting", 2}}));
 }
 
 TEST_F(EngineTest, PathsFindNodesAndSkipDestroyedOnes) {

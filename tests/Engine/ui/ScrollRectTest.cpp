@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Engine/ui/ScrollRect.h"
 #include "UiTest.h"
 
@@ -70,6 +72,30 @@ TEST_F(ScrollRectTest, NestedViewsPassDragsAlongTheOtherAxisToTheParent) {
   Drag(Screen({-150, -100}), Screen({-150, 100}), 5);  // upwards on the list: the list moves
   EXPECT_NEAR(list.Content()->AnchoredPosition().y, 200, 1);
   EXPECT_NEAR(pages.Content()->AnchoredPosition().x, pagesX, 0.01f);
+}
+
+// A list whose rows hold sideways strips: the wheel over a strip moves the list, and a strip alone still takes it.
+TEST_F(ScrollRectTest, AnUpAndDownWheelOverASidewaysStripMovesTheListAroundIt) {
+  auto& list = MakeView("list", nullptr, {400, 600}, {400, 2000});
+  list.SetHorizontal(false);
+  list.SetScrollSensitivity(50);
+  auto& strip = MakeView("strip", &list.Content()->GetNode(), {400, 150}, {1200, 150});
+  RectTransform::Of(strip.GetNode()).SetAnchors({0, 1}, {0, 1});
+  RectTransform::Of(strip.GetNode()).SetPivot({0, 1});
+  strip.SetVertical(false);
+  strip.SetScrollSensitivity(50);
+  world.Step();
+
+  EventSystem::Current().Scroll(Screen({0, 250}), {0, -2});  // over the strip, a step towards the player
+  EXPECT_NEAR(list.Content()->AnchoredPosition().y, 100, 0.01f);
+  EXPECT_NEAR(strip.Content()->AnchoredPosition().x, 0, 0.01f);
+
+  auto& alone = MakeView("alone", nullptr, {400, 150}, {1200, 150});
+  alone.SetVertical(false);
+  alone.SetScrollSensitivity(50);
+  world.Step();
+  EventSystem::Current().Scroll(Screen({0, 0}), {0, -2});
+  EXPECT_NEAR(std::abs(alone.Content()->AnchoredPosition().x), 100, 0.01f);
 }
 
 TEST_F(ScrollRectTest, ScrollbarsFollowTheViewAndDragIt) {

@@ -65,6 +65,11 @@ TEST_F(TextConfigMgrTest, TenThousands) {
   EXPECT_EQ(texts.GetThousandFormatStr(123456, 100000, 2), "12.34W!");
   EXPECT_EQ(texts.GetThousandFormatStr(120000, 100000, 2), "12W!");
   EXPECT_EQ(texts.GetThousandFormatStr(100500, 100000, 3), "10.050W!");
+  // Rounded down, never to more than the amount, however large it is.
+  EXPECT_EQ(texts.GetThousandFormatStr(199999), "19W");
+  EXPECT_EQ(texts.GetThousandFormatStr(199999, 100000, 1), "19.9W!");
+  EXPECT_EQ(texts.GetThousandFormatStr(199999999, 1000000, 1), "19999.9W!");
+  EXPECT_EQ(texts.GetThousandFormatStr(1234567, 1000000, 0), "123.4567W!");
   EXPECT_EQ(LumoGame::G::R("Win {0}"), "Win {0}");
   EXPECT_EQ(LumoGame::G::R("Win {0}", 3), "Win 3");
 }

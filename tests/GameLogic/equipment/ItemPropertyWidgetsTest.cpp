@@ -77,6 +77,21 @@ TEST_F(ItemPropertyWidgetsTest, TheTipsOfIronOreListItsWaysToGetIt) {
   EXPECT_EQ(names, (std::vector<std::string>{"Elite chapter drops", "Quick buy in the shop"}));
 }
 
+// A consumable's tips: its count beside its label and its use level, the use button, and no contents header (only
+// boxes and packages have contents).
+TEST_F(ItemPropertyWidgetsTest, TheTipsOfAConsumableShowItsCountAndUseButNoContents) {
+  auto* tips = OpenTipsOf(lumo::test::Goods(27, 1001, 2));
+  ASSERT_NE(tips, nullptr);
+  UIWindowWidget& panel = *tips->MainPanel();
+  EXPECT_EQ(Text(panel, "m_goTop/m_vlayGood/m_goGoodNum/m_textGoodNum"), "2");
+  EXPECT_TRUE(panel.Require("m_goTop/m_vlayGood/m_goGoodNum/ownedLabel").ActiveInHierarchy());
+  // The sample role is below level 1, so the line is drawn red.
+  EXPECT_NE(Text(panel, "m_goTop/m_vlayGood/m_textGoodCondition").find(">Requires level 1<"), std::string::npos);
+  EXPECT_FALSE(panel.Require("m_goDes").ActiveInHierarchy());
+  EXPECT_TRUE(panel.Require("m_goBtn/m_btnUse").ActiveInHierarchy());
+  EXPECT_FALSE(panel.Require("m_goBtn/m_btnWear").ActiveInHierarchy());
+}
+
 // The close button is the backdrop: it covers the screen, so a tap beside the panel closes the tips. A weapon
 // whose row gives no tendency shows no empty line for it.
 TEST_F(ItemPropertyWidgetsTest, TheTipsOfASwordLieOnABackdropAndSkipAnEmptyTendency) {

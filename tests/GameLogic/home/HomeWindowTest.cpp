@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Engine/scene/World.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -66,6 +68,13 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAmongItsFivePages) {
   equip->SetIsClickEquipBtn(1);
   home->JumpPage(BtnRole, 0);
   EXPECT_EQ(equip->GetIsClickEquipBtn(), -1);
+  // The bar's highlight glides from under the Battle button to under the Role button with the strip.
+  auto centreX = [&](std::string_view path) {
+    return engine::ui::RectTransform::Of(home->Require(path)).WorldRect().Center().x;
+  };
+  constexpr const char* kHighlight = "TopLayout/m_rectInfo/bottom/m_gobtns/m_imgCheck";
+  constexpr const char* kRoleButton = "TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg";
+  game.WaitFor([&] { return std::abs(centreX(kHighlight) - centreX(kRoleButton)) < 1; }, "the highlight under Role");
 }
 
 }  // namespace

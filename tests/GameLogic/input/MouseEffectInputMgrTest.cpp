@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Engine/input/Input.h"
+#include "Engine/ui/Graphic.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/UiCommon.h"
+#include "Engine/window/Screen.h"
 #include "GameLogic/login/LoginSamples.h"
 #include "GameLogic/ui/UITestSupport.h"
 
@@ -35,6 +41,31 @@ TEST_F(MouseEffectInputMgrTest, APressRestartsTheEffectWhereThePointerIs) {
   EXPECT_EQ(Effect().GetTransform().Position(), first);  // held or released, it stays
   Press({600, 1100});
   EXPECT_NE(Effect().GetTransform().Position(), first);
+}
+
+// A desktop window smaller than the canvas: the ring is drawn where the pointer pressed, not at the screen's centre.
+TEST_F(MouseEffectInputMgrTest, TheRingIsDrawnUnderThePointerOnAScaledScreen) {
+  ::LumoGame::testing::UseDesktopPlatform();
+  engine::Screen::Set({518, 921}, 96);
+  engine::ui::UiScreen::SetSize({518, 921});
+  driver.Step(2);
+  engine::ui::EventSystem::Current().Raycast({0, 0});  // the canvases fit the screen, as drawing a frame does
+  for (const glm::vec2 press : {glm::vec2{100, 700}, glm::vec2{400, 150}}) {  // bottom-left screen pixels, y up
+    Press(press);
+    driver.Step(2);
+    engine::ui::EventSystem::Current().Raycast({0, 0});
+    const engine::Rect ring =
+        engine::ui::RectTransform::Of(driver.Find("UIRoot/Canvas/MouseTopRoot/eff_ui_dianji/ring")).WorldRect();
+    EXPECT_NEAR(ring.Center().x, press.x, 1);
+    EXPECT_NEAR(ring.Center().y, press.y, 1);
+  }
+  // Then it fades out: nothing of it stays on the screen.
+  driver.Step(40);
+  auto* ring = driver.Find("UIRoot/Canvas/MouseTopRoot/eff_ui_dianji/ring").GetComponent<engine::ui::Graphic>();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_LT(ring->GetColor().a, 0.05f);
+  engine::Screen::Set({750, 1334}, 96);
+  engine::ui::UiScreen::SetSize({750, 1334});
 }
 
 }  // namespace

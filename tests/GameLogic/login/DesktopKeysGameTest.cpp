@@ -1,10 +1,12 @@
-// The desktop's keys, pressed as a real window delivers them: Enter in the login window's account form logs in,
-// and Esc is the device's back key (it closes the top window that may be closed, else asks to leave).
+// The desktop's keys and mouse, as a real window delivers them: a click focuses the account form's field under it,
+// Enter in the form logs in, and Esc is the device's back key (it closes the top window that may be closed, else
+// asks to leave).
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "Engine/scene/World.h"
+#include "Engine/ui/InputField.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/PauseUI.h"
@@ -43,6 +45,33 @@ TEST_F(GameTest, EnterInTheAccountFormLogsIn) {
   input.HoldKey(SDLK_RETURN, 1);
   game.WaitFor([&] { return game.Shown(kWorldButton); }, "the world button after Enter");
   EXPECT_FALSE(game.Shown(std::string(kPanel) + "m_btnLogin"));
+}
+
+// The mouse as a real window delivers it: the first click after the window opens reaches the field under it.
+engine::ui::InputField& Field(Game& game, const std::string& name) {
+  game.WaitForNode(kPanel + name);
+  engine::Transform* node = UISys::Mgr()
+                                .GetUIWindowByType("MainLoginUI")
+                                ->gameObject()
+                                ->GetTransform()
+                                .Find(std::string("m_rectContainer/m_itemSwitchActFrame/") + name);
+  return *node->GetNode().GetComponent<engine::ui::InputField>();
+}
+
+TEST_F(GameTest, TheFirstClickOnTheAccountFormFocusesTheFieldUnderIt) {
+  DesktopInput input(game);
+  game.Start();
+  engine::ui::InputField& user = Field(game, "m_inputUser");
+  engine::ui::InputField& password = Field(game, "m_inputPwd");
+  game.WaitFor([&] { return game.Shown(std::string(kPanel) + "m_inputUser"); }, "the account form");
+
+  input.Click(user.GetNode());
+  game.Step();
+  EXPECT_TRUE(user.IsFocused()) << "the first click after the window opened";
+  input.Click(password.GetNode());
+  game.Step();
+  EXPECT_TRUE(password.IsFocused());
+  EXPECT_FALSE(user.IsFocused());
 }
 
 constexpr const char* kLoginNotice = "MainLoginUI/m_rectContainer/m_itemNotify";

@@ -10,6 +10,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/plot/PlotUI.h"
+#include "GameLogic/road/DesktopInput.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -27,6 +28,15 @@ void CreateRole(Game& game, const std::string& account) {
   game.WaitFor([&] { return !game.Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); },
                "the offered name");
   game.TapText("Create");
+}
+
+constexpr const char* kSkipBattlePath = "m_rectLayout/btnLayout/m_btnSkipAndSkipBattle";
+constexpr const char* kSkipBattle = "PlotUI/m_rectLayout/btnLayout/m_btnSkipAndSkipBattle";
+
+// The loading screen fades a moment after the story opens, and the role's last requests may still be waited on.
+bool LoadingScreensClosed() {
+  auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
+  return UISys::Mgr().GetWindow<LoadingUI>() == nullptr && (waiting == nullptr || !waiting->Visible());
 }
 
 void ExpectFirstLevelStarts(Game& game) {
@@ -50,13 +60,7 @@ TEST_F(GameTest, ANewRoleWatchesTheOpeningStoryAndThenFightsLevel1011) {
 TEST_F(GameTest, SkippingTheOpeningStoryStartsLevel1011AtOnce) {
   CreateRole(game, "hasty");
   game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip", 3000);  // after the role creation's answers
-  // The loading screen fades a moment after the story opens, and the role's last requests may still be waited on.
-  game.WaitFor(
-      [] {
-        auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
-        return UISys::Mgr().GetWindow<LoadingUI>() == nullptr && (waiting == nullptr || !waiting->Visible());
-      },
-      "the loading and waiting screens to close");
+  game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
   game.Tap("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
   ExpectFirstLevelStarts(game);
 }
@@ -73,18 +77,26 @@ TEST_F(GameTest, OnTheDesktopSkippingTheStoryAndTheBattleLeadsHome) {
 // not take the others, though its enter button lies under the finger.
 TEST_F(GameTest, TappingSkipBattleQuicklySeveralTimesStillLeadsHome) {
   CreateRole(game, "restless");
-  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkipAndSkipBattle", 3000);
-  game.WaitFor(
-      [] {
-        auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
-        return UISys::Mgr().GetWindow<LoadingUI>() == nullptr && (waiting == nullptr || !waiting->Visible());
-      },
-      "the loading and waiting screens to close");
-  game.TapQuickly("PlotUI/m_rectLayout/btnLayout/m_btnSkipAndSkipBattle", 4);
+  game.WaitForNode(kSkipBattle, 3000);
+  game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
+  game.TapQuickly(kSkipBattle, 4);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(120);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
   EXPECT_TRUE(UISys::Mgr().CheckWindowValid<GameMainUI>());
+}
+
+// The window system's mouse, as a player clicks: the battle's enter button, which the home screen shows under
+// the pointer, takes nothing of that click.
+TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) {
+  DesktopInput input(game);
+  CreateRole(game, "clicker");
+  game.WaitForNode(kSkipBattle, 3000);
+  game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
+  input.Click(UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode());
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(120);
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/window/Screen.h"
+
 namespace LumoGame::testing {
 
 namespace {
@@ -50,10 +54,33 @@ void DesktopInput::Click(glm::vec2 at) {
   Release(at);
 }
 
+void DesktopInput::Click(const engine::Node& node) {
+  // Layouts settle before the next draw; the pointer aims at where the node is drawn.
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  const glm::vec2 centre = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect().Center();  // y up
+  const glm::vec2 at{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  Button(at, true);
+  Button(at, false);
+  m_game.Step();
+}
+
 void DesktopInput::Drag(glm::vec2 from, glm::vec2 to, int steps) {
   Press(from);
   for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
   Release(to);
+}
+
+void DesktopInput::Wheel(glm::vec2 at, float notches) {
+  MoveTo(at);
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  e.wheel.preciseY = -notches;
+  e.wheel.y = Pixel(-notches);
+  e.wheel.mouseX = Pixel(at.x);
+  e.wheel.mouseY = Pixel(at.y);
+  SDL_PushEvent(&e);
+  m_game.Step();
 }
 
 void DesktopInput::Key(SDL_Keycode key, bool down) {

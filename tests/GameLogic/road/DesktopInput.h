@@ -9,6 +9,10 @@
 
 #include "GameLogic/testing/GameFixture.h"
 
+namespace engine {
+class Node;
+}
+
 namespace LumoGame::testing {
 
 class DesktopInput {
@@ -20,8 +24,12 @@ class DesktopInput {
   void MoveTo(glm::vec2 at);
   void Release(glm::vec2 at);
   void Click(glm::vec2 at);
+  // Clicks the centre of the node where it is drawn, press and release in one frame as a quick click comes.
+  void Click(const engine::Node& node);
   // Presses at `from`, moves to `to` over `steps` frames and lets go.
   void Drag(glm::vec2 from, glm::vec2 to, int steps);
+  // Turns the wheel over `at` by `notches`: positive ones turn it towards the player, as reading on down a list.
+  void Wheel(glm::vec2 at, float notches);
   // Holds the key for this many frames.
   void HoldKey(SDL_Keycode key, int frames);
 

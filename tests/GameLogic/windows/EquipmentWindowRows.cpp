@@ -72,6 +72,17 @@ void SampleDecomposeBag() {
   CurPlayerData()->UpdateBagItemData(bag);
 }
 
+// A role at level 1 holding two stamina buns (a consumable) and a sect chest (a booty box).
+void SampleConsumablesBag() {
+  SampleArmedRole();
+  UICommonCfg::Init();
+  net::CSBagData bag;
+  bag.ItemData.push_back(lumo::test::Goods(27, 1001, 2));
+  bag.ItemData.push_back(lumo::test::Goods(28, 3101, 1));
+  CurPlayerData()->UpdateBagItemData(bag);
+  CurPlayerData()->SetLevel(1);
+}
+
 // The same role at level 52, as a player who decomposes is: the grade filter starts at grade 5 and weapon souls
 // stop at that level's daily limit. Filters another test chose are forgotten.
 void SampleDecomposingRole() {
@@ -174,6 +185,15 @@ std::vector<WindowRow> EquipmentRows() {
          SampleDecomposeBag();
          mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
            tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(26, false), true, false);
+           tips->SetPosOnCenter();
+         });
+       }},
+      // A consumable: its count and use level, its use, and no contents header.
+      {"equipment-tips-consumable", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleConsumablesBag();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(27, false), true, false);
            tips->SetPosOnCenter();
          });
        }},

@@ -11,6 +11,7 @@
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/player/GoodsInfo.h"
+#include "GameLogic/shop/ui/QuickBuyUI.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
@@ -107,6 +108,23 @@ TEST_F(GetRewardUITest, SixEntriesScrollAndASecondInitRestartsTheReveal) {
   window->Init(static_cast<const net::CSBootyAwardList*>(nullptr), false);  // rows stay as they are
   driver.Step();
   EXPECT_EQ(window->Rows().size(), 2u);
+}
+
+// Rewards bought in the top-up window show in front of it, and their icons sit below the title.
+TEST_F(GetRewardUITest, TheRewardsOpenOverTheTopUpWindowWithTheirIconsBelowTheTitle) {
+  mgr().ShowWindowAsync<QuickBuyUI>();
+  driver.Step(2);
+  const UIWindow* topUp = mgr().GetWindow<QuickBuyUI>();
+  ASSERT_NE(topUp, nullptr);
+  GetRewardUI* window = Open(FiveAndExperience());
+  ASSERT_NE(window, nullptr);
+  EXPECT_GT(window->SortingOrder(), topUp->SortingOrder());
+  Seconds(0.8f);
+  const engine::Rect title = engine::ui::RectTransform::Of(window->Require("m_textTitle")).WorldRect();
+  for (RewardItemEquip* row : window->Rows()) {
+    const engine::Rect icon = engine::ui::RectTransform::Of(*row->gameObject()).WorldRect();
+    EXPECT_LT(icon.y + icon.h, title.y) << "an icon reaches over the title";
+  }
 }
 
 TEST_F(GetRewardUITest, OnlyExperienceOpensNothing) { EXPECT_EQ(Open(Awards({Award(4, 0, 500)})), nullptr); }

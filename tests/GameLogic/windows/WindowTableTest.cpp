@@ -18,6 +18,7 @@
 #include "../lottery/ThreeDaySamples.h"
 #include "../lottery/WheelLotterySamples.h"
 #include "../mijing/MiJingSamples.h"
+#include "../ui/ListScrollProbe.h"
 #include "../xiandao/XianDaoSamples.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/TipUI.h"
@@ -47,6 +48,14 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   if (row.window != std::string_view("TipUI")) mgr().CloseWindow<TipUI>();
   driver.Step();
   driver.Screenshot(row.screenshot);
+  // A list longer than its view follows a finger and the wheel.
+  const testing::ListScrollHost host{[this] { driver.Step(); },
+                                     [this](const engine::Node& node) { return driver.WindowPoint(node); }};
+  if (UIWindow* shown = mgr().GetUIWindowByType(row.window); shown != nullptr && shown->gameObject() != nullptr) {
+    for (const std::string& fault : testing::ListsThatDoNotScroll(*shown->gameObject(), host)) {
+      ADD_FAILURE() << row.window << ": " << fault;
+    }
+  }
   DropCurPlayerData();
   testing::ClearCollectionSamples();
   testing::ClearWheelLotterySamples();

@@ -16,6 +16,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/login/MainLoginUI.h"
@@ -203,6 +204,10 @@ TEST_F(GameTest, TheHallsExchangeShopSpendsTheScoreAndTheNextRoleSeesNoneOfTheLa
   game.TapNode(*UISys::Mgr().GetWindow<WuGuanExchangeUI>()->Items().front()->gameObject()->FindByName("m_btnExchange"));
   game.WaitForServer([] { return WuGuanDataMgr::Instance().WuGuanScore() == 10; }, "the score spent");
   game.WaitForServer([held] { return CurPlayerData()->GetItemNum(6102) == held + 1; }, "the goods received");
+  // The rewards show in front of everything until collected.
+  game.WaitFor([] { return Open<GetRewardUI>(); }, "the reward window");
+  game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
+  game.WaitFor([] { return !Open<GetRewardUI>(); }, "the reward window to close");
 
   // Logged out and into another account's role: no rank or score of the veteran's is left.
   UISys::Mgr().ShowWindowAsync<PersonSettingUI>();

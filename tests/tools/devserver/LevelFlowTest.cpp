@@ -386,8 +386,8 @@ TEST_F(LevelFlowTest, ABattleLeftIsLostAndPaysOnlyTheGoldItGathered) {
   EXPECT_EQ(shown, gatheredGold) << "the report shows what was paid";
 }
 
-// An expression comes back over its sender while the battle runs, and not once it is paid. A level of another
-// difficulty makes no hell offer: its re-roll and confirm are refused.
+// An expression open to the role comes back over its sender while the battle runs, and not once it is paid. A level of
+// another difficulty makes no hell offer: its re-roll and confirm are refused.
 TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {
   std::vector<net::CSLevelNotifyGif> gifs;
   GameClient::Instance().RegCmdHandle(net::CSLevelNotifyGif::kCmd, [&](int32_t, net::CSPkg* pkg) {
@@ -397,14 +397,15 @@ TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {
   auto& level = LevelNetMsgMgr::Instance();
   level.HellLevelReRandSkillReq(1);
   level.HellLevelConfirmSkillReq(1);
-  level.SendLevelEmjioReq(5);
+  level.SendLevelEmjioReq(3);  // to be unlocked first: refused
+  level.SendLevelEmjioReq(1);
   ASSERT_TRUE(StepUntil([&] { return gifs.size() == 1; }));
-  EXPECT_EQ(gifs[0].GifID, 5);
+  EXPECT_EQ(gifs[0].GifID, 1);
   EXPECT_EQ(gifs[0].RoleID, probe_.roleId);
 
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
-  level.SendLevelEmjioReq(5);
+  level.SendLevelEmjioReq(1);
   Step(100);
   EXPECT_TRUE(probe_.hellOffers.empty());
   EXPECT_EQ(probe_.hellClosed, 0);

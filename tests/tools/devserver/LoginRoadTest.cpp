@@ -38,6 +38,7 @@
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
 #include "LoopbackClient.h"
@@ -267,8 +268,10 @@ TEST_F(LoginRoadTest, AfterLogoutAnotherAccountInheritsNoRoleData) {
 TEST_F(LoginRoadTest, AnUnknownRequestIsNeverAnsweredAsASuccess) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   int32_t outcome = -1;
-  auto pkg = ProtoUtil::BuildCSMsg(net::CSClickBoxItemReq{});
-  Client().SendCSMsg(pkg, net::CSClickBoxItemRes::kCmd, [&](int32_t result, net::CSPkg*) { outcome = result; }, false);
+  // A battle to verify is a record the game only reads: the server has no handler for it.
+  auto pkg = ProtoUtil::BuildCSMsg(net::CSLevelVerifyBattleReq{});
+  Client().SendCSMsg(
+      pkg, net::CSLevelVerifyBattleRes::kCmd, [&](int32_t result, net::CSPkg*) { outcome = result; }, false);
   ASSERT_TRUE(StepUntil([&] { return outcome != -1; }, 20000));
   EXPECT_EQ(outcome, static_cast<int32_t>(CSMsgResult::MsgTimeOut));
 }

@@ -1,19 +1,35 @@
 // Co-op teams between two players online on the server: an invitation reaches the invited player, accepting it
 // joins the inviter's team that both then see, the captain's level reaches the member, an urge reaches the
-// captain, and a member leaving ends a team of two for both. An invitation of a player who is not online is only
-// answered.
+// captain, and a member leaving, or closing the connection, ends a team of two for both. An invitation of a player
+// who is not online is only answered. The team's god-tree battle seats each player at its own spawn point and
+// bed, and is re-run once from the relay room's frames before each member is paid what a win alone pays.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/BattleInput.h"
+#include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/kernel/InputCmdDataSet.h"
+#include "BattleCore/skills/SkillConfigMgr.h"
+#include "GameLogic/battle/level/BattleCheck.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
 #include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
+#include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
+#include "devserver/LevelHandlers.h"
+#include "devserver/RelayRooms.h"
 
 namespace {
 
@@ -24,6 +40,143 @@ using devserver::GameService;
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kGodTreeLevel = 9401;
+constexpr uint32_t kFrameLimit = 2700;  // the level's 90 seconds
+
+// The team's battle as both clients play it: the kernel from the enter push, a bot at both players' controls,
+// and what the relay room would then hold (the commands of each frame under each player's room id, and frames
+// going on past the end) beside the report each member sends.
+class CoopPlay {
+ public:
+  explicit CoopPlay(const net::CSNotifyEnterLevel& enter) : enter_(enter) {
+    devserver::EnsureBattleTables();
+    for (const auto& player : enter.PlayerData) {
+      const uint64_t roleId = player.PlayerData.BaseData.RoleID;
+      room_.players.push_back({.RoleID = roleId, .PlayId = static_cast<uint8_t>(room_.players.size())});
+      members_.push_back({.roleId = roleId,
+                          .shenJi = player.PlayerData.BaseData.ShenJiData,
+                          .godTreePlayer = player.PlayerData.GodTreePlayerData});
+      start_.PlayerData.push_back(player.PlayerData);
+    }
+    start_.LevelID = static_cast<uint32_t>(enter.LevelID);
+    start_.RandomSeed = enter.RandSeed;
+    devserver::ServerBattle battle{.levelId = start_.LevelID, .seed = enter.RandSeed, .levelType = 8};
+    battle.godTree = enter.GodTreeData;
+    battle.coop = std::make_shared<devserver::CoopBattle>(members_, [] { return std::nullopt; });
+    BattleCore::StartLevelParam param = devserver::KernelStartOf(battle, start_);
+    param.m_needRecordInputSet = true;
+    context_ = BattleCore::BattleCoreMgr::CreateContext(30, enter.RandSeed);
+    battle_ = BattleCore::BattleCoreMgr::CreateBattle(*context_);
+    started_ = battle_ && battle_->StartLevel(param, input_, step_);
+  }
+  ~CoopPlay() {
+    if (battle_) BattleCore::BattleCoreMgr::DestroyBattle(battle_);
+    BattleCore::BattleContext::ThreadDriver(nullptr);
+  }
+
+  bool Started() const { return started_; }
+  // Where each player stands, in the battle's player order, as (x, z).
+  std::vector<std::pair<int32_t, int32_t>> Seats() const {
+    std::vector<std::pair<int32_t, int32_t>> seats;
+    for (const BattleCore::PlayerEntity* p : context_->actorMgr->GetPlayerEntityList())
+      seats.emplace_back(p->Position().x.AsInt(), p->Position().z.AsInt());
+    return seats;
+  }
+
+  // Plays to the end or the level's time; true for a win.
+  bool Play() {
+    while (!context_->IsBattleFinish && step_.CurrFrameId() < kFrameLimit) {
+      for (BattleCore::PlayerEntity* player : context_->actorMgr->GetPlayerEntityList()) Steer(*player);
+      step_.StepNext();
+      step_.SchedureFrameJob(true);
+      while (step_.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+    }
+    return battle_->GetBattleEndReason() == BattleCore::BattleEndReason::Reason_KillAllMonster;
+  }
+
+  // The relay room's record: the recorded commands, frame by frame, and a second more that the room went on
+  // making after the battle had ended.
+  devserver::RelayRoomRecord Room() {
+    devserver::RelayRoomRecord room = room_;
+    const BattleCore::InputCmdDataSet& input = battle_->InputSet();
+    room.frames.resize(input.TotalRunFrameCount() + 30);
+    for (size_t i = 0; i < room.frames.size(); ++i) room.frames[i].FrameID = static_cast<uint32_t>(i + 1);
+    for (const auto& set : input.m_allPlayerSet) {
+      const auto* player = dynamic_cast<BattleCore::PlayerEntity*>(context_->actorMgr->GetActorById(set->m_actorId));
+      if (player == nullptr) continue;
+      const auto playId = static_cast<uint8_t>(
+          std::ranges::find(room.players, player->m_roleId, &BattleCore::CSRelayRoomPlayerInfo::RoleID) -
+          room.players.begin());
+      for (const BattleCore::InputCmdFrameData& frame : set->m_frameData) {
+        BattleCore::CSRelayOnePlayerFrameCmd cmds{.PlayerID = playId};
+        if (frame.m_moveCmd) cmds.FrameCmd.push_back(*frame.m_moveCmd);
+        cmds.FrameCmd.insert(cmds.FrameCmd.end(), frame.m_listOtherCmd.begin(), frame.m_listOtherCmd.end());
+        room.frames.at(frame.m_frameId - 1).PlayerFrameData.push_back(cmds);
+      }
+    }
+    return room;
+  }
+
+  // A member's finish report of its own battle; `claimMore` adds to the damage the member claims.
+  net::CSFinLevelReq Report(uint64_t battleGid, int32_t claimMore = 0) {
+    net::CSFinLevelReq req{.IsFin = 1, .BattleGID = battleGid};
+    req.ClientData.StartParam = start_;
+    PbWriteBuf writer(1 << 20);
+    int32_t moves = 0;
+    EXPECT_TRUE(battle_->InputSet().ToSerilizeData(writer, moves));
+    auto used = writer.used();
+    req.ClientData.InputData.Data.assign(used.begin(), used.end());
+    const BattleCore::BattleRuntimeCheckSnap& snap = battle_->GetCurrSnap();
+    auto& check = req.ClientData.PlayerRunCheckData;
+    check.MonsterCount = snap.m_monsterCount;
+    for (int32_t i = 0; i < snap.m_playerCount; ++i) {
+      const auto& run = snap.m_playerData[i];
+      net::CSBattlePlayerRunData row{.RoleID = run.m_roleID, .HP = run.m_HP, .MP = run.m_MP.RawValue()};
+      LumoGame::BattleCheck::SetStageBootyList(run, row.BootyAwardList);
+      row.AutoReliveNum = run.m_autoReliveNum;
+      row.TotalReliveNum = run.m_totalReliveNum;
+      row.MaxDamageCount = run.m_maxDamageCount;
+      row.Damage = run.m_damage + claimMore;
+      row.KillMonsterNum = run.m_killMonsterNum;
+      check.PlayerRunData.push_back(row);
+    }
+    return req;
+  }
+
+  const std::vector<devserver::CoopMember>& Members() const { return members_; }
+
+ private:
+  // Each player walks to the nearest foe and strikes it.
+  void Steer(BattleCore::PlayerEntity& player) {
+    using BattleCore::FP;
+    const uint32_t frame = step_.CurrFrameId() + 1;
+    const BattleCore::ActorEntity* target = nullptr;
+    FP best;
+    for (const BattleCore::ActorEntity* actor : context_->actorMgr->Actors()) {
+      if (!actor || actor->IsDied() || actor->ActorType() != BattleCore::ActorEntityType::eMonster) continue;
+      const BattleCore::TSVector d = actor->Position() - player.Position();
+      if (!target || d.x * d.x + d.z * d.z < best) target = actor, best = d.x * d.x + d.z * d.z;
+    }
+    if (player.IsDied() || target == nullptr) return input_.SetInputMoveCmd(&player, false, 0);
+    const BattleCore::TSVector d = target->Position() - player.Position();
+    const bool close = best < FP(9);
+    FP degrees = FP::Atan2(d.z, d.x) * FP::Rad2Deg;
+    if (degrees < FP::Zero) degrees += FP(360);
+    input_.SetInputMoveCmd(&player, !close, static_cast<uint16_t>((degrees * FP(100)).AsInt() % 36000));
+    const auto* weapon = BattleCore::SkillConfigMgr::Instance().GetWeaponSkillConfig(60);
+    if (weapon && close && frame % 10 == 0) input_.SendSkillCmd(&player, weapon->AttackSkillID);
+    if (weapon && frame % 150 == 75) input_.SendSkillCmd(&player, weapon->ActiveSkillID);
+  }
+
+  net::CSNotifyEnterLevel enter_;
+  net::CSBattleLevelStartParam start_;
+  std::vector<devserver::CoopMember> members_;
+  devserver::RelayRoomRecord room_;
+  std::unique_ptr<BattleCore::BattleContext> context_;
+  BattleCore::Battle* battle_ = nullptr;
+  BattleCore::BattleRuntimeInput input_;
+  BattleCore::BattleStep step_;
+  bool started_ = false;
+};
 
 using PlayerConnection = devserver::testing::RecordingConnection;
 
@@ -60,6 +213,23 @@ class TeamHandlersTest : public ::testing::Test {
     Send(*member_, net::CSAccpetInviteBattleReq{
                        .RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld, .LevelDiffcult = 2});
   }
+  // The captain starts the team's god-tree level; the enter push each member got.
+  std::vector<net::CSNotifyEnterLevel> StartGodTree() {
+    Send(*captain_, net::CSStartLevelReq{.LevelID = kGodTreeLevel, .LevelDiffclut = 2});
+    std::vector<net::CSNotifyEnterLevel> pushes;
+    for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+      const auto enters = player->Received<net::CSNotifyEnterLevel>();
+      EXPECT_EQ(enters.size(), 1u);
+      if (!enters.empty()) pushes.push_back(enters.back());
+    }
+    return pushes;
+  }
+  net::CSFinLevelRes Finish(PlayerConnection& from, const net::CSFinLevelReq& req) {
+    net::CSPkg pkg = net::BuildCSMsg(req, 1);
+    GameContext context{from, accounts_, pkg};
+    return devserver::SettleFinLevel(context);
+  }
+  devserver::StoredRole RoleOf(const PlayerConnection& player) const { return *accounts_.RoleOf(player.uin, kWorld); }
   static std::vector<uint64_t> Members(const net::CSNotifyTeamPlayerData& team) {
     std::vector<uint64_t> ids;
     for (const auto& entry : team.TeamPlayerData) ids.push_back(entry.RoleBaseData.RoleID);
@@ -143,6 +313,95 @@ TEST_F(TeamHandlersTest, AFullTeamRefusesAnotherMemberAndAnInvitationOfNobodyOnl
   ASSERT_EQ(captain_->Received<net::CSInviteFriendBattleRes>().size(), 1u);
   EXPECT_EQ(captain_->Received<net::CSInviteFriendBattleRes>()[0].Result.Ret, 0);
   EXPECT_TRUE(member_->Received<net::CSNotifyInviteBattle>().empty());
+}
+
+TEST_F(TeamHandlersTest, AClosedConnectionLeavesTheTeamAndAClosedCaptainEndsIt) {
+  InviteAndAccept();
+  auto third = std::make_shared<PlayerConnection>(service_);
+  Enter(*third, "third");
+  Send(*third, net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld});
+  captain_->Clear();
+  member_->Clear();
+
+  service_.Closed(*third);
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    const auto teams = player->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(Members(teams[0]), (std::vector<uint64_t>{captain_->roleId, member_->roleId}));
+  }
+  captain_->Clear();
+  member_->Clear();
+  Send(*third, net::CSLeaveBattleTeamReq{});
+  ASSERT_EQ(third->Received<net::CSLeaveBattleTeamRes>().size(), 1u);
+  EXPECT_NE(third->Received<net::CSLeaveBattleTeamRes>()[0].Result.Ret, 0) << "no longer in the team";
+
+  service_.Closed(*captain_);
+  const auto teams = member_->Received<net::CSNotifyTeamPlayerData>();
+  ASSERT_EQ(teams.size(), 1u);
+  EXPECT_TRUE(teams[0].TeamPlayerData.empty()) << "the captain gone ends the team";
+  Send(*member_, net::CSLeaveBattleTeamReq{});
+  EXPECT_NE(member_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0);
+}
+
+TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsOwn) {
+  InviteAndAccept();
+  const std::vector<net::CSNotifyEnterLevel> enters = StartGodTree();
+  ASSERT_EQ(enters.size(), 2u);
+  EXPECT_NE(enters[0].BattleGID, enters[1].BattleGID) << "each member reports a battle of its own";
+  EXPECT_EQ(enters[0].RandSeed, enters[1].RandSeed);
+  for (const net::CSNotifyEnterLevel& enter : enters) {
+    ASSERT_EQ(enter.PlayerData.size(), 2u);
+    EXPECT_EQ(enter.PlayerData[0].PlayerData.BaseData.RoleID, captain_->roleId);
+    EXPECT_EQ(enter.PlayerData[1].PlayerData.GodTreePlayerData.TeamIndex, 1);
+  }
+  CoopPlay play(enters[0]);
+  ASSERT_TRUE(play.Started());
+  EXPECT_EQ(play.Seats(), (std::vector<std::pair<int32_t, int32_t>>{{-2, 0}, {2, 0}}))
+      << "the captain before the left bed, the second player before the right one";
+}
+
+TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEachMember) {
+  InviteAndAccept();
+  const std::vector<net::CSNotifyEnterLevel> enters = StartGodTree();
+  ASSERT_EQ(enters.size(), 2u);
+  CoopPlay play(enters[0]);
+  ASSERT_TRUE(play.Started());
+  ASSERT_TRUE(play.Play()) << "the bots win the grove";
+  // The room the server reads: its frames until the captain's report has been checked, none after.
+  bool roomGone = false;
+  auto coop = std::make_shared<devserver::CoopBattle>(
+      play.Members(), [&roomGone, room = play.Room()]() -> std::optional<devserver::RelayRoomRecord> {
+        if (roomGone) return std::nullopt;
+        return room;
+      });
+  for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
+    ASSERT_TRUE(devserver::MarkRunningBattle(player->roleId, [&](devserver::ServerBattle& b) { b.coop = coop; }));
+  }
+  const devserver::StoredRole captainBefore = RoleOf(*captain_);
+  const devserver::StoredRole memberBefore = RoleOf(*member_);
+
+  const net::CSFinLevelRes forged = Finish(*member_, play.Report(enters[1].BattleGID, 500));
+  EXPECT_NE(forged.Result.Ret, 0) << "a claim the re-run does not bear out";
+  EXPECT_EQ(RoleOf(*member_).gold, memberBefore.gold);
+  EXPECT_EQ(RoleOf(*member_).godTree.achieveVal, memberBefore.godTree.achieveVal);
+
+  const net::CSFinLevelRes captainPaid = Finish(*captain_, play.Report(enters[0].BattleGID));
+  roomGone = true;  // a second re-run from the start would find no frames
+  const net::CSFinLevelRes memberPaid = Finish(*member_, play.Report(enters[1].BattleGID));
+  for (const net::CSFinLevelRes* paid : {&captainPaid, &memberPaid}) {
+    EXPECT_EQ(paid->Result.Ret, 0);
+    EXPECT_EQ(paid->IsWin, 1);
+  }
+  for (const auto& [player, before] :
+       {std::pair{captain_.get(), captainBefore}, std::pair{member_.get(), memberBefore}}) {
+    const devserver::StoredRole after = RoleOf(*player);
+    EXPECT_EQ(after.godTree.achieveVal, before.godTree.achieveVal + 10) << player->roleId;
+    EXPECT_EQ(after.godTree.achieves.at(9401).progress, 1) << "one god-tree win";
+    EXPECT_GE(after.gold, before.gold + 3000) << "difficulty 2's booty";
+  }
+  const net::CSFinLevelRes resent = Finish(*captain_, play.Report(enters[0].BattleGID));
+  EXPECT_EQ(RoleOf(*captain_).godTree.achieveVal, captainBefore.godTree.achieveVal + 10) << "paid once";
+  EXPECT_EQ(resent.IsWin, 1);
 }
 
 }  // namespace

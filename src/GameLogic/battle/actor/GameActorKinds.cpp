@@ -136,12 +136,13 @@ void GameMonster::OnEnterMap() {
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
   if (m_cfg->ShowEliteIcon == 1) Display()->AddModel(ModelType::ActorEliteSignType);
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitMonster(*m_cfg);
-  const bool bossBar = BindEntity()->IsBoss() && !GameRuntime::IsSkillEditor() && m_cfg->IsShowBossHp == 1;
-  if (m_cfg->IsShowHp == 1 || bossBar) AddCmpt<HpBar>();
-  if (bossBar) {
+  const bool bossOverheadBar = BindEntity()->IsBoss() && !GameRuntime::IsSkillEditor() && m_cfg->IsShowBossHp == 1;
+  if (m_cfg->IsShowHp == 1 || bossOverheadBar) AddCmpt<HpBar>();
+  // Every boss raises the HUD's boss bar; its own row decides only about the bar over its head.
+  if (m_cfg->IsBoss == 1) {
     if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowBossHpBar(true, true);
+    PlayBornEffect();
   }
-  if (m_cfg->IsBoss == 1) PlayBornEffect();
 }
 
 void GameMonster::PlayBornEffect() {

@@ -37,6 +37,8 @@ class GetRewardUI : public UIWindow {
   static constexpr float kFirstRevealDelay = 0.2f;
   static constexpr float kRevealStep = 0.1f;
 
+  // Rewards show in front of what paid for them, the top-up window on the top stack among them.
+  UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
   ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
   bool NeedBlur() const override { return true; }
   bool IsSpecialAlphaUI() const override { return true; }

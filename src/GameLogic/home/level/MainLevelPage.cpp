@@ -227,9 +227,11 @@ void MainLevelPage::RefreshStages(const std::vector<const ResDef::LevelBaseConfi
   ShowCost(*levels[selected]);
 }
 
+// A free stage shows no stamina line under the enter button rather than a cost of "x0".
 void MainLevelPage::ShowCost(const ResDef::LevelBaseConfig& level) {
   m_selectCostStma = static_cast<int32_t>(level.OpenConsumeTiLi);
   m_textCostStma->SetText(lumo::Format("x{0}", level.OpenConsumeTiLi));
+  m_textCostStma->GetNode().Parent()->SetActive(level.OpenConsumeTiLi > 0);
 }
 
 void MainLevelPage::ChangeSelectStage(uint32_t levelId) {

@@ -4,15 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
-#include "BattleCore/FakeDriver.h"
-#include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/kernel/ResBinUtil.h"
+#include "BattleCore/ContentTables.h"
 #include "GameProto/battle/AITask.h"
 #include "GameProto/battle/Companion.h"
 #include "GameProto/battle/FuncParam.h"
@@ -22,34 +17,6 @@
 
 namespace BattleCore::test {
 namespace {
-
-// Serves the compiled battle tables next to the test program's build.
-class ContentDriver : public FakeDriver {
- public:
-  std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
-    const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-    std::ifstream in(dir / "content/tables/ResBin_fp" / (fileName + ".bytes"), std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-  }
-};
-
-class ContentTablesTest : public testing::Test {
- protected:
-  ContentTablesTest() : m_previous(BattleContext::Driver()) { BattleContext::Driver(&m_driver); }
-  ~ContentTablesTest() override { BattleContext::Driver(m_previous); }
-
-  template <class T>
-  std::vector<T> Rows() {
-    auto rows = ResBinUtil::ReadResBin<T>();
-    EXPECT_TRUE(rows.has_value()) << T::kName;
-    return rows.value_or(std::vector<T>{});
-  }
-
- private:
-  ContentDriver m_driver;
-  IBattleCoreDriver* m_previous;
-};
 
 TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
   std::map<uint32_t, AITaskConfig> tasks;

@@ -14,7 +14,9 @@
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTimer.h"
+#include "GameLogic/events/IBattleLogic.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -22,6 +24,13 @@ namespace {
 using BattleCore::ActorStateID;
 
 constexpr uint32_t kEliteSlime = 111;
+constexpr uint32_t kWorldBoss = 105;  // a boss whose row asks for no bar over its head
+
+// Counts the boss bar's raises, the way the battle HUD receives them.
+struct BossBarLog : lumo::Tracked {
+  int raised = 0;
+  void OnShow(bool show, bool) { raised += show; }
+};
 
 class ActorBattle : public ActorBattleTest {
  protected:
@@ -71,6 +80,28 @@ TEST_F(ActorBattle, ActorsAppearAsTheirKindWhereTheKernelPutsThem) {
   EXPECT_NE(ActorOf(hero)->Display()->Orientation(), ActorOf(slime)->Display()->Orientation());
   EXPECT_NE(ActorOf(hero)->Display()->MainModel()->GetComponent<engine::SkeletonRenderer>(), nullptr);
   EXPECT_NE(ActorOf(slime)->Display()->MainModel()->GetComponent<engine::SpriteRenderer>(), nullptr);
+}
+
+// The HUD's boss bar comes up for every boss as it appears, whether or not its row puts a bar over its head, and
+// for no other monster.
+TEST_F(ActorBattle, EveryBossAndOnlyABossRaisesTheHudsBossBar) {
+  if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+  BossBarLog log;
+  GameEvent::AddListener(IBattleLogic_Event::ShowBossHpBar.Id(), &log, &BossBarLog::OnShow);
+  StartBattle([this](ScriptedLevel& l) {
+    hero = l.AddPlayer(1, 1, kSword, Pos(0, 0));
+    slime = l.AddMonster(kSlime, Pos(4, 2));
+  });
+  Frame();
+  EXPECT_EQ(log.raised, 0);
+  for (uint32_t id : {kBoss, kWorldBoss}) {
+    const int before = log.raised;
+    boss = static_cast<ScriptedLevel*>(context->logic)->AddMonster(id, Pos(-4, 3));
+    ASSERT_NE(boss, nullptr);
+    Frame();
+    ASSERT_NE(ActorOf(boss), nullptr);
+    EXPECT_EQ(log.raised, before + 1) << "monster " << id;
+  }
 }
 
 TEST_F(ActorBattle, PositionsFollowTheKernelAndAreEasedOnlyOnScreen) {

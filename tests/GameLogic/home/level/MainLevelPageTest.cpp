@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../../config/TableFixture.h"
+#include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame {
@@ -104,7 +106,7 @@ TEST_F(MainLevelPageTest, NewRoleSeesChapter101WithLevel1011Selected) {
   EXPECT_EQ(shown.StageCount(), 3u);
   EXPECT_EQ(Text("TopLayer/m_rectTitle/m_textChapterOrder"), "1.");
   EXPECT_EQ(Text("TopLayer/m_rectTitle/m_textChapterName"), "Bamboo road");
-  EXPECT_EQ(Text("TopLayer/m_btnEnter/m_textCostStma"), "x0");
+  EXPECT_FALSE(page->Require("TopLayer/m_btnEnter/m_textCostStma").ActiveInHierarchy()) << "a free stage";
   EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textName"), "Lan Yue");
   EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/FightingNode/m_textFighting"), "1280");
   EXPECT_EQ(Size("TopLayer/m_goSectionScrollView"), glm::vec2(360, 120));
@@ -154,11 +156,35 @@ TEST_F(MainLevelPageTest, ATappedStageHoldsUntilTheNextRefresh) {
   TapStage(2);  // locked: past the first unfinished stage
   EXPECT_EQ(shown.SelectLevelID(), 1012u);
   EXPECT_EQ(Text("TopLayer/m_btnEnter/m_textCostStma"), "x5");
+  EXPECT_TRUE(page->Require("TopLayer/m_btnEnter/m_textCostStma").ActiveInHierarchy());
   TapStage(0);
   EXPECT_EQ(shown.SelectLevelID(), 1011u);
   EXPECT_EQ(shown.SelectCostStma(), 0);
+  EXPECT_FALSE(page->Require("TopLayer/m_btnEnter/m_textCostStma").ActiveInHierarchy());
   GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
   EXPECT_EQ(shown.SelectLevelID(), 1012u);
+}
+
+// A pending team invitation shows its button with the count, clear of the icon columns on both sides (the sign-in
+// icon among them) and of the stage row.
+TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsAndStages) {
+  Open(Progress({{1011, 0}}));
+  net::CSNotifyInviteBattle invite{.LevelID = 1011, .LevelDiffcult = 1};
+  invite.InviteRoleBaseData.RoleID = 7001;
+  TeamSys::Instance().AddInviteData(invite);
+  driver.Step(2);
+  ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
+  EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
+  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  const engine::Rect button = rect("TopLayer/m_btnTeamInvite");
+  for (const char* other : {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2",
+                            "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter"}) {
+    EXPECT_FALSE(overlap(button, rect(other))) << other;
+  }
+  TeamSys::Instance().OnRoleLogout();
 }
 
 TEST_F(MainLevelPageTest, AWonLevelMovesTheSelectionToTheNextStage) {

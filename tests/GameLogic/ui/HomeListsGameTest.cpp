@@ -1,0 +1,78 @@
+// The home screen's lists as a player meets them in a window: on each page, every list longer than its view
+// follows a mouse drag and the wheel, sent as the window system sends them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../road/DesktopInput.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/UiCommon.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UIWindow.h"
+#include "ListScrollProbe.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kBottom = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/";
+constexpr const char* kPages = "TopLayout/m_rectInfo/m_scrollPageView/Viewport/m_rectContent/";
+
+struct HomePage {
+  const char* button;
+  const char* page;
+};
+
+// Where the node is drawn, in window pixels (y down).
+glm::vec2 DrawnAt(const engine::Node& node) {
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  const glm::vec2 centre = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect().Center();
+  return {centre.x, static_cast<float>(engine::ui::UiScreen::Size().y) - centre.y};
+}
+
+engine::Node* PageNode(const char* page) {
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  engine::Transform* found =
+      home != nullptr ? home->gameObject()->GetTransform().Find(std::string(kPages) + page) : nullptr;
+  return found != nullptr ? &found->GetNode() : nullptr;
+}
+
+std::vector<std::string> HomeListFaults(Game& game, DesktopInput& mouse) {
+  ListScrollHost host{[&game] { game.Step(); }, &DrawnAt};
+  host.drag = [&mouse](glm::vec2 from, glm::vec2 to, int steps) { mouse.Drag(from, to, steps); };
+  host.wheel = [&mouse](glm::vec2 at, float notches) { mouse.Wheel(at, notches); };
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  if (home == nullptr || home->gameObject() == nullptr) return {"no home window"};
+  return ListsThatDoNotScroll(*home->gameObject(), host);
+}
+
+TEST_F(GameTest, TheHomePagesListsFollowAMouseDragAndTheWheel) {
+  DesktopInput mouse(game);
+  game.Start();
+  // The veteran's bag is longer than its view.
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GameMainUI") != nullptr; }, "the home window");
+  for (const HomePage& page :
+       {HomePage{"m_imgShopBg/m_btnShop", "ShopPage"}, HomePage{"m_imgEquipBg/m_btnEquip", "EquipPage"},
+        HomePage{"m_imgChallengeBg/m_btnChallenge", "MainLevelPage"}}) {
+    game.Tap(std::string(kBottom) + page.button);
+    game.WaitFor(
+        [&] {
+          engine::Node* node = PageNode(page.page);
+          return node != nullptr && std::abs(DrawnAt(*node).x - 375) < 1;
+        },
+        "the page to come to rest");
+    game.Step(30);
+    EXPECT_GT(LongListCount(*PageNode(page.page), {750, 1334}, &DrawnAt), 0u) << page.page << " has a long list";
+    for (const std::string& fault : HomeListFaults(game, mouse)) ADD_FAILURE() << page.page << ": " << fault;
+  }
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

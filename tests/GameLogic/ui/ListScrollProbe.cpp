@@ -1,0 +1,209 @@
+#include "ListScrollProbe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Graphic.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/LoopListView.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
+#include "Engine/ui/UiCommon.h"
+#include "Support/Format.h"
+#include "Support/Ref.h"
+
+namespace LumoGame::testing {
+namespace {
+
+using engine::ui::EventSystem;
+using engine::ui::PointerPhase;
+using engine::ui::ScrollRect;
+
+// Window pixels a probe drag moves the finger, and canvas units a wheel step moves a list.
+constexpr float kDragPixels = 120;
+constexpr int kDragSteps = 6;
+constexpr float kWheelStep = 40;
+
+struct LongList {
+  ScrollRect* scroll;
+  int axis;        // 0 across, 1 up and down
+  float overflow;  // how much longer than its view the content is
+};
+
+std::string PathOf(const engine::Node& node) { return node.GetTransform().Path(); }
+
+bool OnScreen(glm::vec2 point, glm::vec2 screen) {
+  return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
+}
+
+std::vector<LongList> FindLongLists(engine::Node& root, glm::vec2 screen,
+                                    const std::function<glm::vec2(const engine::Node&)>& windowPoint) {
+  engine::ui::LayoutRebuilder::RebuildDirty();
+  std::vector<LongList> lists;
+  for (ScrollRect* scroll : root.GetComponentsInChildren<ScrollRect>(false)) {
+    engine::ui::RectTransform* content = scroll->Content();
+    if (!scroll->IsActiveAndEnabled() || content == nullptr || !content->GetNode().ActiveInHierarchy()) continue;
+    if (!OnScreen(windowPoint(scroll->Viewport().GetNode()), screen)) continue;
+    const engine::Rect view = scroll->Viewport().WorldRect();
+    const engine::Rect shown = content->WorldRect();
+    if (view.w < 1 || view.h < 1) continue;
+    // A vertical list is probed up and down, a list of one axis along it.
+    if (scroll->Vertical() && shown.h > view.h + 2) {
+      lists.push_back({scroll, 1, shown.h - view.h});
+    } else if (scroll->Horizontal() && shown.w > view.w + 2) {
+      lists.push_back({scroll, 0, shown.w - view.w});
+    }
+  }
+  return lists;
+}
+
+// Where a node's top (or left) edge stands in the list's view, in the view's units along the list's axis.
+float ViewOffset(const LongList& list, engine::Node& node) {
+  const engine::ui::RectTransform& viewport = list.scroll->Viewport();
+  const engine::Rect view = viewport.WorldRect();
+  const engine::Rect at = engine::ui::RectTransform::Of(node).WorldRect();
+  if (list.axis == 1) return (at.y + at.h - view.y - view.h) * viewport.GetRect().h / view.h;
+  return (at.x - view.x) * viewport.GetRect().w / view.w;
+}
+
+// How far the content stands: its own edge, or for a recycling list, which moves its content back whenever it
+// recycles a row, the edge of the first row shown, known by its index.
+struct Mark {
+  float at = 0;
+  int row = -1;
+};
+
+engine::ui::LoopListView* Recycling(const LongList& list) {
+  auto* loop = list.scroll->GetNode().GetComponent<engine::ui::LoopListView>();
+  return loop != nullptr && loop->ShownItemCount() > 0 ? loop : nullptr;
+}
+
+Mark MarkOf(const LongList& list) {
+  if (engine::ui::LoopListView* loop = Recycling(list)) {
+    engine::Node* first = loop->ShownItems().front();
+    return {ViewOffset(list, *first), first->GetComponent<engine::ui::LoopListItem>()->ItemIndex()};
+  }
+  return {ViewOffset(list, list.scroll->Content()->GetNode()), -1};
+}
+
+float MovedSince(const LongList& list, const Mark& mark) {
+  if (mark.row < 0) return std::abs(ViewOffset(list, list.scroll->Content()->GetNode()) - mark.at);
+  engine::ui::LoopListView* loop = Recycling(list);
+  engine::Node* row = loop != nullptr ? loop->ShownItemByIndex(mark.row) : nullptr;
+  // A row that went out of sight went further than any probe asks.
+  return row == nullptr ? std::numeric_limits<float>::infinity() : std::abs(ViewOffset(list, *row) - mark.at);
+}
+
+// The finger's way along the list's axis, in window pixels, that brings on what the list hides: up the screen
+// while it shows its top, left while it shows its left end.
+float FingerWay(const LongList& list) {
+  const float n = list.scroll->NormalizedPosition()[list.axis];
+  return list.axis == 1 ? (n >= 0.5f ? -1.0f : 1.0f) : (n < 0.5f ? -1.0f : 1.0f);
+}
+
+// What a press at the list's middle lands on, when that is not the list or something in it.
+std::string Covered(const LongList& list, glm::vec2 point) {
+  engine::ui::Graphic* hit =
+      EventSystem::Current().Raycast({point.x, static_cast<float>(engine::ui::UiScreen::Size().y) - point.y});
+  const engine::Node& node = list.scroll->GetNode();
+  for (const engine::Node* n = hit != nullptr ? &hit->GetNode() : nullptr; n != nullptr; n = n->Parent()) {
+    if (n == &node) return "";
+  }
+  return hit == nullptr ? "nothing" : PathOf(hit->GetNode());
+}
+
+void Drag(const ListScrollHost& host, glm::vec2 from, glm::vec2 delta) {
+  if (host.drag) {
+    host.drag(from, from + delta, kDragSteps);
+    return;
+  }
+  auto& events = EventSystem::Current();
+  events.Pointer(0, PointerPhase::Down, from);
+  host.step();
+  for (int i = 1; i <= kDragSteps; ++i) {
+    events.Pointer(0, PointerPhase::Move, from + delta * (static_cast<float>(i) / kDragSteps));
+    host.step();
+  }
+  events.Pointer(0, PointerPhase::Up, from + delta);
+  host.step();
+}
+
+// One notch, towards the player when `way` is up the screen (negative), as a finger going up brings on what lies
+// below.
+void Wheel(const ListScrollHost& host, glm::vec2 at, float way) {
+  if (host.wheel) {
+    host.wheel(at, -way);
+    return;
+  }
+  EventSystem::Current().Scroll(at, {0, way * kWheelStep});
+  host.step();
+}
+
+// Why the list did not follow a drag and a wheel step, or empty when it did.
+std::string Probe(const LongList& list, const ListScrollHost& host) {
+  const glm::vec2 point = host.windowPoint(list.scroll->Viewport().GetNode());
+  if (std::string cover = Covered(list, point); !cover.empty()) {
+    return "a press in its middle lands on " + cover;
+  }
+  const glm::vec2 start = list.scroll->NormalizedPosition();
+  const float way = FingerWay(list);
+  glm::vec2 delta(0);
+  delta[list.axis] = way * kDragPixels;
+  const Mark before = MarkOf(list);
+  const float wanted = 0.5f * std::min(list.overflow, kDragPixels / 2);
+  Drag(host, point, delta);
+  list.scroll->StopMovement();
+  std::string why;
+  if (const float moved = MovedSince(list, before); moved < wanted) {
+    why = lumo::Format("a drag of {0} moved it {1}", kDragPixels, moved);
+  }
+  if (why.empty() && list.axis == 1) {
+    list.scroll->SetNormalizedPosition(start);
+    host.step();
+    const Mark wheelBefore = MarkOf(list);
+    Wheel(host, point, way);
+    list.scroll->StopMovement();
+    if (MovedSince(list, wheelBefore) < 0.5f * std::min(list.overflow, kWheelStep)) {
+      why = "a wheel step does not move it";
+    }
+  }
+  list.scroll->SetNormalizedPosition(start);
+  host.step();
+  return why;
+}
+
+}  // namespace
+
+// A content that its parent's layout group places is put back wherever the list moves it, long or short.
+std::vector<std::string> ContentsPlacedByALayout(engine::Node& root) {
+  std::vector<std::string> faults;
+  for (ScrollRect* scroll : root.GetComponentsInChildren<ScrollRect>(true)) {
+    engine::ui::RectTransform* content = scroll->Content();
+    engine::Node* parent = content != nullptr ? content->GetNode().Parent() : nullptr;
+    auto* group = parent != nullptr ? parent->GetComponent<engine::ui::LayoutGroup>() : nullptr;
+    if (group == nullptr || !group->Enabled()) continue;
+    auto* element = content->GetNode().GetComponent<engine::ui::LayoutElement>();
+    if (element != nullptr && element->IgnoreLayout()) continue;
+    faults.push_back(PathOf(scroll->GetNode()) + ": its content is placed by the layout of " + PathOf(*parent));
+  }
+  return faults;
+}
+
+std::vector<std::string> ListsThatDoNotScroll(engine::Node& root, const ListScrollHost& host) {
+  std::vector<std::string> faults = ContentsPlacedByALayout(root);
+  for (const LongList& list : FindLongLists(root, host.screen, host.windowPoint)) {
+    lumo::Ref<ScrollRect> alive(list.scroll);
+    std::string why = Probe(list, host);
+    if (!why.empty()) faults.push_back((alive ? PathOf(alive->GetNode()) : std::string("a list")) + ": " + why);
+  }
+  return faults;
+}
+
+size_t LongListCount(engine::Node& root, glm::vec2 screen, const std::function<glm::vec2(const engine::Node&)>& point) {
+  return FindLongLists(root, screen, point).size();
+}
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,44 @@
+# CTest starts the costliest entries first. A build folder that has run its tests orders them by the times it
+# measured; a fresh one (as CI's is) goes by these: seconds under the sanitizers, measured on a warm run of the whole
+# suite. Without them the longest entries may start last and end the run minutes late.
+
+# The game layer's unit tests, in one process or split among its shards.
+set(lumo_game_unit_cost 240)
+if(TEST GameLogic)
+  set_tests_properties(GameLogic PROPERTIES COST ${lumo_game_unit_cost})
+elseif(TEST GameLogic.shard0)
+  math(EXPR last "${LUMO_TEST_SHARDS_GameLogic} - 1")
+  math(EXPR share "${lumo_game_unit_cost} / ${LUMO_TEST_SHARDS_GameLogic}")
+  foreach(index RANGE ${last})
+    set_tests_properties(GameLogic.shard${index} PROPERTIES COST ${share})
+  endforeach()
+endif()
+if(TEST GameLogic.boot)
+  set_tests_properties(GameLogic.boot PROPERTIES COST 29)
+endif()
+
+# Game tests are discovered when CTest runs, so their costs are set by a script that it includes after them. Each
+# boots the client and its server, which costs more than most unit entries; these few play for minutes.
+set(lumo_game_test_costs
+    RandomTapsAndDragsOverABattleThrowNothing=175
+    RandomTapsAndDragsOverTheHomeScreensThrowNothing=142
+    TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder=122
+    ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond=116
+    ContentBuiltAsTheReadmeSaysWinsTheFirstStageAndEntersTheSecond=89
+    TheFirstWinShowsItsLevelUpOnceThenOpensTheRolePageWithItsPopupAndTheSkillBook=84
+    TheDisconnectPromptReconnectsTheSamePlayerOrReturnsToTheLoginScreen=69
+    AStageWithoutItsBattleDataDoesNotStartAndSaysWhichFile=37
+    RandomTapsAndDragsOverTheLoginScreensThrowNothing=34
+    TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkillWindowAsPause=30)
+if(TARGET lumo-test-gamelogic AND TARGET lumo_devserver)
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/game-test-costs.cmake")
+  file(WRITE ${script} "foreach(test IN LISTS lumo_game_tests)\n  set_tests_properties(\${test} PROPERTIES COST 15)\nendforeach()\n")
+  foreach(entry IN LISTS lumo_game_test_costs)
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 name)
+    list(GET pair 1 seconds)
+    file(APPEND ${script} "list(FIND lumo_game_tests game.GameTest.${name} found)\nif(found GREATER -1)\n"
+                          "  set_tests_properties(game.GameTest.${name} PROPERTIES COST ${seconds})\nendif()\n")
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endif()

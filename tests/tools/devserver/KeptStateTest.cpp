@@ -1,0 +1,200 @@
+// What the development server keeps of a role across a restart: a server is started over a data folder, the
+// veteran logs in and plays, the server stops, a new one starts over the same folder and the veteran logs in again.
+// The features' own states must come back as they were left, and what was claimed before must not pay again.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityCumulative.h"
+#include "GameProto/net/ActivityLevelGift.h"
+#include "GameProto/net/ActivitySuperMonthCard.h"
+#include "GameProto/net/Pvp.h"
+#include "GameProto/net/Sect.h"
+#include "RecordingConnection.h"
+#include "devserver/AccountStore.h"
+#include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using devserver::AccountStore;
+using devserver::GameService;
+using devserver::testing::RecordingConnection;
+
+constexpr uint32_t kValueCardGoods = 88004;  // the first super month card's goods
+
+class KeptStateTest : public ::testing::Test {
+ protected:
+  KeptStateTest() { Start(); }
+  ~KeptStateTest() override {
+    server_.reset();
+    fs::remove_all(folder_);
+  }
+
+  // A server over the data folder, with the veteran logged in on a new connection.
+  void Start() {
+    server_.reset();
+    server_ = std::make_unique<Server>(folder_);
+    Login();
+  }
+  void Login() {
+    auto& connection = *server_->connection;
+    connection.uin = server_->accounts.Authenticate(AccountStore::kVeteran, "veteran")->uin;
+    connection.Clear();
+    Send(net::CSRoleLoginReq{.RoleID = Role().roleId});
+  }
+
+  devserver::StoredRole Role() const { return *server_->accounts.RoleOf(server_->connection->uin, 1); }
+  template <class Req>
+  void Send(Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*server_->connection, server_->accounts, pkg};
+    server_->service.HandlerOf(Req::kCmd)(context);
+  }
+  template <class T>
+  std::vector<T> Received() const {
+    return server_->connection->Received<T>();
+  }
+  // A charge of the goods through the pay route, as it reaches the handlers.
+  void Charge(uint32_t goodsId, uint32_t amount) {
+    const net::CSPkg none;
+    devserver::GameContext context{*server_->connection, server_->accounts, none};
+    devserver::OnWelfareCharge(context, goodsId, amount);
+    server_->service.SaveRoleStates(*server_->connection);
+  }
+  nlohmann::json StoredStates() const {
+    std::ifstream in(folder_ / "accounts.json");
+    const nlohmann::json file = nlohmann::json::parse(in);
+    for (const auto& account : file["accounts"]) {
+      for (const auto& role : account["roles"]) {
+        if (role["roleId"] == Role().roleId) return role.value("states", nlohmann::json::object());
+      }
+    }
+    return {};
+  }
+
+  struct Server {
+    explicit Server(const fs::path& folder) : accounts(folder, "veteran") {}
+    AccountStore accounts;
+    GameService service{accounts, "LumoDevFrameKey!", [](const std::string&) {}};
+    std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>(service);
+  };
+
+  fs::path folder_ = fs::temp_directory_path() /
+                     ("lumo-kept-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::unique_ptr<Server> server_;
+};
+
+TEST_F(KeptStateTest, EveryFeaturesStateComesBackAsItWasLeft) {
+  // The role login and a charge give most features a state of their own; the next login moves some of them on
+  // (an offer made from the login after a first charge).
+  Charge(kValueCardGoods, 30);
+  Login();
+  const uint64_t roleId = Role().roleId;
+  std::map<std::string, std::string> before;
+  for (const auto& keeper : server_->service.RoleStateKeepers()) {
+    if (auto state = keeper.save(roleId)) before[keeper.name] = *state;
+  }
+  EXPECT_GT(before.size(), 10u);
+  for (const auto& [name, state] : before) EXPECT_TRUE(StoredStates().contains(name)) << name;
+
+  // Another server's memory held these roles' states; the new one reads the store's, however the memory was left.
+  for (const auto& keeper : server_->service.RoleStateKeepers()) keeper.load(roleId, nullptr);
+  Start();
+  for (const auto& keeper : server_->service.RoleStateKeepers()) {
+    auto state = keeper.save(roleId);
+    if (!before.contains(keeper.name)) continue;
+    ASSERT_TRUE(state) << keeper.name;
+    EXPECT_EQ(*state, before[keeper.name]) << keeper.name;
+  }
+}
+
+TEST_F(KeptStateTest, ABoughtMonthCardIsStillOwnedAfterARestart) {
+  Charge(kValueCardGoods, 30);
+  Start();
+  const auto pushes = Received<net::CSNotifySuperMonthCardData>();
+  ASSERT_FALSE(pushes.empty());
+  ASSERT_EQ(pushes.back().MonthCardList.size(), 1u);
+  EXPECT_EQ(pushes.back().MonthCardList[0].MonthCardType, 1u);
+  EXPECT_GT(pushes.back().MonthCardList[0].BuyMonthCardTime, 0u);
+}
+
+TEST_F(KeptStateTest, AFestivalTierClaimedBeforeARestartIsNotPaidAgain) {
+  Send(net::CSFestLevelLimitGiftBuyReq{.DangWei = 2});
+  Send(net::CSFestLevelLimitGiftBuyReq{.DangWei = 2});
+  const uint32_t gold = Role().gold;
+  Send(net::CSGetFestCumuConsumeAwardReq{.CumuMoneyLevel = 1});
+  ASSERT_EQ(Role().gold, gold + 20000);
+
+  Start();
+  Send(net::CSGetFestCumuConsumeAwardReq{.CumuMoneyLevel = 1});
+  EXPECT_EQ(Role().gold, gold + 20000);
+}
+
+TEST_F(KeptStateTest, ArenaRewardsClaimedBeforeARestartAreNotPaidAgain) {
+  const net::CSPvpAllAwardReq claimAll{.AwardTypeList = {1, 2, 3}};
+  Send(claimAll);
+  const uint32_t gold = Role().gold;
+  const uint32_t diamonds = Role().diamond;
+  ASSERT_FALSE(Received<net::CSPvpAllAwardRes>().back().BootyList.AwardItem.empty()) << "the sample standing pays";
+
+  Start();
+  Send(claimAll);
+  EXPECT_NE(Received<net::CSPvpAllAwardRes>().back().Result.Ret, 0);
+  EXPECT_EQ(Role().gold, gold);
+  EXPECT_EQ(Role().diamond, diamonds);
+}
+
+TEST_F(KeptStateTest, TheSectJoinedIsStillTheRolesAfterARestart) {
+  if (Role().sect.menPaiId != 0) Send(net::CSLeaveMenPaiReq{});
+  Send(net::CSJoinMenPaiReq{.MenPaiID = 1});
+  ASSERT_EQ(Role().sect.menPaiId, 1u);
+
+  Start();
+  EXPECT_EQ(Role().sect.menPaiId, 1u);
+  const auto pushes = Received<net::CSNotifyMenPaiData>();
+  ASSERT_FALSE(pushes.empty());
+  ASSERT_TRUE(pushes.back().MenPaiBaseData);
+  EXPECT_EQ(pushes.back().MenPaiBaseData->MenPaiID, 1u);
+}
+
+TEST_F(KeptStateTest, AStoreWrittenBeforeTheStatesWereKeptLoadsAndABadStateStartsAnew) {
+  const uint64_t roleId = Role().roleId;
+  server_.reset();
+  // An older file: no states at all for the role; then one whose welfare state does not read.
+  nlohmann::json file;
+  {
+    std::ifstream in(folder_ / "accounts.json");
+    file = nlohmann::json::parse(in);
+  }
+  for (auto& account : file["accounts"]) {
+    for (auto& role : account["roles"]) role["states"] = {{"welfare", {{"monthCards", "not a list"}}}};
+  }
+  std::ofstream(folder_ / "accounts.json") << file.dump();
+
+  std::vector<std::string> log;
+  {
+    AccountStore accounts(folder_, "veteran");
+    GameService service(accounts, "LumoDevFrameKey!", [&log](const std::string& line) { log.push_back(line); });
+    auto role = accounts.RoleOf(accounts.Authenticate(AccountStore::kVeteran, "veteran")->uin, 1);
+    ASSERT_TRUE(role);
+    service.LoadRoleStates(*role);
+  }
+  std::erase_if(log, [](const std::string& line) { return line.find("does not read") == std::string::npos; });
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("welfare"), std::string::npos);
+  EXPECT_NE(log[0].find(std::to_string(roleId)), std::string::npos);
+  server_ = std::make_unique<Server>(folder_);
+  Login();
+  EXPECT_TRUE(Received<net::CSNotifySuperMonthCardData>().back().MonthCardList.empty());
+}
+
+}  // namespace

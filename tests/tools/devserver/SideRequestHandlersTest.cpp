@@ -1,0 +1,179 @@
+// The small requests around the role and its battles, on the veteran's role: the signature, the box chances, the
+// emotes, the PvP battle's relives, leaving and going on, and the level left unfinished. Each is checked, paid and
+// kept as the client expects, and a refusal pays nothing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/Pvp.h"
+#include "GameProto/net/PvpMatch.h"
+#include "RecordingConnection.h"
+#include "devserver/AccountStore.h"
+#include "devserver/GameService.h"
+
+namespace {
+
+using devserver::AccountStore;
+using devserver::StoredRole;
+
+constexpr uint32_t kBoxGoods = 3101;    // the sample random box
+constexpr uint32_t kPlainGoods = 1003;  // the rename card: no box
+constexpr uint32_t kItemEmote = 3;      // opened by holding a jade token
+constexpr uint32_t kJadeToken = 40001;
+constexpr int32_t kRoadLevel = 1011;
+
+class SideRequestHandlersTest : public ::testing::Test {
+ protected:
+  SideRequestHandlersTest() {
+    connection_->uin = accounts_.Authenticate(AccountStore::kVeteran, "veteran")->uin;
+    Send(net::CSRoleLoginReq{.RoleID = Role().roleId});
+    connection_->Clear();
+  }
+
+  StoredRole Role() const { return *accounts_.RoleOf(connection_->uin, 1); }
+  void Change(const std::function<void(StoredRole&)>& edit) {
+    StoredRole role = Role();
+    edit(role);
+    accounts_.UpdateRole(connection_->uin, role);
+  }
+  template <class Req>
+  void Send(Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*connection_, accounts_, pkg};
+    service_.HandlerOf(Req::kCmd)(context);
+  }
+  template <class T>
+  T Last() const {
+    const auto found = connection_->Received<T>();
+    EXPECT_FALSE(found.empty()) << T::kName;
+    return found.empty() ? T{} : found.back();
+  }
+  template <class T>
+  size_t Count() const {
+    return connection_->Received<T>().size();
+  }
+
+  AccountStore accounts_{{}, "veteran"};
+  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
+  std::shared_ptr<devserver::testing::RecordingConnection> connection_ =
+      std::make_shared<devserver::testing::RecordingConnection>(service_);
+};
+
+TEST_F(SideRequestHandlersTest, TheSignatureIsKeptAndShownInTheRoleDataAndAnEmptyOneIsRefused) {
+  Send(net::CSSetPersonalSignReq{.Sign = "Wind over the lake"});
+  EXPECT_EQ(Last<net::CSSetPersonalSignRes>().Result.Ret, 0);
+  EXPECT_EQ(Role().sign, "Wind over the lake");
+  EXPECT_EQ(Last<net::CSNotifyRoleDataDirty>().RoleData.BaseData->Sign, "Wind over the lake");
+
+  Send(net::CSSetPersonalSignReq{.Sign = ""});
+  EXPECT_NE(Last<net::CSSetPersonalSignRes>().Result.Ret, 0);
+  EXPECT_EQ(Role().sign, "Wind over the lake");
+}
+
+TEST_F(SideRequestHandlersTest, BoxChancesAreAnsweredForABoxOnly) {
+  Send(net::CSClickBoxItemReq{.ItemID = kBoxGoods});
+  const auto box = Last<net::CSClickBoxItemRes>();
+  EXPECT_EQ(box.Result.Ret, 0);
+  EXPECT_EQ(box.ItemID, kBoxGoods);
+
+  Send(net::CSClickBoxItemReq{.ItemID = kPlainGoods});
+  EXPECT_NE(Last<net::CSClickBoxItemRes>().Result.Ret, 0);
+}
+
+TEST_F(SideRequestHandlersTest, AnEmoteOpensWhileItsItemsAreHeldAndStaysOpen) {
+  Change([](StoredRole& r) {
+    r.items.erase(std::remove_if(r.items.begin(), r.items.end(), [](const auto& i) { return i.itemId == kJadeToken; }),
+                  r.items.end());
+  });
+  Send(net::CSUnlockGifReq{.GifID = kItemEmote});
+  EXPECT_NE(Last<net::CSUnlockGifRes>().Result.Ret, 0);
+  EXPECT_TRUE(Role().gifs.empty());
+
+  Change([](StoredRole& r) { devserver::GiveItems(r, kJadeToken, 1); });
+  Send(net::CSUnlockGifReq{.GifID = kItemEmote});
+  EXPECT_EQ(Last<net::CSUnlockGifRes>().Result.Ret, 0);
+  EXPECT_EQ(devserver::ItemCount(Role(), kJadeToken), 1u) << "held, not spent";
+  const auto pushed = Last<net::CSNotifyGifData>();
+  ASSERT_EQ(pushed.GifList.size(), 1u);
+  EXPECT_EQ(pushed.GifList[0].GifID, kItemEmote);
+  EXPECT_EQ(pushed.GifList[0].IsActive, 1);
+
+  Send(net::CSUnlockGifReq{.GifID = 99});
+  EXPECT_NE(Last<net::CSUnlockGifRes>().Result.Ret, 0) << "no such emote";
+  connection_->Clear();
+  Send(net::CSRoleLoginReq{.RoleID = Role().roleId});
+  EXPECT_EQ(Last<net::CSNotifyGifData>().GifList.size(), 1u) << "pushed at login";
+}
+
+TEST_F(SideRequestHandlersTest, PvpRelivesArePaidStepByStepOnlyInABattleWhichCanBeEnteredAgainAndLeft) {
+  Send(net::CSPvpReliveReq{});
+  EXPECT_NE(Last<net::CSPvpReliveRes>().Result.Ret, 0) << "no battle";
+  Send(net::CSPvpStartMatchReq{});
+  Send(net::CSPvpConfirmMatchReq{});
+  const auto enter = Last<net::CSPvpNotifyEnterBattle>();
+
+  const uint32_t diamonds = Role().diamond;
+  Send(net::CSPvpReliveReq{});
+  EXPECT_EQ(Last<net::CSPvpReliveRes>().Result.Ret, 0);
+  Send(net::CSPvpReliveReq{});
+  EXPECT_EQ(Role().diamond, diamonds - 20 - 40) << "the relive ladder's first two steps";
+  Change([](StoredRole& r) { r.diamond = 10; });
+  Send(net::CSPvpReliveReq{});
+  EXPECT_NE(Last<net::CSPvpReliveRes>().Result.Ret, 0);
+  EXPECT_EQ(Role().diamond, 10u);
+
+  Send(net::CSContinuePvpBattleReq{});
+  EXPECT_EQ(Last<net::CSContinuePvpBattleRes>().Result.Ret, 0);
+  EXPECT_EQ(Count<net::CSPvpNotifyEnterBattle>(), 2u);
+  EXPECT_EQ(Last<net::CSPvpNotifyEnterBattle>().RelayRoomInfo.RoomID, enter.RelayRoomInfo.RoomID);
+  Send(net::CSPvpBattleLeaveReq{});
+  EXPECT_EQ(Last<net::CSPvpBattleLeaveRes>().Result.Ret, 0);
+  Send(net::CSContinuePvpBattleReq{});
+  EXPECT_NE(Last<net::CSContinuePvpBattleRes>().Result.Ret, 0) << "left";
+}
+
+TEST_F(SideRequestHandlersTest, AnUnfinishedLevelIsReportedEnteredAgainAndGivenUpUnpaid) {
+  // The server's battles outlive a test: those the veteran left in earlier ones are given up first.
+  for (int i = 0; i < 20; ++i) {
+    connection_->Clear();
+    Send(net::CSQueryUnFinishLevelData{});
+    if (Count<net::CSNotifyUnFinishLevelData>() == 0) break;
+    Send(net::CSRefuseReconnectLevelReq{.LevelID = Last<net::CSNotifyUnFinishLevelData>().LevelID});
+  }
+  connection_->Clear();
+  Send(net::CSQueryUnFinishLevelData{});
+  EXPECT_EQ(Count<net::CSNotifyUnFinishLevelData>(), 0u) << "no battle runs";
+  Send(net::CSReportLevelRunDataReq{});
+  EXPECT_NE(Last<net::CSReportLevelRunDataRes>().Result.Ret, 0);
+
+  Send(net::CSStartLevelReq{.LevelID = kRoadLevel, .LevelDiffclut = 1});
+  const auto enter = Last<net::CSNotifyEnterLevel>();
+  ASSERT_EQ(enter.LevelID, kRoadLevel);
+  Send(net::CSReportLevelRunDataReq{});
+  EXPECT_EQ(Last<net::CSReportLevelRunDataRes>().Result.Ret, 0);
+  Send(net::CSQueryUnFinishLevelData{});
+  EXPECT_EQ(Last<net::CSNotifyUnFinishLevelData>().LevelID, kRoadLevel);
+  Send(net::CSForceEnterLevelReq{});
+  EXPECT_EQ(Count<net::CSNotifyEnterLevel>(), 2u);
+  EXPECT_EQ(Last<net::CSNotifyEnterLevel>().BattleGID, enter.BattleGID);
+
+  Send(net::CSRefuseReconnectLevelReq{.LevelID = kRoadLevel + 1});
+  EXPECT_NE(Last<net::CSRefuseReconnectLevelRes>().Result.Ret, 0) << "another level";
+  const uint32_t gold = Role().gold;
+  Send(net::CSRefuseReconnectLevelReq{.LevelID = kRoadLevel});
+  EXPECT_EQ(Last<net::CSRefuseReconnectLevelRes>().Result.Ret, 0);
+  EXPECT_EQ(Last<net::CSRefuseReconnectLevelRes>().LevelID, kRoadLevel);
+  EXPECT_EQ(Role().gold, gold);
+  Send(net::CSFinLevelReq{.BattleGID = enter.BattleGID});
+  EXPECT_NE(Last<net::CSFinLevelRes>().Result.Ret, 0) << "the battle given up is over";
+  EXPECT_EQ(Role().gold, gold);
+}
+
+}  // namespace

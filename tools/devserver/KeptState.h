@@ -1,0 +1,77 @@
+#pragma once
+
+// Per-role states that handlers keep in memory, written to the account store as JSON and read back. A state type
+// describes its fields with nlohmann's `NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT`, so that a stored state
+// without a newer field reads with that field's default; a message record inside a state is kept as the hex of
+// its packed bytes, the protocol's own encoding.
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "ZavProtoBase/PbBuf.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+template <class T>
+concept PackedRecord = requires(const T& record, T& target, PbWriteBuf& out, PbReadBuf& in) {
+  { record.pack(out) } -> std::same_as<int>;
+  { target.unpack(in) } -> std::same_as<int>;
+};
+
+std::string PackedHex(const std::function<int(PbWriteBuf&)>& pack);
+// Unpacks the hex of packed bytes; false when it is not hex or does not unpack.
+bool UnpackHex(const std::string& hex, const std::function<int(PbReadBuf&)>& unpack);
+
+// A keeper of the states in `states` under `mutex`: a role without an entry has no state, and one that is
+// forgotten gets a new entry at its next use. A stored state that does not read leaves the role without one, so
+// that it starts the feature anew rather than with half of it.
+template <class State>
+RoleStateKeeper KeepStates(std::string name, std::mutex& mutex, std::map<uint64_t, State>& states) {
+  RoleStateKeeper keeper{.name = name};
+  keeper.save = [&mutex, &states](uint64_t roleId) -> std::optional<std::string> {
+    std::lock_guard lock(mutex);
+    auto found = states.find(roleId);
+    if (found == states.end()) return std::nullopt;
+    return nlohmann::json(found->second).dump();
+  };
+  keeper.load = [&mutex, &states](uint64_t roleId, const std::string* stored) -> std::string {
+    std::lock_guard lock(mutex);
+    states.erase(roleId);
+    if (stored == nullptr) return {};
+    try {
+      states[roleId] = nlohmann::json::parse(*stored).get<State>();
+    } catch (const nlohmann::json::exception& error) {
+      return error.what();
+    }
+    return {};
+  };
+  return keeper;
+}
+
+}  // namespace devserver
+
+namespace nlohmann {
+
+template <devserver::PackedRecord T>
+struct adl_serializer<T> {
+  static void to_json(json& j, const T& record) {
+    j = devserver::PackedHex([&](PbWriteBuf& out) { return record.pack(out); });
+  }
+  static void from_json(const json& j, T& record) {
+    T read{};
+    if (!devserver::UnpackHex(j.get<std::string>(), [&](PbReadBuf& in) { return read.unpack(in); })) {
+      throw json::other_error::create(501, "a stored record does not unpack", &j);
+    }
+    record = std::move(read);
+  }
+};
+
+}  // namespace nlohmann
