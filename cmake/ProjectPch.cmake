@@ -1,9 +1,11 @@
 # Precompiled project headers, for clang (the test preset): lumo_use_project_pch(<target> <list> ...) makes the
 # target's C++ sources include the precompiled outside headers followed by the project headers of <list>
-# (cmake/GameHeaders.h for the game and its tests, cmake/ServerHeaders.h for the development server), with their
-# templates instantiated once, in the header, instead of in every source. (Compiling their inline functions once
-# too, with -fpch-codegen, leaves clang 19 emitting no vtable for a class of these headers whose first virtual
-# function a source defines: the library then fails to load.)
+# (cmake/GameHeaders.h for the game and its tests, cmake/BattleCoreHeaders.h for the battle kernel and its tests,
+# cmake/ServerHeaders.h for the development server), with their templates instantiated and their inline functions
+# compiled once (-fpch-instantiate-templates, -fpch-codegen), into an object beside the header, instead of in every
+# source. The target that makes the header links the object; the others that use it find its functions when a
+# program loads them all. (-fpch-debuginfo is left out: it makes the sources leave out the vtable of a class of
+# these headers whose first virtual function a source defines, and -g1 has no type information to share.)
 #
 # The header is made at build time by cmake/ProjectPchBuild.cmake, again whenever a header it includes has
 # changed, in a folder outside the checkout named by the headers' content (so a second checkout uses the same file
@@ -55,6 +57,13 @@ function(lumo_use_project_pch target list)
   set_property(GLOBAL PROPERTY LUMO_PCH_MAKER_${key} ${target}_pch)
   set(depfile ${link}.h.deps)
   set(flags_file ${link}.h.flags)
+  # A static library's object would reach every program that links the library, beside the shared libraries'
+  # copies of the same functions: the server's library compiles its inline code in its own sources.
+  get_target_property(type ${target} TYPE)
+  set(codegen ON)
+  if(type STREQUAL "STATIC_LIBRARY")
+    set(codegen OFF)
+  endif()
   _lumo_pch_flags(flags)
   list(JOIN flags "\n" flags_text)
   file(GENERATE OUTPUT ${flags_file} CONTENT "${flags_text}\n")
@@ -71,7 +80,7 @@ function(lumo_use_project_pch target list)
     COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
             -DFLAGS_FILE=${flags_file} -DLEAD=${lead_arg} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
-            -DDEPFILE=${depfile} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+            -DDEPFILE=${depfile} -DCODEGEN=${codegen} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
     DEPENDS ${list} ${lead} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file}
     DEPFILE ${depfile}
     COMMENT "Precompiling the project headers of ${name} for ${target}"
@@ -82,6 +91,38 @@ function(lumo_use_project_pch target list)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _lumo_project_pch_generated [[${stamp}]] [[${layers}]])")
   add_custom_target(${target}_pch DEPENDS ${stamp})
   _lumo_project_pch_use(${target} ${target}_pch ${link} ${stamp} "${roots}")
+  if(codegen)
+    _lumo_project_pch_object(${target} ${list} ${link} ${stamp} ${flags_file})
+  endif()
+endfunction()
+
+# _lumo_project_pch_object(<target> <list> <link> <stamp> <flags file>): the header's inline functions and
+# template instances, which its users leave to it (-fpch-codegen), are compiled once into an object beside the
+# header, which <target> links; the other users of the header find them there when a program loads them all.
+# The object is made in its own step, so the sources do not wait for it.
+function(_lumo_project_pch_object target list link stamp flags_file)
+  set(object_stamp ${link}.h.o.stamp)
+  add_custom_command(
+    OUTPUT ${object_stamp}
+    BYPRODUCTS ${link}.h.o
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFLAGS_FILE=${flags_file} -DHEADER=${list}
+            -DLINK=${link} -DOBJECT=${object_stamp} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+    DEPENDS ${stamp} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+    COMMENT "Compiling the inline code of ${list} for ${target}"
+    VERBATIM)
+  add_custom_target(${target}_pch_object DEPENDS ${object_stamp})
+  add_dependencies(${target} ${target}_pch_object)
+  set_source_files_properties(${link}.h.o TARGET_DIRECTORY ${target} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
+  target_sources(${target} PRIVATE ${link}.h.o)
+  # The object's link is older than the library when it moves to a folder made before: the stamp relinks.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${object_stamp})
+  # The object holds every inline function of the headers, used or not, and a few of the standard library's call
+  # into its own unexported internals: a program drops the unused ones, where a shared library leaves them
+  # unresolved and never called.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    target_link_options(${target} PRIVATE -Wl,--gc-sections)
+  endif()
 endfunction()
 
 # _lumo_project_pch_use(<target> <maker> <link> <stamp> <roots>): the target's sources include the header that the

@@ -10,7 +10,35 @@
 # Takes -D COMPILER, COMPILER_VERSION, FLAGS_FILE (one flag a line), LEAD (the lists of outside headers that come
 # first, separated by colons), HEADER (the list of project headers), SOURCE_DIR, ROOTS (the include folders of the
 # checkout that the list's headers are found in, by their paths from SOURCE_DIR, separated by colons),
-# GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP and DEPFILE.
+# GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP, DEPFILE and CODEGEN (ON: the sources leave
+# the header's inline code to its object).
+#
+# With -D OBJECT=<stamp> instead (and COMPILER, FLAGS_FILE, HEADER, LINK), it compiles the inline functions and
+# template instances of the header that LINK points at into the folder's object, once per folder, and touches the
+# stamp (it runs when the header's stamp has moved, so the libraries that take the object relink then).
+
+if(DEFINED OBJECT)
+  file(STRINGS ${FLAGS_FILE} flags)
+  get_filename_component(name ${HEADER} NAME)
+  file(READ_SYMLINK ${LINK} dir)
+  file(LOCK ${dir}.lock GUARD PROCESS TIMEOUT 600)
+  if(NOT EXISTS ${dir}/object-done)
+    execute_process(COMMAND ${COMPILER} ${flags} -c ${dir}/${name}.pch -o ${dir}/${name}.o
+                    RESULT_VARIABLE failed ERROR_VARIABLE errors)
+    if(failed)
+      message(FATAL_ERROR "compiling the object of ${name} failed:\n${errors}")
+    endif()
+    file(TOUCH ${dir}/object-done)
+  endif()
+  file(LOCK ${dir}.lock RELEASE)
+  get_filename_component(link_name ${LINK} NAME)
+  if(NOT IS_SYMLINK ${LINK}.h.o)
+    file(REMOVE ${LINK}.h.o)
+    file(CREATE_LINK ${link_name}/${name}.o ${LINK}.h.o SYMBOLIC)
+  endif()
+  file(TOUCH ${OBJECT})
+  return()
+endif()
 
 file(STRINGS ${FLAGS_FILE} flags)
 string(REPLACE ":" ";" lead "${LEAD}")
@@ -47,7 +75,11 @@ string(REGEX REPLACE "^[^:]*:" "" deps "${deps}")
 separate_arguments(deps UNIX_COMMAND "${deps}")
 set(headers)
 set(rels)
-set(key_text "${COMPILER};${COMPILER_VERSION};${flags};${text}")
+if(CODEGEN)
+  set(key_text "${COMPILER};${COMPILER_VERSION};${flags};codegen;${text}")
+else()
+  set(key_text "${COMPILER};${COMPILER_VERSION};${flags};${text}")
+endif()
 foreach(dep IN LISTS deps)
   get_filename_component(dep ${dep} ABSOLUTE)
   if(dep STREQUAL scan)
@@ -88,9 +120,13 @@ if(NOT EXISTS ${dir}/done)
     list(APPEND copy_includes -I${dir}/${root})
   endforeach()
   file(WRITE ${dir}/${name} "${text}")
+  set(codegen_flags)
+  if(CODEGEN)
+    set(codegen_flags -fpch-codegen)
+  endif()
   execute_process(
     COMMAND ${COMPILER} -x c++-header ${flags} ${copy_includes} -I${dir}/gen -Xclang -fno-pch-timestamp
-            -Xclang -fpch-instantiate-templates
+            -Xclang -fpch-instantiate-templates ${codegen_flags}
             ${dir}/${name} -o ${dir}/${name}.pch
     RESULT_VARIABLE failed ERROR_VARIABLE errors)
   if(failed)
