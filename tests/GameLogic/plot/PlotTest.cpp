@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/vec2.hpp>
+
+#include "Engine/ui/RectTransform.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -104,6 +107,17 @@ TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) {
         return false;
       },
       "a press on the skip-battle button to reach it");
+  // The click is aimed a frame before it arrives: the button must have come to rest, not be sliding in.
+  glm::vec2 last{-1, -1};
+  int still = 0;
+  game.WaitFor(
+      [&] {
+        const glm::vec2 centre = engine::ui::RectTransform::Of(button).WorldRect().Center();
+        still = centre == last ? still + 1 : 0;
+        last = centre;
+        return still >= 5;
+      },
+      "the skip-battle button to come to rest");
   input.QuickClick(button);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(120);
