@@ -20,6 +20,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
@@ -280,6 +281,10 @@ TEST_F(GameTest, TheTenCatchPresentsItsNewPetsOneByOne) {
   game.Screenshot("pet-game-catch");
   game.Tap(std::string(kButtons) + "/m_btnCatchTen");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuCatchResultUI>(); }, "the catch result");
+  // The catches' rewards come first, in front of the presentation, and are collected.
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GetRewardUI>(); }, "the reward window");
+  game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<GetRewardUI>(); }, "the reward window to close");
   game.Step(20);
   auto* result = UISys::Mgr().GetWindow<ChongWuCatchResultUI>();
   ASSERT_NE(result->Shown(), nullptr);
