@@ -298,7 +298,8 @@ std::vector<WindowRow> ShopRows() {
       {"welfare-first-charge", "FirstChargeUI",
        [](UIManager& mgr) {
          testing::FillWelfareSamples();
-         net::CSNotifyFirstChargeActCfg cfg{.BootyList = SampleAwards(), .ShowText = "Top up once for a hero's welcome"};
+         net::CSNotifyFirstChargeActCfg cfg{.BootyList = SampleAwards(),
+                                            .ShowText = "Top up once for a hero's welcome"};
          WelfareDataMgr::Instance().UpdataFirstChargeCfg(&cfg);
          WelfareDataMgr::Instance().UpdataFirstChargeData({});
          mgr.ShowWindowAsync<FirstChargeUI>();

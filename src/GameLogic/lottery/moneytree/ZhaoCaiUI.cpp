@@ -101,9 +101,9 @@ void ZhaoCaiUIRecordItem::SetValue(const net::CSZhaoCaiActRecordEntry& record) {
   const std::string icon = Icon(record.MoneyType, true);
   const auto won = static_cast<int64_t>(std::nearbyint(static_cast<double>(record.ReturnMultiple) * record.MoneyCnt));
   RichTextItem::ShowOnLabel(*m_richTextContent,
-           TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_ZHAOCAI_RECORD_TIP,
-                                             {record.RoleName, record.MoneyCnt, icon, won, icon}),
-           TextPivotType::Left);
+                            TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_ZHAOCAI_RECORD_TIP,
+                                                              {record.RoleName, record.MoneyCnt, icon, won, icon}),
+                            TextPivotType::Left);
 }
 
 // ---- the window
@@ -189,9 +189,9 @@ void ZhaoCaiUI::UpdateUI() {
   const std::string icon = Icon(data->MoneyType, true);
   const float most = data->MaxReturnMultiple * static_cast<float>(data->MoneyCnt);
   RichTextItem::ShowOnLabel(*m_richTextTip,
-           texts.GetText(TextDefine::ID_LABEL_ZHAOCAI_CHARGE_AWARD_TIP,
-                         {data->RequiredChargeMoney, icon, Number(most), icon}),
-           TextPivotType::Center);
+                            texts.GetText(TextDefine::ID_LABEL_ZHAOCAI_CHARGE_AWARD_TIP,
+                                          {data->RequiredChargeMoney, icon, Number(most), icon}),
+                            TextPivotType::Center);
   m_textCost->SetText(std::to_string(data->MoneyCnt));
   UISpriteHelper::Instance().SetSprite(*m_imgCost, Icon(data->MoneyType, false));
   const bool over = data->IsAllDangWeiFinished != 0;
