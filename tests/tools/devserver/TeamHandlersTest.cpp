@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <memory>
 #include <thread>
@@ -407,6 +409,14 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
     EXPECT_EQ(after.godTree.achieveVal, before.godTree.achieveVal + 10) << player->roleId;
     EXPECT_EQ(after.godTree.achieves.at(9401).progress, 1) << "one god-tree win";
     EXPECT_GE(after.gold, before.gold + 3000) << "difficulty 2's booty";
+  }
+  // Each answer lists the whole team for the result's kill list, the reporting member first.
+  for (const auto& [paid, self, mate] : {std::tuple{&captainPaid, captain_.get(), member_.get()},
+                                         std::tuple{&memberPaid, member_.get(), captain_.get()}}) {
+    ASSERT_EQ(paid->PlayerStatDataList.size(), 2u);
+    EXPECT_EQ(paid->PlayerStatDataList[0].RoleID, self->roleId);
+    EXPECT_EQ(paid->PlayerStatDataList[1].RoleID, mate->roleId);
+    EXPECT_EQ(paid->PlayerStatDataList[1].RoleName, RoleOf(*mate).name);
   }
   const net::CSFinLevelRes resent = Finish(*captain_, play.Report(enters[0].BattleGID));
   EXPECT_EQ(RoleOf(*captain_).godTree.achieveVal, captainBefore.godTree.achieveVal + 10) << "paid once";
