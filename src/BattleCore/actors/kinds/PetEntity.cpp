@@ -77,8 +77,7 @@ void PetEntity::StandBeside(const ActorEntity& owner) {
     SetPosition(owner.Position() + offset);
     return;
   }
-  const FP radius =
-      ConfigData().RuntimeWalkRadius + ParamConfigMgr::Instance().GetFloatParam(FuncIdDef::CheckWallDist);
+  const FP radius = ConfigData().RuntimeWalkRadius + ParamConfigMgr::Instance().GetFloatParam(FuncIdDef::CheckWallDist);
   SetPosition(agent->WalkableAlong(owner.Position(), offset, radius, MoveColliderMask()));
 }
 

@@ -106,15 +106,17 @@ TEST(AIHelperTest, AWanderThatMeetsAWallEndsWhereTheWalkerCanArrive) {
   for (int32_t draw = 0; draw < 24; ++draw) {
     walker->SetPosition(TSVector::zero);
     TSVector pos;
-    if (!AIHelper::GetRandomMovePos(*world.context, agent, FP(4), FP(5), TSVector::zero, FP::Half, pos, FP::One, FP::One,
-                                    false))
+    if (!AIHelper::GetRandomMovePos(*world.context, agent, FP(4), FP(5), TSVector::zero, FP::Half, pos, FP::One,
+                                    FP::One, false))
       continue;
     if (pos.x < FP::One) continue;  // this draw went away from the wall
     ++atTheWall;
     EXPECT_LE(pos.x, FP(2) - FP::EN1) << "the wander ends on the wall's face";
     ASSERT_FALSE(agent->StartMoveToPoint(pos, FP::EN1));
-    for (int32_t step = 0; step < 120 && !agent->IsMoveFinished(); ++step) agent->MoveByPathList(FP(3), FP::One / FP(30));
-    EXPECT_TRUE(agent->IsMoveFinished()) << "the walker treads against the wall at x " << walker->Position().x.AsFloat();
+    for (int32_t step = 0; step < 120 && !agent->IsMoveFinished(); ++step)
+      agent->MoveByPathList(FP(3), FP::One / FP(30));
+    EXPECT_TRUE(agent->IsMoveFinished()) << "the walker treads against the wall at x "
+                                         << walker->Position().x.AsFloat();
     agent->ResetMove();
   }
   EXPECT_GT(atTheWall, 0);
