@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "EndlessSamples.h"
-#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
@@ -21,7 +20,6 @@ constexpr uint64_t kDayStart = 1798664400;
 class EndlessDataMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    LevelCfgMgr::Instance() = LevelCfgMgr();  // tables another test loaded are dropped: the sweep's wave is ours
     EndlessDataMgr::Instance().OnRoleLogout();
     ClientSaveData::Instance().GetSaveData<EndLessSweepSaveData>().m_lastClickTime = 0;
     FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {102}});

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "../../FeatureTables.h"
 #include "../../config/TableFixture.h"
 #include "../../core/CoreTestSupport.h"
 #include "Engine/ui/RectTransform.h"
@@ -69,6 +70,7 @@ class MainLevelPageIconsTest : public testing::UITest {
     LevelCfgMgr::Instance().GetLevelCfgs(101);
     PlayerLevelData::GetChapterCfg(101);
   }
+  static void TearDownTestSuite() { test::LoadBuiltLevelTables(); }
   MainLevelPageIconsTest() {
     AddTemplatesOnce(kTemplates, "MainLevelPageIconsTest");
     TimeUtil::SetServerTime(kNow, 0);
