@@ -408,7 +408,10 @@ net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net:
   }
   if (run.settled) return *run.settled;
   net::CSFinLevelRes paid = PayOnce(context, run, req, rerun);
-  if (paid.Result.Ret == 0) run.settled = paid;
+  if (paid.Result.Ret != 0) return paid;
+  run.settled = paid;
+  // Settled, a member of a co-op battle is done with its relay room.
+  if (run.battle.coop) run.battle.coop->MemberDone(run.battle.roleId);
   return paid;
 }
 

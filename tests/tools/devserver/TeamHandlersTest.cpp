@@ -380,11 +380,14 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
   ASSERT_TRUE(play.Play()) << "the bots win the grove";
   // The room the server reads: its frames until the captain's report has been checked, none after.
   bool roomGone = false;
+  std::vector<uint64_t> doneWithTheRoom;
   auto coop = std::make_shared<devserver::CoopBattle>(
-      play.Members(), [&roomGone, room = play.Room()]() -> std::optional<devserver::RelayRoomRecord> {
+      play.Members(),
+      [&roomGone, room = play.Room()]() -> std::optional<devserver::RelayRoomRecord> {
         if (roomGone) return std::nullopt;
         return room;
-      });
+      },
+      [&doneWithTheRoom](uint64_t roleId) { doneWithTheRoom.push_back(roleId); });
   for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
     ASSERT_TRUE(devserver::MarkRunningBattle(player->roleId, [&](devserver::ServerBattle& b) { b.coop = coop; }));
   }
@@ -421,6 +424,8 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
   const net::CSFinLevelRes resent = Finish(*captain_, play.Report(enters[0].BattleGID));
   EXPECT_EQ(RoleOf(*captain_).godTree.achieveVal, captainBefore.godTree.achieveVal + 10) << "paid once";
   EXPECT_EQ(resent.IsWin, 1);
+  // Each member is done with the relay room once its report is settled, the refused claim not counting.
+  EXPECT_EQ(doneWithTheRoom, (std::vector<uint64_t>{captain_->roleId, member_->roleId}));
 }
 
 }  // namespace
