@@ -10,6 +10,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/UiCommon.h"
 #include "Engine/window/Screen.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -94,6 +95,36 @@ TEST_F(GameTest, TheHomePagesListsFollowTheMouseInAShrunkWindow) {
   ProbeTheHomePages(game, mouse, shrunk);
   engine::Screen::Set({750, 1334}, 96);
   engine::ui::UiScreen::SetSize({750, 1334});
+}
+
+// A new role's shop: its groups are drawn one under another, as the column lays them.
+TEST_F(GameTest, ANewRolesShopDrawsItsGroupsOneUnderAnother) {
+  game.Start();
+  game.LoginAs("shopper", "short-list", "Loopback", "Mei");
+  game.SkipOpeningStoryAndBattle();
+  game.Tap(std::string(kBottom) + "m_imgShopBg/m_btnShop");
+  game.WaitFor(
+      [&] {
+        engine::Node* node = PageNode("ShopPage");
+        return node != nullptr && std::abs(DrawnAt(*node).x - 375) < 1;
+      },
+      "the shop page to come to rest");
+  game.Step(30);
+  engine::Transform* view = PageNode("ShopPage")->GetTransform().Find("m_scrollItem");
+  ASSERT_NE(view, nullptr);
+  auto* scroll = view->GetNode().GetComponent<engine::ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  game.Screenshot("home-shop-new-role");
+  float above = -1e9f;
+  int groups = 0;
+  for (const engine::Transform* group : scroll->Content()->GetNode().GetTransform().Children()) {
+    if (!group->GetNode().ActiveSelf()) continue;
+    ++groups;
+    const float y = DrawnAt(group->GetNode()).y;
+    EXPECT_GT(y, above + 100) << group->GetNode().Name() << " is drawn over the group above it";
+    above = y;
+  }
+  EXPECT_GE(groups, 3);
 }
 
 }  // namespace
