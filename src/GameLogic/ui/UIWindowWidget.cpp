@@ -2,9 +2,9 @@
 
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
-#include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/resources/ZWebGLHelper.h"
+#include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UIWindow.h"
 
@@ -25,15 +25,6 @@ bool UIWindowWidget::CreateByPrefab(UIWindowBase* parent, const engine::Node& pr
   return CreateCommon(parent, &copy, visible);
 }
 
-namespace {
-
-bool FillsParent(const engine::Node& root) {
-  const auto* rect = root.GetComponent<engine::ui::RectTransform>();
-  return rect != nullptr && rect->AnchorMin() == engine::Vec2(0, 0) && rect->AnchorMax() == engine::Vec2(1, 1);
-}
-
-}  // namespace
-
 bool UIWindowWidget::CreateByPath(const std::string& path, UIWindowBase* parent, engine::Transform* parentTrans,
                                   bool visible) {
   engine::Node* root = UIRes::Alloc(path, parentTrans);
@@ -42,9 +33,9 @@ bool UIWindowWidget::CreateByPath(const std::string& path, UIWindowBase* parent,
     return false;
   }
   root->GetTransform().SetLocalScale({1, 1, 1});
-  // A root that fills its parent (a page) keeps its rectangle's place: put at the parent's origin, a page under
-  // a parent pinned by its top edge would hang half its height above it. Other widgets start at the origin.
-  if (!FillsParent(*root)) root->GetTransform().SetLocalPosition({0, 0, 0});
+  // A tab page keeps its rectangle's place in the page node: put at the parent's origin, a page under a parent
+  // pinned by its top edge would hang half its height above it. Other widgets start at the origin.
+  if (dynamic_cast<ChildPageBase*>(this) == nullptr) root->GetTransform().SetLocalPosition({0, 0, 0});
   if (!CreateCommon(parent, root, visible)) {
     UIRes::Release(*root);
     return false;
