@@ -191,15 +191,11 @@ def public_names(check_names):
 
 
 def hides(public, scope, local):
-    """The headers whose declarations a file-local name clashes with: any two of one spelling do, but for two
-    functions whose parameters differ, which overload."""
+    """The headers whose declarations a file-local name clashes with: any of one spelling, even a function with
+    other parameters, since a later source's code in the unit's anonymous namespace finds the file-local one first
+    and looks no further (a test's own `Open(const char*)` hides `PveGameSteps.h`'s `Open<T>()`)."""
     declared = public.get((scope, local.split("(")[0]), {})
-    return {
-        header
-        for other, headers in declared.items()
-        if "(" not in local or other == local or "(" not in other
-        for header in headers
-    }
+    return {header for headers in declared.values() for header in headers}
 
 
 def header_names(check_names, path):
