@@ -16,12 +16,31 @@ function(_lumo_header_check name headers)
   foreach(header IN LISTS headers)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${header})
     set(source ${out}/${rel}.cpp)
-    file(GENERATE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+    # Included by its path from the source, which names no checkout: another checkout's check hits the cache.
+    get_filename_component(source_dir ${source} DIRECTORY)
+    file(RELATIVE_PATH include ${source_dir} ${header})
+    file(GENERATE OUTPUT ${source} CONTENT "#include \"${include}\"\n")
     list(APPEND sources ${source})
   endforeach()
   add_library(lumo-headers-${name} OBJECT EXCLUDE_FROM_ALL ${sources})
   target_link_libraries(lumo-headers-${name} PRIVATE lumo_flags ${ARGN})
   add_dependencies(lumo-headers lumo-headers-${name})
+endfunction()
+
+# lumo_header_check_records(<test program>): the program's generated sources as a step of their own,
+# <program>-records, so that its headers are checked without building the program. Called in the directory that
+# generates them, after they are added.
+function(lumo_header_check_records target)
+  get_target_property(sources ${target} SOURCES)
+  set(generated)
+  foreach(src IN LISTS sources)
+    if(src MATCHES "^${CMAKE_BINARY_DIR}/generated/")
+      list(APPEND generated ${src})
+    endif()
+  endforeach()
+  if(generated)
+    add_custom_target(${target}-records DEPENDS ${generated})
+  endif()
 endfunction()
 
 # lumo_header_check_all(): called once, after every target is defined.
@@ -60,10 +79,13 @@ function(lumo_header_check_all)
       target_link_libraries(lumo-headers-tests-${layer} PRIVATE ${tool_libs})
       string(TOLOWER ${layer} lower)
       if(TARGET lumo-test-${lower})
-        # The generated records of a layer's tests, made by its test program's build.
+        # The generated records of a layer's tests, made by their own step (lumo_header_check_records), not by
+        # the test program's build.
         target_include_directories(lumo-headers-tests-${layer} PRIVATE
           $<TARGET_PROPERTY:lumo-test-${lower},INCLUDE_DIRECTORIES>)
-        add_dependencies(lumo-headers-tests-${layer} lumo-test-${lower})
+        if(TARGET lumo-test-${lower}-records)
+          add_dependencies(lumo-headers-tests-${layer} lumo-test-${lower}-records)
+        endif()
       endif()
     endif()
   endforeach()

@@ -132,14 +132,18 @@ TEST(ReplayToolTest, ThePetsTheSummonTheFormAndTheEquipmentBuffsAllAct) {
 
 TEST(ReplayToolTest, EveryAttachedSkillTheBotLearnsBooksDamage) {
   // The library skill of each attached skill's levels: the sword wave, the frost ring and the whirlwind.
-  const std::map<int, int> libraryOf = {{6201, 10}, {6202, 10}, {6203, 10}, {6211, 11}, {6212, 11}, {6241, 18}};
-  const auto words = RecordAndCheck("--level 1011 --seed 11", TempFile("learnt.rec"));
+  const std::map<int, int> libraryOf = {{6201, 10}, {6202, 10}, {6203, 10}, {6211, 11},
+                                        {6212, 11}, {6213, 11}, {6241, 18}};
+  const auto words = RecordAndCheck("--level 1011 --seed 6", TempFile("learnt.rec"));
   const std::set<int> struck = Ids(words, "struck");
   std::set<int> learnt;
   for (int id : Ids(words, "skills"))
     if (libraryOf.count(id)) learnt.insert(libraryOf.at(id));
-  // The run learns all three; each then hits something in a battle of a minute and more.
+  // The run learns all three, the frost ring to its third level; each then hits something in a battle of a minute
+  // and more, and the ring chills what it strikes.
   EXPECT_EQ(learnt, (std::set<int>{10, 11, 18}));
+  EXPECT_TRUE(Ids(words, "skills").count(6213));
+  EXPECT_TRUE(Ids(words, "buffs").count(2001));
   for (int id : learnt) EXPECT_TRUE(struck.count(id)) << "library skill " << id << " booked no damage";
 }
 

@@ -228,14 +228,18 @@ struct CoopBattle::End {
   RerunEnd end;
 };
 
-CoopBattle::CoopBattle(std::vector<CoopMember> members, RoomRecord room)
-    : members_(std::move(members)), room_(std::move(room)) {}
+CoopBattle::CoopBattle(std::vector<CoopMember> members, RoomRecord room, RoomLeave leave)
+    : members_(std::move(members)), room_(std::move(room)), leave_(std::move(leave)) {}
 
 CoopBattle::~CoopBattle() = default;
 
 const CoopMember* CoopBattle::MemberOf(uint64_t roleId) const {
   auto found = std::ranges::find(members_, roleId, &CoopMember::roleId);
   return found == members_.end() ? nullptr : &*found;
+}
+
+void CoopBattle::MemberDone(uint64_t roleId) const {
+  if (leave_) leave_(roleId);
 }
 
 bool CoopBattle::SamePlayers(const net::CSBattleLevelStartParam& start) const {

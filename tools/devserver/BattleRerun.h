@@ -76,14 +76,18 @@ struct CoopMember {
 class CoopBattle {
  public:
   using RoomRecord = std::function<std::optional<RelayRoomRecord>()>;
+  using RoomLeave = std::function<void(uint64_t roleId)>;
 
-  // `members` in the battle's player order; `room` reads the relay room's players and frames so far.
-  CoopBattle(std::vector<CoopMember> members, RoomRecord room);
+  // `members` in the battle's player order; `room` reads the relay room's players and frames so far, and `leave`
+  // tells the room that a member is done with it.
+  CoopBattle(std::vector<CoopMember> members, RoomRecord room, RoomLeave leave = {});
   ~CoopBattle();
   CoopBattle(const CoopBattle&) = delete;
   CoopBattle& operator=(const CoopBattle&) = delete;
 
   const CoopMember* MemberOf(uint64_t roleId) const;
+  // A member's report has been answered: it is done with the relay room, which closes once all of them are.
+  void MemberDone(uint64_t roleId) const;
   // Plays the battle on to the report's frame count (or its end) and compares it with the report's claim.
   RerunResult Rerun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start, uint32_t recordedFrames,
                     const net::CSBattlePlayerRunCheckData& check);
@@ -98,6 +102,7 @@ class CoopBattle {
 
   std::vector<CoopMember> members_;
   RoomRecord room_;
+  RoomLeave leave_;
   std::mutex mutex_;  // reports of several members may be checked at once
   std::unique_ptr<Run> run_;
   std::unique_ptr<End> end_;  // the battle's end, once the re-run reached it

@@ -20,6 +20,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/RoleFight.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -322,9 +323,14 @@ void AddEquipment(net::CSRoleData& data, const StoredRole& role) {
     }
   }
   data.EquipData = std::move(equip);
+  // The role's attribute lists show what it fights with: its base and its growth.
+  const std::map<int32_t, double> attributes = RoleAttributes(role);
   net::CSActorAttrKvData shown;
-  shown.AttrItem.push_back({.AttrID = kAttrHealth, .Value = static_cast<int32_t>(EquipHealth(role))});
-  shown.AttrItem.push_back({.AttrID = kAttrDamage, .Value = static_cast<int32_t>(EquipDamage(role))});
+  for (const uint16_t attrId : {kAttrHealth, kAttrDamage}) {
+    const auto found = attributes.find(attrId);
+    shown.AttrItem.push_back(
+        {.AttrID = attrId, .Value = static_cast<int32_t>(found == attributes.end() ? 0 : found->second)});
+  }
   data.KvAttrData = std::move(shown);
 }
 
@@ -338,6 +344,7 @@ uint32_t EquipFight(const StoredRole& role) {
 
 float EquipDamage(const StoredRole& role) { return WornAttr(role, kAttrDamage); }
 float EquipHealth(const StoredRole& role) { return WornAttr(role, kAttrHealth); }
+float EquipAttr(const StoredRole& role, int32_t attrId) { return WornAttr(role, attrId); }
 
 std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win) {
   if (!win || levelId != kFirstLevel || !role.equips.empty() || PieceRow(kFirstDrop) == nullptr) return std::nullopt;

@@ -28,6 +28,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/HellHandlers.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoleFight.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
 #include "devserver/WuGuanHandlers.h"
@@ -43,8 +44,6 @@ constexpr int32_t kErrBattleCheck = 4103;
 constexpr int32_t kErrGifLocked = 4104;
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
-constexpr int32_t kSampleHp = 3000;
-constexpr int32_t kSampleDamage = 150;
 constexpr int32_t kSampleMoveSpeed = 4;
 constexpr uint32_t kSampleWeapon = 5001;
 constexpr int32_t kWinGold = 100;
@@ -106,13 +105,13 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   base.ScreenData.Width = role.screenWidth;
   base.ScreenData.Height = role.screenHeight;
   auto& attr = data.PlayerData.AttrData;
-  attr.MaxHP = kSampleHp + static_cast<int32_t>(EquipHealth(role)) + static_cast<int32_t>(MountWingAttr(role, 1));
-  attr.Damage = BattleCore::FP(kSampleDamage + static_cast<int32_t>(EquipDamage(role)) +
+  attr.MaxHP = kRoleBaseHp + static_cast<int32_t>(EquipHealth(role)) + static_cast<int32_t>(MountWingAttr(role, 1));
+  attr.Damage = BattleCore::FP(kRoleBaseDamage + static_cast<int32_t>(EquipDamage(role)) +
                                static_cast<int32_t>(MountWingAttr(role, 2)))
                     .RawValue();
   attr.MoveSpeed = BattleCore::FP(kSampleMoveSpeed).RawValue();
   attr.MaxMP = BattleCore::FP(DefaultMaxMp()).RawValue();
-  data.PlayerData.ActorRunData.Hp = kSampleHp;
+  data.PlayerData.ActorRunData.Hp = kRoleBaseHp;
   // The two equipped moves of the battle HUD's skill buttons, left and right.
   base.ZhaoShiSkillList = {{.ZhaoShiID = 1, .Level = 1, .Pos = 1, .SkillID = 4511},
                            {.ZhaoShiID = 2, .Level = 1, .Pos = 2, .SkillID = 4512}};
@@ -304,6 +303,36 @@ int32_t GoldOf(const net::CSBattlePlayerRunData& own, const net::CSFinLevelReq& 
   return gold;
 }
 
+// The kills that the report counts for one player of the battle; 0 for a player it does not name.
+int32_t KillsOf(const net::CSFinLevelReq& req, uint64_t roleId) {
+  for (const auto& player : req.ClientData.PlayerRunCheckData.PlayerRunData) {
+    if (player.RoleID == roleId) return static_cast<int32_t>(player.KillMonsterNum);
+  }
+  return 0;
+}
+
+// A row for every player the battle started with, so that a co-op result lists the whole team: the reporting
+// role's own first, from its stored role, then its teammates in the start's order.
+std::vector<net::CSFinLevelStatDataEntry> PlayerRows(const net::CSNotifyEnterLevel& enter,
+                                                     const net::CSFinLevelReq& req, const StoredRole& role) {
+  std::vector<net::CSFinLevelStatDataEntry> rows;
+  for (const net::CSActorBattleData& player : enter.PlayerData) {
+    const auto& base = player.PlayerData.BaseData;
+    if (base.RoleID == role.roleId) continue;
+    rows.push_back({.RoleID = base.RoleID,
+                    .RoleName = base.RoleName,
+                    .BodyType = base.BodyType,
+                    .WorldID = base.WorldID,
+                    .KillMonsterNum = KillsOf(req, base.RoleID)});
+  }
+  rows.insert(rows.begin(), {.RoleID = role.roleId,
+                             .RoleName = role.name,
+                             .BodyType = static_cast<uint8_t>(role.bodyType),
+                             .WorldID = role.worldId,
+                             .KillMonsterNum = KillsOf(req, role.roleId)});
+  return rows;
+}
+
 net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
                            const RerunResult& rerun) {
   const bool win = rerun.win;
@@ -350,13 +379,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
                                        .AwardItemID = static_cast<int32_t>(*dropped),
                                        .AwardItemCnt = 1});
   }
-  net::CSFinLevelStatDataEntry row;
-  row.RoleID = role->roleId;
-  row.RoleName = role->name;
-  row.BodyType = static_cast<uint8_t>(role->bodyType);
-  row.WorldID = role->worldId;
-  row.KillMonsterNum = static_cast<int32_t>(own->KillMonsterNum);
-  res.PlayerStatDataList.push_back(row);
+  res.PlayerStatDataList = PlayerRows(run.enter, req, *role);
   return res;
 }
 
@@ -385,7 +408,10 @@ net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net:
   }
   if (run.settled) return *run.settled;
   net::CSFinLevelRes paid = PayOnce(context, run, req, rerun);
-  if (paid.Result.Ret == 0) run.settled = paid;
+  if (paid.Result.Ret != 0) return paid;
+  run.settled = paid;
+  // Settled, a member of a co-op battle is done with its relay room.
+  if (run.battle.coop) run.battle.coop->MemberDone(run.battle.roleId);
   return paid;
 }
 

@@ -1,5 +1,7 @@
 #include "devserver/LivePlayers.h"
 
+#include "devserver/RoleFight.h"
+
 namespace devserver {
 
 std::vector<GameConnection*> OtherLiveRoles(const GameContext& context) {
@@ -28,7 +30,7 @@ net::CSRoleBaseShowData LiveShowData(AccountStore& accounts, const GameConnectio
     data.RoleName = role->name;
     data.Level = role->level;
     data.BodyType = static_cast<uint8_t>(role->bodyType);
-    data.FightVal = EquipFight(*role);
+    data.FightVal = RoleFight(*role);
     data.Stma = 100;
   }
   return data;

@@ -14,6 +14,7 @@
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
+#include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
@@ -71,7 +72,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   data.FashionData = FashionData(role);
   data.BuyBoxData = BoxData(role, ShopNow());
   AddEquipment(data, role);
-  base.FightVal = EquipFight(role);
+  base.FightVal = RoleFight(role);
   data.BaseData = base;
   return data;
 }

@@ -95,12 +95,12 @@ void ConfirmMatch(GameService& service, Matching& matching, GameContext& context
   context.Push(std::move(states));
 
   const uint32_t roomId = g_nextPvpRoom++;
-  service.Relay().OpenRoom({.roomId = roomId, .roomSeq = 1, .roleIds = {player.RoleBaseShowData.RoleID}});
+  const uint32_t key = service.Relay().OpenRoom({.roomId = roomId, .roleIds = {player.RoleBaseShowData.RoleID}}).at(0);
   net::CSPvpNotifyEnterBattle enter;
   enter.RandSeed = NewBattleSeed();
   enter.PlayerData.push_back(player);
   enter.RelayRoomInfo = {
-      .RoomID = roomId, .RoomSeq = 1, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
+      .RoomID = roomId, .RoomSeq = key, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
   matching.battles[player.RoleBaseShowData.RoleID] = enter;
   matching.relives[player.RoleBaseShowData.RoleID] = 0;
   context.Push(std::move(enter));
@@ -151,7 +151,14 @@ void ContinueBattle(const Matching& matching, GameContext& context) {
 
 void LeaveBattle(Matching& matching, GameContext& context) {
   net::CSPvpBattleLeaveRes res;
-  if (matching.battles.erase(context.connection.roleId) == 0) res.Result.Ret = kErrNoMatch;
+  auto battle = matching.battles.find(context.connection.roleId);
+  if (battle == matching.battles.end()) {
+    res.Result.Ret = kErrNoMatch;
+  } else {
+    // The battle is over for its one player: its relay room closes.
+    context.connection.Service().Relay().FinishRoom(battle->second.RelayRoomInfo.RoomID, context.connection.roleId);
+    matching.battles.erase(battle);
+  }
   matching.relives.erase(context.connection.roleId);
   context.Reply(res);
 }

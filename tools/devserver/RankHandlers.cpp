@@ -10,6 +10,7 @@
 #include "devserver/GrottoHandlers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
+#include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
 #include "devserver/TeamModes.h"
 #include "devserver/WuGuanHandlers.h"
@@ -19,7 +20,6 @@ namespace devserver {
 namespace {
 
 constexpr size_t kMostEntries = 128;  // what one answer can carry
-constexpr uint32_t kFightPerLevel = 1200;
 
 struct Entry {
   net::CSRoleBaseShowData base;
@@ -79,7 +79,7 @@ std::vector<Entry> Entries(const GameContext& context, int32_t board) {
     entry.base.WorldID = static_cast<uint16_t>(role->worldId);
     entry.base.RoleName = role->name;
     entry.base.Level = role->level;
-    entry.base.FightVal = role->level * kFightPerLevel;
+    entry.base.FightVal = RoleFight(*role);
     entry.base.BodyType = static_cast<uint8_t>(role->bodyType);
     entry.base.TitleID = role->heads.title;
     entry.base.MenPaiID = role->sect.menPaiId;

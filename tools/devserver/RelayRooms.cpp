@@ -1,6 +1,7 @@
 #include "devserver/RelayRooms.h"
 
 #include <algorithm>
+#include <random>
 
 #include "BattleCore/kernel/FProtoUtil.h"
 
@@ -16,43 +17,75 @@ CSRelayPkg Make(RelayCmd cmd) { return BattleCore::FProtoUtil::CreateRelayPkg(st
 
 }  // namespace
 
-void RelayRooms::Open(const RelayRoomSetup& setup, double now) {
+// Keys that nobody can guess from a room's id or from another player's key, distinct within the room and never 0.
+std::vector<uint32_t> RelayRooms::NewKeys(size_t count) {
+  static std::mt19937 generator{std::random_device{}()};
+  std::vector<uint32_t> keys;
+  while (keys.size() < count) {
+    const uint32_t key = static_cast<uint32_t>(generator());
+    if (key != 0 && std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::vector<uint32_t> RelayRooms::Open(const RelayRoomSetup& setup, double now) {
   Room room;
   room.setup = setup;
   room.setup.frameRate = std::max(1, setup.frameRate);
   room.nextFrameAt = now;
+  std::vector<uint32_t> keys = NewKeys(setup.roleIds.size());
   for (size_t i = 0; i < setup.roleIds.size(); ++i) {
     Player& player = room.players.emplace_back();
     player.roleId = setup.roleIds[i];
     player.playId = static_cast<uint8_t>(i);
+    player.key = keys[i];
   }
   rooms_[setup.roomId] = std::move(room);
+  return keys;
 }
 
 void RelayRooms::Close(uint32_t roomId, std::vector<RelayDatagram>& out) {
   auto found = rooms_.find(roomId);
-  if (found == rooms_.end() || found->second.status == RelayRoomStatus::Finished) return;
-  Room& room = found->second;
-  room.status = RelayRoomStatus::Finished;
+  if (found == rooms_.end()) return;
+  const Room& room = found->second;
   CSRelayPkg pkg = Make(RelayCmd::RelayNotifyNeedReReady);
   auto& notify = *pkg.Body.RelayNotifyNeedReReady();
-  notify.RoomInfo = InfoOf(room);
-  notify.Status = static_cast<int32_t>(room.status);
+  notify.Status = static_cast<int32_t>(RelayRoomStatus::Finished);
   notify.AllPlayerInfo = PlayersOf(room);
   for (const Player& player : room.players) {
-    if (player.at) Send(pkg, *player.at, player.roleId, out);
+    if (!player.at) continue;
+    notify.RoomInfo = InfoOf(room, player);
+    Send(pkg, *player.at, player.roleId, out);
   }
+  rooms_.erase(found);
 }
 
-bool RelayRooms::IsOpen(uint32_t roomId) const {
-  auto found = rooms_.find(roomId);
-  return found != rooms_.end() && found->second.status != RelayRoomStatus::Finished;
+RelayRooms::Player* RelayRooms::FindPlayer(uint32_t roomId, uint64_t roleId) {
+  Room* room = FindRoom(roomId);
+  if (!room) return nullptr;
+  auto player = std::ranges::find(room->players, roleId, &Player::roleId);
+  return player == room->players.end() ? nullptr : &*player;
 }
 
-size_t RelayRooms::OpenCount() const {
-  return static_cast<size_t>(std::ranges::count_if(
-      rooms_, [](const auto& entry) { return entry.second.status != RelayRoomStatus::Finished; }));
+void RelayRooms::Finish(uint32_t roomId, uint64_t roleId, std::vector<RelayDatagram>& out) {
+  if (Player* player = FindPlayer(roomId, roleId)) player->finished = true;
+  CloseIfLeft(roomId, out);
 }
+
+void RelayRooms::Disconnect(uint32_t roomId, uint64_t roleId, std::vector<RelayDatagram>& out) {
+  if (Player* player = FindPlayer(roomId, roleId)) player->gone = true;
+  CloseIfLeft(roomId, out);
+}
+
+void RelayRooms::CloseIfLeft(uint32_t roomId, std::vector<RelayDatagram>& out) {
+  const Room* room = FindRoom(roomId);
+  if (room && std::ranges::all_of(room->players, [](const Player& p) { return p.finished || p.gone; }))
+    Close(roomId, out);
+}
+
+bool RelayRooms::IsOpen(uint32_t roomId) const { return rooms_.contains(roomId); }
+
+size_t RelayRooms::OpenCount() const { return rooms_.size(); }
 
 uint32_t RelayRooms::ServerFrame(uint32_t roomId) const {
   auto found = rooms_.find(roomId);
@@ -75,17 +108,15 @@ void RelayRooms::OnDatagram(const uint8_t* bytes, size_t length, const BattleEnd
   if (const auto* sync = pkg.Body.RelaySyncFrameDataReq()) return OnSync(*sync, from);
 }
 
-RelayRooms::Room* RelayRooms::FindRoom(const BattleCore::CSRelayRoomInfo& info) {
-  auto found = rooms_.find(info.RoomID);
-  if (found == rooms_.end() || found->second.setup.roomSeq != info.RoomSeq) return nullptr;
-  return &found->second;
+RelayRooms::Room* RelayRooms::FindRoom(uint32_t roomId) {
+  auto found = rooms_.find(roomId);
+  return found == rooms_.end() ? nullptr : &found->second;
 }
 
-// Only the address that joined as a player may speak for it.
-RelayRooms::Player* RelayRooms::FindSender(Room& room, uint8_t playId, const BattleEndPoint& from) {
+RelayRooms::Player* RelayRooms::FindByKey(Room& room, uint8_t playId, uint32_t key) {
   if (playId >= room.players.size()) return nullptr;
   Player& player = room.players[playId];
-  return player.at && *player.at == from ? &player : nullptr;
+  return player.key == key ? &player : nullptr;
 }
 
 void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const BattleEndPoint& from,
@@ -93,17 +124,19 @@ void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const Battl
   CSRelayPkg pkg = Make(RelayCmd::RelayLoginRoomRes);
   auto& res = *pkg.Body.RelayLoginRoomRes();
   res.RoomInfo = req.RoomInfo;
-  Room* room = FindRoom(req.RoomInfo);
+  Room* room = FindRoom(req.RoomInfo.RoomID);
   Player* player = nullptr;
-  if (room && room->status != RelayRoomStatus::Finished) {
+  if (room) {
     auto found = std::ranges::find(room->players, req.RoleID, &Player::roleId);
-    if (found != room->players.end()) player = &*found;
+    if (found != room->players.end() && found->key == req.RoomInfo.RoomSeq) player = &*found;
   }
   if (!player) {
     res.Ret = kErrNoRoom;
     return Send(pkg, from, 0, out);
   }
+  // The player's own key: a join from a new address is the player's rejoin, and moves it there.
   player->at = from;
+  player->gone = false;
   res.AllPlayerInfo = PlayersOf(*room);
   res.SlowMode = room->setup.slowMode ? 1 : 0;
   Send(pkg, from, player->roleId, out);
@@ -111,9 +144,12 @@ void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const Battl
 
 void RelayRooms::OnReady(const BattleCore::CSRelayReadyBattleReq& req, const BattleEndPoint& from, double now,
                          std::vector<RelayDatagram>& out) {
-  Room* room = FindRoom(req.RoomInfo);
-  Player* player = room ? FindSender(*room, req.RoomPlayerID, from) : nullptr;
+  Room* room = FindRoom(req.RoomInfo.RoomID);
+  Player* player = room ? FindByKey(*room, req.RoomPlayerID, req.RoomInfo.RoomSeq) : nullptr;
   if (!player) return;
+  // A ready request with the player's key is its rejoin after a silence, from wherever its client now is.
+  player->at = from;
+  player->gone = false;
   const auto serverFrame = static_cast<uint32_t>(room->frames.size());
   player->ready = true;
   player->acked = std::min(req.ClientFrameId, serverFrame);
@@ -124,7 +160,7 @@ void RelayRooms::OnReady(const BattleCore::CSRelayReadyBattleReq& req, const Bat
   }
   CSRelayPkg pkg = Make(RelayCmd::ReadyBattleRes);
   auto& res = *pkg.Body.ReadyBattleRes();
-  res.RoomInfo = InfoOf(*room);
+  res.RoomInfo = InfoOf(*room, *player);
   res.Status = static_cast<int32_t>(room->status);
   res.ClientFrameId = player->acked;
   res.ServerFrameId = serverFrame;
@@ -133,9 +169,11 @@ void RelayRooms::OnReady(const BattleCore::CSRelayReadyBattleReq& req, const Bat
 }
 
 void RelayRooms::OnSync(const BattleCore::CSRelaySyncFrameDataReq& req, const BattleEndPoint& from) {
-  Room* room = FindRoom(req.RoomInfo);
-  Player* player = room ? FindSender(*room, req.RoomPlayerID, from) : nullptr;
-  if (!player || room->status != RelayRoomStatus::Running) return;
+  Room* room = FindRoom(req.RoomInfo.RoomID);
+  Player* player = room ? FindByKey(*room, req.RoomPlayerID, req.RoomInfo.RoomSeq) : nullptr;
+  // Commands come from the address the player joined or readied from.
+  if (!player || player->at != from || room->status != RelayRoomStatus::Running) return;
+  player->gone = false;
   const auto serverFrame = static_cast<uint32_t>(room->frames.size());
   player->acked = std::max(player->acked, std::min(req.RevClientFrameID, serverFrame));
   for (const BattleCore::BattleFrameCmd& cmd : req.FrameData.FrameCmd) {
@@ -179,7 +217,7 @@ void RelayRooms::Broadcast(const Room& room, const Player& player, std::vector<R
   if (player.acked >= serverFrame) return;
   CSRelayPkg pkg = Make(RelayCmd::RelayBroadcastFrameData);
   auto& data = *pkg.Body.RelayBroadcastFrameData();
-  data.RoomInfo = InfoOf(room);
+  data.RoomInfo = InfoOf(room, player);
   data.SvrFrameId = serverFrame;
   std::vector<uint8_t> bytes;
   std::vector<uint8_t> fitting;
@@ -191,8 +229,8 @@ void RelayRooms::Broadcast(const Room& room, const Player& player, std::vector<R
   if (!fitting.empty()) out.push_back({*player.at, std::move(fitting), player.roleId});
 }
 
-BattleCore::CSRelayRoomInfo RelayRooms::InfoOf(const Room& room) {
-  return {.RoomID = room.setup.roomId, .RoomSeq = room.setup.roomSeq};
+BattleCore::CSRelayRoomInfo RelayRooms::InfoOf(const Room& room, const Player& player) {
+  return {.RoomID = room.setup.roomId, .RoomSeq = player.key};
 }
 
 BattleCore::CSRelayRoomAllPlayerInfo RelayRooms::PlayersOf(const Room& room) {

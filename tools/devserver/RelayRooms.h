@@ -3,7 +3,13 @@
 // The rooms of the battle relay: who may join each room, which players are ready, the frames made so far and what
 // each player has acknowledged. Pure state: the UDP server hands it datagrams and the time, and sends what it
 // returns. Frames go on being made until the room is closed, whatever the battles on the clients do, because a
-// battle's end waits on a battle timer that needs frames to run.
+// battle's end waits on a battle timer that needs frames to run; the room closes, and its frames are freed, once
+// every player has left it: reported its battle's end, or gone from the game.
+//
+// Each player of a room gets a key of its own, which the game server hands that player alone as its room
+// sequence and which every datagram of the player carries. A datagram speaks for a player only with its key, and
+// a join or a ready request with the key moves the player to the address it came from (a client whose address
+// changed rejoins so); a sync request must come from the player's address as well.
 
 #include <cstdint>
 #include <map>
@@ -32,7 +38,6 @@ struct RelayRoomRecord {
 
 struct RelayRoomSetup {
   uint32_t roomId = 0;
-  uint32_t roomSeq = 0;
   std::vector<uint64_t> roleIds;  // in room player id order
   int32_t frameRate = 30;
   bool slowMode = false;
@@ -45,13 +50,18 @@ class RelayRooms {
   static constexpr size_t kMaxFramesPerBroadcast = 10;
   static constexpr size_t kMaxPendingCmds = 8;
 
-  void Open(const RelayRoomSetup& setup, double now);
-  // Finishes a room: its players are told, and later requests are answered with the finished status.
+  // Opens a room; answers each player's key, in room player id order.
+  std::vector<uint32_t> Open(const RelayRoomSetup& setup, double now);
+  // Finishes a room: the players it knows the address of are told, and the room and its frames are gone.
   void Close(uint32_t roomId, std::vector<RelayDatagram>& out);
+  // A player has reported the end of its battle: it is done with the room, which closes when its last player is.
+  void Finish(uint32_t roomId, uint64_t roleId, std::vector<RelayDatagram>& out);
+  // A player's game connection has closed: it counts as gone from the room until it speaks to it again.
+  void Disconnect(uint32_t roomId, uint64_t roleId, std::vector<RelayDatagram>& out);
   bool IsOpen(uint32_t roomId) const;
   size_t OpenCount() const;
   uint32_t ServerFrame(uint32_t roomId) const;
-  // The record of a room, open or finished; none for a room never opened.
+  // The record of an open room; none for a room never opened or closed.
   std::optional<RelayRoomRecord> Record(uint32_t roomId) const;
 
   void OnDatagram(const uint8_t* bytes, size_t length, const BattleCore::BattleEndPoint& from, double now,
@@ -63,6 +73,9 @@ class RelayRooms {
   struct Player {
     uint64_t roleId = 0;
     uint8_t playId = 0;
+    uint32_t key = 0;
+    bool finished = false;  // reported its battle's end
+    bool gone = false;      // its game connection closed
     std::optional<BattleCore::BattleEndPoint> at;
     bool ready = false;
     uint32_t acked = 0;
@@ -76,9 +89,14 @@ class RelayRooms {
     double nextFrameAt = 0;
   };
 
-  Room* FindRoom(const BattleCore::CSRelayRoomInfo& info);
-  static Player* FindSender(Room& room, uint8_t playId, const BattleCore::BattleEndPoint& from);
-  static BattleCore::CSRelayRoomInfo InfoOf(const Room& room);
+  Room* FindRoom(uint32_t roomId);
+  // The player of a room whose key the datagram carries, or none.
+  static Player* FindByKey(Room& room, uint8_t playId, uint32_t key);
+  static BattleCore::CSRelayRoomInfo InfoOf(const Room& room, const Player& player);
+  static std::vector<uint32_t> NewKeys(size_t count);
+  Player* FindPlayer(uint32_t roomId, uint64_t roleId);
+  // Closes the room when none of its players is left in it.
+  void CloseIfLeft(uint32_t roomId, std::vector<RelayDatagram>& out);
   static BattleCore::CSRelayRoomAllPlayerInfo PlayersOf(const Room& room);
   static bool Pack(const BattleCore::CSRelayPkg& pkg, std::vector<uint8_t>& bytes);
   static void Send(const BattleCore::CSRelayPkg& pkg, const BattleCore::BattleEndPoint& to, uint64_t roleId,

@@ -56,15 +56,29 @@ double RelayServer::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
-void RelayServer::OpenRoom(const RelayRoomSetup& setup) {
+std::vector<uint32_t> RelayServer::OpenRoom(const RelayRoomSetup& setup) {
   std::lock_guard lock(mutex_);
-  rooms_.Open(setup, Now());
+  return rooms_.Open(setup, Now());
 }
 
 void RelayServer::CloseRoom(uint32_t roomId) {
   std::vector<RelayDatagram> out;
   std::lock_guard lock(mutex_);
   rooms_.Close(roomId, out);
+  SendAll(out);
+}
+
+void RelayServer::FinishRoom(uint32_t roomId, uint64_t roleId) {
+  std::vector<RelayDatagram> out;
+  std::lock_guard lock(mutex_);
+  rooms_.Finish(roomId, roleId, out);
+  SendAll(out);
+}
+
+void RelayServer::DisconnectFromRoom(uint32_t roomId, uint64_t roleId) {
+  std::vector<RelayDatagram> out;
+  std::lock_guard lock(mutex_);
+  rooms_.Disconnect(roomId, roleId, out);
   SendAll(out);
 }
 

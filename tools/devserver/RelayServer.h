@@ -43,8 +43,13 @@ class RelayServer {
   // and sends them, all on the caller's thread.
   void Poll();
 
-  void OpenRoom(const RelayRoomSetup& setup);
+  // Answers each player's key, which the game server hands that player as its room sequence.
+  std::vector<uint32_t> OpenRoom(const RelayRoomSetup& setup);
   void CloseRoom(uint32_t roomId);
+  // A player has reported its battle's end; the room closes once none of its players is left.
+  void FinishRoom(uint32_t roomId, uint64_t roleId);
+  // A player's game connection has closed; the room closes once none of its players is left.
+  void DisconnectFromRoom(uint32_t roomId, uint64_t roleId);
   bool IsRoomOpen(uint32_t roomId);
   size_t OpenRoomCount();
   uint32_t ServerFrame(uint32_t roomId);

@@ -51,9 +51,19 @@ class Teams {
   void Join(uint64_t roleId, uint64_t memberOf) { teams_[roleId] = teams_.at(memberOf); }
   void Drop(uint64_t roleId) { teams_.erase(roleId); }
   void Disband(const GameConnection& connection) { teams_.erase(connection.roleId); }
+  // The relay room of the co-op battle a role last entered, which its leaving the game leaves too.
+  void EnterRoom(uint64_t roleId, uint32_t roomId) { rooms_[roleId] = roomId; }
+  std::optional<uint32_t> TakeRoom(uint64_t roleId) {
+    auto found = rooms_.find(roleId);
+    if (found == rooms_.end()) return std::nullopt;
+    const uint32_t roomId = found->second;
+    rooms_.erase(found);
+    return roomId;
+  }
 
  private:
   std::map<uint64_t, std::shared_ptr<Team>> teams_;
+  std::map<uint64_t, uint32_t> rooms_;
 };
 
 // The role of a member who plays here: the player's own, or that of a player online on another connection.
@@ -150,6 +160,8 @@ void Invite(GameContext& context) {
 // left, or that holds one member, ends for everyone in it.
 void Quit(Teams& teams, const GameContext& context) {
   const uint64_t self = context.connection.roleId;
+  // Out of the team, the member is out of its co-op battle's relay room too, unless its client speaks there again.
+  if (auto roomId = teams.TakeRoom(self)) context.connection.Service().Relay().DisconnectFromRoom(*roomId, self);
   Team* team = teams.Of(self);
   if (team == nullptr) return;
   Team rest = *team;
@@ -322,12 +334,17 @@ std::vector<CoopMember> CoopMembersOf(const net::CSNotifyEnterLevel& push) {
 
 // Each member online here gets a battle of its own id, which it reports and is paid by; all of them share the
 // co-op battle that the relay room's frames re-run.
+// Each gets its own relay key as its room sequence.
 void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNotifyEnterLevel push,
-                     const std::vector<GameConnection*>& players) {
+                     const std::vector<GameConnection*>& players, const std::vector<uint32_t>& keys) {
   const uint32_t roomId = push.RelayRoomInfo ? push.RelayRoomInfo->RoomID : 0;
-  auto coop = std::make_shared<CoopBattle>(CoopMembersOf(push),
-                                           [&relay = service.Relay(), roomId] { return relay.RoomRecord(roomId); });
-  for (GameConnection* player : players) {
+  RelayServer& relay = service.Relay();
+  auto coop = std::make_shared<CoopBattle>(
+      CoopMembersOf(push), [&relay, roomId] { return relay.RoomRecord(roomId); },
+      [&relay, roomId](uint64_t roleId) { relay.FinishRoom(roomId, roleId); });
+  for (size_t i = 0; i < players.size(); ++i) {
+    GameConnection* player = players[i];
+    if (push.RelayRoomInfo) push.RelayRoomInfo->RoomSeq = keys.at(i);
     const CoopMember* own = coop->MemberOf(player->roleId);
     ServerBattle battle{.levelId = static_cast<uint32_t>(push.LevelID),
                         .seed = push.RandSeed,
@@ -348,7 +365,7 @@ void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNo
 
 // The level start of a role in a team: every member enters the battle, which runs over a relay room that holds
 // the members online here; the actors of sample members get no commands.
-void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
+void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   const bool own = role && role->roleId == context.connection.roleId;
@@ -375,7 +392,8 @@ void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
     inRoom.push_back(id);
   }
   const uint32_t roomId = g_nextRoom++;
-  service.Relay().OpenRoom({.roomId = roomId, .roomSeq = 1, .roleIds = inRoom});
+  const std::vector<uint32_t> keys = service.Relay().OpenRoom({.roomId = roomId, .roleIds = inRoom});
+  for (uint64_t id : inRoom) teams.EnterRoom(id, roomId);
   push.LevelID = req->LevelID;
   push.LevelDiffcult = req->LevelDiffclut;
   push.RandSeed = NewBattleSeed();
@@ -384,9 +402,9 @@ void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
   }
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
-  push.RelayRoomInfo = net::CSRoomInfo{
-      .RoomID = roomId, .RoomSeq = 1, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
-  EnterCoopBattle(service, context, std::move(push), players);
+  push.RelayRoomInfo =
+      net::CSRoomInfo{.RoomID = roomId, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
+  EnterCoopBattle(service, context, std::move(push), players, keys);
 }
 
 // The urge reaches a captain online here.
@@ -407,7 +425,7 @@ void AddTeamHandlers(GameService& service) {
   GameHandler solo = service.HandlerOf(net::CSStartLevelReq::kCmd);
   service.Handle(net::CSStartLevelReq::kCmd, [teams, solo, &service](GameContext& context) {
     Team* team = teams->Of(context.connection);
-    if (team != nullptr && team->members.size() > 1) return StartCoopLevel(service, *team, context);
+    if (team != nullptr && team->members.size() > 1) return StartCoopLevel(service, *teams, *team, context);
     if (solo) solo(context);
   });
   service.Handle(net::CSInviteFriendBattleReq::kCmd, Invite);

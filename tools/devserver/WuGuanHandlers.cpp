@@ -19,6 +19,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -186,7 +187,7 @@ net::CSRoleBaseShowData RoleShow(const StoredRole& role) {
           .WorldID = static_cast<uint16_t>(role.worldId),
           .RoleName = role.name,
           .Level = role.level,
-          .FightVal = EquipFight(role),
+          .FightVal = RoleFight(role),
           .BodyType = static_cast<uint8_t>(role.bodyType),
           .WeaponID = kRoleWeapon};
 }
@@ -430,7 +431,7 @@ void Conclude(StoredRole& role, int32_t rivalPlace, bool win, net::CSBootyAwardL
 // The quick battle is the client's offer to a role at least SkipBattleFightPercent of its rival's power.
 bool QuickBattleAllowed(const StoredRole& role, int32_t place) {
   const int64_t percent = Param(WuGuanFuncID::SkipBattleFightPercent);
-  return int64_t{EquipFight(role)} >= int64_t{RobotFight(place)} * percent / 100;
+  return int64_t{RoleFight(role)} >= int64_t{RobotFight(place)} * percent / 100;
 }
 
 template <class Res, class Req>

@@ -22,6 +22,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
+#include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/TeamModes.h"
@@ -35,7 +36,6 @@ using ResDef::XianYuanParam;
 
 constexpr int32_t kActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN);
 constexpr size_t kMostRecords = 10;
-constexpr uint32_t kFightPerLevel = 1200;
 constexpr int32_t kErrNoPlace = static_cast<int32_t>(TextDefine::ID_LABEL_XIANYUAN_CHOOSE_CHALLANGE);
 constexpr int32_t kErrNoBattle = static_cast<int32_t>(TextDefine::ID_LABEL_XIANYUAN_BUY_FIGHT_TIP);
 constexpr int32_t kErrBought = static_cast<int32_t>(TextDefine::ID_LABEL_FB_ALREADY_GET);
@@ -108,7 +108,7 @@ uint32_t LeftBattles(const StoredXianYuan& x) {
 
 net::CSXianYuanGlobalDataEntry HolderOf(const StoredRole& role, uint32_t rank) {
   return {.XianYuanRank = rank,
-          .FightVal = role.level * kFightPerLevel,
+          .FightVal = RoleFight(role),
           .RoleID = role.roleId,
           .Name = role.name,
           .HeadSex = static_cast<uint8_t>(role.bodyType)};

@@ -324,8 +324,7 @@ void ActorEntityMgr::ResetPetPos() {
     auto* pets = player->GetCmpt<PetMgrCmpt>();
     if (player->IsDestroyed() || !pets) continue;
     for (const auto& pet : pets->Pets())
-      if (PetEntity* alive = pet.Get(); alive && alive->CreateData())
-        alive->SetPosition(player->Position() + alive->CreateData()->m_bornPos);
+      if (PetEntity* alive = pet.Get(); alive && alive->CreateData()) alive->StandBeside(*player);
   }
 }
 

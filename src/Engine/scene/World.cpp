@@ -172,6 +172,9 @@ void World::DestroyComponent(Component& component) {
 }
 
 void World::FreeDestroyed() {
+  if (freeComponents_.empty() && freeNodes_.empty()) {
+    return;  // the update list has no gaps to close
+  }
   // Freeing may run destructors that destroy more, so loop until nothing is left.
   while (!freeComponents_.empty() || !freeNodes_.empty()) {
     auto components = std::move(freeComponents_);
@@ -328,7 +331,9 @@ void World::RunComponents(Component::Hook hook) {
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c == nullptr || !c->IsActiveAndEnabled()) {
+    // Most components have nothing to run in a phase once started: they are passed over before walking up their
+    // nodes to see whether they are active, which in a tree of many hidden windows is most of a frame.
+    if (c == nullptr || (c->started_ && (c->hooks_ & hook) == 0) || !c->IsActiveAndEnabled()) {
       continue;
     }
     if (!c->started_) {

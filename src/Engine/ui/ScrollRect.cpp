@@ -201,15 +201,17 @@ void ScrollRect::OnScroll(PointerEventData& d) {
       }
     }
   }
-  delta.y *= -1;
+  // The wheel gives the way the view looks (right, and up away from the player); the content moves the other
+  // way. On a one-axis view the other wheel axis counts too: down and right both go on towards the end.
+  delta = -delta;
   if (vertical_ && !horizontal_) {
     if (std::abs(delta.x) > std::abs(delta.y)) {
-      delta.y = delta.x;
+      delta.y = -delta.x;
     }
     delta.x = 0;
   } else if (horizontal_ && !vertical_) {
     if (std::abs(delta.y) > std::abs(delta.x)) {
-      delta.x = delta.y;
+      delta.x = -delta.y;
     }
     delta.y = 0;
   }

@@ -24,7 +24,8 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr float kBgmDelay = 3.0f;
-constexpr engine::Vec2 kRewardWithKills{0, -300};
+// Under the kill list of up to three players, above the close button.
+constexpr engine::Vec2 kRewardWithKills{0, -288};
 constexpr engine::Vec2 kRewardAlone{0, -104};
 
 // Whether the result holds the player's own row among its first PlayerCount rows.

@@ -125,8 +125,7 @@ void EquipItem::FillFromItem(bool showPinJie) {
     return;
   }
   SetShown(m_goPinJie, showPinJie);
-  m_textPinJie->SetText(std::to_string(equip ? equip->PinJie : 1) +
-                        TextConfigMgr::Instance().GetText(ResDef::TextDefine::LabelId21180102));
+  m_textPinJie->SetText(UICommonCfg::GetEquipGradeMark(equip ? equip->PinJie : 1));
   const ResDef::EquipSuitConfig* suit = info.GetEquipSuitConfig();
   SetShown(m_goSuit, suit != nullptr && showPinJie);
   if (suit != nullptr) m_textSuit->SetText(GetSuitWords(suit->SuitName));

@@ -1,5 +1,7 @@
 #include "GameLogic/godtree/GodTreeBuyTipUI.h"
 
+#include <algorithm>
+
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -67,7 +69,8 @@ void GodTreeBuyTipUI::Init(GodTreeBuyTipEnum tipType, uint32_t skillId) {
   const ResDef::LadderPriceConfig* price =
       LadderPriceCfgMgr::Instance().GetLadderPriceCfg(cfg.GetIntParam(kind.ladder), kind.used + 1);
   if (price == nullptr) return;
-  m_surplus = cfg.GetIntParam(kind.limit) - kind.used;
+  // A count the server reports above the day's limit leaves none, not a negative number.
+  m_surplus = std::max(0, cfg.GetIntParam(kind.limit) - kind.used);
   m_textContent->SetText(
       G::R(kind.content, price->CurrencyNum, UICommonCfg::GetCurrencyName(price->CurrencyType), m_surplus));
 }

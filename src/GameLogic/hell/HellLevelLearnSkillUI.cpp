@@ -1,5 +1,6 @@
 #include "GameLogic/hell/HellLevelLearnSkillUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/scene/Node.h"
@@ -73,9 +74,10 @@ void HellLevelLearnSkillUI::Init(uint32_t gid, int32_t skillCnt, const std::vect
   }
   if (m_leftTimeTimer == nullptr) {
     const int64_t start = BattleSys::Instance().CurWorBossLevelTime();
-    m_levelTimeLimit = static_cast<int32_t>(
-        start + HellLevelCfgMgr::Instance().GetHellLevelIntParam(HellFuncIdDef::HellLevelRandomSkillTime) -
-        TimeUtil::GetServerSeconds());
+    // A pick whose time has run out shows 0 and is confirmed at the next tick, never a negative count.
+    m_levelTimeLimit = static_cast<int32_t>(std::max<int64_t>(
+        0, start + HellLevelCfgMgr::Instance().GetHellLevelIntParam(HellFuncIdDef::HellLevelRandomSkillTime) -
+               TimeUtil::GetServerSeconds()));
     m_textTime->SetText(G::R(TextDefine::ID_LABEL_WORLD_BOSS_SKILL_TIME, m_levelTimeLimit));
     GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1,
                                                     {this, &HellLevelLearnSkillUI::RefreshLeftTime});

@@ -66,7 +66,8 @@ void MouseEffectInputMgr::UpdateMouseClick() {
   engine::Node* effect = m_cursorClickGo.Get();
   if (effect == nullptr || m_mgr == nullptr || !PressedThisFrame()) return;
   engine::Vec3 position{0, 0, 0};
-  if (!m_mgr->GetMouseDownUiPos(position)) return;
+  // A click whose release came in the frame of its press is no longer held, but it went down: it rings too.
+  m_mgr->GetMouseDownUiPos(position);
   effect->SetActive(false);
   effect->SetActive(true);
   PlaceMouseEffectAt(*effect, position);

@@ -10,6 +10,7 @@
 #include "GameLogic/totem/PengPengTuTengNetMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/ui/text/RichTextItem.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
@@ -182,8 +183,8 @@ void PPTuTengBuyUI::ScriptGenerator() {
 void PPTuTengBuyUI::OnCreate() {
   const ResDef::LadderPriceConfig* price = PPTuTengNextPrice();
   if (price == nullptr) return;
-  m_richTextBtn->SetText(UICommonCfg::GetCurrencyIconName(price->CurrencyType, true) +
-                         G::R(TextDefine::ID_LABEL_PPTT_TEXT_02, price->CurrencyNum));
+  RichTextItem::ShowOnLabel(*m_richTextBtn, UICommonCfg::GetCurrencyIconName(price->CurrencyType, true) +
+                                                G::R(TextDefine::ID_LABEL_PPTT_TEXT_02, price->CurrencyNum));
 }
 
 void PPTuTengBuyUI::OnClickBuyBtn() {

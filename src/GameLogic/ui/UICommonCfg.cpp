@@ -18,6 +18,7 @@
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "GameProto/res/Goods.h"
 #include "GameProto/res/Sect.h"
+#include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -320,6 +321,10 @@ std::string UICommonCfg::GetOfficerBgRes(const ResDef::MenPaiNpcConfig& npcConfi
 
 std::string UICommonCfg::GetEquipPinJieName(int32_t pinjie) {
   return TextConfigMgr::Instance().NumberToChinese(pinjie) + TextOf(20100038);
+}
+
+std::string UICommonCfg::GetEquipGradeMark(int32_t pinjie) {
+  return std::to_string(pinjie) + TextConfigMgr::Instance().GetText(ResDef::TextDefine::LabelId21180102);
 }
 
 std::string UICommonCfg::GetEquipStarBottomName(int32_t) { return "js_icon_cuilian_00"; }

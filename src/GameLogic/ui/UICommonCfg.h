@@ -83,6 +83,8 @@ class UICommonCfg {
   // The office background of a sect NPC, by its place among the sect's NPCs.
   static std::string GetOfficerBgRes(const ResDef::MenPaiNpcConfig& npcConfig);
   static std::string GetEquipPinJieName(int32_t pinjie);
+  // The grade mark of an item icon: the grade in digits followed by the grade suffix text.
+  static std::string GetEquipGradeMark(int32_t pinjie);
   static std::string GetEquipStarBottomName(int32_t wakeUpLv);
 
   // The name and icon of the item that stands for a currency; empty without one. A rich-text icon is wrapped

@@ -2,6 +2,7 @@
 
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/ui/UIRes.h"
@@ -32,7 +33,11 @@ bool UIWindowWidget::CreateByPath(const std::string& path, UIWindowBase* parent,
     return false;
   }
   root->GetTransform().SetLocalScale({1, 1, 1});
-  root->GetTransform().SetLocalPosition({0, 0, 0});
+  // A widget's rectangle places it in its parent: put at the parent's origin, a page stretched over a parent
+  // pinned by its top edge would hang half its height above it.
+  if (root->GetComponent<engine::ui::RectTransform>() == nullptr) {
+    root->GetTransform().SetLocalPosition({0, 0, 0});
+  }
   if (!CreateCommon(parent, root, visible)) {
     UIRes::Release(*root);
     return false;

@@ -30,6 +30,8 @@ void WorldBossResultUI::ScriptGenerator() {
   Bind(m_textCurAtk, "m_textCurAtk");
   Bind(m_textTotalAtk, "m_textTotalAtk");
   Bind(m_imgResult, "m_imgResult");
+  BindOptional(m_textWinTitle, "m_imgResult/m_textWinTitle");
+  BindOptional(m_textEndTitle, "m_imgResult/m_textEndTitle");
   Bind(m_scrollItem, "m_rectRewardNode/rewardScroll");
   Bind(m_rectItemRoot, "m_rectItemRoot");
   Bind(m_itemReward, "m_itemReward");
@@ -62,6 +64,8 @@ void WorldBossResultUI::InitUI(const net::CSFinLevelRes& res) {
   }
   const bool won = res.IsWin == 1;
   UICommonCfg::SetSprite(*m_imgResult, won ? kWinTitle : kEndTitle);
+  if (m_textWinTitle != nullptr) m_textWinTitle->GetNode().SetActive(won);
+  if (m_textEndTitle != nullptr) m_textEndTitle->GetNode().SetActive(!won);
   m_btnContinue->SetActive(won && m_result);
   m_btnEnd->SetActive(!(won && m_result));
   const net::CSWorldBossResultData& boss = res.WorldBossResult;

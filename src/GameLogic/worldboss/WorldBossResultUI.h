@@ -51,6 +51,9 @@ class WorldBossResultUI : public BattleResultWindow {
   engine::ui::Text* m_textCurAtk = nullptr;
   engine::ui::Text* m_textTotalAtk = nullptr;
   engine::ui::Image* m_imgResult = nullptr;
+  // The title board's caption for a win and for the end of the challenge.
+  engine::ui::Text* m_textWinTitle = nullptr;
+  engine::ui::Text* m_textEndTitle = nullptr;
   engine::Node* m_scrollItem = nullptr;
   engine::Node* m_rectItemRoot = nullptr;
   engine::Node* m_itemReward = nullptr;

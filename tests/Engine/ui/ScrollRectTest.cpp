@@ -94,8 +94,15 @@ TEST_F(ScrollRectTest, AnUpAndDownWheelOverASidewaysStripMovesTheListAroundIt) {
   alone.SetVertical(false);
   alone.SetScrollSensitivity(50);
   world.Step();
-  EventSystem::Current().Scroll(Screen({0, 0}), {0, -2});
-  EXPECT_NEAR(std::abs(alone.Content()->AnchoredPosition().x), 100, 0.01f);
+  // Down and right both go on towards the strip's end, and up and left back, as in an up-and-down list.
+  const struct {
+    Vec2 wheel;
+    float x;
+  } steps[] = {{{0, -2}, -100}, {{2, 0}, -200}, {{0, 2}, -100}, {{-2, 0}, 0}};
+  for (const auto& step : steps) {
+    EventSystem::Current().Scroll(Screen({0, 0}), step.wheel);
+    EXPECT_NEAR(alone.Content()->AnchoredPosition().x, step.x, 0.01f) << step.wheel.x << "," << step.wheel.y;
+  }
 }
 
 TEST_F(ScrollRectTest, ScrollbarsFollowTheViewAndDragIt) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../FeatureTables.h"
 #include "../config/TableFixture.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battleui/BattleUIController.h"
@@ -38,7 +39,7 @@ TEST(BattleUIControllerTest, ChoosesTheResultWindowByChapterType) {
         Case{4242, "BattleResultUI"}}) {
     EXPECT_EQ(Window(BattleUIController::ResultWindowOfLevel(c.level)), c.window) << "level " << c.level;
   }
-  LevelCfgMgr::Instance() = LevelCfgMgr();
+  test::LoadBuiltLevelTables();  // the later tests read the built level tables, as they find them alone
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ChapterTables.h"
 
+#include "../FeatureTables.h"
 #include "../config/TableFixture.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 
@@ -21,6 +22,6 @@ void LoadChapterTables() {
   LevelCfgMgr::Instance().GetChaptersByType(1);
 }
 
-void DropChapterTables() { LevelCfgMgr::Instance() = LevelCfgMgr(); }
+void DropChapterTables() { LoadBuiltLevelTables(); }
 
 }  // namespace LumoGame::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 
 namespace LumoGame {
@@ -28,13 +30,17 @@ TEST(ChatConfigMgrTest, BattleEmojisAreTheirFirstFrames) {
 }
 
 TEST(ChatConfigMgrTest, EveryBattleEmojiFrameAnimatesInRichText) {
+  RichTextCfgHelper::Tables saved = RichTextCfgHelper::Save();  // the chat faces, for the tests that follow
   RichTextCfgHelper::Reset();
   ChatConfigMgr::Instance().LoadBattleEmojiRes();
   const ExpressionFrameData* cheer = RichTextCfgHelper::GetExpressionData("[#cheer]");
-  ASSERT_NE(cheer, nullptr);
-  ASSERT_EQ(cheer->m_listFrameIcon.size(), 2u);
-  EXPECT_EQ(cheer->m_listFrameIcon[1].second, "chat/emj_cheer_2");
+  EXPECT_NE(cheer, nullptr);
+  if (cheer != nullptr) {
+    EXPECT_EQ(cheer->m_listFrameIcon.size(), 2u);
+    EXPECT_EQ(cheer->m_listFrameIcon.back().second, "chat/emj_cheer_2");
+  }
   EXPECT_EQ(ChatConfigMgr::Instance().GetBattleEmojiList().size(), 3u);  // reloading does not repeat rows
+  RichTextCfgHelper::Restore(std::move(saved));
 }
 
 TEST(ChatConfigMgrTest, ChannelsAndTheirNames) {

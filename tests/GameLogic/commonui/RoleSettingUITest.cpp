@@ -106,14 +106,18 @@ TEST_F(RoleSettingUITest, TheDailyLimitKeepsTheRenameWindowShut) {
 TEST_F(RoleSettingUITest, TheBodyTypeStartsAtTheRolesAndCountsDownItsPeriod) {
   PlayerData& player = Player(0, 0);
   player.BodyType = 2;
-  player.CreateTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
+  const int32_t created = TimeUtil::GetServerSeconds();
+  player.CreateTime = static_cast<uint32_t>(created);
   OpenBodyType();
   auto* window = dynamic_cast<ChangeSexUI*>(mgr().GetUIWindowByType("ChangeSexUI"));
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->SelectBodyType(), RoleBodyType::ROLE_BODY_FEMALE);
   EXPECT_TRUE(Node("ChangeSexUI", "bkg/m_groupBodyType/m_toggleFemale").GetComponent<engine::ui::Toggle>()->IsOn());
+  // The week from the role's creation, less what the server's clock had run when the window opened, less the
+  // second that the opening counts at once.
   const float left = window->RecoverTime();
-  EXPECT_NEAR(left, 7 * 24 * 3600 - 1, 2);
+  EXPECT_LE(left, 7 * 24 * 3600 - 1);
+  EXPECT_GE(left, 7 * 24 * 3600 - 1 - (TimeUtil::GetServerSeconds() - created));
   EXPECT_EQ(TextOf("ChangeSexUI", "bkg/m_textTips"),
             G::R(TextDefine::ID_TIPS_CHANGE_SEX_NUM_LIMIT,
                  TimeUtil::GetFormatTime(left, FormatTimeType::DayHourMinSecType, " : ")));

@@ -17,6 +17,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/RoleFight.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -43,7 +44,7 @@ GoodsInfoPtr ClientPiece(uint32_t gid) { return CurPlayerData()->EquipData().Get
 // The client's fight value and held gems are the server's.
 void ExpectTheServersRole(Game& game) {
   const devserver::StoredRole role = StoredRoleOf(game);
-  EXPECT_EQ(CurPlayerData()->FightVal, devserver::EquipFight(role));
+  EXPECT_EQ(CurPlayerData()->FightVal, devserver::RoleFight(role));
   EXPECT_EQ(CurPlayerData()->GetItemNum(kRuby), devserver::ItemCount(role, kRuby));
 }
 

@@ -132,6 +132,11 @@ TEST_F(GodTreeWindowTest, ATicketTipAtTheLimitShowsNoneLeftAndConfirmOnlyTips) {
   GodTreeBuyTipUI* tip = OpenTip(GodTreeBuyTipEnum::BuyAwardTicketTip, 0);
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->Surplus(), 0);
+  // A count reported above the limit leaves none too, and the text never shows a negative number.
+  testing::FillGodTreeCounts(0, 3);
+  tip->Init(GodTreeBuyTipEnum::BuyAwardTicketTip, 0);
+  EXPECT_EQ(tip->Surplus(), 0);
+  EXPECT_NE(tip->Content().find(" 0 left today"), std::string::npos) << tip->Content();
   tip->OnClickConfirmBtn();
   std::string shown = LastTip();
   std::replace(shown.begin(), shown.end(), '\n', ' ');  // the tip wraps its line

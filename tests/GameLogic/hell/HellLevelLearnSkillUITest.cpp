@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/PauseUISkillItem.h"
 #include "GameLogic/core/GameEvent.h"
@@ -29,9 +33,15 @@ TEST_F(HellLevelLearnSkillUITest, TheCountdownRunsFromTheLevelsStartAndAReRollKe
   HellLevelLearnSkillUI* window = Open({10, 13, 99});
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(BattleSys::Instance().IsPause());
-  // No level has started here: the pick's 30 seconds are long past, and the first tick confirms.
+  // No level has started here: the pick's 30 seconds are long past, so it shows none left (never a negative
+  // count) and the first tick confirms.
   const int32_t left = window->LeftTime();
-  EXPECT_LE(left, 30 - static_cast<int32_t>(TimeUtil::GetServerSeconds()) + 1);
+  EXPECT_EQ(left, 0);
+  std::vector<std::string> shown;
+  for (auto* text : window->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+    if (text->GetText().starts_with("Choose within")) shown.push_back(text->GetText());
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"Choose within 0s"});
   EXPECT_EQ(window->Cost(), 10u);
   EXPECT_EQ(window->CostType(), ResDef::CurrencyType::CURRENCY_DIAMOND);
   ASSERT_EQ(window->SkillItems().size(), 3u);

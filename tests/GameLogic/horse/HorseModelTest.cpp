@@ -25,8 +25,13 @@ constexpr uint32_t kHoofBook = 6221;
 
 class HorseModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { Role(30, 100000, {}); }
-  void TearDown() override {
+  // Each test starts logged out, whatever mount an earlier test of another suite left.
+  void SetUp() override {
+    LogOut();
+    Role(30, 100000, {});
+  }
+  void TearDown() override { LogOut(); }
+  void LogOut() {
     horse.OnRoleLogout();
     SoulSys::Instance().OnRoleLogout();
     FuncOpenMgr::Instance().OnRoleLogout();

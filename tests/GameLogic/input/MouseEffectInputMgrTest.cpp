@@ -26,6 +26,13 @@ class MouseEffectInputMgrTest : public testing::UITest {
     engine::Input::BeginFrame();
     engine::Input::OnMouseButton(0, false, at);
   }
+  // Down and up between two frames, as a quick click on a busy machine arrives.
+  void Click(glm::vec2 at) {
+    engine::Input::BeginFrame();
+    engine::Input::OnMouseButton(0, true, at);
+    engine::Input::OnMouseButton(0, false, at);
+    driver.Step();
+  }
 };
 
 TEST_F(MouseEffectInputMgrTest, APressRestartsTheEffectWhereThePointerIs) {
@@ -40,7 +47,14 @@ TEST_F(MouseEffectInputMgrTest, APressRestartsTheEffectWhereThePointerIs) {
   driver.Step(3);
   EXPECT_EQ(Effect().GetTransform().Position(), first);  // held or released, it stays
   Press({600, 1100});
-  EXPECT_NE(Effect().GetTransform().Position(), first);
+  const engine::Vec3 second = Effect().GetTransform().Position();
+  EXPECT_NE(second, first);
+
+  driver.Step(40);
+  Effect().SetActive(false);
+  Click({100, 200});
+  EXPECT_TRUE(Effect().ActiveSelf());  // a click of one frame rings too
+  EXPECT_EQ(Effect().GetTransform().Position(), first);
 }
 
 // A desktop window smaller than the canvas: the ring is drawn where the pointer pressed, not at the screen's centre.

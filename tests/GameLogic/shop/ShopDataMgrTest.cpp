@@ -208,8 +208,9 @@ TEST(ShopConfigMgrTest, BoxRowsByTypeAndLevelAndRefreshPricesPastTheLastStep) {
   ASSERT_NE(past, nullptr);
   EXPECT_EQ(past->ShopType, 4);
   EXPECT_EQ(past->CostCount, 50u);
-  EXPECT_EQ(cfg.GetShopConfigsByTypeAndLv(1, 3).size(), 2u);
-  EXPECT_EQ(cfg.GetShopConfigsByTypeAndLv(1, 5).size(), 3u);
+  // Gold offers follow the latest unlocked normal chapter's id: the first chapter lists two, the second three.
+  EXPECT_EQ(cfg.GetShopConfigsByTypeAndLv(1, 101).size(), 2u);
+  EXPECT_EQ(cfg.GetShopConfigsByTypeAndLv(1, 102).size(), 3u);
   EXPECT_EQ(cfg.GetShopAllType().front()->ShopType, 1);
 }
 

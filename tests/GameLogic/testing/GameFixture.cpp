@@ -12,6 +12,7 @@
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <thread>
 
 #include "Engine/core/Log.h"
@@ -619,6 +620,11 @@ GameTest::~GameTest() {
 }
 
 void GameTest::SetUp() {
+  // CTest finds the game tests by their suite's name, to run each alone; one that it missed would never run.
+  const std::string_view suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+  if (!suite.ends_with("GameTest")) {
+    GTEST_FAIL() << "the suite of a game test is named ...GameTest, by which CTest finds it: " << suite;
+  }
   if (::testing::UnitTest::GetInstance()->test_to_run_count() != 1) {
     GTEST_SKIP() << "a game test boots the whole client and runs in a process of its own (ctest -R game.)";
   }

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "Engine/core/Time.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/ui/ChildPageBase.h"
@@ -27,6 +30,7 @@ template WidgetHostUI +Canvas
         m_textName "Row"
   m_goTabs row at=top,0,-60 w=700 h=80 gap=8
   m_goPages at=center,0,0 w=700 h=600
+  m_goTopPages at=top,0,-120 w=600 h=400
 template TestTab w=160 h=64
   SelectNode +Image sprite=tab_on
     SelectText +Text text=Tab color=ink align=center raycast=no
@@ -248,6 +252,22 @@ TEST_F(UIWidgetTest, TabsMakePagesOnFirstSelectionAndShareOneObjectPerClass) {
   driver.Step(2);
   driver.Tap(testing::UITest::PathOf("WidgetHostUI", "m_goTabs/TestTab/NoSelectNode"));
   EXPECT_EQ(pages.GetCurShowType(), 1);
+}
+
+// A page stretches over its parent wherever that parent is pinned: one pinned by its top edge does not leave the
+// page hanging half its height above it.
+TEST_F(UIWidgetTest, APageLiesOverItsParentWhateverCornerThatParentIsPinnedTo) {
+  for (const char* parent : {"m_goPages", "m_goTopPages"}) {
+    SwitchPageMgr pages(Grid(), &Node(parent).GetTransform(), host);
+    pages.BindChildPage<TestPage<kOne>>(1, "One");
+    pages.CreatTabByType<TestTab>(1, false);
+    driver.Step();
+    auto* page = pages.GetChildPage<TestPage<kOne>>();
+    ASSERT_NE(page, nullptr);
+    const engine::Rect want = engine::ui::RectTransform::Of(Node(parent)).WorldRect();
+    const engine::Rect got = engine::ui::RectTransform::Of(*page->gameObject()).WorldRect();
+    EXPECT_EQ(std::make_tuple(got.x, got.y, got.w, got.h), std::make_tuple(want.x, want.y, want.w, want.h)) << parent;
+  }
 }
 
 TEST_F(UIWidgetTest, ACountdownShowsTheTimeLeftAndEndsOnce) {

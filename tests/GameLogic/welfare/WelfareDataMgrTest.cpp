@@ -30,6 +30,7 @@ class WelfareDataMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    testing::ClearWelfareSamples();  // whatever an earlier test of another suite left
     testing::OpenWelfareActivities({});
   }
   void TearDown() override { testing::ClearWelfareSamples(); }

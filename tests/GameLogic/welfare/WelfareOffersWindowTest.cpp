@@ -145,7 +145,9 @@ TEST_F(WelfareOffersWindowTest, ATargetGiftCountsDownInHoursBelowADayAndRefusesW
   testing::FillTargetGiftSamples(7200, 4, 101);
   TargetGiftUI* window = OpenTargetGift(net::TargetGiftType::TARGET_GIFT_TYPE_ROLE_LEVEL);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->RecoverTime(), 6200);
+  // Reached 1000 s before the samples' clock with 7200 s to run, counted from the clock when the window opened.
+  EXPECT_LE(window->RecoverTime(), 6200);
+  EXPECT_GE(window->RecoverTime(), 6200 - (TimeUtil::GetServerSeconds() - int64_t{testing::kWelfareNow}));
   EXPECT_EQ(TextOf(window->gameObject()->Find("Content/m_textTopTip")), "Level 10 reached");
   EXPECT_EQ(TextOf(window->gameObject()->Find("Content/Discount/m_textDiscountTwo")), "+300%");
   EXPECT_EQ(TextOf(window->gameObject()->Find("Content/m_btnBuy/m_textPrice")), "x60");
@@ -297,14 +299,17 @@ TEST_F(WelfareOffersWindowTest, TheBootyToggleSuppressesTheDayOnlyWhenTickedAndA
   EXPECT_FALSE(window->NotAskTicked());
   EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, 0) << "opening writes nothing";
 
+  const int32_t beforeTick = TimeUtil::GetServerSeconds();
   window->OnToggleNotAsk(true);
-  EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, TimeUtil::GetServerSeconds());
+  const int32_t ticked = save.LastClickTimeLimitBootyNotTipTime;
+  EXPECT_GE(ticked, beforeTick) << "the tick saves the server's time";
+  EXPECT_LE(ticked, TimeUtil::GetServerSeconds());
   EXPECT_FALSE(TimeLimitBootyDataMgr::CheckIsNewDay());
   TimeLimitBootyDataMgr::Instance().UpdateTimeLimitBootyConfig({.ActivityNameUp = "Second hunt"});
   driver.Step(2);
   EXPECT_EQ(TextOf(window->gameObject()->Find("Content/Title/m_textTitleTop")), "Second hunt");
   EXPECT_TRUE(window->NotAskTicked()) << "ticked earlier today";
-  EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, TimeUtil::GetServerSeconds());
+  EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, ticked) << "the refill leaves the tick alone";
   window->OnToggleNotAsk(false);
   EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, 0);
   EXPECT_TRUE(TimeLimitBootyDataMgr::CheckIsNewDay());

@@ -82,7 +82,7 @@ std::vector<WindowRow> BossRows() {
          SampleRole();
          testing::FillWorldBoss(2, 1, 0);
          mgr.ShowWindowAsync<WorldBossResultUI>(
-             [](WorldBossResultUI* window) { window->InitUI(testing::WorldBossResult(1, 2, 340, 3, 5)); });
+             [](WorldBossResultUI* window) { window->InitUI(testing::WorldBossResult(1, 2, 340, 3, 400)); });
        },
        30},
       // The custom boss with a weakened boss and two buffs chosen, its rewards at best 250 with 100 claimed, and

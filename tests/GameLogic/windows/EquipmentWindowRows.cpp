@@ -41,6 +41,7 @@ void SampleArmedRole() {
   bag.ItemData.push_back(lumo::test::Equip(21, 5201, {.Level = 3, .Quality = 3, .Prefix = 2, .StarLv = 1}));
   bag.ItemData.push_back(lumo::test::Goods(22, 1003, 2));
   CurPlayerData()->UpdateBagItemData(bag);
+  CurPlayerData()->UpdateBagSize({.Size = 100});  // the server pushes the capacity with the bag
   CurPlayerData()->FightVal = 1260;
   net::CSEquipData worn{.IsOpen = 1};
   worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 1, .Quality = 1, .Prefix = 1}));
@@ -326,7 +327,8 @@ std::vector<WindowRow> EquipmentRows() {
          FuncOpenMgr::Instance().CheckOpenList(
              net::CSGuideFuncOpenedRes{.FuncOpenedList = {2, 3, 105, 202, 203, 204, 205, 208, 210, 213, 217}});
          mgr.ShowWindowAsync<GameMainUI>([](GameMainUI* home) { home->JumpPage(BtnRole, 0); });
-       }},
+       },
+       40},  // the pages slide to the role page
   };
 }
 

@@ -125,8 +125,9 @@ std::vector<WindowRow> ShopRows() {
       {"shop-quick-buy", "QuickBuyUI",
        [](UIManager& mgr) {
          testing::FillShopSamples();
-         mgr.ShowWindowAsync<QuickBuyUI>();
-         ShopDataMgr::Instance().OnQueryGoodsInfoRes(ShopDataMgr::Instance().GoodsInfo());
+         // The window asks for the goods when it opens and draws them on the reply.
+         mgr.ShowWindowAsync<QuickBuyUI>(
+             [](QuickBuyUI*) { ShopDataMgr::Instance().OnQueryGoodsInfoRes(ShopDataMgr::Instance().GoodsInfo()); });
        }},
       {"shop-quick-buy-gold", "QuickBuyUIGold",
        [](UIManager& mgr) {
@@ -297,6 +298,9 @@ std::vector<WindowRow> ShopRows() {
       {"welfare-first-charge", "FirstChargeUI",
        [](UIManager& mgr) {
          testing::FillWelfareSamples();
+         net::CSNotifyFirstChargeActCfg cfg{.BootyList = SampleAwards(),
+                                            .ShowText = "Top up once for a hero's welcome"};
+         WelfareDataMgr::Instance().UpdataFirstChargeCfg(&cfg);
          WelfareDataMgr::Instance().UpdataFirstChargeData({});
          mgr.ShowWindowAsync<FirstChargeUI>();
        }},

@@ -238,6 +238,7 @@ std::vector<WindowRow> TreasureRows() {
       {"godtree-buy-ticket", "GodTreeBuyTipUI",
        [](UIManager&) {
          testing::FillGodTreeSample();
+         testing::FillGodTreeCounts(2, 1);  // one of the day's two tickets bought
          GameEvent::Get<IGodTreeUI>()->ShowGodTreeBuyTipUI(GodTreeBuyTipEnum::BuyAwardTicketTip, 0);
        }},
       {"godtree-shenji", "GodTreeShenJiSelectUI",

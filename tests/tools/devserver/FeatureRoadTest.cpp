@@ -113,6 +113,8 @@ TEST_F(LoginRoadTeamTest, ALevelStartedInATeamRunsOverARelayRoom) {
   ASSERT_TRUE(StepUntil([&] { return relay.OpenRoomCount() == 1; }));
   TeamNetMsgMgr::Instance().LeaveBattleTeamReq([] {});
   ASSERT_TRUE(StepUntil([&] { return !TeamSys::Instance().IsInTeam(); }));
+  // Its one member online has left: the room closes.
+  ASSERT_TRUE(StepUntil([&] { return relay.OpenRoomCount() == 0; }));
 }
 
 TEST_F(LoginRoadTeamTest, AFoundMatchIsConfirmedAtOnceAndEntersABattleOverARelayRoom) {

@@ -31,7 +31,6 @@ namespace {
 using namespace BattleCore;
 
 constexpr uint32_t kRoomId = 77;
-constexpr uint32_t kRoomSeq = 5;
 constexpr std::array<uint64_t, 3> kRoles{9001, 9002, 9003};
 constexpr uint32_t kFinishFrame = 150;
 constexpr uint32_t kSkillId = 7;
@@ -154,7 +153,7 @@ class RelayBattleTest : public ::testing::Test {
     previous_ = BattleContext::Driver();
     BattleContext::Driver(&driver_);
     LumoGame::ZBattleSocket::Install();
-    relay_.OpenRoom({.roomId = kRoomId, .roomSeq = kRoomSeq, .roleIds = {kRoles.begin(), kRoles.end()}});
+    keys_ = relay_.OpenRoom({.roomId = kRoomId, .roleIds = {kRoles.begin(), kRoles.end()}});
   }
   void TearDown() override {
     BattleSockectFactory::SetCreateFunc(nullptr);
@@ -180,17 +179,19 @@ class RelayBattleTest : public ::testing::Test {
   SteppedClockDriver driver_;
   IBattleCoreDriver* previous_ = nullptr;
   RelayServer relay_{0, [this] { return driver_.seconds; }};
+  std::vector<uint32_t> keys_;  // each player's, which it presents as its room sequence
 };
 
 TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
   std::vector<std::unique_ptr<RelayPlayer>> players;
-  for (uint64_t role : kRoles) {
+  for (size_t i = 0; i < kRoles.size(); ++i) {
+    const uint64_t role = kRoles[i];
     auto player = std::make_unique<RelayPlayer>(role);
     RelayPlayer* raw = player.get();
     player->client.RegEventHandle(
         [raw](ClientSocketEventType type, int32_t) { raw->connected = type == ClientSocketEventType::EventConnected; });
     ASSERT_TRUE(
-        player->client.Connect(1.0f / 60, &player->queue, "127.0.0.1", relay_.Port(), kRoomId, kRoomSeq, role, 2));
+        player->client.Connect(1.0f / 60, &player->queue, "127.0.0.1", relay_.Port(), kRoomId, keys_[i], role, 2));
     players.push_back(std::move(player));
   }
   ASSERT_TRUE(RunUntil(players, [&] { return std::ranges::all_of(players, &RelayPlayer::connected); }));
@@ -251,43 +252,137 @@ TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
   }
 }
 
-TEST(RelayRoomsTest, OnlyTheRoomsPlayersJoinAndOnlyFromTheirAddress) {
-  RelayRooms rooms;
-  rooms.Open({.roomId = kRoomId, .roomSeq = kRoomSeq, .roleIds = {kRoles[0]}}, 0);
-  auto login = [&](uint32_t seq, uint64_t role, const BattleEndPoint& from) {
-    CSRelayPkg pkg = FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(RelayCmd::RelayLoginRoomReq));
-    *pkg.Body.RelayLoginRoomReq() = {.RoomInfo = {.RoomID = kRoomId, .RoomSeq = seq}, .RoleID = role};
+// Datagrams to a room of two players, and what the room answers.
+class RelayRoomsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { keys_ = rooms_.Open({.roomId = kRoomId, .roleIds = {kRoles[0], kRoles[1]}}, 0); }
+
+  std::vector<RelayDatagram> Deliver(const CSRelayPkg& pkg, const BattleEndPoint& from) {
     std::vector<uint8_t> bytes(512);
     PbWriteBuf writer(bytes.data(), 512);
     EXPECT_EQ(pkg.pack(writer), 0);
     std::vector<RelayDatagram> out;
-    rooms.OnDatagram(bytes.data(), static_cast<size_t>(writer.getUsedSize()), from, 0, out);
-    EXPECT_EQ(out.size(), 1u);
+    rooms_.OnDatagram(bytes.data(), static_cast<size_t>(writer.getUsedSize()), from, 0, out);
+    return out;
+  }
+  static CSRelayPkg Answer(const RelayDatagram& datagram) {
     CSRelayPkg answer;
-    PbReadBuf reader(out.at(0).bytes.data(), static_cast<int32_t>(out.at(0).bytes.size()));
+    PbReadBuf reader(datagram.bytes.data(), static_cast<int32_t>(datagram.bytes.size()));
     EXPECT_EQ(answer.unpack(reader), 0);
-    return answer.Body.RelayLoginRoomRes()->Ret;
-  };
-  const BattleEndPoint at{"127.0.0.1", 4000};
-  EXPECT_EQ(login(kRoomSeq + 1, kRoles[0], at), RelayRooms::kErrNoRoom);
-  EXPECT_EQ(login(kRoomSeq, kRoles[1], at), RelayRooms::kErrNoRoom);
-  EXPECT_EQ(login(kRoomSeq, kRoles[0], at), 0u);
+    return answer;
+  }
+  // The join's result code.
+  uint32_t Login(uint32_t key, uint64_t role, const BattleEndPoint& from) {
+    CSRelayPkg pkg = FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(RelayCmd::RelayLoginRoomReq));
+    *pkg.Body.RelayLoginRoomReq() = {.RoomInfo = {.RoomID = kRoomId, .RoomSeq = key}, .RoleID = role};
+    const std::vector<RelayDatagram> out = Deliver(pkg, from);
+    EXPECT_EQ(out.size(), 1u);
+    const CSRelayPkg answer = Answer(out.at(0));
+    const uint32_t ret = answer.Body.RelayLoginRoomRes()->Ret;
+    if (ret == 0) EXPECT_EQ(answer.Body.RelayLoginRoomRes()->RoomInfo.RoomSeq, key);
+    return ret;
+  }
+  // Whether the ready request was answered.
+  bool Ready(uint8_t playId, uint32_t key, const BattleEndPoint& from) {
+    CSRelayPkg pkg = FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(RelayCmd::ReadyBattleReq));
+    *pkg.Body.ReadyBattleReq() = {.RoomInfo = {.RoomID = kRoomId, .RoomSeq = key}, .RoomPlayerID = playId};
+    return !Deliver(pkg, from).empty();
+  }
+  void Sync(uint8_t playId, uint32_t key, const BattleEndPoint& from) {
+    CSRelayPkg pkg = FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(RelayCmd::RelaySyncFrameDataReq));
+    auto& req = *pkg.Body.RelaySyncFrameDataReq();
+    req.RoomInfo = {.RoomID = kRoomId, .RoomSeq = key};
+    req.RoomPlayerID = playId;
+    req.FrameData.FrameCmd.push_back(FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_SKILL));
+    EXPECT_TRUE(Deliver(pkg, from).empty());
+  }
+  // Both players join and ready from their first addresses, so that the room runs.
+  void StartBoth() {
+    ASSERT_EQ(Login(keys_[0], kRoles[0], kFirst), 0u);
+    ASSERT_EQ(Login(keys_[1], kRoles[1], kSecond), 0u);
+    ASSERT_TRUE(Ready(0, keys_[0], kFirst));
+    ASSERT_TRUE(Ready(1, keys_[1], kSecond));
+  }
+  // The commands of the first player in the room's last frame.
+  size_t FirstPlayersLastCommands() {
+    const std::optional<RelayRoomRecord> record = rooms_.Record(kRoomId);
+    return record && !record->frames.empty() ? record->frames.back().PlayerFrameData.at(0).FrameCmd.size() : 0;
+  }
 
-  // A ready request from another address is not the player's: the room stays waiting and nothing is answered.
-  CSRelayPkg ready = FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(RelayCmd::ReadyBattleReq));
-  *ready.Body.ReadyBattleReq() = {.RoomInfo = {.RoomID = kRoomId, .RoomSeq = kRoomSeq}, .RoomPlayerID = 0};
-  std::vector<uint8_t> bytes(512);
-  PbWriteBuf writer(bytes.data(), 512);
-  ASSERT_EQ(ready.pack(writer), 0);
+  const BattleEndPoint kFirst{"127.0.0.1", 4000};
+  const BattleEndPoint kSecond{"127.0.0.1", 4100};
+  const BattleEndPoint kMoved{"127.0.0.1", 4001};
+  RelayRooms rooms_;
+  std::vector<uint32_t> keys_;
+};
+
+TEST_F(RelayRoomsTest, EachPlayerHasAKeyOfItsOwnThatOnlyItsJoinCarries) {
+  ASSERT_EQ(keys_.size(), 2u);
+  EXPECT_NE(keys_[0], keys_[1]);
+  EXPECT_NE(keys_[0], 0u);
+  EXPECT_EQ(Login(keys_[0] + 1, kRoles[0], kFirst), RelayRooms::kErrNoRoom);
+  EXPECT_EQ(Login(keys_[1], kRoles[0], kFirst), RelayRooms::kErrNoRoom) << "another player's key";
+  EXPECT_EQ(Login(keys_[0], kRoles[2], kFirst), RelayRooms::kErrNoRoom) << "not a player of the room";
+  EXPECT_EQ(Login(keys_[0], kRoles[0], kFirst), 0u);
+}
+
+// A client whose address changed rejoins with its own key and gets the frames where it now is; nobody else's
+// request moves it, and commands still come only from where the player is.
+TEST_F(RelayRoomsTest, APlayersOwnKeyMovesItToANewAddressAndNothingElseDoes) {
+  StartBoth();
+  EXPECT_FALSE(Ready(0, keys_[1], kMoved)) << "the second player's key speaks for the second player only";
+  EXPECT_FALSE(Ready(0, keys_[0] ^ 1, kMoved));
   std::vector<RelayDatagram> out;
-  rooms.OnDatagram(bytes.data(), static_cast<size_t>(writer.getUsedSize()), {"127.0.0.1", 4001}, 0, out);
+  rooms_.Tick(0, out);
+  ASSERT_FALSE(out.empty());
+  for (const RelayDatagram& datagram : out)
+    EXPECT_EQ(datagram.to, datagram.roleId == kRoles[0] ? kFirst : kSecond) << "nobody moved yet";
+
+  EXPECT_TRUE(Ready(0, keys_[0], kMoved));
+  Sync(0, keys_[0], kFirst);  // from where the player was: not the player's any more
+  out.clear();
+  rooms_.Tick(0.1, out);
+  EXPECT_EQ(FirstPlayersLastCommands(), 0u);
+  bool reachedMoved = false;
+  for (const RelayDatagram& datagram : out) {
+    if (datagram.roleId == kRoles[0]) reachedMoved |= datagram.to == kMoved;
+    EXPECT_NE(datagram.to, kFirst);
+  }
+  EXPECT_TRUE(reachedMoved);
+  Sync(0, keys_[0], kMoved);
+  rooms_.Tick(0.14, out);  // one frame more
+  EXPECT_EQ(FirstPlayersLastCommands(), 1u);
+}
+
+// A room is closed, and what it held freed, once its last player has reported its end or gone from the game; a
+// player that went but speaks to the room again is still in it.
+TEST_F(RelayRoomsTest, ARoomClosesWhenItsLastPlayerHasLeft) {
+  StartBoth();
+  std::vector<RelayDatagram> out;
+  rooms_.Tick(1, out);
+  rooms_.Disconnect(kRoomId, kRoles[1], out);
+  Sync(1, keys_[1], kSecond);  // its client plays on: it came back
+  rooms_.Finish(kRoomId, kRoles[0], out);
+  EXPECT_TRUE(rooms_.IsOpen(kRoomId));
+  rooms_.Finish(kRoomId, kRoles[0], out);  // a second report changes nothing
+  EXPECT_TRUE(rooms_.IsOpen(kRoomId));
+
+  out.clear();
+  rooms_.Disconnect(kRoomId, kRoles[1], out);
+  EXPECT_FALSE(rooms_.IsOpen(kRoomId));
+  EXPECT_EQ(rooms_.OpenCount(), 0u);
+  EXPECT_FALSE(rooms_.Record(kRoomId).has_value());
+  ASSERT_EQ(out.size(), 2u) << "each player is told the room is finished";
+  for (size_t i = 0; i < out.size(); ++i) {
+    const CSRelayPkg notice = Answer(out[i]);
+    ASSERT_NE(notice.Body.RelayNotifyNeedReReady(), nullptr);
+    EXPECT_EQ(notice.Body.RelayNotifyNeedReReady()->Status, static_cast<int32_t>(RelayRoomStatus::Finished));
+    EXPECT_EQ(notice.Body.RelayNotifyNeedReReady()->RoomInfo.RoomSeq, out[i].roleId == kRoles[0] ? keys_[0] : keys_[1]);
+  }
+  out.clear();
+  rooms_.Tick(2, out);
   EXPECT_TRUE(out.empty());
-  rooms.Tick(1, out);
-  EXPECT_EQ(rooms.ServerFrame(kRoomId), 0u);
-  rooms.OnDatagram(bytes.data(), static_cast<size_t>(writer.getUsedSize()), at, 0, out);
-  ASSERT_EQ(out.size(), 1u);
-  rooms.Tick(1, out);
-  EXPECT_GT(rooms.ServerFrame(kRoomId), 0u);
+  EXPECT_FALSE(Ready(0, keys_[0], kFirst));
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST_F(SideRequestHandlersTest, PvpRelivesArePaidStepByStepOnlyInABattleWhichCan
   Send(net::CSPvpStartMatchReq{});
   Send(net::CSPvpConfirmMatchReq{});
   const auto enter = Last<net::CSPvpNotifyEnterBattle>();
+  EXPECT_TRUE(service_.Relay().IsRoomOpen(enter.RelayRoomInfo.RoomID));
 
   const uint32_t diamonds = Role().diamond;
   Send(net::CSPvpReliveReq{});
@@ -135,6 +136,7 @@ TEST_F(SideRequestHandlersTest, PvpRelivesArePaidStepByStepOnlyInABattleWhichCan
   EXPECT_EQ(Last<net::CSPvpNotifyEnterBattle>().RelayRoomInfo.RoomID, enter.RelayRoomInfo.RoomID);
   Send(net::CSPvpBattleLeaveReq{});
   EXPECT_EQ(Last<net::CSPvpBattleLeaveRes>().Result.Ret, 0);
+  EXPECT_FALSE(service_.Relay().IsRoomOpen(enter.RelayRoomInfo.RoomID)) << "its room closes with the battle";
   Send(net::CSContinuePvpBattleReq{});
   EXPECT_NE(Last<net::CSContinuePvpBattleRes>().Result.Ret, 0) << "left";
 }

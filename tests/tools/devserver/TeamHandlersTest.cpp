@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <memory>
 #include <thread>
@@ -378,11 +380,14 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
   ASSERT_TRUE(play.Play()) << "the bots win the grove";
   // The room the server reads: its frames until the captain's report has been checked, none after.
   bool roomGone = false;
+  std::vector<uint64_t> doneWithTheRoom;
   auto coop = std::make_shared<devserver::CoopBattle>(
-      play.Members(), [&roomGone, room = play.Room()]() -> std::optional<devserver::RelayRoomRecord> {
+      play.Members(),
+      [&roomGone, room = play.Room()]() -> std::optional<devserver::RelayRoomRecord> {
         if (roomGone) return std::nullopt;
         return room;
-      });
+      },
+      [&doneWithTheRoom](uint64_t roleId) { doneWithTheRoom.push_back(roleId); });
   for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
     ASSERT_TRUE(devserver::MarkRunningBattle(player->roleId, [&](devserver::ServerBattle& b) { b.coop = coop; }));
   }
@@ -408,9 +413,19 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
     EXPECT_EQ(after.godTree.achieves.at(9401).progress, 1) << "one god-tree win";
     EXPECT_GE(after.gold, before.gold + 3000) << "difficulty 2's booty";
   }
+  // Each answer lists the whole team for the result's kill list, the reporting member first.
+  for (const auto& [paid, self, mate] : {std::tuple{&captainPaid, captain_.get(), member_.get()},
+                                         std::tuple{&memberPaid, member_.get(), captain_.get()}}) {
+    ASSERT_EQ(paid->PlayerStatDataList.size(), 2u);
+    EXPECT_EQ(paid->PlayerStatDataList[0].RoleID, self->roleId);
+    EXPECT_EQ(paid->PlayerStatDataList[1].RoleID, mate->roleId);
+    EXPECT_EQ(paid->PlayerStatDataList[1].RoleName, RoleOf(*mate).name);
+  }
   const net::CSFinLevelRes resent = Finish(*captain_, play.Report(enters[0].BattleGID));
   EXPECT_EQ(RoleOf(*captain_).godTree.achieveVal, captainBefore.godTree.achieveVal + 10) << "paid once";
   EXPECT_EQ(resent.IsWin, 1);
+  // Each member is done with the relay room once its report is settled, the refused claim not counting.
+  EXPECT_EQ(doneWithTheRoom, (std::vector<uint64_t>{captain_->roleId, member_->roleId}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "GameProto/net/MartialHall.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/GameService.h"
+#include "devserver/RoleFight.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver::testing {
@@ -102,7 +103,7 @@ TEST_F(WuGuanHandlersTest, AQuickBattleTakesTheRivalsPlaceAndASweepNeedsAHighPla
   Send(net::CSWuGuanSaoDangReq{.ullRoleID = 16});
   EXPECT_EQ(Role().wuGuan.used, 0) << "an unplaced role cannot sweep";
   // The robot of place 16 fights at 8000; the quick battle is for a role of at least 90 percent of that.
-  ASSERT_LT(EquipFight(Role()), 7200u);
+  ASSERT_LT(RoleFight(Role()), 7200u);
   Send(net::CSWuGuanQuickBattleReq{.ullRoleID = 16, .LevelID = 4001});
   EXPECT_EQ(Role().wuGuan.used, 0) << "a role too weak for the quick battle must fight";
   Change([](StoredRole& role) {
@@ -110,7 +111,7 @@ TEST_F(WuGuanHandlersTest, AQuickBattleTakesTheRivalsPlaceAndASweepNeedsAHighPla
       if (piece.position != 0) piece.extras.push_back({.attrId = 1, .addType = 1, .value = 100000});
     }
   });
-  ASSERT_GE(EquipFight(Role()), 7200u);
+  ASSERT_GE(RoleFight(Role()), 7200u);
   Send(net::CSWuGuanQuickBattleReq{.ullRoleID = 3, .LevelID = 4001});
   EXPECT_EQ(Role().wuGuan.rank, 0) << "place 3 is not among the rivals of an unplaced role";
   Send(net::CSWuGuanQuickBattleReq{.ullRoleID = 16, .LevelID = 4001});

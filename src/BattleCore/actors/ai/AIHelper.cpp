@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/kernel/camera/TSQuaternionUtil.h"
 #include "BattleCore/kernel/grid/ActorEntityLayer.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
@@ -83,11 +84,15 @@ bool AIHelper::GetRandomMovePos(BattleContext& context, MoveAgent* moveAgent, FP
     TSVector candidate(startPos.x + offset.x, startPos.y, startPos.z + offset.z);
     bool usable = true;
     if (md > FP::Zero) {
-      if (auto hit = CheckIsColliderWall(moveAgent, startPos, offset, dist, radius)) {
+      // The walker's own wall test reaches beyond its body, so the search keeps that much room from the walls, and
+      // a hit point, which lies on the wall's face, sends the walker to where it still fits.
+      const FP clearance = WallClearance(radius);
+      if (auto hit = CheckIsColliderWall(moveAgent, startPos, offset, dist, clearance)) {
         if (hit->distanceSqr < md * md) {
           usable = false;
         } else {
-          candidate = TSVector(hit->point.x, startPos.y, hit->point.z);
+          const TSVector off = hit->point + hit->normal * clearance;
+          candidate = TSVector(off.x, startPos.y, off.z);
         }
       }
     }
@@ -99,6 +104,10 @@ bool AIHelper::GetRandomMovePos(BattleContext& context, MoveAgent* moveAgent, FP
   }
   pos = startPos;
   return false;
+}
+
+FP AIHelper::WallClearance(FP radius) {
+  return radius + ParamConfigMgr::Instance().GetFloatParam(FuncIdDef::CheckWallDist) + FP::EN1;
 }
 
 bool AIHelper::InsideMapBorderParam(FP p0, FP p1, FP p2, FP p3, const TSVector& pos) {

@@ -60,6 +60,8 @@ class AIHelper {
                                          FP distance);
   static std::optional<AIRayHit> CheckIsColliderWall(MoveAgent* moveAgent, const TSVector& start,
                                                      const TSVector& offset, FP dist, FP radius);
+  // The room a walker of `radius` keeps from the walls: its body, the reach of its own wall test and a margin.
+  static FP WallClearance(FP radius);
   static bool LevelAccepts(BattleContext& context, const TSVector& pos);
   static FP GroundHeight();
 };

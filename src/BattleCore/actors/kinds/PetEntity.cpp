@@ -9,6 +9,8 @@
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/kernel/move/MoveAgent.h"
 #include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
@@ -68,6 +70,17 @@ void PetEntity::SetOwnerEntity(ActorEntity* playerEntity) {
   SetTarget(playerEntity);
 }
 
+void PetEntity::StandBeside(const ActorEntity& owner) {
+  const TSVector offset = CreateData() ? CreateData()->m_bornPos : TSVector::zero;
+  MoveAgent* agent = MoveCmpt ? MoveCmpt->Agent() : nullptr;
+  if (!agent) {
+    SetPosition(owner.Position() + offset);
+    return;
+  }
+  const FP radius = ConfigData().RuntimeWalkRadius + ParamConfigMgr::Instance().GetFloatParam(FuncIdDef::CheckWallDist);
+  SetPosition(agent->WalkableAlong(owner.Position(), offset, radius, MoveColliderMask()));
+}
+
 void PetEntity::SumSkillDamage(const SkillImpactSource* source, int32_t damage) {
   SetRealTotalDamage(RealTotalDamage() + damage);
   ActorEntity* owner = m_ownerEntity.Get();
@@ -90,6 +103,8 @@ void PetMgrCmpt::OnActorPet() {
     auto* pet = static_cast<PetEntity*>(Context().actorMgr->CreateActorEntity(std::move(data), true));
     // A pet whose creation failed has no place in the list.
     if (!pet) continue;
+    // Born beside its owner, wherever the owner stands (it relives where it fell), not at the offset itself.
+    pet->StandBeside(*m_actor);
     pet->SetOwnerEntity(ownerIsPlayer ? m_actor : nullptr);
     m_petList.push_back(pet);
     SumPetSkillDamage(pet->ActorCfgID(), nullptr, 0);

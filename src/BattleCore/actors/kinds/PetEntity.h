@@ -40,6 +40,9 @@ class PetEntity : public ActorEntity {
 
   // Sets the owner and makes it the pet's target.
   void SetOwnerEntity(ActorEntity* playerEntity);
+  // Puts the pet at the owner's position plus its birth offset, or nearer the owner where a wall stands between:
+  // a pet is never set down where the owner could not walk.
+  void StandBeside(const ActorEntity& owner);
   uint32_t SkillID() const { return m_skillID; }
 
  private:

@@ -319,6 +319,17 @@ bool MoveAgent::CheckIsColliderWall(TSVector& heroPos, const TSVector& moveDir, 
   return grid->CircleCast(TSVector2(heroPos.x, heroPos.z), radius, dir, checkDist, colliderMask, hit);
 }
 
+TSVector MoveAgent::WalkableAlong(const TSVector& from, const TSVector& offset, FP radius, int32_t colliderMask) {
+  constexpr int32_t kTries = 3;
+  TSVector flat(offset.x, FP::Zero, offset.z);
+  for (int32_t i = 0; i < kTries && flat.SqrMagnitude() > kNearlyZeroDir; ++i, flat = flat * FP::Half) {
+    TSVector start = from;
+    if (!CheckIsColliderWall(start, flat, radius, flat.Magnitude(), colliderMask))
+      return TSVector(from.x + flat.x, from.y, from.z + flat.z);
+  }
+  return from;
+}
+
 // ---- registry
 
 MoveAgentList* MoveAgentMgr::FindListBySide(ActorEntitySide side) {

@@ -77,6 +77,10 @@ class MoveAgent {
   bool CheckIsColliderWall(TSVector& heroPos, const TSVector& moveDir, FP radius, FP checkDist, int32_t colliderMask,
                            GridHitInfo& hit);
 
+  // The farthest of the points from + offset, from + offset / 2 and from + offset / 4 that a body of `radius` walks
+  // to from `from` without meeting a wall of `colliderMask`; `from` itself when none is.
+  TSVector WalkableAlong(const TSVector& from, const TSVector& offset, FP radius, int32_t colliderMask);
+
   BattleContext* Context() const;
   FP CheckActorWalkRadius() const;
   ActorEntity* Owner() const { return m_ownActor; }

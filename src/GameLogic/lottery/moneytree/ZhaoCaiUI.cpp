@@ -61,14 +61,6 @@ std::string Number(float value) {
   return EquipDesItem::PlainNumber(static_cast<float>(std::round(static_cast<double>(value) * 100) / 100));
 }
 
-void ShowRich(engine::ui::Text& text, const std::string& content, TextPivotType pivot) {
-  RTIParam param(content, pivot, text.FontSize(), text.FontSize() + 8);
-  param.TextColor = text.GetColor();
-  param.OneLineWidth = static_cast<int32_t>(engine::ui::RectTransform::Of(text.GetNode()).Size().x);
-  text.SetText("");
-  text.GetNode().GetOrAddComponent<RichTextItem>().UpdateLabel(param, false);
-}
-
 void SetGainEffects(bool on) { CurrencyDiplayBlockMgr::Instance().SetShowGetEffect(on); }
 
 }  // namespace
@@ -108,10 +100,10 @@ void ZhaoCaiUIRecordItem::ScriptGenerator() { Bind(m_richTextContent, "m_richTex
 void ZhaoCaiUIRecordItem::SetValue(const net::CSZhaoCaiActRecordEntry& record) {
   const std::string icon = Icon(record.MoneyType, true);
   const auto won = static_cast<int64_t>(std::nearbyint(static_cast<double>(record.ReturnMultiple) * record.MoneyCnt));
-  ShowRich(*m_richTextContent,
-           TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_ZHAOCAI_RECORD_TIP,
-                                             {record.RoleName, record.MoneyCnt, icon, won, icon}),
-           TextPivotType::Left);
+  RichTextItem::ShowOnLabel(*m_richTextContent,
+                            TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_ZHAOCAI_RECORD_TIP,
+                                                              {record.RoleName, record.MoneyCnt, icon, won, icon}),
+                            TextPivotType::Left);
 }
 
 // ---- the window
@@ -196,10 +188,10 @@ void ZhaoCaiUI::UpdateUI() {
       {data->CumuMoneyNum, data->RequiredChargeMoney}));
   const std::string icon = Icon(data->MoneyType, true);
   const float most = data->MaxReturnMultiple * static_cast<float>(data->MoneyCnt);
-  ShowRich(*m_richTextTip,
-           texts.GetText(TextDefine::ID_LABEL_ZHAOCAI_CHARGE_AWARD_TIP,
-                         {data->RequiredChargeMoney, icon, Number(most), icon}),
-           TextPivotType::Center);
+  RichTextItem::ShowOnLabel(*m_richTextTip,
+                            texts.GetText(TextDefine::ID_LABEL_ZHAOCAI_CHARGE_AWARD_TIP,
+                                          {data->RequiredChargeMoney, icon, Number(most), icon}),
+                            TextPivotType::Center);
   m_textCost->SetText(std::to_string(data->MoneyCnt));
   UISpriteHelper::Instance().SetSprite(*m_imgCost, Icon(data->MoneyType, false));
   const bool over = data->IsAllDangWeiFinished != 0;

@@ -84,12 +84,7 @@ void MenPaiUIHelper::DrawHaoGanBar(const HaoGanBar& bar, engine::ui::Image& hear
 }
 
 void MenPaiUIHelper::SetPrice(engine::ui::Text& text, int32_t currencyType, uint32_t count) {
-  RTIParam param(UICommonCfg::GetCurrencyIconName(currencyType, true) + std::to_string(count), TextPivotType::Center,
-                 text.FontSize(), text.FontSize() + 8);
-  param.TextColor = text.GetColor();
-  param.OneLineWidth = static_cast<int32_t>(engine::ui::RectTransform::Of(text.GetNode()).Size().x);
-  text.SetText("");
-  text.GetNode().GetOrAddComponent<RichTextItem>().UpdateLabel(param, false);
+  RichTextItem::ShowOnLabel(text, UICommonCfg::GetCurrencyIconName(currencyType, true) + std::to_string(count));
 }
 
 void MenPaiUIHelper::FillNpcHeader(const ResDef::MenPaiNpcConfig& npc, engine::ui::Image& picture,

@@ -11,6 +11,7 @@
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerFashionData.h"
@@ -167,9 +168,11 @@ void ShopBuyNewGoodsUI::InitUI(int32_t targetItemID, int32_t targetItemCnt, int3
   m_itemCnt = canExMaxCnt;
   m_itemReward->InitItem(targetItemID, targetItemCnt);
   m_textHasNum->SetText(std::to_string(ActorHelper::GetItemNum(static_cast<uint32_t>(targetItemID))));
-  if (const ResDef::GoodsConfig* goods = Goods(targetItemID)) {
-    m_textName->SetText(goods->Name);
-    m_textDesc->SetText(goods->FuncDesc);
+  // The exchanged item may be a currency or a piece of equipment, which the goods table does not hold.
+  if (std::shared_ptr<ItemConfigData> item =
+          ItemConfigDataMgr::Instance().GetItemConfig(static_cast<uint32_t>(targetItemID))) {
+    m_textName->SetText(item->ItemName());
+    m_textDesc->SetText(item->Desc());
   }
   m_textBuyNum->SetText(std::to_string(m_useNum));
   m_rectCost->SetActive(false);

@@ -63,6 +63,20 @@ void Rebuild(engine::Node& node) {
 
 size_t Rows(size_t cells) { return (cells + 2) / 3; }
 
+// A group made from its template stands where its maker put its transform, and its rectangle writes a place to the
+// transform only when that place changes, which the column's layout may not do: each group's place is moved and put
+// back, so that the column's places reach the transforms and the groups stand one under another.
+void WriteGroupPlaces(engine::Node& column) {
+  for (engine::Transform* child : column.GetTransform().Children()) {
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(child->GetNode());
+    const engine::Vec2 at = rect.AnchoredPosition();
+    rect.SetAnchoredPosition(at + engine::Vec2(0, 1));
+    rect.GetRect();
+    rect.SetAnchoredPosition(at);
+    rect.GetRect();
+  }
+}
+
 }  // namespace
 
 // ---- group frames ----
@@ -409,6 +423,7 @@ void ShopPage::RefreshSort() {
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) (*group)->transform()->SetAsFirstSibling();
   }
   Rebuild(*m_rectGroupRoot);
+  WriteGroupPlaces(*m_rectGroupRoot);
 }
 
 void ShopPage::JustCenterOnChild(int32_t type) {

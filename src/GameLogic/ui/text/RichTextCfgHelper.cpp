@@ -45,6 +45,19 @@ const std::string& RichTextCfgHelper::GetAtlasName(const std::string& spriteName
   return it == m_specialSpriteAtlasName.end() ? m_commonAtlasName : it->second;
 }
 
+RichTextCfgHelper::Tables RichTextCfgHelper::Save() {
+  return {LinkParamCreator, m_dicExpression, m_specialSpriteAtlasName, m_spriteTool, m_commonAtlasName, m_iconPrefix};
+}
+
+void RichTextCfgHelper::Restore(Tables tables) {
+  LinkParamCreator = std::move(tables.linkParamCreator);
+  m_dicExpression = std::move(tables.expression);
+  m_specialSpriteAtlasName = std::move(tables.specialSpriteAtlasName);
+  m_spriteTool = tables.spriteTool;
+  m_commonAtlasName = std::move(tables.commonAtlasName);
+  m_iconPrefix = std::move(tables.iconPrefix);
+}
+
 void RichTextCfgHelper::Reset() {
   LinkParamCreator.reset();
   m_dicExpression.clear();

@@ -70,6 +70,17 @@ class RichTextCfgHelper {
 
   // Empties every table, for tests.
   static void Reset();
+  // Every table as it stands, for a test that empties them to put back what later tests rely on.
+  struct Tables {
+    std::shared_ptr<IZavLinkParamCreator> linkParamCreator;
+    std::map<std::string, ExpressionFrameData> expression;
+    std::map<std::string, std::string> specialSpriteAtlasName;
+    ISpriteTool* spriteTool = nullptr;
+    std::string commonAtlasName;
+    std::string iconPrefix;
+  };
+  static Tables Save();
+  static void Restore(Tables tables);
 
  private:
   static inline std::shared_ptr<IZavLinkParamCreator> LinkParamCreator;

@@ -7,6 +7,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "GameLogic/ui/text/ZavText.h"
 #include "GameLogic/ui/widget/ZavImage.h"
@@ -101,6 +102,14 @@ void RichTextItem::UpdateLabel(const std::string& content) {
   param.EffColor = m_effColor;
   param.RichText = m_richText;
   UpdateLabel(std::move(param), false);
+}
+
+void RichTextItem::ShowOnLabel(engine::ui::Text& label, const std::string& content, TextPivotType pivot) {
+  RTIParam param(content, pivot, label.FontSize(), label.FontSize() + 8);
+  param.TextColor = label.GetColor();
+  param.OneLineWidth = static_cast<int32_t>(engine::ui::RectTransform::Of(label.GetNode()).Size().x);
+  label.SetText("");
+  label.GetNode().GetOrAddComponent<RichTextItem>().UpdateLabel(param, false);
 }
 
 void RichTextItem::UpdateLabel(RTIParam param, bool bUseTemplateData) {

@@ -20,6 +20,10 @@
 #include "Engine/ui/RectTransform.h"
 #include "Support/Ref.h"
 
+namespace engine::ui {
+class Text;
+}  // namespace engine::ui
+
 namespace LumoGame {
 
 class ZavText;
@@ -109,6 +113,10 @@ class RichTextItem : public engine::Component {
 
   void UpdateLabel(const std::string& content);
   void UpdateLabel(RTIParam param, bool bUseTemplateData);
+  // Lays marked-up content (icons, colours) out in place of a plain label: the label's size, colour and width
+  // wrap the runs, and the label itself is emptied.
+  static void ShowOnLabel(engine::ui::Text& label, const std::string& content,
+                          TextPivotType pivot = TextPivotType::Center);
   void UpdateExData(std::any parmValue) { m_exData = std::move(parmValue); }
   void UpdateFrameStrideTime(float time);
 

@@ -5,7 +5,6 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
-#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IWuGuanUI.h"
@@ -34,15 +33,6 @@ WuGuanDataMgr& Hall() { return WuGuanDataMgr::Instance(); }
 void SetTypeFrame(engine::ui::Image& image, int32_t unitType) {
   if (unitType == kTypeHuFa) UICommonCfg::SetSprite(image, "wg_frame_hufa");
   if (unitType == kTypeDiZi) UICommonCfg::SetSprite(image, "wg_frame_dizi");
-}
-
-// The condition and the price, with the currency's icon, wrapped at the label's width.
-void ShowSlotDesc(engine::ui::Text& text, const std::string& content) {
-  RTIParam param(content, TextPivotType::Center, text.FontSize(), text.FontSize() + 8);
-  param.TextColor = text.GetColor();
-  param.OneLineWidth = static_cast<int32_t>(engine::ui::RectTransform::Of(text.GetNode()).Size().x);
-  text.SetText("");
-  text.GetNode().GetOrAddComponent<RichTextItem>().UpdateLabel(param, false);
 }
 
 void RaiseUnitInfo(int32_t unitId) {
@@ -441,7 +431,8 @@ void WuGuanBuySlotUI::RefreshUI(int32_t slotId) {
   const auto* cfg = WuGuanCfgMgr::Instance().GetWuGuanDefenceSlotCfg(static_cast<uint32_t>(slotId));
   if (cfg == nullptr) return;
   m_slotId = static_cast<int32_t>(cfg->SlotID);
-  ShowSlotDesc(*m_textDesc, Hall().GetSlotUnLockDesc(cfg));
+  // The condition and the price, with the currency's icon, wrapped at the label's width.
+  RichTextItem::ShowOnLabel(*m_textDesc, Hall().GetSlotUnLockDesc(cfg));
   const bool priced = !Hall().CheckSlotIsCanUnLock(cfg);
   m_goCost->SetActive(priced);
   if (!priced) return;

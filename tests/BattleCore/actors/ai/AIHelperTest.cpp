@@ -89,5 +89,38 @@ TEST(AIHelperTest, WanderingStopsAtTheWallInTheWay) {
   EXPECT_EQ(pos, TSVector::zero);
 }
 
+// A wander that meets a wall ends where the walker's body, with the room its own wall test keeps, still fits: a point
+// on the wall's face is one the walker can never reach, and it would tread against the wall for good.
+TEST(AIHelperTest, AWanderThatMeetsAWallEndsWhereTheWalkerCanArrive) {
+  ActorBattle world;
+  ActorEntity* walker = world.Player();
+  walker->SetPosition(TSVector::zero);
+  const int32_t wall = BattleLayer::BounderLayer();
+  // One wall, its face at x = 2.5.
+  world.context->levelMapGrid2dMgr->AddBoxCollider(TSVector2(FP(5) + FP::Half, FP::Zero), TSVector2(FP(6), FP(40)),
+                                                   wall, 0, nullptr);
+  MoveAgent* agent = walker->MoveCmpt->Agent();
+  agent->Param().checkWallRadius = FP::Half + FP::EN1;
+  agent->Param().colliderMask = 1 << (wall & 31);
+  int32_t atTheWall = 0;
+  for (int32_t draw = 0; draw < 24; ++draw) {
+    walker->SetPosition(TSVector::zero);
+    TSVector pos;
+    if (!AIHelper::GetRandomMovePos(*world.context, agent, FP(4), FP(5), TSVector::zero, FP::Half, pos, FP::One,
+                                    FP::One, false))
+      continue;
+    if (pos.x < FP::One) continue;  // this draw went away from the wall
+    ++atTheWall;
+    EXPECT_LE(pos.x, FP(2) - FP::EN1) << "the wander ends on the wall's face";
+    ASSERT_FALSE(agent->StartMoveToPoint(pos, FP::EN1));
+    for (int32_t step = 0; step < 120 && !agent->IsMoveFinished(); ++step)
+      agent->MoveByPathList(FP(3), FP::One / FP(30));
+    EXPECT_TRUE(agent->IsMoveFinished()) << "the walker treads against the wall at x "
+                                         << walker->Position().x.AsFloat();
+    agent->ResetMove();
+  }
+  EXPECT_GT(atTheWall, 0);
+}
+
 }  // namespace
 }  // namespace BattleCore::test

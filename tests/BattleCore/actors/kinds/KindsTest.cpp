@@ -15,6 +15,7 @@
 #include "BattleCore/actors/kinds/PetEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/actors/kinds/SummonPetEntity.h"
+#include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "SampleTables.h"
 
@@ -246,6 +247,43 @@ TEST_F(KindsTest, PetsAreBornBesideTheirPlayerFromTheirRows) {
   ActorEntityEventHelper::SendStateEvent(*player, ActorStateEvent::Actor_Die);
   EXPECT_TRUE(pets->Pets().empty());
   EXPECT_TRUE(first->IsDied());
+}
+
+// A pet is set down beside its player wherever the player stands, never past a wall the player stands against:
+// at its birth (a relive included, where the player fell) and when a wave puts the players back.
+TEST_F(KindsTest, PetsAreSetDownBesideTheirPlayerOnItsSideOfTheWalls) {
+  auto build = Build();
+  for (int32_t i = 0; i < 2; ++i) {
+    auto param = std::make_shared<PetCreateParam>();
+    param->m_petID = kSamplePet;
+    param->m_quality = 1;
+    build->AddPetParam(param);
+  }
+  const int32_t wall = BattleLayer::BounderLayer();
+  // Walls with their faces at x = -8.5 and x = 8.5.
+  for (int32_t side : {-1, 1})
+    world.context->levelMapGrid2dMgr->AddBoxCollider(TSVector2(FP(side * 9), FP::Zero), TSVector2(FP::One, FP(40)),
+                                                     wall, 0, nullptr);
+  const FP face = FP(8) + FP::Half;
+  PlayerEntity* player = Player(build);
+  const TSVector atLeftWall(-FP(8) + FP::Half / FP(5), FP::Zero, FP(3));  // x = -7.9
+  player->SetPosition(atLeftWall);
+  world.Step(1);
+  auto* pets = player->GetCmpt<PetMgrCmpt>();
+  ASSERT_EQ(pets->Pets().size(), 2u);
+  PetEntity* left = pets->Pets()[0].Get();
+  PetEntity* right = pets->Pets()[1].Get();
+  EXPECT_EQ(right->Position(), atLeftWall + TSVector(FP::One, FP::Zero, FP::Zero));
+  EXPECT_GE(left->Position().x, -face + left->ConfigData().RuntimeWalkRadius) << left->Position().x.AsFloat();
+  EXPECT_LT(TSVector::Distance(left->Position(), atLeftWall), FP::One);
+  EXPECT_EQ(left->Position().z, atLeftWall.z);
+
+  const TSVector atRightWall(FP(8) - FP::Half / FP(5), FP::Zero, -FP(2));
+  player->SetPosition(atRightWall);
+  world.Mgr().ResetPetPos();
+  EXPECT_EQ(left->Position(), atRightWall - TSVector(FP::One, FP::Zero, FP::Zero));
+  EXPECT_LE(right->Position().x, face - right->ConfigData().RuntimeWalkRadius) << right->Position().x.AsFloat();
+  EXPECT_EQ(right->Position().z, atRightWall.z);
 }
 
 TEST_F(KindsTest, ASummonsAIGrowsWithItsSkillCount) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../FeatureTables.h"
 #include "../../config/TableFixture.h"
 #include "Engine/scene/World.h"
 #include "Engine/tasks/TaskHost.h"
@@ -40,6 +41,7 @@ class LevelMgrTest : public ::testing::Test {
     LevelCfgMgr::Instance().GetMapGroupList(10);
     LevelCfgMgr::Instance().GetMapCfg(100);
   }
+  static void TearDownTestSuite() { test::LoadBuiltLevelTables(); }
   LevelMgrTest() {
     if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
     host.levelMgr = &levelMgr;

@@ -51,7 +51,7 @@ class BulletVisualTest : public testing::FxTest {
     }
   }
   FlyBullet* Fly(const char* path, const TSVector& dir = TSVector::right) {
-    auto elem = test::FlyElem("6");
+    auto elem = BattleCore::test::FlyElem("6");
     elem->m_layerMask->m_maskActor = false;
     elem->m_bulletData->m_bulletEffect->m_templatePath = path;
     CreatFlyBulletParam fly = CreatFlyBulletParam::CreateParam(elem, nullptr);
@@ -80,7 +80,7 @@ class BulletVisualTest : public testing::FxTest {
   }
   static engine::Vec3 Ground(const TSVector& p) { return {p.x.AsFloat(), 0, p.y.AsFloat() + p.z.AsFloat()}; }
 
-  test::BulletWorld bullets;
+  BattleCore::test::BulletWorld bullets;
 };
 
 TEST_F(BulletVisualTest, AFlyBulletsArtGlidesOntoTheKernelPosition) {
@@ -104,7 +104,7 @@ TEST_F(BulletVisualTest, ArtThatKeepsToTheCastersSideIsMirroredByTheCastersFacin
   };
   for (const Case& c : {Case{TSVector::left, 1.0f}, Case{TSVector::right, -1.0f}}) {
     bullets.caster->SetForward(c.casterForward);
-    auto elem = test::FlyElem("6");
+    auto elem = BattleCore::test::FlyElem("6");
     elem->m_layerMask->m_maskActor = false;
     elem->m_bulletData->m_bulletEffect->m_templatePath = "Effect/fxt_orb";
     elem->m_bulletData->m_isSameCasterForward = true;
@@ -134,7 +134,7 @@ TEST_F(BulletVisualTest, ABulletWithoutArtFollowsEventsAndFreesCleanly) {
 
 TEST_F(BulletVisualTest, ABulletFreedBeforeItShowsLeavesNoTimerAndNoArt) {
   int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
-  auto elem = test::FlyElem("6");
+  auto elem = BattleCore::test::FlyElem("6");
   elem->m_bulletData->m_bulletEffect->m_templatePath = "Effect/fxt_orb";
   elem->m_bulletData->m_delayShowBullet = D("5");
   CreatFlyBulletParam fly = CreatFlyBulletParam::CreateParam(elem, nullptr);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "../../FeatureTables.h"
 #include "../../config/TableFixture.h"
+#include "../../core/CoreTestSupport.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
@@ -66,6 +70,7 @@ class MainLevelPageIconsTest : public testing::UITest {
     LevelCfgMgr::Instance().GetLevelCfgs(101);
     PlayerLevelData::GetChapterCfg(101);
   }
+  static void TearDownTestSuite() { test::LoadBuiltLevelTables(); }
   MainLevelPageIconsTest() {
     AddTemplatesOnce(kTemplates, "MainLevelPageIconsTest");
     TimeUtil::SetServerTime(kNow, 0);
@@ -253,11 +258,14 @@ TEST_F(MainLevelPageIconsTest, TheTourDotWaitsForTheRewardsToAgeAndTheFastTourMa
                                             {.AwardItemType = 2, .AwardItemCnt = 1},
                                             {.AwardItemType = 2, .AwardItemCnt = 1}}};
   const auto wait = static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(277));
-  const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
-  shown.RefreshReceiveRed(now - wait, three);  // exactly parameter 277 ago
-  EXPECT_FALSE(dot.ActiveSelf());
-  shown.RefreshReceiveRed(now - wait - 1, three);
-  EXPECT_TRUE(dot.ActiveSelf());
+  const auto [dotAtTheWait, dotPastTheWait] = testing::AtServerSecond(static_cast<int32_t>(kNow), [&] {
+    shown.RefreshReceiveRed(kNow - wait, three);  // exactly parameter 277 ago
+    const bool at = dot.ActiveSelf();
+    shown.RefreshReceiveRed(kNow - wait - 1, three);
+    return std::pair{at, dot.ActiveSelf()};
+  });
+  EXPECT_FALSE(dotAtTheWait);
+  EXPECT_TRUE(dotPastTheWait);
   shown.RefreshReceiveRed(kNow - 7200, {});
   EXPECT_FALSE(dot.ActiveSelf());
 

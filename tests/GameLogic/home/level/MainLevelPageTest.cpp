@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../FeatureTables.h"
 #include "../../config/TableFixture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
@@ -63,6 +64,7 @@ class MainLevelPageTest : public testing::UITest {
     LevelCfgMgr::Instance().GetLevelCfgs(101);
     PlayerLevelData::GetChapterCfg(101);
   }
+  static void TearDownTestSuite() { test::LoadBuiltLevelTables(); }
   MainLevelPageTest() {
     AddTemplatesOnce(kTemplates, "MainLevelPageTest");
     ClientSaveData::Instance().SetRoleId(5001);

@@ -61,7 +61,7 @@ class WideWFont : public engine::ui::testing::FixedFont {
 
 class RichTextItemTest : public engine::ui::testing::UiTest {
  protected:
-  RichTextItemTest() {
+  RichTextItemTest() : saved(RichTextCfgHelper::Save()) {
     RichTextCfgHelper::Reset();
     RichTextCfgHelper::SetIconPrefix("[icon_");
     RichTextCfgHelper::SetSpriteTool(&sprites);
@@ -70,7 +70,9 @@ class RichTextItemTest : public engine::ui::testing::UiTest {
     item->m_fontSize = 20;  // 10 pixels a Latin character
     item->m_iconSize = 20;
   }
-  ~RichTextItemTest() override { RichTextCfgHelper::Reset(); }
+  // The game's faces and icons go back for the tests that follow.
+  ~RichTextItemTest() override { RichTextCfgHelper::Restore(std::move(saved)); }
+  RichTextCfgHelper::Tables saved;
 
   std::vector<std::string> RowTexts(size_t row) const {
     std::vector<std::string> texts;

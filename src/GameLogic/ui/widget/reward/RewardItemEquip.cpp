@@ -152,7 +152,7 @@ void RewardItemEquip::FillGoodsMarks() {
 void RewardItemEquip::FillEquipMarks(bool showPinJie, const PlayerData* otherplayer) {
   const ResDef::EquipConfig* equip = m_curInfo->ConfigData()->EquipCfg();
   m_goPinJie->SetActive(showPinJie);
-  m_textPinJie->SetText(std::to_string(equip != nullptr ? equip->PinJie : 1) + "阶");
+  m_textPinJie->SetText(UICommonCfg::GetEquipGradeMark(equip != nullptr ? equip->PinJie : 1));
   SetSuitMark(showPinJie);
   if (IsWorn(otherplayer)) {
     ApplyWornMarks(true);

@@ -4,6 +4,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/player/ItemConfigData.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
@@ -45,8 +46,7 @@ void RewardItemEx::ShowPinJie(bool showPinJie) {
   }
   m_goPinJie->SetActive(showPinJie);
   if (m_textPinJie != nullptr) {
-    m_textPinJie->SetText(std::to_string(config->Pinjie()) +
-                          TextConfigMgr::Instance().GetText(ResDef::TextDefine::LabelId21180102));
+    m_textPinJie->SetText(UICommonCfg::GetEquipGradeMark(config->Pinjie()));
   }
 }
 

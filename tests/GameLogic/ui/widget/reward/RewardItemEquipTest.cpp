@@ -54,8 +54,8 @@ TEST_F(RewardItemEquipTest, CountsAndLevelsReadAsTheirFillWrites) {
   EXPECT_EQ(Num(*item), "Lv3");
   EXPECT_TRUE(NumBg(*item));
   EXPECT_TRUE(item->PinJieMark()->ActiveSelf());
-  EXPECT_EQ(item->PinJieText()->GetText(), "3阶");
-  EXPECT_FALSE(item->SuitMark()->ActiveSelf());  // its suit's name holds no words to show: no empty label
+  EXPECT_EQ(item->PinJieText()->GetText(), "3 grade");  // the grade and the text table's suffix
+  EXPECT_FALSE(item->SuitMark()->ActiveSelf());         // its suit's name holds no words to show: no empty label
   item->RefreshData(BootyHelper::GetBaseShowData(5201, 1, 7), 1, 3);
   EXPECT_EQ(Num(*item), "LV3");
 

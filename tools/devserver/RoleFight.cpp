@@ -1,0 +1,51 @@
+#include "devserver/RoleFight.h"
+
+#include "GameProto/res/Attr.h"
+#include "devserver/ClientTables.h"
+#include "devserver/GrowthRules.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int32_t kRoleFightHealth = 1;
+constexpr int32_t kRoleFightDamage = 2;
+constexpr int32_t kFightFlat = 1;
+constexpr int32_t kFightJointRate = 2;
+constexpr int32_t kFightSeparateRate = 3;
+
+double BaseAttr(int32_t attrId) {
+  if (attrId == kRoleFightHealth) return kRoleBaseHp;
+  return attrId == kRoleFightDamage ? kRoleBaseDamage : 0;
+}
+
+}  // namespace
+
+std::map<int32_t, double> RoleAttributes(const StoredRole& role) {
+  std::map<int32_t, double> attributes;
+  for (const ResDef::AttrDataConfig& row : ClientTable<ResDef::AttrDataConfig>()) {
+    if (row.AttrID == 0 || attributes.contains(row.AttrID)) continue;
+    const double value =
+        BaseAttr(row.AttrID) + EquipAttr(role, row.AttrID) + MountWingAttr(role, static_cast<int16_t>(row.AttrID));
+    if (value != 0) attributes[row.AttrID] = value;
+  }
+  return attributes;
+}
+
+uint32_t FightScore(const std::map<int32_t, double>& attributes) {
+  double flat = 0, joint = 1, separate = 1;
+  for (const auto& [attrId, value] : attributes) {
+    const auto* row = FindRow<ResDef::AttrDataConfig>([&](const auto& r) { return r.AttrID == attrId; });
+    if (row == nullptr) continue;
+    const double weighed = value * row->FightValWeight;
+    if (row->FightValType == kFightFlat) flat += weighed;
+    if (row->FightValType == kFightJointRate) joint += weighed;
+    if (row->FightValType == kFightSeparateRate) separate *= 1 + weighed;
+  }
+  const double score = separate * (joint * flat) + 0.5;
+  return score <= 0 ? 0 : static_cast<uint32_t>(score);
+}
+
+uint32_t RoleFight(const StoredRole& role) { return FightScore(RoleAttributes(role)); }
+
+}  // namespace devserver
