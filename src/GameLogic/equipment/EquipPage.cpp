@@ -148,7 +148,9 @@ void EquipPage::BindMemberProperty() {
   m_itemFuncBtn->SetActive(false);
   m_itemTap->SetActive(false);
   CreateModel();
-  m_frGameTimer = AddFrameTimerCb({this, &EquipPage::OnDelayFrameRefresh});
+  // Once, at the next frame: a refresh on every frame would put the bag back at its top while it is scrolled.
+  m_frGameTimer =
+      GameTimerMgr::Instance().CreateOnceFrameTimer("DelayFrameRefresh", {this, &EquipPage::OnDelayFrameRefresh});
   m_btnScrollbar->OnValueChanged().AddListener({this, [this](engine::Vec2) { OnScrollValueChanged(); }});
 }
 

@@ -46,7 +46,12 @@ engine::Node* PageNode(const char* page) {
 std::vector<std::string> HomeListFaults(Game& game, DesktopInput& mouse, glm::vec2 screen) {
   ListScrollHost host{[&game] { game.Step(); }, &DrawnAt, screen};
   host.drag = [&mouse](glm::vec2 from, glm::vec2 to, int steps) { mouse.Drag(from, to, steps); };
-  host.wheel = [&mouse](glm::vec2 at, float notches) { mouse.Wheel(at, notches); };
+  host.wheel = [&game, &mouse](glm::vec2 at, float notches) {
+    mouse.MoveTo(at);
+    game.WaitForAnswers();
+    mouse.Wheel(at, notches);
+  };
+  host.settle = [&game] { game.WaitForAnswers(); };
   UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
   if (home == nullptr || home->gameObject() == nullptr) return {"no home window"};
   return ListsThatDoNotScroll(*home->gameObject(), host);

@@ -39,6 +39,24 @@ bool OnScreen(glm::vec2 point, glm::vec2 screen) {
   return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
 }
 
+// A recycling list's content only spans the rows it shows, never much longer than its view: the rows of its own
+// count that lie before or after those are what it hides.
+int HiddenRows(const engine::ui::LoopListView& loop) {
+  const std::vector<engine::Node*> shown = loop.ShownItems();
+  if (shown.empty()) return 0;
+  const int end = loop.KnownEnd() >= 0 ? std::min(loop.KnownEnd(), loop.ItemCount()) : loop.ItemCount();
+  // An open count with no end met yet says nothing of what follows.
+  if (end == std::numeric_limits<int>::max()) return 0;
+  const auto index = [](engine::Node* row) { return row->GetComponent<engine::ui::LoopListItem>()->ItemIndex(); };
+  return index(shown.front()) + std::max(0, end - 1 - index(shown.back()));
+}
+
+// How much longer than its view a recycling list is, its hidden rows taken as long as the shown ones.
+float RecyclingOverflow(const engine::ui::LoopListView& loop, float shown, float view) {
+  const float row = shown / static_cast<float>(std::max(1, loop.ShownItemCount()));
+  return std::max(1.0f, shown - view + row * static_cast<float>(HiddenRows(loop)));
+}
+
 std::vector<LongList> FindLongLists(engine::Node& root, glm::vec2 screen,
                                     const std::function<glm::vec2(const engine::Node&)>& windowPoint) {
   engine::ui::LayoutRebuilder::RebuildDirty();
@@ -50,6 +68,14 @@ std::vector<LongList> FindLongLists(engine::Node& root, glm::vec2 screen,
     const engine::Rect view = scroll->Viewport().WorldRect();
     const engine::Rect shown = content->WorldRect();
     if (view.w < 1 || view.h < 1) continue;
+    auto* loop = scroll->GetNode().GetComponent<engine::ui::LoopListView>();
+    if (loop != nullptr && HiddenRows(*loop) > 0) {
+      const int axis = scroll->Vertical() ? 1 : 0;
+      const float overflow =
+          axis == 1 ? RecyclingOverflow(*loop, shown.h, view.h) : RecyclingOverflow(*loop, shown.w, view.w);
+      lists.push_back({scroll, axis, overflow});
+      continue;
+    }
     // A vertical list is probed up and down, a list of one axis along it.
     if (scroll->Vertical() && shown.h > view.h + 2) {
       lists.push_back({scroll, 1, shown.h - view.h});
@@ -100,6 +126,10 @@ float MovedSince(const LongList& list, const Mark& mark) {
 // The finger's way along the list's axis, in window pixels, that brings on what the list hides: up the screen
 // while it shows its top, left while it shows its left end.
 float FingerWay(const LongList& list) {
+  if (engine::ui::LoopListView* loop = Recycling(list)) {
+    const bool atStart = loop->ShownItemByIndex(0) != nullptr;
+    return atStart ? -1.0f : 1.0f;
+  }
   const float n = list.scroll->NormalizedPosition()[list.axis];
   return list.axis == 1 ? (n >= 0.5f ? -1.0f : 1.0f) : (n < 0.5f ? -1.0f : 1.0f);
 }
@@ -142,8 +172,19 @@ void Wheel(const ListScrollHost& host, glm::vec2 at, float way) {
   host.step();
 }
 
+// Puts the list back where the mark was taken: a recycling list by its row, as its content holds only those shown.
+void PutBack(const LongList& list, const Mark& mark, glm::vec2 normalized) {
+  if (engine::ui::LoopListView* loop = Recycling(list); loop != nullptr && mark.row >= 0) {
+    loop->MovePanelToItemIndex(mark.row, list.axis == 1 ? -mark.at : mark.at);
+  } else {
+    list.scroll->SetNormalizedPosition(normalized);
+  }
+  list.scroll->StopMovement();
+}
+
 // Why the list did not follow a drag and a wheel step, or empty when it did.
 std::string Probe(const LongList& list, const ListScrollHost& host) {
+  if (host.settle) host.settle();
   const glm::vec2 point = host.windowPoint(list.scroll->Viewport().GetNode());
   if (std::string cover = Covered(list, point); !cover.empty()) {
     return "a press in its middle lands on " + cover;
@@ -161,16 +202,17 @@ std::string Probe(const LongList& list, const ListScrollHost& host) {
     why = lumo::Format("a drag of {0} moved it {1}", kDragPixels, moved);
   }
   if (why.empty() && list.axis == 1) {
-    list.scroll->SetNormalizedPosition(start);
+    PutBack(list, before, start);
     host.step();
+    if (host.settle) host.settle();
     const Mark wheelBefore = MarkOf(list);
     Wheel(host, point, way);
     list.scroll->StopMovement();
-    if (MovedSince(list, wheelBefore) < 0.5f * std::min(list.overflow, kWheelStep)) {
-      why = "a wheel step does not move it";
+    if (const float moved = MovedSince(list, wheelBefore); moved < 0.5f * std::min(list.overflow, kWheelStep)) {
+      why = lumo::Format("a wheel step of {0} moved it {1}", kWheelStep, moved);
     }
   }
-  list.scroll->SetNormalizedPosition(start);
+  PutBack(list, before, start);
   host.step();
   return why;
 }

@@ -25,6 +25,8 @@ struct ListScrollHost {
   // default straight into the event system.
   std::function<void(glm::vec2 from, glm::vec2 to, int steps)> drag;
   std::function<void(glm::vec2 at, float notches)> wheel;
+  // Runs before each gesture until the game takes input again (the waiting window of a request covers it all).
+  std::function<void()> settle;
 };
 
 // One line for each list under `root` that a drag or a wheel step does not move, naming the list and why.

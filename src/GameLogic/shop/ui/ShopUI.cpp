@@ -11,6 +11,7 @@
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IShopLogicEvent.h"
 #include "GameLogic/forge/ForgeNotch.h"
@@ -59,13 +60,17 @@ void ShopGoodsListPage::BindMemberProperty() {
 }
 
 void ShopGoodsListPage::OnCreate() {
-  AddFrameTimerCb(lumo::Callback<void()>(this, [this] {
-    UpdateUI();
-    if (m_goScrollRect != nullptr && m_goScrollRect->LoopRectView() != nullptr) {
-      m_goScrollRect->LoopRectView()->MovePanelToItemIndex(0, 0);
-    }
-  }));
+  // Once: filling the list again on every frame would hold it at its top against any drag or wheel.
+  m_firstFill = GameTimerMgr::Instance().CreateOnceFrameTimer(
+      "ShopGoodsListPage", {this, [this] {
+                              UpdateUI();
+                              if (m_goScrollRect != nullptr && m_goScrollRect->LoopRectView() != nullptr) {
+                                m_goScrollRect->LoopRectView()->MovePanelToItemIndex(0, 0);
+                              }
+                            }});
 }
+
+void ShopGoodsListPage::OnDestroy() { GameTimerMgr::Instance().DestroyTimer(m_firstFill); }
 
 void ShopGoodsListPage::SetRowCount(size_t entries) {
   if (m_goScrollRect == nullptr || m_goScrollRect->LoopRectView() == nullptr) return;

@@ -60,6 +60,7 @@ class ShopGoodsListPage : public ChildPageBase {
   void BindMemberProperty() override;
   // The first fill waits a frame: a list laid out before its view has a size scrolls its rows out of sight.
   void OnCreate() override;
+  void OnDestroy() override;
   virtual engine::Node* OnGetItemByIndex(engine::ui::LoopListView& list, int index) = 0;
   void SetRowCount(size_t entries);
   void RefreshShown();
@@ -67,6 +68,7 @@ class ShopGoodsListPage : public ChildPageBase {
 
   UILoopListViewWidget<ShopUIItemGroup>* m_goScrollRect = nullptr;
   engine::Node* m_itemGroup = nullptr;
+  GameTimerPtr m_firstFill;
 };
 
 class ShopDirectedBuyPage : public ShopGoodsListPage {
