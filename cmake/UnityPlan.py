@@ -12,9 +12,10 @@ feature into the next unless the next one's name starts a unit: one feature in `
 name, so that where units start does not depend on how many sources the features before hold. A new source then
 changes its own unit's text alone, and the compiler cache keeps every other unit. A unit also ends before a source
 that defines a file-local name that one of its sources defines too (what scripts/check-names reports within one
-folder, or an overload of one of its file-local functions), which would not compile in one unit, and after a
-source that leaves a `using namespace` or a macro behind. A source whose file-local name a header of the checkout
-declares too builds alone.
+folder, or an overload of one of its file-local functions), which would not compile in one unit, after a source
+that leaves a macro behind, and after one that leaves a `using namespace` behind unless the next source gives the
+same directive itself. A source whose file-local name a header of the checkout
+declares too shares no unit with a source that includes that header, directly or through other headers.
 """
 import argparse
 import collections
@@ -64,18 +65,72 @@ FUNCTION = re.compile(r"^(?:template <.*> )?(?:static |inline |constexpr |const 
 DEFINE = re.compile(r"^#\s*define (\w+)")
 UNDEF = re.compile(r"^#\s*undef (\w+)")
 USING_NAMESPACE = re.compile(r"^using namespace ")
+INCLUDE = re.compile(r'^#\s*include "([^"]+)"')
+# Where the sources' quoted includes are found (the targets' include folders); generated headers are left out, as
+# they include no header of the checkout that declares a source's file-local name.
+INCLUDE_ROOTS = ("", "src", "tests", "tools", "tools/content")
+
+
+class Includes:
+    """The headers of the checkout that a file includes, directly or through other headers, as absolute paths."""
+
+    def __init__(self):
+        self.closures = {}
+        self.directs = {}
+
+    def direct(self, path):
+        if path not in self.directs:
+            self.directs[path] = self._read(path)
+        return self.directs[path]
+
+    def _read(self, path):
+        found = []
+        try:
+            with open(path, encoding="utf-8", errors="replace") as lines:
+                for line in lines:
+                    if match := INCLUDE.match(line):
+                        found.extend(self.resolve(path, match.group(1)))
+        except OSError:
+            pass
+        return found
+
+    @staticmethod
+    def resolve(path, name):
+        for folder in (os.path.dirname(path),) + tuple(os.path.join(ROOT, root) for root in INCLUDE_ROOTS):
+            candidate = os.path.normpath(os.path.join(folder, name))
+            if os.path.isfile(candidate):
+                return [candidate]
+        return []
+
+    def closure(self, path):
+        if path in self.closures:
+            return self.closures[path]
+        seen, todo = set(), [path]
+        while todo:
+            current = todo.pop()
+            for header in self.direct(current):
+                if header not in seen:
+                    seen.add(header)
+                    todo.append(header)
+        self.closures[path] = frozenset(seen)
+        return self.closures[path]
 
 
 class Source:
     """What a source brings into a unit: its file-local names and its own header's classes, as (scope, name) ->
     what the name stands for (the source itself, the header, or an alias's type, which another source may repeat),
-    and whether it leaves a `using namespace` or a macro behind for the sources after it."""
+    and the `using namespace` directives and macros that it leaves behind for the sources after it."""
 
-    def __init__(self, check_names, public, path):
+    def __init__(self, check_names, public, includes, path):
         self.path = path
         self.names = {}
-        self.leaks = False
-        self.alone = False
+        # The `using namespace` directives it leaves behind (by the namespace they stand in), and whether it leaves a
+        # macro defined.
+        self.usings = set()
+        self.macros = False
+        # The headers that declare one of its file-local names, and the headers it includes.
+        self.hidden = set()
+        self.includes = frozenset()
         if not os.path.isfile(path):
             return
         locals_ = set()
@@ -88,7 +143,9 @@ class Source:
             for scope, cls, _ in check_names.definitions(header):
                 self.names.setdefault((scope, cls), "class in " + header)
         self._scan(check_names, path)
-        self.alone = any(hides(public, scope, local) for scope, local in locals_)
+        for scope, local in locals_:
+            self.hidden |= hides(public, scope, local)
+        self.includes = includes.closure(path)
 
     def _scan(self, check_names, path):
         defined = set()
@@ -98,10 +155,10 @@ class Source:
             elif match := UNDEF.match(line):
                 defined.discard(match.group(1))
             elif USING_NAMESPACE.match(line):
-                self.leaks = True
+                self.usings.add(("::".join(name or "{anonymous}" for name in stack), line.strip()))
             else:
                 self._scan_line(check_names, line, stack)
-        self.leaks = self.leaks or bool(defined)
+        self.macros = bool(defined)
 
     def _scan_line(self, check_names, line, stack):
         scope = "::".join(name for name in stack if name)
@@ -122,23 +179,23 @@ def public_names(check_names):
     """What the checkout's headers declare at namespace scope (types, functions, constants), as (scope, name): a
     source whose file-local name is one of them clashes with any source before it in a unit that includes that
     header, and with the header itself when a later source includes it, so it builds in a unit of its own."""
-    names = collections.defaultdict(set)
+    names = collections.defaultdict(dict)
     for top in ("src", "tools", "tests"):
         for folder, _, files in os.walk(os.path.join(ROOT, top)):
             for name in files:
                 if name.endswith(".h"):
-                    for scope, declared in header_names(check_names, os.path.join(folder, name)):
-                        names[(scope, declared.split("(")[0])].add(declared)
+                    path = os.path.normpath(os.path.join(folder, name))
+                    for scope, declared in header_names(check_names, path):
+                        names[(scope, declared.split("(")[0])].setdefault(declared, set()).add(path)
     return names
 
 
 def hides(public, scope, local):
-    """Whether a file-local name clashes with what a header declares: any two of one spelling do, but for two
-    functions whose parameters differ, which overload."""
-    declared = public.get((scope, local.split("(")[0]))
-    if not declared:
-        return False
-    return "(" not in local or local in declared or any("(" not in other for other in declared)
+    """The headers whose declarations a file-local name clashes with: any of one spelling, even a function with
+    other parameters, since a later source's code in the unit's anonymous namespace finds the file-local one first
+    and looks no further (a test's own `Open(const char*)` hides `PveGameSteps.h`'s `Open<T>()`)."""
+    declared = public.get((scope, local.split("(")[0]), {})
+    return {header for headers in declared.values() for header in headers}
 
 
 def header_names(check_names, path):
@@ -164,29 +221,29 @@ def starts_unit(name, spread):
     return zlib.crc32(name.encode()) % spread == 0
 
 
-def plan_run(sources, check_names, public, batch, spread, binary_dir):
+def plan_run(sources, check_names, public, includes, batch, spread, binary_dir):
     """sources: [(root, path)] of one run; yields lists of them, one per unit."""
-    unit, defined = [], {}
+    unit, defined, hidden, included, leaked, macros = [], {}, set(), set(), set(), False
     for root, path in sources:
-        source = Source(check_names, public, os.path.join(ROOT if root == "source" else binary_dir, path))
-        if source.alone:
-            if unit:
-                yield unit
-            yield [(root, path)]
-            unit, defined = [], {}
-            continue
+        source = Source(check_names, public, includes, os.path.join(ROOT if root == "source" else binary_dir, path))
         own = source.names
         clash = any(key in defined and defined[key] != value for key, value in own.items())
+        # A file-local name that a header declares too clashes with that header wherever the unit includes it.
+        clash = clash or bool(source.hidden & (included | source.includes)) or bool(hidden & source.includes)
+        # A `using namespace` left behind changes nothing for a source that gives the same directive itself (the
+        # sources of the battle's core all use its shared namespaces); a macro left behind ends the unit.
+        clash = clash or macros or not leaked <= source.usings
         new_feature = bool(unit) and feature(path) != feature(unit[-1][1])
         new_root = bool(unit) and root != unit[-1][0]
         if unit and (len(unit) == batch or clash or new_root or (new_feature and starts_unit(feature(path), spread))):
             yield unit
-            unit, defined = [], {}
+            unit, defined, hidden, included, leaked = [], {}, set(), set(), set()
         unit.append((root, path))
         defined.update(own)
-        if source.leaks:
-            yield unit
-            unit, defined = [], {}
+        hidden |= source.hidden
+        included |= source.includes
+        leaked |= source.usings
+        macros = source.macros
     if unit:
         yield unit
 
@@ -201,6 +258,7 @@ def main():
     args = parser.parse_args()
     check_names = load_check_names()
     public = public_names(check_names)
+    includes = Includes()
     runs = collections.OrderedDict()
     with open(args.input, encoding="utf-8") as lines:
         for line in lines:
@@ -209,7 +267,7 @@ def main():
     out = []
     units = collections.Counter()
     for (target, _), sources in runs.items():
-        for unit in plan_run(sources, check_names, public, args.batch, max(args.spread, 1), args.binary_dir):
+        for unit in plan_run(sources, check_names, public, includes, args.batch, max(args.spread, 1), args.binary_dir):
             if len(unit) < 2:
                 continue
             out.extend(f"{target}\t{units[target]}\t{root}\t{path}\n" for root, path in unit)

@@ -19,7 +19,7 @@ CSRelayPkg Make(RelayCmd cmd) { return BattleCore::FProtoUtil::CreateRelayPkg(st
 
 // Keys that nobody can guess from a room's id or from another player's key, distinct within the room and never 0.
 std::vector<uint32_t> RelayRooms::NewKeys(size_t count) {
-  static std::mt19937 generator{std::random_device{}()};
+  thread_local std::mt19937 generator{std::random_device{}()};
   std::vector<uint32_t> keys;
   while (keys.size() < count) {
     const uint32_t key = static_cast<uint32_t>(generator());

@@ -13,6 +13,12 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::AchieveBaseConfig>;
+extern template class ResDataBase<ResDef::NewGuideTaskConfig>;
+extern template class ResDictionary<uint32_t, ResDef::AchieveBaseConfig>;
+extern template class ResDictionary<int32_t, ResDef::NewGuideTaskConfig>;
+
 class AchieveConfigMgr : public Singleton<AchieveConfigMgr> {
  public:
   AchieveConfigMgr();

@@ -13,6 +13,22 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::BianShenParamConfig>;
+extern template class ResDataBase<ResDef::BianShenLevelConfig>;
+extern template class ResDataBase<ResDef::BianShenBaseConfig>;
+extern template class ResDataBase<ResDef::BianShenSkillActivateConfig>;
+extern template class ResDataBase<ResDef::BianShenSkillLvUpConfig>;
+extern template class ResDataBase<ResDef::BianShenUpStarLvConfig>;
+extern template class ResDataBase<ResDef::BianShenFightConfig>;
+extern template class ResDictionary<int32_t, ResDef::BianShenParamConfig>;
+extern template class ResDictionary<uint64_t, ResDef::BianShenLevelConfig>;
+extern template class ResDictionary<uint32_t, ResDef::BianShenBaseConfig>;
+extern template class ResDictionary<uint64_t, ResDef::BianShenSkillActivateConfig>;
+extern template class ResDictionary<std::string, ResDef::BianShenSkillLvUpConfig>;
+extern template class ResDictionary<uint64_t, ResDef::BianShenUpStarLvConfig>;
+extern template class ResDictionary<uint32_t, ResDef::BianShenFightConfig>;
+
 class BianShenConfigMgr : public Singleton<BianShenConfigMgr> {
  public:
   BianShenConfigMgr();

@@ -14,6 +14,12 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::ChatChannelConfig>;
+extern template class ResDataBase<ResDef::MultiplayerExpressionConfig>;
+extern template class ResDictionary<int32_t, ResDef::ChatChannelConfig>;
+extern template class ResDictionary<uint64_t, ResDef::MultiplayerExpressionConfig>;
+
 class ChatConfigMgr : public Singleton<ChatConfigMgr> {
  public:
   ChatConfigMgr();

@@ -12,6 +12,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::CommonEffectConfig>;
+extern template class ResDictionary<uint32_t, ResDef::CommonEffectConfig>;
+
 class CommonEffectConfigMgr : public Singleton<CommonEffectConfigMgr> {
  public:
   CommonEffectConfigMgr();

@@ -9,6 +9,9 @@
 #include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
+
+template class ResDataBase<ResDef::UIAtlasConvConfig>;
+template class ResDictionary<std::string, ResDef::UIAtlasConvConfig>;
 namespace {
 
 std::unique_ptr<LocalizationManager>& Held() {

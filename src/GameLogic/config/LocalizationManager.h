@@ -19,6 +19,10 @@ class Node;
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::UIAtlasConvConfig>;
+extern template class ResDictionary<std::string, ResDef::UIAtlasConvConfig>;
+
 std::string_view LocalAreaName(LocalAreaType area);
 
 // The voice service's application key and secret of each area group; settings of the build.

@@ -10,6 +10,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::LadderPriceConfig>;
+extern template class ResDictionary2<int32_t, int32_t, ResDef::LadderPriceConfig>;
+
 class ParamConfigMgr {
  public:
   ParamConfigMgr();

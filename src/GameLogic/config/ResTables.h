@@ -2,6 +2,10 @@
 
 // Lazily loaded keyed tables. A feature's configuration manager binds each table to its key converters; the file
 // is read on the first access, once, whatever the outcome, and the rows then live as long as the table.
+//
+// The members are defined below the classes rather than inside them, so that a manager can declare its tables
+// `extern template class` in its header and instantiate them once in its source: the sources that read a table
+// then compile a call, not the table's lookup, load and reader.
 
 #include <cstdint>
 #include <functional>
@@ -33,10 +37,7 @@ class ResDataBase {
   virtual ~ResDataBase() = default;
 
   // All rows in file order; empty when the load failed.
-  std::span<const T> RawList() {
-    CheckLoad();
-    return listValid_ ? std::span<const T>(rows_) : std::span<const T>();
-  }
+  std::span<const T> RawList();
 
  protected:
   // Whether Init ran; a table that was never bound reads nothing.
@@ -44,24 +45,35 @@ class ResDataBase {
   // Builds the class's own view of the rows; false when the rows are not to be listed.
   virtual bool Build() = 0;
 
-  void CheckLoad() {
-    if (m_loaded) return;
-    m_loaded = true;
-    if (!Bound()) return;
-    auto rows = ResBinUtil::ReadResBin<T>();
-    if (!rows) return;
-    rows_ = std::move(*rows);
-    listValid_ = Build();
-  }
-
-  [[noreturn]] static void Missing(const std::string& key) {
-    throw std::out_of_range(lumo::Format("table {0} has no row {1}", T::kName, key));
-  }
+  void CheckLoad();
+  [[noreturn]] static void Missing(const std::string& key);
 
   std::vector<T> rows_;
   bool m_loaded = false;
   bool listValid_ = false;
 };
+
+template <class T>
+std::span<const T> ResDataBase<T>::RawList() {
+  CheckLoad();
+  return listValid_ ? std::span<const T>(rows_) : std::span<const T>();
+}
+
+template <class T>
+void ResDataBase<T>::CheckLoad() {
+  if (m_loaded) return;
+  m_loaded = true;
+  if (!Bound()) return;
+  auto rows = ResBinUtil::ReadResBin<T>();
+  if (!rows) return;
+  rows_ = std::move(*rows);
+  listValid_ = Build();
+}
+
+template <class T>
+void ResDataBase<T>::Missing(const std::string& key) {
+  throw std::out_of_range(lumo::Format("table {0} has no row {1}", T::kName, key));
+}
 
 // One row per key.
 template <class K, class T>
@@ -70,37 +82,49 @@ class ResDictionary : public ResDataBase<T> {
   using Map = lumo::OrderedMap<K, const T*, KeyHash<K>>;
 
   void Init(std::function<K(const T&)> convKey) { m_convKey = std::move(convKey); }
-  const Map& Data() {
-    this->CheckLoad();
-    return m_data;
-  }
-  const T* Find(const K& key) {
-    auto* found = Data().Find(key);
-    return found ? *found : nullptr;
-  }
-  const T& At(const K& key) {
-    if (const T* row = Find(key)) return *row;
-    this->Missing(lumo::FormatValue(lumo::FormatArg(key), ""));
-  }
+  const Map& Data();
+  const T* Find(const K& key);
+  const T& At(const K& key);
 
  protected:
   bool Bound() const override { return static_cast<bool>(m_convKey); }
   // A repeated key stops the read there; the rows before it stay reachable, the list is empty.
-  bool Build() override {
-    for (size_t i = 0; i < this->rows_.size(); ++i) {
-      const T& row = this->rows_[i];
-      const K key = m_convKey(row);
-      if (!m_data.TryAdd(key, &row).second) {
-        BLogger::EditorFatal("配置表: {0} 第{1}行 有重复键值: {2} ", T::kName, i + 1, key);
-        return false;
-      }
-    }
-    return true;
-  }
+  bool Build() override;
 
   std::function<K(const T&)> m_convKey;
   Map m_data;
 };
+
+template <class K, class T>
+auto ResDictionary<K, T>::Data() -> const Map& {
+  this->CheckLoad();
+  return m_data;
+}
+
+template <class K, class T>
+const T* ResDictionary<K, T>::Find(const K& key) {
+  auto* found = Data().Find(key);
+  return found ? *found : nullptr;
+}
+
+template <class K, class T>
+const T& ResDictionary<K, T>::At(const K& key) {
+  if (const T* row = Find(key)) return *row;
+  this->Missing(lumo::FormatValue(lumo::FormatArg(key), ""));
+}
+
+template <class K, class T>
+bool ResDictionary<K, T>::Build() {
+  for (size_t i = 0; i < this->rows_.size(); ++i) {
+    const T& row = this->rows_[i];
+    const K key = m_convKey(row);
+    if (!m_data.TryAdd(key, &row).second) {
+      BLogger::EditorFatal("配置表: {0} 第{1}行 有重复键值: {2} ", T::kName, i + 1, key);
+      return false;
+    }
+  }
+  return true;
+}
 
 // The rows of each key, in file order.
 template <class K, class T>
@@ -109,26 +133,40 @@ class ResDictionaryList : public ResDataBase<T> {
   using Map = lumo::OrderedMap<K, std::vector<const T*>, KeyHash<K>>;
 
   void Init(std::function<K(const T&)> convKey) { m_convKey = std::move(convKey); }
-  const Map& Data() {
-    this->CheckLoad();
-    return m_data;
-  }
-  const std::vector<const T*>* Find(const K& key) { return Data().Find(key); }
-  const std::vector<const T*>& At(const K& key) {
-    if (auto* rows = Find(key)) return *rows;
-    this->Missing(lumo::FormatValue(lumo::FormatArg(key), ""));
-  }
+  const Map& Data();
+  const std::vector<const T*>* Find(const K& key);
+  const std::vector<const T*>& At(const K& key);
 
  protected:
   bool Bound() const override { return static_cast<bool>(m_convKey); }
-  bool Build() override {
-    for (const T& row : this->rows_) m_data[m_convKey(row)].push_back(&row);
-    return true;
-  }
+  bool Build() override;
 
   std::function<K(const T&)> m_convKey;
   Map m_data;
 };
+
+template <class K, class T>
+auto ResDictionaryList<K, T>::Data() -> const Map& {
+  this->CheckLoad();
+  return m_data;
+}
+
+template <class K, class T>
+const std::vector<const T*>* ResDictionaryList<K, T>::Find(const K& key) {
+  return Data().Find(key);
+}
+
+template <class K, class T>
+const std::vector<const T*>& ResDictionaryList<K, T>::At(const K& key) {
+  if (auto* rows = Find(key)) return *rows;
+  this->Missing(lumo::FormatValue(lumo::FormatArg(key), ""));
+}
+
+template <class K, class T>
+bool ResDictionaryList<K, T>::Build() {
+  for (const T& row : this->rows_) m_data[m_convKey(row)].push_back(&row);
+  return true;
+}
 
 // One row per pair of keys.
 template <class K1, class K2, class T>
@@ -141,45 +179,57 @@ class ResDictionary2 : public ResDataBase<T> {
     m_convKey1 = std::move(convKey1);
     m_convKey2 = std::move(convKey2);
   }
-  const Map& Data() {
-    this->CheckLoad();
-    return m_data;
-  }
-  const T* Find(const K1& key1, const K2& key2) {
-    const Inner* inner = Data().Find(key1);
-    const T* const* row = inner ? inner->Find(key2) : nullptr;
-    return row ? *row : nullptr;
-  }
-  const T& At(const K1& key1, const K2& key2) {
-    if (const T* row = Find(key1, key2)) return *row;
-    this->Missing(lumo::Format("{0}, {1}", key1, key2));
-  }
+  const Map& Data();
+  const T* Find(const K1& key1, const K2& key2);
+  const T& At(const K1& key1, const K2& key2);
 
  protected:
   bool Bound() const override { return m_convKey1 && m_convKey2; }
-  bool Build() override {
-    for (const T& row : this->rows_) {
-      const K1 k1 = m_convKey1(row);
-      const K2 k2 = m_convKey2(row);
-      if (!m_data[k1].TryAdd(k2, &row).second) {
-        BLogger::Warning("配置表: {0} 有重复键值: {1}, {2}", T::kName, k1, k2);
-        return false;
-      }
-    }
-    return true;
-  }
+  bool Build() override;
 
   std::function<K1(const T&)> m_convKey1;
   std::function<K2(const T&)> m_convKey2;
   Map m_data;
 };
 
+template <class K1, class K2, class T>
+auto ResDictionary2<K1, K2, T>::Data() -> const Map& {
+  this->CheckLoad();
+  return m_data;
+}
+
+template <class K1, class K2, class T>
+const T* ResDictionary2<K1, K2, T>::Find(const K1& key1, const K2& key2) {
+  const Inner* inner = Data().Find(key1);
+  const T* const* row = inner ? inner->Find(key2) : nullptr;
+  return row ? *row : nullptr;
+}
+
+template <class K1, class K2, class T>
+const T& ResDictionary2<K1, K2, T>::At(const K1& key1, const K2& key2) {
+  if (const T* row = Find(key1, key2)) return *row;
+  this->Missing(lumo::Format("{0}, {1}", key1, key2));
+}
+
+template <class K1, class K2, class T>
+bool ResDictionary2<K1, K2, T>::Build() {
+  for (const T& row : this->rows_) {
+    const K1 k1 = m_convKey1(row);
+    const K2 k2 = m_convKey2(row);
+    if (!m_data[k1].TryAdd(k2, &row).second) {
+      BLogger::Warning("配置表: {0} 有重复键值: {1}, {2}", T::kName, k1, k2);
+      return false;
+    }
+  }
+  return true;
+}
+
 // The rows in file order.
 template <class T>
 class ResList : public ResDataBase<T> {
  public:
   void Init() { bound_ = true; }
-  std::span<const T> Data() { return this->RawList(); }
+  std::span<const T> Data();
 
  protected:
   bool Bound() const override { return bound_; }
@@ -187,5 +237,10 @@ class ResList : public ResDataBase<T> {
 
   bool bound_ = false;
 };
+
+template <class T>
+std::span<const T> ResList<T>::Data() {
+  return this->RawList();
+}
 
 }  // namespace LumoGame

@@ -15,6 +15,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::TextConfig>;
+extern template class ResDictionary<int32_t, ResDef::TextConfig>;
+
 class TextConfigMgr {
  public:
   TextConfigMgr();

@@ -13,6 +13,14 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::DanYaoConfig>;
+extern template class ResDataBase<ResDef::DanYaoMaxUseCntConfig>;
+extern template class ResDataBase<ResDef::SameDanYaoAttrAddConfig>;
+extern template class ResDictionary<uint32_t, ResDef::DanYaoConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::DanYaoMaxUseCntConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::SameDanYaoAttrAddConfig>;
+
 class DanYaoConfigMgr : public Singleton<DanYaoConfigMgr> {
  public:
   DanYaoConfigMgr();

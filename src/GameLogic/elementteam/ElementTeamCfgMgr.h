@@ -11,6 +11,12 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::ElementTeamBaseConfig>;
+extern template class ResDataBase<ResDef::ElementTeamParamConfig>;
+extern template class ResList<ResDef::ElementTeamBaseConfig>;
+extern template class ResDictionary<uint32_t, ResDef::ElementTeamParamConfig>;
+
 class ElementTeamCfgMgr : public Singleton<ElementTeamCfgMgr> {
  public:
   // The parameter whose FuncValue is the team battle's skill-choice countdown, in seconds.

@@ -13,6 +13,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::AttrDataConfig>;
+extern template class ResDictionary<int32_t, ResDef::AttrDataConfig>;
+
 class AttrDataConfigMgr : public Singleton<AttrDataConfigMgr> {
  public:
   AttrDataConfigMgr();

@@ -12,6 +12,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::WuXingDungeonParamConfig>;
+extern template class ResDictionary<int32_t, ResDef::WuXingDungeonParamConfig>;
+
 class FiveElemCellarConfigMgr : public Singleton<FiveElemCellarConfigMgr> {
  public:
   using CardBacks = std::array<std::string_view, 6>;

@@ -14,6 +14,16 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::ZhenFaVolumeBaseConfig>;
+extern template class ResDataBase<ResDef::ZhenFaBaseConfig>;
+extern template class ResDataBase<ResDef::ZhenFaEnhanceConfig>;
+extern template class ResDataBase<ResDef::ZhenFaWakeUpConfig>;
+extern template class ResDictionary<uint32_t, ResDef::ZhenFaVolumeBaseConfig>;
+extern template class ResDictionary<uint32_t, ResDef::ZhenFaBaseConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::ZhenFaEnhanceConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::ZhenFaWakeUpConfig>;
+
 class ZhenFaConfigMgr : public Singleton<ZhenFaConfigMgr> {
  public:
   ZhenFaConfigMgr();

@@ -16,6 +16,16 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::GodTreeMapBaseConfig>;
+extern template class ResDataBase<ResDef::GodTreeShenJiLibraryConfig>;
+extern template class ResDataBase<ResDef::GodTreeAchieveLevelAwardConfig>;
+extern template class ResDataBase<ResDef::GodTreeAchieveConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::GodTreeMapBaseConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::GodTreeShenJiLibraryConfig>;
+extern template class ResDictionary<uint32_t, ResDef::GodTreeAchieveLevelAwardConfig>;
+extern template class ResDictionary<uint32_t, ResDef::GodTreeAchieveConfig>;
+
 class GodTreeConfigMgr : public Singleton<GodTreeConfigMgr> {
  public:
   using MapRows = std::vector<const ResDef::GodTreeMapBaseConfig*>;

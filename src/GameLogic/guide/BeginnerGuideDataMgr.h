@@ -14,6 +14,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::NewGuideTaskConfig>;
+extern template class ResDictionary<int32_t, ResDef::NewGuideTaskConfig>;
+
 class BeginnerGuideDataMgr : public BaseLogicSys<BeginnerGuideDataMgr> {
  public:
   void OnRoleLogout() override { ClearTaskData(); }

@@ -13,6 +13,18 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::WuXingSkillActiveAddAttrConfig>;
+extern template class ResDataBase<ResDef::RandomSkillLibGroupConfig>;
+extern template class ResDataBase<ResDef::HellDifficultTypeConfig>;
+extern template class ResDataBase<ResDef::HellLevelTypeConfig>;
+extern template class ResDataBase<ResDef::HellFuncParamConfig>;
+extern template class ResDictionary<int32_t, ResDef::WuXingSkillActiveAddAttrConfig>;
+extern template class ResDictionaryList<int32_t, ResDef::RandomSkillLibGroupConfig>;
+extern template class ResDictionary<int32_t, ResDef::HellDifficultTypeConfig>;
+extern template class ResDictionary<int32_t, ResDef::HellLevelTypeConfig>;
+extern template class ResDictionary<int32_t, ResDef::HellFuncParamConfig>;
+
 class HellLevelCfgMgr : public Singleton<HellLevelCfgMgr> {
  public:
   HellLevelCfgMgr();

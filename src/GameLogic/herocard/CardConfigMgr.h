@@ -14,6 +14,17 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::CardConfig>;
+extern template class ResDataBase<ResDef::CardYuanfenConfig>;
+extern template class ResDataBase<ResDef::CardCombineConfig>;
+extern template class ResDataBase<ResDef::TakeCardConfig>;
+extern template class ResDictionary<uint32_t, ResDef::CardConfig>;
+extern template class ResDictionary<uint32_t, ResDef::CardYuanfenConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::CardYuanfenConfig>;
+extern template class ResDictionary<uint32_t, ResDef::CardCombineConfig>;
+extern template class ResDictionary<uint32_t, ResDef::TakeCardConfig>;
+
 class CardConfigMgr : public Singleton<CardConfigMgr> {
  public:
   CardConfigMgr();

@@ -11,6 +11,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::FuncOpenConfig>;
+extern template class ResDictionary<uint32_t, ResDef::FuncOpenConfig>;
+
 class FuncOpenCfgMgr : public Singleton<FuncOpenCfgMgr> {
  public:
   // The row of a feature, or null when the table has none.

@@ -12,6 +12,16 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::JingMaiBaseConfig>;
+extern template class ResDataBase<ResDef::JingMaiLevelConfig>;
+extern template class ResDataBase<ResDef::JingMaiExtraLevelConfig>;
+extern template class ResDataBase<ResDef::JingMaiChengHaoConfig>;
+extern template class ResDictionary<uint32_t, ResDef::JingMaiBaseConfig>;
+extern template class ResDictionary<uint64_t, ResDef::JingMaiLevelConfig>;
+extern template class ResDictionary<uint64_t, ResDef::JingMaiExtraLevelConfig>;
+extern template class ResList<ResDef::JingMaiChengHaoConfig>;
+
 class JingMaiCfgMgr : public Singleton<JingMaiCfgMgr> {
  public:
   JingMaiCfgMgr();

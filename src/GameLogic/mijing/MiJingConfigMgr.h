@@ -10,6 +10,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::MiJingParamConfig>;
+extern template class ResDictionary<int32_t, ResDef::MiJingParamConfig>;
+
 class MiJingConfigMgr : public Singleton<MiJingConfigMgr> {
  public:
   MiJingConfigMgr();

@@ -10,6 +10,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::PlayerExpConfig>;
+extern template class ResDictionary<uint32_t, ResDef::PlayerExpConfig>;
+
 class PlayerExpConfigMgr : public Singleton<PlayerExpConfigMgr> {
  public:
   PlayerExpConfigMgr() {

@@ -12,6 +12,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::RankConfig>;
+extern template class ResDictionary<uint32_t, ResDef::RankConfig>;
+
 class RankConfigMgr : public Singleton<RankConfigMgr> {
  public:
   using RowList = std::vector<const ResDef::RankConfig*>;

@@ -13,6 +13,14 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::JingJieExpConfig>;
+extern template class ResDataBase<ResDef::DuJieConfig>;
+extern template class ResDataBase<ResDef::JingJieStateConfig>;
+extern template class ResDictionary<int32_t, ResDef::JingJieExpConfig>;
+extern template class ResDictionary<uint64_t, ResDef::DuJieConfig>;
+extern template class ResDictionary<uint64_t, ResDef::JingJieStateConfig>;
+
 class JingJieConfigMgr : public Singleton<JingJieConfigMgr> {
  public:
   JingJieConfigMgr();

@@ -11,6 +11,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::PingConfig>;
+extern template class ResDictionary<int32_t, ResDef::PingConfig>;
+
 class PingCfgMgr : public Singleton<PingCfgMgr> {
  public:
   PingCfgMgr();

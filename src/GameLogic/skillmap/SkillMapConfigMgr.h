@@ -12,6 +12,12 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::GroupUnlockConfig>;
+extern template class ResDataBase<ResDef::GroupSkillBankConfig>;
+extern template class ResDictionary<uint32_t, ResDef::GroupUnlockConfig>;
+extern template class ResDictionary<uint32_t, ResDef::GroupSkillBankConfig>;
+
 class SkillMapConfigMgr : public Singleton<SkillMapConfigMgr> {
  public:
   using GroupMap = lumo::OrderedMap<uint32_t, const ResDef::GroupSkillBankConfig*>;

@@ -12,6 +12,12 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::SoulBaseConfig>;
+extern template class ResDataBase<ResDef::SoulItemCntConfig>;
+extern template class ResDictionaryList<uint8_t, ResDef::SoulBaseConfig>;
+extern template class ResDictionaryList<int32_t, ResDef::SoulItemCntConfig>;
+
 class SoulCfgMgr : public Singleton<SoulCfgMgr> {
  public:
   SoulCfgMgr();

@@ -12,6 +12,24 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::SpiritParamConfig>;
+extern template class ResDataBase<ResDef::SpiritBaseConfig>;
+extern template class ResDataBase<ResDef::SpiritLevelConfig>;
+extern template class ResDataBase<ResDef::SpiritUpStarLvConfig>;
+extern template class ResDataBase<ResDef::SpiritSkillSlotConfig>;
+extern template class ResDataBase<ResDef::SpiritSkillSlotUnlockConfig>;
+extern template class ResDataBase<ResDef::SpiritSkillLvUpConfig>;
+extern template class ResDataBase<ResDef::SpiritFormatConfig>;
+extern template class ResDictionary<int32_t, ResDef::SpiritParamConfig>;
+extern template class ResDictionary<uint32_t, ResDef::SpiritBaseConfig>;
+extern template class ResDictionary<uint64_t, ResDef::SpiritLevelConfig>;
+extern template class ResDictionary<uint64_t, ResDef::SpiritUpStarLvConfig>;
+extern template class ResDictionary<int32_t, ResDef::SpiritSkillSlotConfig>;
+extern template class ResDictionary<uint32_t, ResDef::SpiritSkillSlotUnlockConfig>;
+extern template class ResDictionary<uint64_t, ResDef::SpiritSkillLvUpConfig>;
+extern template class ResDictionary<int32_t, ResDef::SpiritFormatConfig>;
+
 class SpiritConfigMgr : public Singleton<SpiritConfigMgr> {
  public:
   SpiritConfigMgr();

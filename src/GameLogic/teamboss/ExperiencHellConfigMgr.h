@@ -10,6 +10,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::TeamBossAwardConfig>;
+extern template class ResDictionary<int32_t, ResDef::TeamBossAwardConfig>;
+
 class ExperiencHellConfigMgr : public Singleton<ExperiencHellConfigMgr> {
  public:
   ExperiencHellConfigMgr();

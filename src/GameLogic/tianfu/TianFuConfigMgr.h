@@ -13,6 +13,22 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::TianFuOpenConfig>;
+extern template class ResDataBase<ResDef::QiYuanCollectConfig>;
+extern template class ResDataBase<ResDef::QiYuanQiHunLvUpConfig>;
+extern template class ResDataBase<ResDef::QiYuanConfig>;
+extern template class ResDataBase<ResDef::QiHunConfig>;
+extern template class ResDataBase<ResDef::QiYuanQiHunAttrConfig>;
+extern template class ResDataBase<ResDef::QiYuanTypeConfig>;
+extern template class ResDictionary<uint32_t, ResDef::TianFuOpenConfig>;
+extern template class ResDictionary<uint64_t, ResDef::QiYuanCollectConfig>;
+extern template class ResDictionary<uint32_t, ResDef::QiYuanQiHunLvUpConfig>;
+extern template class ResDictionary<uint32_t, ResDef::QiYuanConfig>;
+extern template class ResDictionary<uint32_t, ResDef::QiHunConfig>;
+extern template class ResDictionary<uint64_t, ResDef::QiYuanQiHunAttrConfig>;
+extern template class ResDictionary<uint32_t, ResDef::QiYuanTypeConfig>;
+
 class TianFuConfigMgr : public Singleton<TianFuConfigMgr> {
  public:
   TianFuConfigMgr();

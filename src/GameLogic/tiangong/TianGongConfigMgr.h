@@ -12,6 +12,16 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::TianGongTypeConfig>;
+extern template class ResDataBase<ResDef::TianGongBaseLevelConfig>;
+extern template class ResDataBase<ResDef::TianGongJinJieConfig>;
+extern template class ResDataBase<ResDef::TianGongLianXieConfig>;
+extern template class ResDictionary<uint32_t, ResDef::TianGongTypeConfig>;
+extern template class ResDictionary<uint64_t, ResDef::TianGongBaseLevelConfig>;
+extern template class ResDictionary<uint64_t, ResDef::TianGongJinJieConfig>;
+extern template class ResDictionary<uint32_t, ResDef::TianGongLianXieConfig>;
+
 class TianGongConfigMgr : public Singleton<TianGongConfigMgr> {
  public:
   TianGongConfigMgr();

@@ -18,6 +18,12 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::FaBaoBaseConfig>;
+extern template class ResDataBase<ResDef::FaBaoSpiritConfig>;
+extern template class ResDictionary<uint32_t, ResDef::FaBaoBaseConfig>;
+extern template class ResDictionary<int32_t, ResDef::FaBaoSpiritConfig>;
+
 // The base rows by treasure type and the soul rows by id; the model's other tables have no reader here.
 class FaBaoConfigMgr : public Singleton<FaBaoConfigMgr> {
  public:

@@ -2,9 +2,9 @@
 
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
-#include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/resources/ZWebGLHelper.h"
+#include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UIWindow.h"
 
@@ -33,11 +33,9 @@ bool UIWindowWidget::CreateByPath(const std::string& path, UIWindowBase* parent,
     return false;
   }
   root->GetTransform().SetLocalScale({1, 1, 1});
-  // A widget's rectangle places it in its parent: put at the parent's origin, a page stretched over a parent
-  // pinned by its top edge would hang half its height above it.
-  if (root->GetComponent<engine::ui::RectTransform>() == nullptr) {
-    root->GetTransform().SetLocalPosition({0, 0, 0});
-  }
+  // A tab page keeps its rectangle's place in the page node: put at the parent's origin, a page under a parent
+  // pinned by its top edge would hang half its height above it. Other widgets start at the origin.
+  if (dynamic_cast<ChildPageBase*>(this) == nullptr) root->GetTransform().SetLocalPosition({0, 0, 0});
   if (!CreateCommon(parent, root, visible)) {
     UIRes::Release(*root);
     return false;

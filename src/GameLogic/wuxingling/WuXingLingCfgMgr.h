@@ -10,6 +10,12 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::FiveElemTokenLevelConfig>;
+extern template class ResDataBase<ResDef::FiveElemResonanceConfig>;
+extern template class ResDictionary<uint64_t, ResDef::FiveElemTokenLevelConfig>;
+extern template class ResDictionary<int32_t, ResDef::FiveElemResonanceConfig>;
+
 class WuXingLingCfgMgr : public Singleton<WuXingLingCfgMgr> {
  public:
   WuXingLingCfgMgr();

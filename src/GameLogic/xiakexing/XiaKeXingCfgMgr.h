@@ -12,6 +12,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::XiaKeXingPrivilegeConfig>;
+extern template class ResDictionary<uint32_t, ResDef::XiaKeXingPrivilegeConfig>;
+
 class XiaKeXingCfgMgr : public Singleton<XiaKeXingCfgMgr> {
  public:
   XiaKeXingCfgMgr();

@@ -11,6 +11,16 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::XianDaoShopConfig>;
+extern template class ResDataBase<ResDef::XianDaoSkillGoodsConfig>;
+extern template class ResDataBase<ResDef::XianDaoParamConfig>;
+extern template class ResDataBase<ResDef::XianDaoLevelRotateConfig>;
+extern template class ResDictionary2<uint32_t, uint32_t, ResDef::XianDaoShopConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::XianDaoSkillGoodsConfig>;
+extern template class ResDictionary<uint32_t, ResDef::XianDaoParamConfig>;
+extern template class ResDictionary<uint32_t, ResDef::XianDaoLevelRotateConfig>;
+
 // The parameters of the mode that the client reads.
 enum class XianDaoParam : uint32_t {
   DailyChallenges = 1,

@@ -29,7 +29,7 @@ class FakeRead : public PackageRead {
   std::optional<std::string> m_error;
 };
 
-class ArchivePartsTest : public testing::Test {
+class ArchivePartsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() / ("lumo-parts-" + std::to_string(::getpid()));

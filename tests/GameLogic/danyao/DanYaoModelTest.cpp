@@ -21,6 +21,7 @@ constexpr uint32_t kTigerPill = 6402;
 class DanYaoModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    data.OnRoleLogout();  // whatever an earlier test of another suite left
     data.OnInit();
     Role(10, {lumo::test::Goods(1, kQiPill, 2)});
   }

@@ -18,6 +18,7 @@
 #include "GameLogic/godtree/GodTreeMainUI.h"
 #include "GameLogic/godtree/GodTreeMakeTeamUI.h"
 #include "GameLogic/godtree/GodTreeSelectUI.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/teamboss/ExperiencHellDataMgr.h"
 #include "GameProto/res/GodTree.h"
 #include "GameProto/res/Skill.h"
@@ -163,6 +164,7 @@ TEST_F(GodTreeWindowTest, TheSkillListStartsWithTheSkillInBattleAndNeverRepeatsI
 }
 
 TEST_F(GodTreeWindowTest, WithoutUnlockedShenJiTheListIsEmptyAndTheBattleButtonHides) {
+  ShenJiDataMgr::Instance().OnRoleLogout();  // whatever an earlier test of another suite unlocked
   testing::FillGodTreeSample();
   auto* window = Open<GodTreeShenJiSelectUI>();
   ASSERT_NE(window, nullptr);

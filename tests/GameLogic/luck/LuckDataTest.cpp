@@ -42,6 +42,7 @@ TEST_F(LuckDataTest, TheVaultsFreeTurnComesBackAfterItsInterval) {
   auto& vault = XianJunBaoKuDataMgr::Instance();
   vault.OnRoleLogout();
   vault.UpdateParam(103, 0);
+  vault.UpdateParam(107, 0);  // the activity's parameters outlive a logout: whatever an earlier test pushed
   EXPECT_TRUE(vault.IsFreeTurnAt(0)) << "with no interval and no free turn taken";
   vault.UpdateParam(103, 600);
   vault.UpdateActData({.LastFreeTime = 1000});

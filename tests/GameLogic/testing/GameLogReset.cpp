@@ -1,10 +1,12 @@
-// After each test of the game layer, the game log goes back to the settings the program starts with, whatever the
-// test set: its fatal level makes a failed assert throw, so a test that left it on would fail a later one that
-// passes alone (the tests run in shards, each shard a different run of neighbours).
+// After each test of the game layer, the game's two logs go back to the settings the program starts with, whatever
+// the test set: the game log's fatal level makes a failed assert throw, and a fatal line of either log fails a test
+// that watches its log, so a test that left them on would fail a later one that passes alone (the tests run in
+// shards, each shard a different run of neighbours).
 
 #include <gtest/gtest.h>
 
 #include "GameLogic/core/ZLogger.h"
+#include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -14,6 +16,7 @@ class GameLogReset : public ::testing::EmptyTestEventListener {
     // The program starts with every level off and the editor's asserts off.
     ZLogger::SetEditorMode(false);
     ZLogger::SetLevel(0);
+    BLogger::SetLevel(0);
   }
 };
 

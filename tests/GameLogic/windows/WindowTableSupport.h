@@ -13,7 +13,8 @@ namespace LumoGame::window_table {
 struct WindowRow {
   const char* screenshot;
   const char* window;
-  std::function<void(UIManager&)> open;
+  // A plain function (a lambda without captures), so that a row costs its body alone to compile.
+  void (*open)(UIManager&);
   // Frames between opening and the screenshot: long enough for the window's opening fade, or for a timeline
   // to reach the state a player sees.
   int frames = 12;

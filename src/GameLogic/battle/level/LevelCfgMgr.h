@@ -28,6 +28,33 @@ struct CSNotifyGifData;
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::ChapterConfig>;
+extern template class ResDataBase<ResDef::LevelWaveConfig>;
+extern template class ResDataBase<ResDef::LevelBaseConfig>;
+extern template class ResDataBase<ResDef::MapGroupConfig>;
+extern template class ResDataBase<ResDef::MapConfig>;
+extern template class ResDataBase<ResDef::BattleLvUpConfig>;
+extern template class ResDataBase<ResDef::ReliveCostConfig>;
+extern template class ResDataBase<ResDef::TongRenRankBootyConfig>;
+extern template class ResDataBase<ResDef::WuGuanRankBootyConfig>;
+extern template class ResDataBase<ResDef::TongRenZhenParamConfig>;
+extern template class ResDataBase<ResDef::TongRenBaseConfig>;
+extern template class ResDictionary<int32_t, ResDef::ChapterConfig>;
+extern template class ResDictionaryList<uint64_t, ResDef::ChapterConfig>;
+extern template class ResDictionaryList<int32_t, ResDef::ChapterConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::LevelWaveConfig>;
+extern template class ResDictionaryList<int32_t, ResDef::LevelBaseConfig>;
+extern template class ResDictionary<uint32_t, ResDef::LevelBaseConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::MapGroupConfig>;
+extern template class ResDictionary<uint32_t, ResDef::MapConfig>;
+extern template class ResDictionary2<uint32_t, int32_t, ResDef::BattleLvUpConfig>;
+extern template class ResDictionary<int32_t, ResDef::ReliveCostConfig>;
+extern template class ResList<ResDef::TongRenRankBootyConfig>;
+extern template class ResList<ResDef::WuGuanRankBootyConfig>;
+extern template class ResDictionary<uint32_t, ResDef::TongRenZhenParamConfig>;
+extern template class ResDictionary<int32_t, ResDef::TongRenBaseConfig>;
+
 class LevelCfgMgr : public Singleton<LevelCfgMgr> {
  public:
   LevelCfgMgr();

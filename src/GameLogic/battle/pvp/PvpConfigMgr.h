@@ -12,6 +12,16 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::PvpParamConfig>;
+extern template class ResDataBase<ResDef::PvpDivisionConfig>;
+extern template class ResDataBase<ResDef::PvpLevelUpConfig>;
+extern template class ResDataBase<ResDef::PvpContinueKillTipConfig>;
+extern template class ResDictionary<int32_t, ResDef::PvpParamConfig>;
+extern template class ResDictionary<int32_t, ResDef::PvpDivisionConfig>;
+extern template class ResDictionary<int32_t, ResDef::PvpLevelUpConfig>;
+extern template class ResDictionary<int32_t, ResDef::PvpContinueKillTipConfig>;
+
 class PvpConfigMgr : public Singleton<PvpConfigMgr> {
  public:
   using DivisionList = std::vector<const ResDef::PvpDivisionConfig*>;

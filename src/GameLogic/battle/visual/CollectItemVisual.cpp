@@ -41,6 +41,9 @@
 
 namespace LumoGame {
 
+template class ResDataBase<ResDef::CollectItemConfig>;
+template class ResDictionary<uint32_t, ResDef::CollectItemConfig>;
+
 namespace {
 
 using BattleCore::CollectItemFuncType;

@@ -31,6 +31,10 @@ class CollectItemEntity;
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::CollectItemConfig>;
+extern template class ResDictionary<uint32_t, ResDef::CollectItemConfig>;
+
 class CollectItemVisuall;
 
 enum class CollectItemAnimType : int32_t { Appear = 1, Pick = 2 };

@@ -16,6 +16,12 @@ struct CollectBootyEntry;
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::BootyConfig>;
+extern template class ResDataBase<ResDef::MysteriousLadyBossConfig>;
+extern template class ResDictionaryList<uint32_t, ResDef::BootyConfig>;
+extern template class ResDictionary<int32_t, ResDef::MysteriousLadyBossConfig>;
+
 class BootyConfigMgr : public Singleton<BootyConfigMgr> {
  public:
   BootyConfigMgr();

@@ -13,6 +13,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::SoundSkillHitMatConfig>;
+extern template class ResDictionaryList<uint64_t, ResDef::SoundSkillHitMatConfig>;
+
 class SoundItemConfig {
  public:
   explicit SoundItemConfig(int32_t id) : m_audioResId(id) {}

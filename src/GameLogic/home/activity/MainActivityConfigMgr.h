@@ -12,6 +12,10 @@
 
 namespace LumoGame {
 
+// This manager's tables, instantiated once in its source.
+extern template class ResDataBase<ResDef::ChallengeActivityCfg>;
+extern template class ResDictionary<uint32_t, ResDef::ChallengeActivityCfg>;
+
 class MainActivityConfigMgr : public Singleton<MainActivityConfigMgr> {
  public:
   MainActivityConfigMgr();
