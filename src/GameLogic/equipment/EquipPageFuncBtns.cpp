@@ -237,8 +237,8 @@ void EquipPage::RefreshFuncBtns(bool left) {
 void EquipPage::OnScrollValueChanged() {
   // The dots follow at the end of the frame, once the strip has settled.
   GameTimerMgr::Instance().DestroyTimer(m_barValueChangedCor);
-  m_barValueChangedCor =
-      AddFrameTimerCb({this, [this] { OnBarValueChanged(m_btnScrollbar->HorizontalNormalizedPosition()); }});
+  m_barValueChangedCor = GameTimerMgr::Instance().CreateOnceFrameTimer(
+      "OnBarValueChanged", {this, [this] { OnBarValueChanged(m_btnScrollbar->HorizontalNormalizedPosition()); }});
 }
 
 void EquipPage::OnBarValueChanged(float value) {
