@@ -279,7 +279,9 @@ class RelayRoomsTest : public ::testing::Test {
     EXPECT_EQ(out.size(), 1u);
     const CSRelayPkg answer = Answer(out.at(0));
     const uint32_t ret = answer.Body.RelayLoginRoomRes()->Ret;
-    if (ret == 0) EXPECT_EQ(answer.Body.RelayLoginRoomRes()->RoomInfo.RoomSeq, key);
+    if (ret == 0) {
+      EXPECT_EQ(answer.Body.RelayLoginRoomRes()->RoomInfo.RoomSeq, key);
+    }
     return ret;
   }
   // Whether the ready request was answered.
