@@ -190,6 +190,10 @@ Game::Game(fs::path folder) : m_folder(std::move(folder)) {
 
 Game::~Game() {
   engine::Log::Unsubscribe(m_logSubscription);
+  Stop();
+}
+
+void Game::Stop() {
   m_program.reset();
   m_server.reset();
 }
@@ -601,8 +605,7 @@ void Game::SkipOpeningStoryAndBattle() {
 
 bool Game::RunSecondStart(const std::string& testName) {
   // The first program ends before the second starts on its folder.
-  m_program.reset();
-  m_server.reset();
+  Stop();
   std::string command = "env " + std::string(kFolderVariable) + "='" + m_folder.string() + "' '" +
                         fs::canonical("/proc/self/exe").string() +
                         "' --gtest_also_run_disabled_tests --gtest_filter='" + testName + "'";
@@ -616,7 +619,12 @@ GameTest::GameTest()
                : Game::InheritedFolder()) {}
 
 GameTest::~GameTest() {
-  if (Game::InheritedFolder().empty()) fs::remove_all(game.Folder());
+  if (!Game::InheritedFolder().empty()) return;
+  // The server saves its accounts from a thread of its own: it ends before its folder goes.
+  game.Stop();
+  std::error_code error;
+  fs::remove_all(game.Folder(), error);
+  if (error) std::fprintf(stderr, "the test's folder %s stays: %s\n", game.Folder().c_str(), error.message().c_str());
 }
 
 void GameTest::SetUp() {

@@ -40,6 +40,8 @@ class Game : public lumo::Tracked {
   // `folder` holds the client's data and the server's accounts; kept after the test when `keep` is set.
   explicit Game(std::filesystem::path folder);
   ~Game() override;
+  // Ends the program and the server, whose threads may still write into the folder.
+  void Stop();
 
   // Boots on this package, with the server on this publish folder, instead of the build's content packaged.
   void UseContent(std::filesystem::path package, std::filesystem::path publish);
