@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Plans the precompiled prefixes of the header check (cmake/HeaderCheck.cmake): for each header, the largest tier
+of outside headers (cmake/HeaderCheckTiers.txt) that it includes anyway before its own first declaration, so that
+precompiling the tier in front of it changes nothing that the compiler sees.
+
+Usage: HeaderCheckPlan.py --root <checkout> --tiers <file> --tier-dir <folder> [--include <folder>]... <headers>
+<plan>. <headers> holds one header a line, by its path from the root; <plan> gets `<header>\t<tier>` for each
+header that takes a tier, and the tier folder a header <tier>.h for each tier, which includes its headers. The include folders (paths from the root) are where quoted includes are found after the including
+file's own folder; an angle include that is found in none of them is an outside header.
+
+A header's own text is read in order: the outside headers it includes, and through its project includes every
+outside header that those reach, count until the header's first line of its own that is not an include (a
+declaration, a macro, a condition, a pragma other than `#pragma once`). A project header's declarations above the
+point where it includes an outside header are checked by that header's own check, which its prefix does not
+reach. Anything that may change what an outside header means ends the count wherever it stands: a macro defined or
+removed by any header before it, or an include that the plan cannot read (a generated header, made at build time,
+reaches nothing here). Includes inside a condition other than the include guard reach nothing.
+
+A tier is taken only when the header includes every one of its headers so; tiers are tried in the file's order
+(largest first), and a header that fits none is checked without a prefix.
+"""
+import argparse
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^#\s*include\s*([<"])([^>"]+)[>"]')
+DIRECTIVE = re.compile(r"^#\s*(\w+)\s*(\w*)")
+TIER = re.compile(r"^(\w[\w-]*):\s*(.*)$")
+
+
+def code_lines(path):
+    """The lines of a file without its comments, stripped, blank ones left out."""
+    with open(path, encoding="utf-8", errors="replace") as source:
+        text = source.read()
+    text = re.sub(r"/\*.*?\*/", lambda match: "\n" * match.group(0).count("\n"), text, flags=re.S)
+    lines = []
+    for line in text.splitlines():
+        line = re.sub(r"//.*", "", line).strip()
+        if line:
+            lines.append(line)
+    return lines
+
+
+class Header:
+    """One file's lines as events in order: ("outside", name), ("project", path), ("unknown", name) for an include
+    the plan cannot read, ("macro",) for a macro defined or removed, ("code",) for anything else of its own."""
+
+    def __init__(self, planner, path):
+        self.events = []
+        lines = code_lines(path)
+        guard = self._guard(lines)
+        depth = 0
+        for index, line in enumerate(lines):
+            directive = DIRECTIVE.match(line)
+            if guard and index in (0, 1, len(lines) - 1):
+                continue
+            if not directive:
+                self.events.append(("code",))
+                continue
+            kind = directive.group(1)
+            if kind in ("if", "ifdef", "ifndef"):
+                depth += 1
+                self.events.append(("code",))
+            elif kind == "endif":
+                depth -= 1
+            elif kind in ("define", "undef"):
+                self.events.append(("macro",))
+            elif kind == "pragma" and directive.group(2) == "once":
+                continue
+            elif kind == "include" and depth == 0:
+                self.events.append(planner.resolve(path, line))
+            elif kind not in ("include", "else", "elif", "elifdef", "elifndef"):
+                self.events.append(("macro",))
+
+    @staticmethod
+    def _guard(lines):
+        if len(lines) < 3:
+            return False
+        first = DIRECTIVE.match(lines[0])
+        second = DIRECTIVE.match(lines[1])
+        last = DIRECTIVE.match(lines[-1])
+        return bool(first and second and last and first.group(1) == "ifndef" and second.group(1) == "define"
+                    and first.group(2) == second.group(2) and last.group(1) == "endif")
+
+
+class Planner:
+    def __init__(self, root, folders):
+        self.root = root
+        self.folders = [os.path.join(root, folder) for folder in folders]
+        self.headers = {}
+
+    def resolve(self, path, line):
+        quote, name = INCLUDE.match(line).groups()
+        folders = ([os.path.dirname(path)] if quote == '"' else []) + self.folders
+        for folder in folders:
+            candidate = os.path.normpath(os.path.join(folder, name))
+            if os.path.isfile(candidate):
+                return ("project", candidate)
+        return ("outside", name) if quote == "<" else ("unknown", name)
+
+    def header(self, path):
+        if path not in self.headers:
+            self.headers[path] = Header(self, path)
+        return self.headers[path]
+
+    def leading(self, path):
+        """The outside headers that the header includes before its own first declaration and before any macro."""
+        found = set()
+        seen = {path}
+        stopped = False
+
+        def walk(current, own):
+            nonlocal stopped
+            for event in self.header(current).events:
+                if stopped:
+                    return
+                kind = event[0]
+                if kind == "outside":
+                    found.add(event[1])
+                elif kind == "project":
+                    if event[1] not in seen:
+                        seen.add(event[1])
+                        walk(event[1], False)
+                elif kind == "macro" or own:
+                    stopped = True
+
+        walk(path, True)
+        return found
+
+
+def read_tiers(path):
+    """The tiers in the file's order, as (name, [outside headers]): `<name>: <header> <header>...`, on lines of
+    their own or going on on indented lines; a `#` starts a comment."""
+    entries = []
+    with open(path, encoding="utf-8") as lines:
+        for line in lines:
+            text = line.split("#")[0].rstrip()
+            if not text.strip():
+                continue
+            if text[0].isspace() and entries:
+                entries[-1] += " " + text.strip()
+            else:
+                entries.append(text)
+    tiers = []
+    for entry in entries:
+        match = TIER.match(entry)
+        members = match.group(2).split() if match else []
+        if not members or not all(m.startswith("<") and m.endswith(">") for m in members):
+            sys.exit(f"{path}: a tier is `<name>: <header> <header>...`, not `{entry}`")
+        tiers.append((match.group(1), [member[1:-1] for member in members]))
+    return tiers
+
+
+def write_if_changed(path, text):
+    """Rewritten only when the text changes, so that nothing that depends on it rebuilds for nothing."""
+    if os.path.isfile(path):
+        with open(path, encoding="utf-8") as old:
+            if old.read() == text:
+                return
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as new:
+        new.write(text)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--tiers", required=True)
+    parser.add_argument("--tier-dir", required=True, help="where each tier's header <tier>.h is written")
+    parser.add_argument("--include", action="append", default=[])
+    parser.add_argument("headers")
+    parser.add_argument("plan")
+    args = parser.parse_args()
+    planner = Planner(os.path.abspath(args.root), args.include)
+    tiers = read_tiers(args.tiers)
+    with open(args.headers, encoding="utf-8") as listed:
+        headers = [line.strip() for line in listed if line.strip()]
+    lines = []
+    for header in headers:
+        leading = planner.leading(os.path.normpath(os.path.join(planner.root, header)))
+        for name, members in tiers:
+            if all(member in leading for member in members):
+                lines.append(f"{header}\t{name}\n")
+                break
+    write_if_changed(args.plan, "".join(lines))
+    for name, members in tiers:
+        text = "".join(f"#include <{member}>\n" for member in members)
+        write_if_changed(os.path.join(args.tier_dir, f"{name}.h"), f"// The header check's prefix {name}.\n{text}")
+
+
+if __name__ == "__main__":
+    main()
