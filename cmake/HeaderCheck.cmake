@@ -15,7 +15,10 @@
 # project header above its include line, since the prefixes hold no project header. A header that fits no tier
 # is checked without one. The tiers are precompiled at build time, once per tier and flags, into a folder
 # outside the checkout named by their content (cmake/ProjectPchBuild.cmake), so that a second checkout's checks
-# hit the compiler cache.
+# hit the compiler cache. They are made with the flags that the precompiled standard headers are made with
+# (LUMO_CXX_OPTIONS holds every option that changes what the standard headers mean), the tests' with GoogleTest's
+# definition, which their command lines carry; clang refuses a prefix made with other language options or with a
+# macro that the command line lacks or defines otherwise.
 
 set(LUMO_HEADER_CHECK_TIERS ${PROJECT_SOURCE_DIR}/cmake/HeaderCheckTiers.txt)
 
