@@ -44,7 +44,8 @@ def code_lines(path):
 
 class Header:
     """One file's lines as events in order: ("outside", name), ("project", path), ("unknown", name) for an include
-    the plan cannot read, ("macro",) for a macro defined or removed, ("code",) for anything else of its own."""
+    the plan cannot read, ("define", macro), ("undef", macro), ("macro",) for another directive that may change
+    what follows (a pragma, say), ("code",) for anything else of its own."""
 
     def __init__(self, planner, path):
         self.events = []
@@ -65,7 +66,7 @@ class Header:
             elif kind == "endif":
                 depth -= 1
             elif kind in ("define", "undef"):
-                self.events.append(("macro",))
+                self.events.append((kind, directive.group(2)))
             elif kind == "pragma" and directive.group(2) == "once":
                 continue
             elif kind == "include" and depth == 0:
@@ -105,25 +106,34 @@ class Planner:
         return self.headers[path]
 
     def leading(self, path):
-        """The outside headers that the header includes before its own first declaration and before any macro."""
+        """The outside headers that the header includes before its own first declaration, and before any macro that
+        stands when they are included (a helper macro that a header removes again before its next include does
+        not count)."""
         found = set()
         seen = {path}
+        defined = set()
         stopped = False
 
         def walk(current, own):
             nonlocal stopped
             for event in self.header(current).events:
-                if stopped:
-                    return
                 kind = event[0]
-                if kind == "outside":
+                if kind in ("outside", "project", "unknown") and defined:
+                    stopped = True
+                elif kind == "outside":
                     found.add(event[1])
                 elif kind == "project":
                     if event[1] not in seen:
                         seen.add(event[1])
                         walk(event[1], False)
+                elif kind == "define" and not own:
+                    defined.add(event[1])
+                elif kind == "undef" and event[1] in defined:
+                    defined.discard(event[1])
                 elif kind == "macro" or own:
                     stopped = True
+                if stopped:
+                    return
 
         walk(path, True)
         return found
