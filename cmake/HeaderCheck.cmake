@@ -88,6 +88,8 @@ function(_lumo_header_plan headers)
   add_test(NAME HeaderCheck.prefixes
            COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/headercheck/HeaderCheckTest.py ${CMAKE_CXX_COMPILER}
                    ${out}/pch/plain.flags ${CMAKE_COMMAND} ${out}/fixture)
+  file(STRINGS ${out}/tiers/project.txt project_tiers)
+  set_property(GLOBAL PROPERTY LUMO_HEADER_PROJECT_TIERS ${project_tiers})
   file(STRINGS ${out}/plan.txt lines)
   foreach(line IN LISTS lines)
     string(REPLACE "\t" ";" fields "${line}")
@@ -99,11 +101,21 @@ function(_lumo_header_plan headers)
 endfunction()
 
 # _lumo_header_tier_use(<target> <source> <tier> plain|test): the source includes the tier's precompiled header,
-# made with the flags of its kind by a step of its own, the first time a source asks for it.
+# made with the flags of its kind by a step of its own, the first time a source asks for it. A tier that holds
+# project headers is made from copies of them outside the checkout (cmake/ProjectPchBuild.cmake), and the source
+# finds those copies first (-iquote comes before every -I), so that the headers it includes again are the files
+# that the prefix holds and their `#pragma once` skips them.
 function(_lumo_header_tier_use target source tier flags)
   set(dir ${CMAKE_BINARY_DIR}/header-check/pch)
   set(link ${dir}/${tier}-${flags})
   set(stamp ${link}.h.stamp)
+  get_property(project_tiers GLOBAL PROPERTY LUMO_HEADER_PROJECT_TIERS)
+  set(roots)
+  set(quotes)
+  if(tier IN_LIST project_tiers)
+    set(roots src)
+    set(quotes -iquote ${link}/src -iquote ${link}/gen)
+  endif()
   if(NOT TARGET lumo-headers-pch-${tier}-${flags})
     if(DEFINED ENV{XDG_CACHE_HOME})
       set(cache $ENV{XDG_CACHE_HOME})
@@ -116,18 +128,28 @@ function(_lumo_header_tier_use target source tier flags)
       OUTPUT ${stamp}
       BYPRODUCTS ${link}.h ${link}.h.pch
       COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
-              -DFLAGS_FILE=${flags_file} -DLEAD= -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DROOTS=
+              -DFLAGS_FILE=${flags_file} -DLEAD= -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DROOTS=${roots}
               -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
               -DDEPFILE=${link}.h.deps -DCODEGEN=OFF -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
       DEPENDS ${list} ${flags_file} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
       DEPFILE ${link}.h.deps
       COMMENT "Precompiling the header check's prefix ${tier} (${flags})"
       VERBATIM)
+    if(roots)
+      # Its project headers may include generated ones, which are made first.
+      set(layers)
+      foreach(layer IN LISTS LUMO_LAYERS)
+        if(TARGET lumo_${layer})
+          list(APPEND layers ${layer})
+        endif()
+      endforeach()
+      _lumo_project_pch_generated(${stamp} "${layers}")
+    endif()
     add_custom_target(lumo-headers-pch-${tier}-${flags} DEPENDS ${stamp})
   endif()
   add_dependencies(${target} lumo-headers-pch-${tier}-${flags})
-  set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "-include;${link}.h;-Xclang;-fno-pch-timestamp"
-                                                   OBJECT_DEPENDS ${stamp})
+  set(options ${quotes} -include ${link}.h -Xclang -fno-pch-timestamp)
+  set_source_files_properties(${source} PROPERTIES COMPILE_OPTIONS "${options}" OBJECT_DEPENDS ${stamp})
 endfunction()
 
 # _lumo_header_flags(): the flags that the checked sources are compiled with, one a line, for the prefixes: plain

@@ -126,6 +126,9 @@ class Planner:
                     if event[1] not in seen:
                         seen.add(event[1])
                         walk(event[1], False)
+                        # Whole, and with no macro of its own standing after it.
+                        if not stopped and not defined:
+                            found.add(event[1])
                 elif kind == "define" and not own:
                     defined.add(event[1])
                 elif kind == "undef" and event[1] in defined:
@@ -138,9 +141,29 @@ class Planner:
         walk(path, True)
         return found
 
+    def closure(self, paths):
+        """The project headers that these include, directly or through others, and they themselves."""
+        seen, todo = set(paths), list(paths)
+        while todo:
+            for event in self.header(todo.pop()).events:
+                if event[0] == "project" and event[1] not in seen:
+                    seen.add(event[1])
+                    todo.append(event[1])
+        return seen
+
+    def member(self, name):
+        """A tier's header as the plan names it: an outside header's name, a project header's path."""
+        if name.startswith("<"):
+            return name[1:-1]
+        for folder in self.folders:
+            candidate = os.path.normpath(os.path.join(folder, name[1:-1]))
+            if os.path.isfile(candidate):
+                return candidate
+        sys.exit(f"the tiers' project header {name} is in none of the include folders")
+
 
 def read_tiers(path):
-    """The tiers in the file's order, as (name, [outside headers]): `<name>: <header> <header>...`, on lines of
+    """The tiers in the file's order, as (name, [headers as spelled]): `<name>: <header> "header"...`, on lines of
     their own or going on on indented lines; a `#` starts a comment."""
     entries = []
     with open(path, encoding="utf-8") as lines:
@@ -156,9 +179,9 @@ def read_tiers(path):
     for entry in entries:
         match = TIER.match(entry)
         members = match.group(2).split() if match else []
-        if not members or not all(m.startswith("<") and m.endswith(">") for m in members):
-            sys.exit(f"{path}: a tier is `<name>: <header> <header>...`, not `{entry}`")
-        tiers.append((match.group(1), [member[1:-1] for member in members]))
+        if not members or not all(re.fullmatch(r'<[^>]+>|"[^"]+"', member) for member in members):
+            sys.exit(f"{path}: a tier is `<name>: <header> \"header\"...`, not `{entry}`")
+        tiers.append((match.group(1), members))
     return tiers
 
 
@@ -186,17 +209,24 @@ def main():
     tiers = read_tiers(args.tiers)
     with open(args.headers, encoding="utf-8") as listed:
         headers = [line.strip() for line in listed if line.strip()]
+    resolved = [(name, [planner.member(m) for m in members]) for name, members in tiers]
+    closures = {name: planner.closure([m for m in members if os.path.isabs(m)]) for name, members in resolved}
     lines = []
     for header in headers:
-        leading = planner.leading(os.path.normpath(os.path.join(planner.root, header)))
-        for name, members in tiers:
-            if all(member in leading for member in members):
+        path = os.path.normpath(os.path.join(planner.root, header))
+        leading = planner.leading(path)
+        for name, members in resolved:
+            # A header that the tier itself holds is checked from the checkout's file, not from the tier's copy.
+            if path not in closures[name] and all(member in leading for member in members):
                 lines.append(f"{header}\t{name}\n")
                 break
     write_if_changed(args.plan, "".join(lines))
     for name, members in tiers:
-        text = "".join(f"#include <{member}>\n" for member in members)
+        text = "".join(f"#include {member}\n" for member in members)
         write_if_changed(os.path.join(args.tier_dir, f"{name}.h"), f"// The header check's prefix {name}.\n{text}")
+    # The tiers that hold project headers, whose checks find the tier's copies of them first.
+    projects = "".join(f"{name}\n" for name, members in tiers if any(m.startswith('"') for m in members))
+    write_if_changed(os.path.join(args.tier_dir, "project.txt"), projects)
 
 
 if __name__ == "__main__":

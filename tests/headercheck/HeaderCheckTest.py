@@ -17,7 +17,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 # header: (the tier it takes, what the compiler says of it alone: None when it compiles)
 CASES = {
     "fix/Names.h": ("lists", None),
-    "fix/Roster.h": ("lists", None),
+    "fix/Roster.h": ("names", None),
     "fix/Guarded.h": ("lists", None),
     "fix/MissingVector.h": ("text", "no template named 'vector' in namespace 'std'"),
     "fix/MissingProject.h": ("lists", "unknown type name 'Names'"),
@@ -28,8 +28,8 @@ CASES = {
     "fix/Conditional.h": ("text", None),
     "fix/Generated.h": (None, None),
 }
-# A header whose fault a larger prefix would hide: behind it, it compiles.
-HIDDEN = ("fix/VectorAbove.h", "lists")
+# Headers whose fault a larger prefix would hide: behind it, they compile.
+HIDDEN = (("fix/VectorAbove.h", "lists"), ("fix/ProjectAbove.h", "names"))
 
 
 def plan(scratch):
@@ -44,24 +44,25 @@ def plan(scratch):
         return dict(line.rstrip("\n").split("\t") for line in lines)
 
 
-def precompile(cmake, compiler, flags_file, scratch, tier):
-    """The tier's precompiled header as the build makes it; returns the header to include."""
+def precompile(cmake, compiler, flags_file, scratch, tier, project):
+    """The tier's precompiled header as the build makes it; returns the options that include it."""
     link = os.path.join(scratch, "pch", tier)
     subprocess.run([cmake, f"-DCOMPILER={compiler}", "-DCOMPILER_VERSION=fixture", f"-DFLAGS_FILE={flags_file}",
                     "-DLEAD=", f"-DHEADER={os.path.join(scratch, 'tiers', tier + '.h')}", f"-DSOURCE_DIR={HERE}",
-                    "-DROOTS=", f"-DGENERATED_DIR={scratch}/generated", f"-DCACHE_DIR={scratch}/cache",
+                    f"-DROOTS={'.' if project else ''}", f"-DGENERATED_DIR={scratch}/generated",
+                    f"-DCACHE_DIR={scratch}/cache",
                     f"-DLINK={link}", f"-DSTAMP={link}.h.stamp", f"-DDEPFILE={link}.h.deps", "-DCODEGEN=OFF", "-P",
                     os.path.join(ROOT, "cmake", "ProjectPchBuild.cmake")], check=True)
-    return link + ".h"
+    # The copies of a tier's project headers come first, as in the build.
+    quotes = ["-iquote", os.path.join(link, "."), "-iquote", os.path.join(link, "gen")] if project else []
+    return quotes + ["-include", link + ".h", "-Xclang", "-fno-pch-timestamp"]
 
 
 def compiles(compiler, flags, scratch, header, prefix):
     source = os.path.join(scratch, "check.cpp")
     with open(source, "w", encoding="utf-8") as out:
         out.write(f'#include "{header}"\n')
-    command = [compiler, *flags, "-I", HERE, "-I", os.path.join(scratch, "generated")]
-    if prefix:
-        command += ["-include", prefix, "-Xclang", "-fno-pch-timestamp"]
+    command = [compiler, *flags, "-I", HERE, "-I", os.path.join(scratch, "generated"), *(prefix or [])]
     result = subprocess.run(command + ["-c", source, "-o", os.path.join(scratch, "check.o")], capture_output=True,
                             text=True)
     return result.returncode == 0, result.stderr
@@ -79,8 +80,10 @@ def main():
     tiers = plan(scratch)
     prefixes = {}
     failures = []
-    for tier in set(tiers.values()) | {HIDDEN[1]}:
-        prefixes[tier] = precompile(cmake, compiler, flags_file, scratch, tier)
+    with open(os.path.join(scratch, "tiers", "project.txt"), encoding="utf-8") as lines:
+        project = {line.strip() for line in lines}
+    for tier in set(tiers.values()) | {tier for _, tier in HIDDEN}:
+        prefixes[tier] = precompile(cmake, compiler, flags_file, scratch, tier, tier in project)
     for header, (tier, expected) in CASES.items():
         if tiers.get(header) != tier:
             failures.append(f"{header}: planned {tiers.get(header)}, expected {tier}")
@@ -90,8 +93,9 @@ def main():
             failures.append(f"{header} behind {tier}: failed\n{errors}")
         elif expected is not None and (ok or expected not in errors):
             failures.append(f"{header} behind {tier}: expected \"{expected}\", got:\n{errors}")
-    if not compiles(compiler, flags, scratch, HIDDEN[0], prefixes[HIDDEN[1]])[0]:
-        failures.append(f"{HIDDEN[0]} fails even behind {HIDDEN[1]}: the fixture shows nothing")
+    for header, tier in HIDDEN:
+        if not compiles(compiler, flags, scratch, header, prefixes[tier])[0]:
+            failures.append(f"{header} fails even behind {tier}: the fixture shows nothing")
     for failure in failures:
         print(failure)
     sys.exit(1 if failures else 0)
