@@ -1,24 +1,33 @@
-# The target lumo-headers compiles every header of src/, tests/ and tools/ alone, without the project's precompiled
-# headers that would hide a missing include: one source per header that includes only it. It is not part of
+# The target lumo-headers compiles every header of src/, tests/ and tools/ alone, without the precompiled headers of
+# the libraries, which would hide a missing include: one source per header that includes only it. It is not part of
 # `all`; CI builds it (.ci/run), and each unchanged header is a cache hit after its first time.
 #
 # A header is checked with the usage of the library of its folder: src/<Layer>/ with lumo_<Layer>, tests/<Layer>/
 # with lumo_<Layer>, the test main and the tools' libraries, tools/<tool>/ with the layers and the tools' libraries
 # and the include folders of its own targets.
 #
-# Most of a header's check is parsing the standard headers and glm that it includes, so with clang each header
-# is given a precompiled prefix of outside headers that it includes anyway: cmake/HeaderCheckPlan.py reads each
-# header's includes at configure time and gives it the largest tier of cmake/HeaderCheckTiers.txt whose every
-# header it includes before its own first declaration, itself or through the project headers it includes first.
-# Their include guards then make its own includes of them no-ops, and the compiler sees what it saw without the
-# prefix: a header that uses a name whose header it does not include still fails, and so does one that uses a
-# project header above its include line, since the prefixes hold no project header. A header that fits no tier
-# is checked without one. The tiers are precompiled at build time, once per tier and flags, into a folder
-# outside the checkout named by their content (cmake/ProjectPchBuild.cmake), so that a second checkout's checks
-# hit the compiler cache. They are made with the flags that the precompiled standard headers are made with
-# (LUMO_CXX_OPTIONS holds every option that changes what the standard headers mean), the tests' with GoogleTest's
-# definition, which their command lines carry; clang refuses a prefix made with other language options or with a
-# macro that the command line lacks or defines otherwise.
+# Most of a header's check is parsing what it includes: the standard headers, glm and the project's bases (a
+# window header spends two seconds on them and a tenth of that on itself). So with clang each header is given a
+# precompiled prefix of headers that it includes anyway: cmake/HeaderCheckPlan.py reads every header's includes at
+# configure time and gives it the first tier of cmake/HeaderCheckTiers.txt whose every header it includes before
+# its own first declaration, itself or through the project headers that it includes first, and before any macro
+# that stands there. The check is as strict as without the prefixes:
+# - the header's own text sees the declarations it saw without them: everything in its prefix was included before
+#   its first line of its own, whose includes of those headers are no-ops behind their include guards;
+# - a header that uses a name whose header it does not include, or includes it only below the use (a standard
+#   or a project header), gets no prefix that holds it, and fails as before: what it includes after its first
+#   declaration never counts;
+# - the project headers that it includes first are checked alone in their turn, by the same rule, so a fault of
+#   theirs that the prefix would move out of sight in their includer still fails in their own check;
+# - a macro could change what a header in the prefix means: nothing after a standing macro counts, and includes
+#   under a condition (other than the include guard) count for nothing.
+# A header that fits no tier is checked without one. The tiers are precompiled at build time, once per tier and
+# flags, into a folder outside the checkout named by their content (cmake/ProjectPchBuild.cmake), a tier's project
+# headers from copies there, so that a second checkout's checks hit the compiler cache. They are made with the
+# flags that the precompiled standard headers are made with (LUMO_CXX_OPTIONS holds every option that changes
+# what the standard headers mean), the tests' with GoogleTest's definition, which their command lines carry; clang
+# refuses a prefix made with other language options or with a macro that the command line lacks or defines
+# otherwise.
 
 set(LUMO_HEADER_CHECK_TIERS ${PROJECT_SOURCE_DIR}/cmake/HeaderCheckTiers.txt)
 

@@ -1,23 +1,28 @@
 #!/usr/bin/env python3
-"""Plans the precompiled prefixes of the header check (cmake/HeaderCheck.cmake): for each header, the largest tier
-of outside headers (cmake/HeaderCheckTiers.txt) that it includes anyway before its own first declaration, so that
-precompiling the tier in front of it changes nothing that the compiler sees.
+"""Plans the precompiled prefixes of the header check (cmake/HeaderCheck.cmake): gives each header the first tier
+of cmake/HeaderCheckTiers.txt whose every header it includes anyway before its own first declaration, so that
+precompiling the tier in front of it changes nothing that its own text sees.
 
 Usage: HeaderCheckPlan.py --root <checkout> --tiers <file> --tier-dir <folder> [--include <folder>]... <headers>
-<plan>. <headers> holds one header a line, by its path from the root; <plan> gets `<header>\t<tier>` for each
-header that takes a tier, and the tier folder a header <tier>.h for each tier, which includes its headers. The include folders (paths from the root) are where quoted includes are found after the including
-file's own folder; an angle include that is found in none of them is an outside header.
+<plan>. <headers> holds one header a line, by its path from the root. <plan> gets `<header>\t<tier>` for each
+header that takes a tier; the tier folder gets a header <tier>.h for each tier, which includes its headers, and
+project.txt, the tiers that hold project headers. The include folders (paths from the root) are where quoted
+includes are found after the including file's own folder; an angle include that is found in none of them is an
+outside header.
 
-A header's own text is read in order: the outside headers it includes, and through its project includes every
-outside header that those reach, count until the header's first line of its own that is not an include (a
-declaration, a macro, a condition, a pragma other than `#pragma once`). A project header's declarations above the
-point where it includes an outside header are checked by that header's own check, which its prefix does not
-reach. Anything that may change what an outside header means ends the count wherever it stands: a macro defined or
-removed by any header before it, or an include that the plan cannot read (a generated header, made at build time,
-reaches nothing here). Includes inside a condition other than the include guard reach nothing.
+A header's own text is read in order: the outside headers that it includes, and through the project headers that
+it includes every header that those include, count until its first line of its own that is not an include (a
+declaration, a macro, a condition, a pragma other than `#pragma once`). A project header counts when it was read
+whole by then. What a project header declares above the point where it includes another is checked by that
+header's own check, which follows the same rule. Anything that may change what a later header means ends the count
+wherever it stands: a macro defined by a header and still standing at its next include (a helper macro that it
+removes again does not count), or a directive that the plan does not know. An include that the plan cannot read (a
+generated header, made at build time) reaches nothing, and ends the count in the header's own text. Includes
+inside a condition other than the include guard reach nothing.
 
-A tier is taken only when the header includes every one of its headers so; tiers are tried in the file's order
-(largest first), and a header that fits none is checked without a prefix.
+A tier is taken only when the header includes every one of its headers so, and is not itself one of the headers
+that the tier holds; tiers are tried in the file's order (the largest first), and a header that fits none is
+checked without a prefix.
 """
 import argparse
 import os
