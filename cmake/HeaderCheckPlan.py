@@ -97,7 +97,11 @@ class Planner:
         self.headers = {}
 
     def resolve(self, path, line):
-        quote, name = INCLUDE.match(line).groups()
+        match = INCLUDE.match(line)
+        if not match:
+            # An include through a macro.
+            return ("unknown", line)
+        quote, name = match.groups()
         folders = ([os.path.dirname(path)] if quote == '"' else []) + self.folders
         for folder in folders:
             candidate = os.path.normpath(os.path.join(folder, name))
