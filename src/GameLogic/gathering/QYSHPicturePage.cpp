@@ -193,7 +193,8 @@ void QYSHPicturePage::Refresh() {
   m_tfContributeRedNode->SetActive(QYSHData().CheckCanGetContributeRewardRedPoint());
   KillTimer(m_timer);
   // Once, when the boxes have their size; the bars do not change until the next refresh.
-  m_timer = GameTimerMgr::Instance().CreateOnceFrameTimer("QYSHPicturePage", {this, [this] { RefreshTotalBoxProcess(); }});
+  m_timer =
+      GameTimerMgr::Instance().CreateOnceFrameTimer("QYSHPicturePage", {this, [this] { RefreshTotalBoxProcess(); }});
 }
 
 void QYSHPicturePage::RefreshPictureInfoByStage(int32_t stage) {

@@ -151,8 +151,8 @@ void SummonUIBaseInfoPage::RefreshAll() {
 void SummonUIBaseInfoPage::RefreshLayout() {
   KillTimer(m_onceTimer);
   // Once, at the next frame: rebuilding on every frame after a change only costs.
-  m_onceTimer =
-      GameTimerMgr::Instance().CreateOnceFrameTimer("SummonUIBaseInfoPage", {this, &SummonUIBaseInfoPage::RebuildLayout});
+  m_onceTimer = GameTimerMgr::Instance().CreateOnceFrameTimer("SummonUIBaseInfoPage",
+                                                              {this, &SummonUIBaseInfoPage::RebuildLayout});
 }
 
 void SummonUIBaseInfoPage::RebuildLayout() { RebuildNow(&m_uiLayout->Content()->GetNode()); }
