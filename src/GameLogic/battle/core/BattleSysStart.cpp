@@ -119,7 +119,7 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   }
   m_levelNotifyTime = TimeUtil::GetServerSeconds();
   m_gid = resData.BattleGID;
-  m_levelNotifyEnterCache = resData;
+  *m_levelNotifyEnterCache = resData;
   m_battleStatus = resData.BattleStatus;
   ChangeChapter(static_cast<uint32_t>(resData.LevelID));
   m_isInBattle = true;
@@ -132,11 +132,11 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   SetBattleFrameRate(resData.IsHaveRelayRoomInfo() != 0);
   ClearRunData(BattleClearType::EnterLevel);
   const uint64_t own = OwnRoleId();
-  m_listRunData.m_ownRoleId = own;
+  m_listRunData->m_ownRoleId = own;
   for (size_t i = 0; i < resData.PlayerData.size(); ++i) {
     auto run = std::make_unique<BattleRunData>();
     run->InitData(levelID, resData.PlayerData[i], own, players[i]);
-    m_listRunData.Add(std::move(run));
+    m_listRunData->Add(std::move(run));
   }
   const BattleParam battleParam(resData.RandSeed, LevelTypeOf(levelID));
   if (resData.IsHaveRelayRoomInfo()) {
@@ -182,7 +182,7 @@ LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData
 
 void BattleSys::StartPvp(const net::CSPvpNotifyEnterBattle& resData) {
   m_pvpNotifyTime = TimeUtil::GetServerSeconds();
-  m_pvpNotifyEnterCache = resData;
+  *m_pvpNotifyEnterCache = resData;
   // Without a PvP chapter, which this system never has, the push only fills the battle's players.
   if (PvpSys::Instance().GetPvpChapterCfg() == nullptr) return;
 }
@@ -206,8 +206,8 @@ void BattleSys::StartBattleClient(uint32_t levelID) {
   m_isSingleMode = true;
   m_isVisitMode = false;
   ClearRunData(BattleClearType::None);
-  m_listRunData.m_ownRoleId = OwnRoleId();
-  if (hasPlayer) m_listRunData.Add(std::move(run));
+  m_listRunData->m_ownRoleId = OwnRoleId();
+  if (hasPlayer) m_listRunData->Add(std::move(run));
   m_clientOnly = true;
   StartLevelForClient(levelID, GetGuideRandSeed());
   SetClientBattleFrameRate();
@@ -268,7 +268,7 @@ void BattleSys::CreateVisitBattle(const net::CSLevelVerifyBattleReq& record,
   for (size_t i = 0; i < start.PlayerData.size(); ++i) {
     auto run = std::make_unique<BattleRunData>();
     run->InitDataForVisit(start.PlayerData[i], players[i]);
-    m_listRunData.Add(std::move(run));
+    m_listRunData->Add(std::move(run));
   }
   const BattleParam battleParam(start.RandomSeed, start.BattleType);
   std::shared_ptr<StartLevelParam> modes = BattleHelper::CreateBattleParam(start);
@@ -385,7 +385,7 @@ void BattleSys::EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const 
   // The mode blocks of the push that opened the relay (the god tree's ratios, library and beds) start this battle
   // as they start one alone.
   EnterLevel(levelID, battleParam, isAutoFinish, std::move(relayParam), nullptr,
-             ModesFromStart(m_levelNotifyEnterCache));
+             ModesFromStart(*m_levelNotifyEnterCache));
 }
 
 void BattleSys::CancelLevelByRelay(uint32_t battleSeq) {
@@ -417,7 +417,7 @@ bool BattleSys::ChangeChapter(uint32_t levelID) {
 }
 
 void BattleSys::ClearRunData(BattleClearType type) {
-  m_listRunData.Clear();
+  m_listRunData->Clear();
   m_clearType = type == BattleClearType::None ? m_clearType : type;
 }
 
