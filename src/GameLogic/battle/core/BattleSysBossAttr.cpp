@@ -8,6 +8,8 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/net/PvpMatch.h"
 #include "GameProto/res/Attr.h"
 #include "Support/Format.h"
 
