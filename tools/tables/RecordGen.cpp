@@ -2,15 +2,20 @@
 // compiler and the dump tool can find a record type by its name or command.
 //
 //   lumo-recordgen --out DIR FILE.schema...
+//   lumo-recordgen --game-tables DIR --schemas SCHEMA_DIR [--root ROOT] LIST...
 //
-// One source per schema file (DIR/<folder>/<stem>.cpp) and DIR/Index.cpp, which calls them all.
+// One source per schema file (DIR/<folder>/<stem>.cpp) and DIR/Index.cpp, which calls them all. With
+// --game-tables, the table forms the game holds of each family, one list per family named after its schema file
+// in SCHEMA_DIR: DIR/<Family>.h declares them and DIR/<Family>.cpp instantiates them (tables/TableForms.h).
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "Schema.h"
+#include "tables/TableForms.h"
 
 namespace fs = std::filesystem;
 
@@ -101,18 +106,34 @@ std::string EmitIndex(const std::vector<std::string>& functions, uint32_t tableH
   return o.str();
 }
 
-int Run(int argc, char** argv) {
-  fs::path out;
-  std::vector<fs::path> files;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      files.emplace_back(a);
-    }
+// The names of the family's tables.
+std::set<std::string> TablesOf(const schemac::Family& family) {
+  std::set<std::string> out;
+  for (const auto& d : family.decls)
+    if (d.what == schemac::Decl::Table) out.insert(d.name);
+  return out;
+}
+
+std::string Shown(const fs::path& root, const fs::path& p) {
+  return root.empty() ? p.filename().string() : fs::relative(p, root).generic_string();
+}
+
+void RunGameTables(const fs::path& out, const fs::path& schemas, const fs::path& root,
+                   const std::vector<fs::path>& lists) {
+  for (const auto& list : lists) {
+    const fs::path schema = schemas / (list.stem().string() + ".schema");
+    if (!fs::exists(schema)) throw std::runtime_error(Shown(root, list) + ": no family " + schema.string());
+    const auto family = schemac::ParseFamily(Shown(root, schema), ReadFile(schema));
+    lumo::tables::FamilyTables tables{list.stem().string(), schemas.filename().string(), family.ns,
+                                      Shown(root, list), {}};
+    tables.forms = lumo::tables::ParseTableForms(tables.list, ReadFile(list), TablesOf(family));
+    const auto code = lumo::tables::EmitTableForms(tables);
+    WriteIfChanged(out / (tables.family + ".h"), code.header);
+    WriteIfChanged(out / (tables.family + ".cpp"), code.source);
   }
-  if (out.empty() || files.empty()) throw std::runtime_error("usage: lumo-recordgen --out DIR FILE.schema...");
+}
+
+void RunIndex(const fs::path& out, const std::vector<fs::path>& files) {
   std::vector<std::string> functions;
   uint32_t tableHash = 2166136261u;
   for (const auto& path : files) {
@@ -127,6 +148,33 @@ int Run(int argc, char** argv) {
     functions.push_back(FunctionName(folder, family.name));
   }
   WriteIfChanged(out / "Index.cpp", EmitIndex(functions, tableHash));
+}
+
+int Run(int argc, char** argv) {
+  fs::path out, gameTables, schemas, root;
+  std::vector<fs::path> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool valued = i + 1 < argc;
+    if (a == "--out" && valued) {
+      out = argv[++i];
+    } else if (a == "--game-tables" && valued) {
+      gameTables = argv[++i];
+    } else if (a == "--schemas" && valued) {
+      schemas = argv[++i];
+    } else if (a == "--root" && valued) {
+      root = argv[++i];
+    } else {
+      files.emplace_back(a);
+    }
+  }
+  if (!gameTables.empty() && !schemas.empty()) {
+    RunGameTables(gameTables, schemas, root, files);
+    return 0;
+  }
+  if (out.empty() || files.empty()) throw std::runtime_error(
+        "usage: lumo-recordgen --out DIR FILE.schema... | --game-tables DIR --schemas DIR LIST...");
+  RunIndex(out, files);
   return 0;
 }
 
