@@ -124,8 +124,8 @@ void RunGameTables(const fs::path& out, const fs::path& schemas, const fs::path&
     const fs::path schema = schemas / (list.stem().string() + ".schema");
     if (!fs::exists(schema)) throw std::runtime_error(Shown(root, list) + ": no family " + schema.string());
     const auto family = schemac::ParseFamily(Shown(root, schema), ReadFile(schema));
-    lumo::tables::FamilyTables tables{list.stem().string(), schemas.filename().string(), family.ns,
-                                      Shown(root, list), {}};
+    lumo::tables::FamilyTables tables{
+        list.stem().string(), schemas.filename().string(), family.ns, Shown(root, list), {}};
     tables.forms = lumo::tables::ParseTableForms(tables.list, ReadFile(list), TablesOf(family));
     const auto code = lumo::tables::EmitTableForms(tables);
     WriteIfChanged(out / (tables.family + ".h"), code.header);
@@ -172,7 +172,8 @@ int Run(int argc, char** argv) {
     RunGameTables(gameTables, schemas, root, files);
     return 0;
   }
-  if (out.empty() || files.empty()) throw std::runtime_error(
+  if (out.empty() || files.empty())
+    throw std::runtime_error(
         "usage: lumo-recordgen --out DIR FILE.schema... | --game-tables DIR --schemas DIR LIST...");
   RunIndex(out, files);
   return 0;

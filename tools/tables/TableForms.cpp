@@ -20,7 +20,7 @@ const std::map<std::string, size_t>& FormKeys() {
 }
 
 const std::set<std::string>& KeyTypes() {
-  static const std::set<std::string> keys = {"int8_t",  "uint8_t",  "int16_t", "uint16_t",   "int32_t",
+  static const std::set<std::string> keys = {"int8_t",   "uint8_t", "int16_t",  "uint16_t",   "int32_t",
                                              "uint32_t", "int64_t", "uint64_t", "std::string"};
   return keys;
 }

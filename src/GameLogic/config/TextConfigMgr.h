@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "GameProto/net/Common.h"
 #include "GameLogic/tables/Text.h"
+#include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
 

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "GameLogic/core/ILogicSys.h"
-#include "GameProto/net/ActivityVipService.h"
 #include "GameLogic/tables/PlayerLevel.h"
+#include "GameProto/net/ActivityVipService.h"
 
 namespace LumoGame {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Booty.h"
 #include "GameLogic/tables/Sect.h"
+#include "GameProto/res/Booty.h"
 
 namespace LumoGame {
 

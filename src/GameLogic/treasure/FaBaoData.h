@@ -10,10 +10,10 @@
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/model/DataCenterModule.h"
 #include "GameLogic/session/NetMgrBase.h"
-#include "GameProto/net/RoleDetail.h"
-#include "GameProto/net/Treasure.h"
 #include "GameLogic/tables/FaBao.h"
 #include "GameLogic/tables/FaBaoSpirit.h"
+#include "GameProto/net/RoleDetail.h"
+#include "GameProto/net/Treasure.h"
 
 namespace LumoGame {
 

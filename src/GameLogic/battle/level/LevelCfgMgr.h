@@ -18,8 +18,8 @@
 #include "GameLogic/tables/Chapter.h"
 #include "GameLogic/tables/Level.h"
 #include "GameLogic/tables/MartialHall.h"
-#include "GameProto/res/PlayerLevel.h"
 #include "GameLogic/tables/RandomSkillPvp.h"
+#include "GameProto/res/PlayerLevel.h"
 
 namespace net {
 struct CSNotifyGifData;
