@@ -42,14 +42,39 @@ std::string FunctionName(const std::string& folder, const std::string& stem) { r
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
-// What the table compiler needs beyond the generated code: string bounds and the fields that hold text ids.
+// What the table compiler needs beyond the generated code, a row a field: string bounds and the fields that hold
+// text ids.
 void EmitFieldFacts(std::ostringstream& o, const schemac::Family& f, const schemac::Decl& d) {
   const std::string record = Quote(f.ns + "." + d.name);
   for (const auto& field : d.fields) {
-    if (field.kind == schemac::Kind::Str) {
-      o << "  index.AddStringBound(" << record << ", " << Quote(field.name) << ", " << field.strMax << ");\n";
-    }
-    if (field.enumName == "TextDefine") o << "  index.AddTextField(" << record << ", " << Quote(field.name) << ");\n";
+    const bool text = field.enumName == "TextDefine";
+    if (field.kind != schemac::Kind::Str && !text) continue;
+    const int bound = field.kind == schemac::Kind::Str ? field.strMax : 0;
+    o << "      {" << record << ", " << Quote(field.name) << ", " << bound << ", " << (text ? "true" : "false")
+      << "},\n";
+  }
+}
+
+bool HoldsFacts(const schemac::Family& f, const schemac::Decl& d) {
+  if (d.what != schemac::Decl::Table && (d.what != schemac::Decl::Record || f.ns == "net")) return false;
+  for (const auto& field : d.fields)
+    if (field.kind == schemac::Kind::Str || field.enumName == "TextDefine") return true;
+  return false;
+}
+
+// Lists as constant tables, which the index reads in a loop: a call a field would be code a field.
+void EmitLists(std::ostringstream& o, const schemac::Family& f) {
+  std::ostringstream facts;
+  for (const auto& d : f.decls)
+    if (HoldsFacts(f, d)) EmitFieldFacts(facts, f, d);
+  if (!facts.str().empty()) {
+    o << "  static constexpr FieldFact kFacts[] = {\n" << facts.str() << "  };\n  index.AddFieldFacts(kFacts);\n";
+  }
+  for (const auto& d : f.decls) {
+    if (d.what != schemac::Decl::Texts || d.entries.empty()) continue;
+    o << "  static constexpr TextEntry k" << d.name << "[] = {\n";
+    for (const auto& e : d.entries) o << "      {" << Quote(e.name) << ", " << e.value << "},\n";
+    o << "  };\n  index.AddTexts(" << Quote(d.name) << ", k" << d.name << ");\n";
   }
 }
 
@@ -63,26 +88,10 @@ std::string EmitFamily(const schemac::Family& f, const std::string& folder) {
   o << "  (void)index;\n";
   for (const auto& d : f.decls) {
     const std::string type = "::" + f.ns + "::" + d.name;
-    switch (d.what) {
-      case schemac::Decl::Table:
-        o << "  index.AddTable(TableTypeOf<" << type << ">());\n";
-        EmitFieldFacts(o, f, d);
-        break;
-      case schemac::Decl::Record:
-        if (f.ns != "net") EmitFieldFacts(o, f, d);
-        break;
-      case schemac::Decl::Message:
-        o << "  index.AddMessage(MessageTypeOf<" << type << ">());\n";
-        break;
-      case schemac::Decl::Texts:
-        o << "  index.AddTexts(" << Quote(d.name) << ", {\n";
-        for (const auto& e : d.entries) o << "    {" << Quote(e.name) << ", " << e.value << "},\n";
-        o << "  });\n";
-        break;
-      default:
-        break;
-    }
+    if (d.what == schemac::Decl::Table) o << "  index.AddTable(TableTypeOf<" << type << ">());\n";
+    if (d.what == schemac::Decl::Message) o << "  index.AddMessage(MessageTypeOf<" << type << ">());\n";
   }
+  EmitLists(o, f);
   o << "}\n\n}  // namespace lumo::tables\n";
   return o.str();
 }
