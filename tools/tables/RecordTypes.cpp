@@ -176,33 +176,14 @@ struct Tag {
 };
 
 // Calls f(Tag<V>{}) with the type of a value of the kind, which is not a record's.
-template <class F>
-decltype(auto) ByKind(FieldKind kind, F&& f) {
-  switch (kind) {
-    case FieldKind::U8:
-      return f(Tag<uint8_t>{});
-    case FieldKind::I16:
-      return f(Tag<int16_t>{});
-    case FieldKind::U16:
-      return f(Tag<uint16_t>{});
-    case FieldKind::I32:
-      return f(Tag<int32_t>{});
-    case FieldKind::U32:
-      return f(Tag<uint32_t>{});
-    case FieldKind::I64:
-      return f(Tag<int64_t>{});
-    case FieldKind::U64:
-      return f(Tag<uint64_t>{});
-    case FieldKind::F32:
-      return f(Tag<float>{});
-    case FieldKind::Fp:
-      return f(Tag<BattleCore::FP>{});
-    case FieldKind::Str:
-      return f(Tag<std::string>{});
-    case FieldKind::Rec:
-      break;
+template <size_t I = 0, class F>
+auto ByKind(FieldKind kind, F&& f) -> decltype(f(Tag<uint8_t>{})) {
+  if constexpr (I == std::tuple_size_v<FieldValueTypes>) {
+    throw std::logic_error("a record has no value of its own");
+  } else {
+    if (static_cast<size_t>(kind) == I) return f(Tag<std::tuple_element_t<I, FieldValueTypes>>{});
+    return ByKind<I + 1>(kind, std::forward<F>(f));
   }
-  throw std::logic_error("a record has no value of its own");
 }
 
 void AppendLaidOutValue(std::string& out, const FieldLayout& f, const void* value) {

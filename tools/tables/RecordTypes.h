@@ -11,9 +11,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "FixedMath/FP.h"
 #include "GameProto/CSPkg.h"
 #include "ZavProtoBase/PbBuf.h"
 #include "ZavProtoBase/PbError.h"
@@ -167,32 +169,27 @@ struct RecordLayout {
 template <class R>
 const RecordLayout& LayoutOf();
 
+// The type of a value of each kind, in the order of FieldKind; a record's is any other.
+using FieldValueTypes =
+    std::tuple<uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, ::BattleCore::FP, std::string>;
+static_assert(std::tuple_size_v<FieldValueTypes> == static_cast<size_t>(FieldKind::Rec));
+
+template <class V, size_t I = 0>
+constexpr FieldKind KindOfValue() {
+  if constexpr (I == std::tuple_size_v<FieldValueTypes>) {
+    return FieldKind::Rec;
+  } else if constexpr (std::is_same_v<V, std::tuple_element_t<I, FieldValueTypes>>) {
+    return static_cast<FieldKind>(I);
+  } else {
+    return KindOfValue<V, I + 1>();
+  }
+}
+
 template <class E>
 void SetFieldKind(FieldLayout& f) {
-  if constexpr (std::is_same_v<E, std::string>) {
-    f.kind = FieldKind::Str;
-  } else if constexpr (FixedPoint<E>) {
-    static_assert(sizeof(E) == sizeof(int64_t), "a fixed-point value is its raw 64-bit value");
-    f.kind = FieldKind::Fp;
-  } else if constexpr (std::is_same_v<E, uint8_t>) {
-    f.kind = FieldKind::U8;
-  } else if constexpr (std::is_same_v<E, int16_t>) {
-    f.kind = FieldKind::I16;
-  } else if constexpr (std::is_same_v<E, uint16_t>) {
-    f.kind = FieldKind::U16;
-  } else if constexpr (std::is_same_v<E, int32_t>) {
-    f.kind = FieldKind::I32;
-  } else if constexpr (std::is_same_v<E, uint32_t>) {
-    f.kind = FieldKind::U32;
-  } else if constexpr (std::is_same_v<E, int64_t>) {
-    f.kind = FieldKind::I64;
-  } else if constexpr (std::is_same_v<E, uint64_t>) {
-    f.kind = FieldKind::U64;
-  } else if constexpr (std::is_same_v<E, float>) {
-    f.kind = FieldKind::F32;
-  } else {
+  f.kind = KindOfValue<E>();
+  if constexpr (KindOfValue<E>() == FieldKind::Rec) {
     static_assert(Record<E>, "a table record holds numbers, strings, fixed arrays and records only");
-    f.kind = FieldKind::Rec;
     f.record = &LayoutOf<E>();
   }
 }
