@@ -54,7 +54,7 @@ TEST(TableFormsTest, AWrongLineStopsTheListNamingItsLine) {
     std::string error;
   };
   const Case cases[] = {
-      {"ResDictionary<uint32_t, MenPaiBaseConfig", "not a table form"},
+      {"ResDictionary<uint32_t, MenPaiBaseConfig", "not a table form: 'ResDictionary<uint32_t, MenPaiBaseConfig'"},
       {"ResMap<uint32_t, MenPaiBaseConfig>", "no table form ResMap"},
       {"ResDictionary<MenPaiBaseConfig>", "ResDictionary takes 2 arguments"},
       {"ResDictionary2<uint32_t, MenPaiBaseConfig>", "ResDictionary2 takes 3 arguments"},
