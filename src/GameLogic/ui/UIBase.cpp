@@ -78,13 +78,20 @@ std::string SimpleTypeName(const std::type_info& type) {
 
 // ---- UIBase ----
 
+UIBase::UIBase() = default;
 UIBase::~UIBase() { ClearAllRegistEvent(); }
+
+void UIBase::AddRegistEvent(int32_t eventId, const ZEventHandlerBase& handler) {
+  if (ZEventDispatcher::AddListener(eventId, handler)) {
+    m_uiRegistMsgList.emplace_back(eventId, handler);
+  }
+}
 
 void UIBase::ClearAllRegistEvent() {
   auto records = std::move(m_uiRegistMsgList);
   m_uiRegistMsgList.clear();
-  for (auto& record : records) {
-    record.m_remove();
+  for (const WindowMsgRecord& record : records) {
+    ZEventDispatcher::RemoveListener(record.m_msgType, record.m_handler);
   }
 }
 
@@ -107,6 +114,7 @@ const std::string& UIBase::name() const {
 
 // ---- UIWindowBase: lifetime ----
 
+UIWindowBase::UIWindowBase() = default;
 UIWindowBase::~UIWindowBase() = default;
 
 void UIWindowBase::Bury(std::unique_ptr<UIWindowBase> element) {
