@@ -327,6 +327,8 @@ class UIWindowBase : public UIBase {
   static std::function<void(UIEffectGo*)>& EffectDestroyer();
   static void DestroyEffectHook(UIEffectGo* effect);
   [[noreturn]] void BindFailed(std::string_view path, std::string_view what) const;
+  // Binds the button at `path` and wires it to the handler.
+  void ClickAt(std::string_view path, lumo::Callback<void()> handler);
   struct Countdown;
   void TickCountdowns();
   std::vector<GameTimerPtr> m_timers;
