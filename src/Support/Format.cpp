@@ -263,6 +263,10 @@ std::string FormatValue(const FormatArg& arg, std::string_view specifier) {
 }
 
 std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& args) {
+  return FormatList(pattern, args.data(), args.size());
+}
+
+std::string FormatList(std::string_view pattern, const FormatArg* args, size_t count) {
   std::string out;
   out.reserve(pattern.size() + 16);
   size_t i = 0;
@@ -275,7 +279,7 @@ std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& a
     }
     if (c == '{') {
       auto placeholder = ParsePlaceholder(pattern, i);
-      if (placeholder && placeholder->index < args.size()) {
+      if (placeholder && placeholder->index < count) {
         std::string text = FormatValue(args[placeholder->index], placeholder->specifier);
         size_t width = static_cast<size_t>(std::abs(placeholder->alignment));
         if (text.size() < width) {

@@ -8,6 +8,7 @@
 // Number formats: D (zero-padded integer), F (fixed decimals), N (thousands separators), P (percent),
 // X and x (hexadecimal), E (exponent), G or none (shortest), and custom patterns such as "0.00" or "#,##0".
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,10 +44,19 @@ class FormatArg {
 std::string FormatValue(const FormatArg& arg, std::string_view specifier);
 
 std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& args);
+// The same over the `count` arguments at `args`.
+std::string FormatList(std::string_view pattern, const FormatArg* args, size_t count);
 
+// The arguments go into an array on the stack rather than a vector: a call costs its own conversions and no copy
+// of the list, and the list's code is not made again in every source that formats.
 template <class... Args>
 std::string Format(std::string_view pattern, Args&&... args) {
-  return FormatList(pattern, std::vector<FormatArg>{FormatArg(std::forward<Args>(args))...});
+  if constexpr (sizeof...(Args) == 0) {
+    return FormatList(pattern, nullptr, 0);
+  } else {
+    const FormatArg list[] = {FormatArg(std::forward<Args>(args))...};
+    return FormatList(pattern, list, sizeof...(Args));
+  }
 }
 
 }  // namespace lumo

@@ -7,6 +7,13 @@ namespace LumoGame {
 
 using ResDef::TextDefine;
 
+ButtonTipTitleConfirmUIParam::ButtonTipTitleConfirmUIParam(const ButtonTipTitleConfirmUIParam&) = default;
+ButtonTipTitleConfirmUIParam::ButtonTipTitleConfirmUIParam(ButtonTipTitleConfirmUIParam&&) noexcept = default;
+ButtonTipTitleConfirmUIParam& ButtonTipTitleConfirmUIParam::operator=(const ButtonTipTitleConfirmUIParam&) = default;
+ButtonTipTitleConfirmUIParam& ButtonTipTitleConfirmUIParam::operator=(ButtonTipTitleConfirmUIParam&&) noexcept =
+    default;
+ButtonTipTitleConfirmUIParam::~ButtonTipTitleConfirmUIParam() = default;
+
 ButtonTipTitleConfirmUIParam::ButtonTipTitleConfirmUIParam() {
   m_arrBtnName[0] = G::R(TextDefine::ID_LABEL_COMM_CANCEL);
   m_arrBtnName[1] = G::R(TextDefine::ID_LABEL_COMM_CONFIRM);

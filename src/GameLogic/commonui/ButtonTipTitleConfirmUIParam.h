@@ -18,6 +18,12 @@ class ButtonTipTitleConfirmUIParam {
   ButtonTipTitleConfirmUIParam();
   // One button labelled with the confirm text.
   ButtonTipTitleConfirmUIParam(std::string content, std::string title);
+  // Out of line: the many strings, options and actions make them large, and most features make a request.
+  ButtonTipTitleConfirmUIParam(const ButtonTipTitleConfirmUIParam&);
+  ButtonTipTitleConfirmUIParam(ButtonTipTitleConfirmUIParam&&) noexcept;
+  ButtonTipTitleConfirmUIParam& operator=(const ButtonTipTitleConfirmUIParam&);
+  ButtonTipTitleConfirmUIParam& operator=(ButtonTipTitleConfirmUIParam&&) noexcept;
+  ~ButtonTipTitleConfirmUIParam();
 
   // Stores the action of a shown button; an index outside the shown buttons is a programming error.
   void SetClickAction(int32_t btnIndex, Action action);

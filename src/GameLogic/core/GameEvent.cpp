@@ -11,6 +11,11 @@ void ZEventMgr::Register(const std::string& key, std::shared_ptr<ZEventInterface
   m_entry.emplace(key, ZEventEntryData{std::move(wrap)});
 }
 
+ZEventInterface* ZEventMgr::Find(const std::string& key) const {
+  auto found = m_entry.find(key);
+  return found == m_entry.end() ? nullptr : found->second.m_interfaceWrap.get();
+}
+
 ZEventMgr& GameEvent::Mgr() {
   static ZEventMgr* mgr = new ZEventMgr();  // owned for the life of the process
   return *mgr;

@@ -42,11 +42,8 @@ class ZEventMgr {
   // The registered proxy of T, or null; a proxy that is not a T throws std::bad_cast.
   template <class T>
   T* GetInterface() const {
-    auto found = m_entry.find(lumo::TypeName<T>());
-    if (found == m_entry.end() || !found->second.m_interfaceWrap) {
-      return nullptr;
-    }
-    return &dynamic_cast<T&>(*found->second.m_interfaceWrap);
+    ZEventInterface* found = Find(lumo::TypeName<T>());
+    return found == nullptr ? nullptr : &dynamic_cast<T&>(*found);
   }
 
   ZEventDispatcher& GetDispatcher() { return m_dispatcher; }
@@ -54,6 +51,8 @@ class ZEventMgr {
 
  private:
   void Register(const std::string& key, std::shared_ptr<ZEventInterface> wrap);
+  // The registered proxy under the key, or null.
+  ZEventInterface* Find(const std::string& key) const;
 
   ZEventDispatcher m_dispatcher;
   std::map<std::string, ZEventEntryData> m_entry;

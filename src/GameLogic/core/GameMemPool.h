@@ -32,10 +32,7 @@ class ZMemPoolBase {
 
 class ZMemPoolMgr : public Singleton<ZMemPoolMgr> {
  public:
-  void RegMemPool(ZMemPoolBase& pool) {
-    BLogger::Assert(std::find(m_listPool.begin(), m_listPool.end(), &pool) == m_listPool.end());
-    m_listPool.push_back(&pool);
-  }
+  void RegMemPool(ZMemPoolBase& pool);
   size_t PoolCount() const { return m_listPool.size(); }
 
  private:

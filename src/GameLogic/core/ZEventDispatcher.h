@@ -7,10 +7,7 @@
 // called in it (unless its owner was destroyed). All handlers of one id share one signature. Chains are
 // immutable and rebuilt only on add and remove, so a matching send allocates nothing.
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -21,27 +18,20 @@
 namespace LumoGame {
 namespace detail {
 
-template <class... A>
-inline constexpr char kEventSignature = 0;
-
+// The handlers of one id as they stand between two adds or removes, shared by the sends that run on it. One type
+// for every signature (the handlers are kept as their base), so its code is compiled once, in the dispatcher.
 // Main thread only, so the count need not be atomic.
-struct ZEventChainBase {
-  explicit ZEventChainBase(const void* sig) : signature(sig) {}
-  virtual ~ZEventChainBase() = default;
+struct ZEventChain {
+  explicit ZEventChain(const void* sig) : signature(sig) {}
   const void* signature;
   int refs = 0;
-};
-
-template <class... A>
-struct ZEventChain : ZEventChainBase {
-  ZEventChain() : ZEventChainBase(&kEventSignature<A...>) {}
-  std::vector<ZEventHandler<A...>> handlers;
+  std::vector<ZEventHandlerBase> handlers;
 };
 
 class ZEventChainRef {
  public:
   ZEventChainRef() = default;
-  explicit ZEventChainRef(ZEventChainBase* chain) : chain_(chain) { Retain(); }
+  explicit ZEventChainRef(ZEventChain* chain) : chain_(chain) { Retain(); }
   ZEventChainRef(const ZEventChainRef& other) : chain_(other.chain_) { Retain(); }
   ZEventChainRef& operator=(ZEventChainRef other) {
     std::swap(chain_, other.chain_);
@@ -49,10 +39,10 @@ class ZEventChainRef {
   }
   ~ZEventChainRef() {
     if (chain_ != nullptr && --chain_->refs == 0) {
-      delete chain_;
+      Free(chain_);
     }
   }
-  ZEventChainBase* get() const { return chain_; }
+  ZEventChain* get() const { return chain_; }
   explicit operator bool() const { return chain_ != nullptr; }
 
  private:
@@ -61,7 +51,8 @@ class ZEventChainRef {
       ++chain_->refs;
     }
   }
-  ZEventChainBase* chain_ = nullptr;
+  static void Free(ZEventChain* chain);
+  ZEventChain* chain_ = nullptr;
 };
 
 }  // namespace detail
@@ -71,18 +62,18 @@ class ZEventDelegateData {
  public:
   explicit ZEventDelegateData(int32_t eventType) : m_eventType(eventType) {}
 
-  template <class... A>
-  bool AddHandler(const ZEventHandler<A...>& handler);
-  template <class... A>
-  void RmvHandler(const ZEventHandler<A...>& handler);
+  // True when added; false, with a report, when the handler is already there. A handler whose signature differs
+  // from the other handlers' is refused with an exception.
+  bool AddHandler(const ZEventHandlerBase& handler);
+  void RmvHandler(const ZEventHandlerBase& handler);
 
   // The chain a send invokes; empty when no handler is registered.
   const detail::ZEventChainRef& Chain() const { return m_handler; }
   int32_t EventType() const { return m_eventType; }
 
  private:
-  template <class... A>
-  const detail::ZEventChain<A...>* Typed() const;
+  // The current chain when its handlers have the given signature, else null.
+  const detail::ZEventChain* Typed(const void* signature) const;
 
   int32_t m_eventType;
   detail::ZEventChainRef m_handler;
@@ -92,21 +83,13 @@ class ZEventDispatcher {
  public:
   // True when added; false, with a report, when the handler was already registered for the id. A handler whose
   // signature differs from the id's other handlers is refused with an exception.
-  template <class... A>
-  static bool AddListener(int32_t eventType, const ZEventHandler<A...>& handler) {
-    return Record(eventType).AddHandler(handler);
-  }
+  static bool AddListener(int32_t eventType, const ZEventHandlerBase& handler);
   template <class Owner, class Base, class... B>
   static bool AddListener(int32_t eventType, Owner* owner, void (Base::*member)(B...)) {
     return AddListener(eventType, MakeEventHandler(owner, member));
   }
 
-  template <class... A>
-  static void RemoveListener(int32_t eventType, const ZEventHandler<A...>& handler) {
-    if (ZEventDelegateData* record = Find(eventType)) {
-      record->RmvHandler(handler);
-    }
-  }
+  static void RemoveListener(int32_t eventType, const ZEventHandlerBase& handler);
   template <class Owner, class Base, class... B>
   static void RemoveListener(int32_t eventType, Owner* owner, void (Base::*member)(B...)) {
     RemoveListener(eventType, MakeEventHandler(owner, member));
@@ -124,10 +107,9 @@ class ZEventDispatcher {
       return;
     }
     detail::ZEventChainRef hold = record->Chain();  // a handler may rebuild the record's chain
-    const auto& chain = static_cast<const detail::ZEventChain<P...>&>(*hold.get());
-    for (const ZEventHandler<P...>& handler : chain.handlers) {
+    for (const ZEventHandlerBase& handler : hold.get()->handlers) {
       if (handler.Alive()) {
-        handler(args...);
+        ZEventHandler<P...>::Invoke(handler, args...);
       }
     }
   }
@@ -147,65 +129,5 @@ class ZEventDispatcher {
   static inline std::vector<ZEventDelegateData*> s_dense;
   static void ReportMismatch(int32_t eventType);
 };
-
-template <class... A>
-const detail::ZEventChain<A...>* ZEventDelegateData::Typed() const {
-  if (!m_handler) {
-    return nullptr;
-  }
-  if (m_handler.get()->signature != &detail::kEventSignature<A...>) {
-    return nullptr;
-  }
-  return static_cast<const detail::ZEventChain<A...>*>(m_handler.get());
-}
-
-template <class... A>
-bool ZEventDelegateData::AddHandler(const ZEventHandler<A...>& handler) {
-  const detail::ZEventChain<A...>* old = Typed<A...>();
-  if (m_handler && old == nullptr) {
-    throw std::invalid_argument("event handler signature differs from the other handlers of " +
-                                StringId::HashToString(m_eventType));
-  }
-  // A handler whose owner is gone is dropped here: a new object at the freed address must not be taken for it.
-  if (old != nullptr) {
-    for (const auto& existing : old->handlers) {
-      if (existing.Alive() && existing.Same(handler)) {
-        ZLogger::EditorFatal("repeate add handler");
-        return false;
-      }
-    }
-  }
-  auto* chain = new detail::ZEventChain<A...>();
-  detail::ZEventChainRef fresh(chain);
-  if (old != nullptr) {
-    std::copy_if(old->handlers.begin(), old->handlers.end(), std::back_inserter(chain->handlers),
-                 [](const ZEventHandler<A...>& existing) { return existing.Alive(); });
-  }
-  chain->handlers.push_back(handler);
-  m_handler = fresh;
-  return true;
-}
-
-template <class... A>
-void ZEventDelegateData::RmvHandler(const ZEventHandler<A...>& handler) {
-  const detail::ZEventChain<A...>* old = Typed<A...>();
-  size_t at = 0;
-  while (old != nullptr && at < old->handlers.size() && !old->handlers[at].Same(handler)) {
-    ++at;
-  }
-  if (old == nullptr || at == old->handlers.size()) {
-    ZLogger::EditorFatal("delete handle failed, not exist, EvntId: {0}", StringId::HashToString(m_eventType));
-    return;
-  }
-  if (old->handlers.size() == 1) {
-    m_handler = detail::ZEventChainRef();
-    return;
-  }
-  auto* chain = new detail::ZEventChain<A...>();
-  detail::ZEventChainRef fresh(chain);
-  chain->handlers = old->handlers;
-  chain->handlers.erase(chain->handlers.begin() + static_cast<std::ptrdiff_t>(at));
-  m_handler = fresh;
-}
 
 }  // namespace LumoGame

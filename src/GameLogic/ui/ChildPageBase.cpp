@@ -13,6 +13,9 @@
 
 namespace LumoGame {
 
+ChildPageBase::ChildPageBase() = default;
+ChildPageBase::~ChildPageBase() = default;
+
 namespace {
 void PlaySwitchSound() { AudioSys::GameMgr().PlayUISoundEffect(SysSoundSwitchTab); }
 }  // namespace

@@ -24,6 +24,8 @@ namespace LumoGame {
 // A page of a tabbed window; all pages of one manager share three parameters.
 class ChildPageBase : public UIWindowWidget {
  public:
+  ChildPageBase();
+  ~ChildPageBase() override;
   virtual void OnPageShowed(int32_t oldShowType, int32_t newShowType) {}
   virtual void RefreshCurrentChildPage() {}
   void InitData(std::shared_ptr<ChildPageSharData> shareData) { m_shareObjData = std::move(shareData); }

@@ -8,6 +8,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/TapShield.h"
@@ -78,13 +79,20 @@ std::string SimpleTypeName(const std::type_info& type) {
 
 // ---- UIBase ----
 
+UIBase::UIBase() = default;
 UIBase::~UIBase() { ClearAllRegistEvent(); }
+
+void UIBase::AddRegistEvent(int32_t eventId, const ZEventHandlerBase& handler) {
+  if (ZEventDispatcher::AddListener(eventId, handler)) {
+    m_uiRegistMsgList.emplace_back(eventId, handler);
+  }
+}
 
 void UIBase::ClearAllRegistEvent() {
   auto records = std::move(m_uiRegistMsgList);
   m_uiRegistMsgList.clear();
-  for (auto& record : records) {
-    record.m_remove();
+  for (const WindowMsgRecord& record : records) {
+    ZEventDispatcher::RemoveListener(record.m_msgType, record.m_handler);
   }
 }
 
@@ -107,6 +115,7 @@ const std::string& UIBase::name() const {
 
 // ---- UIWindowBase: lifetime ----
 
+UIWindowBase::UIWindowBase() = default;
 UIWindowBase::~UIWindowBase() = default;
 
 void UIWindowBase::Bury(std::unique_ptr<UIWindowBase> element) {
@@ -380,6 +389,12 @@ void UIWindowBase::OnClick(engine::ui::Button& button, lumo::Callback<void()> ha
   button.OnClick().AddListener(std::move(handler));
 }
 
+void UIWindowBase::ClickAt(std::string_view path, lumo::Callback<void()> handler) {
+  engine::ui::Button* button = nullptr;
+  Bind(button, path);
+  OnClick(*button, std::move(handler));
+}
+
 GameTimerPtr UIWindowBase::AddTimerCb(float seconds, lumo::Callback<void()> callback) {
   GameTimerPtr timer = GameTimerMgr::Instance().CreateOnceTimer(name(), seconds, std::move(callback));
   std::erase_if(m_timers, [](const GameTimerPtr& t) { return GameTimer::IsNull(t); });
@@ -647,5 +662,14 @@ void UIFit::SetUIFit() {
     rect->SetOffsetMin({zeroCase ? 0 : min.x, sign * bottom});
   }
 }
+
+template void UIWindowBase::Bind<engine::Node>(engine::Node*&, std::string_view);
+template void UIWindowBase::Bind<engine::ui::Text>(engine::ui::Text*&, std::string_view);
+template void UIWindowBase::Bind<engine::ui::Image>(engine::ui::Image*&, std::string_view);
+template void UIWindowBase::Bind<engine::ui::Button>(engine::ui::Button*&, std::string_view);
+template bool UIWindowBase::BindOptional<engine::Node>(engine::Node*&, std::string_view);
+template bool UIWindowBase::BindOptional<engine::ui::Text>(engine::ui::Text*&, std::string_view);
+template bool UIWindowBase::BindOptional<engine::ui::Image>(engine::ui::Image*&, std::string_view);
+template bool UIWindowBase::BindOptional<engine::ui::Button>(engine::ui::Button*&, std::string_view);
 
 }  // namespace LumoGame

@@ -53,11 +53,11 @@ class UIBindError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// One handler an element put on the event bus, with what takes it off again.
+// One handler an element put on the event bus, taken off again when the element goes.
 struct WindowMsgRecord {
-  WindowMsgRecord(int32_t msgType, std::function<void()> remove) : m_msgType(msgType), m_remove(std::move(remove)) {}
+  WindowMsgRecord(int32_t msgType, const ZEventHandlerBase& handler) : m_msgType(msgType), m_handler(handler) {}
   int32_t m_msgType;
-  std::function<void()> m_remove;
+  ZEventHandlerBase m_handler;
 };
 
 // The simple name of a class (no namespace): a window's key and its template's name. A class whose name is data
@@ -76,7 +76,7 @@ enum class UIWindowBaseType : int32_t { None = 0, Window = 1, Widget = 2 };
 
 class UIBase : public lumo::Tracked {
  public:
-  UIBase() = default;
+  UIBase();
   UIBase(const UIBase&) = delete;
   UIBase& operator=(const UIBase&) = delete;
   ~UIBase() override;
@@ -86,19 +86,12 @@ class UIBase : public lumo::Tracked {
   template <class... A, class Self, class Fn>
     requires ZEventListenerOf<ZEventId<A...>, Self, Fn>
   void AddUIEvent(const ZEventId<A...>& id, Fn fn, Self* self) {
-    ZEventHandler<A...> handler(self, std::move(fn));
-    if (ZEventDispatcher::AddListener(id.Id(), handler)) {
-      m_uiRegistMsgList.emplace_back(
-          id.Id(), [eventId = id.Id(), handler] { ZEventDispatcher::RemoveListener(eventId, handler); });
-    }
+    AddRegistEvent(id.Id(), ZEventHandler<A...>(self, std::move(fn)));
   }
   // A raw id with a handler of any arity.
   template <class... A>
   void AddUIEvent(int32_t eventId, const ZEventHandler<A...>& handler) {
-    if (ZEventDispatcher::AddListener(eventId, handler)) {
-      m_uiRegistMsgList.emplace_back(eventId,
-                                     [eventId, handler] { ZEventDispatcher::RemoveListener(eventId, handler); });
-    }
+    AddRegistEvent(eventId, handler);
   }
   void ClearAllRegistEvent();
   size_t RegistEventCount() const { return m_uiRegistMsgList.size(); }
@@ -121,11 +114,16 @@ class UIBase : public lumo::Tracked {
   bool m_isInLoading = false;
   ::BAsyncOper m_loadUIOper;
   std::vector<WindowMsgRecord> m_uiRegistMsgList;
+
+ private:
+  // Puts the handler on the bus and keeps it to take off again; a refused handler is not kept.
+  void AddRegistEvent(int32_t eventId, const ZEventHandlerBase& handler);
 };
 
 // A window or a widget: children, visibility, sorting, update, loading, and the short forms.
 class UIWindowBase : public UIBase {
  public:
+  UIWindowBase();
   ~UIWindowBase() override;
 
   UIWindowBase* Parent() const { return m_parent; }
@@ -329,6 +327,8 @@ class UIWindowBase : public UIBase {
   static std::function<void(UIEffectGo*)>& EffectDestroyer();
   static void DestroyEffectHook(UIEffectGo* effect);
   [[noreturn]] void BindFailed(std::string_view path, std::string_view what) const;
+  // Binds the button at `path` and wires it to the handler.
+  void ClickAt(std::string_view path, lumo::Callback<void()> handler);
   struct Countdown;
   void TickCountdowns();
   std::vector<GameTimerPtr> m_timers;

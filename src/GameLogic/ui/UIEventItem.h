@@ -12,124 +12,49 @@
 
 namespace LumoGame {
 
-template <class T>
-class UIEventItem : public UIWindowWidget {
+// What every item shares, compiled once: the hooks on the item's root, the actions and the parameters.
+// `UIEventItem<T>` gives the actions the item's own type.
+class UIEventItemBase : public UIWindowWidget {
  public:
-  using ClickAction = std::function<void(T&)>;
-  using PressAction = std::function<void(T&, bool)>;
-  using DragAction = std::function<void(T&, engine::ui::PointerEventData&)>;
+  UIEventItemBase();
+  ~UIEventItemBase() override;
 
-  void BindClickEvent(ClickAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
-    bool had = static_cast<bool>(m_clickAction);
-    m_clickAction = std::move(action);
-    if (!had && m_clickAction && !m_clickHooked) {
-      m_clickHooked = true;
-      auto& button = gameObject()->template GetOrAddComponent<engine::ui::Button>();
-      button.SetTransition(engine::ui::Selectable::Transition::None);
-      button.OnClick().AddListener({this, [this] { FireClick(); }});
-    }
-    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
-  }
-
-  void BindPressEvent(PressAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
-    bool had = static_cast<bool>(m_pressAction);
-    m_pressAction = std::move(action);
-    if (!had && m_pressAction && !m_pressHooked) {
-      m_pressHooked = true;
-      auto& trigger = Trigger();
-      trigger.Add(engine::ui::EventType::PointerDown,
-                  {this, [this](engine::ui::PointerEventData&) { FirePress(true); }});
-      trigger.Add(engine::ui::EventType::PointerUp,
-                  {this, [this](engine::ui::PointerEventData&) { FirePress(false); }});
-    }
-    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
-  }
-
-  void BindBeginDragEvent(DragAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
-    BindDrag(m_beginDragAction, m_beginDragHooked, engine::ui::EventType::BeginDrag, std::move(action));
-    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
-  }
-  void BindDragEvent(DragAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
-    BindDrag(m_dragAction, m_dragHooked, engine::ui::EventType::Drag, std::move(action));
-    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
-  }
-  void BindEndDragEvent(DragAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
-    BindDrag(m_endDragAction, m_endDragHooked, engine::ui::EventType::EndDrag, std::move(action));
-    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
-  }
-
-  // The same tap through the game's own button, which leaves out a press that became a long press.
-  void BindClickEventEx(ClickAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
-    m_clickExAction = std::move(action);
-    if (m_clickExAction && !m_clickExHooked) {
-      m_clickExHooked = true;
-      ExButton().onClick().AddListener({this, [this] {
-                                          if (m_clickExAction) m_clickExAction(Self());
-                                        }});
-    }
-    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
-  }
-
-  // A press held for `holdThreshold` seconds calls (item, true); its end calls (item, false), after a long press
-  // as well as for one released early.
-  void BindPressEventEx(PressAction action, std::any p1, std::any p2, std::any p3, float holdThreshold) {
-    m_pressExAction = std::move(action);
-    ZavButton& button = ExButton();
-    button.durationThreshold = holdThreshold;
-    if (m_pressExAction && !m_pressExHooked) {
-      m_pressExHooked = true;
-      button.onLongPress().AddListener({this, [this] { FirePressEx(true); }});
-      button.onLongPressCancel().AddListener({this, [this] { FirePressEx(false); }});
-    }
-    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
-  }
-
-  void SetEventParam(std::any p1, std::any p2 = {}, std::any p3 = {}) {
-    m_eventParam1 = std::move(p1);
-    m_eventParam2 = std::move(p2);
-    m_eventParam3 = std::move(p3);
-  }
+  void SetEventParam(std::any p1, std::any p2 = {}, std::any p3 = {});
   const std::any& EventParam1() const { return m_eventParam1; }
   const std::any& EventParam2() const { return m_eventParam2; }
   const std::any& EventParam3() const { return m_eventParam3; }
 
+ protected:
+  using Click = std::function<void(UIEventItemBase&)>;
+  using Press = std::function<void(UIEventItemBase&, bool)>;
+  using Drag = std::function<void(UIEventItemBase&, engine::ui::PointerEventData&)>;
+
+  // Each sets its action and hooks the root the first time it has one; an empty action unsets it.
+  void BindClick(Click action);
+  void BindPress(Press action);
+  // `type` is BeginDrag, Drag or EndDrag.
+  void BindDragOf(engine::ui::EventType type, Drag action);
+  void BindClickEx(Click action);
+  void BindPressEx(Press action, float holdThreshold);
+
  private:
-  T& Self() { return static_cast<T&>(*this); }
-  engine::ui::EventTrigger& Trigger() { return gameObject()->template GetOrAddComponent<engine::ui::EventTrigger>(); }
-  void FireClick() {
-    if (m_clickAction) m_clickAction(Self());
-  }
-  void FirePress(bool down) {
-    if (m_pressAction) m_pressAction(Self(), down);
-  }
-  void FirePressEx(bool held) {
-    if (m_pressExAction) m_pressExAction(Self(), held);
-  }
-  ZavButton& ExButton() {
-    auto& button = gameObject()->template GetOrAddComponent<ZavButton>();
-    button.SetTransition(engine::ui::Selectable::Transition::None);
-    return button;
-  }
-  void BindDrag(DragAction& slot, bool& hooked, engine::ui::EventType type, DragAction action) {
-    slot = std::move(action);
-    if (slot && !hooked) {
-      hooked = true;
-      Trigger().Add(type, {this, [this, &slot](engine::ui::PointerEventData& data) {
-                             if (slot) slot(Self(), data);
-                           }});
-    }
-  }
+  engine::ui::EventTrigger& Trigger();
+  ZavButton& ExButton();
+  void FireClick();
+  void FirePress(bool down);
+  void FirePressEx(bool held);
+  void BindDrag(Drag& slot, bool& hooked, engine::ui::EventType type, Drag action);
 
   std::any m_eventParam1;
   std::any m_eventParam2;
   std::any m_eventParam3;
-  ClickAction m_clickAction;
-  PressAction m_pressAction;
-  ClickAction m_clickExAction;
-  PressAction m_pressExAction;
-  DragAction m_beginDragAction;
-  DragAction m_dragAction;
-  DragAction m_endDragAction;
+  Click m_clickAction;
+  Press m_pressAction;
+  Click m_clickExAction;
+  Press m_pressExAction;
+  Drag m_beginDragAction;
+  Drag m_dragAction;
+  Drag m_endDragAction;
   bool m_clickHooked = false;
   bool m_pressHooked = false;
   bool m_clickExHooked = false;
@@ -137,6 +62,62 @@ class UIEventItem : public UIWindowWidget {
   bool m_beginDragHooked = false;
   bool m_dragHooked = false;
   bool m_endDragHooked = false;
+};
+
+template <class T>
+class UIEventItem : public UIEventItemBase {
+ public:
+  using ClickAction = std::function<void(T&)>;
+  using PressAction = std::function<void(T&, bool)>;
+  using DragAction = std::function<void(T&, engine::ui::PointerEventData&)>;
+
+  void BindClickEvent(ClickAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
+    BindClick(Typed(std::move(action)));
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
+
+  void BindPressEvent(PressAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
+    BindPress(Typed(std::move(action)));
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
+
+  void BindBeginDragEvent(DragAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
+    BindDragOf(engine::ui::EventType::BeginDrag, Typed(std::move(action)));
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
+  void BindDragEvent(DragAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
+    BindDragOf(engine::ui::EventType::Drag, Typed(std::move(action)));
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
+  void BindEndDragEvent(DragAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
+    BindDragOf(engine::ui::EventType::EndDrag, Typed(std::move(action)));
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
+
+  // The same tap through the game's own button, which leaves out a press that became a long press.
+  void BindClickEventEx(ClickAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
+    BindClickEx(Typed(std::move(action)));
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
+
+  // A press held for `holdThreshold` seconds calls (item, true); its end calls (item, false), after a long press
+  // as well as for one released early.
+  void BindPressEventEx(PressAction action, std::any p1, std::any p2, std::any p3, float holdThreshold) {
+    BindPressEx(Typed(std::move(action)), holdThreshold);
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
+
+ private:
+  // The action as a call on the base; an empty action stays empty.
+  template <class... Args>
+  static std::function<void(UIEventItemBase&, Args...)> Typed(std::function<void(T&, Args...)> action) {
+    if (!action) {
+      return {};
+    }
+    return [action = std::move(action)](UIEventItemBase& item, Args... args) {
+      action(static_cast<T&>(item), std::forward<Args>(args)...);
+    };
+  }
 };
 
 }  // namespace LumoGame

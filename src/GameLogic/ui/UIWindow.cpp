@@ -14,6 +14,9 @@
 
 namespace LumoGame {
 
+UIWindow::UIWindow() = default;
+UIWindow::~UIWindow() = default;
+
 bool UIWindow::Create(UIManager* manager, engine::Node* root) {
   if (!m_destroyed) {
     return true;

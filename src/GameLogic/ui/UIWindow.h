@@ -19,6 +19,8 @@ enum class ModalType : int32_t {
 
 class UIWindow : public UIWindowBase {
  public:
+  UIWindow();
+  ~UIWindow() override;
   UIWindowBaseType BaseType() const override { return UIWindowBaseType::Window; }
 
   bool Create(UIManager* manager, engine::Node* root);

@@ -10,6 +10,9 @@
 
 namespace LumoGame {
 
+UIWindowWidget::UIWindowWidget() = default;
+UIWindowWidget::~UIWindowWidget() = default;
+
 bool UIWindowWidget::Create(UIWindowBase* parent, engine::Node* root, bool visible) {
   return CreateCommon(parent, root, visible);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/ui/UIBase.h"
@@ -15,6 +16,8 @@ namespace LumoGame {
 
 class UIWindowWidget : public UIWindowBase {
  public:
+  UIWindowWidget();
+  ~UIWindowWidget() override;
   UIWindowBaseType BaseType() const override { return UIWindowBaseType::Widget; }
 
   bool Create(UIWindowBase* parent, engine::Node* root, bool visible = true);
@@ -134,17 +137,23 @@ void UIWindowBase::Bind(T*& member, std::string_view path) {
 
 template <class Self>
 void UIWindowBase::OnClick(std::string_view path, void (Self::*handler)()) {
-  engine::ui::Button* button = nullptr;
-  Bind(button, path);
-  OnClick(*button, lumo::Callback<void()>(static_cast<Self*>(this), handler));
+  ClickAt(path, lumo::Callback<void()>(static_cast<Self*>(this), handler));
 }
 
 template <class Fn>
   requires std::is_invocable_v<Fn&>
 void UIWindowBase::OnClick(std::string_view path, Fn fn) {
-  engine::ui::Button* button = nullptr;
-  Bind(button, path);
-  OnClick(*button, lumo::Callback<void()>(this, std::move(fn)));
+  ClickAt(path, lumo::Callback<void()>(this, std::move(fn)));
 }
+
+// The bindings that nearly every window makes are compiled once, in UIBase.cpp.
+extern template void UIWindowBase::Bind<engine::Node>(engine::Node*&, std::string_view);
+extern template void UIWindowBase::Bind<engine::ui::Text>(engine::ui::Text*&, std::string_view);
+extern template void UIWindowBase::Bind<engine::ui::Image>(engine::ui::Image*&, std::string_view);
+extern template void UIWindowBase::Bind<engine::ui::Button>(engine::ui::Button*&, std::string_view);
+extern template bool UIWindowBase::BindOptional<engine::Node>(engine::Node*&, std::string_view);
+extern template bool UIWindowBase::BindOptional<engine::ui::Text>(engine::ui::Text*&, std::string_view);
+extern template bool UIWindowBase::BindOptional<engine::ui::Image>(engine::ui::Image*&, std::string_view);
+extern template bool UIWindowBase::BindOptional<engine::ui::Button>(engine::ui::Button*&, std::string_view);
 
 }  // namespace LumoGame

@@ -58,6 +58,11 @@ bool WelfareDataMgr::Open(WelfareActivity type) {
   return ActivityDataMgr::Instance().IsActivtyOpen(static_cast<int32_t>(type));
 }
 
+void WelfareDataMgr::OnRoleLogout() {
+  m_fullRiceActData.Clear();
+  *this = WelfareDataMgr();
+}
+
 void WelfareDataMgr::OnLoginData() {
   if (Open(WelfareActivity::ChargeGift)) {
     WelfareNetMgr::Instance().SendGetCumuChargeConfReq();

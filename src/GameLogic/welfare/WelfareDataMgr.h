@@ -80,10 +80,7 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   WelfareDataMgr() = default;
   std::string SystemName() const override { return "WelfareDataMgr"; }
   // A role's welfare state is its own: the next role starts from the constructed state.
-  void OnRoleLogout() override {
-    m_fullRiceActData.Clear();
-    *this = WelfareDataMgr();
-  }
+  void OnRoleLogout() override;
   // The login requests: the cumulative charge's configuration and state while activity 10 is open.
   void OnLoginData();
 

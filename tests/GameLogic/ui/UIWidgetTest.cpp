@@ -197,6 +197,33 @@ TEST_F(UIWidgetTest, TheGameButtonBindingsTellALongPressFromATap) {
   EXPECT_EQ(calls, (std::vector<std::string>{"end 7", "click"}));
 }
 
+TEST_F(UIWidgetTest, EachDragBindingCallsItsOwnActionWithTheItem) {
+  Quiet* plain = host->CreateWidgetByPrefab<Quiet>(Node("m_goItem"), Grid());
+  auto* item = host->CreateWidget<TestRow>(plain->gameObject());
+  std::vector<std::string> calls;
+  auto log = [&](std::string what) {
+    return [&calls, item, what](UILoopItemWidget& dragged, engine::ui::PointerEventData&) {
+      calls.push_back(&dragged == item ? what : what + " of another item");
+    };
+  };
+  item->BindBeginDragEvent(log("begin"), 4);
+  item->BindDragEvent(log("drag"), 4);
+  item->BindEndDragEvent(log("end"), 4);
+  driver.Step(2);
+  glm::vec2 point = driver.WindowPoint(*item->gameObject());
+  auto& events = engine::ui::EventSystem::Current();
+  events.Pointer(0, engine::ui::PointerPhase::Down, point);
+  driver.Step();
+  for (float dx : {40.0f, 80.0f}) {
+    events.Pointer(0, engine::ui::PointerPhase::Move, point + glm::vec2(dx, 0));
+    driver.Step();
+  }
+  events.Pointer(0, engine::ui::PointerPhase::Up, point + glm::vec2(80, 0));
+  driver.Step();
+  EXPECT_EQ(calls, (std::vector<std::string>{"begin", "drag", "drag", "end"}));
+  EXPECT_EQ(std::any_cast<int>(item->EventParam1()), 4);
+}
+
 TEST_F(UIWidgetTest, ARecycledRowKeepsItsWidget) {
   ListWidget* list = host->CreateWidget<ListWidget>("m_goList");
   ASSERT_NE(list, nullptr);

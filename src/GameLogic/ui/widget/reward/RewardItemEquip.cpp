@@ -440,4 +440,8 @@ void RewardItemEquip::SimpleClickFunc(int32_t itemId, float yOffset, bool active
   CommonClickFunc(info, yOffset, activeCloseBtn, false, false, true);
 }
 
+template RewardItemEquip* UIWindowBase::CreateWidgetByPrefab<RewardItemEquip>(const engine::Node&, engine::Transform*,
+                                                                              bool);
+template RewardItemEquip* UIWindowBase::CreateWidgetByType<RewardItemEquip>(engine::Transform*, bool);
+
 }  // namespace LumoGame

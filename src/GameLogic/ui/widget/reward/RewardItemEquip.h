@@ -121,4 +121,9 @@ class RewardItemEquip : public UILoopItemWidget {
   std::string m_curEffectPath;
 };
 
+// Most windows with rewards make these, so they are compiled once, in its source.
+extern template RewardItemEquip* UIWindowBase::CreateWidgetByPrefab<RewardItemEquip>(const engine::Node&,
+                                                                                     engine::Transform*, bool);
+extern template RewardItemEquip* UIWindowBase::CreateWidgetByType<RewardItemEquip>(engine::Transform*, bool);
+
 }  // namespace LumoGame

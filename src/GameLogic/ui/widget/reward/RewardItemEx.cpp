@@ -60,4 +60,8 @@ void RewardItemEx::SetDefalutCB(const net::CSBootyAwardItem& entry) {
       this, [entry](RewardItemEx*) { RewardItemEquip::ClickItemFunc(nullptr, &entry); }));
 }
 
+template RewardItemEx* UIWindowBase::CreateWidget<RewardItemEx>(engine::Node*, bool);
+template RewardItemEx* UIWindowBase::CreateWidgetByPrefab<RewardItemEx>(const engine::Node&, engine::Transform*, bool);
+template RewardItemEx* UIWindowBase::CreateWidgetByType<RewardItemEx>(engine::Transform*, bool);
+
 }  // namespace LumoGame

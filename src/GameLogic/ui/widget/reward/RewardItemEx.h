@@ -33,4 +33,10 @@ class RewardItemEx : public RewardItemNew {
   engine::ui::Text* m_textPinJie = nullptr;
 };
 
+// Most windows with rewards make these, so they are compiled once, in its source.
+extern template RewardItemEx* UIWindowBase::CreateWidget<RewardItemEx>(engine::Node*, bool);
+extern template RewardItemEx* UIWindowBase::CreateWidgetByPrefab<RewardItemEx>(const engine::Node&, engine::Transform*,
+                                                                               bool);
+extern template RewardItemEx* UIWindowBase::CreateWidgetByType<RewardItemEx>(engine::Transform*, bool);
+
 }  // namespace LumoGame

@@ -133,4 +133,7 @@ void RewardItemNew::SetItemScale(RewardItemScaleType rewardItemScaleType, float 
   transform()->SetLocalScale({scale, scale, scale});
 }
 
+template RewardItemNew* UIWindowBase::CreateWidget<RewardItemNew>(engine::Node*, bool);
+template RewardItemNew* UIWindowBase::CreateWidgetByType<RewardItemNew>(engine::Transform*, bool);
+
 }  // namespace LumoGame

@@ -65,4 +65,8 @@ class RewardItemNew : public RewardIconWidget {
   void SetNumBgActive(bool isActive);
 };
 
+// Most windows with rewards make these, so they are compiled once, in its source.
+extern template RewardItemNew* UIWindowBase::CreateWidget<RewardItemNew>(engine::Node*, bool);
+extern template RewardItemNew* UIWindowBase::CreateWidgetByType<RewardItemNew>(engine::Transform*, bool);
+
 }  // namespace LumoGame
