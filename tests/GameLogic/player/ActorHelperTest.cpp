@@ -20,6 +20,7 @@ using LumoGame::ActorHelper;
 using ResDef::CurrencyType;
 
 TEST(ActorHelperTest, NeutralAnswersWithoutARole) {
+  LumoGame::DropCurPlayerData();  // whatever role an earlier test of the process left
   auto log = LumoGame::testing::InstallRecordingLog();
   EXPECT_FALSE(ActorHelper::CheckCurrencyEnough(CurrencyType::CURRENCY_GOLD, 1, true));
   EXPECT_EQ(ActorHelper::GetItemNum(2001), 0u);

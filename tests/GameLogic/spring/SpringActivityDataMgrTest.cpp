@@ -12,6 +12,8 @@ namespace {
 
 class SpringActivityDataMgrTest : public ::testing::Test {
  protected:
+  // The manager lives for the process: the test starts from none of an earlier test's state, and leaves none.
+  void SetUp() override { testing::ClearBoardEventSamples(); }
   void TearDown() override { testing::ClearBoardEventSamples(); }
   SpringActivityDataMgr& data = SpringActivityDataMgr::Instance();
 };
