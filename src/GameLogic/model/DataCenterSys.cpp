@@ -48,6 +48,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/player/SettingNetMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"

@@ -18,6 +18,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/MartialArt.h"

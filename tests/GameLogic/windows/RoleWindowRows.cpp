@@ -37,6 +37,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/playerinfo/JiangHuSignUI.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"

@@ -14,7 +14,6 @@
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameLogic/player/PlayerLevelData.h"
 #include "GameProto/res/BattleNum.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Level.h"
