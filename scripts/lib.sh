@@ -13,12 +13,20 @@ LOAD="${LUMO_LOAD:-$(nproc)}"
 
 die() { echo "$(basename "$0"): $*" >&2; exit 1; }
 
-# configure <preset>: runs CMake once for a preset, again only when its cache is gone.
+# configure <preset> [folder]: runs CMake for a preset when its folder has no build files, or when a CMake file is
+# newer than they are. Ninja would run it too, but only once the generated sources that the unity planner reads
+# are made by the build files as they stand, which a change of the build's own files may have broken.
 configure() {
-  local preset="$1"
-  if [[ ! -f "$ROOT/build/$preset/build.ninja" ]]; then
-    cmake --preset "$preset" -S "$ROOT" >/dev/null || die "configuring $preset failed"
+  local preset="$1" folder="${2:-$ROOT/build/$1}"
+  if [[ ! -f "$folder/build.ninja" || -n "$(cmake_files_newer_than "$folder/build.ninja")" ]]; then
+    cmake --preset "$preset" -S "$ROOT" -B "$folder" >/dev/null || die "configuring $preset failed"
   fi
+}
+
+# cmake_files_newer_than <file>: the project's CMake files changed since the file was written.
+cmake_files_newer_than() {
+  find "$ROOT/CMakeLists.txt" "$ROOT/CMakePresets.json" "$ROOT/cmake" "$ROOT/src" "$ROOT/tests" "$ROOT/tools" \
+    "$ROOT/bench" \( -name CMakeLists.txt -o -name '*.cmake' -o -name CMakePresets.json \) -newer "$1" -print -quit
 }
 
 # build <preset> [targets...]

@@ -127,7 +127,8 @@ TEST_F(GameTest, TheSecondTopUpIsReachedThroughThePayRouteAndClaimedByTaps) {
   const uint32_t gold = CurPlayerData()->Gold;
   // Past the charge check's two-second guard.
   const double checked = GameTime::realtimeSinceStartup();
-  game.WaitFor([checked] { return GameTime::realtimeSinceStartup() - checked > 2.2; }, "the charge guard");
+  // Frames do not pause when the client waits on nothing: only the wall clock bounds this wait.
+  game.WaitForServer([checked] { return GameTime::realtimeSinceStartup() - checked > 2.2; }, "the charge guard");
   ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
   game.WaitFor([&] { return data.CheckSecondChargeCanTake(); }, "the second charge counted");
   game.WaitFor([] { return Open("GetRewardUI"); }, "the second pack's rewards");
