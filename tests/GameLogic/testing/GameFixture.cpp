@@ -301,8 +301,13 @@ void Game::Step(int frames) {
     // While the client waits on the server, a frame lasts at least as long as it does in the game: the client's
     // own limits on the server (an answer's time-out, the waiting window's, the heartbeat's) then run out in the
     // real time they stand for, and a loaded machine's slow answer is not given up on after a fraction of it.
-    // Otherwise the next frame follows at once: the server and the loads run on threads of their own.
-    if (AwaitingTheServer()) std::this_thread::sleep_until(start + FrameDuration());
+    // Otherwise a frame lasts at least half a millisecond: what moves by the clock (a scroll's inertia, a tween) and
+    // what the server's threads push by themselves then keep pace with a count of frames, as in the release build.
+    if (AwaitingTheServer()) {
+      std::this_thread::sleep_until(start + FrameDuration());
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
   }
 }
 
