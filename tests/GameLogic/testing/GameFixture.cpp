@@ -313,17 +313,23 @@ void Game::Step(int frames) {
 
 // Frames spent waiting on the server or on a resource's load do not count against `maxFrames`: how long a re-run,
 // an answer or a window's load takes depends on the machine's load, not on the game. A wall-clock bound still ends a
-// wait for an answer that never comes. `done` is asked once a frame.
+// wait for an answer that never comes. `done` is asked once a frame. A test's frames run faster than the game's, so
+// a wait is not given up before its frames would have lasted as long in the game: what the server's threads push by
+// themselves (a match found, a timer's end) comes at their pace, not the frames'.
 void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames) {
   constexpr auto kLongestWait = std::chrono::minutes(4);
-  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+  const auto begin = std::chrono::steady_clock::now();
+  const auto giveUp = begin + kLongestWait;
+  const auto earliestGiveUp =
+      begin + std::min<std::chrono::microseconds>(FrameDuration() * static_cast<int64_t>(maxFrames), kLongestWait);
   for (int frames = 0;;) {
     const bool finished = done();
     if (!m_exceptions.empty())
       throw engine::testing::DriverError("exception while waiting for " + std::string(what) + ": " +
                                          m_exceptions.front());
     if (finished) return;
-    if (frames >= maxFrames || std::chrono::steady_clock::now() >= giveUp) {
+    const auto now = std::chrono::steady_clock::now();
+    if ((frames >= maxFrames && now >= earliestGiveUp) || now >= giveUp) {
       Screenshot("gave-up-waiting");  // what the player would have seen
       throw engine::testing::DriverError("gave up waiting for " + std::string(what));
     }
