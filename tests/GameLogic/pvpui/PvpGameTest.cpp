@@ -76,7 +76,9 @@ TEST_F(GameTest, AMatchGoesFromWaitingToReadyIntoTheBattleAndToItsResult) {
   // The client never asks to match: the request stands in for the server deciding it.
   GameClient::Instance().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSPvpStartMatchReq{}));
   game.WaitFor([&] { return pvp.GetMatchPlayerData(self) != nullptr; }, "the match team");
-  game.WaitForNode("PvpMatchTipUI/m_tfMatchingNode/bg/m_textPvpMatchTime");
+  // The tip opens with the match and goes a second after matching ends; the server may find the team before the
+  // tip has loaded, so only its opening is certain, not that its timer still shows.
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("PvpMatchTipUI") != nullptr; }, "the match tip");
   EXPECT_EQ(pvp.MatchState, net::MatchPlayerStatus::MATCH_PLAYER_STATUS_TEAM);
 
   IPvpUI_Event::ShowPvpMatchWaitReadyUI.Send({pvp.MatchTeamPlayerDatas()});
