@@ -71,14 +71,21 @@ TEST_F(GameTest, AMatchGoesFromWaitingToReadyIntoTheBattleAndToItsResult) {
   const uint64_t self = CurPlayerData()->roleid;
   // The automatic confirm of the found match is answered, but the match waits for the player's own tap.
   devserver::GameService& server = game.Server().Game();
+  // The client never asks to match: the requests stand in for the server deciding it. The server's own handler
+  // finds the team at once, and the tip goes a second after matching ends: first the matching alone, whose tip
+  // shows its timer while it lasts.
+  server.Script(net::CSPvpStartMatchReq::kCmd, [](devserver::GameContext& c) {
+    c.Reply(net::CSPvpStartMatchRes{});
+    c.Push(net::CSNotifyMatchPlayerStatus{.Status =
+                                              static_cast<int32_t>(net::MatchPlayerStatus::MATCH_PLAYER_STATUS_MATCH)});
+  });
+  GameClient::Instance().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSPvpStartMatchReq{}));
+  game.WaitForNode("PvpMatchTipUI/m_tfMatchingNode/bg/m_textPvpMatchTime");
+  server.ClearScripts();
   server.Script(net::CSPvpConfirmMatchReq::kCmd,
                 [](devserver::GameContext& c) { c.Reply(net::CSPvpConfirmMatchRes{}); });
-  // The client never asks to match: the request stands in for the server deciding it.
   GameClient::Instance().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSPvpStartMatchReq{}));
   game.WaitFor([&] { return pvp.GetMatchPlayerData(self) != nullptr; }, "the match team");
-  // The tip opens with the match and goes a second after matching ends; the server may find the team before the
-  // tip has loaded, so only its opening is certain, not that its timer still shows.
-  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("PvpMatchTipUI") != nullptr; }, "the match tip");
   EXPECT_EQ(pvp.MatchState, net::MatchPlayerStatus::MATCH_PLAYER_STATUS_TEAM);
 
   IPvpUI_Event::ShowPvpMatchWaitReadyUI.Send({pvp.MatchTeamPlayerDatas()});
