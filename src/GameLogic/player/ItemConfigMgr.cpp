@@ -5,6 +5,7 @@
 
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 
 namespace LumoGame {
 

@@ -13,7 +13,6 @@
 
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/tables/BattleNum.h"
 #include "GameLogic/tables/Chapter.h"
 #include "GameLogic/tables/Level.h"
