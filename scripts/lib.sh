@@ -26,5 +26,14 @@ build() {
   local preset="$1"; shift
   "$ROOT/scripts/setup" --check || "$ROOT/scripts/setup"
   configure "$preset"
-  cmake --build "$ROOT/build/$preset" -- -j"$JOBS" -l"$LOAD" "$@"
+  cmake --build "$ROOT/build/$preset" -- $(jobs_flags) "$@"
+}
+
+# jobs_flags: ninja's job count, and the load average above which it starts no more jobs; LUMO_LOAD=0 sets no
+# such limit (CI shares the processors among its builds by priority instead).
+jobs_flags() {
+  echo "-j$JOBS"
+  if [[ "$LOAD" != "0" ]]; then
+    echo "-l$LOAD"
+  fi
 }

@@ -254,6 +254,20 @@ std::vector<WindowRow> RoleRows() {
            if (window != nullptr) window->ShowChooseFashion(FashionType::WeaponFashionBowType);
          });
        }},
+      {"costume-wardrobe-fans", "FashionUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(true);
+         mgr.ShowWindowAsync<FashionUI>([](FashionUI* window) {
+           if (window != nullptr) window->ShowChooseFashion(FashionType::WeaponFashionFanType);
+         });
+       }},
+      {"costume-wardrobe-knives", "FashionUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(true);
+         mgr.ShowWindowAsync<FashionUI>([](FashionUI* window) {
+           if (window != nullptr) window->ShowChooseFashion(FashionType::WeaponFashionFlyCutterType);
+         });
+       }},
       {"costume-active", "FashionActiveUI",
        [](UIManager& mgr) {
          testing::FillCostumeSamples(false);
