@@ -3,7 +3,7 @@
 # suite. Without them the longest entries may start last and end the run minutes late.
 
 # The game layer's unit tests, in one process or split among its shards.
-set(lumo_game_unit_cost 360)
+set(lumo_game_unit_cost 320)
 if(TEST GameLogic)
   set_tests_properties(GameLogic PROPERTIES COST ${lumo_game_unit_cost})
 elseif(TEST GameLogic.shard0)
@@ -14,22 +14,22 @@ elseif(TEST GameLogic.shard0)
   endforeach()
 endif()
 if(TEST GameLogic.boot)
-  set_tests_properties(GameLogic.boot PROPERTIES COST 29)
+  set_tests_properties(GameLogic.boot PROPERTIES COST 32)
 endif()
 
 # Game tests are discovered when CTest runs, so their costs are set by a script that it includes after them. Each
 # boots the client and its server, which costs more than most unit entries; these few play for minutes.
 set(lumo_game_test_costs
-    RandomTapsAndDragsOverABattleThrowNothing=205
-    TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder=172
-    RandomTapsAndDragsOverTheHomeScreensThrowNothing=170
-    ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond=134
-    ContentBuiltAsTheReadmeSaysWinsTheFirstStageAndEntersTheSecond=105
-    TheFirstWinShowsItsLevelUpOnceThenOpensTheRolePageWithItsPopupAndTheSkillBook=91
+    RandomTapsAndDragsOverABattleThrowNothing=167
+    TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder=132
+    RandomTapsAndDragsOverTheHomeScreensThrowNothing=115
+    ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond=108
+    ContentBuiltAsTheReadmeSaysWinsTheFirstStageAndEntersTheSecond=101
+    TheFirstWinShowsItsLevelUpOnceThenOpensTheRolePageWithItsPopupAndTheSkillBook=82
     TheDisconnectPromptReconnectsTheSamePlayerOrReturnsToTheLoginScreen=72
-    RandomTapsAndDragsOverTheLoginScreensThrowNothing=44
-    AStageWithoutItsBattleDataDoesNotStartAndSaysWhichFile=38
-    TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkillWindowAsPause=35)
+    AStageWithoutItsBattleDataDoesNotStartAndSaysWhichFile=48
+    RandomTapsAndDragsOverTheLoginScreensThrowNothing=32
+    TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkillWindowAsPause=27)
 if(TARGET lumo-test-gamelogic AND TARGET lumo_devserver)
   set(script "${CMAKE_CURRENT_BINARY_DIR}/game-test-costs.cmake")
   file(WRITE ${script} "foreach(test IN LISTS lumo_game_tests)\n  set_tests_properties(\${test} PROPERTIES COST 15)\nendforeach()\n")

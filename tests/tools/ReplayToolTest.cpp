@@ -134,7 +134,7 @@ TEST(ReplayToolTest, EveryAttachedSkillTheBotLearnsBooksDamage) {
   // The library skill of each attached skill's levels: the sword wave, the frost ring and the whirlwind.
   const std::map<int, int> libraryOf = {{6201, 10}, {6202, 10}, {6203, 10}, {6211, 11},
                                         {6212, 11}, {6213, 11}, {6241, 18}};
-  const auto words = RecordAndCheck("--level 1011 --seed 6", TempFile("learnt.rec"));
+  const auto words = RecordAndCheck("--level 1011 --seed 17", TempFile("learnt.rec"));
   const std::set<int> struck = Ids(words, "struck");
   std::set<int> learnt;
   for (int id : Ids(words, "skills"))
@@ -145,6 +145,13 @@ TEST(ReplayToolTest, EveryAttachedSkillTheBotLearnsBooksDamage) {
   EXPECT_TRUE(Ids(words, "skills").count(6213));
   EXPECT_TRUE(Ids(words, "buffs").count(2001));
   for (int id : learnt) EXPECT_TRUE(struck.count(id)) << "library skill " << id << " booked no damage";
+}
+
+TEST(ReplayToolTest, TheEliteGuardsFanTempestDashesAndStunsWhatItStrikes) {
+  // The first stage's elite guards cast it: a dash, then a storm around where it ends, which stuns.
+  const auto words = RecordAndCheck("--level 1011 --seed 11", TempFile("tempest.rec"));
+  EXPECT_TRUE(Ids(words, "skills").count(4401));
+  EXPECT_TRUE(Ids(words, "buffs").count(2003));
 }
 
 TEST(ReplayToolTest, TheSkillEditorNeverEndsAndABattleCutOffMidFightIsClean) {

@@ -115,7 +115,9 @@ constexpr auto kBuiltFunctions =
                              // Welfare: the VIP service, the official account and the official welfare.
                              316, 389, 390,
                              // Group buying.
-                             377});
+                             377,
+                             // The elite chapters, the road played in a team.
+                             302});
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

@@ -140,7 +140,7 @@ std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) 
   if (word == "addwuxue") return LearnArt(role, words);
   if (word == "unlockalllevel") {
     OpenAllStages(role);
-    return "every stage of the main road is open";
+    return "every stage of the main road and of the elite chapters is open";
   }
   return {};
 }

@@ -7,20 +7,23 @@
 #include "GameProto/res/Level.h"
 #include "GameProto/res/PlayerLevel.h"
 #include "devserver/ClientTables.h"
+#include "devserver/FeatureOpening.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
 namespace {
 
 constexpr int32_t kNormalDifficulty = 1;
+constexpr int32_t kEliteDifficulty = 2;
 constexpr int32_t kMainRoad = 1;
+constexpr uint32_t kEliteFunction = 302;
 
-// The open normal chapters of the main road, in chapter number order.
-std::vector<const ResDef::ChapterConfig*> RoadChapters() {
+// The open chapters of the main road at one difficulty, in chapter number order.
+std::vector<const ResDef::ChapterConfig*> RoadChapters(int32_t difficulty = kNormalDifficulty) {
   std::vector<const ResDef::ChapterConfig*> chapters;
   for (const ResDef::ChapterConfig& row : ClientTable<ResDef::ChapterConfig>()) {
-    if (row.Difficult == kNormalDifficulty && row.ChapterType == kMainRoad && row.IsLocked != 1)
-      chapters.push_back(&row);
+    if (row.Difficult == difficulty && row.ChapterType == kMainRoad && row.IsLocked != 1) chapters.push_back(&row);
   }
   std::stable_sort(chapters.begin(), chapters.end(),
                    [](const auto* a, const auto* b) { return a->ChapterNum < b->ChapterNum; });
@@ -45,12 +48,10 @@ const ResDef::PlayerExpConfig* ExpRow(uint32_t level) {
   return FindRow<ResDef::PlayerExpConfig>([level](const auto& row) { return row.Level == level; });
 }
 
-}  // namespace
-
-net::CSLevelData LevelDataOf(const StoredRole& role) {
-  net::CSLevelData data;
-  bool nextOpened = false;  // the first stage not won is open; those after it only once won
-  for (const ResDef::ChapterConfig* chapter : RoadChapters()) {
+// Adds one difficulty's chapters to the progress: the first stage not won is open, those after it only once won.
+void AddRoad(const StoredRole& role, int32_t difficulty, net::CSLevelData& data) {
+  bool nextOpened = false;
+  for (const ResDef::ChapterConfig* chapter : RoadChapters(difficulty)) {
     net::CSUnLockChapterInfo info;
     info.ChapterID = chapter->ChapterID;
     for (uint32_t stage : StagesOf(chapter->ChapterID)) {
@@ -62,6 +63,15 @@ net::CSLevelData LevelDataOf(const StoredRole& role) {
     }
     if (!info.UnlockLevelList.empty()) data.UnlockList.push_back(std::move(info));
   }
+}
+
+}  // namespace
+
+net::CSLevelData LevelDataOf(const StoredRole& role) {
+  net::CSLevelData data;
+  AddRoad(role, kNormalDifficulty, data);
+  // The elite chapters, the road played in a team, open with their function.
+  if (IsFeatureOpen(role, kEliteFunction, Now())) AddRoad(role, kEliteDifficulty, data);
   return data;
 }
 
@@ -82,9 +92,11 @@ bool StageReached(const StoredRole& role, uint32_t levelId) {
 }
 
 void OpenAllStages(StoredRole& role) {
-  for (const ResDef::ChapterConfig* chapter : RoadChapters()) {
-    for (uint32_t stage : StagesOf(chapter->ChapterID)) {
-      if (WinsOf(role, stage) == 0) role.stageWins[stage] = 1;
+  for (int32_t difficulty : {kNormalDifficulty, kEliteDifficulty}) {
+    for (const ResDef::ChapterConfig* chapter : RoadChapters(difficulty)) {
+      for (uint32_t stage : StagesOf(chapter->ChapterID)) {
+        if (WinsOf(role, stage) == 0) role.stageWins[stage] = 1;
+      }
     }
   }
 }

@@ -12,7 +12,8 @@
 namespace devserver {
 
 // The chapter progress as the role login and the role data pushes carry it: every stage won, with its count, and
-// the first stage not yet won, chapter by chapter along the main road.
+// the first stage not yet won, chapter by chapter along the main road, and then along the elite chapters, the
+// road played in a team, once their function is open.
 net::CSLevelData LevelDataOf(const StoredRole& role);
 
 // The refusal of a start of a stage not reached: the text asking to finish the stage before it.
@@ -22,8 +23,8 @@ inline constexpr int32_t kErrStageLocked = static_cast<int32_t>(ResDef::TextDefi
 // first not yet won); a level of another mode is the business of its own feature.
 bool StageReached(const StoredRole& role, uint32_t levelId);
 
-// Gives every stage of the main road that the role has not won one win, without its experience: the developers'
-// way to open the whole road.
+// Gives every stage of the main road and of the elite chapters that the role has not won one win, without its
+// experience: the developers' way to open the whole road.
 void OpenAllStages(StoredRole& role);
 
 // Counts a won stage and pays its experience (with the first clear's extra); answers the experience paid.

@@ -2,15 +2,20 @@
 // compiler and the dump tool can find a record type by its name or command.
 //
 //   lumo-recordgen --out DIR FILE.schema...
+//   lumo-recordgen --game-tables DIR --schemas SCHEMA_DIR [--root ROOT] LIST...
 //
-// One source per schema file (DIR/<folder>/<stem>.cpp) and DIR/Index.cpp, which calls them all.
+// One source per schema file (DIR/<folder>/<stem>.cpp) and DIR/Index.cpp, which calls them all. With
+// --game-tables, the table forms the game holds of each family, one list per family named after its schema file
+// in SCHEMA_DIR: DIR/<Family>.h declares them and DIR/<Family>.cpp instantiates them (tables/TableForms.h).
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "Schema.h"
+#include "tables/TableForms.h"
 
 namespace fs = std::filesystem;
 
@@ -37,14 +42,39 @@ std::string FunctionName(const std::string& folder, const std::string& stem) { r
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
-// What the table compiler needs beyond the generated code: string bounds and the fields that hold text ids.
+// What the table compiler needs beyond the generated code, a row a field: string bounds and the fields that hold
+// text ids.
 void EmitFieldFacts(std::ostringstream& o, const schemac::Family& f, const schemac::Decl& d) {
   const std::string record = Quote(f.ns + "." + d.name);
   for (const auto& field : d.fields) {
-    if (field.kind == schemac::Kind::Str) {
-      o << "  index.AddStringBound(" << record << ", " << Quote(field.name) << ", " << field.strMax << ");\n";
-    }
-    if (field.enumName == "TextDefine") o << "  index.AddTextField(" << record << ", " << Quote(field.name) << ");\n";
+    const bool text = field.enumName == "TextDefine";
+    if (field.kind != schemac::Kind::Str && !text) continue;
+    const int bound = field.kind == schemac::Kind::Str ? field.strMax : 0;
+    o << "      {" << record << ", " << Quote(field.name) << ", " << bound << ", " << (text ? "true" : "false")
+      << "},\n";
+  }
+}
+
+bool HoldsFacts(const schemac::Family& f, const schemac::Decl& d) {
+  if (d.what != schemac::Decl::Table && (d.what != schemac::Decl::Record || f.ns == "net")) return false;
+  for (const auto& field : d.fields)
+    if (field.kind == schemac::Kind::Str || field.enumName == "TextDefine") return true;
+  return false;
+}
+
+// Lists as constant tables, which the index reads in a loop: a call a field would be code a field.
+void EmitLists(std::ostringstream& o, const schemac::Family& f) {
+  std::ostringstream facts;
+  for (const auto& d : f.decls)
+    if (HoldsFacts(f, d)) EmitFieldFacts(facts, f, d);
+  if (!facts.str().empty()) {
+    o << "  static constexpr FieldFact kFacts[] = {\n" << facts.str() << "  };\n  index.AddFieldFacts(kFacts);\n";
+  }
+  for (const auto& d : f.decls) {
+    if (d.what != schemac::Decl::Texts || d.entries.empty()) continue;
+    o << "  static constexpr TextEntry k" << d.name << "[] = {\n";
+    for (const auto& e : d.entries) o << "      {" << Quote(e.name) << ", " << e.value << "},\n";
+    o << "  };\n  index.AddTexts(" << Quote(d.name) << ", k" << d.name << ");\n";
   }
 }
 
@@ -58,26 +88,10 @@ std::string EmitFamily(const schemac::Family& f, const std::string& folder) {
   o << "  (void)index;\n";
   for (const auto& d : f.decls) {
     const std::string type = "::" + f.ns + "::" + d.name;
-    switch (d.what) {
-      case schemac::Decl::Table:
-        o << "  index.AddTable(TableTypeOf<" << type << ">());\n";
-        EmitFieldFacts(o, f, d);
-        break;
-      case schemac::Decl::Record:
-        if (f.ns != "net") EmitFieldFacts(o, f, d);
-        break;
-      case schemac::Decl::Message:
-        o << "  index.AddMessage(MessageTypeOf<" << type << ">());\n";
-        break;
-      case schemac::Decl::Texts:
-        o << "  index.AddTexts(" << Quote(d.name) << ", {\n";
-        for (const auto& e : d.entries) o << "    {" << Quote(e.name) << ", " << e.value << "},\n";
-        o << "  });\n";
-        break;
-      default:
-        break;
-    }
+    if (d.what == schemac::Decl::Table) o << "  index.AddTable(TableTypeOf<" << type << ">());\n";
+    if (d.what == schemac::Decl::Message) o << "  index.AddMessage(MessageTypeOf<" << type << ">());\n";
   }
+  EmitLists(o, f);
   o << "}\n\n}  // namespace lumo::tables\n";
   return o.str();
 }
@@ -101,18 +115,34 @@ std::string EmitIndex(const std::vector<std::string>& functions, uint32_t tableH
   return o.str();
 }
 
-int Run(int argc, char** argv) {
-  fs::path out;
-  std::vector<fs::path> files;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--out" && i + 1 < argc) {
-      out = argv[++i];
-    } else {
-      files.emplace_back(a);
-    }
+// The names of the family's tables.
+std::set<std::string> TablesOf(const schemac::Family& family) {
+  std::set<std::string> out;
+  for (const auto& d : family.decls)
+    if (d.what == schemac::Decl::Table) out.insert(d.name);
+  return out;
+}
+
+std::string Shown(const fs::path& root, const fs::path& p) {
+  return root.empty() ? p.filename().string() : fs::relative(p, root).generic_string();
+}
+
+void RunGameTables(const fs::path& out, const fs::path& schemas, const fs::path& root,
+                   const std::vector<fs::path>& lists) {
+  for (const auto& list : lists) {
+    const fs::path schema = schemas / (list.stem().string() + ".schema");
+    if (!fs::exists(schema)) throw std::runtime_error(Shown(root, list) + ": no family " + schema.string());
+    const auto family = schemac::ParseFamily(Shown(root, schema), ReadFile(schema));
+    lumo::tables::FamilyTables tables{
+        list.stem().string(), schemas.filename().string(), family.ns, Shown(root, list), {}};
+    tables.forms = lumo::tables::ParseTableForms(tables.list, ReadFile(list), TablesOf(family));
+    const auto code = lumo::tables::EmitTableForms(tables);
+    WriteIfChanged(out / (tables.family + ".h"), code.header);
+    WriteIfChanged(out / (tables.family + ".cpp"), code.source);
   }
-  if (out.empty() || files.empty()) throw std::runtime_error("usage: lumo-recordgen --out DIR FILE.schema...");
+}
+
+void RunIndex(const fs::path& out, const std::vector<fs::path>& files) {
   std::vector<std::string> functions;
   uint32_t tableHash = 2166136261u;
   for (const auto& path : files) {
@@ -127,6 +157,34 @@ int Run(int argc, char** argv) {
     functions.push_back(FunctionName(folder, family.name));
   }
   WriteIfChanged(out / "Index.cpp", EmitIndex(functions, tableHash));
+}
+
+int Run(int argc, char** argv) {
+  fs::path out, gameTables, schemas, root;
+  std::vector<fs::path> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool valued = i + 1 < argc;
+    if (a == "--out" && valued) {
+      out = argv[++i];
+    } else if (a == "--game-tables" && valued) {
+      gameTables = argv[++i];
+    } else if (a == "--schemas" && valued) {
+      schemas = argv[++i];
+    } else if (a == "--root" && valued) {
+      root = argv[++i];
+    } else {
+      files.emplace_back(a);
+    }
+  }
+  if (!gameTables.empty() && !schemas.empty()) {
+    RunGameTables(gameTables, schemas, root, files);
+    return 0;
+  }
+  if (out.empty() || files.empty())
+    throw std::runtime_error(
+        "usage: lumo-recordgen --out DIR FILE.schema... | --game-tables DIR --schemas DIR LIST...");
+  RunIndex(out, files);
   return 0;
 }
 

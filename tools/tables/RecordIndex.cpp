@@ -16,11 +16,18 @@ void RecordIndex::AddTable(TableType type) {
 
 void RecordIndex::AddMessage(MessageType type) { messages_[type.cmd] = std::move(type); }
 
-void RecordIndex::AddTexts(const std::string& enumName, const std::vector<std::pair<std::string, long long>>& entries) {
+void RecordIndex::AddTexts(const std::string& enumName, std::span<const TextEntry> entries) {
   if (enumName != "TextDefine") return;
   for (const auto& [name, id] : entries) {
     textIds_[name] = id;
     textNames_.emplace(id, name);
+  }
+}
+
+void RecordIndex::AddFieldFacts(std::span<const FieldFact> facts) {
+  for (const auto& f : facts) {
+    if (f.stringBound > 0) AddStringBound(f.record, f.field, f.stringBound);
+    if (f.textId) AddTextField(f.record, f.field);
   }
 }
 

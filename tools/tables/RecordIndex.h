@@ -56,9 +56,23 @@ class TableRows {
 struct TableType {
   std::string ns;    // "ResDef", "BattleCore"
   std::string name;  // "TextConfig"
-  std::function<std::unique_ptr<TableRows>(const RecordIndex&)> rows;
+  std::unique_ptr<TableRows> (*rows)(const RecordIndex&) = nullptr;
   // The rows of a table file as one JSON array; throws TableFileError.
-  std::function<std::string(std::span<const uint8_t>)> dump;
+  std::string (*dump)(std::span<const uint8_t>) = nullptr;
+};
+
+// What the index holds of a leaf field beyond the generated code, as the generated index lists it.
+struct FieldFact {
+  const char* record = "";  // "ResDef.TextConfig"
+  const char* field = "";   // "Content"
+  int stringBound = 0;      // a string(N) field's N; 0 for any other field
+  bool textId = false;      // a number whose values are text ids
+};
+
+// One text id of an enumeration of texts.
+struct TextEntry {
+  const char* name = "";
+  long long value = 0;
 };
 
 struct MessageType {
@@ -77,7 +91,8 @@ class RecordIndex {
 
   void AddTable(TableType type);
   void AddMessage(MessageType type);
-  void AddTexts(const std::string& enumName, const std::vector<std::pair<std::string, long long>>& entries);
+  void AddTexts(const std::string& enumName, std::span<const TextEntry> entries);
+  void AddFieldFacts(std::span<const FieldFact> facts);
   void AddStringBound(const std::string& record, const std::string& field, int bound);
   void AddTextField(const std::string& record, const std::string& field);
 

@@ -3,7 +3,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <stdexcept>
 
+#include "FixedMath/FP.h"
 #include "Support/Utf8.h"
 
 namespace lumo::tables {
@@ -75,6 +77,18 @@ uint32_t ReadTableHead(PbReadBuf& buf) {
   return count;
 }
 
+void CheckDecodedRow(const PbReadBuf& buf, uint32_t row, int code) {
+  if (code != 0) throw TableFileError("row " + std::to_string(row + 1) + ": " + PbError::getErrorString(code));
+  if (buf.ranShort()) throw TableFileError("row " + std::to_string(row + 1) + " is cut short by the end of the file");
+}
+
+void CheckTableEnd(const PbReadBuf& buf, uint32_t rows) {
+  if (buf.getLeftSize() != 0) {
+    throw TableFileError(std::to_string(buf.getLeftSize()) + " bytes follow the last of " + std::to_string(rows) +
+                         " rows");
+  }
+}
+
 long long ParseInteger(std::string_view cell, long long min, unsigned long long max) {
   const std::string_view text = Trim(cell);
   if (text.empty()) return 0;
@@ -140,6 +154,203 @@ void CheckString(std::string_view cell, int bound) {
                     " fit");
   }
   if (cell.find('\0') != std::string_view::npos) throw CellError("the text holds a zero byte");
+}
+
+// ---- Table records by layout ----
+
+namespace {
+
+template <class V>
+const V& ValueAt(const void* record, size_t offset) {
+  return *reinterpret_cast<const V*>(static_cast<const char*>(record) + offset);
+}
+
+template <class V>
+V& ValueAt(void* record, size_t offset) {
+  return *reinterpret_cast<V*>(static_cast<char*>(record) + offset);
+}
+
+template <class V>
+struct Tag {
+  using type = V;
+};
+
+// Calls f(Tag<V>{}) with the type of a value of the kind, which is not a record's.
+template <size_t I = 0, class F>
+auto ByKind(FieldKind kind, F&& f) -> decltype(f(Tag<uint8_t>{})) {
+  if constexpr (I == std::tuple_size_v<FieldValueTypes>) {
+    throw std::logic_error("a record has no value of its own");
+  } else {
+    if (static_cast<size_t>(kind) == I) return f(Tag<std::tuple_element_t<I, FieldValueTypes>>{});
+    return ByKind<I + 1>(kind, std::forward<F>(f));
+  }
+}
+
+void AppendLaidOutValue(std::string& out, const FieldLayout& f, const void* value) {
+  if (f.kind == FieldKind::Rec) return AppendLaidOutJson(out, *f.record, value);
+  ByKind(f.kind, [&](auto tag) { AppendJson(out, ValueAt<typename decltype(tag)::type>(value, 0)); });
+}
+
+template <class V>
+void SetValue(V& value, std::string_view cell, const Column& column, const RecordIndex& index) {
+  if constexpr (std::is_same_v<V, std::string>) {
+    CheckString(cell, column.bound);
+    value = std::string(cell);
+  } else if constexpr (std::is_same_v<V, BattleCore::FP>) {
+    // Decimals go straight to the fixed-point value, never through a float.
+    const std::string_view text = Trim(cell);
+    auto parsed = BattleCore::FP::Parse(text.empty() ? std::string_view("0") : text);
+    if (!parsed) throw CellError("'" + std::string(cell) + "' is not a decimal number");
+    value = *parsed;
+  } else if constexpr (std::is_floating_point_v<V>) {
+    value = ParseFloat(cell);
+  } else {
+    constexpr long long min = static_cast<long long>(std::numeric_limits<V>::min());
+    constexpr unsigned long long max = static_cast<unsigned long long>(std::numeric_limits<V>::max());
+    value =
+        static_cast<V>(column.textId ? CheckTextId(ParseTextId(cell, index), min, max) : ParseInteger(cell, min, max));
+  }
+}
+
+void AddColumns(const RecordLayout& layout, const std::string& prefix, size_t base, const RecordIndex& index,
+                std::vector<Column>& out);
+
+// One value of a field, or one element of an array field, whose column (or columns) is at `path`.
+void AddValueColumns(const RecordLayout& layout, const FieldLayout& f, const std::string& path, size_t offset,
+                     const RecordIndex& index, std::vector<Column>& out) {
+  if (f.kind == FieldKind::Rec) return AddColumns(*f.record, path + ".", offset, index, out);
+  Column c{path, f.kind, offset};
+  if (f.kind == FieldKind::Str) c.bound = index.StringBound(layout.fullName, f.name);
+  if (f.kind != FieldKind::Str && f.kind != FieldKind::F32 && f.kind != FieldKind::Fp) {
+    c.textId = index.IsTextField(layout.fullName, f.name);
+  }
+  out.push_back(std::move(c));
+}
+
+void AddColumns(const RecordLayout& layout, const std::string& prefix, size_t base, const RecordIndex& index,
+                std::vector<Column>& out) {
+  for (const FieldLayout& f : layout.fields) {
+    const std::string path = prefix + std::string(f.name);
+    if (f.count == 0) {
+      AddValueColumns(layout, f, path, base + f.offset, index, out);
+      continue;
+    }
+    for (size_t i = 0; i < f.count; ++i) {
+      AddValueColumns(layout, f, path + "[" + std::to_string(i) + "]", base + f.offset + i * f.stride, index, out);
+    }
+  }
+}
+
+}  // namespace
+
+void AppendLaidOutJson(std::string& out, const RecordLayout& layout, const void* record) {
+  out += '{';
+  for (size_t i = 0; i < layout.fields.size(); ++i) {
+    const FieldLayout& f = layout.fields[i];
+    if (i > 0) out += ',';
+    AppendJsonString(out, f.name);
+    out += ':';
+    const char* at = static_cast<const char*>(record) + f.offset;
+    if (f.count == 0) {
+      AppendLaidOutValue(out, f, at);
+      continue;
+    }
+    out += '[';
+    for (size_t j = 0; j < f.count; ++j) {
+      if (j > 0) out += ',';
+      AppendLaidOutValue(out, f, at + j * f.stride);
+    }
+    out += ']';
+  }
+  out += '}';
+}
+
+std::vector<Column> ColumnsOf(const RecordLayout& layout, const RecordIndex& index) {
+  std::vector<Column> out;
+  AddColumns(layout, "", 0, index, out);
+  return out;
+}
+
+void SetColumn(const Column& column, void* row, std::string_view cell, const RecordIndex& index) {
+  if (column.kind == FieldKind::Rec) throw CellError("a record takes no cell of its own");
+  void* at = static_cast<char*>(row) + column.offset;
+  ByKind(column.kind, [&](auto tag) { SetValue(ValueAt<typename decltype(tag)::type>(at, 0), cell, column, index); });
+}
+
+std::string ShowColumn(const Column& column, const void* row) {
+  if (column.kind == FieldKind::Rec) return {};
+  const void* at = static_cast<const char*>(row) + column.offset;
+  return ByKind(column.kind, [&](auto tag) -> std::string {
+    using V = typename decltype(tag)::type;
+    const V& value = ValueAt<V>(at, 0);
+    if constexpr (std::is_same_v<V, std::string>) {
+      return value;
+    } else if constexpr (std::is_same_v<V, BattleCore::FP>) {
+      return std::to_string(value.RawValue());
+    } else {
+      return std::to_string(value);
+    }
+  });
+}
+
+LaidOutRows::LaidOutRows(const RecordLayout& layout, const RecordIndex& index, RecordPacker pack)
+    : layout_(layout), index_(index), pack_(pack), columns_(ColumnsOf(layout, index)) {
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    names_.push_back(columns_[i].path);
+    byName_.emplace(columns_[i].path, i);
+  }
+}
+
+void LaidOutRows::Set(const std::string& column, std::string_view cell) {
+  const Column& c = Find(column);
+  SetColumn(c, Newest(), cell, index_);
+}
+
+std::string LaidOutRows::Show(const std::string& column) const { return ShowColumn(Find(column), Newest()); }
+
+std::vector<uint8_t> LaidOutRows::File() const { return TableFileOf(rows_, packed_); }
+
+void LaidOutRows::Packed(const void* row) {
+  PackAfter(packed_, pack_, row);
+  ++rows_;
+}
+
+void PackAfter(std::vector<uint8_t>& bytes, RecordPacker pack, const void* record) {
+  for (int32_t size = 1 << 12;; size *= 2) {
+    PbWriteBuf w(size);
+    const int code = pack(record, w);
+    if (code == 0) {
+      bytes.insert(bytes.end(), w.used().begin(), w.used().end());
+      return;
+    }
+    if (code != PbError::PB_ERR_WRITE_BUFF_INSUFFIX || size >= (1 << 29)) {
+      throw CellError("the row does not pack: " + PbError::getErrorString(code));
+    }
+  }
+}
+
+std::string DumpTableFile(std::span<const uint8_t> bytes, RowDumper dumpRow) {
+  PbReadBuf buf(bytes);
+  const uint32_t count = ReadTableHead(buf);
+  std::string out = "[";
+  for (uint32_t i = 0; i < count; ++i) {
+    if (i > 0) out += ',';
+    CheckDecodedRow(buf, i, dumpRow(buf, out));
+  }
+  CheckTableEnd(buf, count);
+  return out + "]";
+}
+
+TableType MakeTableType(std::string_view fullName, decltype(TableType::rows) rows, decltype(TableType::dump) dump) {
+  const size_t dot = fullName.find('.');
+  return {std::string(fullName.substr(0, dot)), std::string(fullName.substr(dot + 1)), rows, dump};
+}
+
+const Column& LaidOutRows::Find(const std::string& column) const {
+  auto it = byName_.find(column);
+  if (it == byName_.end()) throw CellError("no column '" + column + "' in " + std::string(layout_.fullName));
+  if (!Newest()) throw CellError("no row of " + std::string(layout_.fullName) + " is started");
+  return columns_[it->second];
 }
 
 int16_t CountArguments(std::string_view text) {

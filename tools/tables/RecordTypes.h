@@ -1,17 +1,21 @@
 #pragma once
 
-// The handlers of one record type, made from its generated code: `visit` walks fields by declared name for JSON,
-// `visitStored` reaches every stored field for filling by column name.
+// The handlers of one record type, made from its generated code: a message's `visit` walks its fields by declared
+// name for JSON; a table record's `visitStored` gives its layout once, through which its rows are filled by column
+// name and dumped.
 
 #include <array>
 #include <charconv>
 #include <concepts>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
+#include "FixedMath/FP.h"
 #include "GameProto/CSPkg.h"
 #include "ZavProtoBase/PbBuf.h"
 #include "ZavProtoBase/PbError.h"
@@ -119,6 +123,11 @@ std::vector<uint8_t> TableFileOf(uint32_t rows, std::span<const uint8_t> records
 // Checks the head and gives the record count; throws TableFileError.
 uint32_t ReadTableHead(PbReadBuf& buf);
 
+// After a row's decoding: throws TableFileError where it failed or ran past the end of the file.
+void CheckDecodedRow(const PbReadBuf& buf, uint32_t row, int code);
+// After the last row: throws TableFileError where bytes are left over.
+void CheckTableEnd(const PbReadBuf& buf, uint32_t rows);
+
 // The rows of a table file, failing where the bytes run out, a record does not decode or bytes are left over.
 template <class T>
 std::vector<T> DecodeTable(std::span<const uint8_t> bytes) {
@@ -127,48 +136,94 @@ std::vector<T> DecodeTable(std::span<const uint8_t> bytes) {
   std::vector<T> rows;
   for (uint32_t i = 0; i < count; ++i) {
     T row{};
-    const int code = row.unpack(buf);
-    if (code != 0) throw TableFileError("row " + std::to_string(i + 1) + ": " + PbError::getErrorString(code));
-    if (buf.ranShort()) throw TableFileError("row " + std::to_string(i + 1) + " is cut short by the end of the file");
+    CheckDecodedRow(buf, i, row.unpack(buf));
     rows.push_back(std::move(row));
   }
-  if (buf.getLeftSize() != 0) {
-    throw TableFileError(std::to_string(buf.getLeftSize()) + " bytes follow the last of " + std::to_string(count) +
-                         " rows");
-  }
+  CheckTableEnd(buf, count);
   return rows;
 }
 
-// Packs records one after another, growing the buffer as needed; throws CellError naming the codec's error.
-template <class T>
-std::vector<uint8_t> PackAll(const std::vector<T>& rows) {
-  for (int32_t size = 1 << 16;; size *= 2) {
-    PbWriteBuf w(size);
-    int code = 0;
-    for (const auto& row : rows) {
-      if ((code = row.pack(w)) != 0) break;
-    }
-    if (code == 0) return {w.used().begin(), w.used().end()};
-    if (code != PbError::PB_ERR_WRITE_BUFF_INSUFFIX || size >= (1 << 29)) {
-      throw CellError("the row does not pack: " + PbError::getErrorString(code));
-    }
+// ---- Table records by layout ----
+// A table record holds numbers, strings, fixed-point numbers, fixed arrays of these and records of the same. Its
+// layout, each field's kind and place found once from a zeroed record, lets one reader fill, show and dump the rows
+// of every table: what each record type adds is the making of its layout.
+
+enum class FieldKind : uint8_t { U8, I16, U16, I32, U32, I64, U64, F32, Fp, Str, Rec };
+
+struct RecordLayout;
+
+struct FieldLayout {
+  std::string_view name;
+  FieldKind kind = FieldKind::U8;
+  size_t offset = 0;                     // of the value, or an array's first, from the start of the record
+  size_t count = 0;                      // the length of a fixed array; 0 for a single value
+  size_t stride = 0;                     // from one of an array's values to the next
+  const RecordLayout* record = nullptr;  // the layout of a FieldKind::Rec value
+};
+
+struct RecordLayout {
+  std::string_view fullName;  // "ResDef.TextConfig"
+  std::vector<FieldLayout> fields;
+};
+
+template <class R>
+const RecordLayout& LayoutOf();
+
+// The type of a value of each kind, in the order of FieldKind; a record's is any other.
+using FieldValueTypes =
+    std::tuple<uint8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t, uint64_t, float, ::BattleCore::FP, std::string>;
+static_assert(std::tuple_size_v<FieldValueTypes> == static_cast<size_t>(FieldKind::Rec));
+
+template <class V, size_t I = 0>
+constexpr FieldKind KindOfValue() {
+  if constexpr (I == std::tuple_size_v<FieldValueTypes>) {
+    return FieldKind::Rec;
+  } else if constexpr (std::is_same_v<V, std::tuple_element_t<I, FieldValueTypes>>) {
+    return static_cast<FieldKind>(I);
+  } else {
+    return KindOfValue<V, I + 1>();
   }
 }
 
+template <class E>
+void SetFieldKind(FieldLayout& f) {
+  f.kind = KindOfValue<E>();
+  if constexpr (KindOfValue<E>() == FieldKind::Rec) {
+    static_assert(Record<E>, "a table record holds numbers, strings, fixed arrays and records only");
+    f.record = &LayoutOf<E>();
+  }
+}
+
+template <class V>
+FieldLayout DescribeField(std::string_view name, const V& value, const void* record) {
+  FieldLayout f{name};
+  f.offset = static_cast<size_t>(reinterpret_cast<const char*>(&value) - static_cast<const char*>(record));
+  if constexpr (IsArray<V>::value) {
+    f.count = value.size();
+    f.stride = sizeof(typename V::value_type);
+    SetFieldKind<typename V::value_type>(f);
+  } else {
+    SetFieldKind<V>(f);
+  }
+  return f;
+}
+
+template <class R>
+const RecordLayout& LayoutOf() {
+  static const RecordLayout layout = [] {
+    RecordLayout l{R::kFullName, {}};
+    R probe{};
+    probe.visitStored(
+        [&](std::string_view name, auto& value) { l.fields.push_back(DescribeField(name, value, &probe)); });
+    return l;
+  }();
+  return layout;
+}
+
+// A record laid out as one JSON object, its arrays as arrays, in wire order.
+void AppendLaidOutJson(std::string& out, const RecordLayout& layout, const void* record);
+
 // ---- Filling rows from text ----
-
-// Where a leaf field sits, for the facts the generated code does not carry (string bounds, text ids).
-struct FieldFacts {
-  const RecordIndex& index;
-  std::string_view record;  // "ResDef.TextConfig"
-  std::string_view field;   // "Content"
-};
-
-struct Leaf {
-  std::function<void(std::string_view)> set;  // throws CellError
-  std::function<std::string()> show;
-};
-using Leaves = std::vector<std::pair<std::string, Leaf>>;
 
 long long ParseInteger(std::string_view cell, long long min, unsigned long long max);
 float ParseFloat(std::string_view cell);
@@ -177,133 +232,117 @@ void CheckString(std::string_view cell, int bound);
 
 long long CheckTextId(long long id, long long min, unsigned long long max);
 
-template <class N>
-Leaf NumberLeaf(N& value, const FieldFacts& facts) {
-  auto show = [&value] { return std::to_string(value); };
-  if constexpr (std::is_floating_point_v<N>) {
-    return {[&value](std::string_view cell) { value = ParseFloat(cell); }, show};
-  } else {
-    constexpr long long min = static_cast<long long>(std::numeric_limits<N>::min());
-    constexpr unsigned long long max = static_cast<unsigned long long>(std::numeric_limits<N>::max());
-    if (facts.index.IsTextField(facts.record, facts.field)) {
-      const RecordIndex* index = &facts.index;
-      return {[&value, index](std::string_view cell) {
-                value = static_cast<N>(CheckTextId(ParseTextId(cell, *index), min, max));
-              },
-              show};
-    }
-    return {[&value](std::string_view cell) { value = static_cast<N>(ParseInteger(cell, min, max)); }, show};
-  }
-}
+// One column: a leaf of the record, an array's element apart ("ID", "Attr.Type", "CostItemID[1]").
+struct Column {
+  std::string path;
+  FieldKind kind = FieldKind::U8;
+  size_t offset = 0;
+  int bound = 0;        // a string's string(N)
+  bool textId = false;  // a number whose cells name texts
+};
 
-template <class R>
-void CollectLeaves(R& record, const std::string& prefix, const RecordIndex& index, Leaves& out);
-
-template <class V>
-void AddLeaf(V& value, const std::string& path, const FieldFacts& facts, Leaves& out) {
-  if constexpr (std::is_arithmetic_v<V>) {
-    out.emplace_back(path, NumberLeaf(value, facts));
-  } else if constexpr (std::is_same_v<V, std::string>) {
-    const int bound = facts.index.StringBound(facts.record, facts.field);
-    out.emplace_back(path, Leaf{[&value, bound](std::string_view cell) {
-                                  CheckString(cell, bound);
-                                  value = std::string(cell);
-                                },
-                                [&value] { return value; }});
-  } else if constexpr (FixedPoint<V>) {
-    out.emplace_back(path, Leaf{[&value](std::string_view cell) {
-                                  // Decimals go straight to the fixed-point value, never through a float.
-                                  const std::string_view text = Trim(cell);
-                                  auto parsed = V::Parse(text.empty() ? std::string_view("0") : text);
-                                  if (!parsed) throw CellError("'" + std::string(cell) + "' is not a decimal number");
-                                  value = *parsed;
-                                },
-                                [&value] { return std::to_string(value.RawValue()); }});
-  } else if constexpr (IsArray<V>::value) {
-    for (size_t i = 0; i < value.size(); ++i) AddLeaf(value[i], path + "[" + std::to_string(i) + "]", facts, out);
-  } else if constexpr (Record<V>) {
-    CollectLeaves(value, path + ".", facts.index, out);
-  }
-  // Counted arrays, gated records and unions take no columns: no table record holds one.
-}
-
-template <class R>
-void CollectLeaves(R& record, const std::string& prefix, const RecordIndex& index, Leaves& out) {
-  record.visitStored([&](std::string_view name, auto& value) {
-    AddLeaf(value, prefix + std::string(name), FieldFacts{index, R::kFullName, name}, out);
-  });
-}
+// The columns of a layout, in wire order; the facts the generated code does not carry (string bounds, text ids)
+// come from the index.
+std::vector<Column> ColumnsOf(const RecordLayout& layout, const RecordIndex& index);
+// Sets the column of the row from its text; throws CellError.
+void SetColumn(const Column& column, void* row, std::string_view cell, const RecordIndex& index);
+std::string ShowColumn(const Column& column, const void* row);
 
 // How many arguments a text takes: one more than its highest placeholder "{N}" or "{N:format}".
 int16_t CountArguments(std::string_view text);
 
-template <class T>
-class RowsOf final : public TableRows {
+// Packs a record after the bytes; throws CellError naming the codec's error.
+using RecordPacker = int (*)(const void* record, PbWriteBuf& buf);
+void PackAfter(std::vector<uint8_t>& bytes, RecordPacker pack, const void* record);
+
+// The rows of a table, filled column by column through the record's layout; a finished row is packed at once, so
+// only the newest is held.
+class LaidOutRows : public TableRows {
  public:
-  explicit RowsOf(const RecordIndex& index) : index_(index) {
-    T probe{};
-    Leaves leaves;
-    CollectLeaves(probe, "", index_, leaves);
-    for (const auto& [path, leaf] : leaves) columns_.push_back(path);
-  }
+  LaidOutRows(const RecordLayout& layout, const RecordIndex& index, RecordPacker pack);
 
-  const std::vector<std::string>& Columns() const override { return columns_; }
+  const std::vector<std::string>& Columns() const override { return names_; }
+  void Set(const std::string& column, std::string_view cell) override;
+  std::string Show(const std::string& column) const override;
+  std::vector<uint8_t> File() const override;
 
-  void AddRow() override {
-    rows_.emplace_back();
-    leaves_.clear();
-    Leaves leaves;
-    CollectLeaves(rows_.back(), "", index_, leaves);
-    for (auto& [path, leaf] : leaves) leaves_.emplace(path, std::move(leaf));
-  }
+ protected:
+  // The newest row; null before the first.
+  virtual void* Newest() = 0;
+  virtual const void* Newest() const = 0;
+  void Packed(const void* row);
 
-  void Set(const std::string& column, std::string_view cell) override { Find(column).set(cell); }
-  std::string Show(const std::string& column) const override { return Find(column).show(); }
+ private:
+  const Column& Find(const std::string& column) const;
+
+  const RecordLayout& layout_;
+  const RecordIndex& index_;
+  RecordPacker pack_;
+  std::vector<Column> columns_;
+  std::vector<std::string> names_;
+  std::map<std::string, size_t, std::less<>> byName_;
+  std::vector<uint8_t> packed_;
+  uint32_t rows_ = 0;
+};
+
+template <class T>
+int PackRecord(const void* record, PbWriteBuf& buf) {
+  return static_cast<const T*>(record)->pack(buf);
+}
+
+template <class T>
+class RowsOf final : public LaidOutRows {
+ public:
+  explicit RowsOf(const RecordIndex& index) : LaidOutRows(LayoutOf<T>(), index, &PackRecord<T>) {}
+
+  void AddRow() override { row_.emplace(); }
 
   void FinishRow() override {
     if constexpr (requires(T& r) {
                     r.ArgNum = int16_t{};
                     r.Content.size();
                   }) {
-      if (T::kName == "TextConfig") rows_.back().ArgNum = CountArguments(rows_.back().Content);
+      if (T::kName == "TextConfig") row_->ArgNum = CountArguments(row_->Content);
     }
-  }
-
-  std::vector<uint8_t> File() const override {
-    return TableFileOf(static_cast<uint32_t>(rows_.size()), PackAll(rows_));
+    Packed(&*row_);
   }
 
  private:
-  const Leaf& Find(const std::string& column) const {
-    auto it = leaves_.find(column);
-    if (it == leaves_.end()) throw CellError("no column '" + column + "' in " + std::string(T::kFullName));
-    return it->second;
-  }
+  void* Newest() override { return row_ ? &*row_ : nullptr; }
+  const void* Newest() const override { return row_ ? &*row_ : nullptr; }
 
-  const RecordIndex& index_;
-  std::vector<std::string> columns_;
-  std::vector<T> rows_;
-  std::map<std::string, Leaf> leaves_;  // of the newest row
+  std::optional<T> row_;
 };
 
+// Decodes a row and appends it as JSON; answers the codec's result (the JSON is left out where it fails).
+using RowDumper = int (*)(PbReadBuf& buf, std::string& out);
+// The rows of a table file as one JSON array; throws TableFileError.
+std::string DumpTableFile(std::span<const uint8_t> bytes, RowDumper dumpRow);
+
 template <class T>
-std::string NamespaceOf() {
-  const std::string_view full = T::kFullName;
-  return std::string(full.substr(0, full.find('.')));
+int DumpRecord(PbReadBuf& buf, std::string& out) {
+  T row{};
+  const int code = row.unpack(buf);
+  if (code == 0 && !buf.ranShort()) AppendLaidOutJson(out, LayoutOf<T>(), &row);
+  return code;
 }
 
 template <class T>
+std::unique_ptr<TableRows> MakeRows(const RecordIndex& index) {
+  return std::make_unique<RowsOf<T>>(index);
+}
+
+template <class T>
+std::string DumpRows(std::span<const uint8_t> bytes) {
+  return DumpTableFile(bytes, &DumpRecord<T>);
+}
+
+// A table type of the record named `fullName` ("ResDef.TextConfig").
+TableType MakeTableType(std::string_view fullName, decltype(TableType::rows) rows, decltype(TableType::dump) dump);
+
+template <class T>
 TableType TableTypeOf() {
-  return {NamespaceOf<T>(), std::string(T::kName),
-          [](const RecordIndex& index) -> std::unique_ptr<TableRows> { return std::make_unique<RowsOf<T>>(index); },
-          [](std::span<const uint8_t> bytes) {
-            std::string out = "[";
-            for (const auto& row : DecodeTable<T>(bytes)) {
-              if (out.size() > 1) out += ',';
-              AppendRecordJson(out, row);
-            }
-            return out + "]";
-          }};
+  return MakeTableType(T::kFullName, &MakeRows<T>, &DumpRows<T>);
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "BattleCore/kernel/FTimerMgr.h"
 
+#include <chrono>
+
 #include "BattleCore/kernel/BattleContext.h"
 #include "ZavProtoBase/BLogger.h"
 

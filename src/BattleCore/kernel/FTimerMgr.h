@@ -4,7 +4,6 @@
 // timed timers by due time (a later timer before earlier ones of the same due time), then every-frame timers,
 // then once-frame timers.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -28,8 +28,13 @@ float Camera::Aspect(glm::ivec2 screen) const {
 
 Mat4 Camera::ViewMatrix() const {
   const Transform& t = GetTransform();
-  Mat4 world = glm::translate(Mat4(1), t.Position()) * glm::mat4_cast(t.Rotation());
-  return glm::inverse(world);
+  if (viewOf_ != &t || viewVersion_ != t.Version()) {
+    Mat4 world = glm::translate(Mat4(1), t.Position()) * glm::mat4_cast(t.Rotation());
+    view_ = glm::inverse(world);
+    viewOf_ = &t;
+    viewVersion_ = t.Version();
+  }
+  return view_;
 }
 
 Mat4 Camera::ProjectionMatrix(glm::ivec2 screen) const {

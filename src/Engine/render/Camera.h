@@ -82,6 +82,10 @@ class Camera : public Component {
   float near_ = 0.3f;
   float far_ = 1000;
   Rect viewport_{0, 0, 1, 1};
+  // The view of the pose it was made from: every screen conversion needs it, and most cameras never move.
+  mutable const Transform* viewOf_ = nullptr;
+  mutable uint64_t viewVersion_ = 0;
+  mutable Mat4 view_{1};
 };
 
 }  // namespace engine

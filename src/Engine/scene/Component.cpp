@@ -26,6 +26,7 @@ void Component::SetEnabled(bool enabled) {
     return;
   }
   if (enabled) {
+    GetWorld().Schedule(*this);
     RunAwake();
     RunEnable();
   } else {

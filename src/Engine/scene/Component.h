@@ -90,6 +90,8 @@ class Component : public Object {
   Cloner cloner_ = nullptr;
   // Hooks not yet known to be empty: the base hooks clear their bit on their first call.
   uint8_t hooks_ = kUpdate | kFixedUpdate | kLateUpdate;
+  // Hooks whose run list in the world holds this component.
+  uint8_t listed_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

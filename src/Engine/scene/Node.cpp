@@ -36,15 +36,6 @@ Node* Node::FindByName(std::string_view name) const {
   return nullptr;
 }
 
-bool Node::ActiveInHierarchy() const {
-  for (const Node* n = this; n != nullptr; n = n->Parent()) {
-    if (!n->activeSelf_) {
-      return false;
-    }
-  }
-  return !IsDestroyed();
-}
-
 void Node::SetActive(bool active) {
   if (activeSelf_ == active || IsDestroyed()) {
     return;
@@ -55,9 +46,33 @@ void Node::SetActive(bool active) {
 }
 
 void Node::HierarchyActiveChanged(bool wasActive) {
+  RefreshActivity();
   bool now = ActiveInHierarchy();
   if (now != wasActive) {
     ApplyActivity(now);
+  }
+}
+
+bool Node::ParentActive() const {
+  const Transform* parent = transform_.Parent();
+  return parent == nullptr || parent->GetNode().activeInHierarchy_;
+}
+
+void Node::RefreshActivity() { SetActiveInHierarchy(activeSelf_ && ParentActive()); }
+
+void Node::SetActiveInHierarchy(bool active) {
+  if (activeInHierarchy_ == active) {
+    return;  // so is every descendant's
+  }
+  activeInHierarchy_ = active;
+  if (active) {
+    for (const auto& c : components_) {
+      world_->Schedule(*c);
+    }
+  }
+  for (Transform* child : transform_.Children()) {
+    Node& node = child->GetNode();
+    node.SetActiveInHierarchy(active && node.activeSelf_);
   }
 }
 

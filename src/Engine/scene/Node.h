@@ -30,7 +30,8 @@ class Node final : public Object {
   Node* FindByName(std::string_view name) const;
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Kept as nodes are shown, hidden and moved, since the frame asks it of every component it runs.
+  bool ActiveInHierarchy() const { return activeInHierarchy_ && !IsDestroyed(); }
   void SetActive(bool active);
 
   // 0 to 31; cameras and casts select by layer masks.
@@ -123,6 +124,11 @@ class Node final : public Object {
   void CollectInChildren(bool includeInactive, const std::function<void(Component&)>& visit) const;
   // Runs enable or disable hooks after the hierarchy's activity may have changed.
   void HierarchyActiveChanged(bool wasActive);
+  bool ParentActive() const;
+  // Sets the kept activity of this subtree from its parents', and hands the components that can now run to
+  // the world's run lists. Runs no hooks.
+  void RefreshActivity();
+  void SetActiveInHierarchy(bool active);
   void ApplyActivity(bool active);
 
   World* world_;
@@ -130,6 +136,7 @@ class Node final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_ of this node and all its ancestors
   bool persistent_ = false;
 };
 

@@ -50,6 +50,7 @@ Node& World::CreateNode(std::string name, Transform* parent) {
   nodes_.emplace(&node, std::move(owned));
   if (parent != nullptr && !parent->GetNode().IsDestroyed()) {
     node.transform_.Attach(parent, SIZE_MAX);
+    node.RefreshActivity();
   } else {
     AddRoot(node);
   }
@@ -61,6 +62,7 @@ Node& World::CloneTree(const Node& original, Transform* parent, CloneMap& map, s
   map.Add(&original, &copy);
   copy.layer_ = original.layer_;
   copy.activeSelf_ = original.activeSelf_;
+  copy.RefreshActivity();
   const Transform& t = original.GetTransform();
   copy.transform_.SetLocalPose(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
   for (const auto& component : original.components_) {
@@ -155,6 +157,7 @@ void World::DestroyNode(Node& node) {
     RemoveRoot(node);
   } else {
     node.transform_.Detach();
+    node.RefreshActivity();
   }
   node.MarkDestroyed();
   freeNodes_.push_back(&node);
@@ -177,6 +180,7 @@ void World::FreeDestroyed() {
   }
   // Freeing may run destructors that destroy more, so loop until nothing is left.
   while (!freeComponents_.empty() || !freeNodes_.empty()) {
+    PruneRunLists();
     auto components = std::move(freeComponents_);
     freeComponents_.clear();
     for (Component* c : components) {
@@ -326,37 +330,110 @@ void World::RunDelayed() {
   }
 }
 
-void World::RunComponents(Component::Hook hook) {
-  // Components made during this walk wait for the next frame.
-  size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    // Most components have nothing to run in a phase once started: they are passed over before walking up their
-    // nodes to see whether they are active, which in a tree of many hidden windows is most of a frame.
-    if (c == nullptr || (c->started_ && (c->hooks_ & hook) == 0) || !c->IsActiveAndEnabled()) {
+World::RunList& World::RunListOf(Component::Hook hook) {
+  switch (hook) {
+    case Component::kUpdate:
+      return runLists_[0];
+    case Component::kFixedUpdate:
+      return runLists_[1];
+    case Component::kLateUpdate:
+      break;
+  }
+  return runLists_[2];
+}
+
+void World::Schedule(Component& component) {
+  if (!component.IsActiveAndEnabled()) {
+    return;
+  }
+  for (Component::Hook hook : {Component::kUpdate, Component::kFixedUpdate, Component::kLateUpdate}) {
+    if ((component.listed_ & hook) != 0 || (component.started_ && (component.hooks_ & hook) == 0)) {
       continue;
     }
-    if (!c->started_) {
-      c->RunStart();
-      if (!c->IsActiveAndEnabled()) {
-        continue;
-      }
-    }
-    if ((c->hooks_ & hook) == 0) {
+    component.listed_ |= hook;
+    RunList& list = RunListOf(hook);
+    bool aheadInWalk = walking_ && walk_.hook == hook && component.order_ <= walk_.last &&
+                       component.order_ > list.run[walk_.index]->order_;
+    if (!aheadInWalk) {
+      list.joining.push_back(&component);
       continue;
     }
-    switch (hook) {
-      case Component::kUpdate:
-        Guarded("Update", [c] { c->Update(); });
-        break;
-      case Component::kFixedUpdate:
-        Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
-        break;
-      case Component::kLateUpdate:
-        Guarded("LateUpdate", [c] { c->LateUpdate(); });
-        break;
+    // Its turn in this walk is still to come, as it would be in a walk over every component.
+    auto from = list.run.begin() + static_cast<std::ptrdiff_t>(walk_.index + 1);
+    auto at = std::upper_bound(from, list.run.end(), component.order_,
+                               [](uint64_t order, const Component* c) { return order < c->order_; });
+    list.run.insert(at, &component);
+  }
+}
+
+void World::JoinRunList(RunList& list) {
+  if (list.joining.empty()) {
+    return;
+  }
+  auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  std::sort(list.joining.begin(), list.joining.end(), byOrder);
+  size_t middle = list.run.size();
+  list.run.insert(list.run.end(), list.joining.begin(), list.joining.end());
+  list.joining.clear();
+  std::inplace_merge(list.run.begin(), list.run.begin() + static_cast<std::ptrdiff_t>(middle), list.run.end(), byOrder);
+}
+
+void World::PruneRunLists() {
+  auto destroyed = [](const Component* c) { return c->IsDestroyed(); };
+  for (RunList& list : runLists_) {
+    std::erase_if(list.run, destroyed);
+    std::erase_if(list.joining, destroyed);
+  }
+}
+
+bool World::RunComponent(Component& c, Component::Hook hook) {
+  if (!c.IsActiveAndEnabled() || (c.started_ && (c.hooks_ & hook) == 0)) {
+    return false;
+  }
+  if (!c.started_) {
+    c.RunStart();
+    if (!c.IsActiveAndEnabled()) {
+      return false;
     }
   }
+  if ((c.hooks_ & hook) == 0) {
+    return false;
+  }
+  switch (hook) {
+    case Component::kUpdate:
+      Guarded("Update", [&c] { c.Update(); });
+      break;
+    case Component::kFixedUpdate:
+      Guarded("FixedUpdate", [&c] { c.FixedUpdate(); });
+      break;
+    case Component::kLateUpdate:
+      Guarded("LateUpdate", [&c] { c.LateUpdate(); });
+      break;
+  }
+  return (c.hooks_ & hook) != 0;
+}
+
+void World::RunComponents(Component::Hook hook) {
+  if (walking_) {
+    Log::Errorf("a frame was run from inside a component's update");
+    return;
+  }
+  RunList& list = RunListOf(hook);
+  JoinRunList(list);
+  // Components made during this walk wait for the next one; those that leave are closed up behind it.
+  walk_ = Walk{hook, 0, nextOrder_};
+  walking_ = true;
+  size_t kept = 0;
+  for (; walk_.index < list.run.size(); ++walk_.index) {
+    Component* c = list.run[walk_.index];
+    if (RunComponent(*c, hook)) {
+      list.run[kept++] = c;
+    } else {
+      c->listed_ &= static_cast<uint8_t>(~hook);
+    }
+  }
+  list.run.resize(kept);
+  walking_ = false;
 }
 
 void World::RunFixedSteps() {
@@ -457,6 +534,7 @@ void World::Register(Component& component) {
   component.order_ = ++nextOrder_;
   component.slot_ = components_.size();
   components_.push_back(&component);
+  Schedule(component);
 }
 
 }  // namespace engine

@@ -98,12 +98,26 @@ class World : public lumo::Tracked {
   size_t RootIndex(const Node& node) const;
   void SetRootIndex(Node& node, size_t index);
   void Register(Component& component);
+  // Puts a component that may have come to run into the run lists of the hooks it has left.
+  void Schedule(Component& component);
 
  private:
   struct Hook {
     int id;
     int order;
     lumo::Callback<void()> call;
+  };
+  // The components that may run one hook, in creation order. Those that stopped being able to run leave as the
+  // walk passes them; those that came to run join before the next walk, or at once when their turn in the
+  // running walk is still ahead.
+  struct RunList {
+    std::vector<Component*> run;
+    std::vector<Component*> joining;
+  };
+  struct Walk {
+    Component::Hook hook;
+    size_t index;   // in the run list
+    uint64_t last;  // the last component made before the walk began
   };
   struct Delayed {
     int id;
@@ -115,6 +129,11 @@ class World : public lumo::Tracked {
   void RunPhase(Phase phase);
   void RunHooks(Phase phase);
   void RunComponents(Component::Hook hook);
+  // Runs one component's hook; false once it cannot run that hook until it is scheduled again.
+  bool RunComponent(Component& c, Component::Hook hook);
+  void JoinRunList(RunList& list);
+  void PruneRunLists();
+  RunList& RunListOf(Component::Hook hook);
   void RunFixedSteps();
   void RunDelayed();
   void EndFrame();
@@ -130,6 +149,9 @@ class World : public lumo::Tracked {
   std::vector<Node*> roots_;
   // Live components in creation order; destroyed ones become null and are swept at the end of the frame.
   std::vector<Component*> components_;
+  RunList runLists_[3];
+  Walk walk_{};
+  bool walking_ = false;
   std::vector<Node*> freeNodes_;
   std::vector<Component*> freeComponents_;
   std::vector<Hook> hooks_[kPhaseCount];

@@ -2,11 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::AchieveBaseConfig>;
-template class ResDataBase<ResDef::NewGuideTaskConfig>;
-template class ResDictionary<uint32_t, ResDef::AchieveBaseConfig>;
-template class ResDictionary<int32_t, ResDef::NewGuideTaskConfig>;
-
 AchieveConfigMgr::AchieveConfigMgr() {
   m_achieveBaseConfig.Init([](const ResDef::AchieveBaseConfig& row) { return row.ID; });
   m_newGuideTaskConfig.Init([](const ResDef::NewGuideTaskConfig& row) { return row.TaskID; });

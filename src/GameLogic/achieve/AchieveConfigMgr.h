@@ -6,18 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Achieve.h"
-#include "GameProto/res/PlayerLevel.h"
+#include "GameLogic/tables/Achieve.h"
+#include "GameLogic/tables/PlayerLevel.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::AchieveBaseConfig>;
-extern template class ResDataBase<ResDef::NewGuideTaskConfig>;
-extern template class ResDictionary<uint32_t, ResDef::AchieveBaseConfig>;
-extern template class ResDictionary<int32_t, ResDef::NewGuideTaskConfig>;
 
 class AchieveConfigMgr : public Singleton<AchieveConfigMgr> {
  public:

@@ -6,6 +6,7 @@
 #include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"

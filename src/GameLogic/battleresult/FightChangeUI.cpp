@@ -64,7 +64,8 @@ void FightChangeUI::OnCountDone() {
 // A second ShowFight within the two seconds does not extend them.
 void FightChangeUI::StartTimer() {
   StopTimer();
-  GameTimerMgr::Instance().CreateLoopTimer(m_gameTimer, "FightChangeUI", kCloseSeconds, Cb(&FightChangeUI::UpdateTime));
+  m_gameTimer =
+      GameTimerMgr::Instance().CreateOnceTimer("FightChangeUI", kCloseSeconds, Cb(&FightChangeUI::UpdateTime));
 }
 
 void FightChangeUI::StopTimer() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }

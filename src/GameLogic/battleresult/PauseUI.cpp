@@ -5,6 +5,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battleresult/PauseUISkillItem.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IXDXDUI.h"

@@ -6,6 +6,7 @@
 #include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/player/CurrentPlayer.h"

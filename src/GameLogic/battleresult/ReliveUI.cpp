@@ -6,6 +6,7 @@
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battleresult/ReliveUIPvp.h"
 #include "GameLogic/config/ParamConfigMgr.h"

@@ -11,6 +11,8 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"

@@ -17,6 +17,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battleui/BattleSkillItem.h"

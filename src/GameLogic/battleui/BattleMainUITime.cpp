@@ -154,7 +154,7 @@ void BattleMainUI::ShowMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam& 
     timers.DestroyTimer(m_waveTipsTimer);
     const float interval =
         ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(ResDef::FuncIdDef::EndlessNewWaveTipTime));
-    timers.CreateLoopTimer(m_waveTipsTimer, "RefreshWaveTips", interval, {this, &BattleMainUI::HideWaveTips});
+    m_waveTipsTimer = timers.CreateOnceTimer("RefreshWaveTips", interval, {this, &BattleMainUI::HideWaveTips});
   }
   if (Battle().IsXianDaoXunDan()) {
     const ResDef::LevelBaseConfig* level = Battle().GetCurLevelBaseCfg();

@@ -4,21 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::BianShenParamConfig>;
-template class ResDataBase<ResDef::BianShenLevelConfig>;
-template class ResDataBase<ResDef::BianShenBaseConfig>;
-template class ResDataBase<ResDef::BianShenSkillActivateConfig>;
-template class ResDataBase<ResDef::BianShenSkillLvUpConfig>;
-template class ResDataBase<ResDef::BianShenUpStarLvConfig>;
-template class ResDataBase<ResDef::BianShenFightConfig>;
-template class ResDictionary<int32_t, ResDef::BianShenParamConfig>;
-template class ResDictionary<uint64_t, ResDef::BianShenLevelConfig>;
-template class ResDictionary<uint32_t, ResDef::BianShenBaseConfig>;
-template class ResDictionary<uint64_t, ResDef::BianShenSkillActivateConfig>;
-template class ResDictionary<std::string, ResDef::BianShenSkillLvUpConfig>;
-template class ResDictionary<uint64_t, ResDef::BianShenUpStarLvConfig>;
-template class ResDictionary<uint32_t, ResDef::BianShenFightConfig>;
-
 namespace {
 constexpr uint32_t kDefaultBianShenType = 1;
 }  // namespace

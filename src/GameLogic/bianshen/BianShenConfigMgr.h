@@ -7,27 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/BianShen.h"
+#include "GameLogic/tables/BianShen.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::BianShenParamConfig>;
-extern template class ResDataBase<ResDef::BianShenLevelConfig>;
-extern template class ResDataBase<ResDef::BianShenBaseConfig>;
-extern template class ResDataBase<ResDef::BianShenSkillActivateConfig>;
-extern template class ResDataBase<ResDef::BianShenSkillLvUpConfig>;
-extern template class ResDataBase<ResDef::BianShenUpStarLvConfig>;
-extern template class ResDataBase<ResDef::BianShenFightConfig>;
-extern template class ResDictionary<int32_t, ResDef::BianShenParamConfig>;
-extern template class ResDictionary<uint64_t, ResDef::BianShenLevelConfig>;
-extern template class ResDictionary<uint32_t, ResDef::BianShenBaseConfig>;
-extern template class ResDictionary<uint64_t, ResDef::BianShenSkillActivateConfig>;
-extern template class ResDictionary<std::string, ResDef::BianShenSkillLvUpConfig>;
-extern template class ResDictionary<uint64_t, ResDef::BianShenUpStarLvConfig>;
-extern template class ResDictionary<uint32_t, ResDef::BianShenFightConfig>;
 
 class BianShenConfigMgr : public Singleton<BianShenConfigMgr> {
  public:

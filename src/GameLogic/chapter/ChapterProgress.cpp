@@ -3,6 +3,7 @@
 #include "Engine/core/Log.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "Support/Format.h"
 
 namespace LumoGame {

@@ -9,11 +9,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::ChatChannelConfig>;
-template class ResDataBase<ResDef::MultiplayerExpressionConfig>;
-template class ResDictionary<int32_t, ResDef::ChatChannelConfig>;
-template class ResDictionary<uint64_t, ResDef::MultiplayerExpressionConfig>;
-
 namespace {
 
 constexpr int32_t kChannelSystem = 1;

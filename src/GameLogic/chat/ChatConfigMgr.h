@@ -7,18 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Chat.h"
-#include "GameProto/res/PlayerLevel.h"
+#include "GameLogic/tables/Chat.h"
+#include "GameLogic/tables/PlayerLevel.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::ChatChannelConfig>;
-extern template class ResDataBase<ResDef::MultiplayerExpressionConfig>;
-extern template class ResDictionary<int32_t, ResDef::ChatChannelConfig>;
-extern template class ResDictionary<uint64_t, ResDef::MultiplayerExpressionConfig>;
 
 class ChatConfigMgr : public Singleton<ChatConfigMgr> {
  public:

@@ -2,9 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::CommonEffectConfig>;
-template class ResDictionary<uint32_t, ResDef::CommonEffectConfig>;
-
 CommonEffectConfigMgr::CommonEffectConfigMgr() {
   m_table.Init([](const ResDef::CommonEffectConfig& row) { return row.ID; });
 }

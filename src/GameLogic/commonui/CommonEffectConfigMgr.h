@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Effect.h"
+#include "GameLogic/tables/Effect.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::CommonEffectConfig>;
-extern template class ResDictionary<uint32_t, ResDef::CommonEffectConfig>;
 
 class CommonEffectConfigMgr : public Singleton<CommonEffectConfigMgr> {
  public:

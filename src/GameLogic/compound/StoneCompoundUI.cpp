@@ -25,6 +25,7 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/NotchBand.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"

@@ -10,8 +10,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::UIAtlasConvConfig>;
-template class ResDictionary<std::string, ResDef::UIAtlasConvConfig>;
 namespace {
 
 std::unique_ptr<LocalizationManager>& Held() {

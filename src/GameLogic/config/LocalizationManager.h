@@ -9,19 +9,14 @@
 #include <string_view>
 
 #include "GameLogic/boot/BaseConfigInfo.h"
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/platform/ZVoiceIm.h"
-#include "GameProto/res/Text.h"
+#include "GameLogic/tables/Text.h"
 
 namespace engine {
 class Node;
 }
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::UIAtlasConvConfig>;
-extern template class ResDictionary<std::string, ResDef::UIAtlasConvConfig>;
 
 std::string_view LocalAreaName(LocalAreaType area);
 

@@ -4,9 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::LadderPriceConfig>;
-template class ResDictionary2<int32_t, int32_t, ResDef::LadderPriceConfig>;
-
 ParamConfigMgr::ParamConfigMgr() {
   auto rows = ResBinUtil::ReadResBin<ResDef::FuncParamConfig>();
   if (!rows) return;

@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "GameLogic/config/ResTables.h"
-#include "GameProto/res/Param.h"
+#include "GameLogic/tables/Param.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::LadderPriceConfig>;
-extern template class ResDictionary2<int32_t, int32_t, ResDef::LadderPriceConfig>;
 
 class ParamConfigMgr {
  public:

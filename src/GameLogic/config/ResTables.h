@@ -3,9 +3,10 @@
 // Lazily loaded keyed tables. A feature's configuration manager binds each table to its key converters; the file
 // is read on the first access, once, whatever the outcome, and the rows then live as long as the table.
 //
-// The members are defined below the classes rather than inside them, so that a manager can declare its tables
-// `extern template class` in its header and instantiate them once in its source: the sources that read a table
-// then compile a call, not the table's lookup, load and reader.
+// The members are defined below the classes rather than inside them, so that each table the game holds is
+// instantiated once: a family's list (GameLogic/tables/<Family>.list) makes the header GameLogic/tables/<Family>.h,
+// which declares its tables `extern template class`, and the one source that instantiates them. The sources that
+// read a table then compile a call, not the table's lookup, load and reader.
 
 #include <cstdint>
 #include <functional>

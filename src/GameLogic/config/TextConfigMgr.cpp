@@ -4,8 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::TextConfig>;
-template class ResDictionary<int32_t, ResDef::TextConfig>;
 namespace {
 
 constexpr int32_t kMoneyWan = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_COMM_MONEY_WAN);

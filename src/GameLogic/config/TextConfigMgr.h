@@ -7,17 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
+#include "GameLogic/tables/Text.h"
 #include "GameProto/net/Common.h"
-#include "GameProto/res/Text.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::TextConfig>;
-extern template class ResDictionary<int32_t, ResDef::TextConfig>;
 
 class TextConfigMgr {
  public:

@@ -12,6 +12,7 @@
 #include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/console/BattleCoreGmWrap.h"
 #include "GameLogic/console/ClientGm.h"

@@ -4,6 +4,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/TextDefine.h"
 

@@ -21,6 +21,7 @@
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 

@@ -26,6 +26,8 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIJumpMsg.h"

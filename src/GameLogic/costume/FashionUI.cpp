@@ -16,6 +16,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/NotchBand.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"

@@ -18,6 +18,7 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 
 namespace LumoGame {

@@ -7,15 +7,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::CustomBossConfig>;
-template class ResDataBase<ResDef::CustomBossBuffConfig>;
-template class ResDataBase<ResDef::CustomBossAwardConfig>;
-template class ResDataBase<ResDef::CustomBossParamConfig>;
-template class ResDictionary<int32_t, ResDef::CustomBossConfig>;
-template class ResDictionaryList<int32_t, ResDef::CustomBossBuffConfig>;
-template class ResList<ResDef::CustomBossAwardConfig>;
-template class ResDictionary<int32_t, ResDef::CustomBossParamConfig>;
-
 CustomBossCfgMgr::CustomBossCfgMgr() {
   m_bossConfig.Init([](const ResDef::CustomBossConfig& row) { return row.BossID; });
   m_buffConfig.Init([](const ResDef::CustomBossBuffConfig& row) { return row.BossID; });

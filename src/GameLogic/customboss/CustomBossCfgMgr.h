@@ -6,21 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/CustomBoss.h"
+#include "GameLogic/tables/CustomBoss.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::CustomBossConfig>;
-extern template class ResDataBase<ResDef::CustomBossBuffConfig>;
-extern template class ResDataBase<ResDef::CustomBossAwardConfig>;
-extern template class ResDataBase<ResDef::CustomBossParamConfig>;
-extern template class ResDictionary<int32_t, ResDef::CustomBossConfig>;
-extern template class ResDictionaryList<int32_t, ResDef::CustomBossBuffConfig>;
-extern template class ResList<ResDef::CustomBossAwardConfig>;
-extern template class ResDictionary<int32_t, ResDef::CustomBossParamConfig>;
 
 class CustomBossCfgMgr : public Singleton<CustomBossCfgMgr> {
  public:

@@ -2,13 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::DanYaoConfig>;
-template class ResDataBase<ResDef::DanYaoMaxUseCntConfig>;
-template class ResDataBase<ResDef::SameDanYaoAttrAddConfig>;
-template class ResDictionary<uint32_t, ResDef::DanYaoConfig>;
-template class ResDictionaryList<uint32_t, ResDef::DanYaoMaxUseCntConfig>;
-template class ResDictionaryList<uint32_t, ResDef::SameDanYaoAttrAddConfig>;
-
 namespace {
 
 template <class Row, class Table>

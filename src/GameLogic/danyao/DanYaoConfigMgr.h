@@ -6,20 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/DanYao.h"
-#include "GameProto/res/PlayerLevel.h"
+#include "GameLogic/tables/DanYao.h"
+#include "GameLogic/tables/PlayerLevel.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::DanYaoConfig>;
-extern template class ResDataBase<ResDef::DanYaoMaxUseCntConfig>;
-extern template class ResDataBase<ResDef::SameDanYaoAttrAddConfig>;
-extern template class ResDictionary<uint32_t, ResDef::DanYaoConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::DanYaoMaxUseCntConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::SameDanYaoAttrAddConfig>;
 
 class DanYaoConfigMgr : public Singleton<DanYaoConfigMgr> {
  public:

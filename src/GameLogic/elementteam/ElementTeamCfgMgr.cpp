@@ -2,11 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::ElementTeamBaseConfig>;
-template class ResDataBase<ResDef::ElementTeamParamConfig>;
-template class ResList<ResDef::ElementTeamBaseConfig>;
-template class ResDictionary<uint32_t, ResDef::ElementTeamParamConfig>;
-
 ElementTeamCfgMgr::ElementTeamCfgMgr() {
   m_baseConfig.Init();
   m_paramConfig.Init([](const ResDef::ElementTeamParamConfig& row) { return row.FuncID; });

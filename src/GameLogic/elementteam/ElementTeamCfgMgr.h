@@ -5,17 +5,10 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/ElementTeam.h"
+#include "GameLogic/tables/ElementTeam.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::ElementTeamBaseConfig>;
-extern template class ResDataBase<ResDef::ElementTeamParamConfig>;
-extern template class ResList<ResDef::ElementTeamBaseConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ElementTeamParamConfig>;
 
 class ElementTeamCfgMgr : public Singleton<ElementTeamCfgMgr> {
  public:

@@ -4,9 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::AttrDataConfig>;
-template class ResDictionary<int32_t, ResDef::AttrDataConfig>;
-
 AttrDataConfigMgr::AttrDataConfigMgr() {
   m_attrDataConfigDic.Init([](const ResDef::AttrDataConfig& row) { return static_cast<int32_t>(row.AttrID); });
   m_defaultAttrCfg = ResBinUtil::ReadOneConfig<ResDef::DefaultAttConfig>();

@@ -7,15 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Attr.h"
+#include "GameLogic/tables/Attr.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::AttrDataConfig>;
-extern template class ResDictionary<int32_t, ResDef::AttrDataConfig>;
 
 class AttrDataConfigMgr : public Singleton<AttrDataConfigMgr> {
  public:

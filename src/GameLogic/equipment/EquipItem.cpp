@@ -20,6 +20,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"

@@ -9,6 +9,7 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/TextDefine.h"
 

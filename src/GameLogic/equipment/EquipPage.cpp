@@ -59,6 +59,7 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/shenji/ShenJiItemTipsUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"

@@ -33,6 +33,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"

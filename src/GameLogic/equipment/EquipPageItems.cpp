@@ -16,6 +16,7 @@
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/TextDefine.h"

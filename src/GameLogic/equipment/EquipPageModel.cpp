@@ -12,6 +12,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/uimodel/UIActorModel.h"

@@ -15,6 +15,7 @@
 #include "GameLogic/horse/HorseUIHelpers.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/Attr.h"

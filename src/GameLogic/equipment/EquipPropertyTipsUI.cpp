@@ -36,6 +36,7 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/player/property/GeGoodsWayItem.h"
 #include "GameLogic/player/property/PropertyEquipItem.h"

@@ -4,9 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::WuXingDungeonParamConfig>;
-template class ResDictionary<int32_t, ResDef::WuXingDungeonParamConfig>;
-
 FiveElemCellarConfigMgr::FiveElemCellarConfigMgr() {
   m_paramConfig.Init([](const ResDef::WuXingDungeonParamConfig& row) { return row.FuncID; });
 }

@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/XianDao.h"
+#include "GameLogic/tables/XianDao.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::WuXingDungeonParamConfig>;
-extern template class ResDictionary<int32_t, ResDef::WuXingDungeonParamConfig>;
 
 class FiveElemCellarConfigMgr : public Singleton<FiveElemCellarConfigMgr> {
  public:

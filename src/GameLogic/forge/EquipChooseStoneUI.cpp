@@ -6,6 +6,7 @@
 #include "GameLogic/forge/EquipStoneItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameProto/res/Shop.h"
 
 namespace LumoGame {

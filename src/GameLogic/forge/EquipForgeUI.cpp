@@ -34,6 +34,8 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"

@@ -13,6 +13,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"

@@ -9,6 +9,7 @@
 #include "GameLogic/forge/ForgeNotch.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
 #include "GameProto/res/Equip.h"

@@ -6,6 +6,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/Equip.h"

@@ -8,6 +8,8 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameProto/res/TextDefine.h"
 

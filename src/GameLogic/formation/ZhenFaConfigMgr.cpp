@@ -4,15 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::ZhenFaVolumeBaseConfig>;
-template class ResDataBase<ResDef::ZhenFaBaseConfig>;
-template class ResDataBase<ResDef::ZhenFaEnhanceConfig>;
-template class ResDataBase<ResDef::ZhenFaWakeUpConfig>;
-template class ResDictionary<uint32_t, ResDef::ZhenFaVolumeBaseConfig>;
-template class ResDictionary<uint32_t, ResDef::ZhenFaBaseConfig>;
-template class ResDictionaryList<uint32_t, ResDef::ZhenFaEnhanceConfig>;
-template class ResDictionaryList<uint32_t, ResDef::ZhenFaWakeUpConfig>;
-
 ZhenFaConfigMgr::ZhenFaConfigMgr() {
   m_zhenFaVolumeBaseDic.Init([](const ResDef::ZhenFaVolumeBaseConfig& row) { return row.VolumeID; });
   m_zhenFaBaseDic.Init([](const ResDef::ZhenFaBaseConfig& row) { return row.ZhenFaID; });

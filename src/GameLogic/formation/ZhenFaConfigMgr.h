@@ -8,21 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/MartialArt.h"
+#include "GameLogic/tables/MartialArt.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::ZhenFaVolumeBaseConfig>;
-extern template class ResDataBase<ResDef::ZhenFaBaseConfig>;
-extern template class ResDataBase<ResDef::ZhenFaEnhanceConfig>;
-extern template class ResDataBase<ResDef::ZhenFaWakeUpConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ZhenFaVolumeBaseConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ZhenFaBaseConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::ZhenFaEnhanceConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::ZhenFaWakeUpConfig>;
 
 class ZhenFaConfigMgr : public Singleton<ZhenFaConfigMgr> {
  public:

@@ -9,6 +9,7 @@
 #include "GameLogic/celebration/ShotArrowBoxItem.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/IQYSHUI.h"
@@ -191,7 +192,9 @@ void QYSHPicturePage::Refresh() {
   m_tfFixRedNode->SetActive(QYSHData().CheckCanFixRedPoint());
   m_tfContributeRedNode->SetActive(QYSHData().CheckCanGetContributeRewardRedPoint());
   KillTimer(m_timer);
-  m_timer = AddFrameTimerCb({this, [this] { RefreshTotalBoxProcess(); }});
+  // Once, when the boxes have their size; the bars do not change until the next refresh.
+  m_timer =
+      GameTimerMgr::Instance().CreateOnceFrameTimer("QYSHPicturePage", {this, [this] { RefreshTotalBoxProcess(); }});
 }
 
 void QYSHPicturePage::RefreshPictureInfoByStage(int32_t stage) {

@@ -4,15 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::GodTreeMapBaseConfig>;
-template class ResDataBase<ResDef::GodTreeShenJiLibraryConfig>;
-template class ResDataBase<ResDef::GodTreeAchieveLevelAwardConfig>;
-template class ResDataBase<ResDef::GodTreeAchieveConfig>;
-template class ResDictionaryList<uint32_t, ResDef::GodTreeMapBaseConfig>;
-template class ResDictionaryList<uint32_t, ResDef::GodTreeShenJiLibraryConfig>;
-template class ResDictionary<uint32_t, ResDef::GodTreeAchieveLevelAwardConfig>;
-template class ResDictionary<uint32_t, ResDef::GodTreeAchieveConfig>;
-
 GodTreeConfigMgr::GodTreeConfigMgr() {
   m_dictGodTreeBaseListCfg.Init([](const auto& r) { return r.MapID; });
   m_dicShenJiLibraryListCfg.Init([](const auto& r) { return r.LibraryID; });

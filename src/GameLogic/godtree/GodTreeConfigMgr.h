@@ -10,21 +10,10 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/GodTree.h"
+#include "GameLogic/tables/GodTree.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::GodTreeMapBaseConfig>;
-extern template class ResDataBase<ResDef::GodTreeShenJiLibraryConfig>;
-extern template class ResDataBase<ResDef::GodTreeAchieveLevelAwardConfig>;
-extern template class ResDataBase<ResDef::GodTreeAchieveConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::GodTreeMapBaseConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::GodTreeShenJiLibraryConfig>;
-extern template class ResDictionary<uint32_t, ResDef::GodTreeAchieveLevelAwardConfig>;
-extern template class ResDictionary<uint32_t, ResDef::GodTreeAchieveConfig>;
 
 class GodTreeConfigMgr : public Singleton<GodTreeConfigMgr> {
  public:

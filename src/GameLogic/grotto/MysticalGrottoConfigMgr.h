@@ -7,33 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Grotto.h"
+#include "GameLogic/tables/Grotto.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::MysticalGrottoGridContentConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoGridWeightConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoShowBootyConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoGiftConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoRankBootyConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoTierBootyConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoParamConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoCostConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoBaseConfig>;
-extern template class ResDataBase<ResDef::MysticalGrottoSpecialItemConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MysticalGrottoGridContentConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MysticalGrottoGridWeightConfig>;
-extern template class ResDictionary<int32_t, ResDef::MysticalGrottoShowBootyConfig>;
-extern template class ResDictionary<int32_t, ResDef::MysticalGrottoGiftConfig>;
-extern template class ResList<ResDef::MysticalGrottoRankBootyConfig>;
-extern template class ResList<ResDef::MysticalGrottoTierBootyConfig>;
-extern template class ResDictionary<int32_t, ResDef::MysticalGrottoParamConfig>;
-extern template class ResDictionary<uint64_t, ResDef::MysticalGrottoCostConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MysticalGrottoBaseConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MysticalGrottoSpecialItemConfig>;
 
 class MysticalGrottoConfigMgr : public Singleton<MysticalGrottoConfigMgr> {
  public:

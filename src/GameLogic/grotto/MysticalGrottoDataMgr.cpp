@@ -20,6 +20,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/Booty.h"
 #include "GameProto/res/Equip.h"

@@ -8,6 +8,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IMysticalGrottoUI.h"

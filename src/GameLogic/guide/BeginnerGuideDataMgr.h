@@ -7,16 +7,11 @@
 #include <map>
 #include <optional>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/ILogicSys.h"
+#include "GameLogic/tables/PlayerLevel.h"
 #include "GameProto/net/ActivityVipService.h"
-#include "GameProto/res/PlayerLevel.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::NewGuideTaskConfig>;
-extern template class ResDictionary<int32_t, ResDef::NewGuideTaskConfig>;
 
 class BeginnerGuideDataMgr : public BaseLogicSys<BeginnerGuideDataMgr> {
  public:

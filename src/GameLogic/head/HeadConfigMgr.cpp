@@ -4,17 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::HeadConfig>;
-template class ResDataBase<ResDef::HeadFrameConfig>;
-template class ResDataBase<ResDef::ChatFrameConfig>;
-template class ResDataBase<ResDef::TitleConfig>;
-template class ResDataBase<ResDef::TitleParamConfig>;
-template class ResDictionary<uint64_t, ResDef::HeadConfig>;
-template class ResDictionary<int32_t, ResDef::HeadFrameConfig>;
-template class ResDictionary<int32_t, ResDef::ChatFrameConfig>;
-template class ResDictionary<uint32_t, ResDef::TitleConfig>;
-template class ResDictionary<uint32_t, ResDef::TitleParamConfig>;
-
 namespace {
 
 constexpr uint8_t kActiveDefault = 0;  // HEAD_ACTIVE_TYPE_DEFAULT

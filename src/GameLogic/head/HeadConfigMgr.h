@@ -5,25 +5,12 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Chat.h"
-#include "GameProto/res/Head.h"
-#include "GameProto/res/Wing.h"
+#include "GameLogic/tables/Chat.h"
+#include "GameLogic/tables/Head.h"
+#include "GameLogic/tables/Wing.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::HeadConfig>;
-extern template class ResDataBase<ResDef::HeadFrameConfig>;
-extern template class ResDataBase<ResDef::ChatFrameConfig>;
-extern template class ResDataBase<ResDef::TitleConfig>;
-extern template class ResDataBase<ResDef::TitleParamConfig>;
-extern template class ResDictionary<uint64_t, ResDef::HeadConfig>;
-extern template class ResDictionary<int32_t, ResDef::HeadFrameConfig>;
-extern template class ResDictionary<int32_t, ResDef::ChatFrameConfig>;
-extern template class ResDictionary<uint32_t, ResDef::TitleConfig>;
-extern template class ResDictionary<uint32_t, ResDef::TitleParamConfig>;
 
 // How a head, frame or chat-frame row unlocks (its ActiveType): by an item, or with a costume; and a title row
 // that an item unlocks.

@@ -2,17 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::WuXingSkillActiveAddAttrConfig>;
-template class ResDataBase<ResDef::RandomSkillLibGroupConfig>;
-template class ResDataBase<ResDef::HellDifficultTypeConfig>;
-template class ResDataBase<ResDef::HellLevelTypeConfig>;
-template class ResDataBase<ResDef::HellFuncParamConfig>;
-template class ResDictionary<int32_t, ResDef::WuXingSkillActiveAddAttrConfig>;
-template class ResDictionaryList<int32_t, ResDef::RandomSkillLibGroupConfig>;
-template class ResDictionary<int32_t, ResDef::HellDifficultTypeConfig>;
-template class ResDictionary<int32_t, ResDef::HellLevelTypeConfig>;
-template class ResDictionary<int32_t, ResDef::HellFuncParamConfig>;
-
 HellLevelCfgMgr::HellLevelCfgMgr() {
   m_activeAddAttrConfig.Init([](const ResDef::WuXingSkillActiveAddAttrConfig& r) { return r.RandomSkillLibGroupID; });
   m_libGroupConfig.Init([](const ResDef::RandomSkillLibGroupConfig& r) { return r.RandomSkillLibGroupID; });

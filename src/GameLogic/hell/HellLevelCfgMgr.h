@@ -5,25 +5,12 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Hell.h"
-#include "GameProto/res/RandomSkillPvp.h"
-#include "GameProto/res/XianDao.h"
+#include "GameLogic/tables/Hell.h"
+#include "GameLogic/tables/RandomSkillPvp.h"
+#include "GameLogic/tables/XianDao.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::WuXingSkillActiveAddAttrConfig>;
-extern template class ResDataBase<ResDef::RandomSkillLibGroupConfig>;
-extern template class ResDataBase<ResDef::HellDifficultTypeConfig>;
-extern template class ResDataBase<ResDef::HellLevelTypeConfig>;
-extern template class ResDataBase<ResDef::HellFuncParamConfig>;
-extern template class ResDictionary<int32_t, ResDef::WuXingSkillActiveAddAttrConfig>;
-extern template class ResDictionaryList<int32_t, ResDef::RandomSkillLibGroupConfig>;
-extern template class ResDictionary<int32_t, ResDef::HellDifficultTypeConfig>;
-extern template class ResDictionary<int32_t, ResDef::HellLevelTypeConfig>;
-extern template class ResDictionary<int32_t, ResDef::HellFuncParamConfig>;
 
 class HellLevelCfgMgr : public Singleton<HellLevelCfgMgr> {
  public:

@@ -8,6 +8,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battleresult/PauseUISkillItem.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"

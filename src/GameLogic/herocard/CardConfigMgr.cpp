@@ -2,16 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::CardConfig>;
-template class ResDataBase<ResDef::CardYuanfenConfig>;
-template class ResDataBase<ResDef::CardCombineConfig>;
-template class ResDataBase<ResDef::TakeCardConfig>;
-template class ResDictionary<uint32_t, ResDef::CardConfig>;
-template class ResDictionary<uint32_t, ResDef::CardYuanfenConfig>;
-template class ResDictionaryList<uint32_t, ResDef::CardYuanfenConfig>;
-template class ResDictionary<uint32_t, ResDef::CardCombineConfig>;
-template class ResDictionary<uint32_t, ResDef::TakeCardConfig>;
-
 CardConfigMgr::CardConfigMgr() {
   m_cardCfgDic.Init([](const ResDef::CardConfig& row) { return row.CardId; });
   m_cardYuanfenCfgDic.Init([](const ResDef::CardYuanfenConfig& row) { return row.YuanfenID; });

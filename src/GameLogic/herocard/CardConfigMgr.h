@@ -7,23 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Card.h"
-#include "GameProto/res/XianDao.h"
+#include "GameLogic/tables/Card.h"
+#include "GameLogic/tables/XianDao.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::CardConfig>;
-extern template class ResDataBase<ResDef::CardYuanfenConfig>;
-extern template class ResDataBase<ResDef::CardCombineConfig>;
-extern template class ResDataBase<ResDef::TakeCardConfig>;
-extern template class ResDictionary<uint32_t, ResDef::CardConfig>;
-extern template class ResDictionary<uint32_t, ResDef::CardYuanfenConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::CardYuanfenConfig>;
-extern template class ResDictionary<uint32_t, ResDef::CardCombineConfig>;
-extern template class ResDictionary<uint32_t, ResDef::TakeCardConfig>;
 
 class CardConfigMgr : public Singleton<CardConfigMgr> {
  public:

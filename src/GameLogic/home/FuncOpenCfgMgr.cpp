@@ -2,9 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::FuncOpenConfig>;
-template class ResDictionary<uint32_t, ResDef::FuncOpenConfig>;
-
 const ResDef::FuncOpenConfig* FuncOpenCfgMgr::GetFuncOpenCfg(uint32_t funcType) {
   if (!m_loaded) {
     m_dicFuncOpenCfg.Init([](const ResDef::FuncOpenConfig& row) { return static_cast<uint32_t>(row.FuncID); });

@@ -5,15 +5,10 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/FuncOpen.h"
+#include "GameLogic/tables/FuncOpen.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::FuncOpenConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FuncOpenConfig>;
 
 class FuncOpenCfgMgr : public Singleton<FuncOpenCfgMgr> {
  public:

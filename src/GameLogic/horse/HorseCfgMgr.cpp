@@ -6,23 +6,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::HorseLevelConfig>;
-template class ResDataBase<ResDef::HorseStageConfig>;
-template class ResDataBase<ResDef::HorseFashionExConfig>;
-template class ResDataBase<ResDef::HorseSkillConfig>;
-template class ResDataBase<ResDef::HorseSkillUpgradeConfig>;
-template class ResDataBase<ResDef::HorseSkillComposeConfig>;
-template class ResDataBase<ResDef::HorseAwakeConfig>;
-template class ResDataBase<ResDef::HorseWakeUpDisplayConfig>;
-template class ResDictionary<uint32_t, ResDef::HorseLevelConfig>;
-template class ResDictionary<uint32_t, ResDef::HorseStageConfig>;
-template class ResDictionary<uint32_t, ResDef::HorseFashionExConfig>;
-template class ResDictionary<uint32_t, ResDef::HorseSkillConfig>;
-template class ResDictionary<uint32_t, ResDef::HorseSkillUpgradeConfig>;
-template class ResDictionary<uint32_t, ResDef::HorseSkillComposeConfig>;
-template class ResDictionary<uint32_t, ResDef::HorseAwakeConfig>;
-template class ResList<ResDef::HorseWakeUpDisplayConfig>;
-
 HorseCfgMgr::HorseCfgMgr() {
   m_horseLvCfgDic.Init([](const ResDef::HorseLevelConfig& row) { return row.Level; });
   m_horseStageCfgDic.Init([](const ResDef::HorseStageConfig& row) { return row.Stage; });

@@ -7,32 +7,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/core/ZavDictionary.h"
 #include "GameLogic/horse/AwakeChart.h"
-#include "GameProto/res/Horse.h"
+#include "GameLogic/tables/Horse.h"
 #include "Support/OrderedMap.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::HorseLevelConfig>;
-extern template class ResDataBase<ResDef::HorseStageConfig>;
-extern template class ResDataBase<ResDef::HorseFashionExConfig>;
-extern template class ResDataBase<ResDef::HorseSkillConfig>;
-extern template class ResDataBase<ResDef::HorseSkillUpgradeConfig>;
-extern template class ResDataBase<ResDef::HorseSkillComposeConfig>;
-extern template class ResDataBase<ResDef::HorseAwakeConfig>;
-extern template class ResDataBase<ResDef::HorseWakeUpDisplayConfig>;
-extern template class ResDictionary<uint32_t, ResDef::HorseLevelConfig>;
-extern template class ResDictionary<uint32_t, ResDef::HorseStageConfig>;
-extern template class ResDictionary<uint32_t, ResDef::HorseFashionExConfig>;
-extern template class ResDictionary<uint32_t, ResDef::HorseSkillConfig>;
-extern template class ResDictionary<uint32_t, ResDef::HorseSkillUpgradeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::HorseSkillComposeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::HorseAwakeConfig>;
-extern template class ResList<ResDef::HorseWakeUpDisplayConfig>;
 
 class HorseCfgMgr : public Singleton<HorseCfgMgr> {
  public:

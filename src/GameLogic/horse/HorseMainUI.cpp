@@ -30,6 +30,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
 

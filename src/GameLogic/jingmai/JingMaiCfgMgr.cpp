@@ -4,15 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::JingMaiBaseConfig>;
-template class ResDataBase<ResDef::JingMaiLevelConfig>;
-template class ResDataBase<ResDef::JingMaiExtraLevelConfig>;
-template class ResDataBase<ResDef::JingMaiChengHaoConfig>;
-template class ResDictionary<uint32_t, ResDef::JingMaiBaseConfig>;
-template class ResDictionary<uint64_t, ResDef::JingMaiLevelConfig>;
-template class ResDictionary<uint64_t, ResDef::JingMaiExtraLevelConfig>;
-template class ResList<ResDef::JingMaiChengHaoConfig>;
-
 JingMaiCfgMgr::JingMaiCfgMgr() {
   m_jingMaiBaseCfgDic.Init([](const ResDef::JingMaiBaseConfig& row) { return row.ID; });
   m_jingMaiLevelCfgDic.Init(

@@ -6,21 +6,10 @@
 #include <map>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Realm.h"
+#include "GameLogic/tables/Realm.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::JingMaiBaseConfig>;
-extern template class ResDataBase<ResDef::JingMaiLevelConfig>;
-extern template class ResDataBase<ResDef::JingMaiExtraLevelConfig>;
-extern template class ResDataBase<ResDef::JingMaiChengHaoConfig>;
-extern template class ResDictionary<uint32_t, ResDef::JingMaiBaseConfig>;
-extern template class ResDictionary<uint64_t, ResDef::JingMaiLevelConfig>;
-extern template class ResDictionary<uint64_t, ResDef::JingMaiExtraLevelConfig>;
-extern template class ResList<ResDef::JingMaiChengHaoConfig>;
 
 class JingMaiCfgMgr : public Singleton<JingMaiCfgMgr> {
  public:

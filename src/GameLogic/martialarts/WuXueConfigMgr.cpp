@@ -6,12 +6,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::WuXueBaseConfig>;
-template class ResDataBase<ResDef::WuXueLevelUpConfig>;
-template class ResDictionary<uint32_t, ResDef::WuXueBaseConfig>;
-template class ResDictionary<uint64_t, ResDef::WuXueLevelUpConfig>;
-template class ResDictionaryList<uint32_t, ResDef::WuXueLevelUpConfig>;
-
 WuXueConfigMgr::WuXueConfigMgr() {
   m_wuxueBaseConfigDic.Init([](const ResDef::WuXueBaseConfig& r) { return static_cast<uint32_t>(r.WuXueID); });
   m_wuxueLevelUpConfigDic.Init([](const ResDef::WuXueLevelUpConfig& r) {

@@ -5,18 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/MartialArt.h"
+#include "GameLogic/tables/MartialArt.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::WuXueBaseConfig>;
-extern template class ResDataBase<ResDef::WuXueLevelUpConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WuXueBaseConfig>;
-extern template class ResDictionary<uint64_t, ResDef::WuXueLevelUpConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::WuXueLevelUpConfig>;
 
 class WuXueConfigMgr : public Singleton<WuXueConfigMgr> {
  public:

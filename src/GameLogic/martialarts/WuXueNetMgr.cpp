@@ -5,6 +5,7 @@
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/TextDefine.h"
 

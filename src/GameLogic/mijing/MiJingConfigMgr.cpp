@@ -2,9 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::MiJingParamConfig>;
-template class ResDictionary<int32_t, ResDef::MiJingParamConfig>;
-
 MiJingConfigMgr::MiJingConfigMgr() {
   m_paramConfig.Init([](const ResDef::MiJingParamConfig& row) { return static_cast<int32_t>(row.MiJingFuncID); });
 }

@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/XianDao.h"
+#include "GameLogic/tables/XianDao.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::MiJingParamConfig>;
-extern template class ResDictionary<int32_t, ResDef::MiJingParamConfig>;
 
 class MiJingConfigMgr : public Singleton<MiJingConfigMgr> {
  public:

@@ -25,6 +25,7 @@
 #include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/commonui/NotEnoughConfirmParam.h"
+#include "GameLogic/commonui/currency/CurrencyDiplayBlockMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
@@ -47,6 +48,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/player/SettingNetMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
@@ -386,6 +389,7 @@ void DataCenterSys::CleanClientData() {
     ImageLoaderMgr::Instance().ClearData();
     AdDataMgr::Instance().OnRoleLogout();
     ShareDataMgr::Instance().OnRoleLogout();
+    CurrencyDiplayBlockMgr::Instance().OnRoleLogout();
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;

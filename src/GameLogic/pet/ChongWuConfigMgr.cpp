@@ -4,21 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::PetBaseConfig>;
-template class ResDataBase<ResDef::PetUpgradeConfig>;
-template class ResDataBase<ResDef::PetUpQualityConfig>;
-template class ResDataBase<ResDef::PetSkillUnlockConfig>;
-template class ResDataBase<ResDef::PetHuanHuaConfig>;
-template class ResDataBase<ResDef::PetFuncConfig>;
-template class ResDataBase<ResDef::PetHuanHuaUpStarConfig>;
-template class ResDictionary<uint32_t, ResDef::PetBaseConfig>;
-template class ResDictionaryList<uint32_t, ResDef::PetUpgradeConfig>;
-template class ResDictionaryList<uint32_t, ResDef::PetUpQualityConfig>;
-template class ResDictionaryList<uint32_t, ResDef::PetSkillUnlockConfig>;
-template class ResDictionaryList<uint32_t, ResDef::PetHuanHuaConfig>;
-template class ResDictionary<uint32_t, ResDef::PetFuncConfig>;
-template class ResDictionaryList<uint32_t, ResDef::PetHuanHuaUpStarConfig>;
-
 ChongWuConfigMgr::ChongWuConfigMgr() {
   m_petBaseConfigsDic.Init([](const ResDef::PetBaseConfig& row) { return row.PetID; });
   m_petGradeConfigsDic.Init([](const ResDef::PetUpgradeConfig& row) { return row.PetID; });

@@ -7,27 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Pet.h"
+#include "GameLogic/tables/Pet.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::PetBaseConfig>;
-extern template class ResDataBase<ResDef::PetUpgradeConfig>;
-extern template class ResDataBase<ResDef::PetUpQualityConfig>;
-extern template class ResDataBase<ResDef::PetSkillUnlockConfig>;
-extern template class ResDataBase<ResDef::PetHuanHuaConfig>;
-extern template class ResDataBase<ResDef::PetFuncConfig>;
-extern template class ResDataBase<ResDef::PetHuanHuaUpStarConfig>;
-extern template class ResDictionary<uint32_t, ResDef::PetBaseConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::PetUpgradeConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::PetUpQualityConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::PetSkillUnlockConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::PetHuanHuaConfig>;
-extern template class ResDictionary<uint32_t, ResDef::PetFuncConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::PetHuanHuaUpStarConfig>;
 
 class ChongWuConfigMgr : public Singleton<ChongWuConfigMgr> {
  public:

@@ -7,6 +7,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/battle/actor/GameActorAttrData.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/equipment/AttrHelper.h"
 #include "GameLogic/equipment/EquipItem.h"

@@ -5,6 +5,9 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 

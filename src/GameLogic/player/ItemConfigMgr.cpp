@@ -5,61 +5,9 @@
 
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 
 namespace LumoGame {
-
-template class ResDataBase<ResDef::EquipConfig>;
-template class ResDataBase<ResDef::RoleWeaponAnimPathConfig>;
-template class ResDataBase<ResDef::GoodsConfig>;
-template class ResDataBase<ResDef::GetGoodsWayConfig>;
-template class ResDataBase<ResDef::FashionConfig>;
-template class ResDataBase<ResDef::FashionYuanfenConfig>;
-template class ResDataBase<ResDef::FashionUpQualityConfig>;
-template class ResDataBase<ResDef::MoneyExchangeConfig>;
-template class ResDataBase<ResDef::CurrencyTypeConfig>;
-template class ResDataBase<ResDef::ExtraAttrCfg>;
-template class ResDataBase<ResDef::EquipPrefixParamConfig>;
-template class ResDataBase<ResDef::EquipUpLevelConfig>;
-template class ResDataBase<ResDef::EquipReforgeConfig>;
-template class ResDataBase<ResDef::EquipBootyConfig>;
-template class ResDataBase<ResDef::StoneConfig>;
-template class ResDataBase<ResDef::EquipSuitConfig>;
-template class ResDataBase<ResDef::EquipQualitySuitConfig>;
-template class ResDataBase<ResDef::ItemComposeConfig>;
-template class ResDataBase<ResDef::EquipLvFixAttrConfig>;
-template class ResDataBase<ResDef::EquipStarLvSuitConfig>;
-template class ResDataBase<ResDef::EquipUpStarLvConfig>;
-template class ResDataBase<ResDef::EquipMaxUpLevelConfig>;
-template class ResDataBase<ResDef::ZhaoShiAttrConfig>;
-template class ResDataBase<ResDef::FashionRangeConfig>;
-template class ResDataBase<ResDef::FashionShowConfig>;
-template class ResDataBase<ResDef::WeaponSkillConfig>;
-template class ResDictionary<uint32_t, ResDef::EquipConfig>;
-template class ResDictionary<uint64_t, ResDef::RoleWeaponAnimPathConfig>;
-template class ResDictionary<int32_t, ResDef::GoodsConfig>;
-template class ResDictionary<uint32_t, ResDef::GetGoodsWayConfig>;
-template class ResDictionary<uint32_t, ResDef::FashionConfig>;
-template class ResDictionary2<uint32_t, uint8_t, ResDef::FashionYuanfenConfig>;
-template class ResDictionary<uint64_t, ResDef::FashionUpQualityConfig>;
-template class ResDictionary<uint64_t, ResDef::MoneyExchangeConfig>;
-template class ResDictionary<uint32_t, ResDef::CurrencyTypeConfig>;
-template class ResDictionary<uint64_t, ResDef::ExtraAttrCfg>;
-template class ResDictionary<uint64_t, ResDef::EquipPrefixParamConfig>;
-template class ResDictionary<uint64_t, ResDef::EquipUpLevelConfig>;
-template class ResDictionary<std::string, ResDef::EquipReforgeConfig>;
-template class ResDictionary<uint32_t, ResDef::EquipBootyConfig>;
-template class ResDictionary<uint32_t, ResDef::StoneConfig>;
-template class ResDictionary<uint32_t, ResDef::EquipSuitConfig>;
-template class ResDictionary<uint64_t, ResDef::EquipQualitySuitConfig>;
-template class ResDictionary<uint32_t, ResDef::ItemComposeConfig>;
-template class ResDictionary<uint64_t, ResDef::EquipLvFixAttrConfig>;
-template class ResDictionary<uint32_t, ResDef::EquipStarLvSuitConfig>;
-template class ResDictionary<uint64_t, ResDef::EquipUpStarLvConfig>;
-template class ResDictionary<uint64_t, ResDef::EquipMaxUpLevelConfig>;
-template class ResDictionary<int32_t, ResDef::ZhaoShiAttrConfig>;
-template class ResDictionary<uint32_t, ResDef::FashionRangeConfig>;
-template class ResDictionary<uint32_t, ResDef::FashionShowConfig>;
-template class ResDictionary<uint32_t, ResDef::WeaponSkillConfig>;
 
 namespace {
 

@@ -7,73 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Currency.h"
-#include "GameProto/res/Equip.h"
-#include "GameProto/res/Fashion.h"
-#include "GameProto/res/Goods.h"
-#include "GameProto/res/MartialArt.h"
-#include "GameProto/res/Monster.h"
-#include "GameProto/res/PlayerLevel.h"
-#include "GameProto/res/Shop.h"
-#include "GameProto/res/XianDao.h"
+#include "GameLogic/tables/Currency.h"
+#include "GameLogic/tables/Equip.h"
+#include "GameLogic/tables/Fashion.h"
+#include "GameLogic/tables/Goods.h"
+#include "GameLogic/tables/MartialArt.h"
+#include "GameLogic/tables/Monster.h"
+#include "GameLogic/tables/PlayerLevel.h"
+#include "GameLogic/tables/Shop.h"
+#include "GameLogic/tables/XianDao.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::EquipConfig>;
-extern template class ResDataBase<ResDef::RoleWeaponAnimPathConfig>;
-extern template class ResDataBase<ResDef::GoodsConfig>;
-extern template class ResDataBase<ResDef::GetGoodsWayConfig>;
-extern template class ResDataBase<ResDef::FashionConfig>;
-extern template class ResDataBase<ResDef::FashionYuanfenConfig>;
-extern template class ResDataBase<ResDef::FashionUpQualityConfig>;
-extern template class ResDataBase<ResDef::MoneyExchangeConfig>;
-extern template class ResDataBase<ResDef::CurrencyTypeConfig>;
-extern template class ResDataBase<ResDef::ExtraAttrCfg>;
-extern template class ResDataBase<ResDef::EquipPrefixParamConfig>;
-extern template class ResDataBase<ResDef::EquipUpLevelConfig>;
-extern template class ResDataBase<ResDef::EquipReforgeConfig>;
-extern template class ResDataBase<ResDef::EquipBootyConfig>;
-extern template class ResDataBase<ResDef::StoneConfig>;
-extern template class ResDataBase<ResDef::EquipSuitConfig>;
-extern template class ResDataBase<ResDef::EquipQualitySuitConfig>;
-extern template class ResDataBase<ResDef::ItemComposeConfig>;
-extern template class ResDataBase<ResDef::EquipLvFixAttrConfig>;
-extern template class ResDataBase<ResDef::EquipStarLvSuitConfig>;
-extern template class ResDataBase<ResDef::EquipUpStarLvConfig>;
-extern template class ResDataBase<ResDef::EquipMaxUpLevelConfig>;
-extern template class ResDataBase<ResDef::ZhaoShiAttrConfig>;
-extern template class ResDataBase<ResDef::FashionRangeConfig>;
-extern template class ResDataBase<ResDef::FashionShowConfig>;
-extern template class ResDataBase<ResDef::WeaponSkillConfig>;
-extern template class ResDictionary<uint32_t, ResDef::EquipConfig>;
-extern template class ResDictionary<uint64_t, ResDef::RoleWeaponAnimPathConfig>;
-extern template class ResDictionary<int32_t, ResDef::GoodsConfig>;
-extern template class ResDictionary<uint32_t, ResDef::GetGoodsWayConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FashionConfig>;
-extern template class ResDictionary2<uint32_t, uint8_t, ResDef::FashionYuanfenConfig>;
-extern template class ResDictionary<uint64_t, ResDef::FashionUpQualityConfig>;
-extern template class ResDictionary<uint64_t, ResDef::MoneyExchangeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::CurrencyTypeConfig>;
-extern template class ResDictionary<uint64_t, ResDef::ExtraAttrCfg>;
-extern template class ResDictionary<uint64_t, ResDef::EquipPrefixParamConfig>;
-extern template class ResDictionary<uint64_t, ResDef::EquipUpLevelConfig>;
-extern template class ResDictionary<std::string, ResDef::EquipReforgeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::EquipBootyConfig>;
-extern template class ResDictionary<uint32_t, ResDef::StoneConfig>;
-extern template class ResDictionary<uint32_t, ResDef::EquipSuitConfig>;
-extern template class ResDictionary<uint64_t, ResDef::EquipQualitySuitConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ItemComposeConfig>;
-extern template class ResDictionary<uint64_t, ResDef::EquipLvFixAttrConfig>;
-extern template class ResDictionary<uint32_t, ResDef::EquipStarLvSuitConfig>;
-extern template class ResDictionary<uint64_t, ResDef::EquipUpStarLvConfig>;
-extern template class ResDictionary<uint64_t, ResDef::EquipMaxUpLevelConfig>;
-extern template class ResDictionary<int32_t, ResDef::ZhaoShiAttrConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FashionRangeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FashionShowConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WeaponSkillConfig>;
 
 class ItemConfigMgr : public Singleton<ItemConfigMgr> {
  public:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "BattleCore/actors/ActorAttr.h"
+#include "GameLogic/battle/actor/GameActorAttrData.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/bianshen/BianShenData.h"
 #include "GameLogic/config/ResBinUtil.h"
@@ -16,6 +18,10 @@
 #include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerLevelData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
 #include "GameLogic/tiangong/TianGongData.h"
@@ -23,6 +29,8 @@
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
 
 namespace LumoGame {
 
@@ -83,11 +91,30 @@ PlayerData::PlayerData()
       m_tianGongData(std::make_unique<LumoGame::TianGongData>()),
       m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
       m_attrData(std::make_unique<GameActorAttrData>()),
-      m_equipData(std::make_unique<PlayerEquipData>()) {
+      m_equipData(std::make_unique<PlayerEquipData>()),
+      m_wuXueData(std::make_unique<PlayerWuXueData>()),
+      m_fashionData(std::make_unique<PlayerFashionData>()) {
   m_impcatMgr->Init("PlayerData");
 }
 
 PlayerData::~PlayerData() = default;
+
+void PlayerData::UpdateBagItemData(const net::CSBagData& bag) { m_equipData->UpdateBagItemData(bag); }
+void PlayerData::UpdataEquipData(const net::CSEquipData& equip) { m_equipData->UpdateEquipData(equip, true); }
+void PlayerData::UpdateBagSize(const net::CSNotifyBagSizeData& size) {
+  m_bagSizeData = std::make_unique<net::CSNotifyBagSizeData>(size);
+}
+
+uint32_t PlayerData::GetItemNum(uint32_t itemId) const { return m_equipData ? m_equipData->GetItemNum(itemId) : 0; }
+uint32_t PlayerData::GetItemCountByItemId(uint32_t itemId) const {
+  return m_equipData ? m_equipData->GetItemCountByItemId(itemId) : 0;
+}
+
+int32_t PlayerData::GetCurUnlockChapterID(int32_t difficulty, int32_t chapterType, bool needDefault) {
+  return m_levelData->GetCurrentMaxChapterId(difficulty, chapterType, needDefault);
+}
+bool PlayerData::GetChapterIsUnlock(int32_t chapterId) { return m_levelData->GetChapterIsUnlock(chapterId); }
+int32_t PlayerData::GetLeadStudentBootyCount() const { return m_levelData->LeadStudentBootyCount(); }
 
 void PlayerData::InitAttrForEditor() {
   if (const ResDef::DefaultAttConfig* row = AttrDataConfigMgr::Instance().DefaultAttrConfig()) {
@@ -107,7 +134,7 @@ void PlayerData::UpdateAttrData(const net::CSActorAttrKvData& data) {
 }
 
 void PlayerData::UpdateShowAttrData(const net::CSActorAttrKvData& data) {
-  m_showAttrData = data;
+  m_showAttrData = std::make_unique<net::CSActorAttrKvData>(data);
   UpdateShowAttr(*m_impcatMgr, data);
 }
 

@@ -9,18 +9,31 @@
 #include <optional>
 #include <string>
 
-#include "BattleCore/actors/ActorAttr.h"
-#include "GameLogic/battle/actor/GameActorAttrData.h"
-#include "GameLogic/player/PlayerEquipData.h"
-#include "GameLogic/player/PlayerFashionData.h"
-#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/player/PlayerPetData.h"
-#include "GameLogic/player/PlayerWuXueData.h"
-#include "GameProto/net/Account.h"
 #include "GameProto/res/Currency.h"
 #include "Support/Callback.h"
 
+namespace BattleCore {
+class ActorAttrImpactMgr;
+}
+
+namespace net {
+struct CSActorAttrData;
+struct CSActorAttrKvData;
+struct CSBagData;
+struct CSEquipData;
+struct CSLevelData;
+struct CSNotifyBagSizeData;
+struct CSRoleBaseData;
+}  // namespace net
+
 namespace LumoGame {
+
+class GameActorAttrData;
+class PlayerEquipData;
+class PlayerFashionData;
+class PlayerLevelData;
+class PlayerWuXueData;
 
 struct PlayerHeadInfo {
   uint64_t HeadID = 0;  // head id in the high half, head sex in the low half
@@ -45,15 +58,15 @@ class PlayerData {
   void InitAttrForEditor();
   void UpdateRoleBaseData(const net::CSRoleBaseData& base, bool isDirty);
   void UpdataPlayerHeadInfo(const net::CSRoleBaseData& base);
-  void UpdateBagItemData(const net::CSBagData& bag) { m_equipData->UpdateBagItemData(bag); }
-  void UpdataEquipData(const net::CSEquipData& equip) { m_equipData->UpdateEquipData(equip, true); }
+  void UpdateBagItemData(const net::CSBagData& bag);
+  void UpdataEquipData(const net::CSEquipData& equip);
   void UpdataLevelData(const net::CSLevelData& data);
-  void UpdateBagSize(const net::CSNotifyBagSizeData& size) { m_bagSizeData = size; }
+  void UpdateBagSize(const net::CSNotifyBagSizeData& size);
   void UpdateWingFashionID(uint32_t id) { m_wingFashionID = id; }
   void SetFightPetGID(uint32_t first, uint32_t second) { m_petData->SetFightPetGID(first, second, false); }
 
-  // The key-value attributes shown on the role's pages, as the server last sent them.
-  const std::optional<net::CSActorAttrKvData>& ShowAttrData() const { return m_showAttrData; }
+  // The key-value attributes shown on the role's pages, as the server last sent them; null before the first.
+  const net::CSActorAttrKvData* ShowAttrData() const { return m_showAttrData.get(); }
   void UpdateQiHun(uint32_t value);
   void UpdateSuiJiaoYin(uint32_t value);
   void UpdateQiYuanZhenQi(uint32_t value);
@@ -77,21 +90,17 @@ class PlayerData {
                            lumo::Callback<void()> onBuySuccess = {});
   void ShowConfirmUICostDiamond(ResDef::CurrencyType type, uint32_t num, lumo::Callback<void()> confirm,
                                 lumo::Callback<void()> close) const;
-  uint32_t GetItemNum(uint32_t itemId) const { return m_equipData ? m_equipData->GetItemNum(itemId) : 0; }
-  uint32_t GetItemCountByItemId(uint32_t itemId) const {
-    return m_equipData ? m_equipData->GetItemCountByItemId(itemId) : 0;
-  }
+  uint32_t GetItemNum(uint32_t itemId) const;
+  uint32_t GetItemCountByItemId(uint32_t itemId) const;
 
   // Chapter progress; the difficulty of GetMaxPassStage is not used.
   uint32_t GetMaxPassStage(int32_t difficulty, int32_t chapterId);
   bool CheckChapterUnlock(int32_t chapterId, int32_t difficulty);
   // Whether the level's chapter lists the level in the role's progress.
   bool LevelIsPass(uint32_t levelId);
-  int32_t GetCurUnlockChapterID(int32_t difficulty, int32_t chapterType, bool needDefault) {
-    return m_levelData->GetCurrentMaxChapterId(difficulty, chapterType, needDefault);
-  }
-  bool GetChapterIsUnlock(int32_t chapterId) { return m_levelData->GetChapterIsUnlock(chapterId); }
-  int32_t GetLeadStudentBootyCount() const { return m_levelData->LeadStudentBootyCount(); }
+  int32_t GetCurUnlockChapterID(int32_t difficulty, int32_t chapterType, bool needDefault);
+  bool GetChapterIsUnlock(int32_t chapterId);
+  int32_t GetLeadStudentBootyCount() const;
 
   uint32_t Level() const { return m_level; }
   // A new level or diamond amount is reported to the platform; the same value sends nothing.
@@ -102,7 +111,7 @@ class PlayerData {
   PlayerLevelData& LevelData() { return *m_levelData; }
   PlayerPetData& PetData() { return *m_petData; }
   PlayerEquipData& EquipData() { return *m_equipData; }
-  PlayerWuXueData& WuXueData() { return m_wuXueData; }
+  PlayerWuXueData& WuXueData() { return *m_wuXueData; }
   LumoGame::BianShenData& BianShenData() { return *m_bianshenData; }
   const LumoGame::BianShenData& BianShenData() const { return *m_bianshenData; }
   LumoGame::SpiritData& SpiritData() { return *m_spiritData; }
@@ -114,9 +123,9 @@ class PlayerData {
   const LumoGame::TianGongData& TianGongData() const { return *m_tianGongData; }
   LumoGame::FaBaoData& FaBaoData() { return *m_faBaoData; }
   const LumoGame::FaBaoData& FaBaoData() const { return *m_faBaoData; }
-  PlayerFashionData& FashionData() { return m_fashionData; }
-  const PlayerFashionData& FashionData() const { return m_fashionData; }
-  const PlayerWuXueData& WuXueData() const { return m_wuXueData; }
+  PlayerFashionData& FashionData() { return *m_fashionData; }
+  const PlayerFashionData& FashionData() const { return *m_fashionData; }
+  const PlayerWuXueData& WuXueData() const { return *m_wuXueData; }
   const PlayerEquipData& EquipData() const { return *m_equipData; }
   const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
   const GameActorAttrData& AttrData() const { return *m_attrData; }
@@ -124,7 +133,8 @@ class PlayerData {
   void SetAttrData(const net::CSActorAttrData& data);
   void UpdateAttrData(const net::CSActorAttrKvData& data);
   void UpdateShowAttrData(const net::CSActorAttrKvData& data);
-  const std::optional<net::CSNotifyBagSizeData>& BagSizeData() const { return m_bagSizeData; }
+  // The bag's size and bought slots, as the server last sent them; null before the first.
+  const net::CSNotifyBagSizeData* BagSizeData() const { return m_bagSizeData.get(); }
   bool Inited() const { return m_inited; }
   void SetInited(bool value) { m_inited = value; }
 
@@ -179,6 +189,8 @@ class PlayerData {
   uint32_t m_level = 0;
   uint32_t m_diamond = 0;
   uint32_t m_wingFashionID = 0;
+  // The role's parts and the pushes' records are held through pointers, so that this header, which most windows
+  // include, needs neither the item and costume tables nor the account messages.
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
   std::unique_ptr<LumoGame::FaBaoData> m_faBaoData;
@@ -189,11 +201,11 @@ class PlayerData {
   std::unique_ptr<BattleCore::ActorAttrImpactMgr> m_impcatMgr;
   std::unique_ptr<GameActorAttrData> m_attrData;
   std::unique_ptr<PlayerEquipData> m_equipData;
-  PlayerWuXueData m_wuXueData;
-  PlayerFashionData m_fashionData;
-  std::optional<net::CSActorAttrKvData> m_showAttrData;
+  std::unique_ptr<PlayerWuXueData> m_wuXueData;
+  std::unique_ptr<PlayerFashionData> m_fashionData;
+  std::unique_ptr<net::CSActorAttrKvData> m_showAttrData;
   PlayerHeadInfo m_playerHeadInfo;
-  std::optional<net::CSNotifyBagSizeData> m_bagSizeData;
+  std::unique_ptr<net::CSNotifyBagSizeData> m_bagSizeData;
   bool m_inited = false;
 };
 

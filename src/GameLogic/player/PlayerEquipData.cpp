@@ -9,7 +9,9 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/res/XianDao.h"
 
 namespace LumoGame {

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "GameLogic/player/GoodsInfo.h"
-#include "GameProto/net/Account.h"
 #include "GameProto/res/Shop.h"
 #include "Support/OrderedMap.h"
+
+namespace net {
+struct CSBagData;
+struct CSEquipData;
+}  // namespace net
 
 namespace LumoGame {
 

@@ -5,9 +5,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::PlayerExpConfig>;
-template class ResDictionary<uint32_t, ResDef::PlayerExpConfig>;
-
 const ResDef::PlayerExpConfig* PlayerExpConfigMgr::GetPlayerExpConfigSafely(uint32_t level) {
   const ResDef::PlayerExpConfig* best = nullptr;
   for (const auto& [lv, row] : m_dicExpConfig.Data()) {

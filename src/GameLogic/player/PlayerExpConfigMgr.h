@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/PlayerLevel.h"
+#include "GameLogic/tables/PlayerLevel.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::PlayerExpConfig>;
-extern template class ResDictionary<uint32_t, ResDef::PlayerExpConfig>;
 
 class PlayerExpConfigMgr : public Singleton<PlayerExpConfigMgr> {
  public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/res/Chapter.h"
 
 namespace LumoGame {

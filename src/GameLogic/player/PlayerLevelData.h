@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "GameProto/net/Account.h"
 #include "GameProto/res/Chapter.h"
 #include "Support/OrderedMap.h"
+
+namespace net {
+struct CSLevelData;
+}
 
 namespace LumoGame {
 

@@ -7,6 +7,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/head/PlayerHeadItem.h"

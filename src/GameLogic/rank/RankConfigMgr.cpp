@@ -4,9 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::RankConfig>;
-template class ResDictionary<uint32_t, ResDef::RankConfig>;
-
 RankConfigMgr::RankConfigMgr() {
   m_rankConfigs.Init([](const ResDef::RankConfig& r) { return r.RankID; });
 }

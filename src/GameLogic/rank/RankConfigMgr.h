@@ -6,15 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/PlayerLevel.h"
+#include "GameLogic/tables/PlayerLevel.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::RankConfig>;
-extern template class ResDictionary<uint32_t, ResDef::RankConfig>;
 
 class RankConfigMgr : public Singleton<RankConfigMgr> {
  public:

@@ -4,13 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::JingJieExpConfig>;
-template class ResDataBase<ResDef::DuJieConfig>;
-template class ResDataBase<ResDef::JingJieStateConfig>;
-template class ResDictionary<int32_t, ResDef::JingJieExpConfig>;
-template class ResDictionary<uint64_t, ResDef::DuJieConfig>;
-template class ResDictionary<uint64_t, ResDef::JingJieStateConfig>;
-
 JingJieConfigMgr::JingJieConfigMgr() {
   m_dicExpResDictionary.Init([](const ResDef::JingJieExpConfig& row) { return row.Level; });
   m_dicDuJieResDictionary.Init([](const ResDef::DuJieConfig& row) { return static_cast<uint64_t>(row.JingJieID); });

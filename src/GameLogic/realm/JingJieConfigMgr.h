@@ -6,20 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/DuJie.h"
-#include "GameProto/res/Realm.h"
+#include "GameLogic/tables/DuJie.h"
+#include "GameLogic/tables/Realm.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::JingJieExpConfig>;
-extern template class ResDataBase<ResDef::DuJieConfig>;
-extern template class ResDataBase<ResDef::JingJieStateConfig>;
-extern template class ResDictionary<int32_t, ResDef::JingJieExpConfig>;
-extern template class ResDictionary<uint64_t, ResDef::DuJieConfig>;
-extern template class ResDictionary<uint64_t, ResDef::JingJieStateConfig>;
 
 class JingJieConfigMgr : public Singleton<JingJieConfigMgr> {
  public:

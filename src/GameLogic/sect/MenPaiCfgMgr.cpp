@@ -7,40 +7,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::MenPaiBaseConfig>;
-template class ResDataBase<ResDef::MenPaiNpcConfig>;
-template class ResDataBase<ResDef::MenPaiDonateConfig>;
-template class ResDataBase<ResDef::MenPaiOfficeConfig>;
-template class ResDataBase<ResDef::MenPaiTaskConfig>;
-template class ResDataBase<ResDef::MenPaiNpcHaoGanConfig>;
-template class ResDataBase<ResDef::MenPaiNpcFuncConfig>;
-template class ResDataBase<ResDef::MenPaiTalkConfig>;
-template class ResDataBase<ResDef::MenPaiNpcGiftConfig>;
-template class ResDataBase<ResDef::MenPaiNpcModelConfig>;
-template class ResDataBase<ResDef::MenPaiWuXueConfig>;
-template class ResDataBase<ResDef::MenPaiNpcTianFuConfig>;
-template class ResDataBase<ResDef::MenPaiQiYuConfig>;
-template class ResDataBase<ResDef::MenPaiTalkGroupConfig>;
-template class ResDataBase<ResDef::MenPaiParamConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiBaseConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiNpcConfig>;
-template class ResDictionaryList<uint32_t, ResDef::MenPaiNpcConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiDonateConfig>;
-template class ResDictionaryList<uint32_t, ResDef::MenPaiOfficeConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiTaskConfig>;
-template class ResDictionaryList<uint32_t, ResDef::MenPaiTaskConfig>;
-template class ResDictionaryList<uint32_t, ResDef::MenPaiNpcHaoGanConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiNpcFuncConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiTalkConfig>;
-template class ResDictionaryList<uint32_t, ResDef::MenPaiTalkConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiNpcGiftConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiNpcModelConfig>;
-template class ResDictionaryList<uint32_t, ResDef::MenPaiWuXueConfig>;
-template class ResDictionary<uint8_t, ResDef::MenPaiNpcTianFuConfig>;
-template class ResDictionary<uint32_t, ResDef::MenPaiQiYuConfig>;
-template class ResDictionaryList<uint32_t, ResDef::MenPaiTalkGroupConfig>;
-template class ResList<ResDef::MenPaiParamConfig>;
-
 namespace {
 
 template <class T>

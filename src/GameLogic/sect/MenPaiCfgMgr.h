@@ -9,47 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
+#include "GameLogic/tables/Sect.h"
 #include "GameProto/res/Booty.h"
-#include "GameProto/res/Sect.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::MenPaiBaseConfig>;
-extern template class ResDataBase<ResDef::MenPaiNpcConfig>;
-extern template class ResDataBase<ResDef::MenPaiDonateConfig>;
-extern template class ResDataBase<ResDef::MenPaiOfficeConfig>;
-extern template class ResDataBase<ResDef::MenPaiTaskConfig>;
-extern template class ResDataBase<ResDef::MenPaiNpcHaoGanConfig>;
-extern template class ResDataBase<ResDef::MenPaiNpcFuncConfig>;
-extern template class ResDataBase<ResDef::MenPaiTalkConfig>;
-extern template class ResDataBase<ResDef::MenPaiNpcGiftConfig>;
-extern template class ResDataBase<ResDef::MenPaiNpcModelConfig>;
-extern template class ResDataBase<ResDef::MenPaiWuXueConfig>;
-extern template class ResDataBase<ResDef::MenPaiNpcTianFuConfig>;
-extern template class ResDataBase<ResDef::MenPaiQiYuConfig>;
-extern template class ResDataBase<ResDef::MenPaiTalkGroupConfig>;
-extern template class ResDataBase<ResDef::MenPaiParamConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiBaseConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiNpcConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MenPaiNpcConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiDonateConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MenPaiOfficeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiTaskConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MenPaiTaskConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MenPaiNpcHaoGanConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiNpcFuncConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiTalkConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MenPaiTalkConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiNpcGiftConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiNpcModelConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MenPaiWuXueConfig>;
-extern template class ResDictionary<uint8_t, ResDef::MenPaiNpcTianFuConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MenPaiQiYuConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MenPaiTalkGroupConfig>;
-extern template class ResList<ResDef::MenPaiParamConfig>;
 
 class MenPaiCfgMgr : public Singleton<MenPaiCfgMgr> {
  public:

@@ -16,6 +16,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"

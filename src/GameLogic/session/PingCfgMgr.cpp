@@ -2,9 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::PingConfig>;
-template class ResDictionary<int32_t, ResDef::PingConfig>;
-
 PingCfgMgr::PingCfgMgr() {
   m_dicPingCfg.Init([](const ResDef::PingConfig& row) { return row.ID; });
 }

@@ -5,15 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/RandomSkillPvp.h"
+#include "GameLogic/tables/RandomSkillPvp.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::PingConfig>;
-extern template class ResDictionary<int32_t, ResDef::PingConfig>;
 
 class PingCfgMgr : public Singleton<PingCfgMgr> {
  public:

@@ -8,24 +8,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::ShenJiBaseConfig>;
-template class ResDataBase<ResDef::ShenJiUpLvConfig>;
-template class ResDataBase<ResDef::ShenJiUpStarConfig>;
-template class ResDataBase<ResDef::ShenJiRefitConfig>;
-template class ResDataBase<ResDef::ShenJiRefitUpStarConfig>;
-template class ResDataBase<ResDef::ShenJiFetterConfig>;
-template class ResDataBase<ResDef::ShenJiFuncConfig>;
-template class ResDictionary<uint32_t, ResDef::ShenJiBaseConfig>;
-template class ResDictionary2<uint32_t, uint8_t, ResDef::ShenJiUpLvConfig>;
-template class ResDictionaryList<uint32_t, ResDef::ShenJiUpLvConfig>;
-template class ResDictionary2<uint32_t, uint8_t, ResDef::ShenJiUpStarConfig>;
-template class ResDictionaryList<uint32_t, ResDef::ShenJiUpStarConfig>;
-template class ResDictionary<uint32_t, ResDef::ShenJiRefitConfig>;
-template class ResDictionary2<uint32_t, uint32_t, ResDef::ShenJiRefitUpStarConfig>;
-template class ResDictionaryList<uint32_t, ResDef::ShenJiRefitUpStarConfig>;
-template class ResDictionary2<uint32_t, uint32_t, ResDef::ShenJiFetterConfig>;
-template class ResDictionary<uint32_t, ResDef::ShenJiFuncConfig>;
-
 ShenJiCfgMgr::ShenJiCfgMgr() {
   m_dictShenJiBaseCfg.Init([](const ResDef::ShenJiBaseConfig& row) { return row.ShenJiID; });
   m_dictShenJiLvUpCfg.Init([](const ResDef::ShenJiUpLvConfig& row) { return row.ShenJiID; },

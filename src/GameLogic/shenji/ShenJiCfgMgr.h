@@ -8,30 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Seal.h"
+#include "GameLogic/tables/Seal.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::ShenJiBaseConfig>;
-extern template class ResDataBase<ResDef::ShenJiUpLvConfig>;
-extern template class ResDataBase<ResDef::ShenJiUpStarConfig>;
-extern template class ResDataBase<ResDef::ShenJiRefitConfig>;
-extern template class ResDataBase<ResDef::ShenJiRefitUpStarConfig>;
-extern template class ResDataBase<ResDef::ShenJiFetterConfig>;
-extern template class ResDataBase<ResDef::ShenJiFuncConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ShenJiBaseConfig>;
-extern template class ResDictionary2<uint32_t, uint8_t, ResDef::ShenJiUpLvConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::ShenJiUpLvConfig>;
-extern template class ResDictionary2<uint32_t, uint8_t, ResDef::ShenJiUpStarConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::ShenJiUpStarConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ShenJiRefitConfig>;
-extern template class ResDictionary2<uint32_t, uint32_t, ResDef::ShenJiRefitUpStarConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::ShenJiRefitUpStarConfig>;
-extern template class ResDictionary2<uint32_t, uint32_t, ResDef::ShenJiFetterConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ShenJiFuncConfig>;
 
 class ShenJiCfgMgr : public Singleton<ShenJiCfgMgr> {
  public:

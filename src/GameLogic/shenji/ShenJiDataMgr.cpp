@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "GameLogic/battle/actor/GameActorAttrData.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IShenJiUI.h"

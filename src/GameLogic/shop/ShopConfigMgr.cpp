@@ -6,19 +6,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::BuyBoxConfig>;
-template class ResDataBase<ResDef::ShopConfig>;
-template class ResDataBase<ResDef::ShopTypeConfig>;
-template class ResDataBase<ResDef::ShopGoldConfig>;
-template class ResDataBase<ResDef::ExchangeShopConfig>;
-template class ResDataBase<ResDef::ExchangeShopRefreshConfig>;
-template class ResDictionaryList<uint8_t, ResDef::BuyBoxConfig>;
-template class ResDictionary<uint32_t, ResDef::ShopConfig>;
-template class ResDictionary<int32_t, ResDef::ShopTypeConfig>;
-template class ResDictionary<int32_t, ResDef::ShopGoldConfig>;
-template class ResDictionary<uint8_t, ResDef::ExchangeShopConfig>;
-template class ResDictionary<uint64_t, ResDef::ExchangeShopRefreshConfig>;
-
 ShopConfigMgr::ShopConfigMgr() {
   m_dicBuyBoxCfg.Init([](const ResDef::BuyBoxConfig& row) { return row.BoxType; });
   m_dicShopCfg.Init([](const ResDef::ShopConfig& row) { return static_cast<uint32_t>(row.ShopID); });

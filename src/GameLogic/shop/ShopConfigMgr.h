@@ -6,27 +6,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/BuyBox.h"
-#include "GameProto/res/ExchangeShop.h"
-#include "GameProto/res/Shop.h"
+#include "GameLogic/tables/BuyBox.h"
+#include "GameLogic/tables/ExchangeShop.h"
+#include "GameLogic/tables/Shop.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::BuyBoxConfig>;
-extern template class ResDataBase<ResDef::ShopConfig>;
-extern template class ResDataBase<ResDef::ShopTypeConfig>;
-extern template class ResDataBase<ResDef::ShopGoldConfig>;
-extern template class ResDataBase<ResDef::ExchangeShopConfig>;
-extern template class ResDataBase<ResDef::ExchangeShopRefreshConfig>;
-extern template class ResDictionaryList<uint8_t, ResDef::BuyBoxConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ShopConfig>;
-extern template class ResDictionary<int32_t, ResDef::ShopTypeConfig>;
-extern template class ResDictionary<int32_t, ResDef::ShopGoldConfig>;
-extern template class ResDictionary<uint8_t, ResDef::ExchangeShopConfig>;
-extern template class ResDictionary<uint64_t, ResDef::ExchangeShopRefreshConfig>;
 
 class ShopConfigMgr : public Singleton<ShopConfigMgr> {
  public:

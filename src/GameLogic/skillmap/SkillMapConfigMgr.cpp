@@ -2,11 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::GroupUnlockConfig>;
-template class ResDataBase<ResDef::GroupSkillBankConfig>;
-template class ResDictionary<uint32_t, ResDef::GroupUnlockConfig>;
-template class ResDictionary<uint32_t, ResDef::GroupSkillBankConfig>;
-
 SkillMapConfigMgr::SkillMapConfigMgr() {
   m_groupUnlock.Init([](const ResDef::GroupUnlockConfig& r) { return r.GroupSetID; });
   m_groupSkillBank.Init([](const ResDef::GroupSkillBankConfig& r) { return r.GroupID; });

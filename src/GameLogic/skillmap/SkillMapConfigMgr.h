@@ -5,18 +5,11 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/SkillGroup.h"
+#include "GameLogic/tables/SkillGroup.h"
 #include "Support/OrderedMap.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::GroupUnlockConfig>;
-extern template class ResDataBase<ResDef::GroupSkillBankConfig>;
-extern template class ResDictionary<uint32_t, ResDef::GroupUnlockConfig>;
-extern template class ResDictionary<uint32_t, ResDef::GroupSkillBankConfig>;
 
 class SkillMapConfigMgr : public Singleton<SkillMapConfigMgr> {
  public:

@@ -356,10 +356,7 @@ void LvUpRandomSkillUIBase::OnClickSkill(NewLvUpSkillItem& cell) {
   m_skillId = std::any_cast<int32_t>(cell.EventParam1());
   BattleCoreSys::Instance().SelectRandomSkill(m_gid, m_skillId);
   if (GameTimer::IsNull(m_closeTimer))
-    m_closeTimer = AddFrameTimerCb({this, [this] {
-                                      GameTimerMgr::Instance().DestroyTimer(m_closeTimer);
-                                      Hide();
-                                    }});
+    m_closeTimer = GameTimerMgr::Instance().CreateOnceFrameTimer("LvUpRandomSkillClose", {this, [this] { Hide(); }});
 }
 
 void LvUpRandomSkillUIBase::OnClickReRandomSkillBtn() {

@@ -2,11 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::SoulBaseConfig>;
-template class ResDataBase<ResDef::SoulItemCntConfig>;
-template class ResDictionaryList<uint8_t, ResDef::SoulBaseConfig>;
-template class ResDictionaryList<int32_t, ResDef::SoulItemCntConfig>;
-
 SoulCfgMgr::SoulCfgMgr() {
   m_soulBaseCfgDicList.Init([](const ResDef::SoulBaseConfig& row) { return static_cast<uint8_t>(row.SoulType); });
   m_soulItemCntCfgDicList.Init([](const ResDef::SoulItemCntConfig& row) { return row.SoulID; });

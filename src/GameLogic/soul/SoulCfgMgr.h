@@ -6,17 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Realm.h"
+#include "GameLogic/tables/Realm.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::SoulBaseConfig>;
-extern template class ResDataBase<ResDef::SoulItemCntConfig>;
-extern template class ResDictionaryList<uint8_t, ResDef::SoulBaseConfig>;
-extern template class ResDictionaryList<int32_t, ResDef::SoulItemCntConfig>;
 
 class SoulCfgMgr : public Singleton<SoulCfgMgr> {
  public:

@@ -7,23 +7,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::SpiritParamConfig>;
-template class ResDataBase<ResDef::SpiritBaseConfig>;
-template class ResDataBase<ResDef::SpiritLevelConfig>;
-template class ResDataBase<ResDef::SpiritUpStarLvConfig>;
-template class ResDataBase<ResDef::SpiritSkillSlotConfig>;
-template class ResDataBase<ResDef::SpiritSkillSlotUnlockConfig>;
-template class ResDataBase<ResDef::SpiritSkillLvUpConfig>;
-template class ResDataBase<ResDef::SpiritFormatConfig>;
-template class ResDictionary<int32_t, ResDef::SpiritParamConfig>;
-template class ResDictionary<uint32_t, ResDef::SpiritBaseConfig>;
-template class ResDictionary<uint64_t, ResDef::SpiritLevelConfig>;
-template class ResDictionary<uint64_t, ResDef::SpiritUpStarLvConfig>;
-template class ResDictionary<int32_t, ResDef::SpiritSkillSlotConfig>;
-template class ResDictionary<uint32_t, ResDef::SpiritSkillSlotUnlockConfig>;
-template class ResDictionary<uint64_t, ResDef::SpiritSkillLvUpConfig>;
-template class ResDictionary<int32_t, ResDef::SpiritFormatConfig>;
-
 SpiritConfigMgr::SpiritConfigMgr() {
   m_spiritParams.Init([](const ResDef::SpiritParamConfig& r) { return static_cast<int32_t>(r.SpiritFuncID); });
   m_spiritBaseCfgDic.Init([](const ResDef::SpiritBaseConfig& r) { return r.SpiritID; });

@@ -6,29 +6,10 @@
 #include <cstdint>
 #include <span>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/SpiritSummon.h"
+#include "GameLogic/tables/SpiritSummon.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::SpiritParamConfig>;
-extern template class ResDataBase<ResDef::SpiritBaseConfig>;
-extern template class ResDataBase<ResDef::SpiritLevelConfig>;
-extern template class ResDataBase<ResDef::SpiritUpStarLvConfig>;
-extern template class ResDataBase<ResDef::SpiritSkillSlotConfig>;
-extern template class ResDataBase<ResDef::SpiritSkillSlotUnlockConfig>;
-extern template class ResDataBase<ResDef::SpiritSkillLvUpConfig>;
-extern template class ResDataBase<ResDef::SpiritFormatConfig>;
-extern template class ResDictionary<int32_t, ResDef::SpiritParamConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SpiritBaseConfig>;
-extern template class ResDictionary<uint64_t, ResDef::SpiritLevelConfig>;
-extern template class ResDictionary<uint64_t, ResDef::SpiritUpStarLvConfig>;
-extern template class ResDictionary<int32_t, ResDef::SpiritSkillSlotConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SpiritSkillSlotUnlockConfig>;
-extern template class ResDictionary<uint64_t, ResDef::SpiritSkillLvUpConfig>;
-extern template class ResDictionary<int32_t, ResDef::SpiritFormatConfig>;
 
 class SpiritConfigMgr : public Singleton<SpiritConfigMgr> {
  public:

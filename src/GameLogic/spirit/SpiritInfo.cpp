@@ -1,5 +1,6 @@
 #include "GameLogic/spirit/SpiritInfo.h"
 
+#include "BattleCore/actors/ActorAttr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/player/AttrListRules.h"
 #include "GameLogic/player/CurrentPlayer.h"

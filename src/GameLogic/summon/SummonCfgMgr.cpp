@@ -4,21 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::SummonBaseConfig>;
-template class ResDataBase<ResDef::SummonLevelConfig>;
-template class ResDataBase<ResDef::SummonAwakeConfig>;
-template class ResDataBase<ResDef::SummonSkillConfig>;
-template class ResDataBase<ResDef::SummonStoveConfig>;
-template class ResDataBase<ResDef::StoveCollectConfig>;
-template class ResDataBase<ResDef::SummonFightConfig>;
-template class ResDictionary<uint32_t, ResDef::SummonBaseConfig>;
-template class ResDictionary<uint64_t, ResDef::SummonLevelConfig>;
-template class ResDictionary<std::string, ResDef::SummonAwakeConfig>;
-template class ResDictionary<std::string, ResDef::SummonSkillConfig>;
-template class ResDictionary<uint32_t, ResDef::SummonStoveConfig>;
-template class ResList<ResDef::StoveCollectConfig>;
-template class ResDictionary<uint32_t, ResDef::SummonFightConfig>;
-
 namespace {
 
 uint64_t LevelKey(const ResDef::SummonLevelConfig& row) { return ResBinUtil::Make64Key(row.SummonID, row.Level); }

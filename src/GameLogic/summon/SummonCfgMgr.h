@@ -7,27 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/SpiritSummon.h"
+#include "GameLogic/tables/SpiritSummon.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::SummonBaseConfig>;
-extern template class ResDataBase<ResDef::SummonLevelConfig>;
-extern template class ResDataBase<ResDef::SummonAwakeConfig>;
-extern template class ResDataBase<ResDef::SummonSkillConfig>;
-extern template class ResDataBase<ResDef::SummonStoveConfig>;
-extern template class ResDataBase<ResDef::StoveCollectConfig>;
-extern template class ResDataBase<ResDef::SummonFightConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SummonBaseConfig>;
-extern template class ResDictionary<uint64_t, ResDef::SummonLevelConfig>;
-extern template class ResDictionary<std::string, ResDef::SummonAwakeConfig>;
-extern template class ResDictionary<std::string, ResDef::SummonSkillConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SummonStoveConfig>;
-extern template class ResList<ResDef::StoveCollectConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SummonFightConfig>;
 
 class SummonCfgMgr : public Singleton<SummonCfgMgr> {
  public:

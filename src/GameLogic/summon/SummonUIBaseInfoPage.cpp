@@ -8,6 +8,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
@@ -149,7 +150,9 @@ void SummonUIBaseInfoPage::RefreshAll() {
 
 void SummonUIBaseInfoPage::RefreshLayout() {
   KillTimer(m_onceTimer);
-  m_onceTimer = AddFrameTimerCb({this, &SummonUIBaseInfoPage::RebuildLayout});
+  // Once, at the next frame: rebuilding on every frame after a change only costs.
+  m_onceTimer = GameTimerMgr::Instance().CreateOnceFrameTimer("SummonUIBaseInfoPage",
+                                                              {this, &SummonUIBaseInfoPage::RebuildLayout});
 }
 
 void SummonUIBaseInfoPage::RebuildLayout() { RebuildNow(&m_uiLayout->Content()->GetNode()); }

@@ -10,6 +10,7 @@
 #include "GameLogic/commonui/UICenterOnChild.h"
 #include "GameLogic/commonui/UIScrollScale.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
 #include "GameLogic/events/ISummonUI.h"
@@ -295,7 +296,9 @@ void SummonUIFairyFurnacePage::OnDestroy() { KillTimer(m_onceTimer); }
 
 void SummonUIFairyFurnacePage::RefreshLayout() {
   KillTimer(m_onceTimer);
-  m_onceTimer = AddFrameTimerCb({this, &SummonUIFairyFurnacePage::RebuildLayout});
+  // Once, at the next frame, as the base page does.
+  m_onceTimer = GameTimerMgr::Instance().CreateOnceFrameTimer("SummonUIFairyFurnacePage",
+                                                              {this, &SummonUIFairyFurnacePage::RebuildLayout});
 }
 
 void SummonUIFairyFurnacePage::RebuildLayout() {

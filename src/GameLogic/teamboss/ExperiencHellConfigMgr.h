@@ -4,15 +4,10 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/WorldBoss.h"
+#include "GameLogic/tables/WorldBoss.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::TeamBossAwardConfig>;
-extern template class ResDictionary<int32_t, ResDef::TeamBossAwardConfig>;
 
 class ExperiencHellConfigMgr : public Singleton<ExperiencHellConfigMgr> {
  public:

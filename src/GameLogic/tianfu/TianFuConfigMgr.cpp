@@ -4,21 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::TianFuOpenConfig>;
-template class ResDataBase<ResDef::QiYuanCollectConfig>;
-template class ResDataBase<ResDef::QiYuanQiHunLvUpConfig>;
-template class ResDataBase<ResDef::QiYuanConfig>;
-template class ResDataBase<ResDef::QiHunConfig>;
-template class ResDataBase<ResDef::QiYuanQiHunAttrConfig>;
-template class ResDataBase<ResDef::QiYuanTypeConfig>;
-template class ResDictionary<uint32_t, ResDef::TianFuOpenConfig>;
-template class ResDictionary<uint64_t, ResDef::QiYuanCollectConfig>;
-template class ResDictionary<uint32_t, ResDef::QiYuanQiHunLvUpConfig>;
-template class ResDictionary<uint32_t, ResDef::QiYuanConfig>;
-template class ResDictionary<uint32_t, ResDef::QiHunConfig>;
-template class ResDictionary<uint64_t, ResDef::QiYuanQiHunAttrConfig>;
-template class ResDictionary<uint32_t, ResDef::QiYuanTypeConfig>;
-
 namespace {
 
 template <class Row>

@@ -6,28 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/PlayerLevel.h"
-#include "GameProto/res/Wing.h"
+#include "GameLogic/tables/PlayerLevel.h"
+#include "GameLogic/tables/Wing.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::TianFuOpenConfig>;
-extern template class ResDataBase<ResDef::QiYuanCollectConfig>;
-extern template class ResDataBase<ResDef::QiYuanQiHunLvUpConfig>;
-extern template class ResDataBase<ResDef::QiYuanConfig>;
-extern template class ResDataBase<ResDef::QiHunConfig>;
-extern template class ResDataBase<ResDef::QiYuanQiHunAttrConfig>;
-extern template class ResDataBase<ResDef::QiYuanTypeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::TianFuOpenConfig>;
-extern template class ResDictionary<uint64_t, ResDef::QiYuanCollectConfig>;
-extern template class ResDictionary<uint32_t, ResDef::QiYuanQiHunLvUpConfig>;
-extern template class ResDictionary<uint32_t, ResDef::QiYuanConfig>;
-extern template class ResDictionary<uint32_t, ResDef::QiHunConfig>;
-extern template class ResDictionary<uint64_t, ResDef::QiYuanQiHunAttrConfig>;
-extern template class ResDictionary<uint32_t, ResDef::QiYuanTypeConfig>;
 
 class TianFuConfigMgr : public Singleton<TianFuConfigMgr> {
  public:

@@ -4,15 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::TianGongTypeConfig>;
-template class ResDataBase<ResDef::TianGongBaseLevelConfig>;
-template class ResDataBase<ResDef::TianGongJinJieConfig>;
-template class ResDataBase<ResDef::TianGongLianXieConfig>;
-template class ResDictionary<uint32_t, ResDef::TianGongTypeConfig>;
-template class ResDictionary<uint64_t, ResDef::TianGongBaseLevelConfig>;
-template class ResDictionary<uint64_t, ResDef::TianGongJinJieConfig>;
-template class ResDictionary<uint32_t, ResDef::TianGongLianXieConfig>;
-
 TianGongConfigMgr::TianGongConfigMgr() {
   m_typeConfig.Init([](const ResDef::TianGongTypeConfig& row) { return row.TianGongID; });
   m_levelConfig.Init([](const ResDef::TianGongBaseLevelConfig& row) {

@@ -6,21 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Wing.h"
+#include "GameLogic/tables/Wing.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::TianGongTypeConfig>;
-extern template class ResDataBase<ResDef::TianGongBaseLevelConfig>;
-extern template class ResDataBase<ResDef::TianGongJinJieConfig>;
-extern template class ResDataBase<ResDef::TianGongLianXieConfig>;
-extern template class ResDictionary<uint32_t, ResDef::TianGongTypeConfig>;
-extern template class ResDictionary<uint64_t, ResDef::TianGongBaseLevelConfig>;
-extern template class ResDictionary<uint64_t, ResDef::TianGongJinJieConfig>;
-extern template class ResDictionary<uint32_t, ResDef::TianGongLianXieConfig>;
 
 class TianGongConfigMgr : public Singleton<TianGongConfigMgr> {
  public:

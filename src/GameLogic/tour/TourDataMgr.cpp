@@ -11,6 +11,7 @@
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameProto/net/Tour.h"
 #include "Support/Format.h"
 

@@ -11,11 +11,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::FaBaoBaseConfig>;
-template class ResDataBase<ResDef::FaBaoSpiritConfig>;
-template class ResDictionary<uint32_t, ResDef::FaBaoBaseConfig>;
-template class ResDictionary<int32_t, ResDef::FaBaoSpiritConfig>;
-
 namespace {
 
 int32_t ActivateItemQuality(const ResDef::FaBaoBaseConfig* row) {

@@ -7,22 +7,15 @@
 #include <optional>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/model/DataCenterModule.h"
 #include "GameLogic/session/NetMgrBase.h"
+#include "GameLogic/tables/FaBao.h"
+#include "GameLogic/tables/FaBaoSpirit.h"
 #include "GameProto/net/RoleDetail.h"
 #include "GameProto/net/Treasure.h"
-#include "GameProto/res/FaBao.h"
-#include "GameProto/res/FaBaoSpirit.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::FaBaoBaseConfig>;
-extern template class ResDataBase<ResDef::FaBaoSpiritConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FaBaoBaseConfig>;
-extern template class ResDictionary<int32_t, ResDef::FaBaoSpiritConfig>;
 
 // The base rows by treasure type and the soul rows by id; the model's other tables have no reader here.
 class FaBaoConfigMgr : public Singleton<FaBaoConfigMgr> {

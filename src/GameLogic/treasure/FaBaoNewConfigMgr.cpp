@@ -4,23 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::FaBaoNewBaseConfig>;
-template class ResDataBase<ResDef::FaBaoNewUpQualityConfig>;
-template class ResDataBase<ResDef::FaBaoNewUpStarConfig>;
-template class ResDataBase<ResDef::FaBaoNewSuitConfig>;
-template class ResDataBase<ResDef::FaBaoNewSlotConfig>;
-template class ResDataBase<ResDef::FaBaoNewFuncConfig>;
-template class ResDataBase<ResDef::FaBaoNewProbabilityShowConfig>;
-template class ResDataBase<ResDef::FaBaoNewRebuildConfig>;
-template class ResDictionary<uint32_t, ResDef::FaBaoNewBaseConfig>;
-template class ResDictionaryList<uint32_t, ResDef::FaBaoNewUpQualityConfig>;
-template class ResDictionaryList<uint32_t, ResDef::FaBaoNewUpStarConfig>;
-template class ResDictionaryList<uint32_t, ResDef::FaBaoNewSuitConfig>;
-template class ResDictionary<uint8_t, ResDef::FaBaoNewSlotConfig>;
-template class ResDictionary<uint32_t, ResDef::FaBaoNewFuncConfig>;
-template class ResDictionary<uint32_t, ResDef::FaBaoNewProbabilityShowConfig>;
-template class ResDictionary<uint32_t, ResDef::FaBaoNewRebuildConfig>;
-
 FaBaoNewConfigMgr::FaBaoNewConfigMgr() {
   m_faBaoBaseConfigsDic.Init([](const ResDef::FaBaoNewBaseConfig& row) { return row.FaBaoID; });
   m_faBaoUpgradeConfigsDic.Init([](const ResDef::FaBaoNewUpQualityConfig& row) { return row.FaBaoID; });

@@ -8,29 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/FaBaoNew.h"
+#include "GameLogic/tables/FaBaoNew.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::FaBaoNewBaseConfig>;
-extern template class ResDataBase<ResDef::FaBaoNewUpQualityConfig>;
-extern template class ResDataBase<ResDef::FaBaoNewUpStarConfig>;
-extern template class ResDataBase<ResDef::FaBaoNewSuitConfig>;
-extern template class ResDataBase<ResDef::FaBaoNewSlotConfig>;
-extern template class ResDataBase<ResDef::FaBaoNewFuncConfig>;
-extern template class ResDataBase<ResDef::FaBaoNewProbabilityShowConfig>;
-extern template class ResDataBase<ResDef::FaBaoNewRebuildConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FaBaoNewBaseConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::FaBaoNewUpQualityConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::FaBaoNewUpStarConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::FaBaoNewSuitConfig>;
-extern template class ResDictionary<uint8_t, ResDef::FaBaoNewSlotConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FaBaoNewFuncConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FaBaoNewProbabilityShowConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FaBaoNewRebuildConfig>;
 
 // The kind filter of the treasure lists; the drop-down's option index.
 enum class FaBaoNewFilterType : int32_t { All = 0, Active = 1, Passive = 2 };

@@ -14,6 +14,7 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "GameProto/res/Goods.h"

@@ -7,6 +7,8 @@
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/ui/UIManager.h"

@@ -2,17 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::SealBaseConfig>;
-template class ResDataBase<ResDef::SealStageConfig>;
-template class ResDataBase<ResDef::SealLevelConfig>;
-template class ResDataBase<ResDef::SealAwakeConfig>;
-template class ResDataBase<ResDef::SealResonanceConfig>;
-template class ResDictionary<uint32_t, ResDef::SealBaseConfig>;
-template class ResList<ResDef::SealStageConfig>;
-template class ResList<ResDef::SealLevelConfig>;
-template class ResList<ResDef::SealAwakeConfig>;
-template class ResDictionary<uint32_t, ResDef::SealResonanceConfig>;
-
 namespace {
 
 constexpr uint32_t kNotTalent0 = 0;

@@ -8,23 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Seal.h"
+#include "GameLogic/tables/Seal.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::SealBaseConfig>;
-extern template class ResDataBase<ResDef::SealStageConfig>;
-extern template class ResDataBase<ResDef::SealLevelConfig>;
-extern template class ResDataBase<ResDef::SealAwakeConfig>;
-extern template class ResDataBase<ResDef::SealResonanceConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SealBaseConfig>;
-extern template class ResList<ResDef::SealStageConfig>;
-extern template class ResList<ResDef::SealLevelConfig>;
-extern template class ResList<ResDef::SealAwakeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SealResonanceConfig>;
 
 // The four seals, by their ids.
 enum class WenZhangType : int32_t { Sky = 1001, Terra = 1002, Ocean = 1003, Chaos = 1004 };

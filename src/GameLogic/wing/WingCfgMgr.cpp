@@ -4,17 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::WingLevelConfig>;
-template class ResDataBase<ResDef::WingStageConfig>;
-template class ResDataBase<ResDef::WingFashionExConfig>;
-template class ResDataBase<ResDef::WingAwakeConfig>;
-template class ResDataBase<ResDef::WingWakeUpDisplayConfig>;
-template class ResDictionary<uint32_t, ResDef::WingLevelConfig>;
-template class ResDictionary<uint32_t, ResDef::WingStageConfig>;
-template class ResDictionary<uint32_t, ResDef::WingFashionExConfig>;
-template class ResDictionary<uint32_t, ResDef::WingAwakeConfig>;
-template class ResList<ResDef::WingWakeUpDisplayConfig>;
-
 WingCfgMgr::WingCfgMgr() {
   m_wingLevelcfgDic.Init([](const ResDef::WingLevelConfig& row) { return row.Level; });
   m_wingStagecfgDic.Init([](const ResDef::WingStageConfig& row) { return row.Stage; });

@@ -5,25 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/horse/AwakeChart.h"
-#include "GameProto/res/Wing.h"
+#include "GameLogic/tables/Wing.h"
 #include "Support/OrderedMap.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::WingLevelConfig>;
-extern template class ResDataBase<ResDef::WingStageConfig>;
-extern template class ResDataBase<ResDef::WingFashionExConfig>;
-extern template class ResDataBase<ResDef::WingAwakeConfig>;
-extern template class ResDataBase<ResDef::WingWakeUpDisplayConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WingLevelConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WingStageConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WingFashionExConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WingAwakeConfig>;
-extern template class ResList<ResDef::WingWakeUpDisplayConfig>;
 
 // The wing's kind in the soul tables.
 inline constexpr uint8_t kSoulWing = 2;

@@ -2,13 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::WorldBossRankBootyConfig>;
-template class ResDataBase<ResDef::WorldBossStageBootyConfig>;
-template class ResDataBase<ResDef::WorldBossRandLibConfig>;
-template class ResList<ResDef::WorldBossRankBootyConfig>;
-template class ResList<ResDef::WorldBossStageBootyConfig>;
-template class ResDictionary<int32_t, ResDef::WorldBossRandLibConfig>;
-
 WorldBossCfgMgr::WorldBossCfgMgr() {
   m_rankBooty.Init();
   m_stageBooty.Init();

@@ -5,19 +5,10 @@
 #include <cstdint>
 #include <span>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/WorldBoss.h"
+#include "GameLogic/tables/WorldBoss.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::WorldBossRankBootyConfig>;
-extern template class ResDataBase<ResDef::WorldBossStageBootyConfig>;
-extern template class ResDataBase<ResDef::WorldBossRandLibConfig>;
-extern template class ResList<ResDef::WorldBossRankBootyConfig>;
-extern template class ResList<ResDef::WorldBossStageBootyConfig>;
-extern template class ResDictionary<int32_t, ResDef::WorldBossRandLibConfig>;
 
 class WorldBossCfgMgr : public Singleton<WorldBossCfgMgr> {
  public:

@@ -6,18 +6,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::WuGuanUnitConfig>;
-template class ResDataBase<ResDef::WuGuanMainUIConfig>;
-template class ResDataBase<ResDef::WuGuanBaseConfig>;
-template class ResDataBase<ResDef::WuGuanDefenceSlotConfig>;
-template class ResDataBase<ResDef::WuGuanSettlementConfig>;
-template class ResDictionary<uint32_t, ResDef::WuGuanUnitConfig>;
-template class ResDictionary<int32_t, ResDef::WuGuanMainUIConfig>;
-template class ResDictionary<int32_t, ResDef::WuGuanBaseConfig>;
-template class ResDictionary<uint32_t, ResDef::WuGuanDefenceSlotConfig>;
-template class ResDictionaryList<int32_t, ResDef::WuGuanUnitConfig>;
-template class ResDictionary<int32_t, ResDef::WuGuanSettlementConfig>;
-
 namespace {
 
 // The first row in file order whose band holds the rank; rank 0 takes the last row when `zeroTakesLast`.

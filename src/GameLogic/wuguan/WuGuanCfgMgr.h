@@ -9,24 +9,10 @@
 #include <span>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/MartialHall.h"
+#include "GameLogic/tables/MartialHall.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::WuGuanUnitConfig>;
-extern template class ResDataBase<ResDef::WuGuanMainUIConfig>;
-extern template class ResDataBase<ResDef::WuGuanBaseConfig>;
-extern template class ResDataBase<ResDef::WuGuanDefenceSlotConfig>;
-extern template class ResDataBase<ResDef::WuGuanSettlementConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WuGuanUnitConfig>;
-extern template class ResDictionary<int32_t, ResDef::WuGuanMainUIConfig>;
-extern template class ResDictionary<int32_t, ResDef::WuGuanBaseConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WuGuanDefenceSlotConfig>;
-extern template class ResDictionaryList<int32_t, ResDef::WuGuanUnitConfig>;
-extern template class ResDictionary<int32_t, ResDef::WuGuanSettlementConfig>;
 
 class WuGuanCfgMgr : public Singleton<WuGuanCfgMgr> {
  public:

@@ -4,11 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::FiveElemTokenLevelConfig>;
-template class ResDataBase<ResDef::FiveElemResonanceConfig>;
-template class ResDictionary<uint64_t, ResDef::FiveElemTokenLevelConfig>;
-template class ResDictionary<int32_t, ResDef::FiveElemResonanceConfig>;
-
 namespace {
 
 uint64_t Key(int32_t type, int32_t level) {

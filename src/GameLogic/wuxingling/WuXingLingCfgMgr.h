@@ -4,17 +4,10 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/FiveElemToken.h"
+#include "GameLogic/tables/FiveElemToken.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::FiveElemTokenLevelConfig>;
-extern template class ResDataBase<ResDef::FiveElemResonanceConfig>;
-extern template class ResDictionary<uint64_t, ResDef::FiveElemTokenLevelConfig>;
-extern template class ResDictionary<int32_t, ResDef::FiveElemResonanceConfig>;
 
 class WuXingLingCfgMgr : public Singleton<WuXingLingCfgMgr> {
  public:

@@ -2,9 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::XiaKeXingPrivilegeConfig>;
-template class ResDictionary<uint32_t, ResDef::XiaKeXingPrivilegeConfig>;
-
 XiaKeXingCfgMgr::XiaKeXingCfgMgr() {
   m_privilegeConfig.Init([](const ResDef::XiaKeXingPrivilegeConfig& row) { return static_cast<uint32_t>(row.Type); });
 }

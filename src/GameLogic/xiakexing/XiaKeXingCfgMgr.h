@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/XianDao.h"
+#include "GameLogic/tables/XianDao.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::XiaKeXingPrivilegeConfig>;
-extern template class ResDictionary<uint32_t, ResDef::XiaKeXingPrivilegeConfig>;
 
 class XiaKeXingCfgMgr : public Singleton<XiaKeXingCfgMgr> {
  public:

@@ -11,6 +11,8 @@
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"

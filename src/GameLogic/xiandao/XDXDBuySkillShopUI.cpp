@@ -11,6 +11,7 @@
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/config/LocalizationManager.h"

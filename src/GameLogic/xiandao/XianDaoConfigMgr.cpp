@@ -2,15 +2,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::XianDaoShopConfig>;
-template class ResDataBase<ResDef::XianDaoSkillGoodsConfig>;
-template class ResDataBase<ResDef::XianDaoParamConfig>;
-template class ResDataBase<ResDef::XianDaoLevelRotateConfig>;
-template class ResDictionary2<uint32_t, uint32_t, ResDef::XianDaoShopConfig>;
-template class ResDictionaryList<uint32_t, ResDef::XianDaoSkillGoodsConfig>;
-template class ResDictionary<uint32_t, ResDef::XianDaoParamConfig>;
-template class ResDictionary<uint32_t, ResDef::XianDaoLevelRotateConfig>;
-
 XianDaoConfigMgr::XianDaoConfigMgr() {
   m_shopConfig.Init([](const ResDef::XianDaoShopConfig& row) { return row.LevelID; },
                     [](const ResDef::XianDaoShopConfig& row) { return row.StageID; });

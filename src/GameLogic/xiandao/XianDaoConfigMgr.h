@@ -5,21 +5,10 @@
 
 #include <cstdint>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/XianDao.h"
+#include "GameLogic/tables/XianDao.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::XianDaoShopConfig>;
-extern template class ResDataBase<ResDef::XianDaoSkillGoodsConfig>;
-extern template class ResDataBase<ResDef::XianDaoParamConfig>;
-extern template class ResDataBase<ResDef::XianDaoLevelRotateConfig>;
-extern template class ResDictionary2<uint32_t, uint32_t, ResDef::XianDaoShopConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::XianDaoSkillGoodsConfig>;
-extern template class ResDictionary<uint32_t, ResDef::XianDaoParamConfig>;
-extern template class ResDictionary<uint32_t, ResDef::XianDaoLevelRotateConfig>;
 
 // The parameters of the mode that the client reads.
 enum class XianDaoParam : uint32_t {

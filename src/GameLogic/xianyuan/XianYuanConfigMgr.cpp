@@ -4,15 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::XianYuanBaseConfig>;
-template class ResDataBase<ResDef::XianYuanRankConfig>;
-template class ResDataBase<ResDef::XianYuanGiftConfig>;
-template class ResDataBase<ResDef::XianYuanParamConfig>;
-template class ResDictionary<uint32_t, ResDef::XianYuanBaseConfig>;
-template class ResDictionary<uint64_t, ResDef::XianYuanRankConfig>;
-template class ResDictionary<uint32_t, ResDef::XianYuanGiftConfig>;
-template class ResDictionary<int32_t, ResDef::XianYuanParamConfig>;
-
 namespace {
 
 constexpr uint32_t kTopThree = 3;

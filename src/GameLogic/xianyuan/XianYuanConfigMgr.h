@@ -6,21 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/WorldBoss.h"
+#include "GameLogic/tables/WorldBoss.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::XianYuanBaseConfig>;
-extern template class ResDataBase<ResDef::XianYuanRankConfig>;
-extern template class ResDataBase<ResDef::XianYuanGiftConfig>;
-extern template class ResDataBase<ResDef::XianYuanParamConfig>;
-extern template class ResDictionary<uint32_t, ResDef::XianYuanBaseConfig>;
-extern template class ResDictionary<uint64_t, ResDef::XianYuanRankConfig>;
-extern template class ResDictionary<uint32_t, ResDef::XianYuanGiftConfig>;
-extern template class ResDictionary<int32_t, ResDef::XianYuanParamConfig>;
 
 class XianYuanConfigMgr : public Singleton<XianYuanConfigMgr> {
  public:

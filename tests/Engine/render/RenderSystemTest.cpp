@@ -289,6 +289,25 @@ TEST_F(RenderTest, ScreenAndWorldPointsConvertBothWays) {
   EXPECT_NEAR(round.y, 32, 1e-3);
 }
 
+// The view is kept between conversions: moving the camera, or a parent of it, and cloning it all show at once.
+TEST_F(RenderTest, ConversionsFollowTheCameraWhenItOrItsParentMovesAndInAClone) {
+  glm::ivec2 screen{kSize, kSize};
+  Node& rig = world.CreateNode("rig");
+  camera->GetTransform().SetParent(&rig.GetTransform(), false);
+  camera->GetTransform().SetLocalPosition({0, 0, -10});
+  EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({0, 0, 0}, screen).x, 32);
+  rig.GetTransform().SetPosition({4, 0, 0});
+  EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({0, 0, 0}, screen).x, 28);
+  camera->GetTransform().SetLocalPosition({-4, 0, -10});
+  EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({0, 0, 0}, screen).x, 32);
+  Node& copy = world.Clone(rig);
+  copy.GetTransform().SetPosition({10, 0, 0});
+  auto* copied = copy.GetComponentInChildren<Camera>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_FLOAT_EQ(copied->WorldToScreenPoint({0, 0, 0}, screen).x, 26);
+  EXPECT_FLOAT_EQ(camera->WorldToScreenPoint({0, 0, 0}, screen).x, 32);
+}
+
 }  // namespace
 }  // namespace engine
 

@@ -10,6 +10,7 @@
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/core/Time.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battleresult/BattleResultUI.h"

@@ -8,6 +8,7 @@
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battleui/BattlePageHostTest.h"
 #include "GameLogic/battleui/pages/BattleMainPvpWidget.h"
 #include "GameLogic/player/CurrentPlayer.h"

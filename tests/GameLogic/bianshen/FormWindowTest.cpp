@@ -12,6 +12,7 @@
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

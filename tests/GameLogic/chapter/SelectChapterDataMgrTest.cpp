@@ -8,6 +8,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

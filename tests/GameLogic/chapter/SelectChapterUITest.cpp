@@ -9,7 +9,9 @@
 #include "Engine/scene/Node.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

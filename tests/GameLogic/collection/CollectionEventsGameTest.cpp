@@ -48,6 +48,8 @@ void LoginVeteranWithTickets(Game& game) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  // The login's last answers and pushes may still be on their way on a loaded machine.
+  game.WaitForAnswers();
   game.Step(60);
 }
 

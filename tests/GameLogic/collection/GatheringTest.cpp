@@ -12,6 +12,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHGiftSignPages.h"
@@ -103,6 +104,12 @@ TEST_F(GatheringTest, TheStageRepairedIsTheFirstNotPassedAndItsBarsClampToFull) 
   EXPECT_GT(page->TotalBarWidth(), 0.0f);
   EXPECT_LT(page->TotalBarWidth(), 580.0f);
   driver.Screenshot("gathering-picture");
+  // The boxes' bar is drawn once after the page fills, not on every frame: closing the window stops no timer but
+  // the event's countdown.
+  const int32_t open = GameTimerMgr::Instance().GetAllLoopTimerCount();
+  mgr().CloseWindow<QYSHMainUI>();
+  driver.Step(2);
+  EXPECT_LE(open - GameTimerMgr::Instance().GetAllLoopTimerCount(), 1);
 }
 
 TEST_F(GatheringTest, TenAtOnceNeedsTheContributionOfTheFirstParameter) {

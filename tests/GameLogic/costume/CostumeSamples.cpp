@@ -6,6 +6,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame::testing {
 

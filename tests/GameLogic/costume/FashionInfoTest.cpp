@@ -5,6 +5,7 @@
 #include "../player/PlayerTables.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

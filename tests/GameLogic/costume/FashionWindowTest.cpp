@@ -19,7 +19,9 @@
 #include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

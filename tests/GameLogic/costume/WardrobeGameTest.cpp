@@ -19,6 +19,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/AccountStore.h"

@@ -8,6 +8,7 @@
 #include "GameLogic/costume/FashionInfo.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame {

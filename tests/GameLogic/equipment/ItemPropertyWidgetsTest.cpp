@@ -14,6 +14,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/property/GeGoodsWayItem.h"
 #include "GameLogic/player/property/NodeItemProperty.h"
 #include "GameLogic/ui/UITestSupport.h"

@@ -10,6 +10,7 @@
 #include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"

@@ -11,6 +11,7 @@
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

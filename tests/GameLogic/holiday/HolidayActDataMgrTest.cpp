@@ -9,6 +9,8 @@
 #include "GameLogic/holiday/HolidayActNetMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
 
 namespace LumoGame {
 namespace {

@@ -26,6 +26,7 @@
 #include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wing/WingMainUI.h"
+#include "GameProto/net/Account.h"
 #include "GrowthSamples.h"
 
 namespace LumoGame {

@@ -8,10 +8,12 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Costume.h"
 
 namespace LumoGame::testing {

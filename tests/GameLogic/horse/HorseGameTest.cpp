@@ -13,6 +13,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 
+#include "GameLogic/battle/actor/GameActorAttrData.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/horse/HorseMainUI.h"
 #include "GameLogic/horse/HorseSys.h"

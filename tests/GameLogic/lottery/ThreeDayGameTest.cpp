@@ -32,6 +32,8 @@ TEST_F(GameTest, TheThreeDayIconOpensTheTasksWhereAClaimPaysTheShardThatLightsAG
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  // The login's last answers and pushes may still be on their way on a loaded machine.
+  game.WaitForAnswers();
   game.Step(60);
   game.WaitFor([] { return ThreeDayIcon() != nullptr && ThreeDayIcon()->ActiveInHierarchy(); }, "the three-day icon");
   game.TapNode(*ThreeDayIcon());

@@ -34,6 +34,8 @@ TEST_F(GameTest, TheMartialArtsPageOpensOnTheTechniquesAndAMoveChangesSlotByTaps
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  // The login's last answers and pushes may still be on their way on a loaded machine.
+  game.WaitForAnswers();
   game.Step(60);
   game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgWuXueBg/m_btnWuXue");
   game.WaitFor([] { return Page() != nullptr && Page()->gameObject()->ActiveInHierarchy(); }, "the martial-arts page");

@@ -12,6 +12,7 @@
 #include "GameLogic/martialarts/widgets/WuXueTapItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/MartialArt.h"
 

@@ -18,6 +18,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/MartialArt.h"
@@ -109,7 +110,9 @@ TEST_F(WuXueWidgetsTest, ASlottedMoveWritesItsSkillsCostIntoThePagesLabel) {
   EXPECT_EQ(cost.GetText(), "40");
   EXPECT_EQ(SpriteOf(icon, "Image/m_imgIcon"), "icon_fan");
   EXPECT_TRUE(icon.Require("m_goIsDianCang").ActiveSelf());
-  icon.Init(*arts.GetWuXueInfoByWuXueID(102), cost);  // its skill has no row
+  icon.Init(*arts.GetWuXueInfoByWuXueID(102), cost);
+  EXPECT_EQ(cost.GetText(), "20");
+  icon.Init(*arts.GetWuXueInfoByWuXueID(101), cost);  // a technique: no skill, so no row
   EXPECT_EQ(cost.GetText(), "");
   EXPECT_EQ(TextOf(icon, "m_imgNeiLi/m_textNeiLiNum"), "");  // the icon's own label is left alone
 }

@@ -12,6 +12,7 @@
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 #include "PlayerTables.h"
 #include "Support/Ref.h"
 

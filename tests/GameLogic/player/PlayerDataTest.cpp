@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/actors/ActorAttr.h"
+#include "GameLogic/battle/actor/GameActorAttrData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"

@@ -38,7 +38,7 @@ class PlayerFashionDataTest : public ::testing::Test {
 
 TEST_F(PlayerFashionDataTest, ABlockMergesTheTableFillsTheRestAndNothingIsEverRemoved) {
   Fashion().UpdateFashionData(Block({{.FashionID = 801, .IsWear = 1, .StarLevel = 2}}));
-  EXPECT_EQ(Fashion().FashionInfoMaps().Size(), 12u);  // with the mount and wing stages' skins
+  EXPECT_EQ(Fashion().FashionInfoMaps().Size(), 14u);  // with the mount and wing stages' skins
   EXPECT_TRUE(Fashion().CheckFashionActive(801));
   EXPECT_FALSE(Fashion().CheckFashionActive(804));
   ASSERT_NE(Fashion().GetFashionInfoByFashionId(804), nullptr);
@@ -49,7 +49,7 @@ TEST_F(PlayerFashionDataTest, ABlockMergesTheTableFillsTheRestAndNothingIsEverRe
   EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 4u);
   EXPECT_TRUE(Fashion().GetFashionInfosByFashionType(FashionType::HorseFashionType, true).empty());
   EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::WingFashionType, false).size(), 2u);
-  EXPECT_EQ(Fashion().GetWeaponFashionInfo(false).size(), 2u);
+  EXPECT_EQ(Fashion().GetWeaponFashionInfo(false).size(), 4u);  // sword, bow, fan and knives
   EXPECT_EQ(Fashion().GetFashionTypeNameByFashionType(FashionType::HorseFashionType), "Mount");
   EXPECT_EQ(Fashion().GetFashionTypeNameByFashionType(FashionType::WingFashionType), "Wing");
 
@@ -116,7 +116,7 @@ TEST_F(PlayerFashionDataTest, TheSortPutsWornFirstAndItemShownCostumesLast) {
   for (const auto& info : list) ids.push_back(info->FashionID());
   // The worn mount; the owned ring; the stage skins and the robe, which are neither; the sword look, shown by its
   // item, last.
-  EXPECT_EQ(ids, (std::vector<uint32_t>{802, 804, 811, 821, 812, 822, 806, 808, 801, 805, 807, 803}));
+  EXPECT_EQ(ids, (std::vector<uint32_t>{802, 804, 811, 821, 812, 822, 806, 808, 809, 801, 810, 805, 807, 803}));
 
   DropCurPlayerData();
   FashionInfoList unsorted = {list.back(), list[0]};

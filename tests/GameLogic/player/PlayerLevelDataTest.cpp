@@ -4,6 +4,7 @@
 
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 

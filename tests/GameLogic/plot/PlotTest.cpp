@@ -96,28 +96,28 @@ TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) {
   CreateRole(game, "clicker");
   game.WaitForNode(kSkipBattle, 3000);
   game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
-  // The click comes once a press there reaches the button, as a player's does once nothing lies over it.
+  // The click comes once a press there reaches the button and the button has come to rest, as a player's does
+  // once nothing lies over it: the click is aimed a frame before it arrives. The waiting window of a request still
+  // on its way may show at any moment and take the click, so the client must wait for no answer meanwhile.
   engine::Node& button =
       UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode();
-  game.WaitFor(
-      [&] {
-        for (engine::Node* hit = game.HitAt(kSkipBattle); hit != nullptr; hit = hit->Parent()) {
-          if (hit == &button) return true;
-        }
-        return false;
-      },
-      "a press on the skip-battle button to reach it");
-  // The click is aimed a frame before it arrives: the button must have come to rest, not be sliding in.
+  const auto reachesTheButton = [&] {
+    for (engine::Node* hit = game.HitAt(kSkipBattle); hit != nullptr; hit = hit->Parent()) {
+      if (hit == &button) return true;
+    }
+    return false;
+  };
   glm::vec2 last{-1, -1};
   int still = 0;
   game.WaitFor(
       [&] {
         const glm::vec2 centre = engine::ui::RectTransform::Of(button).WorldRect().Center();
-        still = centre == last ? still + 1 : 0;
+        const bool settled = !Game::AwaitsTheServer() && LoadingScreensClosed() && reachesTheButton();
+        still = settled && centre == last ? still + 1 : 0;
         last = centre;
         return still >= 5;
       },
-      "the skip-battle button to come to rest");
+      "the skip-battle button to come to rest with nothing over it");
   input.QuickClick(button);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(120);

@@ -11,6 +11,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/shenji/ShenJiDataMgr.h"
+#include "GameProto/net/Account.h"
 #include "ShenJiSamples.h"
 
 namespace LumoGame {

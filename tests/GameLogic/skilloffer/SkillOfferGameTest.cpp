@@ -12,6 +12,7 @@
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"

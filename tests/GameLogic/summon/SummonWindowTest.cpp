@@ -10,6 +10,7 @@
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
@@ -144,6 +145,22 @@ TEST_F(SummonWindowTest, TheAttributeTotalMergesTheAwakeningsShareWithTheLevelRo
   // Level 3 (280 attack, 140 guard), the furnace (40, 20) and the first awakening at level 2 (80, 40): one row each.
   EXPECT_EQ(GridRows(*window, "m_gridAllAttr"),
             (std::vector<std::string>{"Attack 400", "Guard 200", "Critical chance 3.00 %", "Armour 10"}));
+}
+
+// The base and furnace pages lay their rows out once, a frame after a change, not on every frame after it.
+TEST_F(SummonWindowTest, ThePagesLayTheirRowsOutOnceAndLeaveNoTimerRunning) {
+  GameTimerMgr& timers = GameTimerMgr::Instance();
+  for (auto tab : {EnumSummonUITabType::TYPE_BASE_INFO, EnumSummonUITabType::TYPE_FAIRT_FURNACE}) {
+    SCOPED_TRACE(static_cast<int>(tab));
+    Open(tab);
+    SummonDataMgr::Instance().UpdateSummonData({.IsAll = 1, .SummonList = {{.SummonID = 1, .Level = 2}}});
+    driver.Step(3);
+    const int32_t open = timers.GetAllLoopTimerCount();
+    mgr().CloseWindow<SummonUI>();
+    driver.Step(2);
+    // What may repeat while the window idles is its currency bar's stamina countdown, while stamina recovers.
+    EXPECT_LE(open - timers.GetAllLoopTimerCount(), 1);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/teamboss/ExperiencHellDataMgr.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/TeamBoss.h"

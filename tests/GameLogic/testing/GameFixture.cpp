@@ -56,6 +56,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "Package.h"
+#include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "devserver/DevServer.h"
 #include "devserver/WelfareStore.h"
 
@@ -281,6 +282,12 @@ bool AwaitingTheServer() {
          BattleSys::Instance().GetLevelMgr().Status() == LevelStatus::StatusWaitFinLevel;
 }
 
+// Whether a resource is being read on a loader's thread, which the machine's load paces rather than the frames.
+bool LoadingResources() {
+  using ZavGame::AssetBundleLoader;
+  return AssetBundleLoader::HasInstance() && AssetBundleLoader::Instance()->IsHaveLoadingTask();
+}
+
 std::chrono::microseconds FrameDuration() {
   const int fps = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
   return std::chrono::microseconds(1000000 / fps);
@@ -294,17 +301,14 @@ void Game::Step(int frames) {
     // While the client waits on the server, a frame lasts at least as long as it does in the game: the client's
     // own limits on the server (an answer's time-out, the waiting window's, the heartbeat's) then run out in the
     // real time they stand for, and a loaded machine's slow answer is not given up on after a fraction of it.
-    if (AwaitingTheServer()) {
-      std::this_thread::sleep_until(start + FrameDuration());
-    } else {
-      std::this_thread::sleep_for(std::chrono::microseconds(500));
-    }
+    // Otherwise the next frame follows at once: the server and the loads run on threads of their own.
+    if (AwaitingTheServer()) std::this_thread::sleep_until(start + FrameDuration());
   }
 }
 
-// Frames spent waiting on the server do not count against `maxFrames`: how long a re-run or an answer takes
-// depends on the machine's load, not on the game. A wall-clock bound still ends a wait for an answer that
-// never comes. `done` is asked once a frame.
+// Frames spent waiting on the server or on a resource's load do not count against `maxFrames`: how long a re-run,
+// an answer or a window's load takes depends on the machine's load, not on the game. A wall-clock bound still ends a
+// wait for an answer that never comes. `done` is asked once a frame.
 void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames) {
   constexpr auto kLongestWait = std::chrono::minutes(4);
   const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
@@ -318,7 +322,7 @@ void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int
       Screenshot("gave-up-waiting");  // what the player would have seen
       throw engine::testing::DriverError("gave up waiting for " + std::string(what));
     }
-    if (!AwaitingTheServer()) ++frames;
+    if (!AwaitingTheServer() && !LoadingResources()) ++frames;
     Step();
   }
 }
@@ -326,6 +330,8 @@ void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int
 void Game::WaitForServer(const std::function<bool()>& done, std::string_view what) {
   WaitFor(done, what, std::numeric_limits<int>::max());
 }
+
+bool Game::AwaitsTheServer() { return AwaitingTheServer(); }
 
 void Game::WaitForAnswers() {
   WaitForServer([] { return !AwaitingTheServer(); }, "the server's answers");

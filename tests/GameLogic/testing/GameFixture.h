@@ -55,6 +55,8 @@ class Game : public lumo::Tracked {
   void WaitForServer(const std::function<bool()>& done, std::string_view what);
   // Steps until the client waits for no answer of the server: the login's last requests, say.
   void WaitForAnswers();
+  // Whether the client now waits on the server: an answer, its waiting window, or a battle's re-run.
+  static bool AwaitsTheServer();
   void WaitForNode(std::string_view path, int maxFrames = 600);
   void WaitForText(std::string_view path, std::string_view text, int maxFrames = 600);
 

@@ -10,6 +10,9 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UIManager.h"
@@ -169,7 +172,7 @@ TEST_F(GameTest, RoleDataPushesReachThePlayerModel) {
       [&] { return player.BagSizeData() && player.BagSizeData()->Size == 120; }, "bag size");
   net::CSNotifyKvAttrData kv;
   kv.KvAttrData.AttrItem.push_back({.AttrID = 1, .Value = 99});
-  PushAndWait(game, kv, [&] { return player.ShowAttrData().has_value(); }, "shown attributes");
+  PushAndWait(game, kv, [&] { return player.ShowAttrData() != nullptr; }, "shown attributes");
   net::CSNotifyWuXueData arts;
   arts.WuXueList = {{.WuXueID = 7, .WuXueLevel = 3}, {.WuXueID = 8, .WuXueLevel = 1}};
   arts.WuXuePosData = net::CSWuXuePosData{.WuXuePosList = {{.Pos = 1, .WuXueID = 8}}};

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "../player/PlayerTables.h"
+#include "BattleCore/actors/ActorAttr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tianfu/TianFuPageUI.h"
+#include "GameProto/net/Account.h"
 #include "TianFuSamples.h"
 
 namespace LumoGame {

@@ -24,6 +24,8 @@ class TotemTest : public testing::UITest {
     driver.Step(6);
     return mgr().GetWindow<PPTuTengUI>();
   }
+  // The managers live for the process: the test starts from none of an earlier test's state, and leaves none.
+  void SetUp() override { testing::ClearBoardEventSamples(); }
   void TearDown() override { testing::ClearBoardEventSamples(); }
   PengPengTuTengDataMgr& data = PengPengTuTengDataMgr::Instance();
 };

@@ -22,6 +22,7 @@
 #include "GameLogic/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/welfare/pages/LianXuChargeUI.h"
 #include "GameLogic/welfare/pages/SuccessiveDayChargeUI.h"
+#include "GameProto/net/Account.h"
 #include "WelfareSamples.h"
 
 namespace LumoGame {

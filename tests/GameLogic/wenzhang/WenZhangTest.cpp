@@ -10,6 +10,7 @@
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

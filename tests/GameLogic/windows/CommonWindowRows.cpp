@@ -53,6 +53,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"

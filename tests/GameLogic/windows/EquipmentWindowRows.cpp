@@ -25,6 +25,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"

@@ -37,6 +37,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/playerinfo/JiangHuSignUI.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
@@ -252,6 +253,20 @@ std::vector<WindowRow> RoleRows() {
          testing::FillCostumeSamples(true);
          mgr.ShowWindowAsync<FashionUI>([](FashionUI* window) {
            if (window != nullptr) window->ShowChooseFashion(FashionType::WeaponFashionBowType);
+         });
+       }},
+      {"costume-wardrobe-fans", "FashionUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(true);
+         mgr.ShowWindowAsync<FashionUI>([](FashionUI* window) {
+           if (window != nullptr) window->ShowChooseFashion(FashionType::WeaponFashionFanType);
+         });
+       }},
+      {"costume-wardrobe-knives", "FashionUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(true);
+         mgr.ShowWindowAsync<FashionUI>([](FashionUI* window) {
+           if (window != nullptr) window->ShowChooseFashion(FashionType::WeaponFashionFlyCutterType);
          });
        }},
       {"costume-active", "FashionActiveUI",

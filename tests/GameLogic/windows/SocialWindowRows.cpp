@@ -13,6 +13,7 @@
 #include "../teamboss/TeamBossSamples.h"
 #include "GameLogic/achieve/AchieveUI.h"
 #include "GameLogic/bindaccount/BindAccountActUI.h"
+#include "GameLogic/chat/ChatData.h"
 #include "GameLogic/chat/ChatLinkUI.h"
 #include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/community/CommunityDataMgr.h"
@@ -124,6 +125,13 @@ std::vector<WindowRow> SocialRows() {
          SampleRole();
          testing::FillChatSamples();
          ChatUIController::ShowChat(0, "World chat", 2, 0);
+       }},
+      // The cross-server channel with two of its three free messages left: the send button says so.
+      {"chat-global", "ChatUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillChatSamples();
+         ChatUIController::ShowChat(0, "Cross-server chat", ChatChannel::Global, 0);
        }},
       {"chat-conversations", "ChatUI",
        [](UIManager& mgr) {

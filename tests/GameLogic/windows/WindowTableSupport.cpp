@@ -13,6 +13,7 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Account.h"
 

@@ -9,6 +9,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleresult/PauseUI.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"

@@ -38,6 +38,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"

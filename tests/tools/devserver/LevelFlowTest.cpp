@@ -31,6 +31,7 @@
 #include "Engine/storage/CredentialStore.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "GameBase/transport/GameClient.h"
+#include "GameLogic/battle/core/BattleParam.h"
 #include "GameLogic/battle/level/BattleCheck.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"

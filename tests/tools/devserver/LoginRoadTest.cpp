@@ -31,6 +31,8 @@
 #include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/player/SettingNetMgr.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"

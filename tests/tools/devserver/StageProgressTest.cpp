@@ -1,6 +1,7 @@
 // The main road's progress and experience on the sample tables: chapter 101 holds 1011, 1012, 1013 and 1031,
-// chapter 102 holds 1021 and 1022; role levels 1 and 2 fill at 100 and 250, and level 2 is the last one whose
-// next level has a row.
+// chapter 102 holds 1021 and 1022, and elite chapter 901, the road played in a team, holds 9011 and 9012 and
+// opens once 1022 is won; role levels 1 and 2 fill at 100 and 250, and level 2 is the last one whose next level has
+// a row.
 
 #include "devserver/StageProgress.h"
 
@@ -37,6 +38,21 @@ TEST(StageProgressTest, EachWinOpensTheNextStageAndAChaptersLastOpensTheNextChap
   for (uint32_t level : {1012u, 1013u, 1031u}) devserver::WinStage(role, level);
   EXPECT_EQ(Rows(role),
             (std::vector<Row>{{101, 1011, 2}, {101, 1012, 1}, {101, 1013, 1}, {101, 1031, 1}, {102, 1021, 0}}));
+}
+
+TEST(StageProgressTest, TheEliteChaptersOpenAfterTheSecondChapterAndTheConsoleOpensThemToo) {
+  StoredRole role;
+  for (uint32_t level : {1011u, 1012u, 1013u, 1031u, 1021u}) devserver::WinStage(role, level);
+  EXPECT_FALSE(devserver::StageReached(role, 9011));
+  devserver::WinStage(role, 1022);
+  EXPECT_EQ(Rows(role).back(), (Row{901, 9011, 0}));
+  EXPECT_TRUE(devserver::StageReached(role, 9011));
+  EXPECT_FALSE(devserver::StageReached(role, 9012));
+
+  StoredRole opened;
+  devserver::OpenAllStages(opened);
+  const std::vector<Row> rows = Rows(opened);
+  EXPECT_EQ(std::vector<Row>(rows.end() - 2, rows.end()), (std::vector<Row>{{901, 9011, 1}, {901, 9012, 1}}));
 }
 
 TEST(StageProgressTest, AStageWonOutOfTurnStaysListedBehindTheNextOpenOne) {

@@ -25,6 +25,7 @@
 #include "GameLogic/battle/core/BattleEvents.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleCheck.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/console/ClientGm.h"

@@ -14,6 +14,7 @@
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/scene/Transform.h"
 #include "GameLogic/battle/core/BattleParam.h"
+#include "GameLogic/battle/core/BattleSession.h"
 #include "GameLogic/core/ILogicSys.h"
 #include "GameProto/net/Battle.h"
 #include "GameProto/net/LevelFlow.h"
@@ -44,16 +45,6 @@ namespace LumoGame {
 // them include it.
 class BattleCoreDriver;
 class BattleNativeStepDebugger;
-
-// What the kernel driver asks of the battle session.
-class IBattleSession {
- public:
-  virtual ~IBattleSession() = default;
-  virtual bool IsMulti() const = 0;
-  virtual bool IsOnShowJueJi() const = 0;
-  // After the kernel input's late update: the relay client's pump.
-  virtual void OnAfterCoreUpdate() = 0;
-};
 
 class BattleCoreSys : public BaseLogicSys<BattleCoreSys> {
  public:

@@ -7,8 +7,13 @@
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "Engine/scene/World.h"
 #include "GameLogic/battle/actor/ActorSorting.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleEvents.h"
 #include "GameLogic/battle/core/BattleSysShared.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
+#include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/battle/relay/RelayBattleMgr.h"
 #include "GameLogic/battle/relay/ZBattleSocket.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -21,6 +26,10 @@
 #include "GameLogic/mijing/MiJingDataMgr.h"
 #include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/net/PvpMatch.h"
+#include "GameProto/res/Chapter.h"
+#include "GameProto/res/Level.h"
 
 namespace LumoGame {
 
@@ -28,7 +37,12 @@ using namespace BattleCore;
 using namespace BattleSysShared;
 
 BattleSys::BattleSys()
-    : m_levelMgr(std::make_unique<LevelMgr>()), m_relayMgr(std::make_unique<RelayBattleMgr>(*this)) {}
+    : m_listRunData(std::make_unique<BattleRunDataList>()),
+      m_levelMgr(std::make_unique<LevelMgr>()),
+      m_relayMgr(std::make_unique<RelayBattleMgr>(*this)),
+      m_logicVisual(std::make_unique<LevelLogicVisual>()),
+      m_pvpNotifyEnterCache(std::make_unique<net::CSPvpNotifyEnterBattle>()),
+      m_levelNotifyEnterCache(std::make_unique<net::CSNotifyEnterLevel>()) {}
 
 BattleSys::~BattleSys() {
   if (GetLevelBattleHost() == this) SetLevelBattleHost(nullptr);
@@ -36,8 +50,8 @@ BattleSys::~BattleSys() {
 }
 
 bool BattleSys::OnInit() {
-  m_pvpNotifyEnterCache.PlayerData.clear();
-  m_levelNotifyEnterCache.PlayerData.clear();
+  m_pvpNotifyEnterCache->PlayerData.clear();
+  m_levelNotifyEnterCache->PlayerData.clear();
   if (!GameRuntime::IsSkillEditor()) InitCameraMgr();
   CreateRoots();
   if (engine::Transform* root = TransBattleRoot()) ActorSortingMgr::Instance().ChangeBasePos(root->Position());
@@ -88,7 +102,7 @@ engine::Transform* BattleSys::TransBattleRoot() { return m_goBattleRoot ? &m_goB
 
 void BattleSys::OnUpdate() {
   m_levelMgr->OnUpdate();
-  m_logicVisual.UpdateMiJing();
+  m_logicVisual->UpdateMiJing();
 }
 
 void BattleSys::OnLateUpdate() { m_relayMgr->OnLateUpdate(); }
@@ -175,12 +189,12 @@ int32_t BattleSys::GetGuideRandSeed() {
   return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }
 
-float BattleSys::GetBattleMonsterRunTime() const { return m_logicVisual.GetRefreshMonsterTime(); }
-float BattleSys::GetMaxRefreshMonsterTime() const { return m_logicVisual.GetMaxRefreshMonsterTime(); }
-float BattleSys::GetCurBattleLimitTime() const { return m_logicVisual.GetCurBattleLimitTime(); }
+float BattleSys::GetBattleMonsterRunTime() const { return m_logicVisual->GetRefreshMonsterTime(); }
+float BattleSys::GetMaxRefreshMonsterTime() const { return m_logicVisual->GetMaxRefreshMonsterTime(); }
+float BattleSys::GetCurBattleLimitTime() const { return m_logicVisual->GetCurBattleLimitTime(); }
 
 bool BattleSys::IsPvp() const {
-  const BattleCore::BattleLogicData* logic = m_logicVisual.GetBattleLogicData();
+  const BattleCore::BattleLogicData* logic = m_logicVisual->GetBattleLogicData();
   return logic != nullptr && logic->HavePvpLevelData;
 }
 
@@ -195,7 +209,7 @@ int32_t BattleSys::GetCurProcess() const {
 }
 
 void BattleSys::ReportModeFinish() {
-  if (IsMiJing()) MiJingNetMgr::Instance().MiJingBattleFinReq(m_logicVisual.MiJingResult());
+  if (IsMiJing()) MiJingNetMgr::Instance().MiJingBattleFinReq(m_logicVisual->MiJingResult());
 }
 
 bool BattleSys::IsHellLevel() const {
@@ -213,10 +227,17 @@ void BattleSys::AddBattleGM(const std::string& line) {
 
 // ---- the level manager's host
 
-bool BattleSys::CanRelive() const { return m_listRunData.CanRelive(m_curLevelCfg); }
+bool BattleSys::IsWaitingExitHome() const { return m_levelMgr->Status() == LevelStatus::StatusWaitExitHome; }
+
+bool BattleSys::CanRelive() const { return m_listRunData->CanRelive(m_curLevelCfg); }
+
+int32_t BattleSys::GetLeftReliveCnt() const { return m_listRunData->GetLeftReliveCnt(m_curLevelCfg); }
+int32_t BattleSys::GetReliveCnt() const { return m_listRunData->GetReliveCnt(); }
+int32_t BattleSys::GetUseRerandSkillCount() const { return m_listRunData->GetUseRerandSkillCount(); }
+int32_t BattleSys::GetMaxRerandSkillCount() const { return m_curLevelCfg ? m_curLevelCfg->MaxRerandSkillCount : 0; }
 
 void BattleSys::TryRelive(uint32_t reliveType) {
-  m_listRunData.AddRelive();
+  m_listRunData->AddRelive();
   DoRelive(reliveType);
 }
 
@@ -227,20 +248,28 @@ void BattleSys::DoRelive(uint32_t reliveType) {
 }
 
 void BattleSys::SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) {
-  if (const BattleCore::ActorAttrData* attr = run.GetInitAttr()) m_logicVisual.SyncPlayerAttr(roleId, *attr);
+  if (const BattleCore::ActorAttrData* attr = run.GetInitAttr()) m_logicVisual->SyncPlayerAttr(roleId, *attr);
 }
 
 void BattleSys::SyncPlayerData(uint64_t roleId, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield) {
-  m_logicVisual.SyncPlayerData(roleId, hp, reliveNum, noDeathCount, shield);
+  m_logicVisual->SyncPlayerData(roleId, hp, reliveNum, noDeathCount, shield);
 }
 
-void BattleSys::SyncPlayerSkill(uint64_t roleId, uint32_t skillId) { m_logicVisual.SyncPlayerSkill(roleId, skillId); }
+void BattleSys::SyncPlayerSkill(uint64_t roleId, uint32_t skillId) { m_logicVisual->SyncPlayerSkill(roleId, skillId); }
 
 bool BattleSys::FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
                                       net::CSBattlePlayerRunCheckData& check) {
   int32_t moves = 0;
   return BattleCoreSys::Instance().FillCSLevelStartParam(startParam, input, check, moves);
 }
+
+void BattleSys::UpdateWorldBossHP(uint32_t bossID, int32_t currHP, int32_t hpCount) {
+  BattleCoreSys::Instance().UpdateWorldBossHP(bossID, currHP, hpCount);
+}
+bool BattleSys::IsCurrBattleFinish() const { return BattleCoreSys::Instance().IsCurrBattleFinish(); }
+void BattleSys::SendBattleGm(const std::string& line) { BattleCoreSys::Instance().SendBattleGm(line); }
+void BattleSys::TeammateFinLevel(uint64_t quitRoleId) { BattleCoreSys::Instance().TeammateFinLevel(quitRoleId); }
+uint32_t BattleSys::GetRemainTime() const { return BattleCoreSys::Instance().GetRemainTime(); }
 
 uint32_t BattleSys::TakePauseTime() {
   BattleCoreSys& core = BattleCoreSys::Instance();

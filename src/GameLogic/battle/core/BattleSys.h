@@ -8,25 +8,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/battle/core/BattleCorePreCache.h"
-#include "GameLogic/battle/core/BattleCoreSys.h"
-#include "GameLogic/battle/core/BattleParam.h"
-#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/core/BattleSession.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
-#include "GameLogic/battle/level/LevelLogicVisual.h"
-#include "GameLogic/battle/level/LevelMgr.h"
-#include "GameLogic/battle/relay/RelayBattleMgr.h"
+#include "GameLogic/battle/level/LevelStartModes.h"
+#include "GameLogic/battle/relay/RelayBattleSession.h"
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/input/InPutSys.h"
-#include "GameProto/net/Level.h"
-#include "GameProto/net/LevelFlow.h"
-#include "GameProto/net/PvpMatch.h"
-#include "GameProto/res/Chapter.h"
-#include "GameProto/res/Level.h"
 #include "Support/Ref.h"
 
 namespace engine {
@@ -36,16 +29,36 @@ class Transform;
 
 namespace BattleCore {
 class ActorEntity;
-struct GodTreeParam;
-struct MysticalGrottoCsParam;
-struct WorldBossParam;
-struct WuGuanZhengBaParam;
-struct WuJingParam;
+struct StartLevelParam;
 }  // namespace BattleCore
+
+namespace net {
+struct CSBattleLevelStartParam;
+struct CSBattlePackData;
+struct CSBattlePlayerRunCheckData;
+struct CSLevelFinStageClientData;
+struct CSLevelVerifyBattleReq;
+struct CSNotifyEnterLevel;
+struct CSNotifyLevelRoomStatus;
+struct CSPvpNotifyEnterBattle;
+struct ProtoResult;
+}  // namespace net
+
+namespace ResDef {
+struct ChapterConfig;
+struct LevelBaseConfig;
+}  // namespace ResDef
 
 namespace LumoGame {
 
+class BattleRunDataList;
 class CameraMgr;
+class LevelLogicVisual;
+class LevelMgr;
+class RelayBattleMgr;
+struct BattleParam;
+struct RelayBattleStartParam;
+struct VisitStartParam;
 
 enum class BattleClearType : int32_t {
   None = 0,
@@ -86,7 +99,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   void EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
                            std::shared_ptr<RelayBattleStartParam> relayParam) override;
   void CancelLevelByRelay(uint32_t battleSeq) override;
-  bool IsWaitingExitHome() const override { return m_levelMgr->Status() == LevelStatus::StatusWaitExitHome; }
+  bool IsWaitingExitHome() const override;
   uint64_t RelayRoleId() const override;
   RelayBattleMgr& GetRelayMgr() { return *m_relayMgr; }
   bool ChangeChapter(uint32_t levelID);
@@ -125,9 +138,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   const ResDef::ChapterConfig* GetCurChapterCfg() const { return m_curChapterCfg; }
   uint32_t CurLevelID() const { return m_currLevelID; }
   uint32_t RunningLevelId() const override { return m_currLevelID; }
-  void UpdateWorldBossHP(uint32_t bossID, int32_t currHP, int32_t hpCount) override {
-    BattleCoreSys::Instance().UpdateWorldBossHP(bossID, currHP, hpCount);
-  }
+  void UpdateWorldBossHP(uint32_t bossID, int32_t currHP, int32_t hpCount) override;
   int32_t CurChapter() const { return m_currChapter; }
   bool IsInBattle() const override { return m_isInBattle; }
   bool IsSingle() const { return m_isInBattle && m_isSingleMode; }
@@ -147,10 +158,10 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   BattleClearType ClearType() const { return m_clearType; }
   uint32_t CurrBattleSeq() const { return m_currBattleSeq; }
   bool IsLoading() const { return m_loadCorout.has_value() && m_loadCorout->IsRunning(); }
-  BattleRunDataList& RunDatas() override { return m_listRunData; }
+  BattleRunDataList& RunDatas() override { return *m_listRunData; }
   BattleCore::ActorEntity* GetMainPlayerEntity() const override;
   std::string RunDataDiagnostics() const override;
-  LevelLogicVisual& LogicVisual() { return m_logicVisual; }
+  LevelLogicVisual& LogicVisual() { return *m_logicVisual; }
   int32_t GetPackageMapResIndex() const override;
   static int32_t GetGuideRandSeed();
   float GetBattleMonsterRunTime() const;
@@ -171,15 +182,15 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsMultiPlayer() const override { return IsMulti(); }
   bool CanRelive() const override;
   // Relives the level still allows, and relives the player used.
-  int32_t GetLeftReliveCnt() const { return m_listRunData.GetLeftReliveCnt(m_curLevelCfg); }
-  int32_t GetReliveCnt() const { return m_listRunData.GetReliveCnt(); }
+  int32_t GetLeftReliveCnt() const;
+  int32_t GetReliveCnt() const;
   // Counts one relive and relives the player (DoRelive).
   void TryRelive(uint32_t reliveType);
   // Sends the relive command to the kernel, plays the revive sound and closes the relive windows.
   void DoRelive(uint32_t reliveType);
   // Re-rolls of the random-skill choice the own player used, and the re-rolls the level allows.
-  int32_t GetUseRerandSkillCount() const { return m_listRunData.GetUseRerandSkillCount(); }
-  int32_t GetMaxRerandSkillCount() const { return m_curLevelCfg ? m_curLevelCfg->MaxRerandSkillCount : 0; }
+  int32_t GetUseRerandSkillCount() const;
+  int32_t GetMaxRerandSkillCount() const;
   // The start time of the running world-boss level, 0 outside one.
   uint32_t CurWorBossLevelTime() const { return m_curWorBossLevelTime; }
   void SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) override;
@@ -188,13 +199,13 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   const std::vector<std::string>& BattleGmList() const override { return m_battleGMList; }
   engine::Transform* TransBattleRoot() override;
   bool InitBattle(const BattleCore::StartLevelParam& startParam, const BattleParam& battleParam) override;
-  bool IsCurrBattleFinish() const override { return BattleCoreSys::Instance().IsCurrBattleFinish(); }
-  void SendBattleGm(const std::string& line) override { BattleCoreSys::Instance().SendBattleGm(line); }
-  void TeammateFinLevel(uint64_t quitRoleId) override { BattleCoreSys::Instance().TeammateFinLevel(quitRoleId); }
+  bool IsCurrBattleFinish() const override;
+  void SendBattleGm(const std::string& line) override;
+  void TeammateFinLevel(uint64_t quitRoleId) override;
   bool FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
                              net::CSBattlePlayerRunCheckData& check) override;
   uint32_t TakePauseTime() override;
-  uint32_t GetRemainTime() const override { return BattleCoreSys::Instance().GetRemainTime(); }
+  uint32_t GetRemainTime() const override;
   std::vector<std::pair<uint32_t, uint32_t>> GetPlayerSkillParams() const override;
   void SaveRecordFile(const net::CSLevelFinStageClientData& data) override;
 
@@ -236,8 +247,6 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   int32_t m_curWorldBossLastCnt = 0;
   int32_t m_curMaxDamageCount = 0;
   int32_t m_curTotalDamage = 0;
-  net::CSNotifyWorldBossData m_curWorldBossData;
-  std::vector<net::CSWorldBossDataEntry> m_worldBossDataList;
   uint32_t m_curWorBossLevelTime = 0;
   int64_t m_curLevelFightBossAtkValue = 0;
   std::vector<uint32_t> XYSkillList;
@@ -268,7 +277,10 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   LevelModeParams ModesFromStart(const net::CSNotifyEnterLevel& resData);
   void OnRelayStartFailed();
 
-  BattleRunDataList m_listRunData;
+  // The run data, the managers, the level-event visual and the cached pushes are held through pointers, made with
+  // the system and kept to its end, so that this header, which many windows include, needs only their
+  // declarations.
+  std::unique_ptr<BattleRunDataList> m_listRunData;
   std::unique_ptr<LevelMgr> m_levelMgr;
   std::unique_ptr<RelayBattleMgr> m_relayMgr;
   lumo::Ref<engine::Node> m_goBattleRoot;
@@ -278,7 +290,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   std::unique_ptr<CameraMgr> m_cameraMgr;
   const ResDef::ChapterConfig* m_curChapterCfg = nullptr;
   const ResDef::LevelBaseConfig* m_curLevelCfg = nullptr;
-  LevelLogicVisual m_logicVisual;  // the one level event visual of all battles
+  std::unique_ptr<LevelLogicVisual> m_logicVisual;  // the one level event visual of all battles
   int32_t m_currChapter = 0;
   uint32_t m_currLevelID = 0;
   int32_t m_battleStatus = 0;
@@ -299,8 +311,8 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool m_isVisitMode = false;
   int32_t m_pvpNotifyTime = 0;
   int32_t m_levelNotifyTime = 0;
-  net::CSPvpNotifyEnterBattle m_pvpNotifyEnterCache;
-  net::CSNotifyEnterLevel m_levelNotifyEnterCache;
+  std::unique_ptr<net::CSPvpNotifyEnterBattle> m_pvpNotifyEnterCache;
+  std::unique_ptr<net::CSNotifyEnterLevel> m_levelNotifyEnterCache;
   uint64_t m_gid = 0;
   BattleClearType m_clearType = BattleClearType::None;
   uint32_t m_currBattleSeq = 1;

@@ -8,6 +8,8 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/net/PvpMatch.h"
 #include "GameProto/res/Attr.h"
 #include "Support/Format.h"
 
@@ -66,11 +68,11 @@ std::string BattleSys::RunDataDiagnostics() const {
   std::string text = lumo::Format("\n[clearType]{0}\n", static_cast<int32_t>(m_clearType));
   text += lumo::Format("\n[IsPvp]{0}\n", IsPvp() ? "True" : "False");
   text += lumo::Format("[PveSvrData]Time:{0}\n", SortableTime(m_levelNotifyTime));
-  for (size_t i = 0; i < m_levelNotifyEnterCache.PlayerData.size(); ++i)
-    text += lumo::Format(" roleId[{0}]:{1} ", i, m_levelNotifyEnterCache.PlayerData[i].PlayerData.BaseData.RoleID);
+  for (size_t i = 0; i < m_levelNotifyEnterCache->PlayerData.size(); ++i)
+    text += lumo::Format(" roleId[{0}]:{1} ", i, m_levelNotifyEnterCache->PlayerData[i].PlayerData.BaseData.RoleID);
   text += lumo::Format("\n[PvpSvrData]Time:{0}\n", SortableTime(m_pvpNotifyTime));
-  for (size_t i = 0; i < m_pvpNotifyEnterCache.PlayerData.size(); ++i)
-    text += lumo::Format(" roleId[{0}]:{1} ", i, m_pvpNotifyEnterCache.PlayerData[i].BattlePlayData.BaseData.RoleID);
+  for (size_t i = 0; i < m_pvpNotifyEnterCache->PlayerData.size(); ++i)
+    text += lumo::Format(" roleId[{0}]:{1} ", i, m_pvpNotifyEnterCache->PlayerData[i].BattlePlayData.BaseData.RoleID);
   return text;
 }
 

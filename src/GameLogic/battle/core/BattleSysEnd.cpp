@@ -4,9 +4,14 @@
 #include "GameLogic/battle/core/BattleSys.h"
 
 #include "BattleCore/kernel/Battle.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleEvents.h"
 #include "GameLogic/battle/core/BattleSysShared.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/relay/RelayBattleMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/battleui/DamageTips.h"
@@ -24,7 +29,9 @@
 #include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/Rank.h"
+#include "GameProto/res/Chapter.h"
 
 namespace LumoGame {
 

@@ -7,11 +7,17 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleDataCheck.h"
 #include "GameLogic/battle/core/BattleHelper.h"
+#include "GameLogic/battle/core/BattleParam.h"
 #include "GameLogic/battle/core/BattleSysShared.h"
+#include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/battle/relay/RelayBattleMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -27,6 +33,11 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/net/PvpMatch.h"
+#include "GameProto/res/Chapter.h"
+#include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -119,7 +130,7 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   }
   m_levelNotifyTime = TimeUtil::GetServerSeconds();
   m_gid = resData.BattleGID;
-  m_levelNotifyEnterCache = resData;
+  *m_levelNotifyEnterCache = resData;
   m_battleStatus = resData.BattleStatus;
   ChangeChapter(static_cast<uint32_t>(resData.LevelID));
   m_isInBattle = true;
@@ -132,11 +143,11 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   SetBattleFrameRate(resData.IsHaveRelayRoomInfo() != 0);
   ClearRunData(BattleClearType::EnterLevel);
   const uint64_t own = OwnRoleId();
-  m_listRunData.m_ownRoleId = own;
+  m_listRunData->m_ownRoleId = own;
   for (size_t i = 0; i < resData.PlayerData.size(); ++i) {
     auto run = std::make_unique<BattleRunData>();
     run->InitData(levelID, resData.PlayerData[i], own, players[i]);
-    m_listRunData.Add(std::move(run));
+    m_listRunData->Add(std::move(run));
   }
   const BattleParam battleParam(resData.RandSeed, LevelTypeOf(levelID));
   if (resData.IsHaveRelayRoomInfo()) {
@@ -182,7 +193,7 @@ LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData
 
 void BattleSys::StartPvp(const net::CSPvpNotifyEnterBattle& resData) {
   m_pvpNotifyTime = TimeUtil::GetServerSeconds();
-  m_pvpNotifyEnterCache = resData;
+  *m_pvpNotifyEnterCache = resData;
   // Without a PvP chapter, which this system never has, the push only fills the battle's players.
   if (PvpSys::Instance().GetPvpChapterCfg() == nullptr) return;
 }
@@ -206,8 +217,8 @@ void BattleSys::StartBattleClient(uint32_t levelID) {
   m_isSingleMode = true;
   m_isVisitMode = false;
   ClearRunData(BattleClearType::None);
-  m_listRunData.m_ownRoleId = OwnRoleId();
-  if (hasPlayer) m_listRunData.Add(std::move(run));
+  m_listRunData->m_ownRoleId = OwnRoleId();
+  if (hasPlayer) m_listRunData->Add(std::move(run));
   m_clientOnly = true;
   StartLevelForClient(levelID, GetGuideRandSeed());
   SetClientBattleFrameRate();
@@ -268,7 +279,7 @@ void BattleSys::CreateVisitBattle(const net::CSLevelVerifyBattleReq& record,
   for (size_t i = 0; i < start.PlayerData.size(); ++i) {
     auto run = std::make_unique<BattleRunData>();
     run->InitDataForVisit(start.PlayerData[i], players[i]);
-    m_listRunData.Add(std::move(run));
+    m_listRunData->Add(std::move(run));
   }
   const BattleParam battleParam(start.RandomSeed, start.BattleType);
   std::shared_ptr<StartLevelParam> modes = BattleHelper::CreateBattleParam(start);
@@ -385,7 +396,7 @@ void BattleSys::EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const 
   // The mode blocks of the push that opened the relay (the god tree's ratios, library and beds) start this battle
   // as they start one alone.
   EnterLevel(levelID, battleParam, isAutoFinish, std::move(relayParam), nullptr,
-             ModesFromStart(m_levelNotifyEnterCache));
+             ModesFromStart(*m_levelNotifyEnterCache));
 }
 
 void BattleSys::CancelLevelByRelay(uint32_t battleSeq) {
@@ -417,7 +428,7 @@ bool BattleSys::ChangeChapter(uint32_t levelID) {
 }
 
 void BattleSys::ClearRunData(BattleClearType type) {
-  m_listRunData.Clear();
+  m_listRunData->Clear();
   m_clearType = type == BattleClearType::None ? m_clearType : type;
 }
 

@@ -6,46 +6,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::SkillBaseConfg>;
-template class ResDataBase<ResDef::SubSkillConfg>;
-template class ResDataBase<ResDef::RandomSkillConfig>;
-template class ResDataBase<ResDef::RandomSkillLibraryConfig>;
-template class ResDataBase<ResDef::SkillEffectFuncConfg>;
-template class ResDataBase<ResDef::MapItemCfg>;
-template class ResDataBase<ResDef::MonsterCfg>;
-template class ResDataBase<ResDef::ModelConfig>;
-template class ResDataBase<ResDef::PlayerModelPairConfig>;
-template class ResDataBase<ResDef::WeaponClothModelConfig>;
-template class ResDataBase<ResDef::ActorEffectConfig>;
-template class ResDataBase<ResDef::FaBaoEffectConfig>;
-template class ResDataBase<ResDef::FashionKindEffectConfig>;
-template class ResDataBase<ResDef::SkeletonModelConfig>;
-template class ResDataBase<ResDef::ModelHorseConfig>;
-template class ResDataBase<ResDef::BattleDamageNumConfig>;
-template class ResDataBase<ResDef::BuffConfig>;
-template class ResDataBase<ResDef::BuffVisualConfig>;
-template class ResDataBase<ResDef::BuffAttrConfig>;
-template class ResDictionary<uint32_t, ResDef::SkillBaseConfg>;
-template class ResDictionary<uint32_t, ResDef::SubSkillConfg>;
-template class ResDictionaryList<uint32_t, ResDef::RandomSkillConfig>;
-template class ResDictionary2<uint32_t, int32_t, ResDef::RandomSkillLibraryConfig>;
-template class ResDictionaryList<uint32_t, ResDef::RandomSkillLibraryConfig>;
-template class ResDictionaryList<uint32_t, ResDef::SkillEffectFuncConfg>;
-template class ResDictionary<uint32_t, ResDef::MapItemCfg>;
-template class ResDictionary<uint32_t, ResDef::MonsterCfg>;
-template class ResDictionary<uint32_t, ResDef::ModelConfig>;
-template class ResDictionary<uint64_t, ResDef::PlayerModelPairConfig>;
-template class ResDictionary<uint32_t, ResDef::WeaponClothModelConfig>;
-template class ResDictionary<uint32_t, ResDef::ActorEffectConfig>;
-template class ResDictionary<uint32_t, ResDef::FaBaoEffectConfig>;
-template class ResDictionaryList<uint32_t, ResDef::FashionKindEffectConfig>;
-template class ResDictionary<uint32_t, ResDef::SkeletonModelConfig>;
-template class ResList<ResDef::ModelHorseConfig>;
-template class ResDictionary<uint32_t, ResDef::BattleDamageNumConfig>;
-template class ResList<ResDef::BuffConfig>;
-template class ResDictionary<int32_t, ResDef::BuffVisualConfig>;
-template class ResDictionary2<int32_t, int32_t, ResDef::BuffAttrConfig>;
-
 SkillConfigMgr::SkillConfigMgr() {
   m_skillBase.Init([](const ResDef::SkillBaseConfg& row) { return row.SkillID; });
   m_subSkill.Init([](const ResDef::SubSkillConfg& row) { return row.SkillID; });

@@ -12,18 +12,17 @@
 #include <vector>
 
 #include "GameBase/physics/ZHitScaleCurveUtil.h"
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/BattleNum.h"
-#include "GameProto/res/Buff.h"
-#include "GameProto/res/Effect.h"
-#include "GameProto/res/FaBao.h"
-#include "GameProto/res/Fashion.h"
-#include "GameProto/res/Level.h"
-#include "GameProto/res/Monster.h"
-#include "GameProto/res/PlayerLevel.h"
-#include "GameProto/res/RandomSkillPvp.h"
-#include "GameProto/res/Skill.h"
+#include "GameLogic/tables/BattleNum.h"
+#include "GameLogic/tables/Buff.h"
+#include "GameLogic/tables/Effect.h"
+#include "GameLogic/tables/FaBao.h"
+#include "GameLogic/tables/Fashion.h"
+#include "GameLogic/tables/Level.h"
+#include "GameLogic/tables/Monster.h"
+#include "GameLogic/tables/PlayerLevel.h"
+#include "GameLogic/tables/RandomSkillPvp.h"
+#include "GameLogic/tables/Skill.h"
 
 namespace engine {
 struct AnimatorController;
@@ -32,47 +31,6 @@ class Node;
 class BAsyncOper;
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::SkillBaseConfg>;
-extern template class ResDataBase<ResDef::SubSkillConfg>;
-extern template class ResDataBase<ResDef::RandomSkillConfig>;
-extern template class ResDataBase<ResDef::RandomSkillLibraryConfig>;
-extern template class ResDataBase<ResDef::SkillEffectFuncConfg>;
-extern template class ResDataBase<ResDef::MapItemCfg>;
-extern template class ResDataBase<ResDef::MonsterCfg>;
-extern template class ResDataBase<ResDef::ModelConfig>;
-extern template class ResDataBase<ResDef::PlayerModelPairConfig>;
-extern template class ResDataBase<ResDef::WeaponClothModelConfig>;
-extern template class ResDataBase<ResDef::ActorEffectConfig>;
-extern template class ResDataBase<ResDef::FaBaoEffectConfig>;
-extern template class ResDataBase<ResDef::FashionKindEffectConfig>;
-extern template class ResDataBase<ResDef::SkeletonModelConfig>;
-extern template class ResDataBase<ResDef::ModelHorseConfig>;
-extern template class ResDataBase<ResDef::BattleDamageNumConfig>;
-extern template class ResDataBase<ResDef::BuffConfig>;
-extern template class ResDataBase<ResDef::BuffVisualConfig>;
-extern template class ResDataBase<ResDef::BuffAttrConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SkillBaseConfg>;
-extern template class ResDictionary<uint32_t, ResDef::SubSkillConfg>;
-extern template class ResDictionaryList<uint32_t, ResDef::RandomSkillConfig>;
-extern template class ResDictionary2<uint32_t, int32_t, ResDef::RandomSkillLibraryConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::RandomSkillLibraryConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::SkillEffectFuncConfg>;
-extern template class ResDictionary<uint32_t, ResDef::MapItemCfg>;
-extern template class ResDictionary<uint32_t, ResDef::MonsterCfg>;
-extern template class ResDictionary<uint32_t, ResDef::ModelConfig>;
-extern template class ResDictionary<uint64_t, ResDef::PlayerModelPairConfig>;
-extern template class ResDictionary<uint32_t, ResDef::WeaponClothModelConfig>;
-extern template class ResDictionary<uint32_t, ResDef::ActorEffectConfig>;
-extern template class ResDictionary<uint32_t, ResDef::FaBaoEffectConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::FashionKindEffectConfig>;
-extern template class ResDictionary<uint32_t, ResDef::SkeletonModelConfig>;
-extern template class ResList<ResDef::ModelHorseConfig>;
-extern template class ResDictionary<uint32_t, ResDef::BattleDamageNumConfig>;
-extern template class ResList<ResDef::BuffConfig>;
-extern template class ResDictionary<int32_t, ResDef::BuffVisualConfig>;
-extern template class ResDictionary2<int32_t, int32_t, ResDef::BuffAttrConfig>;
 
 class SkillConfigMgr : public Singleton<SkillConfigMgr> {
  public:

@@ -4,6 +4,7 @@
 
 #include "BattleCore/actors/ActorAttr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
+#include "GameLogic/battle/actor/GameActorAttrData.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -18,6 +19,7 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"

@@ -7,10 +7,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include "GameLogic/battle/core/BattleParam.h"
-#include "GameProto/CSPkg.h"
 
 namespace BattleCore {
 struct StartLevelParam;
@@ -33,6 +31,7 @@ struct ProtoResult;
 
 namespace LumoGame {
 
+struct BattleParam;
 class BattleRunData;
 class BattleRunDataList;
 class LevelMgr;

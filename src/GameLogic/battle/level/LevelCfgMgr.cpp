@@ -10,32 +10,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::ChapterConfig>;
-template class ResDataBase<ResDef::LevelWaveConfig>;
-template class ResDataBase<ResDef::LevelBaseConfig>;
-template class ResDataBase<ResDef::MapGroupConfig>;
-template class ResDataBase<ResDef::MapConfig>;
-template class ResDataBase<ResDef::BattleLvUpConfig>;
-template class ResDataBase<ResDef::ReliveCostConfig>;
-template class ResDataBase<ResDef::TongRenRankBootyConfig>;
-template class ResDataBase<ResDef::WuGuanRankBootyConfig>;
-template class ResDataBase<ResDef::TongRenZhenParamConfig>;
-template class ResDataBase<ResDef::TongRenBaseConfig>;
-template class ResDictionary<int32_t, ResDef::ChapterConfig>;
-template class ResDictionaryList<uint64_t, ResDef::ChapterConfig>;
-template class ResDictionaryList<int32_t, ResDef::ChapterConfig>;
-template class ResDictionaryList<uint32_t, ResDef::LevelWaveConfig>;
-template class ResDictionaryList<int32_t, ResDef::LevelBaseConfig>;
-template class ResDictionary<uint32_t, ResDef::LevelBaseConfig>;
-template class ResDictionaryList<uint32_t, ResDef::MapGroupConfig>;
-template class ResDictionary<uint32_t, ResDef::MapConfig>;
-template class ResDictionary2<uint32_t, int32_t, ResDef::BattleLvUpConfig>;
-template class ResDictionary<int32_t, ResDef::ReliveCostConfig>;
-template class ResList<ResDef::TongRenRankBootyConfig>;
-template class ResList<ResDef::WuGuanRankBootyConfig>;
-template class ResDictionary<uint32_t, ResDef::TongRenZhenParamConfig>;
-template class ResDictionary<int32_t, ResDef::TongRenBaseConfig>;
-
 LevelCfgMgr::LevelCfgMgr() {
   m_dictChapterCfg.Init([](const ResDef::ChapterConfig& row) { return row.ChapterID; });
   m_dictChapterCfgList.Init([](const ResDef::ChapterConfig& row) {

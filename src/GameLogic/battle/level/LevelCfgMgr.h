@@ -11,49 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameLogic/player/PlayerLevelData.h"
-#include "GameProto/res/BattleNum.h"
-#include "GameProto/res/Chapter.h"
-#include "GameProto/res/Level.h"
-#include "GameProto/res/MartialHall.h"
+#include "GameLogic/tables/BattleNum.h"
+#include "GameLogic/tables/Chapter.h"
+#include "GameLogic/tables/Level.h"
+#include "GameLogic/tables/MartialHall.h"
+#include "GameLogic/tables/RandomSkillPvp.h"
 #include "GameProto/res/PlayerLevel.h"
-#include "GameProto/res/RandomSkillPvp.h"
 
 namespace net {
 struct CSNotifyGifData;
 }
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::ChapterConfig>;
-extern template class ResDataBase<ResDef::LevelWaveConfig>;
-extern template class ResDataBase<ResDef::LevelBaseConfig>;
-extern template class ResDataBase<ResDef::MapGroupConfig>;
-extern template class ResDataBase<ResDef::MapConfig>;
-extern template class ResDataBase<ResDef::BattleLvUpConfig>;
-extern template class ResDataBase<ResDef::ReliveCostConfig>;
-extern template class ResDataBase<ResDef::TongRenRankBootyConfig>;
-extern template class ResDataBase<ResDef::WuGuanRankBootyConfig>;
-extern template class ResDataBase<ResDef::TongRenZhenParamConfig>;
-extern template class ResDataBase<ResDef::TongRenBaseConfig>;
-extern template class ResDictionary<int32_t, ResDef::ChapterConfig>;
-extern template class ResDictionaryList<uint64_t, ResDef::ChapterConfig>;
-extern template class ResDictionaryList<int32_t, ResDef::ChapterConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::LevelWaveConfig>;
-extern template class ResDictionaryList<int32_t, ResDef::LevelBaseConfig>;
-extern template class ResDictionary<uint32_t, ResDef::LevelBaseConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::MapGroupConfig>;
-extern template class ResDictionary<uint32_t, ResDef::MapConfig>;
-extern template class ResDictionary2<uint32_t, int32_t, ResDef::BattleLvUpConfig>;
-extern template class ResDictionary<int32_t, ResDef::ReliveCostConfig>;
-extern template class ResList<ResDef::TongRenRankBootyConfig>;
-extern template class ResList<ResDef::WuGuanRankBootyConfig>;
-extern template class ResDictionary<uint32_t, ResDef::TongRenZhenParamConfig>;
-extern template class ResDictionary<int32_t, ResDef::TongRenBaseConfig>;
 
 class LevelCfgMgr : public Singleton<LevelCfgMgr> {
  public:

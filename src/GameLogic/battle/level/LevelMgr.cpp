@@ -3,6 +3,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "GameLogic/battle/core/BattleCorePreCache.h"
+#include "GameLogic/battle/core/BattleParam.h"
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"

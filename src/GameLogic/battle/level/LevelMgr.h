@@ -13,6 +13,7 @@
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "Engine/tasks/Task.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelStartModes.h"
 #include "GameLogic/battle/level/LevelStatus.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameProto/CSPkg.h"
@@ -27,15 +28,6 @@ namespace LumoGame {
 
 class BattleLearnSkillCtrl;
 class ScrollSceneSys;
-
-// The mode records a level start may carry; each may be null.
-struct LevelModeParams {
-  std::shared_ptr<BattleCore::WuJingParam> wujingParam;
-  std::shared_ptr<BattleCore::WorldBossParam> worldBossParam;
-  std::shared_ptr<BattleCore::WuGuanZhengBaParam> wuGuanZhengBaParam;
-  std::shared_ptr<BattleCore::MysticalGrottoCsParam> mysticalGrottoCsParam;
-  std::shared_ptr<BattleCore::GodTreeParam> godTreeParam;
-};
 
 class LevelMgr : public lumo::Tracked {
  public:

@@ -4,15 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::PvpParamConfig>;
-template class ResDataBase<ResDef::PvpDivisionConfig>;
-template class ResDataBase<ResDef::PvpLevelUpConfig>;
-template class ResDataBase<ResDef::PvpContinueKillTipConfig>;
-template class ResDictionary<int32_t, ResDef::PvpParamConfig>;
-template class ResDictionary<int32_t, ResDef::PvpDivisionConfig>;
-template class ResDictionary<int32_t, ResDef::PvpLevelUpConfig>;
-template class ResDictionary<int32_t, ResDef::PvpContinueKillTipConfig>;
-
 PvpConfigMgr::PvpConfigMgr() {
   m_pvpParams.Init([](const ResDef::PvpParamConfig& r) { return static_cast<int32_t>(r.PvpFuncID); });
   m_pvpDivisions.Init([](const ResDef::PvpDivisionConfig& r) { return r.DivisionID; });

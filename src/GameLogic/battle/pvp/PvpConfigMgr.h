@@ -6,21 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/RandomSkillPvp.h"
+#include "GameLogic/tables/RandomSkillPvp.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::PvpParamConfig>;
-extern template class ResDataBase<ResDef::PvpDivisionConfig>;
-extern template class ResDataBase<ResDef::PvpLevelUpConfig>;
-extern template class ResDataBase<ResDef::PvpContinueKillTipConfig>;
-extern template class ResDictionary<int32_t, ResDef::PvpParamConfig>;
-extern template class ResDictionary<int32_t, ResDef::PvpDivisionConfig>;
-extern template class ResDictionary<int32_t, ResDef::PvpLevelUpConfig>;
-extern template class ResDictionary<int32_t, ResDef::PvpContinueKillTipConfig>;
 
 class PvpConfigMgr : public Singleton<PvpConfigMgr> {
  public:

@@ -1,6 +1,7 @@
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleUI.h"

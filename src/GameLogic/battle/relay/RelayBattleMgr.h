@@ -11,6 +11,7 @@
 #include "BattleCore/kernel/relay/BattleClient.h"
 #include "BattleCore/kernel/relay/RelayFrameDataSet.h"
 #include "GameLogic/battle/core/BattleParam.h"
+#include "GameLogic/battle/relay/RelayBattleSession.h"
 
 namespace LumoGame {
 
@@ -19,18 +20,6 @@ enum class RelayBattleStatus : int32_t {
   StatusLogining = 1,
   StatusLoadingErr = 2,
   StatusLogined = 3,
-};
-
-// What the manager needs of the battle session.
-class IRelayBattleSession {
- public:
-  virtual ~IRelayBattleSession() = default;
-  virtual void EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const BattleParam& battleParam,
-                                   bool isAutoFinish, std::shared_ptr<RelayBattleStartParam> relayParam) = 0;
-  virtual void CancelLevelByRelay(uint32_t battleSeq) = 0;
-  // The finish-level answer has come: the battle only waits to be left.
-  virtual bool IsWaitingExitHome() const = 0;
-  virtual uint64_t RelayRoleId() const = 0;
 };
 
 class RelayBattleMgr {

@@ -13,6 +13,7 @@
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/actor/GameActorAttrData.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"

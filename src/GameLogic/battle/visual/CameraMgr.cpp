@@ -8,6 +8,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {

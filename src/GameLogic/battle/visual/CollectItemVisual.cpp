@@ -41,9 +41,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::CollectItemConfig>;
-template class ResDictionary<uint32_t, ResDef::CollectItemConfig>;
-
 namespace {
 
 using BattleCore::CollectItemFuncType;

@@ -15,10 +15,9 @@
 #include "Engine/scene/Transform.h"
 #include "GameLogic/battle/effect/EffectPos.h"
 #include "GameLogic/commonui/reward/BootyBaseShowData.h"
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/ILogicSys.h"
-#include "GameProto/res/CollectItem.h"
+#include "GameLogic/tables/CollectItem.h"
 #include "Support/Ref.h"
 
 namespace engine {
@@ -30,10 +29,6 @@ class CollectItemEntity;
 }
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::CollectItemConfig>;
-extern template class ResDictionary<uint32_t, ResDef::CollectItemConfig>;
 
 class CollectItemVisuall;
 

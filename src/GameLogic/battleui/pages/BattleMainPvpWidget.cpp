@@ -7,6 +7,8 @@
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IPvpUI.h"

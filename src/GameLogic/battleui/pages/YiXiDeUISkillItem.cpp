@@ -4,6 +4,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"

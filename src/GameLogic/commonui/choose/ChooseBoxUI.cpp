@@ -12,6 +12,7 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/session/ProtoUtil.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"

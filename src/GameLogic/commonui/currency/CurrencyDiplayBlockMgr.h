@@ -41,6 +41,8 @@ class CurrencyDiplayBlockMgr : public Singleton<CurrencyDiplayBlockMgr>, public 
   bool ShowGetEffect() const { return m_showGetEff; }
 
   void PlayAllCurrencyEffect();
+  // The gains held back for a reward window belong to the role that earned them.
+  void OnRoleLogout() { SetCurrencyEffectType(CurrencyEffectType::Show); }
   void ShowDiamondEffect(uint32_t oldVal, uint32_t newVal);
   void ShowGoldEffect(uint32_t oldVal, uint32_t newVal);
 

@@ -4,11 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::BootyConfig>;
-template class ResDataBase<ResDef::MysteriousLadyBossConfig>;
-template class ResDictionaryList<uint32_t, ResDef::BootyConfig>;
-template class ResDictionary<int32_t, ResDef::MysteriousLadyBossConfig>;
-
 BootyConfigMgr::BootyConfigMgr() {
   m_dictBootyConfig.Init([](const ResDef::BootyConfig& row) { return row.BootyID; });
   m_dictMysteriousLadyBossConfig.Init([](const ResDef::MysteriousLadyBossConfig& row) { return row.LadyBossEventID; });

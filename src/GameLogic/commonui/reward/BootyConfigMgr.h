@@ -5,22 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Booty.h"
-#include "GameProto/res/RandomSkillPvp.h"
+#include "GameLogic/tables/Booty.h"
+#include "GameLogic/tables/RandomSkillPvp.h"
 
 namespace BattleCore {
 struct CollectBootyEntry;
 }
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::BootyConfig>;
-extern template class ResDataBase<ResDef::MysteriousLadyBossConfig>;
-extern template class ResDictionaryList<uint32_t, ResDef::BootyConfig>;
-extern template class ResDictionary<int32_t, ResDef::MysteriousLadyBossConfig>;
 
 class BootyConfigMgr : public Singleton<BootyConfigMgr> {
  public:

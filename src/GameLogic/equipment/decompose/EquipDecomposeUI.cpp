@@ -28,6 +28,7 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"

@@ -8,9 +8,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::SoundSkillHitMatConfig>;
-template class ResDictionaryList<uint64_t, ResDef::SoundSkillHitMatConfig>;
-
 void SoundItemConfig::AddSound(const ResDef::SoundBaseConfig& row) {
   if (m_listList.empty()) m_mode = static_cast<ResDef::SoundPlayMode>(row.PlayerMode);
   m_listList.push_back(row);

@@ -6,16 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Skill.h"
+#include "GameLogic/tables/Skill.h"
 #include "Support/OrderedMap.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::SoundSkillHitMatConfig>;
-extern template class ResDictionaryList<uint64_t, ResDef::SoundSkillHitMatConfig>;
 
 class SoundItemConfig {
  public:

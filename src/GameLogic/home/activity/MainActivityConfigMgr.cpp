@@ -4,9 +4,6 @@
 
 namespace LumoGame {
 
-template class ResDataBase<ResDef::ChallengeActivityCfg>;
-template class ResDictionary<uint32_t, ResDef::ChallengeActivityCfg>;
-
 MainActivityConfigMgr::MainActivityConfigMgr() {
   m_challengeDictionary.Init([](const ResDef::ChallengeActivityCfg& row) { return row.ChallengeID; });
 }

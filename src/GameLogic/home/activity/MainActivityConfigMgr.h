@@ -6,15 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
-#include "GameProto/res/Chapter.h"
+#include "GameLogic/tables/Chapter.h"
 
 namespace LumoGame {
-
-// This manager's tables, instantiated once in its source.
-extern template class ResDataBase<ResDef::ChallengeActivityCfg>;
-extern template class ResDictionary<uint32_t, ResDef::ChallengeActivityCfg>;
 
 class MainActivityConfigMgr : public Singleton<MainActivityConfigMgr> {
  public:

@@ -2,6 +2,7 @@
 
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 
 namespace LumoGame::LevelPageRole {
 

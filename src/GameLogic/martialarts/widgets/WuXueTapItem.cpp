@@ -6,6 +6,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 
 namespace LumoGame {

@@ -13,6 +13,7 @@
 #include "GameLogic/martialarts/widgets/WuXueEquipItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"

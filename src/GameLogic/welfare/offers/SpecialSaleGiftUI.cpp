@@ -16,6 +16,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"

@@ -18,6 +18,7 @@
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"

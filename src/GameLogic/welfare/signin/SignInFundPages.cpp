@@ -14,6 +14,7 @@
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"

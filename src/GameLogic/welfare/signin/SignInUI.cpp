@@ -16,6 +16,7 @@
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/GameLayer.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/effect/UIEffectGo.h"

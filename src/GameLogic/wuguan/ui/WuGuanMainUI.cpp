@@ -18,6 +18,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"

@@ -9,6 +9,7 @@
 #include "GameLogic/input/EditorTouchMove.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame::testing {
 namespace {

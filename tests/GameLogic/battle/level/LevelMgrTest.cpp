@@ -7,6 +7,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/tasks/TaskHost.h"
 #include "FakeLevelHost.h"
+#include "GameLogic/battle/core/BattleParam.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"

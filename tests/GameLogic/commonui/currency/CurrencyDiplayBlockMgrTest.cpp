@@ -28,7 +28,13 @@ class CurrencyEffectTest : public testing::UITest {
       TopEffectUIMgr::Instance().PlayUIEffect(effectId);
     });
   }
-  ~CurrencyEffectTest() override { mgrOf().SetEffectPlayer({}); }
+  // And leaves it so: a bar counted here and never destroyed would play a gain effect over every window that a
+  // later test of the process opens while its role's wallet fills.
+  ~CurrencyEffectTest() override {
+    mgrOf().SetEffectPlayer({});
+    while (mgrOf().BlockCount() > 0) mgrOf().Destroy();
+    mgrOf().SetCurrencyEffectType(CurrencyEffectType::Show);
+  }
   static CurrencyDiplayBlockMgr& mgrOf() { return CurrencyDiplayBlockMgr::Instance(); }
   static IActorLogicEvent& actor() { return *GameEvent::Get<IActorLogicEvent>(); }
 
@@ -103,6 +109,18 @@ TEST_F(CurrencyEffectTest, ARewardWindowHoldsOneEffectATierAndPlaysTheBestJadeTh
   mgrOf().SetCurrencyEffectType(CurrencyEffectType::delay);
   mgrOf().PlayAllCurrencyEffect();
   EXPECT_EQ(Played(), (std::vector<uint32_t>{104, 102}));
+}
+
+TEST_F(CurrencyEffectTest, ALogoutDropsTheGainsHeldForARewardWindow) {
+  mgrOf().Add();
+  mgrOf().SetCurrencyEffectType(CurrencyEffectType::delay);
+  actor().OnMainPlayerDiamondChange(0, 300);
+  ASSERT_EQ(mgrOf().QueuedCount(), 1u);
+  mgrOf().OnRoleLogout();
+  EXPECT_EQ(mgrOf().QueuedCount(), 0u);
+  EXPECT_EQ(mgrOf().GetCurrencyEffectType(), CurrencyEffectType::Show);
+  mgrOf().PlayAllCurrencyEffect();
+  EXPECT_TRUE(Played().empty());
 }
 
 }  // namespace

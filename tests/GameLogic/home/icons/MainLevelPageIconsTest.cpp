@@ -31,6 +31,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"

@@ -16,9 +16,11 @@
 #include "GameLogic/platform/RecordingMiniGameHost.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

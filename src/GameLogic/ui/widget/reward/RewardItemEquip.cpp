@@ -17,6 +17,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectGo.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
