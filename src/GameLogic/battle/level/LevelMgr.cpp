@@ -172,6 +172,8 @@ void LevelMgr::OnLevelEnd(int32_t reason) {
   if (!GuideSys::HavePassGuide()) return;
   if (m_status > LevelStatus::StatusWaitFinLevel) return;
   SetStatus(LevelStatus::StatusWaitFinLevel);
+  // An offer still waiting to show (its window opens a moment after the level-up) would open over the result.
+  m_learnSkillCtrl->OnLeaveLevel();
   std::optional<net::CSPkg> sent = LevelNetMsgMgr::Instance().FinLevelReq(reason);
   m_waitReqPkg.reset();
   if (sent) {
