@@ -193,6 +193,8 @@ class FeatureTables : public ::testing::Environment {
     ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
     ModelConfigMgr::Instance().GetFashionKindEffectCfg(0, false);
     ActorConfigs::GetPetBaseConfig(1);
+    ActorConfigs::GetMonsterCfg(1);  // the cellar's boss and every battle's monsters
+    MonsterCfgMgr::Instance().GetMapItemCfg(0);
   }
 
  public:
