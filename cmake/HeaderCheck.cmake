@@ -48,8 +48,11 @@ function(_lumo_header_check name headers)
     list(APPEND sources ${source})
   endforeach()
   add_library(lumo-headers-${name} OBJECT EXCLUDE_FROM_ALL ${sources})
-  target_link_libraries(lumo-headers-${name} PRIVATE lumo_flags ${ARGN})
+  _lumo_header_usage(lumo-headers-${name} lumo_flags ${ARGN})
+  set_target_properties(lumo-headers-${name} PROPERTIES CXX_COMPILER_LAUNCHER
+                        "${PROJECT_SOURCE_DIR}/cmake/HeaderCheckCompile.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
   add_dependencies(lumo-headers lumo-headers-${name})
+  set_property(GLOBAL APPEND PROPERTY LUMO_HEADER_CHECKS lumo-headers-${name})
   # The tests' headers see GoogleTest's definition on their command line: their prefixes are made with it.
   set(flags plain)
   if(name MATCHES "^tests-")
@@ -63,6 +66,72 @@ function(_lumo_header_check name headers)
       _lumo_header_tier_use(lumo-headers-${name} ${source} ${tier} ${flags})
     endif()
   endforeach()
+endfunction()
+
+# _lumo_header_usage(<target> <libraries>...): what linking the libraries would give the target's sources, without
+# linking them: the include folders, definitions and options that they and what they link pass to their users.
+# The check then compiles none of the libraries, nor waits for them, as it would for a library that it linked: it
+# needs their headers, not their code. The folders outside the checkout and the build folder are the outside
+# libraries' and stay system folders, as they are for a program that links them. The generated headers of the
+# libraries are made before the target's sources (_lumo_header_generated).
+#
+# CMake gives a library's usage with everything that it links on only the first time an expression of one property
+# asks for it: so each property asks once per library, and the project's folders come through the options, -I
+# before an empty folder that keeps the option whole when a library has none.
+function(_lumo_header_usage target)
+  string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")
+  string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" binary_dir "${CMAKE_BINARY_DIR}")
+  set(ours "^(${source_dir}|${binary_dir})/")
+  set(none ${CMAKE_BINARY_DIR}/header-check/none)
+  file(MAKE_DIRECTORY ${none})
+  foreach(library IN LISTS ARGN)
+    set(includes "$<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>")
+    target_include_directories(${target} SYSTEM PRIVATE "$<FILTER:${includes},EXCLUDE,${ours}>"
+                               "$<TARGET_PROPERTY:${library},INTERFACE_SYSTEM_INCLUDE_DIRECTORIES>")
+    target_compile_options(${target} PRIVATE "-I$<JOIN:$<FILTER:${includes},INCLUDE,${ours}>;${none},;-I>"
+                                             "$<TARGET_PROPERTY:${library},INTERFACE_COMPILE_OPTIONS>")
+    target_compile_definitions(${target} PRIVATE "$<TARGET_PROPERTY:${library},INTERFACE_COMPILE_DEFINITIONS>")
+    _lumo_header_generated_of(${target} ${library})
+  endforeach()
+endfunction()
+
+# _lumo_header_generated_of(<target> <library>): records as the target's LUMO_HEADER_GENERATED the generated headers
+# of the library and of the project's libraries that it links on. Only the project's libraries generate sources.
+function(_lumo_header_generated_of target library)
+  set(queue ${library})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(NOT TARGET ${item} OR item IN_LIST seen)
+      continue()  # an outside library, a linker flag, or one already seen
+    endif()
+    list(APPEND seen ${item})
+    get_target_property(type ${item} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(sources ${item} SOURCES)
+      foreach(src IN LISTS sources)
+        if(src MATCHES "^${CMAKE_BINARY_DIR}/generated/.*\\.h$")
+          set_property(TARGET ${target} APPEND PROPERTY LUMO_HEADER_GENERATED ${src})
+        endif()
+      endforeach()
+    endif()
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      string(REGEX REPLACE "\\$<LINK_ONLY:([^>]*)>" "\\1" links "${links}")
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+endfunction()
+
+# _lumo_header_generated(<target>): the generated headers of the libraries whose usage the target took, made by a
+# step of its own before its sources: their generators run, and nothing of the libraries is compiled.
+function(_lumo_header_generated target)
+  get_target_property(generated ${target} LUMO_HEADER_GENERATED)
+  if(generated)
+    list(REMOVE_DUPLICATES generated)
+    add_custom_target(${target}-generated DEPENDS ${generated})
+    add_dependencies(${target} ${target}-generated)
+  endif()
 endfunction()
 
 # _lumo_header_plan(<headers>): runs the planner over every checked header, and records each one's tier as the
@@ -225,7 +294,7 @@ function(lumo_header_check_all)
     if(headers)
       _lumo_header_check(tests-${layer} "${headers}" lumo_${layer} lumo_testmain)
       target_include_directories(lumo-headers-tests-${layer} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      target_link_libraries(lumo-headers-tests-${layer} PRIVATE ${tool_libs})
+      _lumo_header_usage(lumo-headers-tests-${layer} ${tool_libs})
       string(TOLOWER ${layer} lower)
       if(TARGET lumo-test-${lower})
         # The generated records of a layer's tests, made by their own step (lumo_header_check_records), not by
@@ -253,5 +322,9 @@ function(lumo_header_check_all)
           $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
       endforeach()
     endif()
+  endforeach()
+  get_property(checks GLOBAL PROPERTY LUMO_HEADER_CHECKS)
+  foreach(check IN LISTS checks)
+    _lumo_header_generated(${check})
   endforeach()
 endfunction()

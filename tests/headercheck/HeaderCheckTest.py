@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The header check's prefixes on a fixture: plans the headers of fix/ against tiers.txt, precompiles the tiers
 as the build does (cmake/ProjectPchBuild.cmake), compiles each header alone behind its prefix with the header
-check's flags, and compares the tier and the outcome with the table below. A header that does not include what it
-uses must fail behind its prefix as it fails without one.
+check's flags and through its compiler launcher (cmake/HeaderCheckCompile.sh), and compares the tier and the
+outcome with the table below. A header that does not include what it uses must fail behind its prefix as it fails
+without one.
 
 Usage: HeaderCheckTest.py <compiler> <flags file> <cmake> <scratch folder>
 """
@@ -13,6 +14,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+LAUNCHER = os.path.join(ROOT, "cmake", "HeaderCheckCompile.sh")
 
 # header: (the tier it takes, what the compiler says of it alone: None when it compiles)
 CASES = {
@@ -59,13 +61,20 @@ def precompile(cmake, compiler, flags_file, scratch, tier, project):
 
 
 def compiles(compiler, flags, scratch, header, prefix):
+    """Checks the header as the build does, through the check's compiler launcher; the object that tells the build
+    the check passed must be there exactly when the compiler succeeded."""
     source = os.path.join(scratch, "check.cpp")
     with open(source, "w", encoding="utf-8") as out:
         out.write(f'#include "{header}"\n')
-    command = [compiler, *flags, "-I", HERE, "-I", os.path.join(scratch, "generated"), *(prefix or [])]
-    result = subprocess.run(command + ["-c", source, "-o", os.path.join(scratch, "check.o")], capture_output=True,
-                            text=True)
-    return result.returncode == 0, result.stderr
+    obj = os.path.join(scratch, "check.o")
+    if os.path.exists(obj):
+        os.remove(obj)
+    command = [LAUNCHER, compiler, *flags, "-I", HERE, "-I", os.path.join(scratch, "generated"), *(prefix or [])]
+    result = subprocess.run(command + ["-c", source, "-o", obj], capture_output=True, text=True)
+    ok = result.returncode == 0
+    if ok != os.path.exists(obj):
+        return False, f"the launcher exited with {result.returncode} but {'left' if not ok else 'made no'} object\n"
+    return ok, result.stderr
 
 
 def main():
