@@ -4,7 +4,10 @@
 #
 # A header is checked with the usage of the library of its folder: src/<Layer>/ with lumo_<Layer>, tests/<Layer>/
 # with lumo_<Layer>, the test main and the tools' libraries, tools/<tool>/ with the layers and the tools' libraries
-# and the include folders of its own targets.
+# and the include folders of its own targets. The check takes that usage without linking the libraries
+# (_lumo_header_usage), so it builds the generators and the generated headers, and none of the libraries. Each
+# header runs through the compiler's front end alone (cmake/HeaderCheckCompile.sh): its errors and warnings are
+# all there, and the code that a header alone would make is linked nowhere.
 #
 # Most of a header's check is parsing what it includes: the standard headers, glm and the project's bases (a
 # window header spends two seconds on them and a tenth of that on itself). So with clang each header is given a
