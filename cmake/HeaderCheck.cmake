@@ -154,11 +154,14 @@ function(_lumo_header_plan headers)
   endforeach()
   list(JOIN rels "\n" text)
   file(CONFIGURE OUTPUT ${out}/headers.txt CONTENT "${text}\n" @ONLY)
+  _lumo_header_generated_names(names ${PROJECT_SOURCE_DIR})
+  list(JOIN names "\n" text)
+  file(CONFIGURE OUTPUT ${out}/generated.txt CONTENT "${text}\n" @ONLY)
   # The same folders as the unity planner's: where the headers' quoted includes are found.
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${planner} --root ${PROJECT_SOURCE_DIR} --tiers ${LUMO_HEADER_CHECK_TIERS}
             --tier-dir ${out}/tiers --include src --include tests --include tools --include tools/content
-            ${out}/headers.txt ${out}/plan.txt
+            --generated ${out}/generated.txt ${out}/headers.txt ${out}/plan.txt
     RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "planning the header check's prefixes failed")
@@ -179,6 +182,28 @@ function(_lumo_header_plan headers)
     string(MAKE_C_IDENTIFIER "${rel}" key)
     set_property(GLOBAL PROPERTY LUMO_HEADER_TIER_${key} ${tier})
   endforeach()
+endfunction()
+
+# _lumo_header_generated_names(<out> <directory>): the headers that the targets of the directory and of the ones
+# below it generate, as the sources include them (by their paths from the generated folder).
+function(_lumo_header_generated_names out dir)
+  set(names)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(sources ${target} SOURCES)
+    foreach(src IN LISTS sources)
+      if(src MATCHES "^${CMAKE_BINARY_DIR}/generated/(.*\\.h)$")
+        list(APPEND names ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    _lumo_header_generated_names(below ${subdir})
+    list(APPEND names ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out} ${names} PARENT_SCOPE)
 endfunction()
 
 # _lumo_header_tier_use(<target> <source> <tier> plain|test): the source includes the tier's precompiled header,

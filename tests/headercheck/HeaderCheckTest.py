@@ -28,8 +28,12 @@ CASES = {
     "fix/MacroFirst.h": (None, None),
     "fix/AfterMacro.h": (None, None),
     "fix/Conditional.h": ("text", None),
-    "fix/Generated.h": (None, None),
+    "fix/Generated.h": ("lists", None),
+    "fix/Unlisted.h": (None, None),
 }
+# Made by the build, after the plan, which reads no such header: the first is named to the plan as a generated
+# header, the second is not.
+GENERATED = ("fix/NotMadeYet.h", "fix/NotListed.h")
 # Headers whose fault a larger prefix would hide: behind it, they compile.
 HIDDEN = (("fix/VectorAbove.h", "lists"), ("fix/ProjectAbove.h", "names"))
 
@@ -39,9 +43,12 @@ def plan(scratch):
     with open(listed, "w", encoding="utf-8") as out:
         out.write("".join(f"{header}\n" for header in CASES))
     plan_file = os.path.join(scratch, "plan.txt")
+    generated = os.path.join(scratch, "generated.txt")
+    with open(generated, "w", encoding="utf-8") as out:
+        out.write(f"{GENERATED[0]}\n")
     subprocess.run([sys.executable, os.path.join(ROOT, "cmake", "HeaderCheckPlan.py"), "--root", HERE, "--tiers",
                     os.path.join(HERE, "tiers.txt"), "--tier-dir", os.path.join(scratch, "tiers"), "--include", ".",
-                    listed, plan_file], check=True)
+                    "--generated", generated, listed, plan_file], check=True)
     with open(plan_file, encoding="utf-8") as lines:
         return dict(line.rstrip("\n").split("\t") for line in lines)
 
@@ -81,9 +88,9 @@ def main():
     compiler, flags_file, cmake, scratch = sys.argv[1:5]
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(os.path.join(scratch, "generated", "fix"))
-    # Made by the build, after the plan: the plan reads no such header.
-    with open(os.path.join(scratch, "generated", "fix", "NotMadeYet.h"), "w", encoding="utf-8") as out:
-        out.write("#pragma once\n#include <vector>\n")
+    for name in GENERATED:
+        with open(os.path.join(scratch, "generated", name), "w", encoding="utf-8") as out:
+            out.write("#pragma once\n#include <vector>\n")
     with open(flags_file, encoding="utf-8") as lines:
         flags = [line.strip() for line in lines if line.strip()]
     tiers = plan(scratch)
