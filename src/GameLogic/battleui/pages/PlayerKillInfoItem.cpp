@@ -31,7 +31,8 @@ const ResDef::HeadConfig* KillRowHead(const net::CSFinLevelStatDataEntry& entry)
   HeadConfigMgr& heads = HeadConfigMgr::Instance();
   const auto head = static_cast<uint32_t>(entry.Head);
   if (const auto* row = heads.GetHeadCfg(ResBinUtil::Make64Key(head, entry.HeadSex))) return row;
-  if (const auto* row = heads.GetHeadCfg(ResBinUtil::Make64Key(head, static_cast<uint32_t>(entry.BodyType)))) return row;
+  if (const auto* row = heads.GetHeadCfg(ResBinUtil::Make64Key(head, static_cast<uint32_t>(entry.BodyType))))
+    return row;
   return heads.GetDefHeadCfg(static_cast<int32_t>(entry.BodyType));
 }
 
