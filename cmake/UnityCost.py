@@ -131,8 +131,9 @@ def record(build, out=RATES):
             weighed[folder] = weighed.get(folder, 0) + weight
     all_spent, all_weighed = sum(spent.values()), sum(weighed.values()) or 1
     with open(out, "w", encoding="utf-8") as rates:
-        rates.write("# What a byte of a source costs a unit of the release preset, by folder, in seconds per 1000 bytes, as\n"
-                    "# cmake/UnityCost.py recorded it from a cold build. `*` is the rate of the folders not named.\n")
+        rates.write("# What a byte of a source costs a unit of the release preset, by folder, in seconds per 1000\n"
+                    "# bytes, as cmake/UnityCost.py recorded it from a cold build. `*` is the rate of the folders not\n"
+                    "# named.\n")
         rates.write(f"*\t{1000 * all_spent / all_weighed:.3f}\n")
         for folder in sorted(spent):
             rates.write(f"{folder}\t{1000 * spent[folder] / max(weighed[folder], 1):.3f}\n")
