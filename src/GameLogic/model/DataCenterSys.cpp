@@ -47,6 +47,7 @@
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerWuXueData.h"
@@ -390,6 +391,7 @@ void DataCenterSys::CleanClientData() {
     AdDataMgr::Instance().OnRoleLogout();
     ShareDataMgr::Instance().OnRoleLogout();
     CurrencyDiplayBlockMgr::Instance().OnRoleLogout();
+    ItemConfigDataMgr::Instance().OnRoleLogout();
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;

@@ -61,6 +61,8 @@ class ItemConfigDataMgr : public Singleton<ItemConfigDataMgr> {
   const net::CSClickBoxItemRes* GetCsClickBoxItemRes(uint32_t itemId);
   // Keeps the box's last drop-rate answer, in the box's first place, and redraws an open equipment tip.
   void UpdateItemRandomRateData(const net::CSClickBoxItemRes& res);
+  // The drop rates were answered to this role: the next role asks again.
+  void OnRoleLogout() { m_itemRandomRateCfgDict.Clear(); }
 
  private:
   std::shared_ptr<ItemConfigData> m_defaultEmptyCfgData;

@@ -41,8 +41,9 @@ TEST(ItemConfigDataTest, GoodsAndEquipmentViews) {
   EXPECT_EQ(mgr.GetItemConfig(5202)->WearMinLv(), 20u);
 }
 
-TEST(ItemConfigDataTest, AnotherDropRateAnswerReplacesTheFirstInPlace) {
+TEST(ItemConfigDataTest, AnotherDropRateAnswerReplacesTheFirstInPlaceAndALogoutForgetsThem) {
   auto& mgr = ItemConfigDataMgr::Instance();
+  mgr.OnRoleLogout();
   EXPECT_EQ(mgr.GetCsClickBoxItemRes(61), nullptr);
   net::CSClickBoxItemRes first{.ItemID = 61};
   first.ItemShowRateList.resize(1);
@@ -54,4 +55,7 @@ TEST(ItemConfigDataTest, AnotherDropRateAnswerReplacesTheFirstInPlace) {
   ASSERT_NE(mgr.GetCsClickBoxItemRes(61), nullptr);
   EXPECT_EQ(mgr.GetCsClickBoxItemRes(61)->ItemShowRateCnt(), 3u);
   EXPECT_NE(mgr.GetCsClickBoxItemRes(62), nullptr);
+  mgr.OnRoleLogout();
+  EXPECT_EQ(mgr.GetCsClickBoxItemRes(61), nullptr) << "the next role asks for its own rates";
+  EXPECT_EQ(mgr.GetCsClickBoxItemRes(62), nullptr);
 }

@@ -19,7 +19,10 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/login/MainLoginUI.h"
@@ -32,6 +35,7 @@
 #include "GameLogic/shenji/ShenJiMainUI.h"
 #include "GameLogic/shenji/ShenJiRefitPage.h"
 #include "GameLogic/shenji/ShenJiUpStarUI.h"
+#include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -190,6 +194,19 @@ void PlayUntil(Game& game, const std::function<bool()>& done, std::string_view w
   ASSERT_TRUE(done()) << what;
 }
 
+// Leaves through the pause window. An offer that was still waiting out its short delay when the pause came opens
+// over the pause window: it is taken first, as a player would, and nothing new comes while the battle is paused.
+void QuitThroughPauseTakingLateOffers(Game& game) {
+  game.Tap("BattleMainUI/m_rectContainer/m_btnPause");
+  game.WaitFor([] { return Shown<PauseUI>(); }, "the pause window");
+  const BattleLearnSkillCtrl& offers = BattleSys::Instance().GetLevelMgr().LearnSkillCtrl();
+  PlayUntil(
+      game, [&] { return !offers.IsShowing() && !ShownOrLoading<NewLevelUpRandomSkillUI>(); }, "the late offers taken");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Shown<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+}
+
 struct Settled {
   std::mutex mutex;
   bool seen = false;
@@ -256,7 +273,7 @@ TEST_F(GameTest, SummonedShenJiFightInTheBattleAndTheServersReRunAgrees) {
       },
       "a moment without a skill offer");
 
-  QuitThroughPause(game);
+  QuitThroughPauseTakingLateOffers(game);
   game.WaitFor(
       [&] {
         std::lock_guard lock(settled->mutex);
