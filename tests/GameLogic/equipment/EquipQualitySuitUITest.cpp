@@ -77,7 +77,7 @@ TEST_F(EquipQualitySuitUITest, FivePiecesShowTheConditionAndStillOfferTheNextQua
   EXPECT_TRUE(Shown(kNextRows));
   EXPECT_FALSE(Shown("m_goMax"));
   // The empty slot counts as quality 0, so the next suit is the lowest one offered.
-  EXPECT_EQ(Text("m_goNext/imgNextTapBg/NextTitle/m_textNextSuit"), "Six-piece suit: three tier, Green");
+  EXPECT_EQ(Text("m_goNext/imgNextTapBg/NextTitle/m_textNextSuit"), "Six-piece suit: three-tier, Green");
 }
 
 TEST_F(EquipQualitySuitUITest, WithoutAWakeUpSuitTheFirstStripSaysSo) {
@@ -93,7 +93,7 @@ TEST_F(EquipQualitySuitUITest, TheNextQualityIsAtLeastTwo) {
     SCOPED_TRACE(quality);
     Wear(6, quality, 0);
     Open(EnumSuitUITabType::TYPE_PINZHI);
-    EXPECT_EQ(Text("m_goNext/imgNextTapBg/NextTitle/m_textNextSuit"), "Six-piece suit: three tier, Green");
+    EXPECT_EQ(Text("m_goNext/imgNextTapBg/NextTitle/m_textNextSuit"), "Six-piece suit: three-tier, Green");
     // Grade 3 has no suit of quality 0: the condition names what is missing.
     EXPECT_EQ(Shown(kCurRows), quality == 1);
     if (quality == 0) {
@@ -109,7 +109,7 @@ TEST_F(EquipQualitySuitUITest, TheGainComparesTheSameAttributeWhereverItStands) 
   Wear(6, 2, 0);
   Open(EnumSuitUITabType::TYPE_PINZHI);
   ASSERT_TRUE(Shown(kCurRows));
-  EXPECT_EQ(Text("goCur/imgCurTapBg/CutTitle/m_textCurSuit"), "Six-piece suit: three tier, Green");
+  EXPECT_EQ(Text("goCur/imgCurTapBg/CutTitle/m_textCurSuit"), "Six-piece suit: three-tier, Green");
   EXPECT_EQ(RowText(kCurRows, 0, "m_textValue"), "180");
   EXPECT_FALSE(RowShown(kCurRows, 0, "m_textChange")) << "the suit in force has no change to show";
   EXPECT_EQ(RowText(kNextRows, 0, "m_textName"), "Damage");
