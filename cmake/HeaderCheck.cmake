@@ -4,7 +4,10 @@
 #
 # A header is checked with the usage of the library of its folder: src/<Layer>/ with lumo_<Layer>, tests/<Layer>/
 # with lumo_<Layer>, the test main and the tools' libraries, tools/<tool>/ with the layers and the tools' libraries
-# and the include folders of its own targets.
+# and the include folders of its own targets. The check takes that usage without linking the libraries
+# (_lumo_header_usage), so it builds the generators and the generated headers, and none of the libraries. Each
+# header runs through the compiler's front end alone (cmake/HeaderCheckCompile.sh): its errors and warnings are
+# all there, and the code that a header alone would make is linked nowhere.
 #
 # Most of a header's check is parsing what it includes: the standard headers, glm and the project's bases (a
 # window header spends two seconds on them and a tenth of that on itself). So with clang each header is given a
@@ -48,8 +51,11 @@ function(_lumo_header_check name headers)
     list(APPEND sources ${source})
   endforeach()
   add_library(lumo-headers-${name} OBJECT EXCLUDE_FROM_ALL ${sources})
-  target_link_libraries(lumo-headers-${name} PRIVATE lumo_flags ${ARGN})
+  _lumo_header_usage(lumo-headers-${name} lumo_flags ${ARGN})
+  set_target_properties(lumo-headers-${name} PROPERTIES CXX_COMPILER_LAUNCHER
+                        "${PROJECT_SOURCE_DIR}/cmake/HeaderCheckCompile.sh;${CMAKE_CXX_COMPILER_LAUNCHER}")
   add_dependencies(lumo-headers lumo-headers-${name})
+  set_property(GLOBAL APPEND PROPERTY LUMO_HEADER_CHECKS lumo-headers-${name})
   # The tests' headers see GoogleTest's definition on their command line: their prefixes are made with it.
   set(flags plain)
   if(name MATCHES "^tests-")
@@ -63,6 +69,72 @@ function(_lumo_header_check name headers)
       _lumo_header_tier_use(lumo-headers-${name} ${source} ${tier} ${flags})
     endif()
   endforeach()
+endfunction()
+
+# _lumo_header_usage(<target> <libraries>...): what linking the libraries would give the target's sources, without
+# linking them: the include folders, definitions and options that they and what they link pass to their users.
+# The check then compiles none of the libraries, nor waits for them, as it would for a library that it linked: it
+# needs their headers, not their code. The folders outside the checkout and the build folder are the outside
+# libraries' and stay system folders, as they are for a program that links them. The generated headers of the
+# libraries are made before the target's sources (_lumo_header_generated).
+#
+# CMake gives a library's usage with everything that it links on only the first time an expression of one property
+# asks for it: so each property asks once per library, and the project's folders come through the options, -I
+# before an empty folder that keeps the option whole when a library has none.
+function(_lumo_header_usage target)
+  string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" source_dir "${PROJECT_SOURCE_DIR}")
+  string(REGEX REPLACE "([][+.*?()^$|\\])" "\\\\\\1" binary_dir "${CMAKE_BINARY_DIR}")
+  set(ours "^(${source_dir}|${binary_dir})/")
+  set(none ${CMAKE_BINARY_DIR}/header-check/none)
+  file(MAKE_DIRECTORY ${none})
+  foreach(library IN LISTS ARGN)
+    set(includes "$<TARGET_PROPERTY:${library},INTERFACE_INCLUDE_DIRECTORIES>")
+    target_include_directories(${target} SYSTEM PRIVATE "$<FILTER:${includes},EXCLUDE,${ours}>"
+                               "$<TARGET_PROPERTY:${library},INTERFACE_SYSTEM_INCLUDE_DIRECTORIES>")
+    target_compile_options(${target} PRIVATE "-I$<JOIN:$<FILTER:${includes},INCLUDE,${ours}>;${none},;-I>"
+                                             "$<TARGET_PROPERTY:${library},INTERFACE_COMPILE_OPTIONS>")
+    target_compile_definitions(${target} PRIVATE "$<TARGET_PROPERTY:${library},INTERFACE_COMPILE_DEFINITIONS>")
+    _lumo_header_generated_of(${target} ${library})
+  endforeach()
+endfunction()
+
+# _lumo_header_generated_of(<target> <library>): records as the target's LUMO_HEADER_GENERATED the generated headers
+# of the library and of the project's libraries that it links on. Only the project's libraries generate sources.
+function(_lumo_header_generated_of target library)
+  set(queue ${library})
+  set(seen)
+  while(queue)
+    list(POP_FRONT queue item)
+    if(NOT TARGET ${item} OR item IN_LIST seen)
+      continue()  # an outside library, a linker flag, or one already seen
+    endif()
+    list(APPEND seen ${item})
+    _lumo_header_generated_sources(generated ${item})
+    set_property(TARGET ${target} APPEND PROPERTY LUMO_HEADER_GENERATED ${generated})
+    get_target_property(links ${item} INTERFACE_LINK_LIBRARIES)
+    if(links)
+      string(REGEX REPLACE "\\$<LINK_ONLY:([^>]*)>" "\\1" links "${links}")
+      list(APPEND queue ${links})
+    endif()
+  endwhile()
+endfunction()
+
+# _lumo_header_generated_sources(<out> <target>): the generated headers among the target's sources.
+function(_lumo_header_generated_sources out target)
+  get_target_property(sources ${target} SOURCES)
+  list(FILTER sources INCLUDE REGEX "^${CMAKE_BINARY_DIR}/generated/.*\\.h$")
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# _lumo_header_generated(<target>): the generated headers of the libraries whose usage the target took, made by a
+# step of its own before its sources: their generators run, and nothing of the libraries is compiled.
+function(_lumo_header_generated target)
+  get_target_property(generated ${target} LUMO_HEADER_GENERATED)
+  if(generated)
+    list(REMOVE_DUPLICATES generated)
+    add_custom_target(${target}-generated DEPENDS ${generated})
+    add_dependencies(${target} ${target}-generated)
+  endif()
 endfunction()
 
 # _lumo_header_plan(<headers>): runs the planner over every checked header, and records each one's tier as the
@@ -82,11 +154,14 @@ function(_lumo_header_plan headers)
   endforeach()
   list(JOIN rels "\n" text)
   file(CONFIGURE OUTPUT ${out}/headers.txt CONTENT "${text}\n" @ONLY)
+  _lumo_header_generated_names(names ${PROJECT_SOURCE_DIR})
+  list(JOIN names "\n" text)
+  file(CONFIGURE OUTPUT ${out}/generated.txt CONTENT "${text}\n" @ONLY)
   # The same folders as the unity planner's: where the headers' quoted includes are found.
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${planner} --root ${PROJECT_SOURCE_DIR} --tiers ${LUMO_HEADER_CHECK_TIERS}
             --tier-dir ${out}/tiers --include src --include tests --include tools --include tools/content
-            ${out}/headers.txt ${out}/plan.txt
+            --generated ${out}/generated.txt ${out}/headers.txt ${out}/plan.txt
     RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "planning the header check's prefixes failed")
@@ -109,6 +184,27 @@ function(_lumo_header_plan headers)
   endforeach()
 endfunction()
 
+# _lumo_header_generated_names(<out> <directory>): the headers that the targets of the directory and of the ones
+# below it generate, as the sources include them (by their paths from the generated folder).
+function(_lumo_header_generated_names out dir)
+  set(names)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    _lumo_header_generated_sources(generated ${target})
+    foreach(header IN LISTS generated)
+      file(RELATIVE_PATH name ${CMAKE_BINARY_DIR}/generated ${header})
+      list(APPEND names ${name})
+    endforeach()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    _lumo_header_generated_names(below ${subdir})
+    list(APPEND names ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
 # _lumo_header_tier_use(<target> <source> <tier> plain|test): the source includes the tier's precompiled header,
 # made with the flags of its kind by a step of its own, the first time a source asks for it. A tier that holds
 # project headers is made from copies of them outside the checkout (cmake/ProjectPchBuild.cmake), and the source
@@ -122,8 +218,8 @@ function(_lumo_header_tier_use target source tier flags)
   set(roots)
   set(quotes)
   if(tier IN_LIST project_tiers)
-    set(roots src)
-    set(quotes -iquote ${link}/src -iquote ${link}/gen)
+    set(roots src:tools)
+    set(quotes -iquote ${link}/src -iquote ${link}/tools -iquote ${link}/gen)
   endif()
   if(NOT TARGET lumo-headers-pch-${tier}-${flags})
     if(DEFINED ENV{XDG_CACHE_HOME})
@@ -225,7 +321,7 @@ function(lumo_header_check_all)
     if(headers)
       _lumo_header_check(tests-${layer} "${headers}" lumo_${layer} lumo_testmain)
       target_include_directories(lumo-headers-tests-${layer} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-      target_link_libraries(lumo-headers-tests-${layer} PRIVATE ${tool_libs})
+      _lumo_header_usage(lumo-headers-tests-${layer} ${tool_libs})
       string(TOLOWER ${layer} lower)
       if(TARGET lumo-test-${lower})
         # The generated records of a layer's tests, made by their own step (lumo_header_check_records), not by
@@ -253,5 +349,9 @@ function(lumo_header_check_all)
           $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
       endforeach()
     endif()
+  endforeach()
+  get_property(checks GLOBAL PROPERTY LUMO_HEADER_CHECKS)
+  foreach(check IN LISTS checks)
+    _lumo_header_generated(${check})
   endforeach()
 endfunction()

@@ -3,8 +3,8 @@
 of cmake/HeaderCheckTiers.txt whose every header it includes anyway before its own first declaration, so that
 precompiling the tier in front of it changes nothing that its own text sees.
 
-Usage: HeaderCheckPlan.py --root <checkout> --tiers <file> --tier-dir <folder> [--include <folder>]... <headers>
-<plan>. <headers> holds one header a line, by its path from the root. <plan> gets `<header>\t<tier>` for each
+Usage: HeaderCheckPlan.py --root <checkout> --tiers <file> --tier-dir <folder> [--include <folder>]...
+[--generated <file>] <headers> <plan>. <headers> holds one header a line, by its path from the root. <plan> gets `<header>\t<tier>` for each
 header that takes a tier; the tier folder gets a header <tier>.h for each tier, which includes its headers, and
 project.txt, the tiers that hold project headers. The include folders (paths from the root) are where quoted
 includes are found after the including file's own folder; an angle include that is found in none of them is an
@@ -16,9 +16,11 @@ declaration, a macro, a condition, a pragma other than `#pragma once`). A projec
 whole by then. What a project header declares above the point where it includes another is checked by that
 header's own check, which follows the same rule. Anything that may change what a later header means ends the count
 wherever it stands: a macro defined by a header and still standing at its next include (a helper macro that it
-removes again does not count), or a directive that the plan does not know. An include that the plan cannot read (a
-generated header, made at build time) reaches nothing, and ends the count in the header's own text. Includes
-inside a condition other than the include guard reach nothing.
+removes again does not count), or a directive that the plan does not know. An include that the plan cannot read
+reaches nothing, and ends the count in the header's own text; but a generated header that --generated names
+(made at build time by the project's own generators, which write includes and declarations and never a macro)
+only reaches nothing, and the count goes on after it. Includes inside a condition other than the include guard
+reach nothing.
 
 A tier is taken only when the header includes every one of its headers so, and is not itself one of the headers
 that the tier holds; tiers are tried in the file's order (the largest first), and a header that fits none is
@@ -48,8 +50,8 @@ def code_lines(path):
 
 
 class Header:
-    """One file's lines as events in order: ("outside", name), ("project", path), ("unknown", name) for an include
-    the plan cannot read, ("define", macro), ("undef", macro), ("macro",) for another directive that may change
+    """One file's lines as events in order: ("outside", name), ("project", path), ("generated", name) for a
+    generated header, ("unknown", name) for another include that the plan cannot read, ("define", macro), ("undef", macro), ("macro",) for another directive that may change
     what follows (a pragma, say), ("code",) for anything else of its own."""
 
     def __init__(self, planner, path):
@@ -91,9 +93,10 @@ class Header:
 
 
 class Planner:
-    def __init__(self, root, folders):
+    def __init__(self, root, folders, generated=()):
         self.root = root
         self.folders = [os.path.join(root, folder) for folder in folders]
+        self.generated = set(generated)
         self.headers = {}
 
     def resolve(self, path, line):
@@ -107,6 +110,8 @@ class Planner:
             candidate = os.path.normpath(os.path.join(folder, name))
             if os.path.isfile(candidate):
                 return ("project", candidate)
+        if quote == '"' and name in self.generated:
+            return ("generated", name)
         return ("outside", name) if quote == "<" else ("unknown", name)
 
     def header(self, path):
@@ -127,8 +132,10 @@ class Planner:
             nonlocal stopped
             for event in self.header(current).events:
                 kind = event[0]
-                if kind in ("outside", "project", "unknown") and defined:
+                if kind in ("outside", "project", "generated", "unknown") and defined:
                     stopped = True
+                elif kind == "generated":
+                    pass
                 elif kind == "outside":
                     found.add(event[1])
                 elif kind == "project":
@@ -211,10 +218,15 @@ def main():
     parser.add_argument("--tiers", required=True)
     parser.add_argument("--tier-dir", required=True, help="where each tier's header <tier>.h is written")
     parser.add_argument("--include", action="append", default=[])
+    parser.add_argument("--generated", help="the generated headers, one a line, as the sources include them")
     parser.add_argument("headers")
     parser.add_argument("plan")
     args = parser.parse_args()
-    planner = Planner(os.path.abspath(args.root), args.include)
+    generated = []
+    if args.generated:
+        with open(args.generated, encoding="utf-8") as listed:
+            generated = [line.strip() for line in listed if line.strip()]
+    planner = Planner(os.path.abspath(args.root), args.include, generated)
     tiers = read_tiers(args.tiers)
     with open(args.headers, encoding="utf-8") as listed:
         headers = [line.strip() for line in listed if line.strip()]

@@ -2,13 +2,16 @@
 # units of up to LUMO_UNITY_MAX sources, so that the headers they share are read and instantiated, and their
 # inline functions compiled, once per unit. With LUMO_UNITY_PROGRAMS on (the test preset), only the test programs
 # and the tools are (the development server among them), whose sources nobody edits one at a time and waits on:
-# the layers' sources stay one object each there, for the rebuild after an edit. cmake/UnityPlan.py plans the units: runs of sources that follow one another, across the
-# folders of one feature and on into the next features (a hash of a feature's name decides where a unit starts, one
-# feature in LUMO_UNITY_SPREAD, so that a new source changes its own unit alone), ending before a source that
-# would clash with one already in the unit. A unit takes its first source's place, so that the objects, their
-# static constructors and the tests keep the order that the plain build gives them. The units include their
-# sources by paths relative to the checkout, so that their text is the same in every checkout and the compiler
-# cache hits across checkouts.
+# the layers' sources stay one object each there, for the rebuild after an edit. cmake/UnityPlan.py plans the
+# units: runs of sources that follow one another, across the folders of one feature and on into the next features
+# (a hash of a feature's name decides where a unit starts, one feature in LUMO_UNITY_SPREAD, so that a new source
+# changes its own unit alone), ending before a source that would clash with one already in the unit, or, with
+# LUMO_UNITY_COST set, that would take the unit's cost past it (cmake/UnityCost.py weighs a source by its size at
+# its folder's rate in cmake/UnityCosts.txt), so that no unit costs much more than the rest and none runs long
+# alone at the end of the build. A unit takes its first source's place, so that the objects, their static
+# constructors and the tests keep the order that the plain build gives them. The units include their sources by
+# paths relative to the checkout, so that their text is the same in every checkout and the compiler cache hits
+# across checkouts.
 #
 # A file that cannot share a unit (it defines file-local names that another file of its folder defines too, or
 # macros that leak), or that is heavy enough to build better beside the others, is named in cmake/UnityAlone.txt
@@ -19,6 +22,7 @@ option(LUMO_UNITY "Build every target's sources in units (unity build)" OFF)
 option(LUMO_UNITY_PROGRAMS "Build the sources of the test programs and the tools in units (unity build)" OFF)
 set(LUMO_UNITY_MAX 24 CACHE STRING "Sources per unity unit at most")
 set(LUMO_UNITY_SPREAD 3 CACHE STRING "One feature in this many starts a unity unit")
+set(LUMO_UNITY_COST 0 CACHE STRING "What a unity unit may cost at most, in the rates' seconds (0: no limit)")
 set(LUMO_UNITY_JOB_MB 2560 CACHE STRING "Memory that one compilation of a unit may take, in MB (LUMO_UNITY)")
 
 function(_lumo_collect_targets dir out)
@@ -244,7 +248,8 @@ function(lumo_unity_all)
   set(planner ${PROJECT_SOURCE_DIR}/cmake/UnityPlan.py)
   # The plan reads the file-local names of every source it batches: it is made again when one changes.
   file(STRINGS ${input} planned)
-  set(inputs ${planner} ${PROJECT_SOURCE_DIR}/scripts/check-names)
+  set(inputs ${planner} ${PROJECT_SOURCE_DIR}/cmake/UnityCost.py ${PROJECT_SOURCE_DIR}/cmake/UnityCosts.txt
+             ${PROJECT_SOURCE_DIR}/scripts/check-names)
   foreach(line IN LISTS planned)
     if(line MATCHES "^[^\t]+\t[0-9]+\tsource\t([^\t]+)$")
       list(APPEND inputs ${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1})
@@ -253,11 +258,13 @@ function(lumo_unity_all)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${planner} ${input} ${output} --batch ${LUMO_UNITY_MAX} --spread ${LUMO_UNITY_SPREAD}
-            --binary-dir ${CMAKE_BINARY_DIR}
+            --binary-dir ${CMAKE_BINARY_DIR} --budget ${LUMO_UNITY_COST}
     RESULT_VARIABLE failed ERROR_VARIABLE errors)
   if(failed)
     message(FATAL_ERROR "planning the unity units failed:\n${errors}")
   endif()
+  # The planner's cost budget and the recording of its rates, on a fixture of their own.
+  add_test(NAME Unity.plan COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/unity/UnityPlanTest.py)
   file(STRINGS ${output} plan)
   foreach(line IN LISTS plan)
     string(REGEX MATCH "^[^\t]+" target "${line}")

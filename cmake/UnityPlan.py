@@ -16,6 +16,12 @@ folder, or an overload of one of its file-local functions), which would not comp
 that leaves a macro behind, and after one that leaves a `using namespace` behind unless the next source gives the
 same directive itself. A source whose file-local name a header of the checkout
 declares too shares no unit with a source that includes that header, directly or through other headers.
+
+With `--budget` and `--costs`, a unit also ends before the source that would take its cost past the budget, so
+that the units cost about alike however their sources weigh: a unit of light sources takes up to `--batch` of them,
+a heavy source shares its unit with few. A source costs its size (a generated source, which does not exist yet
+when the plan is made, the size of the schema or list it is made from) at its folder's rate, as cmake/UnityCosts.txt
+records them from a build (cmake/UnityCosts.py).
 """
 import argparse
 import collections
@@ -23,6 +29,8 @@ import os
 import re
 import types
 import zlib
+
+import UnityCost
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ALIAS = re.compile(r"^(using|namespace) (\w+) = (.*);")
@@ -221,11 +229,28 @@ def starts_unit(name, spread):
     return zlib.crc32(name.encode()) % spread == 0
 
 
-def plan_run(sources, check_names, public, includes, batch, spread, binary_dir):
+class Budget:
+    """What a unit may cost at most (None: no limit), and what a source costs, in the rates' seconds."""
+
+    def __init__(self, limit, rates, weights):
+        self.limit, self.rates, self.weights = limit, rates, weights
+
+    def cost(self, path):
+        if self.limit is None:
+            return 0.0
+        return self.weights.weight(path) * self.rates.rate(self.weights.key(path)) / 1000
+
+    def exceeded(self, spent, cost):
+        return self.limit is not None and spent + cost > self.limit
+
+
+def plan_run(sources, check_names, public, includes, batch, spread, binary_dir, budget):
     """sources: [(root, path)] of one run; yields lists of them, one per unit."""
-    unit, defined, hidden, included, leaked, macros = [], {}, set(), set(), set(), False
+    unit, defined, hidden, included, leaked, macros, spent = [], {}, set(), set(), set(), False, 0.0
     for root, path in sources:
-        source = Source(check_names, public, includes, os.path.join(ROOT if root == "source" else binary_dir, path))
+        full = os.path.join(ROOT if root == "source" else binary_dir, path)
+        source = Source(check_names, public, includes, full)
+        cost = budget.cost(full)
         own = source.names
         clash = any(key in defined and defined[key] != value for key, value in own.items())
         # A file-local name that a header declares too clashes with that header wherever the unit includes it.
@@ -235,10 +260,12 @@ def plan_run(sources, check_names, public, includes, batch, spread, binary_dir):
         clash = clash or macros or not leaked <= source.usings
         new_feature = bool(unit) and feature(path) != feature(unit[-1][1])
         new_root = bool(unit) and root != unit[-1][0]
-        if unit and (len(unit) == batch or clash or new_root or (new_feature and starts_unit(feature(path), spread))):
+        full_unit = len(unit) == batch or budget.exceeded(spent, cost)
+        if unit and (full_unit or clash or new_root or (new_feature and starts_unit(feature(path), spread))):
             yield unit
-            unit, defined, hidden, included, leaked = [], {}, set(), set(), set()
+            unit, defined, hidden, included, leaked, spent = [], {}, set(), set(), set(), 0.0
         unit.append((root, path))
+        spent += cost
         defined.update(own)
         hidden |= source.hidden
         included |= source.includes
@@ -255,7 +282,11 @@ def main():
     parser.add_argument("--batch", type=int, required=True)
     parser.add_argument("--spread", type=int, required=True)
     parser.add_argument("--binary-dir", required=True)
+    parser.add_argument("--budget", type=float, default=0, help="what a unit may cost at most, 0 for no limit")
+    parser.add_argument("--costs", default=UnityCost.RATES, help="the recorded rates")
     args = parser.parse_args()
+    weights = UnityCost.Weights(args.binary_dir)
+    budget = Budget(args.budget if args.budget > 0 else None, UnityCost.Rates(args.costs), weights)
     check_names = load_check_names()
     public = public_names(check_names)
     includes = Includes()
@@ -267,7 +298,8 @@ def main():
     out = []
     units = collections.Counter()
     for (target, _), sources in runs.items():
-        for unit in plan_run(sources, check_names, public, includes, args.batch, max(args.spread, 1), args.binary_dir):
+        spread = max(args.spread, 1)
+        for unit in plan_run(sources, check_names, public, includes, args.batch, spread, args.binary_dir, budget):
             if len(unit) < 2:
                 continue
             out.extend(f"{target}\t{units[target]}\t{root}\t{path}\n" for root, path in unit)

@@ -192,7 +192,12 @@ class FeatureTables : public ::testing::Environment {
     ActorConfigs::GetFaBaoBaseConfig(1);
     ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
     ModelConfigMgr::Instance().GetFashionKindEffectCfg(0, false);
+    ModelConfigMgr::Instance().GetActorEffectCfg(0);
+    ModelConfigMgr::Instance().GetFabaoEffectCfg(0);
+    ModelConfigMgr::Instance().GetHorseModelConfig(0, 0);  // where a rider sits on each mount
     ActorConfigs::GetPetBaseConfig(1);
+    ActorConfigs::GetMonsterCfg(1);  // the cellar's boss and every battle's monsters
+    MonsterCfgMgr::Instance().GetMapItemCfg(0);
   }
 
  public:

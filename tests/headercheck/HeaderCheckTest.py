@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The header check's prefixes on a fixture: plans the headers of fix/ against tiers.txt, precompiles the tiers
 as the build does (cmake/ProjectPchBuild.cmake), compiles each header alone behind its prefix with the header
-check's flags, and compares the tier and the outcome with the table below. A header that does not include what it
-uses must fail behind its prefix as it fails without one.
+check's flags and through its compiler launcher (cmake/HeaderCheckCompile.sh), and compares the tier and the
+outcome with the table below. A header that does not include what it uses must fail behind its prefix as it fails
+without one.
 
 Usage: HeaderCheckTest.py <compiler> <flags file> <cmake> <scratch folder>
 """
@@ -13,6 +14,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+LAUNCHER = os.path.join(ROOT, "cmake", "HeaderCheckCompile.sh")
 
 # header: (the tier it takes, what the compiler says of it alone: None when it compiles)
 CASES = {
@@ -26,8 +28,12 @@ CASES = {
     "fix/MacroFirst.h": (None, None),
     "fix/AfterMacro.h": (None, None),
     "fix/Conditional.h": ("text", None),
-    "fix/Generated.h": (None, None),
+    "fix/Generated.h": ("lists", None),
+    "fix/Unlisted.h": (None, None),
 }
+# Made by the build, after the plan, which reads no such header: the first is named to the plan as a generated
+# header, the second is not.
+GENERATED = ("fix/NotMadeYet.h", "fix/NotListed.h")
 # Headers whose fault a larger prefix would hide: behind it, they compile.
 HIDDEN = (("fix/VectorAbove.h", "lists"), ("fix/ProjectAbove.h", "names"))
 
@@ -37,9 +43,12 @@ def plan(scratch):
     with open(listed, "w", encoding="utf-8") as out:
         out.write("".join(f"{header}\n" for header in CASES))
     plan_file = os.path.join(scratch, "plan.txt")
+    generated = os.path.join(scratch, "generated.txt")
+    with open(generated, "w", encoding="utf-8") as out:
+        out.write(f"{GENERATED[0]}\n")
     subprocess.run([sys.executable, os.path.join(ROOT, "cmake", "HeaderCheckPlan.py"), "--root", HERE, "--tiers",
                     os.path.join(HERE, "tiers.txt"), "--tier-dir", os.path.join(scratch, "tiers"), "--include", ".",
-                    listed, plan_file], check=True)
+                    "--generated", generated, listed, plan_file], check=True)
     with open(plan_file, encoding="utf-8") as lines:
         return dict(line.rstrip("\n").split("\t") for line in lines)
 
@@ -59,22 +68,29 @@ def precompile(cmake, compiler, flags_file, scratch, tier, project):
 
 
 def compiles(compiler, flags, scratch, header, prefix):
+    """Checks the header as the build does, through the check's compiler launcher; the object that tells the build
+    the check passed must be there exactly when the compiler succeeded."""
     source = os.path.join(scratch, "check.cpp")
     with open(source, "w", encoding="utf-8") as out:
         out.write(f'#include "{header}"\n')
-    command = [compiler, *flags, "-I", HERE, "-I", os.path.join(scratch, "generated"), *(prefix or [])]
-    result = subprocess.run(command + ["-c", source, "-o", os.path.join(scratch, "check.o")], capture_output=True,
-                            text=True)
-    return result.returncode == 0, result.stderr
+    obj = os.path.join(scratch, "check.o")
+    if os.path.exists(obj):
+        os.remove(obj)
+    command = [LAUNCHER, compiler, *flags, "-I", HERE, "-I", os.path.join(scratch, "generated"), *(prefix or [])]
+    result = subprocess.run(command + ["-c", source, "-o", obj], capture_output=True, text=True)
+    ok = result.returncode == 0
+    if ok != os.path.exists(obj):
+        return False, f"the launcher exited with {result.returncode} but {'left' if not ok else 'made no'} object\n"
+    return ok, result.stderr
 
 
 def main():
     compiler, flags_file, cmake, scratch = sys.argv[1:5]
     shutil.rmtree(scratch, ignore_errors=True)
     os.makedirs(os.path.join(scratch, "generated", "fix"))
-    # Made by the build, after the plan: the plan reads no such header.
-    with open(os.path.join(scratch, "generated", "fix", "NotMadeYet.h"), "w", encoding="utf-8") as out:
-        out.write("#pragma once\n#include <vector>\n")
+    for name in GENERATED:
+        with open(os.path.join(scratch, "generated", name), "w", encoding="utf-8") as out:
+            out.write("#pragma once\n#include <vector>\n")
     with open(flags_file, encoding="utf-8") as lines:
         flags = [line.strip() for line in lines if line.strip()]
     tiers = plan(scratch)

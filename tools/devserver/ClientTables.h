@@ -3,13 +3,12 @@
 // The client's own tables as the server reads them: the packed rows of one table from the build's content folder.
 // Each table is read once and kept for the process.
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "BattleCore/kernel/ResBinUtil.h"
+#include "Support/Files.h"
 #include "replay/ReplayHost.h"
 
 namespace devserver {
@@ -19,9 +18,9 @@ const std::vector<T>& ClientTable() {
   static std::vector<T> rows;
   static std::once_flag once;
   std::call_once(once, [] {
-    std::ifstream in(lumo::replay::DefaultContentDir() / "tables" / "ResBin" / (std::string(T::kName) + ".bytes"),
-                     std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    const std::vector<uint8_t> bytes = lumo::ReadFileBytes(lumo::replay::DefaultContentDir() / "tables" / "ResBin" /
+                                                           (std::string(T::kName) + ".bytes"))
+                                           .value_or(std::vector<uint8_t>{});
     if (bytes.empty()) return;
     ::PbReadBuf reader(bytes.data(), static_cast<int32_t>(bytes.size()));
     auto head = BattleCore::ResBinUtil::ParseHead(reader);

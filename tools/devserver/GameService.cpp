@@ -34,6 +34,14 @@ namespace {
 
 constexpr int32_t kRecvLimit = 512000;
 
+// The buffer that packages are packed into on this thread, kept from one package to the next: a fresh buffer of
+// the largest package's size, zeroed for every package, cost more than the packing itself.
+PbWriteBuf& PackingBuffer() {
+  thread_local PbWriteBuf buffer(kRecvLimit);
+  buffer.clearUsedData();
+  return buffer;
+}
+
 tcp::endpoint Loopback() { return tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0); }
 
 void Listen(tcp::acceptor& acceptor) {
@@ -318,7 +326,7 @@ void GameService::ClearScripts() {
 }
 
 void GameService::PushToRoles(const net::CSPkg& pkg, const GameConnection* except) {
-  PbWriteBuf buffer(kRecvLimit);
+  PbWriteBuf& buffer = PackingBuffer();
   if (pkg.pack(buffer) != 0) return;
   auto bytes = std::vector<uint8_t>(buffer.used().begin(), buffer.used().end());
   asio::post(io_->context, [this, bytes, except] {
@@ -340,7 +348,7 @@ std::vector<GameConnection*> GameService::RoleConnections() const {
 }
 
 void GameService::PushToAll(const net::CSPkg& pkg) {
-  PbWriteBuf buffer(kRecvLimit);
+  PbWriteBuf& buffer = PackingBuffer();
   if (pkg.pack(buffer) != 0) return;
   auto bytes = std::vector<uint8_t>(buffer.used().begin(), buffer.used().end());
   asio::post(io_->context, [this, bytes] {
@@ -421,7 +429,7 @@ void GameConnection::OnBytes(const uint8_t* data, size_t n) {
 
 void GameConnection::Send(const net::CSPkg& pkg) {
   if (!IsOpen()) return;
-  PbWriteBuf buffer(kRecvLimit);
+  PbWriteBuf& buffer = PackingBuffer();
   if (pkg.pack(buffer) != 0) {
     service_.Log("game: cannot pack " + std::to_string(pkg.Head.Cmd));
     return;

@@ -356,6 +356,23 @@ void PushChatAtLogin(GameContext& context, const StoredRole& role);
 void AddHeadHandlers(GameService& service);
 void GiveDefaultHeads(StoredRole& role);
 void AddHeadsTo(net::CSRoleBaseData& base, const StoredRole& role);
+// The worn head as the portrait fields of a record carry it (Head, HeadSex, HeadURL, HeadFrame): a head row, or a
+// photo with no head row.
+struct WornHead {
+  int32_t head = 0;
+  uint8_t sex = 0;
+  std::string url;
+  int32_t frame = 0;
+};
+WornHead WornHeadOf(const StoredRole& role);
+template <class Record>
+void SetWornHead(Record& record, const StoredRole& role) {
+  WornHead worn = WornHeadOf(role);
+  record.Head = worn.head;
+  record.HeadSex = worn.sex;
+  record.HeadURL = std::move(worn.url);
+  record.HeadFrame = worn.frame;
+}
 void PushHeadsAtLogin(GameContext& context, const StoredRole& role);
 // Mail, the store review, the community links and the app-store privilege: the sample mails a role finds at its
 // first login, the pushes of the role login, and the store review's activity.

@@ -357,16 +357,21 @@ void GiveDefaultHeads(StoredRole& role) {
   if (TitleRow(kWeekTitle) != nullptr) h.titles[kWeekTitle] = Now() + 7 * kSecondsPerDay;
 }
 
-void AddHeadsTo(net::CSRoleBaseData& base, const StoredRole& role) {
+WornHead WornHeadOf(const StoredRole& role) {
   const StoredHeads& h = role.heads;
   const StoredPhoto* photo = nullptr;
   for (const StoredPhoto& p : h.photos) {
     if (p.gid == h.photoGid) photo = &p;
   }
-  base.Head = photo != nullptr ? 0 : static_cast<int32_t>(h.headId);
-  base.HeadSex = photo != nullptr ? 0 : h.headSex;
-  base.HeadURL = photo != nullptr ? photo->file : std::string();
-  base.HeadFrame = static_cast<int32_t>(h.frame);
+  return {.head = photo != nullptr ? 0 : static_cast<int32_t>(h.headId),
+          .sex = photo != nullptr ? uint8_t{0} : h.headSex,
+          .url = photo != nullptr ? photo->file : std::string(),
+          .frame = static_cast<int32_t>(h.frame)};
+}
+
+void AddHeadsTo(net::CSRoleBaseData& base, const StoredRole& role) {
+  const StoredHeads& h = role.heads;
+  SetWornHead(base, role);
   base.ChatFrame = static_cast<int32_t>(h.chatFrame);
   base.TitleID = OwnsTitle(h, h.title) ? h.title : 0;
 }

@@ -102,6 +102,7 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   base.WeaponID = kSampleWeapon;
   base.PlayerLevel = static_cast<int32_t>(role.level);
   base.WorldID = role.worldId;
+  SetWornHead(base, role);
   base.ScreenData.Width = role.screenWidth;
   base.ScreenData.Height = role.screenHeight;
   auto& attr = data.PlayerData.AttrData;
@@ -322,14 +323,20 @@ std::vector<net::CSFinLevelStatDataEntry> PlayerRows(const net::CSNotifyEnterLev
     rows.push_back({.RoleID = base.RoleID,
                     .RoleName = base.RoleName,
                     .BodyType = base.BodyType,
+                    .Head = base.Head,
+                    .HeadSex = base.HeadSex,
+                    .HeadURL = base.HeadURL,
+                    .HeadFrame = base.HeadFrame,
                     .WorldID = base.WorldID,
                     .KillMonsterNum = KillsOf(req, base.RoleID)});
   }
-  rows.insert(rows.begin(), {.RoleID = role.roleId,
-                             .RoleName = role.name,
-                             .BodyType = static_cast<uint8_t>(role.bodyType),
-                             .WorldID = role.worldId,
-                             .KillMonsterNum = KillsOf(req, role.roleId)});
+  net::CSFinLevelStatDataEntry own{.RoleID = role.roleId,
+                                   .RoleName = role.name,
+                                   .BodyType = static_cast<uint8_t>(role.bodyType),
+                                   .WorldID = role.worldId,
+                                   .KillMonsterNum = KillsOf(req, role.roleId)};
+  SetWornHead(own, role);
+  rows.insert(rows.begin(), std::move(own));
   return rows;
 }
 

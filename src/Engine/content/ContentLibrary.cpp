@@ -4,13 +4,13 @@
 #include "Engine/content/AnimationStep.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "Engine/audio/AudioClip.h"
 #include "Engine/content/Atlas.h"
 #include "Engine/image/Image.h"
+#include "Support/Files.h"
 
 namespace engine {
 namespace {
@@ -34,11 +34,11 @@ void CheckName(std::string_view name, const char* what) {
 }
 
 std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::optional<std::vector<uint8_t>> bytes = lumo::ReadFileBytes(path);
+  if (!bytes) {
     throw std::runtime_error("cannot read " + path.string());
   }
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return std::move(*bytes);
 }
 
 }  // namespace

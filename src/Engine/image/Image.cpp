@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -59,6 +61,18 @@ std::optional<glm::uvec2> JpegSize(std::span<const uint8_t> b) {
   return std::nullopt;
 }
 
+// The rows of an RGBA32 surface, copied whole rather than pixel by pixel.
+std::vector<Color32> PixelsOf(const SDL_Surface& rgba) {
+  static_assert(sizeof(Color32) == 4 && std::is_trivially_copyable_v<Color32>);
+  std::vector<Color32> pixels;
+  pixels.reserve(static_cast<size_t>(rgba.w) * rgba.h);
+  for (int y = 0; y < rgba.h; ++y) {
+    const auto* row = reinterpret_cast<const Color32*>(static_cast<const uint8_t*>(rgba.pixels) + y * rgba.pitch);
+    pixels.insert(pixels.end(), row, row + rgba.w);
+  }
+  return pixels;
+}
+
 ImageError Failed(const std::string& what) { return {what + ": " + SDL_GetError()}; }
 
 }  // namespace
@@ -90,17 +104,17 @@ ImageResult<std::shared_ptr<Texture>> DecodeImage(std::span<const uint8_t> bytes
   if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxImageSide || decoded->h > kMaxImageSide) {
     return ImageError{"image size is out of range"};
   }
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) {
-    return Failed("cannot convert the image");
+  // A PNG with an alpha channel decodes straight into the texture's byte order; other images are converted.
+  SurfacePtr converted;
+  const SDL_Surface* rgba = decoded.get();
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!converted) {
+      return Failed("cannot convert the image");
+    }
+    rgba = converted.get();
   }
-  auto texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(name));
-  auto* dst = reinterpret_cast<uint8_t*>(texture->MutablePixels().data());
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(dst + static_cast<size_t>(y) * rgba->w * 4, static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  }
-  return texture;
+  return std::make_shared<Texture>(rgba->w, rgba->h, PixelsOf(*rgba), std::move(name));
 }
 
 ImageResult<std::vector<uint8_t>> EncodePng(const Texture& texture) {

@@ -22,6 +22,7 @@ void Component::SetEnabled(bool enabled) {
     return;
   }
   enabled_ = enabled;
+  Node::TouchHierarchy();
   if (!node_->ActiveInHierarchy()) {
     return;
   }

@@ -42,6 +42,7 @@ void Node::SetActive(bool active) {
   }
   bool wasActive = ActiveInHierarchy();
   activeSelf_ = active;
+  TouchHierarchy();
   HierarchyActiveChanged(wasActive);
 }
 
@@ -104,6 +105,8 @@ void Node::Adopt(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.node_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
+  TouchHierarchy();
   world_->Register(c);
   if (ActiveInHierarchy()) {
     c.RunAwake();

@@ -40,6 +40,11 @@ class Node final : public Object {
   // Survives scene loads; only roots can.
   bool IsPersistent() const { return persistent_; }
 
+  // Grows whenever a node is shown or hidden or moves in the tree, or a component is added, destroyed, enabled
+  // or disabled anywhere: what is worked out from a whole tree is kept while it stands.
+  static uint64_t HierarchyVersion() { return hierarchyVersion_; }
+  static void TouchHierarchy() { ++hierarchyVersion_; }
+
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -105,6 +110,8 @@ class Node final : public Object {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // Grows whenever a component is added to this node or destroyed on it.
+  uint64_t ComponentsVersion() const { return componentsVersion_; }
 
  private:
   friend class World;
@@ -138,6 +145,8 @@ class Node final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf_ of this node and all its ancestors
   bool persistent_ = false;
+  uint64_t componentsVersion_ = 0;
+  static inline uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine

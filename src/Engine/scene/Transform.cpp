@@ -97,6 +97,7 @@ void Transform::SetSiblingIndex(size_t index) {
     node_->GetWorld().SetRootIndex(*node_, index);
     return;
   }
+  Node::TouchHierarchy();
   auto& siblings = parent_->children_;
   std::erase(siblings, this);
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
@@ -159,6 +160,7 @@ std::string Transform::Path() const {
 }
 
 void Transform::Attach(Transform* parent, size_t index) {
+  Node::TouchHierarchy();
   parent_ = parent;
   if (parent != nullptr) {
     auto& siblings = parent->children_;
@@ -168,6 +170,7 @@ void Transform::Attach(Transform* parent, size_t index) {
 
 void Transform::Detach() {
   if (parent_ != nullptr) {
+    Node::TouchHierarchy();
     std::erase(parent_->children_, this);
     parent_ = nullptr;
   }
@@ -241,7 +244,13 @@ const Mat4& Transform::LocalToWorld() const {
   return world_;
 }
 
-Mat4 Transform::WorldToLocal() const { return SafeInverse(LocalToWorld()); }
+Mat4 Transform::WorldToLocal() const {
+  if (inverseDirty_ || dirty_) {
+    inverse_ = SafeInverse(LocalToWorld());
+    inverseDirty_ = false;
+  }
+  return inverse_;
+}
 
 Vec3 Transform::Position() const { return Vec3(LocalToWorld()[3]); }
 
@@ -297,6 +306,7 @@ uint64_t Transform::Version() const { return version_; }
 
 void Transform::MarkDirty() {
   dirty_ = true;
+  inverseDirty_ = true;
   ++version_;
   for (Transform* child : children_) {
     child->MarkDirty();

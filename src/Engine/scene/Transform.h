@@ -115,6 +115,10 @@ class Transform {
   Vec3 localScale_{1, 1, 1};
   mutable Mat4 world_{1};
   mutable bool dirty_ = true;
+  // The inverse of `world_`, kept until the transform or an ancestor changes: pointer hits test every graphic
+  // under the pointer against it.
+  mutable Mat4 inverse_{1};
+  mutable bool inverseDirty_ = true;
   uint64_t version_ = 0;
 };
 

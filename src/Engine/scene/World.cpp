@@ -168,8 +168,11 @@ void World::DestroyComponent(Component& component) {
     return;
   }
   component.RunDestroy();
+  ++component.node_->componentsVersion_;
+  Node::TouchHierarchy();
   if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
     components_[component.slot_] = nullptr;
+    firstGap_ = std::min(firstGap_, component.slot_);
   }
   freeComponents_.push_back(&component);
 }
@@ -180,7 +183,11 @@ void World::FreeDestroyed() {
   }
   // Freeing may run destructors that destroy more, so loop until nothing is left.
   while (!freeComponents_.empty() || !freeNodes_.empty()) {
-    PruneRunLists();
+    // Only a component still in a run list leaves a pointer behind that must go before it is freed.
+    if (std::any_of(freeComponents_.begin(), freeComponents_.end(),
+                    [](const Component* c) { return c->listed_ != 0; })) {
+      PruneRunLists();
+    }
     auto components = std::move(freeComponents_);
     freeComponents_.clear();
     for (Component* c : components) {
@@ -196,10 +203,21 @@ void World::FreeDestroyed() {
       nodes_.erase(node);
     }
   }
-  std::erase(components_, nullptr);
-  for (size_t i = 0; i < components_.size(); ++i) {
+  CloseGaps();
+}
+
+// The list keeps creation order, so the slots before the first gap stand as they are.
+void World::CloseGaps() {
+  if (firstGap_ >= components_.size()) {
+    firstGap_ = SIZE_MAX;
+    return;
+  }
+  const auto from = components_.begin() + static_cast<std::ptrdiff_t>(firstGap_);
+  components_.erase(std::remove(from, components_.end(), nullptr), components_.end());
+  for (size_t i = firstGap_; i < components_.size(); ++i) {
     components_[i]->slot_ = i;
   }
+  firstGap_ = SIZE_MAX;
 }
 
 void World::MarkPersistent(Node& root) {

@@ -141,6 +141,8 @@ class World : public lumo::Tracked {
   void DestroyNode(Node& node);
   void DestroyComponent(Component& component);
   void FreeDestroyed();
+  // Closes the gaps that destroyed components left in the update list.
+  void CloseGaps();
   void LoadPendingScene();
   double Now(TimeKind kind) const;
   Node& CloneTree(const Node& original, Transform* parent, CloneMap& map, std::vector<Component*>& made);
@@ -149,6 +151,8 @@ class World : public lumo::Tracked {
   std::vector<Node*> roots_;
   // Live components in creation order; destroyed ones become null and are swept at the end of the frame.
   std::vector<Component*> components_;
+  // The lowest slot of `components_` that a destroyed component emptied since the gaps were last closed.
+  size_t firstGap_ = SIZE_MAX;
   RunList runLists_[3];
   Walk walk_{};
   bool walking_ = false;

@@ -1,8 +1,8 @@
 #include "Engine/template/TemplateLibrary.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cctype>
+#include <set>
 #include <stdexcept>
 
 #include "Engine/content/ContentError.h"
@@ -13,6 +13,7 @@
 #include "Engine/template/TemplateResolve.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Layout.h"
+#include "Support/Files.h"
 
 namespace engine::tpl {
 
@@ -26,6 +27,34 @@ namespace {
 SpritePtr ContentSprite(std::string_view name) {
   std::string full = name.find('/') == std::string_view::npos ? "ui/" + std::string(name) : std::string(name);
   return ContentLibrary::Default().Sprite(full);
+}
+
+// A name the parser takes as it stands: letters, digits, '_', '-' and '.', and no layout or style word.
+bool PlainName(std::string_view name) {
+  return !name.empty() && !IsNodeWord(name) && std::ranges::all_of(name, [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.';
+  });
+}
+
+// The names of a file's templates, read off the lines at the left edge; none when such a line is not a plain
+// `template Name ...` header, which the parser then reports.
+std::optional<std::vector<std::string>> HeaderNames(std::string_view text) {
+  constexpr std::string_view kHeader = "template ";
+  std::vector<std::string> names;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty() || line.front() == ' ' || line.front() == '#') continue;
+    if (!line.starts_with(kHeader)) return std::nullopt;
+    std::string_view rest = line.substr(kHeader.size());
+    rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+    const std::string_view name = rest.substr(0, rest.find(' '));
+    if (!PlainName(name)) return std::nullopt;
+    names.emplace_back(name);
+  }
+  return names;
 }
 
 }  // namespace
@@ -44,8 +73,12 @@ TemplateLibrary& TemplateLibrary::Default() {
   return library;
 }
 
-void TemplateLibrary::AddText(std::string_view text, const std::string& file) {
+void TemplateLibrary::AddText(std::string_view text, const std::string& file) { AddParsed(text, file); }
+
+void TemplateLibrary::AddParsed(std::string_view text, const std::string& file) const {
   for (Template& t : ParseTemplates(text, file)) {
+    // A name that a pending file defines too is a duplicate of that file's, which comes first.
+    if (auto pending = pending_.find(t.name); pending != pending_.end()) ParsePending(pending->second);
     if (auto found = entries_.find(t.name); found != entries_.end()) {
       const TemplateNode& first = found->second.source.root;
       throw content::ContentError(
@@ -69,11 +102,42 @@ void TemplateLibrary::AddFolder(const std::filesystem::path& folder) {
   }
   std::ranges::sort(files);
   for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    AddText(text.str(), std::filesystem::relative(path, folder).generic_string());
+    std::string text = lumo::ReadFileText(path).value_or(std::string());
+    std::string file = std::filesystem::relative(path, folder).generic_string();
+    std::optional<std::vector<std::string>> names = HeaderNames(text);
+    if (names && CanPend(*names)) {
+      const size_t index = pendingFiles_.size();
+      for (const std::string& name : *names) pending_.emplace(name, index);
+      pendingFiles_.emplace_back(PendingFile{std::move(text), std::move(file), std::move(*names)});
+    } else {
+      AddParsed(text, file);
+    }
   }
+}
+
+bool TemplateLibrary::CanPend(const std::vector<std::string>& names) const {
+  std::set<std::string_view> seen;
+  return std::ranges::all_of(names, [&](const std::string& name) {
+    return seen.insert(name).second && !entries_.contains(name) && !pending_.contains(name);
+  });
+}
+
+void TemplateLibrary::ParsePending(size_t index) const {
+  if (index >= pendingFiles_.size() || !pendingFiles_[index]) return;
+  const PendingFile pending = std::move(*pendingFiles_[index]);
+  pendingFiles_[index].reset();
+  for (const std::string& name : pending.names) pending_.erase(name);
+  AddParsed(pending.text, pending.file);
+}
+
+void TemplateLibrary::ParseAllPending() const {
+  for (size_t i = 0; i < pendingFiles_.size(); ++i) ParsePending(i);
+}
+
+const TemplateLibrary::Entry* TemplateLibrary::Find(std::string_view name) const {
+  if (auto pending = pending_.find(name); pending != pending_.end()) ParsePending(pending->second);
+  auto found = entries_.find(name);
+  return found == entries_.end() ? nullptr : &found->second;
 }
 
 void TemplateLibrary::Check(const std::function<bool(std::string_view)>& knownSprite) const {
@@ -87,27 +151,32 @@ void TemplateLibrary::Check(const std::function<bool(std::string_view)>& knownSp
       }
     };
   }
+  ParseAllPending();
   for (const auto& [name, entry] : entries_) {
     CheckResolved(Resolved(name), ComponentRegistry::Default(), known);
   }
 }
 
-bool TemplateLibrary::Has(std::string_view name) const { return entries_.contains(name); }
+bool TemplateLibrary::Has(std::string_view name) const { return entries_.contains(name) || pending_.contains(name); }
 
 std::vector<std::string> TemplateLibrary::Names() const {
   std::vector<std::string> names;
   for (const auto& [name, entry] : entries_) {
     names.push_back(name);
   }
+  for (const auto& [name, file] : pending_) {
+    names.push_back(name);
+  }
+  std::ranges::sort(names);
   return names;
 }
 
 const TemplateLibrary::Entry& TemplateLibrary::Get(std::string_view name) const {
-  auto found = entries_.find(name);
-  if (found == entries_.end()) {
+  const Entry* found = Find(name);
+  if (found == nullptr) {
     throw std::runtime_error("no template '" + std::string(name) + "'");
   }
-  return found->second;
+  return *found;
 }
 
 TemplateNode TemplateLibrary::Resolved(std::string_view name) const {
@@ -115,8 +184,8 @@ TemplateNode TemplateLibrary::Resolved(std::string_view name) const {
   // The template's own root inherits its stock part by the header's ": Stock", never by its name's prefix.
   TemplateNode tnode = root;
   return Resolve(tnode, [this](std::string_view stock) -> const TemplateNode* {
-    auto found = entries_.find(stock);
-    return found == entries_.end() ? nullptr : &found->second.source.root;
+    const Entry* found = Find(stock);
+    return found == nullptr ? nullptr : &found->source.root;
   });
 }
 

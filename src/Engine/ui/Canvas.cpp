@@ -112,10 +112,42 @@ void Canvas::Prepare(bool force) {
       serial_.value != 0) {
     return;
   }
+  Collect();
+}
+
+void Canvas::PrepareForRaycast() {
+  if (!SortsAlone()) {
+    SortingCanvas().PrepareForRaycast();
+    return;
+  }
+  if (IsRootCanvas()) {
+    FitScreen();
+  }
+  LayoutRebuilder::RebuildDirty();
+  if (serial_.value != 0 && Unchanged()) {
+    return;
+  }
+  Collect();
+}
+
+bool Canvas::Unchanged() const {
+  if (preparedHierarchy_.value != Node::HierarchyVersion() || preparedSettings_.value != settingsVersion_) {
+    return false;
+  }
+  return std::all_of(maskClips_->begin(), maskClips_->end(), [](const MaskClip& m) {
+    const RectMask2D* mask = m.mask.Get();
+    return mask != nullptr && mask->ScreenClip() == m.clip;
+  });
+}
+
+void Canvas::Collect() {
   preparedFrame_.value = Time::FrameCount();
   preparedVersion_.value = RectTransform::Version();
+  preparedHierarchy_.value = Node::HierarchyVersion();
+  preparedSettings_.value = settingsVersion_;
   serial_.value = nextSerial_++;
   graphics_->clear();
+  maskClips_->clear();
   // Groups and masks above a nested canvas still apply to it.
   std::vector<Node*> above;
   for (Node* n = GetNode().Parent(); n != nullptr; n = n->Parent()) {
@@ -128,7 +160,7 @@ void Canvas::Prepare(bool force) {
       inherited.blocks = group->BlocksRaycasts() && (group->IgnoreParentGroups() || inherited.blocks);
     }
     if (auto* mask = EnabledOn(**it, &UiParts::masks)) {
-      RectI clip = mask->ScreenClip();
+      RectI clip = ClipOf(*mask);
       inherited.clip = inherited.clip ? inherited.clip->Intersect(clip) : clip;
     }
   }
@@ -136,36 +168,44 @@ void Canvas::Prepare(bool force) {
   Visit(GetNode(), inherited, index);
 }
 
+RectI Canvas::ClipOf(const RectMask2D& mask) {
+  RectI clip = mask.ScreenClip();
+  maskClips_->push_back({lumo::Ref<RectMask2D>(const_cast<RectMask2D*>(&mask)), clip});
+  return clip;
+}
+
 void Canvas::Visit(Node& node, Inherited inherited, int& index) {
   if (!node.ActiveSelf()) {
     return;
   }
-  if (&node != &GetNode()) {
-    if (auto* nested = EnabledOn(node, &UiParts::canvases); nested != nullptr && nested->SortsAlone()) {
-      return;
-    }
-  }
-  if (auto* group = EnabledOn(node, &UiParts::canvasGroups)) {
-    inherited.alpha = group->IgnoreParentGroups() ? group->Alpha() : inherited.alpha * group->Alpha();
-    inherited.blocks = group->BlocksRaycasts() && (group->IgnoreParentGroups() || inherited.blocks);
-  }
-  if (auto* mask = EnabledOn(node, &UiParts::masks)) {
-    RectI clip = mask->ScreenClip();
-    inherited.clip = inherited.clip ? inherited.clip->Intersect(clip) : clip;
-  }
   const UiParts* parts = RectTransform::PartsOf(node);
-  for (Graphic* graphic : parts != nullptr ? parts->graphics : std::vector<Graphic*>{}) {
-    if (!graphic->Enabled()) {
-      continue;
+  if (parts != nullptr) {
+    if (&node != &GetNode()) {
+      if (auto* nested = UiParts::FirstEnabled(parts->canvases); nested != nullptr && nested->SortsAlone()) {
+        return;
+      }
     }
-    auto& s = graphic->state_.value;
-    s.canvas = lumo::Ref<Canvas>(this);
-    s.serial = serial_.value;
-    s.drawIndex = index++;
-    s.clip = inherited.clip;
-    s.groupAlpha = inherited.alpha;
-    s.blocksRaycasts = inherited.blocks;
-    graphics_->push_back(graphic);
+    if (auto* group = UiParts::FirstEnabled(parts->canvasGroups)) {
+      inherited.alpha = group->IgnoreParentGroups() ? group->Alpha() : inherited.alpha * group->Alpha();
+      inherited.blocks = group->BlocksRaycasts() && (group->IgnoreParentGroups() || inherited.blocks);
+    }
+    if (auto* mask = UiParts::FirstEnabled(parts->masks)) {
+      RectI clip = ClipOf(*mask);
+      inherited.clip = inherited.clip ? inherited.clip->Intersect(clip) : clip;
+    }
+    for (Graphic* graphic : parts->graphics) {
+      if (!graphic->Enabled()) {
+        continue;
+      }
+      auto& s = graphic->state_.value;
+      s.canvas = lumo::Ref<Canvas>(this);
+      s.serial = serial_.value;
+      s.drawIndex = index++;
+      s.clip = inherited.clip;
+      s.groupAlpha = inherited.alpha;
+      s.blocksRaycasts = inherited.blocks;
+      graphics_->push_back(graphic);
+    }
   }
   for (size_t i = 0; i < node.ChildCount(); ++i) {
     Visit(*node.Child(i), inherited, index);

@@ -27,7 +27,7 @@ class Canvas : public Component, public IPixelSpaceRoot {
   float ScaleFactor() const;
 
   bool OverrideSorting() const { return overrideSorting_; }
-  void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+  void SetOverrideSorting(bool v) { SetSetting(overrideSorting_, v); }
   int SortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int v) { sortingOrder_ = v; }
   int SortingLayerId() const { return sortingLayer_; }
@@ -47,11 +47,24 @@ class Canvas : public Component, public IPixelSpaceRoot {
   // Lays out dirty layouts, fits a root to the screen and works out each graphic's draw order, mask and
   // group state. Runs once a frame from the first graphic that draws; raycasts run it again when needed.
   void Prepare(bool force = false);
+  // The same for a pointer's hit: lays out and fits as Prepare does, and works the graphics out again only when
+  // something that decides a hit changed since the last preparation (the tree of nodes and components, a
+  // group's or a canvas's setting, a mask's place). A graphic's own place and flags are read at each hit.
+  void PrepareForRaycast();
   // Graphics in draw order, back to front, of this sorting canvas (nested non-sorting canvases included).
   const std::vector<Graphic*>& Graphics() const { return graphics_.value; }
   // Every live canvas that sorts alone, front to back.
   static std::vector<Canvas*> SortingCanvases();
   uint64_t Serial() const { return serial_.value; }
+
+  // Sets a setting of a canvas or canvas group that decides what its graphics take, and notes the change.
+  template <class T>
+  static void SetSetting(T& field, T value) {
+    if (field != value) {
+      field = value;
+      ++settingsVersion_;
+    }
+  }
 
  protected:
   void OnEnable() override;
@@ -64,8 +77,19 @@ class Canvas : public Component, public IPixelSpaceRoot {
     bool interactable = true;
     std::optional<RectI> clip;
   };
+  // A mask met by the last preparation, and the clip it gave.
+  struct MaskClip {
+    lumo::Ref<RectMask2D> mask;
+    RectI clip;
+  };
   void FitScreen();
+  // Works out the graphics from the tree, after any fitting and layout.
+  void Collect();
   void Visit(Node& node, Inherited inherited, int& index);
+  // The clip of a mask, noted for the next raycast's check.
+  RectI ClipOf(const RectMask2D& mask);
+  // Whether the tree, the settings and every mask stand as the last preparation found them.
+  bool Unchanged() const;
 
   Vec2 reference_{750, 1334};
   float match_ = 0;
@@ -76,7 +100,11 @@ class Canvas : public Component, public IPixelSpaceRoot {
   Transient<int64_t> preparedFrame_;
   Transient<uint64_t> preparedVersion_;
   Transient<uint64_t> serial_;
+  Transient<uint64_t> preparedHierarchy_;
+  Transient<uint64_t> preparedSettings_;
+  Transient<std::vector<MaskClip>> maskClips_;
   static inline uint64_t nextSerial_ = 1;
+  static inline uint64_t settingsVersion_ = 1;
   static inline std::vector<Canvas*> live_;
 };
 
@@ -84,13 +112,13 @@ class Canvas : public Component, public IPixelSpaceRoot {
 class CanvasGroup : public Component {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float v) { alpha_ = std::clamp(v, 0.0f, 1.0f); }
+  void SetAlpha(float v) { Canvas::SetSetting(alpha_, std::clamp(v, 0.0f, 1.0f)); }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool v) { interactable_ = v; }
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
+  void SetBlocksRaycasts(bool v) { Canvas::SetSetting(blocksRaycasts_, v); }
   bool IgnoreParentGroups() const { return ignoreParentGroups_; }
-  void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+  void SetIgnoreParentGroups(bool v) { Canvas::SetSetting(ignoreParentGroups_, v); }
 
   // Whether the groups above a node let it be used.
   static bool AllowsInteraction(const Node& node);

@@ -173,7 +173,7 @@ PointerEventData& EventSystem::Data(int fingerId) {
 std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screen) const {
   std::vector<Graphic*> hits;
   for (Canvas* canvas : Canvas::SortingCanvases()) {
-    canvas->Prepare(true);
+    canvas->PrepareForRaycast();
     const auto& graphics = canvas->Graphics();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
       if ((*it)->Raycast(screen)) {
@@ -186,7 +186,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(glm::vec2 screen) const {
 
 Graphic* EventSystem::Raycast(glm::vec2 screen) const {
   for (Canvas* canvas : Canvas::SortingCanvases()) {
-    canvas->Prepare(true);
+    canvas->PrepareForRaycast();
     const auto& graphics = canvas->Graphics();
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
       if ((*it)->Raycast(screen)) {

@@ -132,14 +132,13 @@ T* At(Component* c, ptrdiff_t offset) {
 
 const UiParts& RectTransform::Parts() const {
   UiParts& p = parts_.value;
-  const auto& components = GetNode().Components();
-  bool valid = p.componentCount == components.size() &&
-               std::all_of(p.refs.begin(), p.refs.end(), [](const auto& r) { return r.Get() != nullptr; });
-  if (valid) {
+  const Node& node = GetNode();
+  if (p.componentsVersion == node.ComponentsVersion()) {
     return p;
   }
   p = UiParts();
-  p.componentCount = components.size();
+  p.componentsVersion = node.ComponentsVersion();
+  const auto& components = node.Components();
   std::vector<std::pair<Component*, ILayoutController*>> others;
   for (const auto& owned : components) {
     Component* c = owned.get();
@@ -150,7 +149,6 @@ const UiParts& RectTransform::Parts() const {
     if (!o.any) {
       continue;
     }
-    p.refs.emplace_back(c);
     if (auto* e = At<ILayoutElement>(c, o.element)) {
       p.elements.emplace_back(c, e);
     }

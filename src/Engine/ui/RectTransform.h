@@ -53,8 +53,7 @@ struct UiParts {
 
  private:
   friend class RectTransform;
-  size_t componentCount = SIZE_MAX;
-  std::vector<lumo::Ref<Component>> refs;
+  uint64_t componentsVersion = UINT64_MAX;  // of the node, when they were found
 };
 
 enum class RectEdge { Left, Right, Top, Bottom };

@@ -103,6 +103,11 @@ void DamageTips::CreateDamageTips(GameActor* actor, const BattleCore::DamageInfo
 
 void DamageTips::InitFromPool() {
   if (m_go.Get() == nullptr) {
+    // The parts found on an object that has gone with its canvas are gone too, even if none is made again.
+    m_rectTrans = nullptr;
+    m_text = nullptr;
+    m_textRect = nullptr;
+    m_outline = nullptr;
     engine::Node* root = DamageTipRoot();
     engine::Node* go = ZResources::AllocGameObject(kTipPath, root != nullptr ? &root->GetTransform() : nullptr);
     if (go == nullptr) return;

@@ -8,6 +8,7 @@
 #include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/boot/StartupUI.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "Support/Files.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -46,16 +47,8 @@ std::string AssetBundlePrepare::destAbDir() { return AssetBundleUtil::GetExternA
 std::optional<std::vector<uint8_t>> AssetBundlePrepare::ReadPackaged(const std::string& fileName, std::string& error) {
   // Unlike content files, a packaged file may be empty (an empty cab list).
   const std::string path = systemAbDir() + fileName;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
+  std::optional<std::vector<uint8_t>> bytes = lumo::ReadFileBytes(path);
+  if (!bytes) error = "cannot read " + path;
   return bytes;
 }
 

@@ -18,6 +18,8 @@ class ParamConfigMgr {
   float GetFloatParam(int32_t paramID) const;
   // The float truncated toward zero.
   int32_t GetIntParam(int32_t paramID) const { return static_cast<int32_t>(GetFloatParam(paramID)); }
+  // Replaces a parameter's value for the rest of the process; whoever reads it next sees the new one.
+  void SetFloatParam(int32_t paramID, float value) { m_dictVal[paramID] = value; }
 
  private:
   std::unordered_map<int32_t, float> m_dictVal;

@@ -40,17 +40,21 @@ void ShowTip(ResDef::TextDefine id) {
 
 GameClient::GameClient() {
   m_connectWatcher = std::make_unique<ClientConnectWatcher>(*this);
-  // The table's values replace the starting ones only when positive: a missing miss limit would read as 0 and
-  // close the connection in every frame.
+  ApplyParams();
+  CreateConnection();
+  ZLogger::Warning("GameClient timeout: {0}", m_dispatcher.Timeout());
+  m_logSinkId = engine::Log::Subscribe(engine::Log::Sink(this, &GameClient::LogHandler));
+}
+
+// Read again at each connection, so that a changed parameter holds from the next one. The table's values replace
+// the starting ones only when positive: a missing miss limit would read as 0 and close the connection in every frame.
+void GameClient::ApplyParams() {
   float duration = Param(ResDef::FuncIdDef::GameClientHeatBeatDurTime);
   int32_t retries = static_cast<int32_t>(Param(ResDef::FuncIdDef::GameClientHeatBeatRetryCount));
   if (duration > 0) m_heartBeatDurTime = duration;
   if (retries > 0) m_heatBeatTimeoutMaxCount = retries;
-  CreateConnection();
   float timeout = Param(ResDef::FuncIdDef::GameClientMsgTimeout);
   if (timeout > 0) m_dispatcher.SetTimeout(timeout);
-  ZLogger::Warning("GameClient timeout: {0}", m_dispatcher.Timeout());
-  m_logSinkId = engine::Log::Subscribe(engine::Log::Sink(this, &GameClient::LogHandler));
 }
 
 // An exception in a developer build shows in the client error window. The engine keeps no stack trace, so the
@@ -81,6 +85,7 @@ void GameClient::CreateConnection() {
 }
 
 bool GameClient::Connect(const std::string& host, int32_t port, bool reconnect) {
+  ApplyParams();
   m_lastNetErrCode = 0;
   m_lastHbTime = 0;
   m_heatBeatTimeoutNum = 0;

@@ -78,6 +78,8 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
 
  private:
   void LogHandler(engine::LogLevel level, std::string_view message);
+  // The heartbeat's interval and miss limit and the answers' time-out, from the global parameters.
+  void ApplyParams();
   void CreateConnection();
   bool PackAndSend(const net::CSPkg& request);
   void TickHeartBeat();

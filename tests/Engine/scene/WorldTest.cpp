@@ -104,6 +104,46 @@ TEST_F(EngineTest, UpdatesFollowMovesBetweenShownAndHiddenParentsAndOutlastASwee
   EXPECT_EQ(updates, (std::map<std::string, int>{{"after", 5}, {"doomed", 1}, {"mover", 2}, {"waiting", 2}}));
 }
 
+// Hears the application pause, which goes to every live component in creation order.
+struct Pausable : Component {
+  Pausable(Journal* journal, std::string tag, bool updates) : journal(journal), tag(std::move(tag)), updates(updates) {}
+  Journal* journal;
+  std::string tag;
+  bool updates;
+
+ protected:
+  void Update() override {
+    if (!updates) Component::Update();  // leaves the update list after its first frame
+  }
+  void OnApplicationPause(bool) override { journal->push_back(tag); }
+};
+
+// Destroyed components leave gaps anywhere in the world's list, among components that still update and ones that
+// have left the update list; freeing them closes the gaps and the others keep their order and their place.
+TEST_F(EngineTest, FreeingDestroyedComponentsKeepsTheOthersInCreationOrder) {
+  std::vector<Pausable*> made;
+  auto make = [&](int i) {
+    made.push_back(
+        &world.CreateNode("n" + std::to_string(i)).AddComponent<Pausable>(&journal, std::to_string(i), i % 2 == 0));
+  };
+  for (int i = 0; i < 6; ++i) make(i);
+  world.Step();  // the odd ones have left the update list by now
+  world.Destroy(*made[1]);
+  world.Destroy(*made[4]);
+  world.Step(2);
+  make(6);
+  world.Destroy(*made[3]);
+  world.Destroy(*made[0]);
+  world.Step();
+  make(7);
+  world.Destroy(*made[7]);
+  world.Step();
+  world.Destroy(*made[5]);  // found in its place after the list was closed up twice
+  world.Step();
+  world.SetPaused(true);
+  EXPECT_EQ(journal, (Journal{"2", "6"}));
+}
+
 TEST_F(EngineTest, PathsFindNodesAndSkipDestroyedOnes) {
   Node& canvas = world.CreateNode("Canvas");
   Node& dialog = world.CreateNode("Dialog", &canvas.GetTransform());
@@ -219,6 +259,33 @@ TEST(Transform, LookingStraightDownIsPitchNinety) {
   EXPECT_TRUE(glm::all(glm::epsilonEqual(euler, Vec3(90, 0, 0), 1e-3f))) << euler.x << " " << euler.y << " " << euler.z;
   Vec3 round = rotation::ToEuler(rotation::Euler({30, 200, 370}));
   EXPECT_TRUE(glm::all(glm::epsilonEqual(round, Vec3(30, 200, 10), 1e-3f)));
+}
+
+// The inverse is kept between uses, and follows every change of the transform and of its ancestors.
+TEST_F(EngineTest, TheWorldToLocalMatrixFollowsTheTransformAndItsAncestors) {
+  Node& parent = world.CreateNode("parent");
+  Node& child = world.CreateNode("child", &parent.GetTransform());
+  Transform& t = child.GetTransform();
+  auto fresh = [&t] { return glm::inverse(t.LocalToWorld()); };
+  auto expectFresh = [&](const char* after) {
+    const Mat4 kept = t.WorldToLocal();
+    const Mat4 expected = fresh();
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_TRUE(glm::all(glm::epsilonEqual(kept[c], expected[c], 1e-5f))) << after;
+    }
+  };
+  t.SetLocalPosition({1, 2, 3});
+  expectFresh("its own move");
+  parent.GetTransform().SetLocalPose({4, 0, 0}, rotation::Euler({0, 30, 0}), {2, 2, 2});
+  expectFresh("the parent's move");
+  t.SetLocalScale({1, 3, 1});
+  expectFresh("its own scale");
+  Node& other = world.CreateNode("other");
+  other.GetTransform().SetLocalPosition({0, -5, 0});
+  t.SetParent(&other.GetTransform(), false);
+  expectFresh("a new parent");
+  other.GetTransform().SetLocalScale({0, 1, 1});
+  EXPECT_EQ(t.WorldToLocal(), Mat4(0.0f)) << "a zero scale collapses the inverse";
 }
 
 TEST_F(EngineTest, ReparentingKeepsTheWorldPoseWithNegativeAndZeroScale) {

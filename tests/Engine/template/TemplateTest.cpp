@@ -1,6 +1,10 @@
 // The template format: parsing, stock parts, checks and the nodes it builds.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "../ui/UiTest.h"
 #include "Engine/content/ContentError.h"
@@ -221,6 +225,91 @@ TEST_F(TemplateTest, InstancesAreIndependentClones) {
   // The list view and its scroll view point into their own copy.
   auto* scroll = FindNode(b, "m_goBody/m_goScrollRect").GetComponent<ui::ScrollRect>();
   EXPECT_EQ(scroll->Content(), &ui::RectTransform::Of(FindNode(b, "m_goBody/m_goScrollRect/m_goContent")));
+}
+
+// A folder of template files, removed with the fixture.
+class TemplateFolderTest : public TemplateTest {
+ protected:
+  ~TemplateFolderTest() override { std::filesystem::remove_all(folder); }
+  void Write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name, std::ios::binary) << text;
+  }
+  TemplateLibrary Fresh() {
+    return TemplateLibrary([this](std::string_view name) { return name == "panel" ? sprite : nullptr; });
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("lumo-templates-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+// A folder's files are parsed when one of their templates is first asked for, stock parts of other files included.
+TEST_F(TemplateFolderTest, AFolderIsParsedFileByFileAsItsTemplatesAreAskedFor) {
+  Write("a/Stock.ui", kStock);
+  Write("b/Tasks.ui", kTasks);
+  Write("c/Broken.ui", "template Broken +Canvas\r\n  m_textX \"open\r\n");
+  TemplateLibrary lib = Fresh();
+  lib.AddFolder(folder);  // the broken line is not read yet
+  EXPECT_TRUE(lib.Has("MenPaiTaskUI"));
+  EXPECT_TRUE(lib.Has("Broken"));
+  EXPECT_FALSE(lib.Has("Nope"));
+  const std::vector<std::string> names = lib.Names();
+  EXPECT_EQ(names, (std::vector<std::string>{"Bar", "Broken", "Button", "Card", "Dialog", "LoopList", "MenPaiTaskUI"}));
+  Node& ui = lib.Instantiate("MenPaiTaskUI", &canvasNode->GetTransform());
+  EXPECT_EQ(FindNode(ui, "m_textTitle").GetComponent<ui::Text>()->GetText(), "Sect tasks");
+  try {
+    lib.Resolved("Broken");
+    ADD_FAILURE() << "a broken file parsed";
+  } catch (const content::ContentError& e) {
+    EXPECT_EQ(e.File(), "c/Broken.ui");
+    EXPECT_EQ(e.Line(), 2);
+    EXPECT_NE(e.Reason().find("unclosed quote"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(lib.Instantiate("Nope"), std::runtime_error);
+}
+
+// What the header lines already show wrong is reported by the folder's reading, as the parser words it.
+TEST_F(TemplateFolderTest, NamesTwiceAndBadHeadersAreReportedWhenTheFolderIsRead) {
+  struct Case {
+    const char* second;
+    const char* file;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"template Dialog w=10", "b/Again.ui", 1, "duplicate template 'Dialog', first at a/Stock.ui:2"},
+      {"template Twice\ntemplate Twice", "b/Again.ui", 2, "duplicate template 'Twice', first at b/Again.ui:1"},
+      {"template a/b", "b/Again.ui", 1, "a plain name"},
+      {"template : Dialog", "b/Again.ui", 1, "a template needs a name"},
+      {"\ttemplate X", "b/Again.ui", 1, "tabs"},
+      {"m_textX \"loose\"", "b/Again.ui", 1, "expected `template Name`"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(folder);
+    Write("a/Stock.ui", kStock);
+    Write("b/Again.ui", c.second);
+    TemplateLibrary lib = Fresh();
+    try {
+      lib.AddFolder(folder);
+      ADD_FAILURE() << c.second;
+    } catch (const content::ContentError& e) {
+      EXPECT_EQ(e.File(), c.file) << c.second;
+      EXPECT_EQ(e.Line(), c.line) << c.second;
+      EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+    }
+  }
+  // A text added later that names a template of a file still unread is a duplicate of that file's.
+  std::filesystem::remove_all(folder);
+  Write("a/Stock.ui", kStock);
+  TemplateLibrary lib = Fresh();
+  lib.AddFolder(folder);
+  try {
+    lib.AddText("template Card", "Later.ui");
+    ADD_FAILURE() << "a second Card was taken";
+  } catch (const content::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("first at a/Stock.ui:7"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

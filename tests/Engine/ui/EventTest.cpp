@@ -44,6 +44,71 @@ TEST_F(UiTest, RaycastsStopAtNearlyClearImagesAndPassThroughWhereAsked) {
   }
 }
 
+// A raycast works the canvas's graphics out again only when something that decides a hit changed since the last
+// one: each change here comes between two raycasts with no frame, draw or layout between them.
+TEST_F(UiTest, RaycastsSeeEveryChangeOfTheTreeSinceTheLastOne) {
+  auto& back = MakeImage("back", nullptr, {600, 600});
+  Node& hidden = Make("hidden");
+  hidden.SetActive(false);
+  // The mask shows only its own 100 x 100; the image inside it reaches far past it.
+  Node& mask = Make("mask", nullptr, {100, 100});
+  mask.AddComponent<RectMask2D>();
+  auto& masked = MakeImage("masked", &mask, {600, 600});
+  auto& front = MakeImage("front", nullptr, {300, 300});
+  auto at = [&](Vec2 canvasPoint) {
+    Vec2 window = Screen(canvasPoint);
+    return EventSystem::Current().Raycast({window.x, UiScreen::Size().y - window.y});
+  };
+  ASSERT_EQ(at({0, 0}), &front);
+  ASSERT_EQ(at({200, 0}), &back) << "outside the mask, the masked image takes nothing";
+
+  struct Case {
+    const char* what;
+    std::function<void()> apply;
+    Vec2 point;
+    Graphic* hit;
+  };
+  Image* added = nullptr;
+  Canvas* nested = nullptr;
+  const Case cases[] = {
+      {"the front image disabled", [&] { front.SetEnabled(false); }, {0, 0}, &masked},
+      {"enabled again", [&] { front.SetEnabled(true); }, {0, 0}, &front},
+      {"a graphic added on top", [&] { added = &MakeImage("added", nullptr, {50, 50}); }, {0, 0}, nullptr},
+      {"the added one destroyed", [&] { world.Destroy(added->GetNode()); }, {0, 0}, &front},
+      {"moved under a hidden parent",
+       [&] { front.GetTransform().SetParent(&hidden.GetTransform(), false); },
+       {0, 0},
+       &masked},
+      {"moved back, behind the others",
+       [&] {
+         front.GetTransform().SetParent(&canvasNode->GetTransform(), false);
+         front.GetTransform().SetAsFirstSibling();
+       },
+       {0, 0},
+       &masked},
+      {"the mask disabled", [&] { mask.GetComponent<RectMask2D>()->SetEnabled(false); }, {200, 0}, &masked},
+      {"the mask enabled again", [&] { mask.GetComponent<RectMask2D>()->SetEnabled(true); }, {200, 0}, &back},
+      {"the mask moved by its transform alone",
+       [&] { mask.GetTransform().SetLocalPosition({200, 0, 0}); },
+       {200, 0},
+       &masked},
+      {"a canvas that sorts alone, behind its parent",
+       [&] {
+         nested = &mask.AddComponent<Canvas>();
+         nested->SetSortingOrder(-1);
+         nested->SetOverrideSorting(true);
+       },
+       {200, 0},
+       &back},
+      {"the canvas sorting with its parent again", [&] { nested->SetOverrideSorting(false); }, {200, 0}, &masked},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    Graphic* expected = c.hit != nullptr ? c.hit : added;
+    EXPECT_EQ(at(c.point), expected) << c.what;
+  }
+}
+
 TEST_F(UiTest, ClicksBubbleToTheNearestHandlerAndADragCancelsTheClick) {
   std::vector<std::string> journal;
   Node& card = Make("card", nullptr, {300, 300});

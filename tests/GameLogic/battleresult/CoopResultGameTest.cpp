@@ -9,6 +9,7 @@
 
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr uint64_t kInviter = 777005;  // a sample player whose invitation the server keeps open
 constexpr int32_t kCoopLevel = 1011;
+constexpr int32_t kGoldMask = 4;  // a sample head of sex 0
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   constexpr float kSlack = 0.5f;
@@ -48,8 +50,17 @@ void AnswerWithTheTeam(Game& game) {
     res.IsWin = 1;
     res.BootyList.AwardItem.push_back(
         {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = 100});
-    res.PlayerStatDataList = {{.RoleID = context.connection.roleId, .RoleName = "Kai", .KillMonsterNum = 7},
-                              {.RoleID = kInviter, .RoleName = "Iron Willow", .KillMonsterNum = 4}};
+    // A head that fits either body, and a photo, which the kill row cannot draw: the body's default head.
+    res.PlayerStatDataList = {{.RoleID = context.connection.roleId,
+                               .RoleName = "Kai",
+                               .BodyType = static_cast<uint8_t>(net::RoleBodyType::ROLE_BODY_MALE),
+                               .Head = kGoldMask,
+                               .KillMonsterNum = 7},
+                              {.RoleID = kInviter,
+                               .RoleName = "Iron Willow",
+                               .BodyType = static_cast<uint8_t>(net::RoleBodyType::ROLE_BODY_MALE),
+                               .HeadURL = "photo/iron-willow.png",
+                               .KillMonsterNum = 4}};
     context.Reply(res);
   });
 }
@@ -80,8 +91,14 @@ TEST_F(GameTest, ACoopResultListsTheTeamClearOfTheOtherPanelsAndOnTheCanvas) {
   int shownRows = 0;
   engine::Node* root = window->Lookup("m_rectKillInfo/m_rectKillRoot");
   ASSERT_NE(root, nullptr);
+  const char* heads[] = {"ui/icon_coin", "ui/icon_scroll"};  // the gold mask, the male body's default head
   for (const engine::Transform* row : root->GetTransform().Children()) {
     if (!row->GetNode().ActiveSelf()) continue;
+    const engine::Node* iconNode = row->GetNode().Find("m_imgIcon");
+    ASSERT_NE(iconNode, nullptr);
+    const auto* icon = iconNode->GetComponent<engine::ui::Image>();
+    ASSERT_TRUE(icon != nullptr && icon->GetSprite() != nullptr);
+    if (shownRows < 2) EXPECT_EQ(icon->GetSprite()->name, heads[shownRows]);
     ++shownRows;
     const engine::Rect rect = engine::ui::RectTransform::Of(const_cast<engine::Node&>(row->GetNode())).WorldRect();
     EXPECT_TRUE(OnCanvas(rect)) << "a kill row lies off the canvas";

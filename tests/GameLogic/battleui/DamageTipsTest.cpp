@@ -5,6 +5,7 @@
 
 #include "../battle/FxTestSupport.h"
 #include "../battle/core/BattleTestSupport.h"
+#include "../foundation/audio/FakeResources.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
@@ -101,6 +102,22 @@ TEST_F(DamageTipsTest, NumbersPastTheCapAreDroppedAndExpiredOnesGoBackToThePool)
   EXPECT_TRUE(reused->GameObject()->ActiveSelf());
   EXPECT_EQ(GameMemPool<DamageTips>::Instance().FreeCount(), freeBefore + static_cast<size_t>(cap) - 1)
       << "the number came from the pool with its object";
+}
+
+TEST_F(DamageTipsTest, APooledNumberWhoseObjectHasGoneAndCannotBeMadeAgainKeepsNoneOfItsParts) {
+  ASSERT_TRUE(Show(Hit(10)).has_value());
+  engine::Node* object = DamgeTipsCtrl::Last(&monster)->GameObject();
+  driver.Step(75);  // back to the pool, with its object
+  ASSERT_EQ(DamgeTipsCtrl::GetTipsNum(), 0);
+  world.Destroy(*object);
+  driver.Step();
+  ZResources::RegistImp(std::make_shared<testing::FakeResources>());  // which makes no number's object
+  DamageTips::CreateDamageTips(&monster, Hit(11), 0);
+  ASSERT_EQ(DamgeTipsCtrl::GetTipsNum(), 1);
+  EXPECT_EQ(DamgeTipsCtrl::Last(&monster)->GameObject(), nullptr);
+  EXPECT_EQ(DamgeTipsCtrl::Last(&monster)->Text(), nullptr);
+  driver.Step(75);
+  EXPECT_EQ(DamgeTipsCtrl::GetTipsNum(), 0);
 }
 
 TEST_F(DamageTipsTest, QuickHitsOnOneActorStackInLanesInsteadOfCoveringEachOther) {

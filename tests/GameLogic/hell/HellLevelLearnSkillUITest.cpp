@@ -21,12 +21,24 @@ namespace {
 
 class HellLevelLearnSkillUITest : public testing::UITest {
  protected:
-  void TearDown() override { UISys::Mgr().CloseWindow<HellLevelLearnSkillUI>(); }
+  // The server's clock is far past any level's start, however long this process has run.
+  void SetUp() override { TimeUtil::SetServerTime(1'800'000'000, 0); }
+  void TearDown() override {
+    UISys::Mgr().CloseWindow<HellLevelLearnSkillUI>();
+    TimeUtil::ServerTime = m_serverTime;
+    TimeUtil::ServerTimeGreenwich = m_greenwich;
+    TimeUtil::lastUpdateSeverTime = m_lastUpdate;
+  }
   HellLevelLearnSkillUI* Open(std::vector<int32_t> skills) {
     GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, static_cast<int32_t>(skills.size()), skills);
     driver.Step(6);
     return mgr().GetWindow<HellLevelLearnSkillUI>();
   }
+
+ private:
+  uint64_t m_serverTime = TimeUtil::ServerTime;
+  int32_t m_greenwich = TimeUtil::ServerTimeGreenwich;
+  float m_lastUpdate = TimeUtil::lastUpdateSeverTime;
 };
 
 TEST_F(HellLevelLearnSkillUITest, TheCountdownRunsFromTheLevelsStartAndAReRollKeepsIt) {

@@ -146,6 +146,36 @@ TEST_F(LoginWindowsTest, AnAccountWithoutRolesIsRecommendedTheNewWorlds) {
   EXPECT_EQ(Ids(list->RecommendItems()), (std::vector<int32_t>{25, 24}));
 }
 
+// The account panel's title, labels, fields and button each keep a space of their own inside the panel, apart
+// from the others.
+TEST_F(LoginWindowsTest, TheAccountPanelsPartsLieInsideItAndClearOfEachOther) {
+  testing::LoadSampleDirectory(15);
+  Open<MainLoginUI>();
+  driver.Step(kFps / 2);                     // the auto login finds no stored account and shows the account panel
+  driver.Screenshot("login-account-panel");  // drawn, so laid out
+  const std::string panel = "m_rectContainer/m_itemSwitchActFrame";
+  auto rect = [&](const std::string& path) {
+    return engine::ui::RectTransform::Of(driver.Find(PathOf("MainLoginUI", path))).WorldRect();
+  };
+  const engine::Rect frame = rect(panel);
+  std::vector<std::pair<std::string, engine::Rect>> parts;
+  for (const char* name : {"m_goTitle", "m_textUserLabel", "m_inputUser", "m_textPwdLabel", "m_inputPwd", "m_btnLogin"})
+    parts.emplace_back(name, rect(panel + "/" + name));
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const engine::Rect& a = parts[i].second;
+    EXPECT_TRUE(a.x >= frame.x && a.y >= frame.y && a.x + a.w <= frame.x + frame.w && a.y + a.h <= frame.y + frame.h)
+        << parts[i].first;
+    for (size_t j = i + 1; j < parts.size(); ++j) {
+      // Parts that touch look as cramped as parts that overlap: each keeps a margin of a few points.
+      constexpr float kMargin = 4;
+      const engine::Rect& b = parts[j].second;
+      EXPECT_FALSE(a.x - kMargin < b.x + b.w && b.x < a.x + a.w + kMargin && a.y - kMargin < b.y + b.h &&
+                   b.y < a.y + a.h + kMargin)
+          << parts[i].first << " touches " << parts[j].first;
+    }
+  }
+}
+
 TEST_F(LoginWindowsTest, StartIsRefusedUntilTheAgreementIsTickedAndTheTickIsStored) {
   testing::LoadSampleDirectory(15);
   Open<MainLoginUI>();

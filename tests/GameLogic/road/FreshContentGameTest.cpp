@@ -47,6 +47,14 @@ void BuildContentAsTheReadmeSays(const fs::path& folder) {
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "build.log");
 }
 
+// The content that the build's own content step made, by the same command, copied into a fresh folder to be
+// changed there: the test that builds it anew is the one above.
+void CopyTheBuildsContent(const fs::path& out) {
+  fs::remove_all(out);
+  fs::create_directories(out.parent_path());
+  fs::copy(testpaths::ProgramFolder().parent_path() / "content", out, fs::copy_options::recursive);
+}
+
 // "SkillDisp/4001.json" of the error line "... SkillDisp/4001.json cannot be loaded".
 std::string FirstMissingTimeline(const std::string& line) {
   const size_t from = line.find("SkillDisp/") + std::string("SkillDisp/").size();
@@ -100,7 +108,8 @@ TEST_F(GameTest, SecondStartOnTheFreshContent) {
 // The package of a content folder without its skill timelines, as content built apart from the build had it.
 TEST_F(GameTest, AStageWithoutItsBattleDataDoesNotStartAndSaysWhichFile) {
   const fs::path content = game.Folder() / "content";
-  BuildContentAsTheReadmeSays(content);
+  CopyTheBuildsContent(content / "out");
+  ASSERT_TRUE(fs::exists(content / "out" / "battle" / "SkillDisp" / "4001.json")) << "the battle data is built";
   fs::remove_all(content / "out" / "battle" / "SkillDisp");
   lumo::content::PackBundles(testpaths::SourceRoot() / "content", content / "out");
   fs::remove_all(content / "package");

@@ -2,11 +2,9 @@
 
 // The game's tables of the built content, read from its folder as the client reads them from its bundles.
 
-#include <fstream>
-#include <iterator>
-
 #include "Engine/content/ContentLibrary.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "Support/Files.h"
 
 namespace LumoGame::testing {
 
@@ -16,10 +14,7 @@ class BuiltGameTables : public IResBinSource {
   // "Config/ResBin/TextConfig" -> <content>/tables/ResBin/TextConfig.bytes
   std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
     const std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+    return lumo::ReadFileBytes(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"));
   }
   void UnloadBinResource(const std::string&) override {}
   bool PreferLooseFiles() const override { return false; }

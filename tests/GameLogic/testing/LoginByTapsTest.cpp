@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/Tip_NetDisconn.h"
 #include "GameLogic/model/DataCenterSys.h"
@@ -27,6 +28,7 @@
 #include "GameProto/net/MartialArt.h"
 #include "GameProto/net/Talent.h"
 #include "GameProto/net/Task.h"
+#include "GameProto/res/FuncParamIds.h"
 #include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
@@ -120,13 +122,17 @@ TEST_F(GameTest, TheWebWorldSaysItCannotBeReachedFromTheDesktop) {
   EXPECT_EQ(UISys::Mgr().GetUIWindowByType("WaitingUI"), nullptr) << "no spinner is left waiting";
 }
 
-void EnterAsVeteran(Game& game) {
-  game.Start();
+void LogInAsVeteran(Game& game) {
   game.Authenticate("veteran", "veteran");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
   ASSERT_NE(CurPlayerData(), nullptr);
+}
+
+void EnterAsVeteran(Game& game) {
+  game.Start();
+  LogInAsVeteran(game);
 }
 
 TEST_F(GameTest, TheVeteranEntersWithItsItemsCurrencyAndLevel) {
@@ -195,6 +201,18 @@ bool Shown() {
 
 constexpr const char* kReconnect = "Tip_NetDisconn/m_goContanier/m_btnReconnect";
 
+// The session's limits as the global parameters set them, lowered from five seconds: a heartbeat every second and
+// two seconds for an answer, read at each connection. A silent server is then found out, and each automatic
+// attempt given up, in a few seconds instead of half a minute; the attempts, their number and the prompt stay
+// the game's own.
+void ShortenTheSessionsLimits() {
+  auto set = [](ResDef::FuncIdDef id, float seconds) {
+    ParamConfigMgr::Instance().SetFloatParam(static_cast<int32_t>(id), seconds);
+  };
+  set(ResDef::FuncIdDef::GameClientHeatBeatDurTime, 1);
+  set(ResDef::FuncIdDef::GameClientMsgTimeout, 2);
+}
+
 // A silent server uses up the automatic attempts; the prompt then offers one more, or the login screen.
 void SilenceUntilThePrompt(Game& game) {
   game.Server().Game().SetSilent(true);
@@ -203,7 +221,11 @@ void SilenceUntilThePrompt(Game& game) {
 }
 
 TEST_F(GameTest, TheDisconnectPromptReconnectsTheSamePlayerOrReturnsToTheLoginScreen) {
-  EnterAsVeteran(game);
+  game.Start();
+  ShortenTheSessionsLimits();
+  LogInAsVeteran(game);
+  ASSERT_EQ(GameClient::Instance().HeartBeatDurTime(), 1.0f);
+  ASSERT_EQ(GameClient::Instance().Dispatcher().Timeout(), 2.0f);
   const PlayerData* player = CurPlayerData();
   SilenceUntilThePrompt(game);
   game.Screenshot("game-net-disconnect");

@@ -342,7 +342,14 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   const uint32_t paid = ServerGold() - goldBefore;
   EXPECT_GT(paid, 0u);
   ASSERT_EQ(probe_.results[0].PlayerStatDataList.size(), 1u);
-  EXPECT_EQ(probe_.results[0].PlayerStatDataList[0].RoleID, probe_.roleId);
+  const net::CSFinLevelStatDataEntry& own = probe_.results[0].PlayerStatDataList[0];
+  EXPECT_EQ(own.RoleID, probe_.roleId);
+  // The kill row and the battle's start data carry the worn head, so that the result draws it.
+  const devserver::StoredHeads worn = server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->heads;
+  EXPECT_NE(worn.headId, 0u);
+  EXPECT_EQ(own.Head, static_cast<int32_t>(worn.headId));
+  EXPECT_EQ(own.HeadSex, worn.headSex);
+  EXPECT_EQ(host_.enter->PlayerData.at(0).PlayerData.BaseData.Head, static_cast<int32_t>(worn.headId));
   ASSERT_TRUE(StepUntil([&] { return roleDataPushes_ == 1; }));
   EXPECT_EQ(CurPlayerData()->Gold, goldBefore + paid);
   // Time ran out: the battle is lost, so the road stays where it was and no experience is paid.

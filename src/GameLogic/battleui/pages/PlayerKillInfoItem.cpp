@@ -3,6 +3,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/friend/FriendNetMsgMgr.h"
@@ -23,6 +24,17 @@ constexpr const char* kSelfColor = "66ff7f";
 constexpr const char* kOtherColor = "ffd966";
 
 bool IsFriend(uint64_t roleId) { return FriendMgr::Instance().IsFriend(roleId); }
+
+// The head table is keyed by head and sex. A head of sex 0 fits either body, and a photo or an unknown head shows
+// the body's default head, so that no row is left with an empty frame.
+const ResDef::HeadConfig* KillRowHead(const net::CSFinLevelStatDataEntry& entry) {
+  HeadConfigMgr& heads = HeadConfigMgr::Instance();
+  const auto head = static_cast<uint32_t>(entry.Head);
+  if (const auto* row = heads.GetHeadCfg(ResBinUtil::Make64Key(head, entry.HeadSex))) return row;
+  if (const auto* row = heads.GetHeadCfg(ResBinUtil::Make64Key(head, static_cast<uint32_t>(entry.BodyType))))
+    return row;
+  return heads.GetDefHeadCfg(static_cast<int32_t>(entry.BodyType));
+}
 
 }  // namespace
 
@@ -48,10 +60,7 @@ bool PlayerKillInfoItem::CanAddFriend() const {
 void PlayerKillInfoItem::SetData(const net::CSFinLevelStatDataEntry& entry, int32_t maxKillNum) {
   m_playerData = entry;
   m_textKill->SetText(G::R(ResDef::TextDefine::LabelId21180007, entry.KillMonsterNum));
-  const uint64_t headKey = (static_cast<uint64_t>(static_cast<uint32_t>(entry.Head)) << 32) | entry.BodyType;
-  if (const ResDef::HeadConfig* head = HeadConfigMgr::Instance().GetHeadCfg(headKey)) {
-    UICommonCfg::SetSprite(*m_imgIcon, head->Icon);
-  }
+  if (const ResDef::HeadConfig* head = KillRowHead(entry)) UICommonCfg::SetSprite(*m_imgIcon, head->Icon);
   auto& bar = engine::ui::RectTransform::Of(m_imgBar->GetNode());
   const float fraction = maxKillNum > 0 ? static_cast<float>(entry.KillMonsterNum) / static_cast<float>(maxKillNum) : 0;
   bar.SetSizeDelta({m_killBarMaxWidth * fraction, bar.SizeDelta().y});

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
+#include "BattleCore/ContentTables.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/move/MoveAgent.h"
+#include "BattleCore/skills/SkillDispReader.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/caster/SkillElemHandleFactory.h"
 #include "BattleCore/skills/caster/SkillTestSupport.h"
 
 namespace BattleCore {
@@ -70,6 +76,34 @@ TEST(SkillTranslateHandleTest, DashesRunAheadOrBackForTheirTimeAndEndOnTheGround
     b.Step();
     EXPECT_EQ(b.player->Position(), moved);  // the dash has ended
   }
+}
+
+// An element that fails its check is dropped from the play, and whatever waits on it never happens: a dash
+// without a speed once left the storm that follows it unraised.
+TEST(SkillTranslateHandleTest, EverySampleTimelinesDashesAndChainsPassTheirChecks) {
+  const fs::path folder = ContentDir() / "battle" / "SkillDisp";
+  ASSERT_TRUE(fs::is_directory(folder)) << folder;
+  int checked = 0;
+  auto check = [&](const std::string& file, const auto& elems) {
+    for (const auto& elem : elems) {
+      const auto handle = SkillElemHandleFactory::Create(elem);
+      ASSERT_NE(handle, nullptr) << file;
+      std::string field;
+      EXPECT_EQ(handle->CheckElementConfig(field), "") << file << " " << field;
+      ++checked;
+    }
+  };
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const std::string json((std::istreambuf_iterator<char>(in)), {});
+    std::string error;
+    const auto disp = SkillDispReader::TryRead(json, error);
+    ASSERT_NE(disp, nullptr) << entry.path().filename() << ": " << error;
+    check(entry.path().filename().string(), disp->m_allElemTranslate);
+    check(entry.path().filename().string(), disp->m_allElemLightChain);
+  }
+  EXPECT_GT(checked, 3) << "the sample dashes";
 }
 
 TEST(SkillSummonNpcHandleTest, SummonsMonstersOfTheCasterSideWithTwoDrawsEach) {

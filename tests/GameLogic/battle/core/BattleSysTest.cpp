@@ -214,7 +214,8 @@ TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
   }
   unknown.StartParam.LevelID = 999999;
   const std::string unknownFile = Write(unknown, "unknown.bin");
-  world.Step(120);  // the recorded battle's last effects play out
+  // The recorded battle's last effects play out, however long the skill they belong to lasts.
+  StepWhile([] { return EffectSys::Instance().LiveEffectCount() > 0; });
   const int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
   const size_t actors = ActorManager::Instance().ActorCount();
   const size_t effects = EffectSys::Instance().LiveEffectCount();

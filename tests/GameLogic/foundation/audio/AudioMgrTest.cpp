@@ -114,6 +114,7 @@ class AudioMgrTest : public engine::testing::EngineTest {
     tables.Put(Rows());
     tables.Put(std::vector<SoundSkillHitMatConfig>{{1, 2, 0, 50}, {1, 2, 3, 51}, {1, 3, 1, 52}});
     // The game's own table may have been read by an earlier test: the manager reads these rows again.
+    StopGamePlays();
     AudioConfigMgr::Instance() = AudioConfigMgr();
     for (const char* name : {"click", "a", "b", "c"}) Clip(name, 0.3f);
     Clip("short", 0.1f);
@@ -126,8 +127,28 @@ class AudioMgrTest : public engine::testing::EngineTest {
     AudioSys::Instance().OnInit();
   }
   void TearDown() override {
+    // Later tests read the game's own sound table, not these rows.
+    StopGamePlays();
+    ResBinUtil::SetSource(nullptr);
+    AudioConfigMgr::Instance() = AudioConfigMgr();
     ZResources::RegistImp(nullptr);
     engine::Audio::Close();
+  }
+
+  // The game's own manager lives for the process: plays that earlier tests left in it (a button's click) hold
+  // items of the sound table that these tests replace, and count against the limits checked here.
+  static void StopGamePlays() {
+    AudioMgr& game = AudioSys::GameMgr();
+    for (auto type : {AudioEffectGroupType::UIEffect, AudioEffectGroupType::WorldEffect}) {
+      AudioEffectGroup* group = game.EffectGroup(type);
+      if (group == nullptr) continue;
+      const std::vector<BaseAudioPlayData*> plays = group->PlayList();
+      for (BaseAudioPlayData* play : plays) game.StopAudioClip(play->AudioGID);
+    }
+    for (auto type : {AudioBgType::AudioBgLevel, AudioBgType::AudioBgUI}) {
+      if (AudioBgmPlayData* slot = game.BgmGroup().Slot(type)) slot->StopBgm();
+    }
+    game.BgmGroup().FreeToStopPlayData();
   }
 
   static std::vector<int32_t>& settings() {

@@ -191,6 +191,38 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsAndSt
   TeamSys::Instance().OnRoleLogout();
 }
 
+// In a team that earns the extra award the tip names it, its text inside its own box and the box on the canvas,
+// clear of the team's seats and of the enter button.
+TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheButton) {
+  Open(Progress({{1011, 0}}));
+  auto member = [](uint64_t roleId, uint8_t captain, int32_t seat) {
+    return net::CSBattleTeamPlayerEntry{
+        .RoleBaseData = {.RoleID = roleId, .RoleName = "Iron Willow"}, .IsCaptain = captain, .TeamIndex = seat};
+  };
+  TeamSys::Instance().OnNotifyTeamPlayerData(
+      {.LevelID = 1011, .TeamPlayerData = {member(5001, 1, 0), member(7001, 0, 1)}});
+  driver.Step(2);
+  const char* tip = "TopLayer/m_textTeamExtraAwardTips";
+  ASSERT_TRUE(page->Require(tip).ActiveInHierarchy());
+  driver.Screenshot("home-level-page-team-tip");
+  const auto* text = page->Require(tip).GetComponent<engine::ui::Text>();
+  EXPECT_NE(text->GetText().find("extra"), std::string::npos) << text->GetText();
+  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+  const engine::Rect box = rect(tip);
+  const engine::ui::TextLayout& drawn = text->Layout();
+  EXPECT_LE(drawn.size.x, box.w + 0.5f) << text->GetText();
+  EXPECT_LE(drawn.size.y, box.h + 0.5f) << text->GetText();
+  EXPECT_GE(box.x, 0.0f);
+  EXPECT_LE(box.x + box.w, 750.0f);
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  for (const char* other : {"TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter", "TopLayer/m_goTeammate"}) {
+    if (page->Require(other).ActiveInHierarchy()) EXPECT_FALSE(overlap(box, rect(other))) << other;
+  }
+  TeamSys::Instance().OnRoleLogout();
+}
+
 TEST_F(MainLevelPageTest, AWonLevelMovesTheSelectionToTheNextStage) {
   MainLevelPage& shown = Open(Progress({{1011, 0}}));
   CurPlayerData()->LevelData().InitData(Progress({{1011, 1}, {1012, 0}}));
