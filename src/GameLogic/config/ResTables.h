@@ -6,14 +6,19 @@
 // The members are defined below the classes rather than inside them, so that each table the game holds is
 // instantiated once: a family's list (GameLogic/tables/<Family>.list) makes the header GameLogic/tables/<Family>.h,
 // which declares its tables `extern template class`, and the one source that instantiates them. The sources that
-// read a table then compile a call, not the table's lookup, load and reader.
+// read a table then compile a call, not the table's lookup, load and reader. Declaring a table's class still
+// makes its includers instantiate the class itself, so a keyed table keeps its rows in a map of one type per key
+// type (ResRowIndex) and hands out a typed view of it, not a map of its own row type.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/config/ResBinUtil.h"
@@ -76,14 +81,80 @@ void ResDataBase<T>::Missing(const std::string& key) {
   throw std::out_of_range(lumo::Format("table {0} has no row {1}", T::kName, key));
 }
 
+}  // namespace LumoGame
+
+// The row maps of the key types of nearly every table, made once in ResTables.cpp.
+extern template class lumo::OrderedMap<uint32_t, const void*, LumoGame::KeyHash<uint32_t>>;
+extern template class lumo::OrderedMap<int32_t, const void*, LumoGame::KeyHash<int32_t>>;
+extern template class lumo::OrderedMap<uint64_t, const void*, LumoGame::KeyHash<uint64_t>>;
+
+namespace LumoGame {
+
+// The rows of a keyed table by key, in file order. Every table of one key type keeps its rows in this one map
+// type, so that a table's class costs its includers no hash map and list of its own.
+template <class K>
+using ResRowIndex = lumo::OrderedMap<K, const void*, KeyHash<K>>;
+
+// A table's typed view of its rows by key, in file order: what ResDictionary::Data returns.
+template <class K, class T>
+class ResRowMap {
+ public:
+  using Index = ResRowIndex<K>;
+  // A key and its row.
+  using value_type = std::pair<const K&, const T*>;
+
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = ResRowMap::value_type;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = value_type;
+
+    iterator() = default;
+    explicit iterator(typename Index::const_iterator it) : it_(it) {}
+    value_type operator*() const { return {it_->first, static_cast<const T*>(it_->second)}; }
+    iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++it_;
+      return before;
+    }
+    bool operator==(const iterator& other) const { return it_ == other.it_; }
+
+   private:
+    typename Index::const_iterator it_;
+  };
+  using const_iterator = iterator;
+
+  explicit ResRowMap(const Index& index) : index_(&index) {}
+
+  size_t Size() const { return index_->Size(); }
+  bool Empty() const { return index_->Empty(); }
+  bool Contains(const K& key) const { return index_->Contains(key); }
+  // The key's row, or null.
+  const T* Find(const K& key) const {
+    const void* const* row = index_->Find(key);
+    return row ? static_cast<const T*>(*row) : nullptr;
+  }
+  iterator begin() const { return iterator(index_->begin()); }
+  iterator end() const { return iterator(index_->end()); }
+
+ private:
+  const Index* index_;
+};
+
 // One row per key.
 template <class K, class T>
 class ResDictionary : public ResDataBase<T> {
  public:
-  using Map = lumo::OrderedMap<K, const T*, KeyHash<K>>;
+  using Map = ResRowMap<K, T>;
 
   void Init(std::function<K(const T&)> convKey) { m_convKey = std::move(convKey); }
-  const Map& Data();
+  Map Data();
   const T* Find(const K& key);
   const T& At(const K& key);
 
@@ -93,19 +164,18 @@ class ResDictionary : public ResDataBase<T> {
   bool Build() override;
 
   std::function<K(const T&)> m_convKey;
-  Map m_data;
+  ResRowIndex<K> m_data;
 };
 
 template <class K, class T>
-auto ResDictionary<K, T>::Data() -> const Map& {
+auto ResDictionary<K, T>::Data() -> Map {
   this->CheckLoad();
-  return m_data;
+  return Map(m_data);
 }
 
 template <class K, class T>
 const T* ResDictionary<K, T>::Find(const K& key) {
-  auto* found = Data().Find(key);
-  return found ? *found : nullptr;
+  return Data().Find(key);
 }
 
 template <class K, class T>

@@ -51,10 +51,10 @@ class ItemConfigMgr : public Singleton<ItemConfigMgr> {
     return m_weaponSkillConfigCfgDic.Find(weaponModelId);
   }
 
-  const auto& GetDicEquiCfg() { return m_dictEquipCfg.Data(); }
-  const auto& GetDicFashionCfg() { return m_dictFashionCfg.Data(); }
-  const auto& GetStoneConfigDict() { return m_dictStoneCfg.Data(); }
-  const auto& GetDictEquipStarLvConfig() { return m_dictEquipUpStarLvCfg.Data(); }
+  auto GetDicEquiCfg() { return m_dictEquipCfg.Data(); }
+  auto GetDicFashionCfg() { return m_dictFashionCfg.Data(); }
+  auto GetStoneConfigDict() { return m_dictStoneCfg.Data(); }
+  auto GetDictEquipStarLvConfig() { return m_dictEquipUpStarLvCfg.Data(); }
   // Every goods row in file order.
   std::vector<const ResDef::GoodsConfig*> GetAllGoosdCfg();
 

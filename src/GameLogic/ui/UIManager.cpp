@@ -197,6 +197,65 @@ void UIManager::Unregister(UIWindow* window) {
 
 void UIManager::OnWindowFreed(UIWindow* window) { Unregister(window); }
 
+UIWindow* UIManager::ShowWindowByName(const std::string& name, WindowMaker make) {
+  if (!CanOpen()) {
+    return nullptr;
+  }
+  if (UIWindow* existing = GetUIWindowByType(name)) {
+    ShowWindow(existing);
+    return existing;
+  }
+  UIWindow* window = Register(make(), name);
+  if (!CreateWindowByType(window, name)) {
+    return nullptr;
+  }
+  ShowWindow(window);
+  return window;
+}
+
+void UIManager::ShowWindowAsyncByName(const std::string& name, WindowMaker make, bool showWait,
+                                      lumo::Callback<void(UIWindow*)> onOpened) {
+  if (!CanOpen()) {
+    onOpened(nullptr);
+    return;
+  }
+  if (ZUIDependForceSync(name)) {
+    onOpened(ShowWindowByName(name, make));
+    return;
+  }
+  UIWindow* existing = GetUIWindowByType(name);
+  if (existing == nullptr) {
+    UIWindow* window = Register(make(), name);
+    CreateWindowByTypeAsync(window, name, showWait, [onOpened](UIWindow* made) {
+      onOpened(made != nullptr && !made->IsDestroyed() ? made : nullptr);
+    });
+    return;
+  }
+  if (existing->IsInLoading()) {
+    GetWindowAsyncByName(name, std::move(onOpened));
+    return;
+  }
+  ShowWindow(existing);
+  onOpened(existing);
+}
+
+void UIManager::GetWindowAsyncByName(const std::string& name, lumo::Callback<void(UIWindow*)> onLoaded) {
+  UIWindow* window = GetUIWindowByType(name);
+  if (window == nullptr) {
+    return;
+  }
+  if (!window->IsInLoading()) {
+    onLoaded(window);
+    return;
+  }
+  lumo::Ref<UIWindow> ref(window);
+  window->AddOnLoadingOverAction(lumo::Callback<void()>(window, [ref, onLoaded] {
+    if (ref) {
+      onLoaded(ref.Get());
+    }
+  }));
+}
+
 UIWindow* UIManager::GetUIWindowByType(const std::string& name) const {
   auto found = m_typeToInst.find(name);
   return found == m_typeToInst.end() ? nullptr : found->second;

@@ -129,6 +129,19 @@ class UIManager : public lumo::Tracked {
  private:
   friend class UIWindow;
 
+  // Makes a new window of a class, for the untyped members below.
+  using WindowMaker = std::unique_ptr<UIWindow> (*)();
+  template <class T>
+  static std::unique_ptr<UIWindow> MakeWindow() {
+    return std::unique_ptr<UIWindow>(new T());
+  }
+  // The work of ShowWindow, ShowWindowAsync and GetWindowAsync for a window's key, made by `make` when it is new:
+  // the templates only name the class and cast the window back, so that opening a window compiles one call.
+  UIWindow* ShowWindowByName(const std::string& name, WindowMaker make);
+  void ShowWindowAsyncByName(const std::string& name, WindowMaker make, bool showWait,
+                             lumo::Callback<void(UIWindow*)> onOpened);
+  void GetWindowAsyncByName(const std::string& name, lumo::Callback<void(UIWindow*)> onLoaded);
+
   bool CreateWindowByType(UIWindow* window, const std::string& name);
   void CreateWindowByTypeAsync(UIWindow* window, const std::string& name, bool showWait,
                                std::function<void(UIWindow*)> onCreated);
@@ -175,71 +188,18 @@ class UIManager : public lumo::Tracked {
 
 template <class T>
 T* UIManager::ShowWindow() {
-  if (!CanOpen()) {
-    return nullptr;
-  }
-  const std::string name = GetWindowTypeName<T>();
-  if (auto* existing = dynamic_cast<T*>(GetUIWindowByType(name))) {
-    ShowWindow(existing);
-    return existing;
-  }
-  auto owned = std::make_unique<T>();
-  T* window = owned.get();
-  Register(std::move(owned), name);
-  if (!CreateWindowByType(window, name)) {
-    return nullptr;
-  }
-  ShowWindow(window);
-  return window;
+  return dynamic_cast<T*>(ShowWindowByName(GetWindowTypeName<T>(), &MakeWindow<T>));
 }
 
 template <class T>
 void UIManager::ShowWindowAsync(lumo::Callback<void(T*)> onOpened, bool showWait) {
-  if (!CanOpen()) {
-    onOpened(nullptr);
-    return;
-  }
-  const std::string name = GetWindowTypeName<T>();
-  if (ZUIDependForceSync(name)) {
-    T* window = ShowWindow<T>();
-    onOpened(window);
-    return;
-  }
-  UIWindow* existing = GetUIWindowByType(name);
-  if (existing == nullptr) {
-    auto owned = std::make_unique<T>();
-    T* window = owned.get();
-    Register(std::move(owned), name);
-    CreateWindowByTypeAsync(window, name, showWait, [onOpened](UIWindow* made) {
-      auto* typed = dynamic_cast<T*>(made);
-      onOpened(typed != nullptr && !typed->IsDestroyed() ? typed : nullptr);
-    });
-    return;
-  }
-  if (existing->IsInLoading()) {
-    GetWindowAsync<T>(std::move(onOpened));
-    return;
-  }
-  ShowWindow(existing);
-  onOpened(dynamic_cast<T*>(existing));
+  ShowWindowAsyncByName(GetWindowTypeName<T>(), &MakeWindow<T>, showWait,
+                        [onOpened](UIWindow* window) { onOpened(dynamic_cast<T*>(window)); });
 }
 
 template <class T>
 void UIManager::GetWindowAsync(lumo::Callback<void(T*)> onLoaded) {
-  UIWindow* window = GetUIWindowByType(GetWindowTypeName<T>());
-  if (window == nullptr) {
-    return;
-  }
-  if (!window->IsInLoading()) {
-    onLoaded(dynamic_cast<T*>(window));
-    return;
-  }
-  lumo::Ref<UIWindow> ref(window);
-  window->AddOnLoadingOverAction(lumo::Callback<void()>(window, [ref, onLoaded] {
-    if (ref) {
-      onLoaded(dynamic_cast<T*>(ref.Get()));
-    }
-  }));
+  GetWindowAsyncByName(GetWindowTypeName<T>(), [onLoaded](UIWindow* window) { onLoaded(dynamic_cast<T*>(window)); });
 }
 
 template <class T, class Self>

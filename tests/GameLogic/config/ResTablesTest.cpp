@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResTables.h"
 #include "GameProto/res/Param.h"
@@ -51,6 +56,22 @@ TEST_F(ResTablesTest, RepeatedKeyKeepsTheRowsBeforeIt) {
   EXPECT_EQ(table.Find(11)->Content, "row2");
   EXPECT_EQ(table.Find(13), nullptr);
   EXPECT_TRUE(table.RawList().empty());
+}
+
+TEST_F(ResTablesTest, DataWalksTheRowsInFileOrder) {
+  scope.Put(Texts({30, 10, 20}));
+  LumoGame::ResDictionary<uint32_t, TextConfig> table;
+  table.Init([](const TextConfig& r) { return r.ID; });
+  std::vector<std::pair<uint32_t, std::string>> walked;
+  for (const auto& [id, row] : table.Data()) walked.emplace_back(id, row->Content);
+  const std::vector<std::pair<uint32_t, std::string>> expected{{30, "row1"}, {10, "row2"}, {20, "row3"}};
+  EXPECT_EQ(walked, expected);
+  const auto rows = table.Data();
+  EXPECT_TRUE(rows.Contains(10));
+  EXPECT_FALSE(rows.Contains(40));
+  EXPECT_EQ(rows.Find(20), &table.At(20));
+  EXPECT_EQ(rows.Find(40), nullptr);
+  EXPECT_EQ(std::distance(rows.begin(), rows.end()), 3);
 }
 
 TEST_F(ResTablesTest, GroupsKeepFileOrder) {
