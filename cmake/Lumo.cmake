@@ -180,3 +180,18 @@ function(lumo_program name)
   endforeach()
   target_link_libraries(${name} PRIVATE lumo_flags ${ARG_LIBS})
 endfunction()
+
+# lumo_runs_after(<target> <dependency>...): <target> is a program that reads what each dependency makes when it
+# runs (`content`, the built content; or a program it starts beside it), so it is linked only once they are built.
+# Its sources compile meanwhile: add_dependencies would hold every one of them until the content and its builder,
+# with all the libraries that builder links, were done, and leave the processors idle at the start of a build.
+function(lumo_runs_after target)
+  foreach(dependency IN LISTS ARGN)
+    if(dependency STREQUAL "content")
+      get_property(made GLOBAL PROPERTY LUMO_CONTENT_STAMP)
+    else()
+      set(made $<TARGET_FILE:${dependency}>)
+    endif()
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${made})
+  endforeach()
+endfunction()

@@ -98,7 +98,9 @@ TEST_F(GameTest, ACoopResultListsTheTeamClearOfTheOtherPanelsAndOnTheCanvas) {
     ASSERT_NE(iconNode, nullptr);
     const auto* icon = iconNode->GetComponent<engine::ui::Image>();
     ASSERT_TRUE(icon != nullptr && icon->GetSprite() != nullptr);
-    if (shownRows < 2) EXPECT_EQ(icon->GetSprite()->name, heads[shownRows]);
+    if (shownRows < 2) {
+      EXPECT_EQ(icon->GetSprite()->name, heads[shownRows]);
+    }
     ++shownRows;
     const engine::Rect rect = engine::ui::RectTransform::Of(const_cast<engine::Node&>(row->GetNode())).WorldRect();
     EXPECT_TRUE(OnCanvas(rect)) << "a kill row lies off the canvas";

@@ -218,7 +218,9 @@ TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheBu
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   };
   for (const char* other : {"TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter", "TopLayer/m_goTeammate"}) {
-    if (page->Require(other).ActiveInHierarchy()) EXPECT_FALSE(overlap(box, rect(other))) << other;
+    if (page->Require(other).ActiveInHierarchy()) {
+      EXPECT_FALSE(overlap(box, rect(other))) << other;
+    }
   }
   TeamSys::Instance().OnRoleLogout();
 }
