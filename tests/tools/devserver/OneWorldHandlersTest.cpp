@@ -1,20 +1,25 @@
 // Two players of one world on the server: a message reaches every player of its channel and only the partner of
 // a private one, a friend is found by name or number, and an application, its acceptance, a stamina gift and an
 // ended friendship reach the other player at once, or wait in its stored role while it is away. The detail of
-// another player answers that player's own stored figures.
+// another player answers that player's own stored figures, and the feeds name no player for what it never did.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/Chat.h"
+#include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/Friend.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/RoleDetail.h"
+#include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/RoleFight.h"
+#include "devserver/SampleData.h"
 #include "devserver/StageProgress.h"
 
 namespace {
@@ -211,6 +216,47 @@ TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {
   kai_->Clear();
   Send(*kai_, net::CSRoleDetailReq{.RoleID = 77, .WorldID = kWorld});
   EXPECT_EQ(kai_->Received<net::CSRoleDetailRes>().at(0).Result.Ret, 20240084);
+}
+
+TEST_F(OneWorldHandlersTest, ATeamAcrossTooWideALevelGapIsRefusedAndSaysHowWideOneMayBe) {
+  const net::CSInviteFriendBattleReq invite{.RoleList = {{.RoleID = mira_->roleId, .WorldID = kWorld}},
+                                            .LevelID = 9401,
+                                            .LevelDiffcult = 1};
+  Send(*kai_, invite);  // level 12 and 30
+  ASSERT_EQ(kai_->Received<net::CSInviteFriendBattleRes>().size(), 1u);
+  const net::ProtoResult refused = kai_->Received<net::CSInviteFriendBattleRes>()[0].Result;
+  EXPECT_EQ(refused.Ret, static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT));
+  EXPECT_EQ(refused.Params, std::vector<std::string>{"10"});
+  EXPECT_TRUE(mira_->Received<net::CSNotifyInviteBattle>().empty());
+
+  auto closer = RoleOf(*kai_);
+  closer.level = 25;
+  accounts_.UpdateRole(kai_->uin, closer);
+  kai_->Clear();
+  Send(*kai_, invite);
+  EXPECT_EQ(kai_->Received<net::CSInviteFriendBattleRes>().at(0).Result.Ret, 0);
+  ASSERT_EQ(mira_->Received<net::CSNotifyInviteBattle>().size(), 1u);
+  EXPECT_EQ(mira_->Received<net::CSNotifyInviteBattle>()[0].InviteRoleBaseData.RoleName, "Kai");
+}
+
+TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {
+  // The cellar's news: the sample players under their own ids, and the roles of the world on the floor counted.
+  Send(*kai_, net::CSGetWXDungeonRecordReq{});
+  ASSERT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>().size(), 1u);
+  const auto news = kai_->Received<net::CSGetWXDungeonRecordRes>()[0];
+  EXPECT_EQ(news.CurrFloorPlayerCnt, 2);
+  ASSERT_FALSE(news.RecordList.empty());
+  for (const auto& record : news.RecordList) {
+    EXPECT_GE(record.RoleID, devserver::kFirstSamplePlayerId);
+    EXPECT_NE(record.RoleName, "Kai");
+    EXPECT_NE(record.RoleName, "Mira");
+  }
+  // The summit wheel's records of a role are its own draws: none before its first.
+  net::CSPkg none;
+  GameContext context{*mira_, accounts_, none};
+  devserver::PushWheelLotteryAtLogin(context);
+  ASSERT_FALSE(mira_->Received<net::CSNotifyPeakActData>().empty());
+  EXPECT_TRUE(mira_->Received<net::CSNotifyPeakActData>().back().RecordList.empty());
 }
 
 }  // namespace
