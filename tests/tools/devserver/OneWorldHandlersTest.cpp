@@ -244,7 +244,7 @@ TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid
   Send(*kai_, net::CSGetWXDungeonRecordReq{});
   ASSERT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>().size(), 1u);
   const auto news = kai_->Received<net::CSGetWXDungeonRecordRes>()[0];
-  EXPECT_EQ(news.CurrFloorPlayerCnt, 2);
+  EXPECT_EQ(news.CurrFloorPlayerCnt, static_cast<int32_t>(accounts_.RolesOfWorld(kWorld).size()));  // all on 1
   ASSERT_FALSE(news.RecordList.empty());
   for (const auto& record : news.RecordList) {
     EXPECT_GE(record.RoleID, devserver::kFirstSamplePlayerId);
