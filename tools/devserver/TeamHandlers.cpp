@@ -13,11 +13,11 @@
 
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
-#include "GameProto/res/Param.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
-#include "devserver/ClientTables.h"
 #include "devserver/BattleRerun.h"
+#include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
@@ -145,9 +145,8 @@ void ReplyResult(const GameContext& context, int32_t ret) {
 
 // The widest level gap between two players of a team, as the client's table gives it; 0 is none.
 int32_t MostLevelGap() {
-  const auto* row = FindRow<ResDef::FuncParamConfig>([](const auto& r) {
-    return r.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::FriendBattleLevelMaxDiff);
-  });
+  const auto* row = FindRow<ResDef::FuncParamConfig>(
+      [](const auto& r) { return r.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::FriendBattleLevelMaxDiff); });
   return row != nullptr ? static_cast<int32_t>(row->FuncVal) : 0;
 }
 

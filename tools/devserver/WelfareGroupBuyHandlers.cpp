@@ -1,6 +1,7 @@
 // Group buying: a role that pays for the group goods opens a group of its own, or joins the group of the player
 // whose invitation started its client while that group has a seat, which its members online then see; once the
-// group has its members, each buyer claims the group's reward once. Groups are kept in memory with the rest of the welfare state.
+// group has its members, each buyer claims the group's reward once. Groups are kept in memory with the rest of the
+// welfare state.
 
 #include <algorithm>
 #include <map>

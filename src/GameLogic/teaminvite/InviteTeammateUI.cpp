@@ -317,8 +317,8 @@ void InviteTeammateUI::OnClickOneInviteAllBtn() {
     return TeamSys::Instance().CalcState(row.get()) == InviteTeammateUIState::eLevelLimit;
   });
   if (gapLeftOut) {
-    UIManager::ShowTipMsg(G::R(TextDefine::ID_LABEL_TEAM_LV_LIMIT,
-                               static_cast<int32_t>(Param(FuncIdDef::FriendBattleLevelMaxDiff))));
+    UIManager::ShowTipMsg(
+        G::R(TextDefine::ID_LABEL_TEAM_LV_LIMIT, static_cast<int32_t>(Param(FuncIdDef::FriendBattleLevelMaxDiff))));
   }
   const std::vector<net::CSInviteFriendEntry> entries = InviteAllEntries();
   if (entries.empty()) return;

@@ -52,7 +52,7 @@ std::pair<uint32_t, uint64_t> GiveMiraTheVeteransRoad(Game& game) {
   mira.name = "Mira";
   mira.bodyType = 2;
   mira.friends = {};
-  devserver::OpenAllStages(mira);  // the elite chapters open once the second chapter is cleared
+  devserver::OpenAllStages(mira);         // the elite chapters open once the second chapter is cleared
   mira.createTime = created->createTime;  // a role of today, whom the store review does not ask yet
   mira.tourStart = created->tourStart;
   accounts.UpdateRole(uin, mira);

@@ -219,9 +219,8 @@ TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {
 }
 
 TEST_F(OneWorldHandlersTest, ATeamAcrossTooWideALevelGapIsRefusedAndSaysHowWideOneMayBe) {
-  const net::CSInviteFriendBattleReq invite{.RoleList = {{.RoleID = mira_->roleId, .WorldID = kWorld}},
-                                            .LevelID = 9401,
-                                            .LevelDiffcult = 1};
+  const net::CSInviteFriendBattleReq invite{
+      .RoleList = {{.RoleID = mira_->roleId, .WorldID = kWorld}}, .LevelID = 9401, .LevelDiffcult = 1};
   Send(*kai_, invite);  // level 12 and 30
   ASSERT_EQ(kai_->Received<net::CSInviteFriendBattleRes>().size(), 1u);
   const net::ProtoResult refused = kai_->Received<net::CSInviteFriendBattleRes>()[0].Result;
