@@ -29,19 +29,9 @@ namespace {
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerHearsTheVeteranAndBefriendsHim";
 constexpr const char* kGreeting = "Hello from the old hand";
 constexpr const char* kVeteran = "Old Hand";
-constexpr const char* kMirasAccount = "mira";
-constexpr const char* kMirasPassword = "silk-road";
 constexpr const char* kChatInput = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_inputChat";
 constexpr const char* kChatSend = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_btnSend";
 constexpr uint32_t kVeteransLevel = 30;
-
-// The stored role of that name in the first world, or none yet.
-std::optional<std::pair<uint32_t, devserver::StoredRole>> StoredRoleNamed(Game& game, const std::string& name) {
-  for (auto& entry : game.Server().Accounts().RolesOfWorld(1)) {
-    if (entry.second.name == name) return entry;
-  }
-  return std::nullopt;
-}
 
 // The text label under the window whose text holds `text`, shown.
 engine::Node* LabelHolding(const char* window, const std::string& text) {
@@ -91,41 +81,19 @@ engine::Node* InRowOf(const char* window, const std::string& text, const char* n
   return row == nullptr ? nullptr : row->FindByName(name);
 }
 
-// Mira has played a while on an account of her own: lower than the veteran, without his worn gear.
-void GiveMiraARole(Game& game) {
-  devserver::AccountStore& accounts = game.Server().Accounts();
-  const uint32_t uin = accounts.Authenticate(kMirasAccount, kMirasPassword)->uin;
-  std::optional<devserver::StoredRole> created = accounts.CreateRole(uin, 1, "Mira", 2);
-  ASSERT_TRUE(created.has_value());
-  devserver::StoredRole mira = devserver::Samples().veteran;
-  mira.roleId = created->roleId;
-  mira.worldId = 1;
-  mira.name = "Mira";
-  mira.bodyType = 2;
-  mira.level = 24;
-  mira.equips.clear();
-  mira.friends = {};
-  mira.createTime = created->createTime;  // a role of today, whom the store review does not ask yet
-  mira.tourStart = created->tourStart;
-  accounts.UpdateRole(uin, mira);
-}
-
 TEST_F(GameTest, TwoPlayersOnOneServerChatBefriendAndSeeEachOthersDetail) {
   game.Start();
-  GiveMiraARole(game);
+  // Mira has played a while: lower than the veteran, without his worn gear.
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) {
+    role.level = 24;
+    role.equips.clear();
+  });
+  const uint64_t miraId = mira.roleId;
   LoginVeteranByTaps(game);
 
   // Mira plays on another device; the veteran speaks once she is in the game.
   game.StartSecondClient(kSecondPlayer);
-  game.WaitForServer(
-      [&] {
-        auto mira = StoredRoleNamed(game, "Mira");
-        return (mira && game.Server().Game().WithRoleConnection(mira->first, mira->second.roleId, [](auto&) {})) ||
-               !game.SecondClientRunning();
-      },
-      "Mira in the game");
-  ASSERT_TRUE(game.SecondClientRunning()) << "the second player's test ended early";
-  const uint64_t miraId = StoredRoleNamed(game, "Mira")->second.roleId;
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
   game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.WaitForText("ChatUI/m_rectContainer/m_textChannelName", "World chat");
   game.Type(kChatInput, kGreeting);
@@ -166,11 +134,7 @@ TEST_F(GameTest, TwoPlayersOnOneServerChatBefriendAndSeeEachOthersDetail) {
 TEST_F(GameTest, TheSecondPlayerHearsTheVeteranAndBefriendsHim) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   game.Start();
-  game.Authenticate(kMirasAccount, kMirasPassword);
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitForNode("GameMainUI/TopLayout/m_btnhomeChatMsg");
-  game.WaitForAnswers();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
   game.WaitForServer(HeardTheVeteran, "the veteran's world message");
   game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.WaitFor([] { return InRowOf("ChatUI", kGreeting, "m_tfHead") != nullptr; }, "his message in the chat window");

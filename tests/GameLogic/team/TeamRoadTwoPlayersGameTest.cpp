@@ -25,8 +25,6 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad";
-constexpr const char* kMirasAccount = "mira";
-constexpr const char* kMirasPassword = "silk-road";
 
 template <class T>
 bool Open() {
@@ -39,29 +37,13 @@ engine::Node* HomeNode(const char* name) {
   return node != nullptr && node->ActiveInHierarchy() ? node : nullptr;
 }
 
-// Mira has played the whole road, as the veteran has, on an account of her own: the level gap lets them team up.
-// Answers her account's number and her role id.
-std::pair<uint32_t, uint64_t> GiveMiraTheVeteransRoad(Game& game) {
-  devserver::AccountStore& accounts = game.Server().Accounts();
-  const uint32_t uin = accounts.Authenticate(kMirasAccount, kMirasPassword)->uin;
-  std::optional<devserver::StoredRole> created = accounts.CreateRole(uin, 1, "Mira", 2);
-  EXPECT_TRUE(created.has_value());
-  devserver::StoredRole mira = devserver::Samples().veteran;
-  mira.roleId = created->roleId;
-  mira.worldId = 1;
-  mira.name = "Mira";
-  mira.bodyType = 2;
-  mira.friends = {};
-  devserver::OpenAllStages(mira);         // the elite chapters open once the second chapter is cleared
-  mira.createTime = created->createTime;  // a role of today, whom the store review does not ask yet
-  mira.tourStart = created->tourStart;
-  accounts.UpdateRole(uin, mira);
-  return {uin, mira.roleId};
-}
-
 TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   game.Start();
-  const auto [miraUin, miraId] = GiveMiraTheVeteransRoad(game);
+  // Both have played the whole road: the elite chapters open once the second chapter is cleared, and their levels
+  // lie within the gap a team allows.
+  const SecondPlayer mira =
+      GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) { devserver::OpenAllStages(role); });
+  const uint64_t miraId = mira.roleId;
   constexpr uint32_t kVeteranUin = 10001;
   devserver::StoredRole veteran = *game.Server().Accounts().RoleOf(kVeteranUin, 1);
   devserver::OpenAllStages(veteran);
@@ -69,12 +51,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   LoginVeteranByTaps(game);
 
   game.StartSecondClient(kSecondPlayer);
-  game.WaitForServer(
-      [&] {
-        return game.Server().Game().WithRoleConnection(miraUin, miraId, [](auto&) {}) || !game.SecondClientRunning();
-      },
-      "Mira in the game");
-  ASSERT_TRUE(game.SecondClientRunning()) << "the second player's test ended early";
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
 
   // The elite chapters are the road played in a team: their page shows the team's seats.
   game.TapText("Elite");
@@ -109,11 +86,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
 TEST_F(GameTest, TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   game.Start();
-  game.Authenticate(kMirasAccount, kMirasPassword);
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
-  game.WaitForAnswers();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
 
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the veteran's invitation");
   game.WaitFor([] { return HomeNode("m_btnTeamInvite") != nullptr; }, "the level page's invitation button");

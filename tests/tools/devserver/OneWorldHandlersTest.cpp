@@ -29,8 +29,8 @@ using devserver::GameContext;
 using devserver::GameService;
 using PlayerConnection = devserver::testing::RecordingConnection;
 
-constexpr int32_t kWorld = 1;
-constexpr auto kPass = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS);
+constexpr int32_t kTheWorld = 1;
+constexpr auto kAccept = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS);
 
 class OneWorldHandlersTest : public ::testing::Test {
  protected:
@@ -45,7 +45,7 @@ class OneWorldHandlersTest : public ::testing::Test {
   }
 
   void Enter(PlayerConnection& player, const std::string& account, const std::string& name, uint32_t level,
-             int32_t world = kWorld) {
+             int32_t world = kTheWorld) {
     player.uin = accounts_.Authenticate(account, account)->uin;
     auto role = accounts_.CreateRole(player.uin, world, name, 1);
     ASSERT_TRUE(role.has_value());
@@ -141,7 +141,7 @@ TEST_F(OneWorldHandlersTest, PlayersBefriendEachOtherAcrossTheirConnections) {
   EXPECT_EQ(kai_->Received<net::CSFriendSearchRes>()[0].SearchList.at(0).RoleBaseData.RoleName, "Mira");
 
   ClearAll();
-  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kWorld});
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
   EXPECT_EQ(kai_->Received<net::CSFriendApplyRes>().at(0).Result.Ret, 0);
   EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());  // not before Mira accepts
   EXPECT_EQ(mira_->Received<net::CSFriendApplyNotify>().size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(OneWorldHandlersTest, PlayersBefriendEachOtherAcrossTheirConnections) {
   EXPECT_EQ(mira_->Received<net::CSFriendApplyListRes>()[0].ApplyList.at(0).RoleBaseData.RoleName, "Kai");
 
   ClearAll();
-  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kPass, .RoleID = kai_->roleId, .WorldID = kWorld});
+  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kAccept, .RoleID = kai_->roleId, .WorldID = kTheWorld});
   EXPECT_EQ(RoleOf(*kai_).friends.friends, std::vector<uint64_t>{mira_->roleId});
   EXPECT_EQ(RoleOf(*mira_).friends.friends, std::vector<uint64_t>{kai_->roleId});
   EXPECT_EQ(kai_->Received<net::CSNotifyAgreeFriend>().at(0).RoleName, "Mira");
@@ -176,7 +176,7 @@ TEST_F(OneWorldHandlersTest, PlayersBefriendEachOtherAcrossTheirConnections) {
 
 TEST_F(OneWorldHandlersTest, WhatReachesAPlayerAwayWaitsForItsNextLogin) {
   service_.Forget(mira_.get());
-  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kWorld});
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
   EXPECT_TRUE(mira_->Received<net::CSFriendApplyNotify>().empty());
   EXPECT_EQ(RoleOf(*mira_).friends.applications, std::vector<uint64_t>{kai_->roleId});
 
@@ -184,14 +184,14 @@ TEST_F(OneWorldHandlersTest, WhatReachesAPlayerAwayWaitsForItsNextLogin) {
   service_.Attach(*mira_);
   Send(*mira_, net::CSFriendApplyListReq{});
   EXPECT_EQ(mira_->Received<net::CSFriendApplyListRes>().back().ApplyList.at(0).RoleBaseData.RoleID, kai_->roleId);
-  Send(*mira_, net::CSFriendApplyReq{.ApplyRoleID = kai_->roleId, .ApplyWorldID = kWorld});
+  Send(*mira_, net::CSFriendApplyReq{.ApplyRoleID = kai_->roleId, .ApplyWorldID = kTheWorld});
   EXPECT_EQ(RoleOf(*kai_).friends.friends, std::vector<uint64_t>{mira_->roleId});
   EXPECT_EQ(RoleOf(*mira_).friends.friends, std::vector<uint64_t>{kai_->roleId});
 
   // A player who blocked another hears no more of its applications.
   Send(*mira_, net::CSAddBlackListReq{.RoleID = kai_->roleId});
   EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());
-  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kWorld});
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
   EXPECT_TRUE(RoleOf(*mira_).friends.applications.empty());
 }
 
@@ -199,7 +199,7 @@ TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {
   auto mira = RoleOf(*mira_);
   devserver::OpenAllStages(mira);  // a road far ahead of Kai's
   accounts_.UpdateRole(mira_->uin, mira);
-  Send(*kai_, net::CSRoleDetailReq{.RoleID = mira_->roleId, .WorldID = kWorld});
+  Send(*kai_, net::CSRoleDetailReq{.RoleID = mira_->roleId, .WorldID = kTheWorld});
   ASSERT_EQ(kai_->Received<net::CSRoleDetailRes>().size(), 1u);
   const net::CSRoleDetailRes res = kai_->Received<net::CSRoleDetailRes>()[0];
   EXPECT_EQ(res.Result.Ret, 0);
@@ -214,13 +214,13 @@ TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {
   EXPECT_NE(road.UnlockList.size(), devserver::RoleData(RoleOf(*kai_)).LevelData->UnlockList.size());
 
   kai_->Clear();
-  Send(*kai_, net::CSRoleDetailReq{.RoleID = 77, .WorldID = kWorld});
+  Send(*kai_, net::CSRoleDetailReq{.RoleID = 77, .WorldID = kTheWorld});
   EXPECT_EQ(kai_->Received<net::CSRoleDetailRes>().at(0).Result.Ret, 20240084);
 }
 
 TEST_F(OneWorldHandlersTest, ATeamAcrossTooWideALevelGapIsRefusedAndSaysHowWideOneMayBe) {
   const net::CSInviteFriendBattleReq invite{
-      .RoleList = {{.RoleID = mira_->roleId, .WorldID = kWorld}}, .LevelID = 9401, .LevelDiffcult = 1};
+      .RoleList = {{.RoleID = mira_->roleId, .WorldID = kTheWorld}}, .LevelID = 9401, .LevelDiffcult = 1};
   Send(*kai_, invite);  // level 12 and 30
   ASSERT_EQ(kai_->Received<net::CSInviteFriendBattleRes>().size(), 1u);
   const net::ProtoResult refused = kai_->Received<net::CSInviteFriendBattleRes>()[0].Result;
@@ -243,7 +243,7 @@ TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid
   Send(*kai_, net::CSGetWXDungeonRecordReq{});
   ASSERT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>().size(), 1u);
   const auto news = kai_->Received<net::CSGetWXDungeonRecordRes>()[0];
-  EXPECT_EQ(news.CurrFloorPlayerCnt, static_cast<int32_t>(accounts_.RolesOfWorld(kWorld).size()));  // all on 1
+  EXPECT_EQ(news.CurrFloorPlayerCnt, static_cast<int32_t>(accounts_.RolesOfWorld(kTheWorld).size()));  // all on 1
   ASSERT_FALSE(news.RecordList.empty());
   for (const auto& record : news.RecordList) {
     EXPECT_GE(record.RoleID, devserver::kFirstSamplePlayerId);
