@@ -22,6 +22,7 @@
 #include "devserver/PetRecords.h"
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -58,8 +59,6 @@ std::map<uint64_t, uint32_t>& LastGlobalChat() {
   static std::map<uint64_t, uint32_t> last;
   return last;
 }
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 bool GlobalChatTooSoon(const StoredRole& role) {
   auto found = LastGlobalChat().find(role.roleId);

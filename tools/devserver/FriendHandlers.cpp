@@ -570,7 +570,7 @@ void AddFriendHandlers(GameService& service) {
   service.OnClose([](GameContext& c) {
     auto role = c.connection.roleId == 0 ? std::nullopt : c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
     if (!role || role->roleId != c.connection.roleId) return;
-    role->lastLogout = static_cast<uint32_t>(std::time(nullptr));
+    role->lastLogout = Now();
     c.accounts.UpdateRole(c.connection.uin, *role);
   });
 }
