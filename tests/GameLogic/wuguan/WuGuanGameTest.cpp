@@ -28,6 +28,8 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/wuguan/battle/WuGuanBattleResultUI.h"
+#include "GameLogic/platform/SDKCallback.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/wuguan/battle/WuGuanBattleStartUI.h"
 #include "GameLogic/wuguan/battle/WuGuanPauseUI.h"
 #include "GameLogic/wuguan/ui/WuGuanBattleUnitUI.h"
@@ -136,6 +138,20 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   EXPECT_FALSE(UISys::Mgr().GetWindow<WuGuanBattleResultUI>()->IsWin());
   game.WaitForServer([] { return WuGuanDataMgr::Instance().TotalWuGuanBattleCnt == 1; }, "the battle counted");
   EXPECT_EQ(WuGuanDataMgr::Instance().MyTodayBattleCnt(), 2);
+
+  // "Tap anywhere to leave" holds on the panels too: a press on the title, the figures or the rewards' frame reaches
+  // the background that closes the window.
+  for (const char* panel : {"WuGuanBattleResultUI/title", "WuGuanBattleResultUI/info",
+                            "WuGuanBattleResultUI/m_rectRewardNode/rewardTitle"}) {
+    engine::Node* hit = game.HitAt(panel);
+    ASSERT_NE(hit, nullptr) << panel;
+    EXPECT_EQ(hit->Name(), "ModalSprite") << panel;
+  }
+  // The back key does what a tap does.
+  SDKCallback::OnBackBtnClick();
+  game.WaitFor([] { return !Open<WuGuanBattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
+  game.Step(5);
+  EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
 }
 
 TEST_F(GameTest, TheLineUpEditorRefusesLockedPlacedAndWrongUnitsAndASaveWithNoChangeLeft) {
