@@ -36,6 +36,7 @@ constexpr uint32_t kVeteranUin = 10001;
 constexpr int32_t kWorld = 1;
 constexpr int32_t kPortal = 4;
 constexpr int32_t kBooty = 3;
+constexpr int32_t kBoss = 1;
 
 bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 
@@ -162,6 +163,51 @@ TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal)
   EXPECT_EQ(game.Text("FiveElementCellarUI/m_rectContainer/m_textTitle"), "Cellar floor 2");
   game.Step(20);
   game.Screenshot("cellar-game-next-floor");
+}
+
+// The boss card, once turned, starts the fight of the floor's guardian for an explore item; the server re-runs the
+// won battle and pays the boss's rewards, and the boss stands no more. The window's close button closes it.
+TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRewards) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
+  OpenFromMore(game, "Five-element cellar");
+  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.Tap("FiveElementCellarUI/m_rectContainer/BottomNode/m_btnFight");
+  game.WaitForServer([&info] { return info.IsStartExplore(); }, "the floor's exploration");
+  game.WaitFor([&info] { return !info.IsPlayingShuffleAnim(); }, "the shuffle");
+  const size_t boss = CardOfKind(StoredCellarOf(game), kBoss);
+  TapCard(game, boss);
+  game.WaitForServer([&info] { return info.BossState() == 1 && info.HeZuiChuCount() == 2; }, "the boss turned");
+  game.WaitFor([boss] { return !UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[boss]->IsFlipping(); },
+               "the boss's flip");
+
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  TapCard(game, boss);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the guardian's battle");
+  EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8721u);
+  EXPECT_EQ(StoredCellarOf(game).items, 1) << "the fight's explore item";
+  game.Step(120);
+  game.Screenshot("cellar-game-boss-battle");
+  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the guardian's fall and the re-run battle's result");
+  game.Step(30);
+  game.Screenshot("cellar-game-boss-result");
+  EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
+  game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 30; }, "the boss's diamonds");
+  game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
+}
+
+TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
+  OpenFromMore(game, "Five-element cellar");
+  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+  game.Step(20);
+  const engine::Node* hit = game.HitAt("FiveElementCellarUI/m_rectContainer/m_btnBack");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Name(), "m_btnBack") << "the boss rewards' icons lie over nothing but themselves";
+  game.Tap("FiveElementCellarUI/m_rectContainer/m_btnBack");
+  game.WaitFor([] { return !Open<FiveElementCellarUI>(); }, "the cellar closed");
 }
 
 TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {
