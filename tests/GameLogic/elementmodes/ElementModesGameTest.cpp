@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/customboss/CustomBossAwardUI.h"
@@ -76,6 +80,28 @@ void TapCard(Game& game, size_t index) {
   engine::Node* button = window->Cards()[index]->gameObject()->FindByName("m_btnClick");
   ASSERT_NE(button, nullptr);
   game.TapNode(*button);
+}
+
+// Every line of the role page's "More" list has its own icon, and its label breaks no word across lines.
+TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  RoleMoreUI::Show();
+  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.Screenshot("rolemore-game-list");
+  std::set<const void*> sprites;
+  for (RoleMoreUI::MoreItem* item : UISys::Mgr().GetWindow<RoleMoreUI>()->Items()) {
+    const std::string label = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
+    const auto* icon = item->gameObject()->FindByName("m_imgIcon")->GetComponent<engine::ui::Image>();
+    ASSERT_NE(icon->GetSprite(), nullptr) << label;
+    EXPECT_TRUE(sprites.insert(icon->GetSprite().get()).second) << label << ": an icon another line has";
+    const engine::ui::TextLayout& layout = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->Layout();
+    for (size_t l = 0; l + 1 < layout.lines.size(); ++l) {
+      const size_t end = layout.lines[l].firstGlyph + layout.lines[l].glyphCount;
+      const bool atSpace = (end > 0 && layout.glyphs[end - 1].c == U' ') || layout.glyphs[end].c == U' ';
+      EXPECT_TRUE(atSpace) << label << " breaks a word after line " << l;
+    }
+  }
 }
 
 TEST_F(GameTest, TheCustomBossRewardsListUnclaimedFirstAndClaimAllTakesWhatTodaysBestReached) {
