@@ -218,6 +218,9 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   game.WaitForServer([] { return Open<BattleResultUI>(); }, "the guardian's fall and the re-run battle's result");
   game.Step(30);
   game.Screenshot("cellar-game-boss-result");
+  EXPECT_EQ(UISys::Mgr().GetWindow<BattleResultUI>()->gameObject()->FindByName("m_textStage")->GetComponent<engine::ui::Text>()->GetText(),
+            "Five-element cellar")
+      << "the mode's name, not its chapter's number";
   EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
   game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 30; }, "the boss's diamonds");
   game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
