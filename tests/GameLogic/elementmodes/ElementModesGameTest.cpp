@@ -216,7 +216,7 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   game.Step(120);
   game.Screenshot("cellar-game-boss-battle");
   game.WaitForServer([] { return Open<BattleResultUI>(); }, "the guardian's fall and the re-run battle's result");
-  game.Step(30);
+  game.Step(90);  // the rewards show after the title
   game.Screenshot("cellar-game-boss-result");
   EXPECT_EQ(UISys::Mgr().GetWindow<BattleResultUI>()->gameObject()->FindByName("m_textStage")->GetComponent<engine::ui::Text>()->GetText(),
             "Five-element cellar")
