@@ -19,9 +19,9 @@
 #include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"
 #include "GameProto/res/XianDao.h"
+#include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
-#include "devserver/BattleRerun.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/ShopRules.h"
@@ -141,7 +141,8 @@ bool Turned(const StoredCellar& cellar, Kind kind) {
 
 // What the floor's boss gives when it falls.
 net::CSBootyAwardList BossAwards() {
-  return {.AwardItem = {{.AwardItemType = kGold, .AwardItemCnt = 1000}, {.AwardItemType = kDiamond, .AwardItemCnt = 30}}};
+  return {
+      .AwardItem = {{.AwardItemType = kGold, .AwardItemCnt = 1000}, {.AwardItemType = kDiamond, .AwardItemCnt = 30}}};
 }
 
 std::string BossName(int32_t floor) { return "Stone guardian of floor " + std::to_string(floor); }
@@ -162,7 +163,7 @@ net::CSNotifyWXDungeonFloorData FloorPush(StoredRole role) {
       .CurrFloorID = cellar.floor,
       .HeZuiChu = cellar.items,
       .IsExplore = static_cast<uint8_t>(cellar.exploring ? 1 : 0),
-      .BossState = static_cast<uint8_t>(cellar.bossDefeated                                   ? 2
+      .BossState = static_cast<uint8_t>(cellar.bossDefeated                                ? 2
                                         : Turned(cellar, Kind::WX_DUNGEON_EVENT_TYPE_BOSS) ? 1
                                                                                            : 0),
       .IsAwardFinalBoss = static_cast<uint8_t>(cellar.finalTaken ? 1 : 0),

@@ -83,7 +83,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_EQUIP_TIANFU, "icon_star", [] { ITianFuUI_Event::ShowTianFuUI.Send(); }},
     {TextDefine::ID_LABEL_TIANGONG_TITLE, "icon_tg_thunder", [] { ITianGongUI_Event::ShowTianGongUI.Send(); }},
     {TextDefine::ID_LABEL_JINGMAI_TITLE, "icon_lotus", [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
-    {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, "icon_wxl_jin", [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
+    {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, "icon_wxl_jin",
+     [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
     {kSealWindowTitle, "icon_seal_sky", [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, "icon_spirit_fox", [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
     {kStorePrivilegeTitle, "icon_crown", [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
@@ -110,7 +111,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // Sharing and the phone-binding reward, which no screen opens either.
     {kShareActivityTitle, "home/icons/icon_share", [] { IWelfareUI_Event::ShowShareActivityUI.Send(); }},
     {kMobileBindTitle, "icon_medal", [] { IMobileBindAwardUI_Event::OnShowMobileBindAwardUI.Send(); }},
-    {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, "icon_diamond", [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
+    {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, "icon_diamond",
+     [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_RETURN_DIAMOND_ACT));
@@ -123,7 +125,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN));
      }},
     // The secret realm, which no screen opens.
-    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, "icon_mountain", [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
+    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, "icon_mountain",
+     [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
     // Today's element tower, which no screen starts.
     {kElementTowerTitle, "icon_shield", [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
     // The hell trial, the one way into a hell level.

@@ -13,7 +13,7 @@
 namespace engine::ui {
 class Image;
 class Text;
-}
+}  // namespace engine::ui
 namespace ResDef {
 enum class TextDefine : int32_t;
 }

@@ -82,6 +82,13 @@ void TapCard(Game& game, size_t index) {
   game.TapNode(*button);
 }
 
+// The cellar opened from the "More" list, with the preview of its floor's eight cards.
+void OpenCellar(Game& game) {
+  OpenFromMore(game, "Five-element cellar");
+  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+}
+
 // Every line of the role page's "More" list has its own icon, and its label breaks no word across lines.
 TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
   LoginVeteran(game, [](devserver::StoredRole&) {});
@@ -95,7 +102,8 @@ TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
     const auto* icon = item->gameObject()->FindByName("m_imgIcon")->GetComponent<engine::ui::Image>();
     ASSERT_NE(icon->GetSprite(), nullptr) << label;
     EXPECT_TRUE(sprites.insert(icon->GetSprite().get()).second) << label << ": an icon another line has";
-    const engine::ui::TextLayout& layout = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->Layout();
+    const engine::ui::TextLayout& layout =
+        item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->Layout();
     for (size_t l = 0; l + 1 < layout.lines.size(); ++l) {
       const size_t end = layout.lines[l].firstGlyph + layout.lines[l].glyphCount;
       const bool atSpace = (end > 0 && layout.glyphs[end - 1].c == U' ') || layout.glyphs[end].c == U' ';
@@ -153,9 +161,7 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
 
 TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 2}; });
-  OpenFromMore(game, "Five-element cellar");
-  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
-  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+  OpenCellar(game);
   game.Step(20);
   game.Screenshot("cellar-game-preview");
 
@@ -195,9 +201,7 @@ TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal)
 // won battle and pays the boss's rewards, and the boss stands no more. The window's close button closes it.
 TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRewards) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
-  OpenFromMore(game, "Five-element cellar");
-  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
-  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+  OpenCellar(game);
   FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
   game.Tap("FiveElementCellarUI/m_rectContainer/BottomNode/m_btnFight");
   game.WaitForServer([&info] { return info.IsStartExplore(); }, "the floor's exploration");
@@ -218,7 +222,12 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   game.WaitForServer([] { return Open<BattleResultUI>(); }, "the guardian's fall and the re-run battle's result");
   game.Step(90);  // the rewards show after the title
   game.Screenshot("cellar-game-boss-result");
-  EXPECT_EQ(UISys::Mgr().GetWindow<BattleResultUI>()->gameObject()->FindByName("m_textStage")->GetComponent<engine::ui::Text>()->GetText(),
+  EXPECT_EQ(UISys::Mgr()
+                .GetWindow<BattleResultUI>()
+                ->gameObject()
+                ->FindByName("m_textStage")
+                ->GetComponent<engine::ui::Text>()
+                ->GetText(),
             "Five-element cellar")
       << "the mode's name, not its chapter's number";
   EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
@@ -228,9 +237,7 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
 
 TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
-  OpenFromMore(game, "Five-element cellar");
-  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
-  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+  OpenCellar(game);
   game.Step(20);
   const engine::Node* hit = game.HitAt("FiveElementCellarUI/m_rectContainer/m_btnBack");
   ASSERT_NE(hit, nullptr);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../endless/PveGameSteps.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
@@ -20,7 +21,6 @@
 #include "GameLogic/battleui/pages/BattleMiJingPage.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/hell/HellLevelDataMgr.h"
-#include "Engine/ui/Text.h"
 #include "GameLogic/hell/HellLevelLearnSkillUI.h"
 #include "GameLogic/hell/HellTrial.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -56,8 +56,7 @@ size_t ShownRows(const HellLevelLearnSkillUI& window) {
 void ExpectNamedSkills(const HellLevelLearnSkillUI& window) {
   for (const PauseUISkillItem* row : window.SkillItems()) {
     if (!row->gameObject()->ActiveSelf()) continue;
-    const std::string name =
-        row->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
+    const std::string name = row->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
     EXPECT_NE(name, "Empty");
     EXPECT_NE(name, "Skill");
   }

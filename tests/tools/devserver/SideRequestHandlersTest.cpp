@@ -188,11 +188,13 @@ namespace {
 // client reads the board's 4,605 as 4,605 and not ten times over.
 TEST_F(SideRequestHandlersTest, TheWorldBossBoardSplitsTheDamageInRecordUnitsAsTheResultDoes) {
   Change([](StoredRole& role) { role.worldBoss.totalDamage = 4605; });
-  Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS), .TopCnt = 20});
+  Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS),
+                               .TopCnt = 20});
   const auto res = Last<net::CSGetPlayerRankRes>();
   EXPECT_EQ(res.SelfData.SpecParam, (std::vector<int32_t>{460, 5}));
   for (const net::CSPlayerRankData& row : res.RankList) EXPECT_EQ(row.SpecParam.size(), 2u);
-  Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_LEVEL), .TopCnt = 20});
+  Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_LEVEL),
+                               .TopCnt = 20});
   EXPECT_EQ(Last<net::CSGetPlayerRankRes>().SelfData.SpecParam.size(), 1u) << "other boards keep their one value";
 }
 
