@@ -14,6 +14,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/PetRecords.h"
 #include "devserver/SampleData.h"
 
@@ -128,6 +129,18 @@ int32_t Speak(StoredRole& role, const net::CSChatSpeakReq& req, net::CSChatItemD
   return 0;
 }
 
+// Until the chat reaches every role of a channel, a voice message of a channel at least reaches the other players
+// online in the sender's world, shown as the sender.
+void PushVoiceToOthers(GameContext& context, const net::CSChatSpeakReq& req, net::CSChatItemData item) {
+  if (req.VoiceID.empty() || req.ChatType == 3 || req.ChatType == 5) return;
+  item.IsSender = 0;
+  item.IsRead = 0;
+  item.RoleBaseData = LiveShowData(context.accounts, context.connection);
+  for (GameConnection* other : OtherLiveRoles(context)) {
+    PushTo(*other, net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}});
+  }
+}
+
 void ChatSpeak(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSChatSpeakReq>();
   if (req == nullptr) {
@@ -139,6 +152,7 @@ void ChatSpeak(GameContext& context) {
       context, net::CSChatSpeakRes{}, [&](StoredRole& role) { return Speak(role, *req, item); },
       [&](const StoredRole& role) {
         context.Push(net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}});
+        PushVoiceToOthers(context, *req, item);
         if (req->ChatType == 4) PushGlobalChat(context, role);
       });
 }
