@@ -84,17 +84,22 @@ size_t OwnVoiceMessages() {
   return count;
 }
 
-// The play button of the newest voice message of another player in the open chat window.
-engine::Node* OthersPlayButton() {
-  UIWindow* chat = UISys::Mgr().GetUIWindowByType("ChatUI");
-  if (chat == nullptr) return nullptr;
+// The play button of the newest voice message of another player below a node.
+engine::Node* OthersPlayButton(engine::Node& node) {
   engine::Node* found = nullptr;
-  for (engine::Transform* item : chat->gameObject()->GetComponentsInChildren<engine::Transform>(false)) {
-    if (item->GetNode().Name() != "m_goOther") continue;
-    engine::Node* voice = item->GetNode().Find("m_imgFrame/m_goVoice");
-    if (voice != nullptr && voice->ActiveInHierarchy()) found = voice->Find("m_btnPlayVoice");
+  if (node.Name() == "m_goOther" && node.ActiveInHierarchy()) {
+    engine::Node* voice = node.FindByName("m_goVoice");
+    if (voice != nullptr && voice->ActiveInHierarchy()) found = voice->FindByName("m_btnPlayVoice");
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    if (engine::Node* below = OthersPlayButton(*node.Child(i))) found = below;
   }
   return found;
+}
+
+engine::Node* OthersPlayButton() {
+  UIWindow* chat = UISys::Mgr().GetUIWindowByType("ChatUI");
+  return chat == nullptr ? nullptr : OthersPlayButton(*chat->gameObject());
 }
 
 TEST_F(GameTest, AHeldVoiceButtonSendsTheRecognisedPhraseToAnotherPlayerWhoseVoiceMessagePlaysOnATap) {
@@ -110,10 +115,13 @@ TEST_F(GameTest, AHeldVoiceButtonSendsTheRecognisedPhraseToAnotherPlayerWhoseVoi
   // Another player online in the same world, whose connection keeps what the server sends it.
   devserver::GameService& service = game.Server().Game();
   devserver::AccountStore& accounts = game.Server().Accounts();
+  // Kept for the process: the server walks its connections until it stops, after the test.
+  static std::vector<std::shared_ptr<devserver::GameConnection>> kept;
   auto other = std::make_shared<devserver::testing::RecordingConnection>(service);
+  kept.push_back(other);
   ASSERT_TRUE(service.WithRoleConnection(uin, self, [&](devserver::GameConnection&) {
     other->uin = accounts.Authenticate("listener", "listener")->uin;
-    auto role = accounts.CreateRole(other->uin, 1, "Lin Feng", 0);
+    auto role = accounts.CreateRole(other->uin, 1, "Jade Lotus", 0);
     role->level = 10;
     accounts.UpdateRole(other->uin, *role);
     other->roleId = role->roleId;
@@ -169,9 +177,10 @@ TEST_F(GameTest, AHeldVoiceButtonSendsTheRecognisedPhraseToAnotherPlayerWhoseVoi
   game.Screenshot("chat-voice-messages");
   game.TapNode(*OthersPlayButton());
   game.WaitFor([] { return DesktopVoiceService::Instance().IsPlaying(); }, "the playback");
-  EXPECT_TRUE(fs::exists(fs::path(DesktopVoiceService::Instance().GetAudioCachePath()) / "4242.amr"));
   game.WaitFor([] { return !DesktopVoiceService::Instance().IsPlaying(); }, "the playback's end");
-  EXPECT_FALSE(OthersPlayButton()->Find("m_goVoiceRed")->ActiveSelf()) << "played well";
+  EXPECT_TRUE(fs::exists(fs::path(DesktopVoiceService::Instance().GetAudioCachePath()) / "4242.amr"))
+      << "kept by its id";
+  EXPECT_FALSE(OthersPlayButton()->FindByName("m_goVoiceRed")->ActiveSelf()) << "played well";
 
   // Released under a second, or dragged away, nothing is sent.
   game.Hold(kVoiceButton, 20);

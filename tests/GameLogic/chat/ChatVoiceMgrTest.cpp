@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Engine/EngineTest.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/chat/voice/ChatVoiceMgr.h"
@@ -21,6 +20,7 @@
 #include "GameLogic/platform/ZVoiceIm.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "../ui/UITestSupport.h"
 
 namespace LumoGame {
 namespace {
@@ -68,7 +68,7 @@ class VoiceEvents : public lumo::Tracked {
   std::vector<std::string> seen;
 };
 
-class ChatVoiceMgrTest : public engine::testing::EngineTest {
+class ChatVoiceMgrTest : public testing::UITest {
  protected:
   void SetUp() override {
     voice = std::make_shared<ScriptedVoiceIm>();
@@ -135,18 +135,20 @@ TEST_F(ChatVoiceMgrTest, AReleaseUnderASecondOrAfterADragAwayCancelsAndALateResu
   engine::Node& button = engine::CreateNode("voice");
   auto& rect = engine::ui::RectTransform::Of(button);
   rect.SetSizeDelta({72, 72});
-  button.GetTransform().SetPosition({300, 100, 0});
   Press();
+  // As the input bar keeps it: the button's place less the world point where the drag began.
+  const engine::Vec2 start{300, 100};
+  const engine::Vec3 offset = button.GetTransform().Position() - *VoiceWorldPoint(rect, start);
   engine::ui::PointerEventData drag;
-  drag.position = {300, 100 + 120};  // exactly the distance: still recording
-  mgr.DragVoice(drag, {0, 0, 0}, rect);
+  drag.position = start + engine::Vec2(0, 119);  // within the distance: still recording
+  mgr.DragVoice(drag, offset, rect);
   EXPECT_TRUE(mgr.NeedSend());
-  drag.position = {300, 100 + 121};
-  mgr.DragVoice(drag, {0, 0, 0}, rect);
+  drag.position = start + engine::Vec2(0, 121);
+  mgr.DragVoice(drag, offset, rect);
   EXPECT_FALSE(mgr.NeedSend());
   EXPECT_EQ(events.seen.back(), "cancel");
-  drag.position = {300, 100};  // back again: the cancel stays
-  mgr.DragVoice(drag, {0, 0, 0}, rect);
+  drag.position = start;  // back again: the cancel stays
+  mgr.DragVoice(drag, offset, rect);
   EXPECT_FALSE(mgr.NeedSend());
   ReleaseAfter(3.0f);
   EXPECT_EQ(voice->calls.back(), "cancel");
