@@ -34,7 +34,6 @@ void ChatVoiceUI::OnCreate() {
   ShowViews(true, false, false);
   m_textVoiceTime->SetText("");
   m_timerTick = std::make_unique<GameTimerTick>(1.0f, lumo::Callback<void()>(this, &ChatVoiceUI::CountRecordTime));
-  m_timerTick->Init(1.0f, true, true, lumo::Callback<void()>(this, &ChatVoiceUI::CountRecordTime));
   m_spriteLoop->state = true;
   m_curState = 1;
 }
@@ -57,6 +56,13 @@ void ChatVoiceUI::OnCancelVoice() {
 
 void ChatVoiceUI::OnUpdate() {
   if (m_curState == 1) {
+    // The tick fires on the first frame, then each second after it.
+    if (!m_ticked) {
+      m_ticked = true;
+      m_timerTick->Init(1.0f, false, true, lumo::Callback<void()>(this, &ChatVoiceUI::CountRecordTime));
+      CountRecordTime();
+      return;
+    }
     m_timerTick->OnUpdate();
     return;
   }

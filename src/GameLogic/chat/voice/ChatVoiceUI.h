@@ -46,6 +46,7 @@ class ChatVoiceUI : public UIWindow {
   int32_t m_curState = 1;
   int32_t m_voiceTime = 0;
   float m_transformTime = 0;
+  bool m_ticked = false;
   std::unique_ptr<GameTimerTick> m_timerTick;
   XUISpriteSwitchLoop* m_spriteLoop = nullptr;
   engine::Node* m_goVoice = nullptr;
