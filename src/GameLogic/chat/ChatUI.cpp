@@ -27,9 +27,9 @@
 #include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextItem.h"
+#include "GameLogic/ui/widget/XUISpriteSwitchLoop.h"
 #include "GameProto/res/Head.h"
 #include "GameProto/res/TextDefine.h"
-#include "GameLogic/ui/widget/XUISpriteSwitchLoop.h"
 #include "Support/Format.h"
 
 namespace LumoGame {

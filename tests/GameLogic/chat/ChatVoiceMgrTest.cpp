@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../ui/UITestSupport.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/chat/voice/ChatVoiceMgr.h"
@@ -20,7 +21,6 @@
 #include "GameLogic/platform/ZVoiceIm.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
-#include "../ui/UITestSupport.h"
 
 namespace LumoGame {
 namespace {

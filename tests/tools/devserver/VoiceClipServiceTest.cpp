@@ -73,12 +73,11 @@ TEST(VoiceClipServiceTest, AnEmptyOversizedOrForeignUploadIsRefusedWithItsCode) 
     int ret;
   };
   const uint32_t tooMany = VoiceClipService::kMostClipBytes / 2;
-  for (const Case& c : {Case{"", VoiceClipService::kNoClip},
-                        Case{Wav(16000, 1, tooMany), VoiceClipService::kTooLarge},
-                        Case{Wav(22050, 1, 100), VoiceClipService::kNotAClip},
-                        Case{Wav(16000, 2, 100), VoiceClipService::kNotAClip},
-                        Case{"\x89PNG\r\n\x1a\n" + std::string(100, 'x'), VoiceClipService::kNotAClip},
-                        Case{"RIFF", VoiceClipService::kNotAClip}}) {
+  for (const Case& c :
+       {Case{"", VoiceClipService::kNoClip}, Case{Wav(16000, 1, tooMany), VoiceClipService::kTooLarge},
+        Case{Wav(22050, 1, 100), VoiceClipService::kNotAClip}, Case{Wav(16000, 2, 100), VoiceClipService::kNotAClip},
+        Case{"\x89PNG\r\n\x1a\n" + std::string(100, 'x'), VoiceClipService::kNotAClip},
+        Case{"RIFF", VoiceClipService::kNotAClip}}) {
     EXPECT_EQ(nlohmann::json::parse(Upload(c.body).body)["ret"], c.ret) << c.body.substr(0, 12);
   }
   EXPECT_EQ(nlohmann::json::parse(Upload(Wav(16000, 1, 16000 * 60)).body)["ret"], 0) << "a whole minute fits";

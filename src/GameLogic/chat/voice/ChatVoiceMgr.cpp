@@ -154,8 +154,7 @@ void ChatVoiceMgr::DragVoice(const engine::ui::PointerEventData& eventData, engi
 }
 
 void ChatVoiceMgr::HandleStopAudioSpeech(int errorcode, uint64_t requestId, const std::string& url, int duration,
-                                         int /*fileSize*/, const std::string& /*localPath*/,
-                                         const std::string& text) {
+                                         int /*fileSize*/, const std::string& /*localPath*/, const std::string& text) {
   if (m_needSend) {
     if (errorcode != 0) {
       SetcurState(ChatVoiceState::Close);
@@ -168,8 +167,7 @@ void ChatVoiceMgr::HandleStopAudioSpeech(int errorcode, uint64_t requestId, cons
 }
 
 // Voice messages cost nothing and count against no free messages.
-void ChatVoiceMgr::SendChatMsg(const std::string& text, const std::string& url, uint64_t requestId,
-                               int32_t duration) {
+void ChatVoiceMgr::SendChatMsg(const std::string& text, const std::string& url, uint64_t requestId, int32_t duration) {
   ChatSys& chat = ChatSys::Instance();
   const bool isPrivate = m_voiceRecordPlace == VoiceRecordPlace::PrivateChat;
   ChatMsgParam param(isPrivate ? ChatChannel::Private : chat.curChatChannel(), text);

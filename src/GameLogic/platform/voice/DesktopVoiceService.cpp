@@ -161,8 +161,7 @@ void DesktopVoiceService::OnUploaded(const engine::net::HttpResponse& response) 
     return;
   }
   const nlohmann::json answer = nlohmann::json::parse(response.body, nullptr, false);
-  if (!answer.is_object() || answer.value("ret", -1) != 0 || !answer.contains("data") ||
-      !answer["data"].is_object()) {
+  if (!answer.is_object() || answer.value("ret", -1) != 0 || !answer.contains("data") || !answer["data"].is_object()) {
     BLogger::Warning("voice upload refused: {0}", response.body.substr(0, 200));
     return;
   }

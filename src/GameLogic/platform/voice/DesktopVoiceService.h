@@ -50,16 +50,22 @@ struct DesktopVoicePlayback {
   engine::AudioSource* source = nullptr;
 };
 
-class DesktopVoiceService : public IVoiceService,
-                            public BehaviourSingleton<DesktopVoiceService>,
-                            public lumo::Tracked {
+class DesktopVoiceService : public IVoiceService, public BehaviourSingleton<DesktopVoiceService>, public lumo::Tracked {
  public:
   static constexpr int kMostRecordSeconds = 60;
   // A minute of clip and its header, with room to spare.
   static constexpr size_t kMostClipBytes = 2 * 1024 * 1024;
   // The result codes of the service's calls and of its stop callback.
-  enum Code : int { kOk = 0, kBusy = 1, kNoCapture = 2, kNotRecording = 3, kUploadFailed = 4, kNothingHeard = 5,
-                    kDownloadFailed = 6, kNotAClip = 7 };
+  enum Code : int {
+    kOk = 0,
+    kBusy = 1,
+    kNoCapture = 2,
+    kNotRecording = 3,
+    kUploadFailed = 4,
+    kNothingHeard = 5,
+    kDownloadFailed = 6,
+    kNotAClip = 7
+  };
 
   DesktopVoiceService();
   ~DesktopVoiceService() override;

@@ -1,7 +1,7 @@
 #include "GameLogic/platform/voice/SpeechRecognizer.h"
 
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
