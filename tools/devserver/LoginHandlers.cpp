@@ -98,7 +98,7 @@ void ActLogin(GameContext& context) {
   res.UinInfo.RoleID = role ? role->roleId : 0;
   res.IsHaveRole = role ? 1 : 0;
   res.Reconnect = req->Reconnect;
-  res.SvrOpenTime = Now() - 86400;
+  res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);
 }
