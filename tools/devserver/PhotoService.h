@@ -1,7 +1,8 @@
 #pragma once
 
 // Photo heads: POST /upload takes a multipart form whose file field "upload_img" holds a PNG or JPEG picture
-// under kMostPhotoBytes, stores it under the MD5 digest of its bytes (never under the name it was sent with) and
+// under kMostPhotoBytes, of the part's content type, whose header reads and declares no more than a head shows
+// (a PNG must decode whole), stores it under the MD5 digest of its bytes (never under the name it was sent with) and
 // answers {"ret":0,"data":{"file":"<digest>"}}; a refused upload answers a positive "ret". GET /photo/image/A/B/
 // <digest> gives a stored picture back, at the folders where the client looks for it (PlatformConfigMgr's
 // ConvertImagePath). The pictures live in memory for the life of the process, named by content, so the game

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "Engine/image/Image.h"
 #include "GameProto/net/Head.h"
 #include "GameProto/net/Title.h"
 #include "HandlerFixture.h"
@@ -18,11 +19,26 @@ namespace {
 
 using devserver::PhotoService;
 
-const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "pixels of a crane";
+std::string PngOf(int w, int h) {
+  const auto bytes = std::get<std::vector<uint8_t>>(engine::EncodePng(engine::Texture(w, h)));
+  return {bytes.begin(), bytes.end()};
+}
 
-std::string Form(const std::string& fileName, const std::string& bytes, const std::string& field = "upload_img") {
+const std::string kPng = PngOf(6, 4);
+
+std::string Form(const std::string& fileName, const std::string& bytes, const std::string& field = "upload_img",
+                 const std::string& type = "image/png") {
   return "--b0undary\r\nContent-Disposition: form-data; name=\"" + field + "\"; filename=\"" + fileName +
-         "\"\r\nContent-Type: image/png\r\n\r\n" + bytes + "\r\n--b0undary--\r\n";
+         "\"\r\nContent-Type: " + type + "\r\n\r\n" + bytes + "\r\n--b0undary--\r\n";
+}
+
+// The size fields of a PNG's header set to w x h.
+std::string Claiming(std::string png, uint32_t w, uint32_t h) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + static_cast<size_t>(i)] = static_cast<char>(w >> (24 - 8 * i));
+    png[20 + static_cast<size_t>(i)] = static_cast<char>(h >> (24 - 8 * i));
+  }
+  return png;
 }
 
 devserver::Response Upload(const std::string& body) {
@@ -56,10 +72,25 @@ TEST(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
     std::string body;
     std::string ret;
   };
-  for (const Case& c : {Case{Form("a.png", kPng, "other"), "\"ret\":1"}, Case{"not a form", "\"ret\":1"},
-                        Case{Form("a.png", kPng + std::string(PhotoService::kMostPhotoBytes, 'x')), "\"ret\":2"},
-                        Case{Form("a.png", "plain text"), "\"ret\":3"}}) {
-    EXPECT_NE(Upload(c.body).body.find(c.ret), std::string::npos) << c.ret;
+  std::string jpegNoise = "\xff\xd8\xff";
+  for (uint32_t i = 0; i < 4000; ++i) jpegNoise += static_cast<char>(i * 2654435761u >> 13);
+  const std::string damaged = kPng.substr(0, 40) + std::string(20, 'x') + kPng.substr(60);
+  const Case cases[] = {
+      {Form("a.png", kPng, "other"), "\"ret\":1"},
+      {"not a form", "\"ret\":1"},
+      {Form("a.png", kPng + std::string(PhotoService::kMostPhotoBytes, 'x')), "\"ret\":2"},
+      {Form("a.png", "plain text"), "\"ret\":3"},
+      {Form("a.png", Claiming(kPng, 60000, 60000)), "\"ret\":2"},
+      {Form("a.png", Claiming(kPng, 11000, 11000)), "\"ret\":2"},
+      {Form("a.png", Claiming(kPng, 2048, 2049)), "\"ret\":2"},
+      {Form("a.png", std::string("\x89PNG\r\n\x1a\n<html><script>x()</script></html>")), "\"ret\":3"},
+      {Form("a.jpg", jpegNoise, "upload_img", "image/jpeg"), "\"ret\":3"},
+      {Form("a.png", damaged), "\"ret\":3"},
+      {Form("a.png", kPng, "upload_img", "text/html"), "\"ret\":4"},
+      {Form("a.jpg", kPng, "upload_img", "image/jpeg"), "\"ret\":4"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(Upload(c.body).body.find(c.ret), std::string::npos) << c.ret << " " << c.body.substr(0, 200);
   }
   EXPECT_EQ(PhotoService::PictureType("\xff\xd8\xff\xe0 jpeg"), "image/jpeg");
 }
