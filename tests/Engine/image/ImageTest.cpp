@@ -56,7 +56,8 @@ TEST(ImageTest, JpegDecodesToNearlyTheSameColours) {
 
 // A chunk put after the IHDR, whose length field claims `claimed` bytes while `sent` follow.
 std::vector<uint8_t> WithChunk(std::vector<uint8_t> png, const char* type, uint32_t claimed, size_t sent) {
-  std::vector<uint8_t> chunk = {uint8_t(claimed >> 24), uint8_t(claimed >> 16), uint8_t(claimed >> 8), uint8_t(claimed)};
+  std::vector<uint8_t> chunk = {uint8_t(claimed >> 24), uint8_t(claimed >> 16), uint8_t(claimed >> 8),
+                                uint8_t(claimed)};
   chunk.insert(chunk.end(), type, type + 4);
   chunk.resize(chunk.size() + sent + 4, 0x7F);
   png.insert(png.begin() + 33, chunk.begin(), chunk.end());
