@@ -2,8 +2,12 @@
 
 #include <openssl/evp.h>
 
+#include <unistd.h>
 #include <cctype>
-#include <map>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <span>
 #include <string_view>
@@ -17,19 +21,59 @@ namespace devserver {
 
 namespace {
 
-struct StoredPicture {
-  std::string type;
-  std::string bytes;
-};
+namespace fs = std::filesystem;
 
+// The pictures are files named by their digest in one folder, read when asked: the data folder's "photos", or
+// without one a folder of the process's own, removed when it ends.
 struct PhotoStore {
+  PhotoStore() { Use({}); }
+  ~PhotoStore() {
+    std::error_code error;
+    if (own) fs::remove_all(folder, error);
+  }
+  void Use(const fs::path& dataFolder) {
+    std::error_code error;
+    if (own) fs::remove_all(folder, error);
+    own = dataFolder.empty();
+    folder = own ? fs::temp_directory_path() / ("lumo-devserver-photos-" + std::to_string(::getpid()))
+                 : dataFolder / "photos";
+    fs::create_directories(folder, error);
+  }
   std::mutex mutex;
-  std::map<std::string, StoredPicture> pictures;
+  fs::path folder;
+  bool own = false;
 };
 
 PhotoStore& Store() {
   static PhotoStore store;
   return store;
+}
+
+// A stored picture's name: the 32 hexadecimal digits of its digest, and nothing that could name another path.
+bool IsDigestName(const std::string& name) {
+  return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+std::optional<std::string> ReadPicture(const std::string& name) {
+  if (!IsDigestName(name)) return std::nullopt;
+  std::ifstream in(Store().folder / name, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Written aside and renamed, so that a picture is never read half written.
+bool WritePicture(const std::string& name, const std::string& bytes) {
+  const fs::path file = Store().folder / name;
+  fs::path temporary = file;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return false;
+  }
+  std::error_code error;
+  fs::rename(temporary, file, error);
+  return !error;
 }
 
 std::string Md5Hex(const std::string& bytes) {
@@ -134,7 +178,7 @@ Response PhotoService::Upload(const Request& request) {
   const std::string name = Md5Hex(*file);
   {
     std::lock_guard lock(Store().mutex);
-    Store().pictures[name] = StoredPicture{*type, std::move(*file)};
+    if (!WritePicture(name, *file)) return Refused(5, "the picture could not be stored");
   }
   return Response::Json(nlohmann::json{{"ret", 0}, {"data", {{"file", name}}}}.dump());
 }
@@ -143,14 +187,21 @@ Response PhotoService::Image(const Request& request) {
   const std::string& path = request.path;
   const std::string name = path.substr(path.rfind('/') + 1);
   std::lock_guard lock(Store().mutex);
-  auto found = Store().pictures.find(name);
-  if (found == Store().pictures.end()) return Response::NotFound();
-  return Response{200, found->second.type, found->second.bytes};
+  std::optional<std::string> bytes = ReadPicture(name);
+  std::optional<std::string> type = bytes ? PictureType(*bytes) : std::nullopt;
+  if (!type) return Response::NotFound();
+  return Response{200, *type, std::move(*bytes)};
 }
 
 bool PhotoService::IsStored(const std::string& file) {
   std::lock_guard lock(Store().mutex);
-  return Store().pictures.count(file) != 0;
+  std::error_code error;
+  return IsDigestName(file) && fs::is_regular_file(Store().folder / file, error);
+}
+
+PhotoService::PhotoService(const std::filesystem::path& dataFolder) {
+  std::lock_guard lock(Store().mutex);
+  Store().Use(dataFolder);
 }
 
 }  // namespace devserver

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -93,6 +96,28 @@ TEST(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
     EXPECT_NE(Upload(c.body).body.find(c.ret), std::string::npos) << c.ret << " " << c.body.substr(0, 200);
   }
   EXPECT_EQ(PhotoService::PictureType("\xff\xd8\xff\xe0 jpeg"), "image/jpeg");
+}
+
+// Photos are files of the data folder, read when asked: they survive a restart and take no memory.
+TEST(PhotoServiceTest, PhotosAreFilesOfTheDataFolderReadWhenAsked) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lumo-photos-" + std::to_string(::getpid()));
+  std::string file;
+  {
+    PhotoService photos(folder);
+    const devserver::Response answer = Upload(Form("a.png", kPng));
+    file = answer.body.substr(answer.body.find("\"file\":\"") + 8, 32);
+    ASSERT_TRUE(std::filesystem::exists(folder / "photos" / file));
+  }
+  PhotoService restarted(folder);
+  devserver::Request get;
+  get.path = std::string(PhotoService::kImageRoute) + "1/2/" + file;
+  EXPECT_EQ(PhotoService::Image(get).body, kPng);
+  EXPECT_TRUE(PhotoService::IsStored(file));
+  std::filesystem::remove(folder / "photos" / file);
+  EXPECT_EQ(PhotoService::Image(get).status, 404);
+  EXPECT_FALSE(PhotoService::IsStored(file));
+  PhotoService memoryOnly;  // the next tests' store
+  std::filesystem::remove_all(folder);
 }
 
 class HeadHandlersTest : public devserver::testing::HandlerTest {
