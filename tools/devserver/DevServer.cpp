@@ -11,6 +11,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       dir_(
           accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
       loginTexts_([this] { return http_.BaseUrl(); }),
+      photos_(options.dataFolder),
       charge_(accounts_, game_),
       phone_(accounts_, game_),
       http_(MakeRouter(), options.port, std::move(log)) {
