@@ -108,7 +108,8 @@ void OpenPause() {
 // gathered when the player leaves.
 void ConfirmGiveUp() {
   if (IsHeroDead()) return;
-  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowQuitBattleMakeSureUI(G::R(TextDefine::ID_LABEL_WORLD_BOSS_LEAVE_BATTLE));
+  if (auto* ui = GameEvent::Get<IBattleUI>())
+    ui->ShowQuitBattleMakeSureUI(G::R(TextDefine::ID_LABEL_WORLD_BOSS_LEAVE_BATTLE));
 }
 
 void AddConsoleButton(UIWindowBase& owner, engine::Node& pauseButton) {

@@ -6,8 +6,8 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
-#include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/skilloffer/RandomSkillView.h"
@@ -99,7 +99,9 @@ void RandomChestSkillUI::Init(const std::vector<SkillItemCfg>& list) {
   m_btnClose->SetInteractable(true);
 }
 
-void RandomChestSkillUI::SetTimeText() { m_textTime->SetText(G::R(ResDef::TextDefine::ID_LABEL_Battle_ChestAutoClose, m_timeCnt)); }
+void RandomChestSkillUI::SetTimeText() {
+  m_textTime->SetText(G::R(ResDef::TextDefine::ID_LABEL_Battle_ChestAutoClose, m_timeCnt));
+}
 
 void RandomChestSkillUI::RefreshTime() {
   --m_timeCnt;

@@ -24,7 +24,7 @@ namespace LumoGame::testing {
 namespace {
 
 template <class T>
-bool Open() {
+bool IsOpen() {
   return UISys::Mgr().CheckWindowValid<T>();
 }
 
@@ -39,7 +39,7 @@ void EnterLevel1011(Game& game) {
   game.Start();
   game.LoginAs("door-leaver", "long-road", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
-  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.WaitFor([] { return IsOpen<GameMainUI>(); }, "the home window");
   EnterSelectedStage(game);
 }
 
@@ -56,7 +56,7 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   game.WaitFor([&] { return game.Text(kGoldText) == std::to_string(GatheredGold()); }, "the HUD's gold counter");
 
   game.Tap(kDoor);
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the leave question");
+  game.WaitFor([] { return IsOpen<QuitBattleMakeSureUI>(); }, "the leave question");
   EXPECT_TRUE(BattleSys::Instance().IsPause());
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
   const float time = BattleSys::Instance().GetBattleTime();
@@ -67,15 +67,15 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   game.Screenshot("game-battle-leave-question");
 
   game.Tap("QuitBattleMakeSureUI/m_btnCancel");
-  game.WaitFor([] { return !Open<QuitBattleMakeSureUI>(); }, "the question closed");
+  game.WaitFor([] { return !IsOpen<QuitBattleMakeSureUI>(); }, "the question closed");
   PlayUntil(game, input, [&] { return BattleSys::Instance().GetBattleTime() > time + 1; });
   EXPECT_GT(BattleSys::Instance().GetBattleTime(), time + 1) << "Cancel lets the fight go on";
 
   game.Tap(kDoor);
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the leave question again");
+  game.WaitFor([] { return IsOpen<QuitBattleMakeSureUI>(); }, "the leave question again");
   const int64_t kept = GatheredGold();
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
-  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window");
+  game.WaitFor([] { return IsOpen<BattleResultUI>(); }, "the result window");
   game.WaitFor([&] { return CurPlayerData()->Gold == purse + kept; }, "the gathered gold paid");
   const auto& rewards = UISys::Mgr().GetWindow<BattleResultUI>()->RewardItems();
   ASSERT_EQ(rewards.size(), 1u) << "a left battle pays its gathered gold and nothing else";

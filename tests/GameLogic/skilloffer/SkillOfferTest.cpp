@@ -9,8 +9,8 @@
 
 #include "../ui/UITestSupport.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
-#include "Engine/ui/EventSystem.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "Engine/ui/EventSystem.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/core/GameEvent.h"
