@@ -15,6 +15,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -91,7 +92,7 @@ bool TakeVolume(StoredRole& role, uint32_t volume) {
 }
 
 int32_t CheckOpen(const StoredRole& role) {
-  return IsFeatureOpen(role, kFuncFormation, static_cast<uint32_t>(std::time(nullptr))) ? 0 : kRefusedClosed;
+  return IsFeatureOpen(role, kFuncFormation, Now()) ? 0 : kRefusedClosed;
 }
 
 // ---- The changes ----

@@ -21,6 +21,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/Log.h"
 #include "devserver/RelayServer.h"
+#include "devserver/ServerClock.h"
 
 namespace net {
 struct CSActivityOpenEntry;
@@ -196,7 +197,7 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
 template <class T>
 net::CSPkg MakePackage(T record, uint32_t echo) {
   net::CSPkg pkg = net::BuildCSMsg(std::move(record), echo);
-  pkg.Head.SvrTime = static_cast<uint32_t>(std::time(nullptr));
+  pkg.Head.SvrTime = Now();
   return pkg;
 }
 
@@ -291,11 +292,13 @@ void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
 void AddReliveHandlers(GameService& service);
-// The skill catalogue's requests, and the push of its unlocked sets at login.
+// The skill catalogue's requests, the push of its unlocked sets at login, and the push of the sets that a won stage
+// or a level unlocks (nothing when none did).
 void AddSkillMapHandlers(GameService& service);
 // The boss event's shop in battle and the reward rows of a box.
 void AddShopHandlers(GameService& service);
 void PushSkillHandbook(GameContext& context, StoredRole& role);
+void PushUnlockedSkillSets(GameContext& context, StoredRole& role);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
 // Developer command lines and test battles.
@@ -418,9 +421,10 @@ void AddWelfareCardHandlers(GameService& service);
 // The seven-day carnival and the super month card (WelfareOfferHandlers.cpp).
 void AddWelfareOfferHandlers(GameService& service);
 // The collection events: achievements, social tasks, account binding, the cave treasure and the gathering of
-// heroes; their open activities, and their configuration and the role's state pushed at role login.
+// heroes; their open activities, and their configuration and the role's state pushed at role login. The
+// achievements' progress is pushed again after a stage is won.
 void AddAchieveHandlers(GameService& service);
-void PushAchievementsAtLogin(GameContext& context, const StoredRole& role);
+void PushAchievementProgress(GameContext& context, const StoredRole& role);
 void AddEventsHandlers(GameService& service);
 void AddEventsActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushEventsAtLogin(GameContext& context, const StoredRole& role);

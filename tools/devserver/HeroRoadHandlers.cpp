@@ -11,6 +11,7 @@
 #include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
 #include "devserver/RoadModes.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -25,7 +26,7 @@ constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr uint32_t kDailyCap = 100;
 constexpr uint32_t kFightValueGap = 5000;
 
-uint32_t Today() { return (static_cast<uint32_t>(std::time(nullptr)) - kDayStart) / kDaySeconds; }
+uint32_t Today() { return (Now() - kDayStart) / kDaySeconds; }
 
 const net::CSNotifyXiaKeRoadValueConfig& RoadConfig() {
   static const net::CSNotifyXiaKeRoadValueConfig config = [] {

@@ -42,6 +42,7 @@ constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrBattleCheck = 4103;
 constexpr int32_t kErrGifLocked = 4104;
+constexpr int32_t kErrNoStamina = static_cast<int32_t>(ResDef::TextDefine::LabelId21180032);
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
 constexpr int32_t kSampleMoveSpeed = 4;
@@ -70,7 +71,7 @@ std::mutex g_runsMutex;
 // Never destroyed: a co-op battle's re-run may hold a kernel battle, which must not be torn down at exit after
 // the kernel's tables that it reads.
 std::map<uint64_t, LevelRun>& g_runs = *new std::map<uint64_t, LevelRun>;
-std::atomic<uint64_t> g_nextGid{static_cast<uint64_t>(std::time(nullptr)) << 20};
+std::atomic<uint64_t> g_nextGid{static_cast<uint64_t>(MachineNow()) << 20};
 
 int32_t NewSeed() {
   static std::mutex mutex;
@@ -149,7 +150,7 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
     push.PlayerData.back().PlayerData.GodTreePlayerData = run.battle.godTreePlayer;
   }
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
-  push.StartTime = static_cast<uint32_t>(std::time(nullptr));
+  push.StartTime = Now();
   run.enter = push;
   {
     std::lock_guard lock(g_runsMutex);
@@ -165,6 +166,16 @@ LevelRun NewRun(const StoredRole& role, uint32_t levelId, uint8_t type) {
   return run;
 }
 
+// Takes the stage's stamina from the stored role, which the modes' starts may have changed meanwhile, and pushes
+// the role so that the home screen shows what is left.
+void ChargeStamina(GameContext& context, uint32_t stamina) {
+  auto role = RoleOf(context);
+  if (!role) return;
+  role->stamina -= std::min(role->stamina, stamina);
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+}
+
 void StartLevel(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
   net::CSStartLevelRes res;
@@ -174,7 +185,12 @@ void StartLevel(GameContext& context) {
   const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
   // A tower of the element team or a god-tree level is no stage of the road: its own mode decides.
   const bool reached = role && (StageReached(*role, levelId) || IsElementTeamLevel(levelId) || IsGodTreeLevel(levelId));
-  res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : !reached ? kErrStageLocked : 0;
+  const uint32_t stamina = StageStaminaCost(levelId);
+  res.Result.Ret = !role       ? kErrNoRole
+                   : !type     ? kErrNoLevel
+                   : !reached  ? kErrStageLocked
+                   : role->stamina < stamina ? kErrNoStamina
+                                             : 0;
   LevelRun run;
   net::CSNotifyEnterLevel push;
   if (res.Result.Ret == 0) {
@@ -187,6 +203,7 @@ void StartLevel(GameContext& context) {
     if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
   }
   if (res.Result.Ret == 0) res.Result.Ret = StartElementModeBattle(context, levelId, run.battle.battleGid);
+  if (res.Result.Ret == 0 && stamina > 0) ChargeStamina(context, stamina);
   context.Reply(res);
   if (res.Result.Ret != 0) return;
   const uint64_t battleGid = run.battle.battleGid;
@@ -357,7 +374,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
     return res;
   }
   const int32_t gold = GoldOf(*own, req, rerun);
-  const std::vector<uint32_t> openBefore = OpenFeatures(*role, static_cast<uint32_t>(std::time(nullptr)));
+  const std::vector<uint32_t> openBefore = OpenFeatures(*role, Now());
   role->gold += static_cast<uint32_t>(gold);
   // Only a win moves the road on and pays experience; a lost stage stays as it was.
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
@@ -373,6 +390,10 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   // among the player's last values and adds the award below to it.
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   PushOpenedFeatures(context, openBefore, *role);  // a level or a stage may have opened functions
+  if (win) {
+    PushUnlockedSkillSets(context, *role);
+    PushAchievementProgress(context, *role);
+  }
   if (gold > 0) {
     res.BootyList.AwardItem.push_back(
         {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});

@@ -14,6 +14,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -42,7 +43,7 @@ float Draw(StoredRealm& realm, uint64_t roleId) {
 }
 
 int32_t CheckOpen(const StoredRole& role) {
-  return IsFeatureOpen(role, kFuncRealm, static_cast<uint32_t>(std::time(nullptr)))
+  return IsFeatureOpen(role, kFuncRealm, Now())
              ? 0
              : Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 }

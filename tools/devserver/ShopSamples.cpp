@@ -5,6 +5,7 @@
 #include "GameProto/res/BuyBox.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
@@ -113,7 +114,7 @@ const net::CSGoodsInfoEntry* SampleGoods(uint32_t goodsId) {
   return nullptr;
 }
 
-uint32_t ShopNow() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t ShopNow() { return Now(); }
 
 void NewShopDay(StoredRole& role, uint32_t now) {
   const uint32_t today = now / kSecondsPerDay;

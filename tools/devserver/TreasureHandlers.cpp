@@ -279,7 +279,7 @@ net::CSBootyAwardList TakeTreasureAwards(StoredRole& role, const net::CSBootyAwa
     if (t.records.size() >= 30) t.records.erase(t.records.begin());
     t.records.push_back({role.name, static_cast<uint32_t>(award.AwardItemID),
                          static_cast<uint32_t>(std::max(award.AwardItemCnt, 0)),
-                         static_cast<uint32_t>(std::time(nullptr))});
+                         Now()});
   }
   t.ensureCount = t.ensureCount <= 1 ? kEnsureDraws : t.ensureCount - 1;
   return rest;

@@ -6,6 +6,7 @@
 #include "GameProto/net/EventStoreReview.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -29,7 +30,7 @@ void ClaimReview(GameContext& c) {
       c, net::CSGetPingLunActAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         if (s.reviewAwardTime != 0) return kErrClaimed;
-        s.reviewAwardTime = static_cast<uint32_t>(std::time(nullptr));
+        s.reviewAwardTime = Now();
         out.BootyAwardList = ReviewConfig().BootyLists;
         CreditWelfareAwards(role, out.BootyAwardList);
         return 0;
