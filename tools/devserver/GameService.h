@@ -21,6 +21,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/Log.h"
 #include "devserver/RelayServer.h"
+#include "devserver/RoleFight.h"
 #include "devserver/ServerClock.h"
 
 namespace net {
@@ -214,20 +215,24 @@ void GameContext::Push(T record) const {
 // The result of a request that finds no logged-in role.
 constexpr int32_t kResultNoRole = 2;
 
+// The role's whole state as the role login sends it.
+net::CSRoleData RoleData(const StoredRole& role);
+
 // Runs `change` on the connection's role and answers with `res` carrying its result; when the change succeeds
-// the role is kept and handed to `pushes`, which sends what changed.
+// the role is kept and handed to `pushes`, which sends what changed. A change that moved the role's fighting value
+// pushes the role data too, so that every screen shows the new total.
 template <class Res, class Change, class Pushes>
 void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  const uint32_t fightBefore = role ? RoleFight(*role) : 0;
   res.Result.Ret = role ? change(*role) : kResultNoRole;
   const bool changed = res.Result.Ret == 0;
   if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
   context.Reply(std::move(res));
-  if (changed) pushes(static_cast<const StoredRole&>(*role));
+  if (!changed) return;
+  pushes(static_cast<const StoredRole&>(*role));
+  if (RoleFight(*role) != fightBefore) context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
 }
-
-// The role's whole state as the role login sends it.
-net::CSRoleData RoleData(const StoredRole& role);
 
 // Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
 // (`stateOf` finds the state by role id). A success keeps the role, answers, pushes the role's data and hands the

@@ -13,8 +13,10 @@
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/console/GMPanel.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IAchieveUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/unlock/UnlockNewChapterUI.h"
 #include "GameLogic/road/RoadSteps.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/windows/MenPaiEnterTipsUI.h"
@@ -73,16 +75,26 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
   game.WaitFor([] { return SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool) == GrouDataState::Activation; },
                "the skill row that its stage opened");
 
-  // Each set that the stages opened is announced in a window of its own.
+  // Each set that the stages opened is announced in a window of its own, then the new chapters and the elite
+  // road's opening: the player takes each one's button.
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); }, "the new skills' window");
   game.Screenshot("chapter-clear-new-skills");
-  for (int shown = 0; shown < 10 && UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); ++shown) {
-    game.Tap("UnlockSkillUI/m_btnClose");
-    game.Step(30);
+  for (int shown = 0; shown < 20; ++shown) {
+    if (UISys::Mgr().CheckWindowValid<UnlockSkillUI>()) {
+      game.Tap("UnlockSkillUI/m_btnClose");
+    } else if (UISys::Mgr().CheckWindowValid<UnlockNewChapterUI>()) {
+      if (shown < 10) game.Screenshot("chapter-clear-new-chapter");
+      game.Tap("UnlockNewChapterUI/m_btnClose");
+    } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
+      game.Tap("FuncOpenUI/m_btnBkg");
+    } else {
+      break;
+    }
+    game.Step(40);
   }
-  EXPECT_FALSE(UISys::Mgr().CheckWindowValid<UnlockSkillUI>());
   game.Screenshot("chapter-clear-home");
-  TapHomeIcon(game, "FUNC_TYPE_ACHIEVE");
+  // A new role's home shows no feats button (the veteran's does): the window opens as that button opens it.
+  GameEvent::Get<IAchieveUI>()->ShowAchieveUI();
   game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the feats");
   game.WaitFor([] { return AchieveInfoMgr::Instance().Find(kClearBambooRoad)->IsDone(); }, "the feat claimable");
   game.Step(20);
