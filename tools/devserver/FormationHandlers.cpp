@@ -92,9 +92,7 @@ bool TakeVolume(StoredRole& role, uint32_t volume) {
   return true;
 }
 
-int32_t CheckOpen(const StoredRole& role) {
-  return IsFeatureOpen(role, kFuncFormation, Now()) ? 0 : kRefusedClosed;
-}
+int32_t CheckOpen(const StoredRole& role) { return IsFeatureOpen(role, kFuncFormation, Now()) ? 0 : kRefusedClosed; }
 
 // ---- The changes ----
 

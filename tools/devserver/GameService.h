@@ -399,6 +399,8 @@ void PushLotteryAtLogin(GameContext& context);
 void AddThreeDayHandlers(GameService& service);
 void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushThreeDayAtLogin(GameContext& context);
+// The diamonds a charge through the pay route added, which the three-day event's charge tiers count.
+void OnThreeDayCharge(GameContext& context, int32_t diamonds);
 // The sample configuration of the carnival and of the theme shop.
 const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
 const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();

@@ -21,7 +21,6 @@
 #include "devserver/EquipRules.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
-#include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -158,13 +157,13 @@ std::string ClockLine(GameContext& context, const std::vector<std::string>& word
   const std::string& word = words[0];
   if (word == "seetime") return "server time: " + TimeText(Now());
   if (word == "nexthour") {
-    MoveServerClock(3600);
+    SetClockOffset(ClockOffset() + 3600);
   } else if (word == "settime" && words.size() == 1) {
-    SetServerClockOffset(0);
+    SetClockOffset(0);
   } else if (word == "settime") {
     std::optional<int64_t> at = ParseTime(words[1] + " " + (words.size() > 2 ? words[2] : "00:00:00"));
     if (!at) return "usage: settime yyyy-MM-dd HH:mm:ss";
-    SetServerClockOffset(*at - MachineNow());
+    SetClockOffset(*at - static_cast<int64_t>(std::time(nullptr)));
   } else {
     handled = false;
     return {};

@@ -17,7 +17,6 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
-#include "devserver/ServerClock.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -48,7 +47,6 @@ constexpr uint32_t kAchieveWin = 9401;
 constexpr uint32_t kAchieveKills = 9403;
 constexpr uint32_t kAchieveTopDifficulty = 9404;
 constexpr uint32_t kTopDifficulty = 3;
-
 
 int32_t Param(GodTreeFuncID id) {
   float value = 0;

@@ -71,7 +71,7 @@ std::mutex g_runsMutex;
 // Never destroyed: a co-op battle's re-run may hold a kernel battle, which must not be torn down at exit after
 // the kernel's tables that it reads.
 std::map<uint64_t, LevelRun>& g_runs = *new std::map<uint64_t, LevelRun>;
-std::atomic<uint64_t> g_nextGid{static_cast<uint64_t>(MachineNow()) << 20};
+std::atomic<uint64_t> g_nextGid{static_cast<uint64_t>(std::time(nullptr)) << 20};
 
 int32_t NewSeed() {
   static std::mutex mutex;

@@ -14,7 +14,6 @@
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/FeatureOpening.h"
-#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -43,9 +42,7 @@ float Draw(StoredRealm& realm, uint64_t roleId) {
 }
 
 int32_t CheckOpen(const StoredRole& role) {
-  return IsFeatureOpen(role, kFuncRealm, Now())
-             ? 0
-             : Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+  return IsFeatureOpen(role, kFuncRealm, Now()) ? 0 : Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 }
 
 // The next level; a new realm starts in its first state.

@@ -6,17 +6,21 @@
 namespace devserver {
 
 namespace {
-
-std::atomic<int64_t> g_offset{0};  // shared by every connection
-
+std::atomic<int64_t> g_clockOffset{0};  // shared by every connection
+const auto g_worldOpenTime = static_cast<uint32_t>(std::time(nullptr));
 }  // namespace
 
-int64_t MachineNow() { return static_cast<int64_t>(std::time(nullptr)); }
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr) + g_clockOffset.load()); }
 
-uint32_t Now() { return static_cast<uint32_t>(MachineNow() + g_offset.load()); }
+int64_t ClockOffset() { return g_clockOffset.load(); }
 
-void MoveServerClock(int64_t seconds) { g_offset += seconds; }
+void SetClockOffset(int64_t seconds) { g_clockOffset = seconds; }
 
-void SetServerClockOffset(int64_t offset) { g_offset = offset; }
+uint32_t WorldOpenTime() { return g_worldOpenTime; }
+
+void MoveClockToWorldDay(uint32_t day) {
+  const int64_t at = static_cast<int64_t>(g_worldOpenTime) + (static_cast<int64_t>(day) - 1) * 86400 + 60;
+  SetClockOffset(at - static_cast<int64_t>(std::time(nullptr)));
+}
 
 }  // namespace devserver

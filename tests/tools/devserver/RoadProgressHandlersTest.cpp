@@ -40,7 +40,7 @@ class RoadProgressHandlersTest : public ::testing::Test {
     connection_->worldId = 1;
     connection_->roleId = accounts_.CreateRole(connection_->uin, 1, "Wanderer", 1)->roleId;
   }
-  ~RoadProgressHandlersTest() override { devserver::SetServerClockOffset(0); }
+  ~RoadProgressHandlersTest() override { devserver::SetClockOffset(0); }
 
   StoredRole Role() const { return *accounts_.RoleOf(connection_->uin, 1); }
   void Change(const std::function<void(StoredRole&)>& edit) {
