@@ -1,6 +1,7 @@
 // Achievements: the progress of every achievement of the client's table at role login and after every battle
-// won, counted from the role (chapters of the main road cleared, gold held, friends made), and the claims of one achievement or of all that are due,
-// each checked for full progress, the level chain's chapter and an earlier claim, then paid, answered and pushed.
+// won, counted from the role (chapters of the main road cleared, gold held, friends made), and the claims of one
+// achievement or of all that are due, each checked for full progress, the level chain's chapter and an earlier claim,
+// then paid, answered and pushed.
 
 #include <algorithm>
 

@@ -186,9 +186,9 @@ void StartLevel(GameContext& context) {
   // A tower of the element team or a god-tree level is no stage of the road: its own mode decides.
   const bool reached = role && (StageReached(*role, levelId) || IsElementTeamLevel(levelId) || IsGodTreeLevel(levelId));
   const uint32_t stamina = StageStaminaCost(levelId);
-  res.Result.Ret = !role       ? kErrNoRole
-                   : !type     ? kErrNoLevel
-                   : !reached  ? kErrStageLocked
+  res.Result.Ret = !role                     ? kErrNoRole
+                   : !type                   ? kErrNoLevel
+                   : !reached                ? kErrStageLocked
                    : role->stamina < stamina ? kErrNoStamina
                                              : 0;
   LevelRun run;

@@ -117,7 +117,8 @@ TEST_F(GameTest, TheAccountFormRefusesAnEmptyPasswordAndAWrongOneWithTheirOwnTex
   EXPECT_FALSE(game.Shown(kServerName));
   EXPECT_TRUE(game.Shown(std::string(panel) + "m_btnLogin"));
   game.Type(kAccountField, std::string(152, 'n'));  // after the trimmed name
-  const engine::Node* field = UISys::Mgr().GetWindow<MainLoginUI>()->Lookup("m_rectContainer/m_itemSwitchActFrame/m_inputUser");
+  const engine::Node* field =
+      UISys::Mgr().GetWindow<MainLoginUI>()->Lookup("m_rectContainer/m_itemSwitchActFrame/m_inputUser");
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->GetComponent<engine::ui::InputField>()->GetText(), "veteran" + std::string(25, 'n'))
       << "the field takes the longest name only";

@@ -1,7 +1,7 @@
 // The main road's progress and experience on the sample tables: chapter 101 holds 1011, 1012, 1013 and 1031,
 // chapter 102 holds 1021 and 1022, chapter 103 holds 1032, and elite chapter 901, the road played in a team, holds
-// 9011 and 9012 and opens once 1022 is won, followed by 902 (9021) and 903 (9031); role levels 1 and 2 fill at 100 and 250, and level 2 is the last one whose next level has
-// a row.
+// 9011 and 9012 and opens once 1022 is won, followed by 902 (9021) and 903 (9031); role levels 1 and 2 fill at 100 and
+// 250, and level 2 is the last one whose next level has a row.
 
 #include "devserver/StageProgress.h"
 
