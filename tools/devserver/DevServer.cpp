@@ -28,6 +28,7 @@ Router DevServer::MakeRouter() const {
   photos_.AddRoutes(router);
   charge_.AddRoutes(router);
   phone_.AddRoutes(router);
+  voiceClips_.AddRoutes(router);
   return router;
 }
 

@@ -25,7 +25,9 @@ using asio::ip::tcp;
 
 namespace {
 
-constexpr std::size_t kMaxRequestBody = 1024 * 1024;
+// The largest body any route takes, a minute of voice clip, with room for the rest of the request; each route
+// checks its own limit.
+constexpr std::size_t kMaxRequestBody = 3 * 1024 * 1024;
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
 constexpr int kBindAttempts = 20;
 
