@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Support/Utf8.h"
 #include "devserver/AccountDatabase.h"
 #include "devserver/CultivationStore.h"
 #include "devserver/ElementModesStore.h"
@@ -20,6 +21,7 @@
 #include "devserver/RoadModeStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
+#include "devserver/ServerClock.h"
 #include "devserver/TeamModeStore.h"
 #include "devserver/TreasureStore.h"
 #include "devserver/WuGuanStore.h"
@@ -51,11 +53,6 @@ std::string Digest(const std::string& salt, const std::string& password) {
   std::string text = salt + ":" + password;
   EVP_Digest(text.data(), text.size(), out, &len, EVP_sha256(), nullptr);
   return Hex(out, len);
-}
-
-uint32_t Now() {
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 json FashionsJson(const StoredRole& r) {
@@ -787,6 +784,7 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
     if (a.name == name) account = &a;
   }
   if (account == nullptr) {
+    if (lumo::utf8::Length(name) > kAccountNameMaxLen) return std::nullopt;  // no account registers so long a name
     StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
     created.digest = Digest(created.salt, password);
     account = &(accounts_[created.uin] = std::move(created));

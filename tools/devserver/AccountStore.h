@@ -661,6 +661,9 @@ class AccountStore {
   AccountStore(std::filesystem::path dataFolder, std::string veteranPassword);
   ~AccountStore();
 
+  // The longest account name that registers, in characters, as the client's account form takes it.
+  static constexpr size_t kAccountNameMaxLen = 32;
+
   // Registers a new name with its password; checks the password of a known one. Empty when refused.
   std::optional<Session> Authenticate(const std::string& name, const std::string& password);
   // True when the key is the one handed out for the account.
