@@ -9,6 +9,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextItem.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -62,7 +63,7 @@ void HomeChatInfoBlock::UpdateInfo() {
   }
   m_chatType = data.chatType;
   m_worldID = data.worldID;
-  m_richitemText->UpdateLabel(data.senderData.roleName + "\xEF\xBC\x9A" + data.chatText);
+  m_richitemText->UpdateLabel(data.senderData.roleName + UITextFormatHelper::kLabelColon + data.chatText);
 }
 
 void HomeChatInfoBlock::Blink() {

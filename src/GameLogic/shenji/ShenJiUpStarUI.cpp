@@ -21,6 +21,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -169,7 +170,7 @@ void ShenJiUpStarUI::ShowAttrInfo() {
     const ResDef::AttrDataConfig* def =
         AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(static_cast<int32_t>(attr.DataType));
     EquipProTipItemParam param;
-    param.m_proName = def == nullptr ? std::string() : def->AttrName + "：";
+    param.m_proName = def == nullptr ? std::string() : def->AttrName + UITextFormatHelper::kLabelColon;
     param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || attr.AddType != 1;
     param.m_val = attr.Value;
     param.m_change = true;
