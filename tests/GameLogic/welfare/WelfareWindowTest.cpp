@@ -1,5 +1,6 @@
-// The welfare hub and its pages over the sample state: which tabs the open activities give, and what the rows of
-// the successive-day, consecutive, consumption and island pages show and send.
+// The welfare hub and its pages over the sample state: which tabs the open activities give, what the festival
+// login's banner says, and what the rows of the successive-day, consecutive, consumption and island pages show and
+// send.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
+#include "GameLogic/welfare/pages/ContinuouLoginUI.h"
 #include "GameLogic/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/welfare/pages/LianXuChargeUI.h"
 #include "GameLogic/welfare/pages/SuccessiveDayChargeUI.h"
@@ -83,6 +85,18 @@ TEST_F(WelfareWindowTest, ThreeActivitiesGiveThreeTabsInTheHubsOrderOpeningOnThe
   driver.Step(4);
   EXPECT_EQ(hub->PageMgr()->TabCount(), 3);
   EXPECT_NE(hub->PageMgr()->GetChildPage<SuccessiveDayChargeUI>(), nullptr);
+}
+
+// The samples claim the gifts of days 1 and 2 of five.
+TEST_F(WelfareWindowTest, TheFestivalLoginBannerNamesTheLoginAndCountsTheClaimedGifts) {
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({8});
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_ContinueLogin);
+  ASSERT_NE(hub, nullptr);
+  auto* page = hub->PageMgr()->GetChildPage<ContinuouLoginUI>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(TextAt(*page->gameObject(), "ActiveImage/m_textTitle"), "Festival login");
+  EXPECT_EQ(TextAt(*page->gameObject(), "ActiveImage/ImgChargedDay/m_textCumCDay"), "Gifts claimed: 2/5");
 }
 
 TEST_F(WelfareWindowTest, AFourthTabDropsThePaddingAndAnyRequestedTabButTheSuccessiveDaysOpensTheFirst) {
