@@ -16,8 +16,8 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
-#include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/ui/UITextFormatHelper.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
 
 namespace LumoGame {
 

@@ -7,9 +7,9 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IChatUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextItem.h"
-#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {

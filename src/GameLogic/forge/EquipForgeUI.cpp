@@ -40,9 +40,9 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UIImageEffect.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
-#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameProto/res/Equip.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -591,8 +591,8 @@ void EquipForgeUI::ShowUpStarInfo() {
   AdjustIconNum(m_baseUpStarProList, hasAttr ? 1 : 0, &m_vlayStarPro->GetTransform(), m_itemPro);
   if (hasAttr) {
     const float rate = cur ? cur->AttrAddRate : 0;
-    auto param = LineParam(G::R(TextDefine::ID_LABEL_EQUIP_UPSTAR_UP_RATIO_CHANGE) + UITextFormatHelper::kLabelColon, rate,
-                           next ? next->AttrAddRate : rate, true);
+    auto param = LineParam(G::R(TextDefine::ID_LABEL_EQUIP_UPSTAR_UP_RATIO_CHANGE) + UITextFormatHelper::kLabelColon,
+                           rate, next ? next->AttrAddRate : rate, true);
     FillLine(m_baseUpStarProList, 0, param);
   }
   ShowUpStarSuitTip();

@@ -15,8 +15,8 @@
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
-#include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/UITextFormatHelper.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
 

@@ -19,9 +19,9 @@
 #include "GameLogic/shenji/ShenJiNetMgr.h"
 #include "GameLogic/shenji/ShenJiUIHelpers.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
-#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {

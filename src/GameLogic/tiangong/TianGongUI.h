@@ -16,7 +16,7 @@
 namespace engine::ui {
 class Text;
 class Image;
-}
+}  // namespace engine::ui
 
 namespace LumoGame {
 

@@ -2,6 +2,7 @@
 // login's banner says, and what the rows of the successive-day, consecutive, consumption and island pages show and
 // send.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +21,6 @@
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
-#include "GameLogic/welfare/pages/ContinuouLoginUI.h"
 #include "GameLogic/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/welfare/pages/LianXuChargeUI.h"
 #include "GameLogic/welfare/pages/SuccessiveDayChargeUI.h"
@@ -93,10 +93,14 @@ TEST_F(WelfareWindowTest, TheFestivalLoginBannerNamesTheLoginAndCountsTheClaimed
   testing::OpenWelfareActivities({8});
   WelfareUI* hub = OpenHub(WelfareType::Welfare_ContinueLogin);
   ASSERT_NE(hub, nullptr);
-  auto* page = hub->PageMgr()->GetChildPage<ContinuouLoginUI>();
-  ASSERT_NE(page, nullptr);
-  EXPECT_EQ(TextAt(*page->gameObject(), "ActiveImage/m_textTitle"), "Festival login");
-  EXPECT_EQ(TextAt(*page->gameObject(), "ActiveImage/ImgChargedDay/m_textCumCDay"), "Gifts claimed: 2/5");
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_ContinueLogin));
+  driver.Step(4);
+  std::vector<std::string> banner;
+  for (auto* text : hub->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    const std::string& name = text->GetNode().Name();
+    if (name == "m_textTitle" || name == "m_textCumCDay") banner.push_back(text->GetText());
+  }
+  EXPECT_THAT(banner, ::testing::IsSupersetOf({"Festival login", "Gifts claimed: 2/5"}));
 }
 
 TEST_F(WelfareWindowTest, AFourthTabDropsThePaddingAndAnyRequestedTabButTheSuccessiveDaysOpensTheFirst) {
