@@ -39,6 +39,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   net::CSRoleData data;
   net::CSRoleBaseData base;
   base.RoleID = role.roleId;
+  base.RoleNO = static_cast<uint32_t>(role.roleId);  // the public number other players see and search for
   base.WorldID = static_cast<uint16_t>(role.worldId);
   base.BirthWorldID = static_cast<uint16_t>(role.worldId);
   base.RoleName = role.name;
@@ -97,7 +98,7 @@ void ActLogin(GameContext& context) {
   res.UinInfo.RoleID = role ? role->roleId : 0;
   res.IsHaveRole = role ? 1 : 0;
   res.Reconnect = req->Reconnect;
-  res.SvrOpenTime = Now() - 86400;
+  res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);
 }
