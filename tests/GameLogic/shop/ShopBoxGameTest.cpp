@@ -85,6 +85,7 @@ TEST_F(GameTest, TheFreeChestsOpenByTapsShowingWhatTheyPaidAndTheGiftCodeIsReach
   game.Step(10);
   EXPECT_FALSE(ShopDataMgr::Instance().IsBoxFree(2));
   EXPECT_FALSE(BoxCell(2)->gameObject()->FindByName("m_goRedPoint")->ActiveSelf()) << "taken";
+  EXPECT_FALSE(game.Shown(std::string(kHomeShopButton) + "/m_goShopRedPoint")) << "nothing left to take in the shop";
 
   RoleMoreUI::Show();  // the role page's "More" button
   game.WaitFor([] { return Open("RoleMoreUI"); }, "the More list");
