@@ -195,8 +195,12 @@ const net::CSNotifyFirstChargeActCfg& FirstChargeConfig() {
 }
 
 const net::CSNotifySecondChargeActCfg& SecondChargeConfig() {
-  static const net::CSNotifySecondChargeActCfg cfg{
-      .BootyList = GoldAndDiamonds(80000, 500), .Title = "Top up $30 more", .TitleNum = "$30", .RequiredRmb = 3000};
+  static const net::CSNotifySecondChargeActCfg cfg{.BootyList = GoldAndDiamonds(80000, 500),
+                                                   .Title = "Top up $30 more",
+                                                   .TitleNum = "$30",
+                                                   .MinTitle = "and take this bundle",
+                                                   .ShowText = "Gold and diamonds for a second top-up",
+                                                   .RequiredRmb = 3000};
   return cfg;
 }
 

@@ -67,6 +67,8 @@ TEST_F(GameTest, TheFreeChestsOpenByTapsShowingWhatTheyPaidAndTheGiftCodeIsReach
   game.ScrollIntoView(*BoxCell(1)->gameObject());
   game.Step(20);
   game.Screenshot("shop-game-boxes");
+  EXPECT_FALSE(BoxCell(3)->gameObject()->FindByName("m_goFreeTime")->ActiveSelf())
+      << "the ten-treasure chest is never free";
 
   const uint32_t gold = CurPlayerData()->Gold;
   // The iron chest pays 3000 gold and two buns, side by side.
@@ -97,6 +99,7 @@ TEST_F(GameTest, TheFreeChestsOpenByTapsShowingWhatTheyPaidAndTheGiftCodeIsReach
   game.Tap("ExChangeGiftUI/bkg/m_btnExChange");
   game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds + 100; }, "the code's diamonds");
   game.WaitFor([] { return Open("GetRewardUI"); }, "the code's rewards");
+  game.Step(120);  // the rewards revealed
   game.Screenshot("shop-game-gift-code");
 }
 
