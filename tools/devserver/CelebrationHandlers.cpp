@@ -1,8 +1,8 @@
 // The immortal celebration (activity 49, function 342): its sample configuration of seven sign-in days, staged
 // tasks, archery rings and score boxes, and gifts; each role's signed days, task claims and stage, shots, score
 // and boxes, and gift purchases, kept per role with the role in the store. Every claim is
-// checked against the configuration and the role's state, then paid, answered and pushed again. The event began
-// two days before the server started, so a role finds itself on day 3 with day 1 already signed. The money gift is
+// checked against the configuration and the role's state, then paid, answered and pushed again. The event begins
+// when the world opens, so a role meets it on day 1 with nothing signed. The money gift is
 // bought through the shop's pay route, which counts it here.
 
 #include <algorithm>
@@ -72,7 +72,7 @@ const Ring kRings[] = {{5, 20}, {6, 25}, {7, 25}, {8, 15}, {9, 10}, {10, 5}};
 const uint32_t kBoxes[] = {30, 60, 100, 150, 200, 300};
 
 struct CelebrationState {
-  std::set<uint32_t> signedDays{1};
+  std::set<uint32_t> signedDays;
   std::set<uint32_t> tasksClaimed;
   uint32_t shots = 0;
   uint32_t score = 0;
@@ -87,10 +87,7 @@ std::map<uint64_t, CelebrationState> g_celebrationStates;
 
 CelebrationState& CelebrationOf(uint64_t roleId) { return g_celebrationStates[roleId]; }
 
-uint32_t OpenTime() {
-  static const uint32_t open = Now() - 2 * kSecondsPerDay - 3600;
-  return open;
-}
+uint32_t OpenTime() { return WorldOpenTime(); }
 
 uint32_t EndTime() { return OpenTime() + kDays * kSecondsPerDay; }
 

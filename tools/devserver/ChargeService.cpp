@@ -93,6 +93,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnCellarCharge(context, goods.GoodsID);
     OnGrottoCharge(context, goods.GoodsID);
     OnCelebrationCharge(context, goods.GoodsID);
+    OnThreeDayCharge(context, diamonds);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

@@ -109,7 +109,7 @@ int32_t Speak(StoredRole& role, const net::CSChatSpeakReq& req, net::CSChatItemD
   const int32_t refusal = CheckSpeak(role, req);
   if (refusal != 0) return refusal;
   item.ChatType = req.ChatType;
-  item.Time = static_cast<uint32_t>(std::time(nullptr));
+  item.Time = Now();
   item.IsSender = 1;
   item.Text = req.Text;
   item.VoiceID = req.VoiceID;

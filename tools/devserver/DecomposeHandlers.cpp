@@ -28,7 +28,7 @@ constexpr int32_t kDiamond = 3;
 constexpr int32_t kQiHun = 8;
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 
-uint32_t Today() { return static_cast<uint32_t>(std::time(nullptr) / kSecondsPerDay); }
+uint32_t Today() { return static_cast<uint32_t>(Now() / kSecondsPerDay); }
 
 // The limit of the highest level row at or below the role's level, as the client reads it.
 uint32_t DailyQiHunLimit(const StoredRole& role) {

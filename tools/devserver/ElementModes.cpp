@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "devserver/BattleRerun.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -19,7 +20,7 @@ constexpr int32_t kActivityIdBase = 8700;
 
 }  // namespace
 
-uint32_t ElementModeNow() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t ElementModeNow() { return Now(); }
 uint32_t ElementModeDay(uint32_t seconds) { return (seconds - kDayStart) / kDaySeconds; }
 
 int32_t StartElementModeBattle(GameContext& context, uint32_t levelId, uint64_t battleGid) {

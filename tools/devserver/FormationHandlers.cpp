@@ -90,9 +90,7 @@ bool TakeVolume(StoredRole& role, uint32_t volume) {
   return true;
 }
 
-int32_t CheckOpen(const StoredRole& role) {
-  return IsFeatureOpen(role, kFuncFormation, static_cast<uint32_t>(std::time(nullptr))) ? 0 : kRefusedClosed;
-}
+int32_t CheckOpen(const StoredRole& role) { return IsFeatureOpen(role, kFuncFormation, Now()) ? 0 : kRefusedClosed; }
 
 // ---- The changes ----
 

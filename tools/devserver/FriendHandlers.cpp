@@ -55,7 +55,7 @@ bool Online(size_t index) { return index % 2 == 0; }
 
 net::CSRoleBaseShowData ShowData(size_t index, int32_t worldId) {
   const RankPlayer& player = Samples().rankPlayers[index];
-  const auto now = static_cast<uint32_t>(std::time(nullptr));
+  const auto now = Now();
   return {.RoleID = kFirstSampleId + index,
           .WorldID = static_cast<uint16_t>(worldId),
           .RoleName = player.name,
@@ -75,7 +75,7 @@ bool Remove(std::vector<uint64_t>& list, uint64_t id) { return std::erase(list, 
 
 // The day's counts start again on a new day.
 void Roll(StoredFriends& f) {
-  const auto today = static_cast<uint32_t>(std::time(nullptr) / kSecondsPerDay);
+  const auto today = static_cast<uint32_t>(Now() / kSecondsPerDay);
   if (f.day == today) return;
   f.day = today;
   f.sentTo.clear();

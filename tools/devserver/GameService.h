@@ -21,6 +21,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/Log.h"
 #include "devserver/RelayServer.h"
+#include "devserver/ServerClock.h"
 
 namespace net {
 struct CSActivityOpenEntry;
@@ -196,7 +197,7 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
 template <class T>
 net::CSPkg MakePackage(T record, uint32_t echo) {
   net::CSPkg pkg = net::BuildCSMsg(std::move(record), echo);
-  pkg.Head.SvrTime = static_cast<uint32_t>(std::time(nullptr));
+  pkg.Head.SvrTime = Now();
   return pkg;
 }
 
@@ -391,6 +392,8 @@ void PushLotteryAtLogin(GameContext& context);
 void AddThreeDayHandlers(GameService& service);
 void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushThreeDayAtLogin(GameContext& context);
+// The diamonds a charge through the pay route added, which the three-day event's charge tiers count.
+void OnThreeDayCharge(GameContext& context, int32_t diamonds);
 // The sample configuration of the carnival and of the theme shop.
 const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
 const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();

@@ -27,7 +27,7 @@ constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kMostTickets = 3;
 
 int32_t EventDay(const StoredRole& role) {
-  const auto now = static_cast<uint32_t>(std::time(nullptr));
+  const auto now = Now();
   return now <= role.createTime ? 1 : static_cast<int32_t>((now - role.createTime) / kSecondsPerDay) + 1;
 }
 

@@ -29,11 +29,6 @@ namespace {
 
 constexpr const char* kGmOff = "GM commands are off on this server";
 
-// The server clock's offset from the machine's, moved by settime and nexthour; shared by every connection.
-std::atomic<int64_t> g_timeOffset{0};
-
-uint32_t ServerNow() { return static_cast<uint32_t>(std::time(nullptr) + g_timeOffset.load()); }
-
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -155,21 +150,21 @@ void PushBesideRoleData(GameContext& context, const StoredRole& role, const std:
 std::string ClockLine(GameContext& context, const std::vector<std::string>& words, bool& handled) {
   handled = true;
   const std::string& word = words[0];
-  if (word == "seetime") return "server time: " + TimeText(ServerNow());
+  if (word == "seetime") return "server time: " + TimeText(Now());
   if (word == "nexthour") {
-    g_timeOffset += 3600;
+    SetClockOffset(ClockOffset() + 3600);
   } else if (word == "settime" && words.size() == 1) {
-    g_timeOffset = 0;
+    SetClockOffset(0);
   } else if (word == "settime") {
     std::optional<int64_t> at = ParseTime(words[1] + " " + (words.size() > 2 ? words[2] : "00:00:00"));
     if (!at) return "usage: settime yyyy-MM-dd HH:mm:ss";
-    g_timeOffset = *at - static_cast<int64_t>(std::time(nullptr));
+    SetClockOffset(*at - static_cast<int64_t>(std::time(nullptr)));
   } else {
     handled = false;
     return {};
   }
-  context.Push(net::CSNotifySvrTime{.SvrTime = ServerNow()});
-  return "server time: " + TimeText(ServerNow());
+  context.Push(net::CSNotifySvrTime{.SvrTime = Now()});
+  return "server time: " + TimeText(Now());
 }
 
 std::string RunLine(GameContext& context, const std::string& line) {
@@ -181,7 +176,7 @@ std::string RunLine(GameContext& context, const std::string& line) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role) return "no role";
   // Opened stages can open functions, which the client announces.
-  const std::vector<uint32_t> opened = OpenFeatures(*role, static_cast<uint32_t>(std::time(nullptr)));
+  const std::vector<uint32_t> opened = OpenFeatures(*role, Now());
   answer = ChangeRole(*role, words);
   if (answer.empty()) return "not kept by this server: " + words[0];
   context.accounts.UpdateRole(context.connection.uin, *role);

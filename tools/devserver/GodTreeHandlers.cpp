@@ -48,8 +48,6 @@ constexpr uint32_t kAchieveKills = 9403;
 constexpr uint32_t kAchieveTopDifficulty = 9404;
 constexpr uint32_t kTopDifficulty = 3;
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
 int32_t Param(GodTreeFuncID id) {
   float value = 0;
   for (const auto& row : ClientTable<ResDef::GodTreeParamConfig>()) {

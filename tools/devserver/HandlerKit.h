@@ -10,10 +10,9 @@
 #include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
-
-inline uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 constexpr uint32_t kDaySeconds = 86400;
 constexpr uint32_t kServerDayStart = 75600;  // the server day begins at 21:00 UTC

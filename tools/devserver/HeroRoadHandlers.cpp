@@ -25,7 +25,7 @@ constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr uint32_t kDailyCap = 100;
 constexpr uint32_t kFightValueGap = 5000;
 
-uint32_t Today() { return (static_cast<uint32_t>(std::time(nullptr)) - kDayStart) / kDaySeconds; }
+uint32_t Today() { return (Now() - kDayStart) / kDaySeconds; }
 
 const net::CSNotifyXiaKeRoadValueConfig& RoadConfig() {
   static const net::CSNotifyXiaKeRoadValueConfig config = [] {

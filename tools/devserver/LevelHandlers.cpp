@@ -149,7 +149,7 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
     push.PlayerData.back().PlayerData.GodTreePlayerData = run.battle.godTreePlayer;
   }
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
-  push.StartTime = static_cast<uint32_t>(std::time(nullptr));
+  push.StartTime = Now();
   run.enter = push;
   {
     std::lock_guard lock(g_runsMutex);
@@ -357,7 +357,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
     return res;
   }
   const int32_t gold = GoldOf(*own, req, rerun);
-  const std::vector<uint32_t> openBefore = OpenFeatures(*role, static_cast<uint32_t>(std::time(nullptr)));
+  const std::vector<uint32_t> openBefore = OpenFeatures(*role, Now());
   role->gold += static_cast<uint32_t>(gold);
   // Only a win moves the road on and pays experience; a lost stage stays as it was.
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;

@@ -79,9 +79,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
 
 namespace {
 
-void PushServerTime(GameContext& context) {
-  context.Push(net::CSNotifySvrTime{.SvrTime = static_cast<uint32_t>(std::time(nullptr))});
-}
+void PushServerTime(GameContext& context) { context.Push(net::CSNotifySvrTime{.SvrTime = Now()}); }
 
 void ActLogin(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSActLoginReq>();
@@ -99,7 +97,7 @@ void ActLogin(GameContext& context) {
   res.UinInfo.RoleID = role ? role->roleId : 0;
   res.IsHaveRole = role ? 1 : 0;
   res.Reconnect = req->Reconnect;
-  res.SvrOpenTime = static_cast<uint32_t>(std::time(nullptr)) - 86400;
+  res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);
 }

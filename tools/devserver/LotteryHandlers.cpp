@@ -37,7 +37,6 @@ constexpr int32_t kReady = 1;
 constexpr int32_t kClaimed = 2;
 constexpr int32_t kRetroPrice = 50;
 constexpr int32_t kStartTickets = 3;
-constexpr int32_t kStartScore = 120;
 constexpr uint32_t kThemeStartScore = 250;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
@@ -184,7 +183,7 @@ struct CarnivalRoleState {
   int32_t draws = 0;
   std::set<int32_t> milestonesTaken;
   std::set<int32_t> tasksTaken;
-  int32_t score = kStartScore;
+  int32_t score = 0;  // earned by draws
   std::map<int32_t, int32_t> exchanged;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CarnivalRoleState, startDay, login, giftBuys, picks, giftRed, tickets,
@@ -192,7 +191,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CarnivalRoleState, startDay, log
 
 struct ThemeRoleState {
   uint32_t score = kThemeStartScore;
-  std::map<uint32_t, uint32_t> made{{1, 4}};
+  std::map<uint32_t, uint32_t> made;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThemeRoleState, score, made)
 
@@ -208,14 +207,12 @@ std::map<uint64_t, LotteryRoleState> g_lotteryStates;
 
 int64_t Today(uint32_t now) { return static_cast<int64_t>(now / kSecondsPerDay); }
 
-// The sample carnival began two days before the role's first login: day 1 waits to be claimed, day 2 was missed.
-LotteryRoleState& LotteryStateOf(uint64_t roleId, uint32_t now) {
+// The sample carnival began when the world opened, and a role meets it with nothing signed or bought.
+LotteryRoleState& LotteryStateOf(uint64_t roleId, uint32_t) {
   LotteryRoleState& state = g_lotteryStates[roleId];
   if (!state.seeded) {
     state.seeded = true;
-    state.carnival.startDay = Today(now) - 2;
-    state.carnival.login = {{1, kReady}, {2, kMissed}};
-    state.carnival.giftBuys = {{3, 1}};
+    state.carnival.startDay = Today(WorldOpenTime());
   }
   return state;
 }
@@ -487,8 +484,8 @@ void AddLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t 
                     ResDef::ActivityType::ACTIVITY_TYPE_THEME_EXCHANGE_MALL}) {
     activities.ActivityList.push_back({.ActivityID = 8700 + static_cast<int32_t>(type),
                                        .ActivityType = static_cast<int32_t>(type),
-                                       .OpenTime = now - 2 * kSecondsPerDay,
-                                       .EndTime = now + 5 * kSecondsPerDay});
+                                       .OpenTime = WorldOpenTime(),
+                                       .EndTime = WorldOpenTime() + 7 * kSecondsPerDay});
   }
 }
 

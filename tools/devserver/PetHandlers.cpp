@@ -174,7 +174,7 @@ int32_t PetSkinStarUp(StoredRole& role, uint32_t id, uint32_t skin) {
 int32_t PetToCard(StoredRole& role, uint32_t id, uint8_t slot) {
   if (slot > 1) return kPetUnknown;
   const auto func = slot == 0 ? ResDef::FuncType::FUNC_TYPE_PET_FIRST_POS : ResDef::FuncType::FUNC_TYPE_PET_SECOND_POS;
-  if (!IsFeatureOpen(role, static_cast<uint32_t>(func), static_cast<uint32_t>(std::time(nullptr)))) return kPetNotOpen;
+  if (!IsFeatureOpen(role, static_cast<uint32_t>(func), Now())) return kPetNotOpen;
   if (id != 0 && OwnedPet(role, id) == nullptr) return kPetUnknown;
   if (id != 0 && role.petCards[1 - slot] == id) role.petCards[1 - slot] = 0;
   role.petCards[slot] = id;

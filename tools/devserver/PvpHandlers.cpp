@@ -254,7 +254,7 @@ net::CSPvpNotifyAreaInfo AreaInfo() {
 
 net::CSPvpNotifyStatisticData Statistics() {
   net::CSPvpNotifyStatisticData stats{.Rank1stCnt = 4, .WinCnt = 7, .KillCnt = 38, .MaxCumuWin = 3};
-  const auto now = static_cast<uint32_t>(std::time(nullptr));
+  const auto now = Now();
   stats.HisBattleDataList = {
       {.KillCnt = 5, .DiedCnt = 1, .Score = 1620, .ScoreDelta = 32, .Rank = 1, .RecordTime = now - 3600},
       {.KillCnt = 2, .DiedCnt = 3, .Score = 1588, .ScoreDelta = -12, .Rank = 3, .RecordTime = now - 7200},

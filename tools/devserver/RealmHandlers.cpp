@@ -42,9 +42,7 @@ float Draw(StoredRealm& realm, uint64_t roleId) {
 }
 
 int32_t CheckOpen(const StoredRole& role) {
-  return IsFeatureOpen(role, kFuncRealm, static_cast<uint32_t>(std::time(nullptr)))
-             ? 0
-             : Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+  return IsFeatureOpen(role, kFuncRealm, Now()) ? 0 : Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 }
 
 // The next level; a new realm starts in its first state.

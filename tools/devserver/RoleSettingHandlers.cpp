@@ -66,7 +66,7 @@ int32_t ModifyBodyType(StoredRole& role, int32_t bodyType) {
     return Err(TextDefine::ID_TIPS_CHANGE_SEX_INVALID);
   }
   if (bodyType == role.bodyType) return Err(TextDefine::LabelId21180013);
-  if (static_cast<uint32_t>(std::time(nullptr)) > role.createTime + kModifyBodyTypeSeconds) {
+  if (Now() > role.createTime + kModifyBodyTypeSeconds) {
     return Err(TextDefine::ID_TIPS_CHANGE_SEX_INVALID);
   }
   role.bodyType = bodyType;

@@ -382,7 +382,7 @@ int32_t StartCultivation(StoredRole& role, uint32_t type) {
 // The points of the level the cultivation began at, as a cultivation award (the store keeps no points).
 int32_t FinishCultivation(StoredRole& role, net::CSBootyAwardList& paid) {
   StoredSect& s = role.sect;
-  if (s.cultivationStart == 0 || static_cast<uint64_t>(s.cultivationStart) + Param().XiuLianTime >= Now()) {
+  if (s.cultivationStart == 0 || static_cast<uint64_t>(s.cultivationStart) + Param().XiuLianTime > Now()) {
     return kErrNotOpen;
   }
   const auto* exp = Row(s.cultivationLevel, &ResDef::PlayerExpConfig::Level);
@@ -407,7 +407,7 @@ int32_t StartTask(StoredRole& role, uint32_t taskId) {
 int32_t FinishTask(StoredRole& role, uint32_t taskId, net::CSBootyAwardList& paid) {
   StoredSect& s = role.sect;
   const ResDef::MenPaiTaskConfig* task = TaskRow(taskId);
-  if (task == nullptr || s.taskId != taskId || static_cast<uint64_t>(s.taskStart) + task->TaskTime >= Now()) {
+  if (task == nullptr || s.taskId != taskId || static_cast<uint64_t>(s.taskStart) + task->TaskTime > Now()) {
     return kErrNotOpen;
   }
   paid = BootyOf(task->BootyID, role.level);

@@ -78,7 +78,7 @@ uint32_t WornBy(const StoredRole& role, uint32_t refitId) {
 }
 
 int32_t CheckOpen(const StoredRole& role) {
-  const bool open = IsFeatureOpen(role, kFuncShenJi, static_cast<uint32_t>(std::time(nullptr)));
+  const bool open = IsFeatureOpen(role, kFuncShenJi, Now());
   return open ? 0 : Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 }
 

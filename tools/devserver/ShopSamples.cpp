@@ -113,7 +113,7 @@ const net::CSGoodsInfoEntry* SampleGoods(uint32_t goodsId) {
   return nullptr;
 }
 
-uint32_t ShopNow() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t ShopNow() { return Now(); }
 
 void NewShopDay(StoredRole& role, uint32_t now) {
   const uint32_t today = now / kSecondsPerDay;

@@ -55,7 +55,7 @@ std::mutex& SnatchMutex() {
   return mutex;
 }
 
-uint32_t SnatchNow() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t SnatchNow() { return Now(); }
 
 net::CSBootyAwardList SnatchAwards(std::initializer_list<net::CSBootyAwardItem> items) {
   net::CSBootyAwardList list;

@@ -64,7 +64,7 @@ std::map<uint64_t, SpringRoleState>& SpringStates() {
 
 SpringRoleState& SpringStateOf(uint64_t roleId) { return SpringStates()[roleId]; }
 
-uint32_t SpringNow() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t SpringNow() { return Now(); }
 
 // The festival started a day before the server did, so that a first wish is already due.
 uint32_t SpringStart() {

@@ -401,7 +401,7 @@ void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext&
     push.PlayerData.push_back(FighterOf(context, seats[i], *role, push.HasGodTree != 0, static_cast<int32_t>(i)));
   }
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
-  push.StartTime = static_cast<uint32_t>(std::time(nullptr));
+  push.StartTime = Now();
   push.RelayRoomInfo =
       net::CSRoomInfo{.RoomID = roomId, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
   EnterCoopBattle(service, context, std::move(push), players, keys);

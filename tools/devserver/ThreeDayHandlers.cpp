@@ -33,6 +33,10 @@ constexpr int32_t kShard = 81001;
 constexpr int32_t kCoin = 81002;
 constexpr int32_t kCharm = 81003;
 constexpr int32_t kQuickTaskType = 3;
+// The sample tasks that the role's own record counts.
+constexpr int32_t kLoginTask = 1;
+constexpr int32_t kMainRoadWinsTask = 2;
+constexpr int32_t kLevelTask = 5;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_THREEDAY_LIMIT);
@@ -151,15 +155,17 @@ namespace {
 
 // ---- Each role's state ----
 
+// A role starts the event with nothing done: the progress kept here is what quick completions filled; the rest
+// is counted from the role itself (`CountedProgress`).
 struct ThreeDayRoleState {
-  std::set<int32_t> grids{5};
+  std::set<int32_t> grids;
   std::set<int32_t> connects;
-  std::map<int32_t, int32_t> progress{{1, 1}, {2, 3}, {3, 2}, {4, 2}, {5, 30}, {6, 4}, {7, 20}};
-  std::set<int32_t> tasksTaken{4};
-  int32_t chargeDiamond = 300;
+  std::map<int32_t, int32_t> progress;
+  std::set<int32_t> tasksTaken;
+  int32_t chargeDiamond = 0;  // the diamonds topped up during the event
   std::set<int32_t> tiersTaken;
   std::map<std::pair<int32_t, int32_t>, int32_t> picks;  // (tier, box) to the chosen prize
-  std::map<int32_t, int32_t> exchanged{{2, 10}};
+  std::map<int32_t, int32_t> exchanged;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThreeDayRoleState, grids, connects, progress, tasksTaken, chargeDiamond,
                                                 tiersTaken, picks, exchanged)
@@ -169,14 +175,39 @@ std::map<uint64_t, ThreeDayRoleState> g_threeDayStates;
 
 ThreeDayRoleState& ThreeDayStateOf(uint64_t roleId) { return g_threeDayStates[roleId]; }
 
-net::CSNotifyThreeDayActData ThreeDayData(const ThreeDayRoleState& state) {
+// What the server sees of a task in the role's own record: logging in, the main road's wins and the role's
+// level; a task it cannot see counts nothing until it is completed quickly.
+int32_t CountedProgress(const StoredRole& role, int32_t taskId) {
+  switch (taskId) {
+    case kLoginTask:
+      return 1;
+    case kMainRoadWinsTask: {
+      int64_t wins = 0;
+      for (const auto& [stage, count] : role.stageWins) wins += count;
+      return static_cast<int32_t>(std::min<int64_t>(wins, INT32_MAX));
+    }
+    case kLevelTask:
+      return static_cast<int32_t>(role.level);
+    default:
+      return 0;
+  }
+}
+
+int32_t ProgressOf(const StoredRole& role, const ThreeDayRoleState& state, int32_t taskId) {
+  auto found = state.progress.find(taskId);
+  const int32_t filled = found == state.progress.end() ? 0 : found->second;
+  return std::max(filled, CountedProgress(role, taskId));
+}
+
+net::CSNotifyThreeDayActData ThreeDayData(const StoredRole& role, const ThreeDayRoleState& state) {
   net::CSNotifyThreeDayActData data{.ChargeDiamond = state.chargeDiamond,
                                     .Tier = 1,
                                     .GridList = {state.grids.begin(), state.grids.end()},
                                     .ConnectList = {state.connects.begin(), state.connects.end()}};
-  for (const auto& [id, progress] : state.progress) {
-    data.TaskList.push_back(
-        {.TaskID = id, .Progress = progress, .IsGetAward = static_cast<uint8_t>(state.tasksTaken.count(id))});
+  for (const auto& task : ThreeDaySampleConfig().TaskCfgList) {
+    data.TaskList.push_back({.TaskID = task.TaskID,
+                             .Progress = std::min(ProgressOf(role, state, task.TaskID), task.MaxProgress),
+                             .IsGetAward = static_cast<uint8_t>(state.tasksTaken.count(task.TaskID))});
   }
   for (const auto& tier : ThreeDaySampleConfig().ChargeCfgList) {
     net::CSThreeDayActChargeEntry entry{.DangWei = tier.DangWei,
@@ -190,11 +221,17 @@ net::CSNotifyThreeDayActData ThreeDayData(const ThreeDayRoleState& state) {
   return data;
 }
 
+// Pushes the role's state in the event, its tasks counted from the role as stored now.
+void PushThreeDayData(GameContext& context, const ThreeDayRoleState& state) {
+  const auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  context.Push(ThreeDayData(role ? *role : StoredRole{}, state));
+}
+
 // A change of the role and its three-day state; a success pays what it set, answers and pushes the state.
 template <class Res, class Change>
 void ChangeThreeDay(GameContext& context, Res res, Change change) {
   ChangeRoleState(context, g_threeDayMutex, ThreeDayStateOf, std::move(res), change,
-                  [&context](const ThreeDayRoleState& state) { context.Push(ThreeDayData(state)); });
+                  [&context](const ThreeDayRoleState& state) { PushThreeDayData(context, state); });
 }
 
 template <class Res>
@@ -213,11 +250,6 @@ const net::CSThreeDayActChargeConfigEntry* TierOf(int32_t dangWei) {
 
 const net::CSThreeDayActTaskConfigEntry* TaskOf(int32_t taskId) {
   return Find(ThreeDaySampleConfig().TaskCfgList, [&](const auto& t) { return t.TaskID == taskId; });
-}
-
-int32_t ProgressOf(const ThreeDayRoleState& state, int32_t taskId) {
-  auto found = state.progress.find(taskId);
-  return found == state.progress.end() ? 0 : found->second;
 }
 
 // ---- Requests ----
@@ -256,7 +288,8 @@ void TaskAward(GameContext& c) {
   const int32_t taskId = Body<net::CSThreeDayActTaskAwardReq>(c).TaskID;
   ChangeThreeDay(c, net::CSThreeDayActTaskAwardRes{}, [&](StoredRole& role, ThreeDayRoleState& s, auto& out) {
     const auto* task = TaskOf(taskId);
-    if (task == nullptr || task->MaxProgress < 1 || ProgressOf(s, taskId) < task->MaxProgress) return kErrNotReached;
+    if (task == nullptr || task->MaxProgress < 1 || ProgressOf(role, s, taskId) < task->MaxProgress)
+      return kErrNotReached;
     if (!s.tasksTaken.insert(taskId).second) return kErrClaimed;
     Pay(role, out, task->BootyAwardList);
     return 0;
@@ -269,7 +302,7 @@ void QuickComplete(GameContext& c) {
   ChangeThreeDay(c, net::CSThreeDayActQuickCompleteRes{}, [&](StoredRole& role, ThreeDayRoleState& s, auto&) {
     const auto* task = TaskOf(taskId);
     if (task == nullptr || task->OpenQuickComplete == 0 || task->MaxProgress < 1) return kErrUnknown;
-    if (ProgressOf(s, taskId) >= task->MaxProgress) return kErrClaimed;
+    if (ProgressOf(role, s, taskId) >= task->MaxProgress) return kErrClaimed;
     if (!equip::PayCurrency(role, task->NeedCurrencyType, task->NeedCurrencyCnt)) return kErrCost;
     s.progress[taskId] = task->MaxProgress;
     return 0;
@@ -343,7 +376,7 @@ void Exchange(GameContext& c) {
 
 }  // namespace
 
-net::CSNotifyThreeDayActData ThreeDayStartData() { return ThreeDayData(ThreeDayRoleState{}); }
+net::CSNotifyThreeDayActData ThreeDayStartData() { return ThreeDayData(StoredRole{}, ThreeDayRoleState{}); }
 
 void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
   for (auto type :
@@ -358,7 +391,15 @@ void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t
 void PushThreeDayAtLogin(GameContext& context) {
   std::lock_guard lock(g_threeDayMutex);
   context.Push(ThreeDaySampleConfig());
-  context.Push(ThreeDayData(ThreeDayStateOf(context.connection.roleId)));
+  PushThreeDayData(context, ThreeDayStateOf(context.connection.roleId));
+}
+
+void OnThreeDayCharge(GameContext& context, int32_t diamonds) {
+  if (diamonds <= 0) return;
+  std::lock_guard lock(g_threeDayMutex);
+  ThreeDayRoleState& state = ThreeDayStateOf(context.connection.roleId);
+  state.chargeDiamond += diamonds;
+  PushThreeDayData(context, state);
 }
 
 void AddThreeDayHandlers(GameService& service) {

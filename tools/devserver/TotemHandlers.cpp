@@ -59,7 +59,7 @@ std::map<uint64_t, TotemRoleState>& TotemStates() {
 
 TotemRoleState& TotemStateOf(uint64_t roleId) {
   TotemRoleState& s = TotemStates()[roleId];
-  const int64_t today = TotemDay(static_cast<uint32_t>(std::time(nullptr)));
+  const int64_t today = TotemDay(Now());
   if (s.day != today) {
     s = TotemRoleState{.day = today, .maxScore = s.maxScore, .dailyMaxScore = 900, .fought = 3};
   }

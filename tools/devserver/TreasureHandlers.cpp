@@ -278,8 +278,7 @@ net::CSBootyAwardList TakeTreasureAwards(StoredRole& role, const net::CSBootyAwa
     owned->chips += chips;
     if (t.records.size() >= 30) t.records.erase(t.records.begin());
     t.records.push_back({role.name, static_cast<uint32_t>(award.AwardItemID),
-                         static_cast<uint32_t>(std::max(award.AwardItemCnt, 0)),
-                         static_cast<uint32_t>(std::time(nullptr))});
+                         static_cast<uint32_t>(std::max(award.AwardItemCnt, 0)), Now()});
   }
   t.ensureCount = t.ensureCount <= 1 ? kEnsureDraws : t.ensureCount - 1;
   return rest;

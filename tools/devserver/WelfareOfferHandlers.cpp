@@ -69,7 +69,7 @@ const net::CSNotifyCarnivalSubTaskCfg& CarnivalSubTasks() {
                            .TaskBootyList = WelfareAwards(2000 * static_cast<int32_t>(day), 0)});
       c.CfgList.push_back({.TaskID = task,
                            .TaskSubID = 2,
-                           .TaskDesc = "Log in on " + std::to_string(day) + " days",
+                           .TaskDesc = day == 1 ? "Log in on 1 day" : "Log in on " + std::to_string(day) + " days",
                            .MaxProgress = day,
                            .TaskBootyList = WelfareAwards(0, 10 * static_cast<int32_t>(day))});
       if (day > 2) continue;

@@ -136,7 +136,7 @@ std::map<uint64_t, WelfareRoleState>& WelfareStates() {
 
 WelfareRoleState& WelfareStateOf(uint64_t roleId) {
   auto [it, added] = WelfareStates().try_emplace(roleId);
-  if (added) it->second.startDay = ServerDay(static_cast<uint32_t>(std::time(nullptr)));
+  if (added) it->second.startDay = ServerDay(Now());
   return it->second;
 }
 
@@ -170,7 +170,7 @@ const net::CSNotifyConsumeRankActCfg& ConsumeRankConfig() {
 const net::CSGetCumuConsumeConfRes& ConsumeConfig() {
   static const net::CSGetCumuConsumeConfRes cfg{
       .ActivityID = 2001,
-      .EndTime = static_cast<int32_t>(std::time(nullptr)) + 7 * static_cast<int32_t>(kSecondsPerDay),
+      .EndTime = static_cast<int32_t>(Now()) + 7 * static_cast<int32_t>(kSecondsPerDay),
       .CumuConsumeActEntries = {
           {.CumuMoneyLevel = 1,
            .CumuMoneyType = kDiamond,

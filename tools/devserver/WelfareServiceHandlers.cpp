@@ -29,7 +29,7 @@ void ClaimReview(GameContext& c) {
       c, net::CSGetPingLunActAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         if (s.reviewAwardTime != 0) return kErrClaimed;
-        s.reviewAwardTime = static_cast<uint32_t>(std::time(nullptr));
+        s.reviewAwardTime = Now();
         out.BootyAwardList = ReviewConfig().BootyLists;
         CreditWelfareAwards(role, out.BootyAwardList);
         return 0;

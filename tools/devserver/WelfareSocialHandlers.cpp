@@ -159,7 +159,7 @@ void RecordShare(GameContext& c) {
   ChangeWelfareState(
       c, net::CSWechatInviteShareSuccRes{},
       [&](StoredRole&, WelfareRoleState& s, auto&) {
-        RollShareDay(s, static_cast<uint32_t>(std::time(nullptr)));
+        RollShareDay(s, Now());
         const auto most = static_cast<uint32_t>(InviteConfig().ParamCfgList[0].ParamValue);
         if (s.todayShares < most) ++s.todayShares;
         return 0;
@@ -172,7 +172,7 @@ void ClaimInviteTask(GameContext& c, Find find) {
   ChangeWelfareState(
       c, Res{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        RollShareDay(s, static_cast<uint32_t>(std::time(nullptr)));
+        RollShareDay(s, Now());
         int32_t ret = 0;
         const net::CSBootyAwardList* awards = find(s, ret);
         if (awards == nullptr) return ret;
@@ -251,7 +251,7 @@ std::string BindPhone(GameContext& context, const std::string& mobile, const std
   if (s.phoneBindTime != 0) return "This account already has a phone.";
   if (s.phoneCode.empty() || mobile != s.phoneCodeMobile || code != s.phoneCode) return "The code does not match.";
   s.phoneCode.clear();
-  s.phoneBindTime = static_cast<uint32_t>(std::time(nullptr));
+  s.phoneBindTime = Now();
   PushPhone(context, s);
   return {};
 }

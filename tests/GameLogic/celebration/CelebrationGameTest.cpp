@@ -1,5 +1,6 @@
-// The immortal celebration as the veteran meets it on day 3, by taps against the development server: the home
-// icon opens the window on the sign page; today's day claims, a missed day signs late for its price; the free
+// The immortal celebration as the veteran meets it on day 3, by taps against the development server, whose clock
+// is moved two days past the world's opening: the home icon opens the window on the sign page; today's day
+// claims, a missed day signs late for its price; the free
 // gift gives arrows, a shot flies and pays, a finished task claims, and the money gift bought through the pay
 // route arrives once; a logout leaves none of it behind.
 
@@ -24,6 +25,7 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -45,8 +47,15 @@ Page* PageOf() {
 
 uint32_t Arrows() { return CurPlayerData() == nullptr ? 0 : CurPlayerData()->GetItemNum(kArrow); }
 
+// The event's third day on the server's clock, for as long as the test runs.
+struct OnTheThirdDay {
+  OnTheThirdDay() { devserver::MoveClockToWorldDay(3); }
+  ~OnTheThirdDay() { devserver::SetClockOffset(0); }
+};
+
 void EnterCelebration(Game& game) {
   EnterHomeAsVeteran(game);
+  CloseTheReviewRequest(game);
   TapHomeIcon(game, "FUNC_TYPE_342");
   game.WaitFor([] { return PageOf<SevenSignPage>() != nullptr; }, "the celebration on its sign page");
   game.Step(20);
@@ -68,17 +77,18 @@ engine::Node& Child(UIWindowWidget& widget, const char* name) { return *widget.g
 
 void ExpectDayStates(const SevenSignPage& page) {
   using S = SevenSignItem::State;
-  const S expected[] = {S::Claimed, S::Missed, S::Claimed, S::Future, S::Future, S::Future, S::Future};
+  const S expected[] = {S::Missed, S::Missed, S::Claimed, S::Future, S::Future, S::Future, S::Future};
   for (uint32_t day = 1; day <= 7; ++day) {
     SevenSignItem& item = *page.SignItems()[day - 1];
     EXPECT_EQ(SevenSignItem::StateOf(day), expected[day - 1]) << "day " << day;
-    EXPECT_EQ(Child(item, "m_goBuQian").ActiveSelf(), day == 2) << "day " << day;
+    EXPECT_EQ(Child(item, "m_goBuQian").ActiveSelf(), day < 3) << "day " << day;
     EXPECT_EQ(Child(item, "m_goNotCanGetMask").ActiveSelf(), day > 3) << "day " << day;
   }
   EXPECT_FALSE(Child(*page.SignItems()[1], "m_textDay").ActiveSelf()) << "a missed day hides its label";
 }
 
 TEST_F(GameTest, TheCelebrationSignsTodayAndAMissedDayShootsClaimsATaskAndSellsItsGifts) {
+  const OnTheThirdDay thirdDay;
   EnterCelebration(game);
   const ImmortalCelebrationDataMgr& data = CelebrationData();
   ASSERT_EQ(data.ActSignCurrentDay(), 3u);
@@ -101,7 +111,7 @@ TEST_F(GameTest, TheCelebrationSignsTodayAndAMissedDayShootsClaimsATaskAndSellsI
   game.WaitForServer([&] { return data.IsSignAwarded(2); }, "day 2 signed late");
   CloseRewards(game);
   game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds - data.SignCfg().ReSignMoneyCount; }, "the price");
-  EXPECT_FALSE(data.CheckSevenSignRedPoint());
+  EXPECT_TRUE(data.CheckSevenSignRedPoint()) << "day 1 is still missed";
 
   TapTab(game, ImmortalCelebrationTab::Gift);
   game.WaitFor([] { return PageOf<WelfareGiftPage>() != nullptr; }, "the gift page");
@@ -148,7 +158,7 @@ TEST_F(GameTest, TheCelebrationSignsTodayAndAMissedDayShootsClaimsATaskAndSellsI
   TapTab(game, ImmortalCelebrationTab::Task);
   game.WaitFor([] { return PageOf<TaskLiftPage>() != nullptr; }, "the task page");
   game.Step(10);
-  ASSERT_TRUE(data.CheckTaskRedPoint()) << "three days signed finish the first task";
+  ASSERT_TRUE(data.CheckTaskRedPoint()) << "two days signed finish the first task";
   TaskItem* first = PageOf<TaskLiftPage>()->ShownRows().front();
   ASSERT_EQ(first->Entry().TaskID, 1u) << "the claimable task leads the tasks in progress";
   game.TapNode(Child(*first, "m_btnAward"));

@@ -23,6 +23,7 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "LotteryGameSteps.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -34,8 +35,20 @@ void TapTab(Game& game, TribalCarnivalTab tab) {
   game.Step(10);
 }
 
+// The carnival's third day on the server's clock, for as long as the test runs.
+struct OnTheCarnivalsThirdDay {
+  OnTheCarnivalsThirdDay() { devserver::MoveClockToWorldDay(3); }
+  ~OnTheCarnivalsThirdDay() { devserver::SetClockOffset(0); }
+};
+
 TEST_F(GameTest, TheCarnivalSignsAMissedDayForDiamondsAndADrawSpendsTheTickets) {
+  const OnTheCarnivalsThirdDay thirdDay;
   EnterHome(game);
+  // On the world's third day the home asks once for a review; a player closes it.
+  game.Step(30);
+  if (UIWindow* review = UISys::Mgr().GetUIWindowByType("StoreCommentUI")) {
+    game.TapNode(*review->gameObject()->FindByName("m_btnClose"));
+  }
   const auto& data = TribalCarnivalDataMgr::Instance();
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_8701") != nullptr && HomeIcon("FUNC_TYPE_8701")->ActiveSelf(); },
                "the carnival icon");
@@ -110,17 +123,17 @@ TEST_F(GameTest, TheThemeShopOffersWhatTheLimitLeavesAndItsRedPointFollowsTheExc
   EXPECT_EQ(Window<ThemeShopMainUI>()->RowCount(), 3u) << "seven entries: rows of 3, 3 and 1";
   game.Screenshot("themeshop-game");
 
-  // Score 250, price 100, limit 5 with 4 made: the count window offers one.
+  // Score 250, price 100, limit 5 with none made: the count window offers two.
   ThemeShopItemGroup* first = Window<ThemeShopMainUI>()->Row(0);
   ASSERT_NE(first, nullptr);
   game.TapNode(*first->ShopItemLst()[0]->gameObject()->FindByName("priceRow"));  // the icon opens its tips
   game.WaitFor([] { return Window<ShopBuyNewGoodsUI>() != nullptr; }, "the count window");
   game.Step(10);
   Window<ShopBuyNewGoodsUI>()->OnClickMax();
-  EXPECT_EQ(Window<ShopBuyNewGoodsUI>()->UseNum(), 1);
+  EXPECT_EQ(Window<ShopBuyNewGoodsUI>()->UseNum(), 2);
   Window<ShopBuyNewGoodsUI>()->OnClickBuy();
-  game.WaitFor([&data] { return data.Score() == 150; }, "the exchange paid");
-  EXPECT_EQ(data.GetThemeExchangeDataById(1)->Count, 5u);
+  game.WaitFor([&data] { return data.Score() == 50; }, "the exchange paid");
+  EXPECT_EQ(data.GetThemeExchangeDataById(1)->Count, 2u);
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Tap("ThemeShopMainUI/m_rectContainer/Top/m_btnClose");
   game.Step(10);

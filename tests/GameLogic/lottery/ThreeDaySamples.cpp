@@ -1,5 +1,6 @@
 #include "ThreeDaySamples.h"
 
+#include <map>
 #include <utility>
 
 #include "../player/PlayerTables.h"
@@ -32,6 +33,19 @@ void OpenThreeDayActivities(uint32_t secondsLeft) {
   ActivityDataMgr::Instance().OnActivityOpenConfig(list);
 }
 
+net::CSNotifyThreeDayActData ThreeDayMidEventData() {
+  net::CSNotifyThreeDayActData data = devserver::ThreeDayStartData();
+  data.ChargeDiamond = 300;
+  data.GridList = {5};
+  const std::map<int32_t, int32_t> progress{{1, 1}, {2, 3}, {3, 2}, {4, 2}, {5, 30}, {6, 4}, {7, 20}};
+  for (auto& task : data.TaskList) {
+    task.Progress = progress.at(task.TaskID);
+    task.IsGetAward = task.TaskID == 4 ? 1 : 0;
+  }
+  data.ExchangeList = {{.DangWei = 2, .ExchangeCnt = 10}};
+  return data;
+}
+
 void FillThreeDaySamples(uint32_t shards, uint32_t coins) {
   OpenThreeDayActivities(2 * 86400);
   CreateCurPlayerData();
@@ -44,7 +58,7 @@ void FillThreeDaySamples(uint32_t shards, uint32_t coins) {
   data.BagData = bag;
   ApplyRoleData(data, false);
   ThreeDayDataMgr::Instance().UpdateThreeDayConfig(devserver::ThreeDaySampleConfig());
-  ThreeDayDataMgr::Instance().UpdateThreeDayData(devserver::ThreeDayStartData());
+  ThreeDayDataMgr::Instance().UpdateThreeDayData(ThreeDayMidEventData());
 }
 
 void ClearThreeDaySamples() {

@@ -66,7 +66,7 @@ TEST_F(ThreeDayTest, TheBoardLightsGridsWithTheirItemsAndLinesOnceEveryGridIsLit
   cfg.ConnectCfgList[0].NeedGridList.clear();
   data.UpdateThreeDayConfig(cfg);
   EXPECT_TRUE(data.IsConnectBootyEligible(1));
-  net::CSNotifyThreeDayActData state = devserver::ThreeDayStartData();
+  net::CSNotifyThreeDayActData state = testing::ThreeDayMidEventData();
   state.GridList = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   state.ConnectList = {1, 2, 3, 4, 5, 6, 7};
   data.UpdateThreeDayData(state);

@@ -117,7 +117,7 @@ TEST_F(SpringWindowTest, TheWishPageShowsDoubledRewardsAndTheGiftCaption) {
   EXPECT_EQ(page->Icons()[3]->NumText()->GetText(), "x10") << "five buns, doubled after a charge";
   EXPECT_TRUE(page->CanReceiveGift());
   EXPECT_TRUE(page->GetButton()->ActiveSelf());
-  EXPECT_EQ(page->BoxTips()->GetText(), "Log in 7 days for the gift (<color=#ffe931>5</color>/7)");
+  EXPECT_EQ(page->BoxTips()->GetText(), "Days logged in for the gift: <color=#ffe931>5</color>/7");
   auto wish = SpringActivityDataMgr::Instance().GetWishData();
   wish.IsReveive = 2;
   SpringActivityDataMgr::Instance().UpdtaFestivalWishData(wish);

@@ -36,6 +36,15 @@ inline void EnterHomeAsVeteran(Game& game) {
   LoginVeteranByTaps(game);
 }
 
+// On a later day of the world the home asks once for a review; a player closes it.
+inline void CloseTheReviewRequest(Game& game) {
+  game.Step(30);
+  UIWindow* review = UISys::Mgr().GetUIWindowByType("StoreCommentUI");
+  if (review == nullptr) return;
+  game.TapNode(*review->gameObject()->FindByName("m_btnClose"));
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("StoreCommentUI") == nullptr; }, "the review request closed");
+}
+
 // An icon of the home screen by its node name ("FUNC_TYPE_342"), or null.
 inline engine::Node* HomeIcon(const char* name) {
   UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");

@@ -87,7 +87,7 @@ TEST_F(WelfareOffersWindowTest, PersonalGiftsShowTheirButtonsByPicksAndASoldOutG
   EXPECT_TRUE(OfferShown(row(0, "BtnNode/m_btnBuy")));
   EXPECT_FALSE(Grey(row(0, "BtnNode/m_btnBuy")));
   EXPECT_EQ(TextOf(row(0, "BtnNode/m_btnBuy/m_textCost")), "¥6");
-  EXPECT_EQ(TextOf(row(0, "BtnNode/m_textLimitCount")), "Left: 0/2");
+  EXPECT_EQ(TextOf(row(0, "BtnNode/m_textLimitCount")), "Left: 2/2") << "none bought yet";
   EXPECT_TRUE(OfferShown(row(1, "BtnNode/m_btnFree")));
   EXPECT_FALSE(OfferShown(row(1, "BtnNode/m_btnFree/m_imgAD"))) << "no advertisement can be shown here";
   EXPECT_TRUE(OfferShown(row(1, "BtnNode/m_btnFree/m_tfFreeRed")));

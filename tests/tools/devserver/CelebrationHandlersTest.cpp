@@ -1,6 +1,6 @@
-// The immortal celebration's answers on the veteran's stored role, on day 3 of the event with day 1 signed:
-// today signs free, a missed day costs its make-up price and a later day waits; a shot spends an arrow and pays by
-// its ring, and without arrows nothing; a score box pays once it is reached and only once; the free and diamond
+// The immortal celebration's answers on the veteran's stored role, from the event's first day with nothing
+// signed: today signs free, a missed day costs its make-up price and a later day waits; a shot spends an arrow and pays
+// by its ring, and without arrows nothing; a score box pays once it is reached and only once; the free and diamond
 // gifts keep their limits, and a money gift is never bought here. A refusal pays and takes nothing. Each test
 // plays a role of its own, since the server keeps the event's state per role.
 
@@ -9,6 +9,7 @@
 #include "GameProto/net/EventTreasureHunt.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
+#include "devserver/ServerClock.h"
 
 namespace {
 
@@ -25,27 +26,33 @@ class CelebrationHandlersTest : public devserver::testing::VeteranHandlerFixture
       devserver::TakeItems(role, kArrow, devserver::ItemCount(role, kArrow));
     });
   }
+  ~CelebrationHandlersTest() override { devserver::SetClockOffset(0); }
   uint32_t Diamonds() const { return Role().diamond; }
   uint32_t Gold() const { return Role().gold; }
   uint32_t Arrows() const { return devserver::ItemCount(Role(), kArrow); }
 };
 
 TEST_F(CelebrationHandlersTest, TodaySignsFreeAMissedDayCostsItsPriceAndALaterDayWaits) {
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 2});  // tomorrow
+  EXPECT_EQ(Gold(), 0u) << "the event opens on day 1";
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 1});
+  EXPECT_EQ(Gold(), 2000u) << "day 1's gold";
+  devserver::MoveClockToWorldDay(3);
   Send(net::CSXianJieActSignAwardReq{.SignDay = 3});
   EXPECT_EQ(Diamonds(), 1000u);
-  EXPECT_EQ(Gold(), 6000u) << "day 3's gold";
+  EXPECT_EQ(Gold(), 8000u) << "day 3's gold";
   Send(net::CSXianJieActSignAwardReq{.SignDay = 3});
-  Send(net::CSXianJieActSignAwardReq{.SignDay = 1});  // signed before the test
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 1});  // signed already
   Send(net::CSXianJieActSignAwardReq{.SignDay = 4});  // tomorrow
   Send(net::CSXianJieActSignAwardReq{.SignDay = 9});  // no such day
-  EXPECT_EQ(Gold(), 6000u) << "refusals pay nothing";
+  EXPECT_EQ(Gold(), 8000u) << "refusals pay nothing";
   Change([](devserver::StoredRole& role) { role.diamond = 49; });
   Send(net::CSXianJieActSignAwardReq{.SignDay = 2});
-  EXPECT_EQ(Gold(), 6000u) << "too few diamonds for the make-up";
+  EXPECT_EQ(Gold(), 8000u) << "too few diamonds for the make-up";
   Change([](devserver::StoredRole& role) { role.diamond = 50; });
   Send(net::CSXianJieActSignAwardReq{.SignDay = 2});
   EXPECT_EQ(Diamonds(), 0u);
-  EXPECT_EQ(Gold(), 10000u);
+  EXPECT_EQ(Gold(), 12000u);
 }
 
 TEST_F(CelebrationHandlersTest, AShotSpendsAnArrowAndPaysByItsRingAndWithoutArrowsNothing) {

@@ -10,6 +10,7 @@
 #include "GameProto/net/ActivityTribalCarnival.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
+#include "devserver/ServerClock.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ class LotteryHandlersTest : public devserver::testing::VeteranHandlerFixture {
     static uint64_t nextRole = 870000;
     connection_->roleId = ++nextRole;
   }
+  ~LotteryHandlersTest() override { devserver::SetClockOffset(0); }
   uint32_t Diamonds() const { return Role().diamond; }
   uint32_t Held(uint32_t item) const { return devserver::ItemCount(Role(), item); }
   // Everything a carnival prize can add.
@@ -33,9 +35,12 @@ class LotteryHandlersTest : public devserver::testing::VeteranHandlerFixture {
 TEST_F(LotteryHandlersTest, AMissedDayIsSignedForDiamondsAndThenClaimedOnce) {
   const uint32_t diamonds = Diamonds();
   const uint32_t lanterns = Held(kLantern);
+  Send(net::CSTribalCarnivalRecvSignReq{.LoginDay = 2});  // tomorrow
+  EXPECT_EQ(Held(kLantern), lanterns) << "a role meets the carnival on its first day";
+  devserver::MoveClockToWorldDay(3);
   Send(net::CSTribalCarnivalRecvSignReq{.LoginDay = 2});  // missed: not claimable yet
   EXPECT_EQ(Held(kLantern), lanterns);
-  Send(net::CSTribalCarnivalSuppSignReq{.LoginDay = 1});  // ready, not missed
+  Send(net::CSTribalCarnivalSuppSignReq{.LoginDay = 3});  // ready, not missed
   EXPECT_EQ(Diamonds(), diamonds);
   Send(net::CSTribalCarnivalSuppSignReq{.LoginDay = 2});
   EXPECT_EQ(Diamonds(), diamonds - 50);
@@ -78,19 +83,19 @@ TEST_F(LotteryHandlersTest, DrawsNeedTicketsAndMilestonesNeedTheirDrawCount) {
   const std::vector<uint32_t> drawn = Wealth();
   Send(net::CSTribalCarnivalLotteryReq{.LotteryCnt = 1});  // no ticket left
   EXPECT_EQ(Wealth(), drawn);
-  const uint32_t masks = Held(kMask);
-  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 3});  // 300 score needed, 120 held
-  EXPECT_EQ(Held(kMask), masks);
-  const uint32_t held = Held(kRattle);
-  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 2});  // 100 score of the 150 now held: one rattle
-  EXPECT_EQ(Held(kRattle), held + 1);
-  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 3});
-  EXPECT_EQ(Held(kMask), masks);
+  const uint32_t lanterns = Held(kLantern);
+  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 1});  // 40 score needed, the three draws' 30 held
+  EXPECT_EQ(Held(kLantern), lanterns);
+  const uint32_t gold = Role().gold;
+  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 4});  // 20 of the 30: the gold
+  EXPECT_EQ(Role().gold, gold + 10000);
+  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 4});  // 10 left
+  EXPECT_EQ(Role().gold, gold + 10000);
 }
 
 TEST_F(LotteryHandlersTest, TheThemeShopSellsWithinTheLimitAndTheScore) {
   const uint32_t rattles = Held(kRattle);
-  Send(net::CSThemeExchangeReq{.ExchangeID = 1, .ExchangeCount = 2});  // 4 of 5 made
+  Send(net::CSThemeExchangeReq{.ExchangeID = 1, .ExchangeCount = 6});  // the limit is 5
   Send(net::CSThemeExchangeReq{.ExchangeID = 1, .ExchangeCount = -1});
   EXPECT_EQ(Held(kRattle), rattles);
   Send(net::CSThemeExchangeReq{.ExchangeID = 1, .ExchangeCount = 1});

@@ -133,7 +133,7 @@ void HolidayCollectWordsUIItem::OnClickGetBtn() {
   const uint32_t dangWei = m_entry->DangWei;
   UISys::Mgr().ShowWindowAsync<ShopBuyNewGoodsUI>([award, most, dangWei](ShopBuyNewGoodsUI* window) {
     if (window == nullptr) return;
-    window->InitUI(award.AwardItemID, award.AwardItemCnt, most, [dangWei](int32_t count) {
+    window->InitAwardUI(award, award.AwardItemCnt, most, [dangWei](int32_t count) {
       if (count > 0)
         HolidayActNetMgr::Instance().SendFestivalExchangeExchangeReq(dangWei, static_cast<uint32_t>(count));
     });

@@ -1,5 +1,7 @@
 #include "GameLogic/lottery/carnival/TribalCarnivalExchangePage.h"
 
+#include <algorithm>
+
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
@@ -33,7 +35,9 @@ void TribalCarnivalExchangeItem::ScriptGenerator() {
 void TribalCarnivalExchangeItem::RefreshUI(const net::CSTCExchangeAwardCfgEntry& entry) {
   m_bootyId = entry.BootyID;
   const int32_t made = CarnivalData().GetTCExchangeCntByRwardID(entry.BootyID);
-  m_textCostCnt->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, made, entry.ExchangeCnt));
+  // The shared line reads "left": it counts the exchanges still open, never below none.
+  m_textCostCnt->SetText(
+      G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, std::max(entry.ExchangeCnt - made, 0), entry.ExchangeCnt));
   m_textLeftTimes->SetText(std::to_string(entry.NeedScore));
   m_isGray = CarnivalData().ExchangeScore() < entry.NeedScore || made >= entry.ExchangeCnt;
   UISpriteHelper::SetGray(*m_btnImg, m_isGray);

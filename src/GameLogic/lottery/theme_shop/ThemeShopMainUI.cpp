@@ -89,12 +89,9 @@ void ThemeShopItem::OnPress() {
   UISys::Mgr().ShowWindowAsync<ShopBuyNewGoodsUI>(
       [item, most, self = lumo::Ref<ThemeShopItem>(this)](ShopBuyNewGoodsUI* window) {
         if (window == nullptr) return;
-        const auto type = static_cast<net::BootyItemType>(item.AwardItemType);
-        const bool currency =
-            type == net::BootyItemType::BOOTY_ITEM_TYPE_GOLD || type == net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND;
         const uint32_t id = self ? self->m_exchangeId : 0;
-        window->InitUI(currency ? item.AwardItemType : item.AwardItemID, item.AwardItemCnt, most,
-                       [id](int32_t count) { ThemeShopNetMgr::Instance().ThemeExchangeReq(id, count); });
+        window->InitAwardUI(item, item.AwardItemCnt, most,
+                            [id](int32_t count) { ThemeShopNetMgr::Instance().ThemeExchangeReq(id, count); });
       });
 }
 

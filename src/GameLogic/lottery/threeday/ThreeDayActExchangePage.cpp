@@ -109,8 +109,9 @@ void ThreeDayActExchangeGoodsItem::OnClickGetBtn() {
     const auto reward = info.GetReward();
     if (window == nullptr || !reward) return;
     const int32_t dangWei = info.GetDangWei();
-    window->InitUI(reward->AwardItemID, left, left,
-                   [dangWei](int32_t count) { ThreeDayNetMgr::Instance().ThreeDayActExchangeReq(dangWei, count); });
+    window->InitAwardUI(*reward, left, left, [dangWei](int32_t count) {
+      ThreeDayNetMgr::Instance().ThreeDayActExchangeReq(dangWei, count);
+    });
     window->SetItemPiceCost(info.GetNeedItemID(), info.GetPrice(), 1, false);
   });
 }

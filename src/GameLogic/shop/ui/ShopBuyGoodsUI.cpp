@@ -6,6 +6,7 @@
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/platform/ZCrashReport.h"
@@ -21,6 +22,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/widget/reward/RewardItemNew.h"
+#include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
 
@@ -165,10 +167,43 @@ void ShopBuyNewGoodsUI::InitUI(int32_t itemID, int32_t itemCnt, int32_t buyCnt) 
 }
 
 void ShopBuyNewGoodsUI::InitUI(int32_t targetItemID, int32_t targetItemCnt, int32_t canExMaxCnt, BuyAction action) {
+  FillItem(targetItemID, targetItemCnt, canExMaxCnt, std::move(action));
+  m_textHasNum->SetText(std::to_string(ActorHelper::GetItemNum(static_cast<uint32_t>(targetItemID))));
+  m_textTitle->SetText(G::R(TextDefine::ID_LABEL_COMM_EXCHANGE));
+  m_textBuy->SetText(G::R(TextDefine::ID_LABEL_COMM_EXCHANGE));
+  m_textBuyTip->SetText(G::R(TextDefine::ID_LABEL_COMM_EXCHANGE_NUM));
+}
+
+void ShopBuyNewGoodsUI::InitCurrencyUI(int32_t bootyItemType, int32_t targetItemCnt, int32_t canExMaxCnt,
+                                       BuyAction action) {
+  const auto type = static_cast<net::BootyItemType>(bootyItemType);
+  const bool gold = type == net::BootyItemType::BOOTY_ITEM_TYPE_GOLD;
+  if (!gold && type != net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND) {
+    FillItem(m_itemId, targetItemCnt, canExMaxCnt, std::move(action));
+    return;
+  }
+  const auto param = gold ? ResDef::FuncIdDef::GoldItemId : ResDef::FuncIdDef::DiamondItemId;
+  FillItem(ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(param)), targetItemCnt, canExMaxCnt,
+           std::move(action));
+  const PlayerData* player = CurPlayerData();
+  const uint64_t held = player == nullptr ? 0 : (gold ? player->Gold : player->Diamond());
+  m_textHasNum->SetText(TextConfigMgr::Instance().GetThousandFormatStr(held));
+}
+
+void ShopBuyNewGoodsUI::InitAwardUI(const net::CSBootyAwardItem& award, int32_t targetItemCnt, int32_t canExMaxCnt,
+                                    BuyAction action) {
+  const auto type = static_cast<net::BootyItemType>(award.AwardItemType);
+  if (type == net::BootyItemType::BOOTY_ITEM_TYPE_GOLD || type == net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND) {
+    InitCurrencyUI(award.AwardItemType, targetItemCnt, canExMaxCnt, std::move(action));
+  } else {
+    InitUI(award.AwardItemID, targetItemCnt, canExMaxCnt, std::move(action));
+  }
+}
+
+void ShopBuyNewGoodsUI::FillItem(int32_t targetItemID, int32_t targetItemCnt, int32_t canExMaxCnt, BuyAction action) {
   m_itemId = targetItemID;
   m_itemCnt = canExMaxCnt;
   m_itemReward->InitItem(targetItemID, targetItemCnt);
-  m_textHasNum->SetText(std::to_string(ActorHelper::GetItemNum(static_cast<uint32_t>(targetItemID))));
   // The exchanged item may be a currency or a piece of equipment, which the goods table does not hold.
   if (std::shared_ptr<ItemConfigData> item =
           ItemConfigDataMgr::Instance().GetItemConfig(static_cast<uint32_t>(targetItemID))) {

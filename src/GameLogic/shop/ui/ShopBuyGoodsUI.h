@@ -64,6 +64,12 @@ class ShopBuyNewGoodsUI : public UIWindow {
   void InitUI(int32_t itemID, int32_t itemCnt, int32_t buyCnt);
   // Exchange: `targetItemCnt` of the item per unit, at most `canExMaxCnt` units; `action` gets the count.
   void InitUI(int32_t targetItemID, int32_t targetItemCnt, int32_t canExMaxCnt, BuyAction action);
+  // Exchange for gold or diamonds (booty item types 2 and 3): the currency's item and the player's holding of it;
+  // the title and button keep the template's texts.
+  void InitCurrencyUI(int32_t bootyItemType, int32_t targetItemCnt, int32_t canExMaxCnt, BuyAction action);
+  // Exchange for one award, its icon showing `targetItemCnt`: the currency form for gold and diamonds, the item
+  // form for the rest.
+  void InitAwardUI(const net::CSBootyAwardItem& award, int32_t targetItemCnt, int32_t canExMaxCnt, BuyAction action);
   // Shows the cost of `num` units of an item at `pice` each; none, or an unknown item, hides the cost.
   void SetItemPiceCost(int32_t needitemID, int32_t pice, int32_t num, bool isMax);
   void SetPiceCost(int32_t pice, int32_t num, bool isMax);
@@ -81,6 +87,7 @@ class ShopBuyNewGoodsUI : public UIWindow {
  private:
   void BindHold(std::string_view path, bool& pressed, float& pressTime, void (ShopBuyNewGoodsUI::*step)());
   void ShowTotal(int64_t total, bool enough);
+  void FillItem(int32_t targetItemID, int32_t targetItemCnt, int32_t canExMaxCnt, BuyAction action);
 
   int32_t m_itemId = 0;
   int32_t m_itemCnt = 0;

@@ -153,8 +153,10 @@ void SevenDayHappyUITaskItem::SetGift(const net::CSCarnivalSubTaskCfgEntry& cfg)
   m_textCost->SetText(std::to_string(cfg.SalePrice));
   m_textOldPrice->SetText(G::R(TextDefine::ID_LABEL_SEVEN_DAY_GIFT_ITEM_OLD_TEXT, cfg.OriPrice));
   UISpriteHelper::Instance().SetSprite(*m_imgCost, UICommonCfg::GetCurrencyIconName(cfg.MoneyType));
-  m_textLimitBuy->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, bought, cfg.LimitCnt));
   const bool soldOut = static_cast<int64_t>(bought) >= cfg.LimitCnt;
+  // The shared line reads "left": it counts the purchases still open, never below none.
+  m_textLimitBuy->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT,
+                               soldOut ? 0 : cfg.LimitCnt - static_cast<int64_t>(bought), cfg.LimitCnt));
   m_goBuyOver->SetActive(soldOut);
   m_btnBuy->SetActive(!soldOut);
   if (!soldOut) UISpriteHelper::SetGray(*m_btnBuy, !DayReached());

@@ -69,7 +69,10 @@ void DiamondDiyUIItem::Init(const DiamondGiftData* data) {
   if (data == nullptr) return;
   m_giftId = data->GiftID;
   m_textTitle->SetText(data->GoodName);
-  m_textLimitCount->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, data->BuyCnt, data->LimitBuyCnt));
+  // The shared line reads "left": it counts the purchases still open, never below none.
+  m_textLimitCount->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT,
+                                 data->BuyCnt < data->LimitBuyCnt ? data->LimitBuyCnt - data->BuyCnt : 0,
+                                 data->LimitBuyCnt));
   m_textCost->SetText(std::to_string(data->Price));
   InitDiy();
   InitBtn();

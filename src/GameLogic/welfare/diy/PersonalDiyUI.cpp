@@ -78,7 +78,10 @@ void PersonalDiyUiItem::Init(const PersonalGiftData* data) {
   if (data == nullptr) return;
   m_giftId = data->GiftID;
   m_textTitle->SetText(data->GoodName);
-  m_textLimitCount->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, data->BuyCnt, data->LimitBuyCnt));
+  // The shared line reads "left": it counts the purchases still open, never below none.
+  m_textLimitCount->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT,
+                                 data->BuyCnt < data->LimitBuyCnt ? data->LimitBuyCnt - data->BuyCnt : 0,
+                                 data->LimitBuyCnt));
   std::string cost = G::R(TextDefine::ID_LABEL_SHOP_MONEY, data->Price);
   if (const auto* goods = ShopDataMgr::Instance().GetGoodInfo(data->GiftID)) {
     cost = LocalizationManager::Instance().MoneyShowText(std::move(cost), goods->ShowPrice1, goods->ShowPrice2);

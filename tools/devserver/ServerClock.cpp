@@ -1,0 +1,26 @@
+#include "devserver/ServerClock.h"
+
+#include <atomic>
+#include <ctime>
+
+namespace devserver {
+
+namespace {
+std::atomic<int64_t> g_clockOffset{0};  // shared by every connection
+const auto g_worldOpenTime = static_cast<uint32_t>(std::time(nullptr));
+}  // namespace
+
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr) + g_clockOffset.load()); }
+
+int64_t ClockOffset() { return g_clockOffset.load(); }
+
+void SetClockOffset(int64_t seconds) { g_clockOffset = seconds; }
+
+uint32_t WorldOpenTime() { return g_worldOpenTime; }
+
+void MoveClockToWorldDay(uint32_t day) {
+  const int64_t at = static_cast<int64_t>(g_worldOpenTime) + (static_cast<int64_t>(day) - 1) * 86400 + 60;
+  SetClockOffset(at - static_cast<int64_t>(std::time(nullptr)));
+}
+
+}  // namespace devserver

@@ -1,0 +1,21 @@
+#pragma once
+
+// The server's clock in whole seconds: the machine's, moved by the console's time commands (settime, nexthour).
+// Every feature reads this one clock, so that a moved clock moves every feature's days, openings and timers.
+
+#include <cstdint>
+
+namespace devserver {
+
+uint32_t Now();
+// The clock's distance from the machine's, in seconds.
+int64_t ClockOffset();
+void SetClockOffset(int64_t seconds);
+// When this world opened: the server's start. The sample events begin then, so that a new role meets each on its
+// first day with nothing done.
+uint32_t WorldOpenTime();
+// Moves the clock to a minute into the world's day `day` (day 1 is the day it opened), as a tester would with
+// settime.
+void MoveClockToWorldDay(uint32_t day);
+
+}  // namespace devserver
