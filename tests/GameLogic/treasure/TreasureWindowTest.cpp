@@ -65,10 +65,10 @@ TEST_F(TreasureWindowTest, TheActivationAndNewLookPopUpsCloseOnATapAnywhere) {
         window = active;
         paths = {"Content/m_textHint", "Content/TitleBg/m_textActiveName"};
       }
-      driver.Step(2);
+      driver.Step(30);  // past the opening
       const std::string_view where = at == std::string_view("hint") ? paths.hint : paths.title;
       TapAt(at == std::string_view("corner") ? glm::vec2{20, 20} : driver.WindowPoint(window->Require(where)));
-      driver.Step(4);
+      driver.Step(10);
       EXPECT_EQ(mgr().GetUIWindowByType(costume ? "FashionActiveUI" : "FaBaoNewActiveUI"), nullptr);
     }
   }
