@@ -596,6 +596,7 @@ json RoleJson(const StoredRole& r) {
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
           {"freeGlobalChats", r.freeGlobalChats},
+          {"lastLogout", r.lastLogout},
           {"heads", HeadsJson(r.heads)},
           {"shop", ShopJson(r)},
           {"sect", SectJson(r.sect)},
@@ -636,6 +637,7 @@ StoredRole RoleFrom(const json& j) {
   r.screenHeight = j.value("screenHeight", 0);
   ReadCostumesAndArts(j, r);
   r.freeGlobalChats = j.value("freeGlobalChats", 0);
+  r.lastLogout = j.value("lastLogout", 0u);
   ReadShop(j, r);
   for (const auto& s : j.value("stageWins", json::array())) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
@@ -761,6 +763,17 @@ std::optional<StoredRole> AccountStore::RoleOf(uint32_t uin, int32_t worldId) co
     if (role.worldId == worldId) return role;
   }
   return std::nullopt;
+}
+
+std::vector<std::pair<uint32_t, StoredRole>> AccountStore::RolesOfWorld(int32_t worldId) const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<uint32_t, StoredRole>> roles;
+  for (const auto& [uin, account] : accounts_) {
+    for (const auto& role : account.roles) {
+      if (role.worldId == worldId) roles.emplace_back(uin, role);
+    }
+  }
+  return roles;
 }
 
 bool AccountStore::IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {

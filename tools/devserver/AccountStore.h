@@ -174,7 +174,8 @@ struct StoredSkillGroupSet {
   std::vector<uint32_t> groups;
 };
 
-// The role's friends among the sample players, by role id, and the day's stamina gifts.
+// The role's friends among the other roles of its world and the sample players, by role id, and the day's
+// stamina gifts.
 struct StoredFriends {
   std::vector<uint64_t> friends;
   std::vector<uint64_t> applications;  // the players who asked to become friends
@@ -585,6 +586,7 @@ struct StoredRole {
   StoredFriends friends;
   // Chat: the free cross-server messages used.
   int32_t freeGlobalChats = 0;
+  uint32_t lastLogout = 0;  // server seconds when the role last left the game, which its friends see
   StoredHeads heads;
   int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
   StoredShop shop;
@@ -663,6 +665,8 @@ class AccountStore {
   // Whether a role of the world other than `exceptRoleId` carries the name, which the rankings show.
   bool IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId = 0) const;
   void UpdateRole(uint32_t uin, const StoredRole& role);
+  // Every role of the world with its account's number, for what one player does to another.
+  std::vector<std::pair<uint32_t, StoredRole>> RolesOfWorld(int32_t worldId) const;
   // Sets the role's kept states by name, an empty text removing one, and saves when that changed anything.
   void KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states);
   std::optional<StoredAccount> Account(uint32_t uin) const;

@@ -1,11 +1,15 @@
-// Chat: a message is checked (channel, length, partner, the cross-server free count or horn), answered and echoed
-// back to its sender as the game server delivers it; conversations are deleted on request; the cross-server
-// settings and count are pushed at role login. Role details answer for the role itself and for the sample
-// players, and an item link answers with the role's own item.
+// Chat: a message is checked (channel, length, the channel's level, the cross-server level, interval and free
+// count or horn, the partner), answered, echoed back to its sender and delivered to every other player online in
+// its channel: the world's players, every world's for the cross-server channel, the partner of a private message.
+// Conversations are deleted on request; the cross-server settings and count are pushed at role login. Role details
+// and item links answer with the asked role's own stored data: the role itself, another role of the world, or a
+// sample player.
 
 #include <ctime>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Chat.h"
@@ -14,8 +18,11 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/PetRecords.h"
+#include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -29,17 +36,33 @@ enum : int32_t {
   kNoHorn = 20240083,
   kNoSuchRole = 20240084,
   kNoSuchItem = 20240085,
+  kTooSoon = 20240086,
 };
 
 constexpr size_t kMostTextBytes = 255;
 constexpr int32_t kFreeGlobalChats = 3;
 constexpr uint32_t kGlobalChatHorn = 6391;
+constexpr int32_t kGlobalChatLevel = 10;
+constexpr uint32_t kGlobalChatSeconds = 10;  // between two cross-server messages of a role
 // Beside the veteran's bat, the sample players keep a stripe tiger of a higher grade and a lower level.
 const StoredPet kSamplePlayersTiger{.id = 2, .step = 2, .level = 12};
 
 net::CSNotifyGlobalChatCfg GlobalChatCfg() {
   return net::CSNotifyGlobalChatCfg{.FreeGlobalChatCnt = kFreeGlobalChats,
-                                    .GlobalChatCostItemID = static_cast<int32_t>(kGlobalChatHorn)};
+                                    .GlobalChatCostItemID = static_cast<int32_t>(kGlobalChatHorn),
+                                    .GlobalChatLevelLimit = kGlobalChatLevel,
+                                    .GlobalChatTimeInterval = static_cast<int32_t>(kGlobalChatSeconds)};
+}
+
+// When each role last spoke on the cross-server channel, in server seconds.
+std::map<uint64_t, uint32_t>& LastGlobalChat() {
+  static std::map<uint64_t, uint32_t> last;
+  return last;
+}
+
+bool GlobalChatTooSoon(const StoredRole& role) {
+  auto found = LastGlobalChat().find(role.roleId);
+  return found != LastGlobalChat().end() && Now() < found->second + kGlobalChatSeconds;
 }
 
 bool FreeGlobalChatLeft(const StoredRole& role) { return role.freeGlobalChats < kFreeGlobalChats; }
@@ -53,29 +76,21 @@ int32_t CheckSpeak(const StoredRole& role, const net::CSChatSpeakReq& req) {
   if (channel != nullptr && role.level < static_cast<uint32_t>(channel->OpenLv)) {
     return kLevel;
   }
-  if (req.ChatType == 4 && !FreeGlobalChatLeft(role) && ItemCount(role, kGlobalChatHorn) == 0) {
-    return kNoHorn;
-  }
+  if (req.ChatType != 4) return 0;
+  if (role.level < static_cast<uint32_t>(kGlobalChatLevel)) return kLevel;
+  if (GlobalChatTooSoon(role)) return kTooSoon;
+  if (!FreeGlobalChatLeft(role) && ItemCount(role, kGlobalChatHorn) == 0) return kNoHorn;
   return 0;
 }
 
 void PaySpeak(StoredRole& role, const net::CSChatSpeakReq& req) {
   if (req.ChatType != 4) return;
+  LastGlobalChat()[role.roleId] = Now();
   if (FreeGlobalChatLeft(role)) {
     ++role.freeGlobalChats;
   } else {
     TakeItems(role, kGlobalChatHorn, 1);
   }
-}
-
-net::CSRoleBaseShowData ShowData(const StoredRole& role) {
-  net::CSRoleBaseShowData base;
-  base.RoleID = role.roleId;
-  base.WorldID = static_cast<uint16_t>(role.worldId);
-  base.RoleName = role.name;
-  base.Level = role.level;
-  base.BodyType = static_cast<uint8_t>(role.bodyType);
-  return base;
 }
 
 // A sample player as a role of the asking role's world, with the veteran's gear and pets and a tiger.
@@ -94,9 +109,10 @@ std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
   return role;
 }
 
-// The other party of a message: a sample player, or the role itself for a message to oneself.
-std::optional<StoredRole> Partner(const StoredRole& self, uint64_t roleId) {
+// The other party of a message or a detail: the role itself, another role of its world, or a sample player.
+std::optional<StoredRole> Partner(const GameContext& context, const StoredRole& self, uint64_t roleId) {
   if (roleId == self.roleId) return self;
+  if (std::optional<WorldRole> other = OtherWorldRole(context, roleId)) return std::move(other->role);
   return SampleRole(roleId, self.worldId);
 }
 
@@ -105,7 +121,7 @@ void PushGlobalChat(GameContext& context, const StoredRole& role) {
   context.Push(net::CSNotifyGlobalChatData{.TotalFreeChatCnt = role.freeGlobalChats});
 }
 
-int32_t Speak(StoredRole& role, const net::CSChatSpeakReq& req, net::CSChatItemData& item) {
+int32_t Speak(const GameContext& context, StoredRole& role, const net::CSChatSpeakReq& req, net::CSChatItemData& item) {
   const int32_t refusal = CheckSpeak(role, req);
   if (refusal != 0) return refusal;
   item.ChatType = req.ChatType;
@@ -118,14 +134,42 @@ int32_t Speak(StoredRole& role, const net::CSChatSpeakReq& req, net::CSChatItemD
   item.IsRead = 1;
   const bool isPrivate = req.ChatType == 3 || req.ChatType == 5;
   if (isPrivate) {
-    std::optional<StoredRole> partner = Partner(role, req.ToRoleID);
+    std::optional<StoredRole> partner = Partner(context, role, req.ToRoleID);
     if (!partner) return kNoSuchRole;
-    item.RoleBaseData = ShowData(*partner);
+    item.RoleBaseData = RoleShowData(*partner);
   } else {
-    item.RoleBaseData = ShowData(role);
+    item.RoleBaseData = RoleShowData(role);
   }
+  item.SenderRoleNO = static_cast<uint32_t>(role.roleId);
   PaySpeak(role, req);
   return 0;
+}
+
+// The players online who receive a message of the channel besides its sender.
+std::vector<GameConnection*> Listeners(const GameContext& context, const net::CSChatSpeakReq& req) {
+  switch (req.ChatType) {
+    case 2:
+      return OtherLiveRoles(context);
+    case 4:
+      return OtherLiveRolesEverywhere(context);
+    default:
+      break;
+  }
+  for (GameConnection* other : OtherLiveRolesEverywhere(context)) {
+    if (other->roleId == req.ToRoleID) return {other};
+  }
+  return {};
+}
+
+// Delivers the sender's message to the other players of its channel, as from the sender.
+void Deliver(const GameContext& context, const net::CSChatSpeakReq& req, net::CSChatItemData item,
+             const StoredRole& sender) {
+  item.IsSender = 0;
+  item.IsRead = 0;
+  item.RoleBaseData = RoleShowData(sender);
+  for (GameConnection* other : Listeners(context, req)) {
+    PushTo(*other, net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}});
+  }
 }
 
 void ChatSpeak(GameContext& context) {
@@ -136,9 +180,10 @@ void ChatSpeak(GameContext& context) {
   }
   net::CSChatItemData item;
   ChangeRole(
-      context, net::CSChatSpeakRes{}, [&](StoredRole& role) { return Speak(role, *req, item); },
+      context, net::CSChatSpeakRes{}, [&](StoredRole& role) { return Speak(context, role, *req, item); },
       [&](const StoredRole& role) {
         context.Push(net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}});
+        Deliver(context, *req, item, role);
         if (req->ChatType == 4) PushGlobalChat(context, role);
       });
 }
@@ -147,11 +192,78 @@ void ChatDelete(GameContext& context) { context.Reply(net::CSChatDelRes{}); }
 
 void ChatIsRead(GameContext&) {}
 
+// The role's attributes in the record's fields, by the attribute ids that name them.
+net::CSActorAttrData AttrData(const StoredRole& role) {
+  net::CSActorAttrData data;
+  for (const auto& [id, value] : RoleAttributes(role)) {
+    const auto v = static_cast<float>(value);
+    switch (id) {
+      case 1:
+        data.MaxHP = static_cast<int32_t>(value);
+        break;
+      case 2:
+        data.Damage = v;
+        break;
+      case 4:
+        data.JianDamage = v;
+        break;
+      case 5:
+        data.NuDamage = v;
+        break;
+      case 6:
+        data.ShanDamage = v;
+        break;
+      case 7:
+        data.FeiBiaoDamage = v;
+        break;
+      case 8:
+        data.CollisionDamageReduce = v;
+        break;
+      case 9:
+        data.BulletDamageReduce = v;
+        break;
+      case 11:
+        data.RecoveryHpVal = v;
+        break;
+      case 12:
+        data.CritAtkRatio = v;
+        break;
+      case 13:
+        data.DodgeRatio = v;
+        break;
+      case 14:
+        data.HitRatio = v;
+        break;
+      case 15:
+        data.CritAtkMulti = v;
+        break;
+      case 16:
+        data.HeadShotRatio = v;
+        break;
+      case 17:
+        data.CollisionDamageReduceRatio = v;
+        break;
+      case 18:
+        data.BulletDamageReduceRatio = v;
+        break;
+      case 21:
+        data.RecoveryHpPercent = v;
+        break;
+      case 29:
+        data.MoveSpeed = v;
+        break;
+      default:
+        break;
+    }
+  }
+  return data;
+}
+
 void RoleDetail(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleDetailReq>();
   auto self = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   net::CSRoleDetailRes res;
-  std::optional<StoredRole> role = self && req != nullptr ? Partner(*self, req->RoleID) : std::nullopt;
+  std::optional<StoredRole> role = self && req != nullptr ? Partner(context, *self, req->RoleID) : std::nullopt;
   if (!role) {
     res.Result.Ret = kNoSuchRole;
     context.Reply(std::move(res));
@@ -161,6 +273,7 @@ void RoleDetail(GameContext& context) {
   res.RoleData.BaseData = data.BaseData.value_or(net::CSRoleBaseData{});
   res.RoleData.EquipData = data.EquipData.value_or(net::CSEquipData{});
   res.RoleData.LevelData = data.LevelData.value_or(net::CSLevelData{});
+  res.RoleData.AttrData = AttrData(*role);
   res.RoleData.FashionData = data.FashionData.value_or(net::CSFashionData{});
   res.RoleData.WuXueData = MartialArtsData(*role);
   res.RoleData.MenPaieData = {.MenPaiID = role->sect.menPaiId, .OfficeLevel = role->sect.office};
@@ -172,7 +285,7 @@ void ItemDetail(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSItemDetailReq>();
   auto self = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   net::CSItemDetailRes res;
-  std::optional<StoredRole> role = self && req != nullptr ? Partner(*self, req->RoleID) : std::nullopt;
+  std::optional<StoredRole> role = self && req != nullptr ? Partner(context, *self, req->RoleID) : std::nullopt;
   std::optional<net::CSItemData> found;
   if (role) {
     net::CSRoleData data = RoleData(*role);

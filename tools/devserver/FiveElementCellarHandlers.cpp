@@ -7,6 +7,7 @@
 #include <array>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameProto/net/Account.h"
@@ -19,6 +20,7 @@
 #include "devserver/ElementModes.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -273,7 +275,17 @@ void HandleFinal(GameContext& context) {
   if (paid) PushFloor(context, *role);
 }
 
-// The news of the floor: the sample defeats of other heroes.
+// The roles of the world on the floor, the player's own among them.
+int32_t PlayersOnFloor(const GameContext& context, int32_t floor) {
+  int32_t count = 0;
+  for (auto& [uin, role] : context.accounts.RolesOfWorld(context.connection.worldId)) {
+    if (CellarOf(role).floor == floor) ++count;
+  }
+  return count;
+}
+
+// The news of the floor: no battle of the cellar is kept here, so the news tells of the server's sample players
+// (the ranking boards' own, under their own ids), never of a player who did nothing of the kind.
 void HandleRecord(GameContext& context) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   net::CSGetWXDungeonRecordRes res;
@@ -283,20 +295,19 @@ void HandleRecord(GameContext& context) {
   }
   const int32_t floor = CellarOf(*role).floor;
   res.CurrFloorID = floor;
-  res.CurrFloorPlayerCnt = 3;
+  res.CurrFloorPlayerCnt = PlayersOnFloor(context, floor);
   const uint32_t now = ElementModeNow();
-  res.RecordList = {{.DefeatTime = now - 600,
-                     .BossID = kBossMonster,
-                     .BossName = "Stone guardian",
-                     .RoleID = 1,
-                     .RoleName = "Lin Feng",
-                     .BootyAwardList = Awards(kGold, 1000)},
-                    {.DefeatTime = now - 300,
-                     .BossID = kBossMonster,
-                     .BossName = "Flame warden",
-                     .RoleID = 2,
-                     .RoleName = "Mei Ling",
-                     .BootyAwardList = Awards(kDiamond, 30)}};
+  const auto& samples = Samples().rankPlayers;
+  const std::array<std::pair<const char*, net::CSBootyAwardList>, 2> news{
+      {{"Stone guardian", Awards(kGold, 1000)}, {"Flame warden", Awards(kDiamond, 30)}}};
+  for (size_t i = 0; i < news.size() && i < samples.size(); ++i) {
+    res.RecordList.push_back({.DefeatTime = now - static_cast<uint32_t>(600 - 300 * i),
+                              .BossID = kBossMonster,
+                              .BossName = news[i].first,
+                              .RoleID = kFirstSamplePlayerId + i,
+                              .RoleName = samples[i].name,
+                              .BootyAwardList = news[i].second});
+  }
   context.Reply(std::move(res));
 }
 

@@ -1,7 +1,9 @@
-// Friends among the sample players (role ids from 900001, as on the ranking boards): the lists, search,
-// recommendations, applications, the black list, the daily stamina gifts and the players offered for a team.
-// Each request is checked against the client's friend table and the role's lists; refusals are text ids, and
-// a change pushes the lists it touched. A sample player accepts an application at once.
+// Friends among the other roles of the world and the sample players (role ids from 900001, as on the ranking
+// boards): the lists, search by name or id, recommendations, applications, the black list, the daily stamina gifts
+// and the players offered for a team. Each request is checked against the client's friend table and the role's
+// lists; refusals are text ids, and a change pushes the lists it touched. A sample player accepts an application at
+// once; another role finds it in its applications, pushed at once when it is online and asked for at its next
+// login otherwise, and what it accepts, gives or ends reaches the first role the same way.
 
 #include <algorithm>
 #include <ctime>
@@ -88,17 +90,37 @@ uint32_t CountOf(const std::map<uint64_t, uint32_t>& counts, uint64_t id) {
   return found == counts.end() ? 0 : found->second;
 }
 
-net::CSOneFriendData OneFriend(const StoredRole& role, uint64_t id, int32_t worldId) {
-  const size_t index = *SampleIndex(id);
-  return {.RoleBaseData = ShowData(index, worldId),
-          .IsOnline = static_cast<uint8_t>(Online(index) ? 1 : 0),
+int32_t World(const GameContext& context) { return context.connection.worldId; }
+
+// How a player the lists name shows, and whether it is online: a sample player, or another role of the world.
+struct Contact {
+  net::CSRoleBaseShowData show;
+  bool online = false;
+};
+
+Contact ContactOf(const StoredRole& role, bool online) {
+  Contact contact{.show = RoleShowData(role), .online = online};
+  if (!online) contact.show.LastLogoutTime = role.lastLogout;
+  return contact;
+}
+
+std::optional<Contact> ContactOf(const GameContext& c, uint64_t id) {
+  if (auto index = SampleIndex(id)) return Contact{.show = ShowData(*index, World(c)), .online = Online(*index)};
+  if (auto other = OtherWorldRole(c, id)) return ContactOf(other->role, LiveRole(c, id) != nullptr);
+  return std::nullopt;
+}
+
+net::CSOneFriendData OneFriend(const StoredRole& role, uint64_t id, const Contact& contact) {
+  return {.RoleBaseData = contact.show,
+          .IsOnline = static_cast<uint8_t>(contact.online ? 1 : 0),
           .SendCnt = static_cast<uint16_t>(CountOf(role.friends.sentTo, id))};
 }
 
-std::vector<net::CSOneFriendData> Listed(const StoredRole& role, const std::vector<uint64_t>& ids, int32_t worldId) {
+std::vector<net::CSOneFriendData> Listed(const GameContext& c, const StoredRole& role,
+                                         const std::vector<uint64_t>& ids) {
   std::vector<net::CSOneFriendData> list;
   for (uint64_t id : ids) {
-    if (SampleIndex(id)) list.push_back(OneFriend(role, id, worldId));
+    if (auto contact = ContactOf(c, id)) list.push_back(OneFriend(role, id, *contact));
   }
   return list;
 }
@@ -109,10 +131,8 @@ std::optional<StoredRole> Role(GameContext& context) {
   return role;
 }
 
-int32_t World(GameContext& context) { return context.connection.worldId; }
-
 void PushFriends(GameContext& c, const StoredRole& role) {
-  auto list = Listed(role, role.friends.friends, World(c));
+  auto list = Listed(c, role, role.friends.friends);
   c.Push(net::CSFriendDataRes{.IsAll = 1,
                               .SendTotalCnt = static_cast<uint16_t>(role.friends.sentToday),
                               .GetTiLiVal = static_cast<uint16_t>(role.friends.gotToday),
@@ -122,39 +142,52 @@ void PushFriends(GameContext& c, const StoredRole& role) {
 void PushStamina(GameContext& c, const StoredRole& role) {
   net::CSFriendTiLiListRes res{.IsAll = 1};
   for (const auto& [id, count] : role.friends.waiting) {
-    auto index = SampleIndex(id);
-    if (!index || count == 0) continue;
-    res.FriendList.push_back({.RoleBaseData = ShowData(*index, World(c)),
-                              .IsOnline = static_cast<uint8_t>(Online(*index) ? 1 : 0),
+    auto contact = count == 0 ? std::nullopt : ContactOf(c, id);
+    if (!contact) continue;
+    res.FriendList.push_back({.RoleBaseData = contact->show,
+                              .IsOnline = static_cast<uint8_t>(contact->online ? 1 : 0),
                               .RecvCnt = static_cast<uint16_t>(count)});
   }
   c.Push(std::move(res));
 }
 
 void PushApplications(GameContext& c, const StoredRole& role) {
-  auto list = Listed(role, role.friends.applications, World(c));
+  auto list = Listed(c, role, role.friends.applications);
   c.Push(net::CSFriendApplyListRes{.IsAll = 1, .ApplyList = std::move(list)});
 }
 
 void PushBlackList(GameContext& c, const StoredRole& role) {
-  auto list = Listed(role, role.friends.blackList, World(c));
+  auto list = Listed(c, role, role.friends.blackList);
   c.Push(net::CSQueryBlackListDataRes{.BlackList = std::move(list)});
 }
 
-// Who a request may name as a new friend or a blocked player.
-int32_t CheckOther(const StoredRole& role, uint64_t id) {
+// Who a request may name as a new friend or a blocked player: a sample player or another role of the world.
+int32_t CheckOther(const GameContext& c, const StoredRole& role, uint64_t id) {
   if (id == role.roleId) return kSelf;
-  if (!SampleIndex(id)) return kUnknownPlayer;
+  if (!SampleIndex(id) && !OtherWorldRole(c, id)) return kUnknownPlayer;
   return 0;
 }
 
-int32_t MakeFriend(StoredRole& role, uint64_t id) {
-  if (int32_t refused = CheckOther(role, id)) return refused;
+bool IsSample(uint64_t id) { return SampleIndex(id).has_value(); }
+
+// Enters `id` in the role's friends: refused when it is there already, blocked or the list is full.
+int32_t Befriend(StoredRole& role, uint64_t id) {
   if (Has(role.friends.friends, id)) return kAlready;
   if (Has(role.friends.blackList, id)) return kBlocked;
   if (role.friends.friends.size() >= Config().FriendCntLimit) return kListFull;
   role.friends.friends.push_back(id);
   Remove(role.friends.applications, id);
+  return 0;
+}
+
+// An application to a sample player makes friends at once; one to another role waits in its applications (an
+// application to a role that has applied to the player accepts it). `accepted` says which it was.
+int32_t Apply(const GameContext& c, StoredRole& role, uint64_t id, bool& accepted) {
+  if (int32_t refused = CheckOther(c, role, id)) return refused;
+  accepted = IsSample(id) || Has(role.friends.applications, id);
+  if (accepted) return Befriend(role, id);
+  if (Has(role.friends.friends, id)) return kAlready;
+  if (Has(role.friends.blackList, id)) return kBlocked;
   return 0;
 }
 
@@ -169,12 +202,16 @@ int32_t SendGift(StoredRole& role, uint64_t id) {
   return 0;
 }
 
-// Sends to one friend, or to every friend that may still receive a gift while the day's gifts last.
-int32_t SendGifts(StoredRole& role, const net::CSFriendSendTiLiReq& req) {
-  if (req.IsOneClick == 0) return SendGift(role, req.RoleID);
-  bool any = false;
-  for (uint64_t id : role.friends.friends) any = SendGift(role, id) == 0 || any;
-  return any ? 0 : kSendLimit;
+// Sends to one friend, or to every friend that may still receive a gift while the day's gifts last; `sent` gets
+// the friends who received one.
+int32_t SendGifts(StoredRole& role, const net::CSFriendSendTiLiReq& req, std::vector<uint64_t>& sent) {
+  const std::vector<uint64_t> to = req.IsOneClick == 0 ? std::vector<uint64_t>{req.RoleID} : role.friends.friends;
+  int32_t result = kSendLimit;
+  for (uint64_t id : to) {
+    result = SendGift(role, id);
+    if (result == 0) sent.push_back(id);
+  }
+  return sent.empty() ? result : 0;
 }
 
 // Collects a friend's waiting gifts one by one up to the day's limit, paying the stamina of each.
@@ -207,14 +244,15 @@ int32_t Collect(StoredRole& role, const net::CSFriendGetTiLiReq& req) {
   return result;
 }
 
-int32_t Process(StoredRole& role, const net::CSFriendApplyProcReq& req) {
+// Accepts or refuses one application or all of them; `named` gets the applicants it answered.
+int32_t Process(StoredRole& role, const net::CSFriendApplyProcReq& req, std::vector<uint64_t>& named) {
   StoredFriends& f = role.friends;
   const auto proc = static_cast<net::ApplyProcEnum>(req.Proc);
   const bool pass = proc == net::ApplyProcEnum::APPLY_PROC_PASS || proc == net::ApplyProcEnum::APPLY_PROC_ALLPASS;
   const bool all = proc == net::ApplyProcEnum::APPLY_PROC_ALLPASS || proc == net::ApplyProcEnum::APPLY_PROC_ALLREFUSE;
   if (!all && !Has(f.applications, req.RoleID)) return kNoApply;
   if (all && f.applications.empty()) return kNoApply;
-  const std::vector<uint64_t> named = all ? f.applications : std::vector<uint64_t>{req.RoleID};
+  named = all ? f.applications : std::vector<uint64_t>{req.RoleID};
   if (pass && f.friends.size() + named.size() > Config().FriendCntLimit) {
     return kListFull;
   }
@@ -225,29 +263,58 @@ int32_t Process(StoredRole& role, const net::CSFriendApplyProcReq& req) {
   return 0;
 }
 
-int32_t Block(StoredRole& role, uint64_t id) {
-  if (int32_t refused = CheckOther(role, id)) return refused;
+// Ends a friendship on the role's side: its friends, its waiting gifts and an application.
+void Unfriend(StoredRole& role, uint64_t id) {
+  Remove(role.friends.friends, id);
+  Remove(role.friends.applications, id);
+  role.friends.waiting.erase(id);
+}
+
+int32_t Block(const GameContext& c, StoredRole& role, uint64_t id) {
+  if (int32_t refused = CheckOther(c, role, id)) return refused;
   StoredFriends& f = role.friends;
   if (Has(f.blackList, id)) return kBlocked;
   if (f.blackList.size() >= Config().BlackCntLimit) return kBlackFull;
   f.blackList.push_back(id);
-  Remove(f.friends, id);
-  Remove(f.applications, id);
-  f.waiting.erase(id);
+  Unfriend(role, id);
   return 0;
 }
 
 int32_t Unblock(StoredRole& role, uint64_t id) { return Remove(role.friends.blackList, id) ? 0 : kUnknownPlayer; }
 
-// The sample players who are neither friends, blocked nor the role, up to the table's count.
-std::vector<net::CSOneFriendData> Recommended(const StoredRole& role, int32_t worldId) {
+// The other roles of the world and then the sample players who are neither friends, blocked nor the role, up to
+// the table's count.
+std::vector<net::CSOneFriendData> Recommended(const GameContext& c, const StoredRole& role) {
+  std::vector<uint64_t> ids;
+  for (const auto& [uin, other] : c.accounts.RolesOfWorld(World(c))) ids.push_back(other.roleId);
+  for (size_t i = 0; i < Samples().rankPlayers.size(); ++i) ids.push_back(kFirstSampleId + i);
   std::vector<net::CSOneFriendData> list;
-  for (size_t i = 0; i < Samples().rankPlayers.size() && list.size() < Config().RecommendPlayerCnt; ++i) {
-    const uint64_t id = kFirstSampleId + i;
-    if (!Has(role.friends.friends, id) && !Has(role.friends.blackList, id))
-      list.push_back(OneFriend(role, id, worldId));
+  for (uint64_t id : ids) {
+    if (list.size() >= Config().RecommendPlayerCnt) break;
+    if (id == role.roleId || Has(role.friends.friends, id) || Has(role.friends.blackList, id)) continue;
+    if (auto contact = ContactOf(c, id)) list.push_back(OneFriend(role, id, *contact));
   }
   return list;
+}
+
+// The roles of the world and the sample players whose name holds the text, or whose role id it is.
+net::CSFriendSearchRes Search(const GameContext& c, const StoredRole& role, const std::string& text) {
+  net::CSFriendSearchRes res;
+  constexpr size_t kMostFound = 20;
+  for (const WorldRole& other : FindWorldRoles(c, text)) {
+    if (res.SearchList.size() >= kMostFound) break;
+    res.SearchList.push_back(
+        OneFriend(role, other.role.roleId, ContactOf(other.role, LiveRole(c, other.role.roleId) != nullptr)));
+  }
+  for (size_t i = 0; i < Samples().rankPlayers.size() && !text.empty(); ++i) {
+    const uint64_t id = kFirstSampleId + i;
+    if (res.SearchList.size() >= kMostFound) break;
+    if (Samples().rankPlayers[i].name.find(text) != std::string::npos || std::to_string(id) == text) {
+      res.SearchList.push_back(OneFriend(role, id, *ContactOf(c, id)));
+    }
+  }
+  if (res.SearchList.empty()) res.Result.Ret = kUnknownPlayer;
+  return res;
 }
 
 // Answers a read of the role's lists with the record `reply` builds; without a role, with an empty one.
@@ -272,6 +339,20 @@ void ChangeFriends(GameContext& c, Res res, Edit change, Pushes pushes) {
   if (changed) pushes(static_cast<const StoredRole&>(*role));
 }
 
+// Changes the friends of another role of the world, a sample player's being none: it keeps the change, and sees
+// `pushes` at once when online.
+template <class Edit, class Pushes>
+void ChangeOthersFriends(const GameContext& c, uint64_t id, Edit change, Pushes pushes) {
+  if (IsSample(id)) return;
+  ChangeOtherRole(
+      c, id, kUnknownPlayer,
+      [&](StoredRole& other) {
+        Roll(other.friends);
+        return change(other);
+      },
+      pushes);
+}
+
 void AddListHandlers(GameService& service) {
   service.Handle(net::CSFriendDataReq::kCmd, [](GameContext& c) {
     if (auto role = Role(c)) PushFriends(c, *role);
@@ -287,22 +368,14 @@ void AddListHandlers(GameService& service) {
   });
   service.Handle(net::CSFriendRecommendReq::kCmd, [](GameContext& c) {
     Answer<net::CSFriendRecommendRes>(c, [&](const StoredRole& role) {
-      auto list = Recommended(role, World(c));
+      auto list = Recommended(c, role);
       return net::CSFriendRecommendRes{.RecommendFriendList = std::move(list)};
     });
   });
   service.Handle(net::CSFriendSearchReq::kCmd, [](GameContext& c) {
-    const std::string name = Body<net::CSFriendSearchReq>(c).Name;
-    Answer<net::CSFriendSearchRes>(c, [&](const StoredRole& role) {
-      net::CSFriendSearchRes res;
-      for (size_t i = 0; i < Samples().rankPlayers.size() && !name.empty(); ++i) {
-        if (Samples().rankPlayers[i].name.find(name) != std::string::npos) {
-          res.SearchList.push_back(OneFriend(role, kFirstSampleId + i, World(c)));
-        }
-      }
-      if (res.SearchList.empty()) res.Result.Ret = kUnknownPlayer;
-      return res;
-    });
+    const auto req = Body<net::CSFriendSearchReq>(c);
+    const std::string text = req.SearchRoleID != 0 ? std::to_string(req.SearchRoleID) : req.Name;
+    Answer<net::CSFriendSearchRes>(c, [&](const StoredRole& role) { return Search(c, role, text); });
   });
   // The players online who may join a team for the level: the players on other connections and the online sample
   // players, those blocked left out.
@@ -315,25 +388,103 @@ void AddListHandlers(GameService& service) {
       }
       for (size_t i = 0; i < Samples().rankPlayers.size(); ++i) {
         const uint64_t id = kFirstSampleId + i;
-        if (Online(i) && !Has(role.friends.blackList, id)) res.OnlineList.push_back(OneFriend(role, id, World(c)));
+        if (Online(i) && !Has(role.friends.blackList, id))
+          res.OnlineList.push_back(OneFriend(role, id, *ContactOf(c, id)));
       }
       return res;
     });
   });
   service.Handle(net::CSFriendInviteDataReq::kCmd, [](GameContext& c) {
     Answer<net::CSFriendInviteDataRes>(c, [&](const StoredRole& role) {
-      auto list = Listed(role, role.friends.friends, World(c));
+      auto list = Listed(c, role, role.friends.friends);
       return net::CSFriendInviteDataRes{.InviteData = std::move(list)};
     });
   });
 }
 
+// What reaches the other party of an application: the application itself, or its acceptance.
+void OnApplied(GameContext& c, const StoredRole& role, uint64_t id, bool accepted) {
+  if (accepted) {
+    if (auto contact = ContactOf(c, id)) c.Push(net::CSNotifyAgreeFriend{.RoleName = contact->show.RoleName});
+    ChangeOthersFriends(
+        c, id, [&](StoredRole& other) { return Befriend(other, role.roleId); },
+        [&](GameContext& there, const StoredRole& other) {
+          PushTo(there.connection, net::CSNotifyAgreeFriend{.RoleName = role.name});
+          PushFriends(there, other);
+          PushApplications(there, other);
+        });
+    return;
+  }
+  ChangeOthersFriends(
+      c, id,
+      [&](StoredRole& other) -> int32_t {
+        if (Has(other.friends.blackList, role.roleId)) return kBlocked;
+        if (!Has(other.friends.applications, role.roleId)) other.friends.applications.push_back(role.roleId);
+        return 0;
+      },
+      [](GameContext& there, const StoredRole& other) {
+        PushTo(there.connection, net::CSFriendApplyNotify{.HaveApply = 1});
+        PushApplications(there, other);
+      });
+}
+
+// What reaches the applicants the role accepted (or refused): the friendship on their side too.
+void OnProcessed(GameContext& c, const StoredRole& role, const std::vector<uint64_t>& named, bool pass) {
+  for (uint64_t id : named) {
+    if (!pass) {
+      if (auto* live = IsSample(id) ? nullptr : LiveRole(c, id))
+        PushTo(*live, net::CSNotifyRefuseFriend{.RoleName = role.name});
+      continue;
+    }
+    ChangeOthersFriends(
+        c, id, [&](StoredRole& other) { return Befriend(other, role.roleId); },
+        [&](GameContext& there, const StoredRole& other) {
+          PushTo(there.connection, net::CSNotifyAgreeFriend{.RoleName = role.name});
+          PushFriends(there, other);
+        });
+  }
+}
+
+// A friendship the role ended (by deleting or blocking) ends on the other side too.
+void OnUnfriended(GameContext& c, const StoredRole& role, uint64_t id) {
+  ChangeOthersFriends(
+      c, id,
+      [&](StoredRole& other) {
+        const bool was = Has(other.friends.friends, role.roleId) || Has(other.friends.applications, role.roleId);
+        Unfriend(other, role.roleId);
+        return was ? 0 : kNotFriend;
+      },
+      [](GameContext& there, const StoredRole& other) {
+        PushFriends(there, other);
+        PushStamina(there, other);
+        PushApplications(there, other);
+      });
+}
+
+// The stamina the role sent waits with each friend who is another role.
+void OnGiftsSent(GameContext& c, const StoredRole& role, const std::vector<uint64_t>& sent) {
+  for (uint64_t id : sent) {
+    ChangeOthersFriends(
+        c, id,
+        [&](StoredRole& other) -> int32_t {
+          if (!Has(other.friends.friends, role.roleId)) return kNotFriend;
+          ++other.friends.waiting[role.roleId];
+          return 0;
+        },
+        [](GameContext& there, const StoredRole& other) { PushStamina(there, other); });
+  }
+}
+
 void AddChangeHandlers(GameService& service) {
   service.Handle(net::CSFriendSendTiLiReq::kCmd, [](GameContext& c) {
     const auto req = Body<net::CSFriendSendTiLiReq>(c);
+    std::vector<uint64_t> sent;
     ChangeFriends(
-        c, net::CSFriendSendTiLiRes{}, [&](StoredRole& r) { return SendGifts(r, req); },
-        [&](const StoredRole& r) { PushFriends(c, r); });
+        c, net::CSFriendSendTiLiRes{}, [&](StoredRole& r) { return SendGifts(r, req, sent); },
+        [&](const StoredRole& r) {
+          PushFriends(c, r);
+          OnGiftsSent(c, r, sent);
+        });
   });
   service.Handle(net::CSFriendGetTiLiReq::kCmd, [](GameContext& c) {
     const auto req = Body<net::CSFriendGetTiLiReq>(c);
@@ -354,37 +505,46 @@ void AddChangeHandlers(GameService& service) {
           r.friends.waiting.erase(id);
           return Remove(r.friends.friends, id) ? 0 : kNotFriend;
         },
-        [&](const StoredRole& r) { PushStamina(c, r); });
+        [&](const StoredRole& r) {
+          PushStamina(c, r);
+          OnUnfriended(c, r, id);
+        });
   });
   service.Handle(net::CSFriendApplyReq::kCmd, [](GameContext& c) {
     const uint64_t id = Body<net::CSFriendApplyReq>(c).ApplyRoleID;
+    bool accepted = false;
     ChangeFriends(
-        c, net::CSFriendApplyRes{}, [&](StoredRole& r) { return MakeFriend(r, id); },
+        c, net::CSFriendApplyRes{}, [&](StoredRole& r) { return Apply(c, r, id, accepted); },
         [&](const StoredRole& r) {
-          c.Push(net::CSNotifyAgreeFriend{.RoleName = Samples().rankPlayers[*SampleIndex(id)].name});
+          OnApplied(c, r, id, accepted);
           PushFriends(c, r);
           PushApplications(c, r);
         });
   });
   service.Handle(net::CSFriendApplyProcReq::kCmd, [](GameContext& c) {
     const auto req = Body<net::CSFriendApplyProcReq>(c);
+    std::vector<uint64_t> named;
     ChangeFriends(
         c, net::CSFriendApplyProcRes{.Proc = req.Proc, .RoleID = req.RoleID},
-        [&](StoredRole& r) { return Process(r, req); },
+        [&](StoredRole& r) { return Process(r, req, named); },
         [&](const StoredRole& r) {
           PushApplications(c, r);
           PushFriends(c, r);
+          const auto proc = static_cast<net::ApplyProcEnum>(req.Proc);
+          OnProcessed(c, r, named,
+                      proc == net::ApplyProcEnum::APPLY_PROC_PASS || proc == net::ApplyProcEnum::APPLY_PROC_ALLPASS);
         });
   });
   service.Handle(net::CSAddBlackListReq::kCmd, [](GameContext& c) {
     const uint64_t id = Body<net::CSAddBlackListReq>(c).RoleID;
     ChangeFriends(
-        c, net::CSAddBlackListRes{}, [&](StoredRole& r) { return Block(r, id); },
+        c, net::CSAddBlackListRes{}, [&](StoredRole& r) { return Block(c, r, id); },
         [&](const StoredRole& r) {
           PushBlackList(c, r);
           PushFriends(c, r);
           PushStamina(c, r);
           PushApplications(c, r);
+          OnUnfriended(c, r, id);
         });
   });
   service.Handle(net::CSDelBlackListReq::kCmd, [](GameContext& c) {
@@ -406,6 +566,13 @@ void AddChangeHandlers(GameService& service) {
 void AddFriendHandlers(GameService& service) {
   AddListHandlers(service);
   AddChangeHandlers(service);
+  // Friends see for how long a role has been away from the moment its connection closes.
+  service.OnClose([](GameContext& c) {
+    auto role = c.connection.roleId == 0 ? std::nullopt : c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
+    if (!role || role->roleId != c.connection.roleId) return;
+    role->lastLogout = Now();
+    c.accounts.UpdateRole(c.connection.uin, *role);
+  });
 }
 
 }  // namespace devserver

@@ -1,13 +1,24 @@
 #include "devserver/LivePlayers.h"
 
+#include <string>
+
 #include "devserver/RoleFight.h"
 
 namespace devserver {
 
-std::vector<GameConnection*> OtherLiveRoles(const GameContext& context) {
+std::vector<GameConnection*> OtherLiveRolesEverywhere(const GameContext& context) {
   std::vector<GameConnection*> others;
   for (GameConnection* connection : context.connection.Service().RoleConnections()) {
-    if (connection == &context.connection || connection->roleId == context.connection.roleId) continue;
+    if (connection != &context.connection && connection->roleId != context.connection.roleId) {
+      others.push_back(connection);
+    }
+  }
+  return others;
+}
+
+std::vector<GameConnection*> OtherLiveRoles(const GameContext& context) {
+  std::vector<GameConnection*> others;
+  for (GameConnection* connection : OtherLiveRolesEverywhere(context)) {
     if (connection->worldId == context.connection.worldId) others.push_back(connection);
   }
   return others;
@@ -21,19 +32,51 @@ GameConnection* LiveRole(const GameContext& context, uint64_t roleId) {
   return nullptr;
 }
 
-net::CSRoleBaseShowData LiveShowData(AccountStore& accounts, const GameConnection& connection) {
-  net::CSRoleBaseShowData data{.Uin = connection.uin,
-                               .RoleID = connection.roleId,
-                               .WorldID = static_cast<uint16_t>(connection.worldId),
-                               .BirthWorldID = static_cast<uint16_t>(connection.worldId)};
-  if (auto role = accounts.RoleOf(connection.uin, connection.worldId); role && role->roleId == connection.roleId) {
-    data.RoleName = role->name;
-    data.Level = role->level;
-    data.BodyType = static_cast<uint8_t>(role->bodyType);
-    data.FightVal = RoleFight(*role);
-    data.Stma = 100;
-  }
+net::CSRoleBaseShowData RoleShowData(const StoredRole& role) {
+  net::CSRoleBaseShowData data{.RoleID = role.roleId,
+                               .WorldID = static_cast<uint16_t>(role.worldId),
+                               .BirthWorldID = static_cast<uint16_t>(role.worldId),
+                               .RoleNO = static_cast<uint32_t>(role.roleId),
+                               .RoleName = role.name,
+                               .Level = role.level,
+                               .FightVal = RoleFight(role),
+                               .MenPaiID = role.sect.menPaiId,
+                               .BodyType = static_cast<uint8_t>(role.bodyType),
+                               .Stma = 100};
+  SetWornHead(data, role);
   return data;
+}
+
+net::CSRoleBaseShowData LiveShowData(AccountStore& accounts, const GameConnection& connection) {
+  if (auto role = accounts.RoleOf(connection.uin, connection.worldId); role && role->roleId == connection.roleId) {
+    net::CSRoleBaseShowData data = RoleShowData(*role);
+    data.Uin = connection.uin;
+    return data;
+  }
+  return net::CSRoleBaseShowData{.Uin = connection.uin,
+                                 .RoleID = connection.roleId,
+                                 .WorldID = static_cast<uint16_t>(connection.worldId),
+                                 .BirthWorldID = static_cast<uint16_t>(connection.worldId)};
+}
+
+std::optional<WorldRole> OtherWorldRole(const GameContext& context, uint64_t roleId) {
+  if (roleId == 0 || roleId == context.connection.roleId) return std::nullopt;
+  for (auto& [uin, role] : context.accounts.RolesOfWorld(context.connection.worldId)) {
+    if (role.roleId == roleId) return WorldRole{.uin = uin, .role = std::move(role)};
+  }
+  return std::nullopt;
+}
+
+std::vector<WorldRole> FindWorldRoles(const GameContext& context, const std::string& text) {
+  std::vector<WorldRole> found;
+  if (text.empty()) return found;
+  for (auto& [uin, role] : context.accounts.RolesOfWorld(context.connection.worldId)) {
+    if (role.roleId == context.connection.roleId) continue;
+    if (role.name.find(text) != std::string::npos || std::to_string(role.roleId) == text) {
+      found.push_back(WorldRole{.uin = uin, .role = std::move(role)});
+    }
+  }
+  return found;
 }
 
 }  // namespace devserver

@@ -1,9 +1,13 @@
 #pragma once
 
-// The other players online on this server: roles logged in on other connections of the same world, whom a player
-// may invite into a co-op team. On the service's loop only, as in a handler.
+// The other players of a world: roles logged in on other connections, whom a player may chat with, befriend or
+// invite into a co-op team, and the roles of the world that the store keeps, online or not. What one player does
+// to another reaches the other at once when it is online (a push to its connection) and otherwise waits in its
+// stored role for its next login. On the service's loop only, as in a handler.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "GameProto/net/Common.h"
@@ -15,13 +19,50 @@ namespace devserver {
 GameConnection* LiveRole(const GameContext& context, uint64_t roleId);
 // Every other player online in the context's world.
 std::vector<GameConnection*> OtherLiveRoles(const GameContext& context);
+// Every other player online in any world, as the cross-server channel reaches them.
+std::vector<GameConnection*> OtherLiveRolesEverywhere(const GameContext& context);
 // How a player online shows to others: the name, level, body and fighting value of the connection's role.
 net::CSRoleBaseShowData LiveShowData(AccountStore& accounts, const GameConnection& connection);
+// How a stored role shows to others.
+net::CSRoleBaseShowData RoleShowData(const StoredRole& role);
+
+// A role of the context's world as the store keeps it, with its account's number.
+struct WorldRole {
+  uint32_t uin = 0;
+  StoredRole role;
+};
+// Another role of the context's world, online or not; none for the player's own role or an unknown one.
+std::optional<WorldRole> OtherWorldRole(const GameContext& context, uint64_t roleId);
+// The other roles of the context's world whose name holds `text`, or whose role id it is.
+std::vector<WorldRole> FindWorldRoles(const GameContext& context, const std::string& text);
 
 // A push to another player's connection.
 template <class T>
 void PushTo(GameConnection& connection, T record) {
   connection.Send(MakePackage(std::move(record), 0));
+}
+
+// The context of another player's connection, for sending it the pushes that its own requests would bring; it has
+// no request of its own to answer.
+inline GameContext ContextOf(const GameContext& context, GameConnection& other) {
+  return GameContext{.connection = other, .accounts = context.accounts, .request = context.request};
+}
+
+// Runs `change` on another role of the world, online or not, and keeps it when it succeeds (answers 0); then, when
+// the role is online, `pushes` gets its connection's context and the changed role. Answers the change's result, or
+// `unknown` when there is no such role.
+template <class Change, class Pushes>
+int32_t ChangeOtherRole(const GameContext& context, uint64_t roleId, int32_t unknown, Change change, Pushes pushes) {
+  std::optional<WorldRole> other = OtherWorldRole(context, roleId);
+  if (!other) return unknown;
+  const int32_t ret = change(other->role);
+  if (ret != 0) return ret;
+  context.accounts.UpdateRole(other->uin, other->role);
+  if (GameConnection* live = LiveRole(context, roleId)) {
+    GameContext there = ContextOf(context, *live);
+    pushes(there, static_cast<const StoredRole&>(other->role));
+  }
+  return 0;
 }
 
 }  // namespace devserver

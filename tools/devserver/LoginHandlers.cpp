@@ -39,6 +39,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   net::CSRoleData data;
   net::CSRoleBaseData base;
   base.RoleID = role.roleId;
+  base.RoleNO = static_cast<uint32_t>(role.roleId);  // the public number other players see and search for
   base.WorldID = static_cast<uint16_t>(role.worldId);
   base.BirthWorldID = static_cast<uint16_t>(role.worldId);
   base.RoleName = role.name;

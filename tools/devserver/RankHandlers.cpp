@@ -82,6 +82,9 @@ std::vector<Entry> Entries(const GameContext& context, int32_t board) {
     entry.base.FightVal = RoleFight(*role);
     entry.base.BodyType = static_cast<uint8_t>(role->bodyType);
     entry.base.TitleID = role->heads.title;
+    entry.base.Head = static_cast<uint16_t>(role->heads.headId);  // the head worn now, as the role's own row shows
+    entry.base.HeadSex = role->heads.headSex;
+    entry.base.HeadFrame = static_cast<int32_t>(role->heads.frame);
     entry.base.MenPaiID = role->sect.menPaiId;
     entry.value = RoleBoardValue(board, *role, entry.base.FightVal);
     entries.push_back(entry);

@@ -7,11 +7,17 @@
 #include <map>
 
 #include <atomic>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Param.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/BattleRerun.h"
+#include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
@@ -137,13 +143,44 @@ void ReplyResult(const GameContext& context, int32_t ret) {
   context.Reply(std::move(res));
 }
 
-// An invitation reaches every invited player online here; a sample player takes it as sent.
+// The widest level gap between two players of a team, as the client's table gives it; 0 is none.
+int32_t MostLevelGap() {
+  const auto* row = FindRow<ResDef::FuncParamConfig>(
+      [](const auto& r) { return r.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::FriendBattleLevelMaxDiff); });
+  return row != nullptr ? static_cast<int32_t>(row->FuncVal) : 0;
+}
+
+// Whether two players who play here are further apart in level than a team allows.
+bool TooFarApart(const GameContext& context, uint64_t one, uint64_t other) {
+  const int32_t gap = MostLevelGap();
+  const auto first = RoleHere(context, one);
+  const auto second = RoleHere(context, other);
+  if (gap <= 0 || !first || !second) return false;
+  return std::abs(static_cast<int32_t>(first->level) - static_cast<int32_t>(second->level)) > gap;
+}
+
+// The refusal of a team across too wide a level gap, which says how wide a gap may be.
+template <class Res>
+void RefuseLevelGap(const GameContext& context) {
+  Res res;
+  res.Result = {.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT),
+                .Params = {std::to_string(MostLevelGap())}};
+  context.Reply(std::move(res));
+}
+
+// An invitation reaches every invited player online here; a sample player takes it as sent. One to a player
+// further apart in level than a team allows is refused, as the player's own invitation window refuses it.
 void Invite(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSInviteFriendBattleReq>();
   bool valid = req != nullptr && req->RoleCnt() > 0 &&
                std::none_of(req->RoleList.begin(), req->RoleList.end(), [&](const net::CSInviteFriendEntry& entry) {
                  return entry.RoleID == 0 || entry.RoleID == context.connection.roleId;
                });
+  if (valid && std::ranges::any_of(req->RoleList, [&](const net::CSInviteFriendEntry& entry) {
+        return TooFarApart(context, context.connection.roleId, entry.RoleID);
+      })) {
+    return RefuseLevelGap<net::CSInviteFriendBattleRes>(context);
+  }
   ReplyResult<net::CSInviteFriendBattleRes>(context, valid ? 0 : kErrBadInvite);
   if (!valid) return;
   for (const net::CSInviteFriendEntry& entry : req->RoleList) {
@@ -210,6 +247,9 @@ void Accept(Teams& teams, GameContext& context) {
   if (req == nullptr || req->RoleID == 0 || req->RoleID == context.connection.roleId) {
     ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrBadInvite);
     return;
+  }
+  if (TooFarApart(context, req->RoleID, context.connection.roleId)) {
+    return RefuseLevelGap<net::CSAccpetInviteBattleRes>(context);
   }
   if (LiveRole(context, req->RoleID) != nullptr) return JoinLive(teams, context, *req);
   Quit(teams, context);

@@ -1,6 +1,7 @@
 // Group buying: a role that pays for the group goods opens a group of its own, or joins the group of the player
-// whose invitation started its client while that group has a seat; once the group has its members, each buyer
-// claims the group's reward once. Groups are kept in memory with the rest of the welfare state.
+// whose invitation started its client while that group has a seat, which its members online then see; once the
+// group has its members, each buyer claims the group's reward once. Groups are kept in memory with the rest of the
+// welfare state.
 
 #include <algorithm>
 #include <map>
@@ -10,6 +11,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -101,6 +103,18 @@ void PushGroupBuyData(GameContext& context, const WelfareRoleState& s) {
   context.Push(std::move(data));
 }
 
+// The group as it now stands to its other members online, whom a new buyer joined.
+void PushGroupToOtherMembers(const GameContext& context, uint64_t captain) {
+  const auto group = Groups().find(captain);
+  if (group == Groups().end()) return;
+  for (const net::CSGroupBuyingPlayerEntry& member : group->second) {
+    if (GameConnection* live = LiveRole(context, member.RoleID)) {
+      GameContext there = ContextOf(context, *live);
+      PushGroupBuyData(there, WelfareStateOf(member.RoleID));
+    }
+  }
+}
+
 // The inviter's group when it has a seat left; else a group of the role's own, with the full flag when the
 // inviter's group had none.
 void SeatBuyer(WelfareRoleState& s, const net::CSGroupBuyingPlayerEntry& self, uint64_t inviter) {
@@ -147,6 +161,7 @@ void OnWelfareGroupBuyCharge(GameContext& context, WelfareRoleState& s, uint32_t
   SeatBuyer(s, MemberOf(*role, context.connection.worldId), InviterOf(context.connection.uin));
   context.Push(net::CSGroupBuyingJoinGroupRes{});
   PushGroupBuyData(context, s);
+  PushGroupToOtherMembers(context, s.groupBuyCaptain);
 }
 
 void NoteGroupBuyInviter(uint32_t uin, uint64_t inviterRoleId) {

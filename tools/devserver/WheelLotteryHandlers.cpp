@@ -217,7 +217,8 @@ const net::CSTimeLuckActBootyAwardEntry* CandidateOf(uint32_t gridId, uint32_t b
   return nullptr;
 }
 
-// The sample role has filled every grid with its pool's first candidates and has its free draw waiting.
+// The sample role has filled every grid with its pool's first candidates and has its free draw waiting; its draw
+// records are only the draws it makes.
 WheelRoleState& WheelStateOf(uint64_t roleId) {
   WheelRoleState& state = g_wheelStates[roleId];
   if (!state.seeded) {
@@ -230,7 +231,6 @@ WheelRoleState& WheelStateOf(uint64_t roleId) {
         state.luck.choices[grid.GridID] = pool->BootyAwardCfgList[index++].BootyID;
       }
     }
-    state.peak.records = {2, 7};
     state.peak.rounds = 2;
     state.peak.taken = {1};
   }

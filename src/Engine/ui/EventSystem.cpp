@@ -338,7 +338,9 @@ void EventSystem::Release(PointerEventData& data, Node* hit) {
   if (Node* pressed = data.pointerPress.Get()) {
     ExecuteEvents::Execute(pressed, EventType::PointerUp, data);
     Node* clickHandler = ExecuteEvents::GetEventHandler(hit, EventType::PointerClick);
-    if (data.eligibleForClick && clickHandler == pressed) {
+    // A list that re-sorted its rows while the finger was down shields them: the row now under the finger is not
+    // the one that was pressed.
+    if (data.eligibleForClick && clickHandler == pressed && !TapBursts::Current().Shields(pressed)) {
       ExecuteEvents::Execute(pressed, EventType::PointerClick, data);
     }
   }

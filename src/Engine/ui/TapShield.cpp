@@ -7,6 +7,8 @@ namespace engine::ui {
 
 void TapShield::Open() { openedAfterPresses_ = TapBursts::Current().Presses(); }
 
+void ShieldReorderedRows(Node& content) { content.GetOrAddComponent<TapShield>().Open(); }
+
 TapBursts& TapBursts::Current() {
   // Press numbers only grow, so that a shield opened in one world never matches a burst of another.
   static TapBursts bursts;

@@ -2,7 +2,9 @@
 
 // One tap, one window: the presses of a burst of taps that began before a window opened are not delivered into it.
 // Taps that follow each other within the double-tap time make one burst, so tapping a button quickly several times
-// opens its window once and never presses what the window shows under the finger.
+// opens its window once and never presses what the window shows under the finger. A list whose rows change their
+// order opens a shield of its own in the same way: a press held through the change, or the next tap of the burst,
+// never takes the row that moved under the finger.
 //
 // The event system counts every press into its burst (`TapBursts`); a window's root carries a `TapShield`, opened
 // when the window shows.
@@ -26,6 +28,10 @@ class TapShield : public Component {
  private:
   int64_t openedAfterPresses_ = 0;
 };
+
+// The rows under `content` changed their order: the presses of the burst of taps in progress, the one held now
+// among them, do not reach them, so that a row that moved under the finger is not taken for the one that was there.
+void ShieldReorderedRows(Node& content);
 
 // The presses of the running world, grouped into bursts.
 class TapBursts {

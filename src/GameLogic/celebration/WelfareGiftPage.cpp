@@ -7,6 +7,7 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/celebration/ImmortalCelebrationDataMgr.h"
 #include "GameLogic/celebration/ImmortalCelebrationNetMgr.h"
@@ -80,10 +81,12 @@ void WelfareGiftItem::ShowPurchases() {
   UISpriteHelper::SetGray(*m_btnAward, soldOut);
   if (!soldOut) return;
   engine::Transform& cell = gameObject()->GetTransform();
+  const auto place = cell.SiblingIndex();
   cell.SetAsLastSibling();
   // A new sibling order moves nothing by itself: the list's layout is laid out again.
   if (cell.Parent() != nullptr) {
     engine::ui::LayoutRebuilder::MarkLayoutForRebuild(engine::ui::RectTransform::Of(cell.Parent()->GetNode()));
+    if (cell.SiblingIndex() != place) engine::ui::ShieldReorderedRows(cell.Parent()->GetNode());
   }
 }
 

@@ -25,6 +25,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/net/Level.h"
@@ -311,6 +312,14 @@ std::vector<net::CSInviteFriendEntry> InviteTeammateUI::InviteAllEntries() const
 
 void InviteTeammateUI::OnClickOneInviteAllBtn() {
   if (m_dataCache.empty()) return;
+  // The level gap keeps players out of a team: the player learns that some were left out for it, as their rows say.
+  const bool gapLeftOut = std::ranges::any_of(m_dataCache, [](const auto& row) {
+    return TeamSys::Instance().CalcState(row.get()) == InviteTeammateUIState::eLevelLimit;
+  });
+  if (gapLeftOut) {
+    UIManager::ShowTipMsg(
+        G::R(TextDefine::ID_LABEL_TEAM_LV_LIMIT, static_cast<int32_t>(Param(FuncIdDef::FriendBattleLevelMaxDiff))));
+  }
   const std::vector<net::CSInviteFriendEntry> entries = InviteAllEntries();
   if (entries.empty()) return;
   const SelectChapterDataMgr& chapter = SelectChapterDataMgr::Instance();

@@ -202,6 +202,31 @@ TEST_F(UiTest, TheTapsThatOpenAWindowAreNotDeliveredToIt) {
   EXPECT_EQ(pressed, 2) << "a double tap inside a window that was already open is delivered";
 }
 
+// A list whose rows change their order while a finger is down, as a row that sells out moves last: the press held
+// through the change and the next tap of the burst take no row, since the row under the finger is another; a tap
+// after a pause is the player's own.
+TEST_F(UiTest, RowsThatChangeTheirOrderUnderAPressTakeNoneOfTheBurst) {
+  Node& list = Make("list", nullptr, {750, 1334});
+  auto& row = MakeImage("row", &list, {200, 80}).GetNode().AddComponent<Button>();
+  int clicks = 0;
+  row.OnClick().AddListener([&clicks] { ++clicks; });
+  auto frame = [](float seconds) { Time::BeginFrame(seconds); };
+  auto& events = EventSystem::Current();
+
+  frame(1.0f);
+  events.Pointer(0, PointerPhase::Down, Screen({0, 0}));
+  ShieldReorderedRows(list);  // the rows were sorted again while the finger was down
+  events.Pointer(0, PointerPhase::Up, Screen({0, 0}));
+  EXPECT_EQ(clicks, 0) << "the held press took the row that moved under it";
+  frame(0.1f);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(clicks, 0) << "the burst's next tap took the row that moved under it";
+
+  frame(0.4f);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiTest, TheMouseHoversWhileAFingerLeavesOnRelease) {
   auto& image = MakeImage("button", nullptr, {200, 80});
   auto& button = image.GetNode().AddComponent<Button>();

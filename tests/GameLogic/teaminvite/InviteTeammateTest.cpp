@@ -1,13 +1,15 @@
 // The team invitation window: the friends tab keeps the reply's order and invite-all names its first 100
-// invitable rows, the online tab sorts by fight value, an offline friend shows only its mark, and a seat touched
-// during PvP matching only says so.
+// invitable rows and says so when the level gap leaves players out, the online tab sorts by fight value, an
+// offline friend shows only its mark, and a seat touched during PvP matching only says so.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "../ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
 #include "Engine/template/TemplateLibrary.h"
+#include "Engine/ui/Selectable.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -78,6 +80,30 @@ TEST_F(InviteTeammateTest, TheFriendsTabKeepsTheReplysOrderAndInviteAllNamesTheF
     checked = true;
   }
   EXPECT_TRUE(checked);
+}
+
+TEST_F(InviteTeammateTest, InviteAllSaysWhenTheLevelGapLeavesANewcomerOut) {
+  InviteTeammateUI* window = Open();
+  ASSERT_NE(window, nullptr);
+  net::CSFriendInviteDataRes res;
+  res.InviteData = {Friend(7, 300), Friend(8, 200)};
+  res.InviteData[1].RoleBaseData.Level = 1;  // a newcomer, far below the player's 20
+  window->UpdateFriendInviteData(res);
+  driver.Step(3);
+  const auto entries = window->InviteAllEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.front().RoleID, 7u);
+  engine::Node* button = window->gameObject()->FindByName("m_btnInviteAll");
+  ASSERT_NE(button, nullptr);
+  button->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  EXPECT_EQ(LastTip().rfind("Level gap over", 0), 0u);
+
+  // With nobody left out, invite-all says nothing of the gap.
+  res.InviteData.pop_back();
+  window->UpdateFriendInviteData(res);
+  driver.Step(3);
+  button->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  EXPECT_NE(LastTip().rfind("Level gap over", 0), 0u);
 }
 
 TEST_F(InviteTeammateTest, TheOnlineTabSortsByFightValueThenRoleId) {

@@ -2,8 +2,12 @@
 #include "GameLogic/core/GameTime.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -28,6 +32,7 @@
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/InputField.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Selectable.h"
@@ -67,6 +72,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kFolderVariable = "LUMO_GAME_TEST_FOLDER";
+// The address of the first process's server, for a second client.
+constexpr const char* kServerVariable = "LUMO_GAME_TEST_SERVER";
 constexpr int kWidth = 750;
 constexpr int kHeight = 1334;
 
@@ -195,6 +202,10 @@ Game::~Game() {
 }
 
 void Game::Stop() {
+  if (SecondClientRunning()) {
+    ::kill(m_secondClient, SIGTERM);
+    FinishSecondClient();
+  }
   m_program.reset();
   m_server.reset();
 }
@@ -234,18 +245,24 @@ void Game::UseContent(fs::path package, fs::path publish) {
 
 void Game::Start() {
   const Packaged content = m_package.empty() ? PackagedContent() : Packaged{m_package, m_publish};
-  devserver::DevServerOptions options;
-  options.publishFolder = content.publish;
-  options.dataFolder = m_folder / "server";
-  m_server = std::make_unique<devserver::DevServer>(options, [](const std::string&) {});
-  m_server->Http().Start();
+  std::string serverUrl;
+  if (IsSecondClient()) {
+    serverUrl = std::getenv(kServerVariable);
+  } else {
+    devserver::DevServerOptions options;
+    options.publishFolder = content.publish;
+    options.dataFolder = m_folder / "server";
+    m_server = std::make_unique<devserver::DevServer>(options, [](const std::string&) {});
+    m_server->Http().Start();
+    serverUrl = m_server->Http().BaseUrl();
+  }
 
   // As the program's options set them: the data folder, the package and the services' address.
   engine::platform::SetDataFolder(m_folder / "client");
   ReleaseUtil::SetDataDir((m_folder / "client").generic_string());
   ReleaseUtil::SetStreamingAssetsDir(content.package.generic_string());
-  BaseConfigInfo::VerCheckUrlOverride = m_server->Http().BaseUrl() + "/version";
-  PlatformConfigMgr::ServiceOriginOverride = m_server->Http().BaseUrl();
+  BaseConfigInfo::VerCheckUrlOverride = serverUrl + "/version";
+  PlatformConfigMgr::ServiceOriginOverride = serverUrl;
   // No secret service runs here; a child process starts without the remembered password, as a new device would.
   QuickAuthSaveData::SetCredentials(
       std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
@@ -558,7 +575,10 @@ bool Game::Shown(std::string_view path) {
   return node != nullptr && ActiveInTree(*node);
 }
 
-void Game::Screenshot(const std::string& name) { m_program->driver.Screenshot(name, {kWidth, kHeight}); }
+// A second client's screenshots carry a mark of their own, so that the first client's never replace them.
+void Game::Screenshot(const std::string& name) {
+  m_program->driver.Screenshot(IsSecondClient() ? "second-client-" + name : name, {kWidth, kHeight});
+}
 
 void Game::Authenticate(const std::string& account, const std::string& password) {
   const std::string panel = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/";
@@ -600,7 +620,12 @@ void Game::LoginAs(const std::string& account, const std::string& password, cons
   // The server offers a name first; typing before it arrives would see ours replaced.
   WaitForServer([&] { return !Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); },
                 "the offered name");
-  Type("InputRoleNameUI/m_rectContainer/m_inputName", roleName);
+  // A player erases the offered name before typing a name of its own.
+  const std::string nameField = "InputRoleNameUI/m_rectContainer/m_inputName";
+  WhenUncovered(nameField, [&] {
+    m_program->driver.Find(WindowPath(nameField)).GetComponent<engine::ui::InputField>()->SetText("");
+  });
+  Type(nameField, roleName);
   TapText("Create");
   // A new role's opening story may open while the last answers of the login are still on their way.
   WaitForServer([] { return DataCenterSys::Instance().IsActLoginOver() || WindowOpen<PlotUI>(); },
@@ -627,6 +652,62 @@ bool Game::RunSecondStart(const std::string& testName) {
                         fs::canonical("/proc/self/exe").string() +
                         "' --gtest_also_run_disabled_tests --gtest_filter='" + testName + "'";
   return std::system(command.c_str()) == 0;
+}
+
+void Game::StartSecondClient(const std::string& testName) {
+  const fs::path folder = m_folder / "second-client";
+  fs::create_directories(folder);
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    const std::string_view line = *variable;
+    if (!line.starts_with(std::string(kFolderVariable) + "=") && !line.starts_with(std::string(kServerVariable) + "="))
+      environment.emplace_back(line);
+  }
+  environment.push_back(std::string(kFolderVariable) + "=" + folder.string());
+  environment.push_back(std::string(kServerVariable) + "=" + m_server->Http().BaseUrl());
+  std::vector<std::string> arguments = {fs::canonical("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
+                                        "--gtest_filter=" + testName};
+  const auto pointers = [](std::vector<std::string>& texts) {
+    std::vector<char*> list;
+    for (std::string& text : texts) list.push_back(text.data());
+    list.push_back(nullptr);
+    return list;
+  };
+  std::vector<char*> argv = pointers(arguments);
+  std::vector<char*> envp = pointers(environment);
+  // Spawned, not forked: the server's threads run in this process.
+  pid_t child = 0;
+  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    throw std::runtime_error("cannot start the second client");
+  }
+  m_secondClient = child;
+}
+
+bool Game::SecondClientRunning() {
+  if (m_secondClient == 0) return false;
+  int status = 0;
+  const pid_t ended = ::waitpid(m_secondClient, &status, WNOHANG);
+  if (ended != m_secondClient) return true;
+  m_secondClient = 0;
+  m_secondClientPassed = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return false;
+}
+
+bool Game::FinishSecondClient() {
+  // This client plays on meanwhile, answering its server as a player waiting would.
+  while (SecondClientRunning()) {
+    if (m_program) {
+      Step(1);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  return m_secondClientPassed;
+}
+
+bool Game::IsSecondClient() {
+  const char* server = std::getenv(kServerVariable);
+  return server != nullptr && *server != '\0';
 }
 
 GameTest::GameTest()

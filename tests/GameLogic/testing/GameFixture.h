@@ -5,7 +5,8 @@
 // player does, by tapping nodes found by path or by their text.
 //
 // The client's singletons live for the process, as in the game, so each game test runs in a process of its own.
-// A second start of the program is a child process on the same data folder (`RunSecondStart`).
+// A second start of the program is a child process on the same data folder (`RunSecondStart`); a second player is
+// a child process beside this one, a client of this server with a data folder of its own (`StartSecondClient`).
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,16 @@ class Game : public lumo::Tracked {
   // still running; true when it passed.
   bool RunSecondStart(const std::string& testName);
 
+  // Starts the named test of this executable in a child process beside this one, as a second player on another
+  // device: its client has a folder of its own and boots against this game's server, which a second client never
+  // starts. `FinishSecondClient` waits for it and answers whether it passed; a game that ends first stops it.
+  void StartSecondClient(const std::string& testName);
+  bool FinishSecondClient();
+  // Whether the second client still runs; a wait on what it does gives up once it has ended.
+  bool SecondClientRunning();
+  // Whether this process is such a second client.
+  static bool IsSecondClient();
+
   devserver::DevServer& Server() { return *m_server; }
   const std::filesystem::path& Folder() const { return m_folder; }
   // Logged exceptions, each a failure of the test.
@@ -134,6 +145,8 @@ class Game : public lumo::Tracked {
   std::unique_ptr<Program> m_program;
   std::vector<std::string> m_exceptions;
   int m_logSubscription = 0;
+  int m_secondClient = 0;  // the process id of a second client still running
+  bool m_secondClientPassed = false;
 };
 
 // True once the floating tip shows the text, which it breaks into lines when long (at a space or inside a word).

@@ -1,12 +1,15 @@
 #pragma once
 
-// Steps that many game tests share: the veteran logged in by taps and waiting at home, an icon of the home screen
-// tapped once it shows, and the server's stored record of the logged-in role.
+// Steps that many game tests share: the veteran logged in by taps and waiting at home, the second player of a test
+// where two clients meet, an icon of the home screen tapped once it shows, and the server's stored record of the
+// logged-in role.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "Engine/scene/Node.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -16,18 +19,61 @@
 #include "GameLogic/ui/UISys.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+#include "devserver/SampleData.h"
 
 namespace LumoGame::testing {
 
-// Logs the started client in as the veteran, as a player does, and waits at home.
-inline void LoginVeteranByTaps(Game& game) {
-  game.Authenticate("veteran", "veteran");
+// Logs the started client in on an account whose role has played already, as a player does, and waits at home.
+inline void LoginByTaps(Game& game, const std::string& account, const std::string& password) {
+  game.Authenticate(account, password);
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   // The home's buttons open as the answers to the login's last requests arrive.
   game.WaitForAnswers();
   game.Step(60);
+}
+
+inline void LoginVeteranByTaps(Game& game) { LoginByTaps(game, "veteran", "veteran"); }
+
+// The second player of the tests where two clients meet: Mira, on an account of her own whose role is a copy of
+// the veteran's made today (so that the store review does not ask her yet), changed by `change`.
+struct SecondPlayer {
+  static constexpr const char* kAccount = "mira";
+  static constexpr const char* kPassword = "silk-road";
+  uint32_t uin = 0;
+  uint64_t roleId = 0;
+};
+
+inline SecondPlayer GiveTheSecondPlayerARole(Game& game, const std::function<void(devserver::StoredRole&)>& change) {
+  devserver::AccountStore& accounts = game.Server().Accounts();
+  const uint32_t uin = accounts.Authenticate(SecondPlayer::kAccount, SecondPlayer::kPassword)->uin;
+  std::optional<devserver::StoredRole> created = accounts.CreateRole(uin, 1, "Mira", 2);
+  EXPECT_TRUE(created.has_value());
+  if (!created) return {};
+  devserver::StoredRole mira = devserver::Samples().veteran;
+  mira.roleId = created->roleId;
+  mira.worldId = 1;
+  mira.name = "Mira";
+  mira.bodyType = 2;
+  mira.friends = {};
+  mira.createTime = created->createTime;
+  mira.tourStart = created->tourStart;
+  change(mira);
+  accounts.UpdateRole(uin, mira);
+  return {.uin = uin, .roleId = mira.roleId};
+}
+
+// Waits until the second client has the second player in the game; false when that client ended first.
+inline bool WaitForTheSecondPlayer(Game& game, const SecondPlayer& player) {
+  game.WaitForServer(
+      [&] {
+        return game.Server().Game().WithRoleConnection(player.uin, player.roleId, [](auto&) {}) ||
+               !game.SecondClientRunning();
+      },
+      "the second player in the game");
+  return game.SecondClientRunning();
 }
 
 // Starts the client and logs the veteran in: the test then stands at home.

@@ -196,8 +196,12 @@ class TeamHandlersTest : public ::testing::Test {
   void Enter(PlayerConnection& player, const std::string& name) {
     player.uin = accounts_.Authenticate(name, name)->uin;
     auto role = accounts_.RoleOf(player.uin, kWorld);
-    if (!role) role = accounts_.CreateRole(player.uin, kWorld, name == "friend" ? "Lin Feng" : name, 0);
-    ASSERT_TRUE(role.has_value());
+    if (!role) {
+      role = accounts_.CreateRole(player.uin, kWorld, name == "friend" ? "Lin Feng" : name, 0);
+      ASSERT_TRUE(role.has_value());
+      role->level = 30;  // the veteran's, within the level gap a team allows
+      accounts_.UpdateRole(player.uin, *role);
+    }
     player.worldId = kWorld;
     player.roleId = role->roleId;
     service_.Attach(player);

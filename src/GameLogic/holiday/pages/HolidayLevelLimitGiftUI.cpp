@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
@@ -224,9 +225,14 @@ void HolidayLevelLimitGiftUI::SortList(std::vector<net::CSFestLevelLimitGiftCfgE
   SortLevelLimitGiftTiers(list, [&](auto tier) { return data.GetBuyCntByDangwei(tier); });
 }
 
+// The tiers are sorted again at each change; when a purchase moved them, another tier stands under the finger.
 void HolidayLevelLimitGiftUI::InitPanel() {
   auto& list = HolidayActDataMgr::Instance().LevelLimitGiftCfgs();
   SortList(list);
+  std::vector<uint32_t> order;
+  for (const auto& tier : list) order.push_back(tier.DangWei);
+  if (!m_shownOrder.empty() && order != m_shownOrder) engine::ui::ShieldReorderedRows(*m_tfContent);
+  m_shownOrder = std::move(order);
   FillList(m_superGiftUIItem, list.size(), &m_tfContent->GetTransform(), m_itemGo,
            [&](HolidayLevelLimitGiftUIItem& item, size_t i) { item.SetValue(list[i]); });
   UpdateBannerImg();

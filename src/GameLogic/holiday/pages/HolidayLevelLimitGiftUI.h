@@ -82,6 +82,7 @@ class HolidayLevelLimitGiftUI : public HolidayPageBase {
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_itemGo = nullptr;
   std::vector<HolidayLevelLimitGiftUIItem*> m_superGiftUIItem;
+  std::vector<uint32_t> m_shownOrder;  // the tiers as the rows show them, by DangWei
 };
 
 }  // namespace LumoGame

@@ -4,6 +4,7 @@
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/CommonRuleUI.h"
@@ -171,7 +172,13 @@ void TribalCarnivalGiftItem::ShowLimit(const net::CSTCGiftEntry* state) {
     UICommonCfg::GetConfirmUIBtnIcon(left < 1 ? ConfirmUIBtnIconType::IsGray : ConfirmUIBtnIconType::Orange,
                                      *m_outLineTxtAward);
   }
-  if (left == 0) transform()->SetAsLastSibling();
+  if (left == 0) {
+    const auto place = transform()->SiblingIndex();
+    transform()->SetAsLastSibling();
+    if (transform()->SiblingIndex() != place && transform()->Parent() != nullptr) {
+      engine::ui::ShieldReorderedRows(transform()->Parent()->GetNode());
+    }
+  }
   m_selectItemCnt = m_totalCanSelectCnt;
 }
 

@@ -1,0 +1,261 @@
+// Two players of one world on the server: a message reaches every player of its channel and only the partner of
+// a private one, a friend is found by name or number, and an application, its acceptance, a stamina gift and an
+// ended friendship reach the other player at once, or wait in its stored role while it is away. The detail of
+// another player answers that player's own stored figures, and the feeds name no player for what it never did.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "GameProto/net/ActivityPeakDraw.h"
+#include "GameProto/net/Chat.h"
+#include "GameProto/net/ElementDungeon.h"
+#include "GameProto/net/Friend.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/RoleDetail.h"
+#include "GameProto/res/TextDefine.h"
+#include "RecordingConnection.h"
+#include "devserver/AccountStore.h"
+#include "devserver/GameService.h"
+#include "devserver/RoleFight.h"
+#include "devserver/SampleData.h"
+#include "devserver/StageProgress.h"
+
+namespace {
+
+using devserver::AccountStore;
+using devserver::GameContext;
+using devserver::GameService;
+using PlayerConnection = devserver::testing::RecordingConnection;
+
+constexpr int32_t kTheWorld = 1;
+constexpr auto kAccept = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS);
+
+class OneWorldHandlersTest : public ::testing::Test {
+ protected:
+  OneWorldHandlersTest() {
+    Enter(*kai_, "kai", "Kai", 12);
+    Enter(*mira_, "mira", "Mira", 30);
+  }
+  ~OneWorldHandlersTest() override {
+    service_.Forget(kai_.get());
+    service_.Forget(mira_.get());
+    service_.Forget(far_.get());
+  }
+
+  void Enter(PlayerConnection& player, const std::string& account, const std::string& name, uint32_t level,
+             int32_t world = kTheWorld) {
+    player.uin = accounts_.Authenticate(account, account)->uin;
+    auto role = accounts_.CreateRole(player.uin, world, name, 1);
+    ASSERT_TRUE(role.has_value());
+    role->level = level;
+    role->friends = {};  // without the sample players a new role starts with
+    accounts_.UpdateRole(player.uin, *role);
+    player.worldId = world;
+    player.roleId = role->roleId;
+    service_.Attach(player);
+  }
+  template <class Req>
+  void Send(PlayerConnection& from, Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    GameContext context{from, accounts_, pkg};
+    service_.HandlerOf(Req::kCmd)(context);
+  }
+  devserver::StoredRole RoleOf(const PlayerConnection& player) const {
+    return *accounts_.RoleOf(player.uin, player.worldId);
+  }
+  // The texts of the messages a player received from others.
+  static std::vector<std::string> Heard(const PlayerConnection& player) {
+    std::vector<std::string> texts;
+    for (const auto& push : player.Received<net::CSChatNotifySpeak>()) {
+      for (const auto& item : push.ChatItemData) {
+        if (item.IsSender == 0) texts.push_back(item.RoleBaseData.RoleName + ": " + item.Text);
+      }
+    }
+    return texts;
+  }
+  void ClearAll() {
+    kai_->Clear();
+    mira_->Clear();
+    far_->Clear();
+  }
+
+  AccountStore accounts_{{}, "veteran"};
+  GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
+  std::shared_ptr<PlayerConnection> kai_ = std::make_shared<PlayerConnection>(service_);
+  std::shared_ptr<PlayerConnection> mira_ = std::make_shared<PlayerConnection>(service_);
+  std::shared_ptr<PlayerConnection> far_ = std::make_shared<PlayerConnection>(service_);
+};
+
+TEST_F(OneWorldHandlersTest, AMessageReachesThePlayersOfItsChannel) {
+  Enter(*far_, "far", "Far", 40, 2);
+  ClearAll();
+  Send(*kai_, net::CSChatSpeakReq{.ChatType = 2, .Text = "hello world"});
+  EXPECT_EQ(Heard(*mira_), std::vector<std::string>{"Kai: hello world"});
+  EXPECT_TRUE(Heard(*far_).empty());  // another world's player
+  EXPECT_TRUE(Heard(*kai_).empty());  // the sender gets its own echo, as its own
+  ASSERT_EQ(kai_->Received<net::CSChatNotifySpeak>().size(), 1u);
+  EXPECT_EQ(kai_->Received<net::CSChatNotifySpeak>()[0].ChatItemData[0].IsSender, 1);
+
+  ClearAll();
+  Send(*kai_, net::CSChatSpeakReq{.ChatType = 4, .Text = "hello everyone"});
+  EXPECT_EQ(Heard(*mira_), std::vector<std::string>{"Kai: hello everyone"});
+  EXPECT_EQ(Heard(*far_), std::vector<std::string>{"Kai: hello everyone"});
+  // The cross-server channel waits between two messages of a role, and the refusal reaches nobody.
+  ClearAll();
+  Send(*kai_, net::CSChatSpeakReq{.ChatType = 4, .Text = "again"});
+  ASSERT_EQ(kai_->Received<net::CSChatSpeakRes>().size(), 1u);
+  EXPECT_EQ(kai_->Received<net::CSChatSpeakRes>()[0].Result.Ret, 20240086);
+  EXPECT_TRUE(Heard(*mira_).empty());
+
+  ClearAll();
+  Send(*mira_, net::CSChatSpeakReq{.ChatType = 3, .ToRoleID = kai_->roleId, .Text = "just you"});
+  EXPECT_EQ(Heard(*kai_), std::vector<std::string>{"Mira: just you"});
+  EXPECT_TRUE(Heard(*far_).empty());
+  ASSERT_EQ(mira_->Received<net::CSChatNotifySpeak>().size(), 1u);
+  EXPECT_EQ(mira_->Received<net::CSChatNotifySpeak>()[0].ChatItemData[0].RoleBaseData.RoleName, "Kai");
+}
+
+TEST_F(OneWorldHandlersTest, TheChannelsLevelsAreCheckedOnTheServer) {
+  auto low = RoleOf(*kai_);
+  low.level = 4;
+  accounts_.UpdateRole(kai_->uin, low);
+  ClearAll();
+  Send(*kai_, net::CSChatSpeakReq{.ChatType = 2, .Text = "too early"});  // the world channel opens at 5
+  Send(*kai_, net::CSChatSpeakReq{.ChatType = 4, .Text = "too early"});  // the cross-server one at 10
+  for (const auto& res : kai_->Received<net::CSChatSpeakRes>()) EXPECT_EQ(res.Result.Ret, 20240082);
+  EXPECT_EQ(kai_->Received<net::CSChatSpeakRes>().size(), 2u);
+  EXPECT_TRUE(Heard(*mira_).empty());
+}
+
+TEST_F(OneWorldHandlersTest, PlayersBefriendEachOtherAcrossTheirConnections) {
+  Send(*kai_, net::CSFriendSearchReq{.Name = "Mir"});
+  ASSERT_EQ(kai_->Received<net::CSFriendSearchRes>().size(), 1u);
+  const auto found = kai_->Received<net::CSFriendSearchRes>()[0].SearchList;
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found[0].RoleBaseData.RoleID, mira_->roleId);
+  EXPECT_EQ(found[0].IsOnline, 1);
+  kai_->Clear();
+  Send(*kai_, net::CSFriendSearchReq{.Name = std::to_string(mira_->roleId)});
+  EXPECT_EQ(kai_->Received<net::CSFriendSearchRes>()[0].SearchList.at(0).RoleBaseData.RoleName, "Mira");
+
+  ClearAll();
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  EXPECT_EQ(kai_->Received<net::CSFriendApplyRes>().at(0).Result.Ret, 0);
+  EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());  // not before Mira accepts
+  EXPECT_EQ(mira_->Received<net::CSFriendApplyNotify>().size(), 1u);
+  ASSERT_EQ(mira_->Received<net::CSFriendApplyListRes>().size(), 1u);
+  EXPECT_EQ(mira_->Received<net::CSFriendApplyListRes>()[0].ApplyList.at(0).RoleBaseData.RoleName, "Kai");
+
+  ClearAll();
+  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kAccept, .RoleID = kai_->roleId, .WorldID = kTheWorld});
+  EXPECT_EQ(RoleOf(*kai_).friends.friends, std::vector<uint64_t>{mira_->roleId});
+  EXPECT_EQ(RoleOf(*mira_).friends.friends, std::vector<uint64_t>{kai_->roleId});
+  EXPECT_EQ(kai_->Received<net::CSNotifyAgreeFriend>().at(0).RoleName, "Mira");
+  ASSERT_FALSE(kai_->Received<net::CSFriendDataRes>().empty());
+  EXPECT_EQ(kai_->Received<net::CSFriendDataRes>().back().FriendData.at(0).RoleBaseData.Level, 30u);
+
+  // A gift waits with the friend, who sees it at once; the two may give each other one a day.
+  ClearAll();
+  Send(*kai_, net::CSFriendSendTiLiReq{.RoleID = mira_->roleId});
+  EXPECT_EQ(RoleOf(*mira_).friends.waiting.at(kai_->roleId), 1u);
+  ASSERT_FALSE(mira_->Received<net::CSFriendTiLiListRes>().empty());
+  EXPECT_EQ(mira_->Received<net::CSFriendTiLiListRes>().back().FriendList.at(0).RecvCnt, 1);
+  const uint32_t before = RoleOf(*mira_).stamina;
+  Send(*mira_, net::CSFriendGetTiLiReq{.RoleID = kai_->roleId});
+  EXPECT_GT(RoleOf(*mira_).stamina, before);
+
+  // An ended friendship ends for both.
+  ClearAll();
+  Send(*mira_, net::CSFriendDelReq{.DelRoleID = kai_->roleId});
+  EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());
+  EXPECT_TRUE(RoleOf(*mira_).friends.friends.empty());
+  EXPECT_FALSE(kai_->Received<net::CSFriendDataRes>().empty());
+}
+
+TEST_F(OneWorldHandlersTest, WhatReachesAPlayerAwayWaitsForItsNextLogin) {
+  service_.Forget(mira_.get());
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  EXPECT_TRUE(mira_->Received<net::CSFriendApplyNotify>().empty());
+  EXPECT_EQ(RoleOf(*mira_).friends.applications, std::vector<uint64_t>{kai_->roleId});
+
+  // Back online, Mira's own list carries it; an application back accepts it.
+  service_.Attach(*mira_);
+  Send(*mira_, net::CSFriendApplyListReq{});
+  EXPECT_EQ(mira_->Received<net::CSFriendApplyListRes>().back().ApplyList.at(0).RoleBaseData.RoleID, kai_->roleId);
+  Send(*mira_, net::CSFriendApplyReq{.ApplyRoleID = kai_->roleId, .ApplyWorldID = kTheWorld});
+  EXPECT_EQ(RoleOf(*kai_).friends.friends, std::vector<uint64_t>{mira_->roleId});
+  EXPECT_EQ(RoleOf(*mira_).friends.friends, std::vector<uint64_t>{kai_->roleId});
+
+  // A player who blocked another hears no more of its applications.
+  Send(*mira_, net::CSAddBlackListReq{.RoleID = kai_->roleId});
+  EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  EXPECT_TRUE(RoleOf(*mira_).friends.applications.empty());
+}
+
+TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {
+  auto mira = RoleOf(*mira_);
+  devserver::OpenAllStages(mira);  // a road far ahead of Kai's
+  accounts_.UpdateRole(mira_->uin, mira);
+  Send(*kai_, net::CSRoleDetailReq{.RoleID = mira_->roleId, .WorldID = kTheWorld});
+  ASSERT_EQ(kai_->Received<net::CSRoleDetailRes>().size(), 1u);
+  const net::CSRoleDetailRes res = kai_->Received<net::CSRoleDetailRes>()[0];
+  EXPECT_EQ(res.Result.Ret, 0);
+  EXPECT_EQ(res.RoleData.BaseData.RoleID, mira_->roleId);
+  EXPECT_EQ(res.RoleData.BaseData.RoleNO, static_cast<uint32_t>(mira_->roleId));
+  EXPECT_EQ(res.RoleData.BaseData.RoleName, "Mira");
+  EXPECT_EQ(res.RoleData.BaseData.Level, 30);
+  EXPECT_GT(res.RoleData.AttrData.MaxHP, 0);
+  EXPECT_EQ(res.RoleData.BaseData.FightVal, devserver::RoleFight(mira));
+  const net::CSLevelData road = *devserver::RoleData(mira).LevelData;
+  EXPECT_EQ(res.RoleData.LevelData.UnlockList.size(), road.UnlockList.size());
+  EXPECT_NE(road.UnlockList.size(), devserver::RoleData(RoleOf(*kai_)).LevelData->UnlockList.size());
+
+  kai_->Clear();
+  Send(*kai_, net::CSRoleDetailReq{.RoleID = 77, .WorldID = kTheWorld});
+  EXPECT_EQ(kai_->Received<net::CSRoleDetailRes>().at(0).Result.Ret, 20240084);
+}
+
+TEST_F(OneWorldHandlersTest, ATeamAcrossTooWideALevelGapIsRefusedAndSaysHowWideOneMayBe) {
+  const net::CSInviteFriendBattleReq invite{
+      .RoleList = {{.RoleID = mira_->roleId, .WorldID = kTheWorld}}, .LevelID = 9401, .LevelDiffcult = 1};
+  Send(*kai_, invite);  // level 12 and 30
+  ASSERT_EQ(kai_->Received<net::CSInviteFriendBattleRes>().size(), 1u);
+  const net::ProtoResult refused = kai_->Received<net::CSInviteFriendBattleRes>()[0].Result;
+  EXPECT_EQ(refused.Ret, static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT));
+  EXPECT_EQ(refused.Params, std::vector<std::string>{"10"});
+  EXPECT_TRUE(mira_->Received<net::CSNotifyInviteBattle>().empty());
+
+  auto closer = RoleOf(*kai_);
+  closer.level = 25;
+  accounts_.UpdateRole(kai_->uin, closer);
+  kai_->Clear();
+  Send(*kai_, invite);
+  EXPECT_EQ(kai_->Received<net::CSInviteFriendBattleRes>().at(0).Result.Ret, 0);
+  ASSERT_EQ(mira_->Received<net::CSNotifyInviteBattle>().size(), 1u);
+  EXPECT_EQ(mira_->Received<net::CSNotifyInviteBattle>()[0].InviteRoleBaseData.RoleName, "Kai");
+}
+
+TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {
+  // The cellar's news: the sample players under their own ids, and the roles of the world on the floor counted.
+  Send(*kai_, net::CSGetWXDungeonRecordReq{});
+  ASSERT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>().size(), 1u);
+  const auto news = kai_->Received<net::CSGetWXDungeonRecordRes>()[0];
+  EXPECT_EQ(news.CurrFloorPlayerCnt, static_cast<int32_t>(accounts_.RolesOfWorld(kTheWorld).size()));  // all on 1
+  ASSERT_FALSE(news.RecordList.empty());
+  for (const auto& record : news.RecordList) {
+    EXPECT_GE(record.RoleID, devserver::kFirstSamplePlayerId);
+    EXPECT_NE(record.RoleName, "Kai");
+    EXPECT_NE(record.RoleName, "Mira");
+  }
+  // The summit wheel's records of a role are its own draws: none before its first.
+  net::CSPkg none;
+  GameContext context{*mira_, accounts_, none};
+  devserver::PushWheelLotteryAtLogin(context);
+  ASSERT_FALSE(mira_->Received<net::CSNotifyPeakActData>().empty());
+  EXPECT_TRUE(mira_->Received<net::CSNotifyPeakActData>().back().RecordList.empty());
+}
+
+}  // namespace
