@@ -143,9 +143,12 @@ void PushMergeServer(GameContext& context, const WelfareRoleState& state, uint32
   context.Push(std::move(data));
 }
 
+// The level gift is listed once its level has been reached.
 void PushTargetGift(GameContext& context, const WelfareRoleState& state, bool login) {
-  context.Push(net::CSNotifyTargetGiftData{.IsLogIn = static_cast<uint8_t>(login ? 1 : 0),
-                                           .TargetGiftList = {LevelGiftOffer(state), ChapterGiftOffer(state)}});
+  net::CSNotifyTargetGiftData data{.IsLogIn = static_cast<uint8_t>(login ? 1 : 0)};
+  if (state.levelGiftReachTime != 0) data.TargetGiftList.push_back(LevelGiftOffer(state));
+  data.TargetGiftList.push_back(ChapterGiftOffer(state));
+  context.Push(std::move(data));
 }
 
 // A target gift sold as goods is bought once the goods are paid, by charge or with coupons, while it is on offer.
@@ -580,6 +583,7 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
   RollSuccessiveDay(s, now);
   if (s.targetReachTime == 0) s.targetReachTime = now;
+  if (s.levelGiftReachTime == 0 && role.level >= kLevelGiftLevel) s.levelGiftReachTime = now;
   if (s.lastChargeTime != 0) s.specialSaleOffered = true;
   context.Push(ConsumeConfig());
   PushConsume(context, s);
@@ -617,6 +621,8 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   PushWelfareGroupBuy(context, s);
 }
 
+constexpr uint32_t kCentsPerChargedDiamond = 10;
+
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
 // continuous charge and the successive-day count, and a purchase of the daily deal's goods.
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
@@ -625,7 +631,9 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
   RollSuccessiveDay(s, now);
   const auto charged = static_cast<int32_t>(amount);
-  if (s.firstAwardTime != 0) s.secondChargeRmb += amount;
+  // Every charge after the first counts towards the second, in money: the desktop's area writes it in cents, and a
+  // diamond of the charge is ten of them.
+  if (s.lastChargeTime != 0) s.secondChargeRmb += amount * kCentsPerChargedDiamond;
   s.lastChargeTime = now;
   s.cumuTotal += charged;
   s.dailyCharge[WelfareDay(s, now)] += charged;

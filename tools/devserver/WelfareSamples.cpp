@@ -39,6 +39,7 @@ void VisitWelfareFields(State& state, Visit&& visit) {
   visit("fudaiUnlocked", state.fudaiUnlocked);
   visit("mergeClaims", state.mergeClaims);
   visit("targetReachTime", state.targetReachTime);
+  visit("levelGiftReachTime", state.levelGiftReachTime);
   visit("targetBuyTime", state.targetBuyTime);
   visit("chapterGiftBuyTime", state.chapterGiftBuyTime);
   visit("superValueDay", state.superValueDay);
@@ -111,8 +112,12 @@ constexpr uint32_t kWordLu = 7302;
 constexpr uint32_t kWordShou = 7303;
 constexpr uint32_t kSecondsPerDay = 86400;
 
+// An amount of 0 is no award, and no icon shows it.
 net::CSBootyAwardList GoldAndDiamonds(int32_t gold, int32_t diamonds) {
-  return Awards({Award(kGold, 0, gold), Award(kDiamond, 0, diamonds)});
+  net::CSBootyAwardList awards;
+  if (gold > 0) awards.AwardItem.push_back(Award(kGold, 0, gold));
+  if (diamonds > 0) awards.AwardItem.push_back(Award(kDiamond, 0, diamonds));
+  return awards;
 }
 
 }  // namespace
@@ -190,8 +195,12 @@ const net::CSNotifyFirstChargeActCfg& FirstChargeConfig() {
 }
 
 const net::CSNotifySecondChargeActCfg& SecondChargeConfig() {
-  static const net::CSNotifySecondChargeActCfg cfg{
-      .BootyList = GoldAndDiamonds(80000, 500), .Title = "Top up 300 more", .TitleNum = "300", .RequiredRmb = 300};
+  static const net::CSNotifySecondChargeActCfg cfg{.BootyList = GoldAndDiamonds(80000, 500),
+                                                   .Title = "Top up $30 more",
+                                                   .TitleNum = "$30",
+                                                   .MinTitle = "and take this bundle",
+                                                   .ShowText = "Gold and diamonds for a second top-up",
+                                                   .RequiredRmb = 3000};
   return cfg;
 }
 
@@ -362,12 +371,12 @@ const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig() {
   return cfg;
 }
 
-// A level gift reached at the role's first login of the run, on offer for two hours.
+// A level gift reached at the role's first login at level 10 or above, on offer for two hours.
 net::CSTargetGiftEntry LevelGiftOffer(const WelfareRoleState& state) {
   return {.Type = 1,
-          .TargetParam = 10,
+          .TargetParam = kLevelGiftLevel,
           .GoodID = 0,
-          .ReachTime = state.targetReachTime,
+          .ReachTime = state.levelGiftReachTime,
           .BuyTime = state.targetBuyTime,
           .DelayTime = 7200,
           .Name = "Level 10 gift",

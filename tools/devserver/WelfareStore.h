@@ -59,6 +59,7 @@ struct WelfareRoleState {
   bool fudaiUnlocked = false;
   std::map<uint8_t, uint8_t> mergeClaims;  // day to 2 (normal taken) or 3 (all taken)
   uint32_t targetReachTime = 0;
+  uint32_t levelGiftReachTime = 0;  // the first login at the level gift's level or above
   uint32_t targetBuyTime = 0;
   uint32_t chapterGiftBuyTime = 0;
   int64_t superValueDay = -1;
@@ -152,6 +153,7 @@ const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig();
 const net::CSNotifyResSpecialSaleData& SpecialSaleConfig(uint32_t now);
 // The target gifts: a level gift in diamonds and a chapter gift sold as goods.
 constexpr uint32_t kChapterGiftGoods = 80011;
+constexpr uint32_t kLevelGiftLevel = 10;
 net::CSTargetGiftEntry LevelGiftOffer(const WelfareRoleState& state);
 net::CSTargetGiftEntry ChapterGiftOffer(const WelfareRoleState& state);
 uint32_t SuccessiveTarget();

@@ -1,12 +1,15 @@
 #include "GameLogic/config/LocalizationManager.h"
 
+#include <cctype>
 #include <memory>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
@@ -117,6 +120,16 @@ std::string LocalizationManager::MoneyShowText(std::string homeText, const std::
                                                const std::string& showPrice2) const {
   GetMoneyShowText(homeText, showPrice1, showPrice2, ZZavLib::GetSdkCountryInfo());
   return homeText;
+}
+
+std::string LocalizationManager::PriceText(int32_t price, const std::string& showPrice1,
+                                           const std::string& showPrice2) const {
+  return MoneyShowText(G::R(ResDef::TextDefine::ID_LABEL_SHOP_MONEY, price), showPrice1, showPrice2);
+}
+
+std::string LocalizationManager::FormerPriceText(const std::string& showPrice) const {
+  const bool bare = !showPrice.empty() && (std::isdigit(static_cast<unsigned char>(showPrice.front())) != 0);
+  return bare || showPrice.empty() ? G::R(ResDef::TextDefine::ID_LABEL_SHOP_MONEY, showPrice) : showPrice;
 }
 
 std::string LocalizationManager::DiscountText(int32_t tenths) const {

@@ -67,6 +67,12 @@ class LocalizationManager {
                         std::string_view sdkCountryInfo) const;
   // The price label of goods: homeText in the home area, elsewhere the show price for the platform's country.
   std::string MoneyShowText(std::string homeText, const std::string& showPrice1, const std::string& showPrice2) const;
+  // A goods' price as every shop window writes it: the home money text with the price in the CN area, the
+  // platform's show price elsewhere.
+  std::string PriceText(int32_t price, const std::string& showPrice1, const std::string& showPrice2) const;
+  // A former price given as a show price, which may carry its currency sign already; the home money text gets
+  // one only when it does not, so that no price reads with two signs.
+  std::string FormerPriceText(const std::string& showPrice) const;
   // A discount label of `tenths` (8 is 80 per cent of the price): a percentage in area TH, the tenths elsewhere.
   std::string DiscountText(int32_t tenths) const;
   VoiceInitCfg GetVoiceInitCfg() const;

@@ -144,7 +144,7 @@ std::string TimeUtil::GetFormatTime(double seconds, FormatTimeType type, const s
   return "";
 }
 
-std::string TimeUtil::GetFormatTimeAuto(float seconds, const std::string& separator) {
+std::string TimeUtil::GetFormatTimeAuto(double seconds, const std::string& separator) {
   FormatTimeType type = seconds <= 3600    ? FormatTimeType::MinSecType
                         : seconds <= 86400 ? FormatTimeType::HourMinSecType
                                            : FormatTimeType::DayHourMinType;

@@ -65,7 +65,7 @@ class TimeUtil {
   static bool IsTheSameDay(int32_t lhs, int32_t rhs);
 
   static std::string GetFormatTime(double seconds, FormatTimeType type, const std::string& separator);
-  static std::string GetFormatTimeAuto(float seconds, const std::string& separator);
+  static std::string GetFormatTimeAuto(double seconds, const std::string& separator);
   static std::optional<std::string> GetDateFormat(uint32_t time, const DateFormatParam* param, bool toSvrLocalTime);
   static std::optional<std::string> GetTimeLeftFormat(uint32_t timeLeft, const DateFormatParam* param,
                                                       const std::string& format, bool ignoreFirstZero);

@@ -168,7 +168,7 @@ void QunYingChangeUI::UpdateTime() {
     --m_recoverTime;
     if (m_recoverTime > 0) {
       m_textNextRefreshTime->SetText(
-          G::R(TextDefine::LabelId21180127, TimeUtil::GetFormatTimeAuto(static_cast<float>(m_recoverTime), " : ")));
+          G::R(TextDefine::LabelId21180127, TimeUtil::GetFormatTimeAuto(static_cast<double>(m_recoverTime), " : ")));
       return;
     }
   }

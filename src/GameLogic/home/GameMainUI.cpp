@@ -27,6 +27,7 @@
 #include "GameLogic/events/IMenPaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShenJiUI.h"
+#include "GameLogic/events/IShopLogicEvent.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
@@ -208,6 +209,8 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
   AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
+  // A box taken changes the shop's red point without a change of gold or goods.
+  AddUIEvent(IShopLogicEvent_Event::OnBuyBoxSrvDataChange, &GameMainUI::RefreshShopRedPoint);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiRedChange, &GameMainUI::OnMenPaiRedChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiDataChange, &GameMainUI::RefreshMenPaiRedPoint);
   AddUIEvent(IMenPaiUI_Event::OnMenPaiEncouterChanged, &GameMainUI::RefreshMenPaiRedPoint);

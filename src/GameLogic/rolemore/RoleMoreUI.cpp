@@ -33,6 +33,7 @@
 #include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/hell/HellTrial.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
+#include "GameLogic/shop/ui/ExChangeGiftUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
@@ -70,6 +71,8 @@ constexpr auto kHellTrialTitle = static_cast<TextDefine>(95001);
 constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
 constexpr auto kShareActivityTitle = static_cast<TextDefine>(93001);
 constexpr auto kMobileBindTitle = static_cast<TextDefine>(93002);
+// The gift code's title, a row of the shop content's own texts.
+constexpr auto kGiftCodeTitle = static_cast<TextDefine>(85501);
 // The element team's tower, a row of its content's own texts.
 constexpr auto kElementTowerTitle = static_cast<TextDefine>(98000);
 
@@ -131,6 +134,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {kElementTowerTitle, "icon_shield", [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
     // The hell trial, the one way into a hell level.
     {kHellTrialTitle, "icon_flame", [] { HellTrial::Enter(); }},
+    // The gift code, which the settings offer only while a store edition's channel gift runs.
+    {kGiftCodeTitle, "icon_key", [] { UISys::Mgr().ShowWindowAsync<ExChangeGiftUI>(); }},
 };
 
 }  // namespace

@@ -193,8 +193,10 @@ void SpringActivityGiftItem::SetValue(const GiftBagData& data) {
   m_textZhekou->SetText(lumo::Format("{0}", data.GreatValue / 10.0));
   const bool tw = BaseConfigInfo::localAreaType == LocalAreaType::TW;
   const double price = tw ? data.Price / 100.0 : static_cast<double>(data.Price);
-  m_textCostValue->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, price));
-  m_textBeforeCostValue->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, data.ShowPrice1));
+  const LocalizationManager& money = LocalizationManager::Instance();
+  m_textCostValue->SetText(
+      money.MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, price), data.ShowPrice1, data.ShowPrice2));
+  m_textBeforeCostValue->SetText(money.FormerPriceText(data.ShowPrice1));
   auto& before = engine::ui::RectTransform::Of(m_textBeforeCostValue->GetNode());
   before.SetSizeDelta({m_textBeforeCostValue->PreferredWidth(), before.SizeDelta().y});
   const int32_t left = SpringActivityGiftPageUI::LeftCount(data);

@@ -121,7 +121,7 @@ void WelfarePageBase::DrawTime() {
   }
   const std::string time =
       m_style == TimeStyle::Auto
-          ? TimeUtil::GetFormatTimeAuto(static_cast<float>(m_recoverTime), " : ")
+          ? TimeUtil::GetFormatTimeAuto(static_cast<double>(m_recoverTime), " : ")
           : TimeUtil::GetFormatTime(m_recoverTime, FormatTimeType::ChineseDayHourMinSecType, " : ");
   m_timeText->SetText(m_wrap == ResDef::TextDefine{} ? time : G::R(m_wrap, time));
 }

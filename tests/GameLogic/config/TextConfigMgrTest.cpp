@@ -20,7 +20,8 @@ class TextConfigMgrTest : public ::testing::Test {
                                     {3, 2, "{0} and {1}"},
                                     {20010027, 1, "{0}W"},
                                     {20010130, 1, "{0}W!"},
-                                    {20010040, 0, "T"}};
+                                    {20010040, 0, "T"},
+                                    {static_cast<uint32_t>(TextDefine::ID_LABEL_SHOP_MONEY), 1, "¥{0}"}};
     for (int d = 0; d < 10; ++d)
       rows.push_back({static_cast<uint32_t>(20010030 + d), 0, std::string(1, char('0' + d))});
     scope.Put(rows);
@@ -106,6 +107,20 @@ TEST(LocalizationManager, AreasDecideLanguageVoiceAndPrices) {
   L th(A::TH, voice, nullptr);
   EXPECT_EQ(th.DiscountText(7), "70%");
   EXPECT_EQ(us.DiscountText(7), "7");
+}
+
+// A price reads with one currency sign: the home money text in the home area, the platform's show price elsewhere,
+// and a former price given as a show price keeps the sign it carries.
+TEST_F(TextConfigMgrTest, PricesReadWithOneCurrencySign) {
+  using L = LumoGame::LocalizationManager;
+  L cn(LumoGame::LocalAreaType::CN, {}, nullptr);
+  L us(LumoGame::LocalAreaType::US, {}, nullptr);
+  EXPECT_EQ(cn.PriceText(30, "$30", "¥30"), "¥30");
+  EXPECT_EQ(us.PriceText(30, "$30", "¥30"), "$30");
+  for (const L* area : {&cn, &us}) {
+    EXPECT_EQ(area->FormerPriceText("$30"), "$30");
+    EXPECT_EQ(area->FormerPriceText("30"), "¥30");
+  }
 }
 
 TEST(LocalizationManager, TranslatedSprites) {

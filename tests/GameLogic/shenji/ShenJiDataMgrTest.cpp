@@ -96,7 +96,7 @@ TEST_F(ShenJiDataMgrTest, APushRebuildsTheCollectionInTableOrderAndTheUnlockedIn
   EXPECT_EQ(drum.Quality(), 3);
   EXPECT_EQ(drum.ModelID(), 93u);
   EXPECT_EQ(drum.CurSkillId(), 7101u);
-  EXPECT_EQ(drum.UnLockDesc(), "Opens at role level 10");
+  EXPECT_EQ(drum.UnLockDesc(), "Opens at Lv.10");
 }
 
 TEST_F(ShenJiDataMgrTest, InheritedHpIsTheSinglePrecisionProductRoundedToTwoPlacesThenCut) {

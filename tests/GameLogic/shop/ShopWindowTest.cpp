@@ -80,6 +80,20 @@ TEST_F(ShopWindowTest, AShopEntryCostsItsIntegerDiscount) {
   EXPECT_EQ(window.Price(), 10);
 }
 
+// Goods given for nothing say so, with no currency and no "0" beside their name.
+TEST_F(ShopWindowTest, AFreeEntryReadsFreeWithoutACurrency) {
+  Open<ShopBuyGoodsUI>([](ShopBuyGoodsUI& w) {
+    w.InitUI({.ShopID = 701, .ItemID = 1001, .ItemCount = 2, .CurrencyType = 2, .CurrencyNum = 0}, 1);
+  });
+  EXPECT_EQ(TextAt(driver, "ShopBuyGoodsUI/m_btnBuy/m_rectCost/m_textCost"), "Free");
+  EXPECT_FALSE(driver.Find(PathOf("ShopBuyGoodsUI", "m_btnBuy/m_rectCost/m_imgCost")).ActiveSelf());
+  Open<ShopBuyGoodsUI>([](ShopBuyGoodsUI& w) {
+    w.InitUI({.ShopID = 101, .ItemID = 1001, .ItemCount = 5, .CurrencyType = 2, .CurrencyNum = 500}, 1);
+  });
+  EXPECT_EQ(TextAt(driver, "ShopBuyGoodsUI/m_btnBuy/m_rectCost/m_textCost"), "500");
+  EXPECT_TRUE(driver.Find(PathOf("ShopBuyGoodsUI", "m_btnBuy/m_rectCost/m_imgCost")).ActiveSelf());
+}
+
 TEST_F(ShopWindowTest, TheTenTreasureBoxLaysTwelveRewardsFiveToALineAndShowsItsButtonsAfterFourSeconds) {
   const ResDef::BuyBoxConfig* box = ShopConfigMgr::Instance().GetBuyBoxConfig(301);
   ASSERT_NE(box, nullptr);
@@ -91,9 +105,12 @@ TEST_F(ShopWindowTest, TheTenTreasureBoxLaysTwelveRewardsFiveToALineAndShowsItsB
   const float xs[] = {-280, -140, 0, 140, 280};
   const float ys[] = {0, -140, -280};
   for (size_t i = 0; i < 12; ++i) {
-    EXPECT_EQ(ShopOpenBoxUI::TargetPlace(3, i), std::make_pair(xs[i % 5], ys[i / 5])) << i;
+    EXPECT_EQ(ShopOpenBoxUI::TargetPlace(3, i, 12), std::make_pair(xs[i % 5], ys[i / 5])) << i;
   }
-  EXPECT_EQ(ShopOpenBoxUI::TargetPlace(2, 7), std::make_pair(0.f, 0.f));
+  // A single box's one award stands in the centre, its two awards side by side.
+  EXPECT_EQ(ShopOpenBoxUI::TargetPlace(2, 0, 1), std::make_pair(0.f, 0.f));
+  EXPECT_EQ(ShopOpenBoxUI::TargetPlace(1, 0, 2), std::make_pair(-70.f, 0.f));
+  EXPECT_EQ(ShopOpenBoxUI::TargetPlace(1, 1, 2), std::make_pair(70.f, 0.f));
   EXPECT_FALSE(driver.Find(PathOf("ShopOpenBoxUI", "m_goBuyAgain")).ActiveSelf());
   driver.Step(60 * 3);
   EXPECT_FALSE(driver.Find(PathOf("ShopOpenBoxUI", "m_goBuyAgain")).ActiveSelf());
@@ -102,7 +119,7 @@ TEST_F(ShopWindowTest, TheTenTreasureBoxLaysTwelveRewardsFiveToALineAndShowsItsB
   // At rest every reward stands at its place.
   for (size_t i = 0; i < 12; ++i) {
     const auto cell = engine::ui::RectTransform::Of(*window.Items()[i]->gameObject()).AnchoredPosition();
-    EXPECT_EQ(std::make_pair(cell.x, cell.y), ShopOpenBoxUI::TargetPlace(3, i)) << i;
+    EXPECT_EQ(std::make_pair(cell.x, cell.y), ShopOpenBoxUI::TargetPlace(3, i, 12)) << i;
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(GameTest, TheNextRoleSeesNoneOfTheFirstRolesTreasuresFormsOrQueuedActivat
   EXPECT_EQ(Opened<FaBaoNewActiveUI>()->CurFaBaoId(), kMirrorTreasure);
   game.Step(10);
   game.Screenshot("treasure-game-next-role");
-  game.Tap("FaBaoNewActiveUI/Content/m_btnMask");
+  game.Tap("FaBaoNewActiveUI/m_btnMask");
   game.WaitFor([] { return Opened<FaBaoNewActiveUI>() == nullptr; }, "the activation window closed");
   game.Step(20);
   EXPECT_EQ(Opened<FaBaoNewActiveUI>(), nullptr);

@@ -83,7 +83,7 @@ TEST_F(GameTest, AReadyTreasureIsActivatedListedAndPutInABattleSlot) {
   ASSERT_FALSE(active->Rows().empty());
   EXPECT_EQ(active->Rows().front(), "Health +200");
   game.Screenshot("treasure-game-activated");
-  game.Tap("FaBaoNewActiveUI/Content/m_btnMask");
+  game.Tap("FaBaoNewActiveUI/m_btnMask");
   game.WaitFor([] { return Window<FaBaoNewActiveUI>() == nullptr; }, "the activation window closed");
   game.Tap("FaBaoNewDevelopUI/m_btnClose");
   game.Step(10);

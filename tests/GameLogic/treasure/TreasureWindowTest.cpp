@@ -10,6 +10,7 @@
 #include "Engine/ui/LoopListView.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/costume/FashionActiveUI.h"
 #include "GameLogic/costume/FashionUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -38,6 +39,40 @@ class TreasureWindowTest : public testing::UITest {
     DropCurPlayerData();
   }
 };
+
+// The pop-ups that say "tap" close on a tap anywhere: on their hint, their title and an empty corner.
+TEST_F(TreasureWindowTest, TheActivationAndNewLookPopUpsCloseOnATapAnywhere) {
+  testing::FillCostumeSamples(false);
+  struct Case {
+    const char* hint;
+    const char* title;
+  };
+  for (const char* at : {"hint", "title", "corner"}) {
+    for (bool costume : {false, true}) {
+      SCOPED_TRACE(std::string(at) + (costume ? " of the new look" : " of the activation"));
+      UIWindow* window = nullptr;
+      Case paths{};
+      if (costume) {
+        FashionActiveUI* look = Open<FashionActiveUI>();
+        ASSERT_NE(look, nullptr);
+        look->Init(805);
+        window = look;
+        paths = {"m_textTapClose", "m_imgTitleBg/m_textActiveName"};
+      } else {
+        FaBaoNewActiveUI* active = Open<FaBaoNewActiveUI>();
+        ASSERT_NE(active, nullptr);
+        active->Init(7642);
+        window = active;
+        paths = {"Content/m_textHint", "Content/TitleBg/m_textActiveName"};
+      }
+      driver.Step(30);  // past the opening
+      const std::string_view where = at == std::string_view("hint") ? paths.hint : paths.title;
+      TapAt(at == std::string_view("corner") ? glm::vec2{20, 20} : driver.WindowPoint(window->Require(where)));
+      driver.Step(10);
+      EXPECT_EQ(mgr().GetUIWindowByType(costume ? "FashionActiveUI" : "FaBaoNewActiveUI"), nullptr);
+    }
+  }
+}
 
 // The hidden relic has no level row: its window shows its own rows, none of the mirror's.
 TEST_F(TreasureWindowTest, AnActivationWindowReopenedShowsOnlyTheNewTreasuresRows) {

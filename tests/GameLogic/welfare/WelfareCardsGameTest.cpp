@@ -183,6 +183,11 @@ TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTak
   EXPECT_TRUE(card.IsClick());
   auto* window = UISys::Mgr().GetWindow<SuperMonthCardUI>();
   SuperMonthCardAwardItem* slot = window->LowPrice()->DailyAwardItems().at(1);
+  // The price before the daily pick says what is missing.
+  game.WaitOutTheChargeGuard();
+  game.TapNode(*window->LowPrice()->gameObject()->FindByName("m_btnBuy"));
+  game.WaitFor([] { return TipShows("Pick every optional reward first."); }, "the missing pick named");
+  game.Screenshot("welfare-game-month-card-unpicked");
   game.TapNode(*slot->OptionalBtn());
   game.WaitFor([] { return WindowOpen("PropSelectUI"); }, "the choice");
   game.Step(20);

@@ -119,8 +119,8 @@ TEST_F(GameTest, TheSecondTopUpIsReachedThroughThePayRouteAndClaimedByTaps) {
   game.TapNode(*LeftIcon(3));
   game.WaitFor([] { return Open("SecondChargeUI"); }, "the second top-up");
   game.Step(10);
-  // The desktop's area charges in cents.
-  EXPECT_EQ(game.Text("SecondChargeUI/CenterPanel/ButtonNode/m_textChargeValue"), "Topped up $0 / $3");
+  // The desktop's area charges in cents; the first charge is not one of the further charges.
+  EXPECT_EQ(game.Text("SecondChargeUI/CenterPanel/ButtonNode/m_textChargeValue"), "Topped up $0 / $30");
   EXPECT_TRUE(game.Shown("SecondChargeUI/CenterPanel/ButtonNode/m_btnToCharge"));
   game.Screenshot("welfare-game-second-charge");
 
@@ -131,6 +131,7 @@ TEST_F(GameTest, TheSecondTopUpIsReachedThroughThePayRouteAndClaimedByTaps) {
   game.WaitForServer([checked] { return GameTime::realtimeSinceStartup() - checked > 2.2; }, "the charge guard");
   ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
   game.WaitFor([&] { return data.CheckSecondChargeCanTake(); }, "the second charge counted");
+  game.WaitForText("SecondChargeUI/CenterPanel/ButtonNode/m_textChargeValue", "Topped up $128 / $30");
   game.WaitFor([] { return Open("GetRewardUI"); }, "the second pack's rewards");
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.WaitFor([&] { return game.Shown("SecondChargeUI/CenterPanel/ButtonNode/m_btnGet"); }, "the claim button");

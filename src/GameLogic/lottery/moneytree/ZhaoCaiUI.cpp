@@ -222,7 +222,7 @@ void ZhaoCaiUI::StartTimer() {
     KillTimer(m_gameTimer);
     return;
   }
-  m_textLastTime->SetText(TimeUtil::GetFormatTimeAuto(static_cast<float>(m_recoverTime), " : "));
+  m_textLastTime->SetText(TimeUtil::GetFormatTimeAuto(static_cast<double>(m_recoverTime), " : "));
   if (!m_gameTimer) m_gameTimer = AddLoopTimer(1, &ZhaoCaiUI::Tick);
 }
 
@@ -233,7 +233,7 @@ void ZhaoCaiUI::Tick() {
     KillTimer(m_gameTimer);
     return;
   }
-  m_textLastTime->SetText(TimeUtil::GetFormatTimeAuto(static_cast<float>(m_recoverTime), " : "));
+  m_textLastTime->SetText(TimeUtil::GetFormatTimeAuto(static_cast<double>(m_recoverTime), " : "));
 }
 
 // While a payment is under way the pushes wait for the end of the shake.

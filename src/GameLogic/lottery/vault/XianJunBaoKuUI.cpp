@@ -402,7 +402,8 @@ void XianJunBaoKuUI::UpdateLastTimeShow() {
     KillTimer(m_gameTimer);
   }
   if (m_freeInterval <= 0) RefreshFreeTrunInfo();
-  const std::string free = TimeUtil::GetFormatTimeAuto(static_cast<float>(std::max<int64_t>(m_freeInterval, 0)), " : ");
+  const std::string free =
+      TimeUtil::GetFormatTimeAuto(static_cast<double>(std::max<int64_t>(m_freeInterval, 0)), " : ");
   m_textFreeTime_One->SetText(texts.GetText(TextDefine::ID_LABEL_XIANJUNBAOKU_FREE_TRUN_TEXT, {free}));
 }
 

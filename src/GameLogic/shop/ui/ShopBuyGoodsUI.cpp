@@ -56,8 +56,9 @@ void ShopBuyGoodsUI::ShowItem(int32_t itemId, int32_t count, int32_t currencyTyp
   if (goods == nullptr) return;
   m_textName->SetText(goods->Name);
   m_textDesc->SetText(goods->FuncDesc);
+  m_imgCost->GetNode().SetActive(m_price > 0);
   UICommonCfg::SetSprite(*m_imgCost, UICommonCfg::GetCurrencyIconName(currencyType));
-  m_textCost->SetText(std::to_string(m_price));
+  m_textCost->SetText(m_price > 0 ? std::to_string(m_price) : G::R(TextDefine::ID_LABEL_AD_FREE));
 }
 
 void ShopBuyGoodsUI::InitUI(const net::CSOneShopItemData& svrData, uint32_t shopIndex) {

@@ -305,7 +305,8 @@ void ShopBoxUIItem::OnClickBuyBtn() {
   ShopDataMgr& shop = ShopDataMgr::Instance();
   bool useCurrency = false;
   if (shop.IsBoxFree(cfg.BoxType)) {
-    if (AdDataMgr::Instance().CanShowAd(AdType::AD_TYPE_BOX)) {
+    // The day's box adverts spent, the free opening goes on without one: the server opens a free box either way.
+    if (AdDataMgr::Instance().GetADRemainCnt(AdType::AD_TYPE_BOX) > 0) {
       ZJsonData extra;
       extra.AddDictData("Extra", "8");
       extra.AddDictData("Param1", cfg.BoxID);
@@ -347,9 +348,11 @@ void ShopUIItem::ScriptGenerator() {
   BindClickEvent([](ShopUIItem& item) { item.OnClickItem(); });
 }
 
+// Goods given for nothing read "Free", with no currency beside it.
 void ShopUIItem::ShowCost(int32_t currencyType, int32_t amount) {
+  m_imgCost->GetNode().SetActive(amount > 0);
   SetIcon(*m_imgCost, UICommonCfg::GetCurrencyIconName(currencyType));
-  m_textCost->SetText(std::to_string(amount));
+  m_textCost->SetText(amount > 0 ? std::to_string(amount) : G::R(TextDefine::ID_LABEL_AD_FREE));
 }
 
 void ShopUIItem::ShowName(uint32_t itemId) {
@@ -406,7 +409,7 @@ void ShopUIItem::UpdateLastTime() {
     KillTimer(m_timerTick);
     return;
   }
-  m_textLastTime->SetText(TimeUtil::GetFormatTimeAuto(static_cast<float>(m_freshTime), ":"));
+  m_textLastTime->SetText(TimeUtil::GetFormatTimeAuto(m_freshTime, ":"));
   --m_freshTime;
 }
 

@@ -81,8 +81,12 @@ void ShopOpenBoxUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &ShopOpenBoxUI::RefreshBtn);
 }
 
-std::pair<float, float> ShopOpenBoxUI::TargetPlace(uint8_t boxType, size_t index) {
-  if (boxType != kTenTreasureBox) return {0, 0};
+std::pair<float, float> ShopOpenBoxUI::TargetPlace(uint8_t boxType, size_t index, size_t count) {
+  // A single box's awards stand side by side in one line around the centre, so none hides another.
+  if (boxType != kTenTreasureBox) {
+    const float middle = count > 1 ? static_cast<float>(count - 1) / 2 : 0;
+    return {(static_cast<float>(index) - middle) * kCellStep, 0};
+  }
   return {(static_cast<float>(index % kCellsPerLine) - 2) * kCellStep,
           -static_cast<float>(index / kCellsPerLine) * kCellStep};
 }
@@ -140,7 +144,7 @@ void ShopOpenBoxUI::RefreshItemInfoList(const net::CSBootyAwardList& awards, boo
     engine::Node& node = *cell.gameObject();
     engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(node);
     engine::Tween::Cancel(cell);
-    const auto [x, y] = TargetPlace(m_boxCfgCache->BoxType, i);
+    const auto [x, y] = TargetPlace(m_boxCfgCache->BoxType, i, items.size());
     const engine::Vec2 target{x, y};
     if (needSkipAnim) {
       rect.SetAnchoredPosition(target);

@@ -46,7 +46,7 @@ class ShopOpenBoxUI : public UIWindow {
   void RefreshBtn();
   void OnClickBuyAgainBtn();
   // Where reward i of a box type lies in the row: box type 3 lays five to a line, the others at the centre.
-  static std::pair<float, float> TargetPlace(uint8_t boxType, size_t index);
+  static std::pair<float, float> TargetPlace(uint8_t boxType, size_t index, size_t count);
   const std::vector<ShopOpenBoxUIItem*>& Items() const { return m_itemList; }
   int32_t AlreadyBuyNum() const { return m_alreadyBuyNum; }
 

@@ -9,6 +9,7 @@
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IActorLogicEvent.h"
@@ -263,7 +264,8 @@ void ShopGroupGiftBagUI::UpdateUI(const GiftBagData& bag) {
   m_textTips->SetText(bag.Desc);
   m_textContent->SetText(bag.Desc);
   m_textGreatVal->SetText(lumo::Format("+{0}%", bag.GreatValue));
-  m_textPrice->SetText(UICommonCfg::GetCurrencyColor(0, G::R(TextDefine::ID_LABEL_SHOP_MONEY, bag.Price), true));
+  m_textPrice->SetText(UICommonCfg::GetCurrencyColor(
+      0, LocalizationManager::Instance().PriceText(bag.Price, bag.ShowPrice1, bag.ShowPrice2), true));
   const auto& awards = m_dataCache.BootyList.AwardItem;
   for (size_t i = 0; i < kGiftRewards; ++i) {
     const bool shown = i < awards.size();

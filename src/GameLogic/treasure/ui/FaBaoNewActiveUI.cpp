@@ -35,7 +35,7 @@ void FaBaoNewActiveUI::ScriptGenerator() {
   Bind(m_imgIcon, "Content/m_imgIcon");
   Bind(m_vlayProperty, "Content/m_vlayProperty");
   Bind(m_itemProVal, "Content/m_vlayProperty/m_itemProVal");
-  OnClick("Content/m_btnMask", &FaBaoNewActiveUI::OnClickMaskBtn);
+  OnClick("m_btnMask", &FaBaoNewActiveUI::OnClickMaskBtn);
 }
 
 void FaBaoNewActiveUI::RegisterEvent() { AddUIEvent(IFashionUI_Event::UpdateFashionData, &FaBaoNewActiveUI::UpdateUI); }

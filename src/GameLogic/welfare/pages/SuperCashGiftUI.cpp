@@ -6,6 +6,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/IShopLogicEvent.h"
@@ -43,8 +44,9 @@ void SuperCashGiftUIItem::SetValue(const GiftBagData& bag) {
   m_curData = bag;
   m_textTitle->SetText(bag.Name);
   m_textZhekou->SetText(lumo::Format("{0}", bag.GreatValue / 10.0));
-  m_textCostValue->SetText(lumo::Format("￥{0}", bag.Price));
-  m_textBeforeCostValue->SetText(lumo::Format("￥{0}", bag.ShowPrice1));
+  const LocalizationManager& money = LocalizationManager::Instance();
+  m_textCostValue->SetText(money.PriceText(bag.Price, bag.ShowPrice1, bag.ShowPrice2));
+  m_textBeforeCostValue->SetText(money.FormerPriceText(bag.ShowPrice1));
   const int32_t left = SuperCashGiftUI::Remaining(bag);
   m_textProgress->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, std::max(0, left), bag.HisLimitNum));
   m_isCanBuy = left > 0;

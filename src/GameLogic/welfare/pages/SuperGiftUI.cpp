@@ -66,9 +66,12 @@ void SuperGiftUIItem::RegisterEvent() { AddUIEvent(IADLogic_Event::AdWatchNotify
 void SuperGiftUIItem::SetValue(const net::CSLevelLimitGiftCfgEntry& tier) {
   m_curGiftData = tier;
   m_textTitle->SetText(tier.Title);
+  // A free tier names no currency: it reads "Free" without a price.
+  const bool free = tier.CurrencyCnt == 0;
+  m_imgCostType->GetNode().SetActive(!free);
   UISpriteHelper::Instance().SetSprite(
       *m_imgCostType, UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(tier.CurrencyType), false));
-  m_textCostValue->SetText(std::to_string(tier.CurrencyCnt));
+  m_textCostValue->SetText(free ? G::R(TextDefine::ID_LABEL_AD_FREE) : std::to_string(tier.CurrencyCnt));
   const uint32_t bought = WelfareDataMgr::Instance().GetBuyCntByDangwei(tier.DangWei);
   const uint32_t left = bought < tier.MaxBuyCnt ? tier.MaxBuyCnt - bought : 0;
   m_textProgress->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, left, tier.MaxBuyCnt));
