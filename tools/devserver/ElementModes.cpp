@@ -24,12 +24,15 @@ uint32_t ElementModeNow() { return Now(); }
 uint32_t ElementModeDay(uint32_t seconds) { return (seconds - kDayStart) / kDaySeconds; }
 
 int32_t StartElementModeBattle(GameContext& context, uint32_t levelId, uint64_t battleGid) {
-  return StartTowerBattle(context, levelId, battleGid);
+  const int32_t refused = StartTowerBattle(context, levelId, battleGid);
+  return refused != 0 ? refused : StartCellarBattle(context, levelId, battleGid);
 }
 
-void SettleElementModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win) {
+void SettleElementModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win,
+                             net::CSFinLevelRes& res) {
   SettleCustomBossBattle(context, role, battle, win);
   SettleTowerBattle(context, role, battle, win);
+  SettleCellarBattle(context, role, battle, win, res);
 }
 
 void AddElementModeHandlers(GameService& service) {

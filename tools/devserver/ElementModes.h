@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/Task.h"
 #include "devserver/AccountStore.h"
 
@@ -17,11 +18,14 @@ struct ServerBattle;
 // A level of an element-team tower: only today's tower may be fought, and the fight is counted (a refusal text
 // id otherwise; 0 for a level of no tower).
 int32_t StartElementModeBattle(GameContext& context, uint32_t levelId, uint64_t battleGid);
-// A level of an element-team tower.
+// A level of an element-team tower, or the five-element cellar's boss level: levels that their own modes open.
 bool IsElementTeamLevel(uint32_t levelId);
+bool IsCellarBossLevel(uint32_t levelId);
 // What a custom-boss or element-team battle gives once its re-run confirmed the report: a won custom boss
-// raises today's best difficulty and joins the defeat record; a tower battle records its floors.
-void SettleElementModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
+// raises today's best difficulty and joins the defeat record; a tower battle records its floors; a won cellar boss
+// falls for the floor and pays its rewards into the answer.
+void SettleElementModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win,
+                             net::CSFinLevelRes& res);
 
 void AddElementModeHandlers(GameService& service);
 void PushElementModesAtLogin(GameContext& context, const StoredRole& role);
@@ -43,6 +47,9 @@ int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battle
 void SettleTowerBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
 void AddCellarHandlers(GameService& service);
 void PushCellarAtLogin(GameContext& context, const StoredRole& role);
+int32_t StartCellarBattle(GameContext& context, uint32_t levelId, uint64_t battleGid);
+void SettleCellarBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win,
+                        net::CSFinLevelRes& res);
 
 // The server day of a time: days begin at 21:00 UTC, as for the other modes.
 uint32_t ElementModeDay(uint32_t seconds);

@@ -41,6 +41,8 @@ json ElementModesJson(const StoredElementModes& m) {
         {"items", c.items},
         {"exploring", c.exploring},
         {"finalTaken", c.finalTaken},
+        {"bossFights", c.bossFights},
+        {"bossDefeated", c.bossDefeated},
         {"cards", CardsJson(c.cards)},
         {"buffs", c.buffs},
         {"spiritBuffs", c.spiritBuffs},
@@ -63,6 +65,8 @@ void ReadElementModes(const json& record, StoredElementModes& m) {
   cellar.items = c.value("items", -1);
   cellar.exploring = c.value("exploring", false);
   cellar.finalTaken = c.value("finalTaken", false);
+  cellar.bossFights = c.value("bossFights", 0);
+  cellar.bossDefeated = c.value("bossDefeated", false);
   for (const json& card : c.value("cards", json::array()))
     cellar.cards.push_back({card.value("kind", 0), card.value("turned", false)});
   cellar.buffs = c.value("buffs", std::vector<int32_t>{});

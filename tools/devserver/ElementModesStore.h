@@ -38,12 +38,14 @@ struct StoredCellarCard {
 };
 
 // The five-element cellar of a role: its floor, explore items, the dealt cards of an exploration under way, the
-// buffs turned on the floor, the final award and the gifts bought.
+// buffs turned on the floor, the fights of its boss, the final award and the gifts bought.
 struct StoredCellar {
   int32_t floor = 1;
   int32_t items = -1;  // below 0 until the role first enters, when it gets the starting items
   bool exploring = false;
   bool finalTaken = false;
+  int32_t bossFights = 0;     // the fights of this floor's boss begun
+  bool bossDefeated = false;  // this floor's boss has fallen
   std::vector<StoredCellarCard> cards;
   std::vector<int32_t> buffs;
   std::vector<int32_t> spiritBuffs;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <random>
 #include <string>
 #include <utility>
@@ -14,8 +17,10 @@
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/Shop.h"
+#include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"
 #include "GameProto/res/XianDao.h"
+#include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/EquipRules.h"
@@ -41,6 +46,8 @@ constexpr int32_t kErrBadCard = 4107;
 constexpr int32_t kErrNoWayDown = 4108;
 constexpr int32_t kErrExploring = 4109;
 constexpr int32_t kErrGiftTaken = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
+constexpr int32_t kErrBossClosed = 4110;  // the floor's boss is not turned, or has fallen
+constexpr int32_t kErrNoFightLeft = 4111;
 
 constexpr int32_t kFloorBuff = 8701;   // a share more damage
 constexpr int32_t kSpiritBuff = 8702;  // more health
@@ -54,6 +61,14 @@ struct CellarGift {
   int32_t limit;
 };
 constexpr std::array<CellarGift, 2> kGifts{{{87101, 3}, {87102, 1}}};
+
+constexpr size_t kMaxDefeats = 20;
+
+// The boss fights under way, by battle, with the floor each was begun on; and the players' boss defeats, oldest
+// first, which the floor's news shows after the samples.
+std::mutex g_bossMutex;
+std::map<uint64_t, int32_t> g_bossFights;
+std::deque<net::CSWuXingDungeonRecord> g_defeats;
 
 int32_t Param(WuXingDungeonFuncID id) {
   const auto* row =
@@ -126,14 +141,20 @@ bool Turned(const StoredCellar& cellar, Kind kind) {
                      [kind](const auto& c) { return c.turned && c.kind == static_cast<int32_t>(kind); });
 }
 
+// What the floor's boss gives when it falls.
+net::CSBootyAwardList BossAwards() {
+  return {
+      .AwardItem = {{.AwardItemType = kGold, .AwardItemCnt = 1000}, {.AwardItemType = kDiamond, .AwardItemCnt = 30}}};
+}
+
+std::string BossName(int32_t floor) { return "Stone guardian of floor " + std::to_string(floor); }
+
 net::CSNotifyWXDungeonFloorShowData ShowPush(StoredRole role) {
   const StoredCellar& cellar = CellarOf(role);
-  net::CSNotifyWXDungeonFloorShowData push{
-      .CurrFloorID = cellar.floor,
-      .BossID = kBossMonster,
-      .BossBootyList = {.AwardItem = {{.AwardItemType = kGold, .AwardItemCnt = 1000},
-                                      {.AwardItemType = kDiamond, .AwardItemCnt = 30}}},
-      .BossDesc = "Stone guardian of floor " + std::to_string(cellar.floor)};
+  net::CSNotifyWXDungeonFloorShowData push{.CurrFloorID = cellar.floor,
+                                           .BossID = kBossMonster,
+                                           .BossBootyList = BossAwards(),
+                                           .BossDesc = BossName(cellar.floor)};
   for (int32_t kind : Deck(cellar.floor)) push.ShowEventList.push_back(EventOf(kind, cellar.floor));
   return push;
 }
@@ -144,7 +165,9 @@ net::CSNotifyWXDungeonFloorData FloorPush(StoredRole role) {
       .CurrFloorID = cellar.floor,
       .HeZuiChu = cellar.items,
       .IsExplore = static_cast<uint8_t>(cellar.exploring ? 1 : 0),
-      .BossState = static_cast<uint8_t>(Turned(cellar, Kind::WX_DUNGEON_EVENT_TYPE_BOSS) ? 1 : 0),
+      .BossState = static_cast<uint8_t>(cellar.bossDefeated                                ? 2
+                                        : Turned(cellar, Kind::WX_DUNGEON_EVENT_TYPE_BOSS) ? 1
+                                                                                           : 0),
       .IsAwardFinalBoss = static_cast<uint8_t>(cellar.finalTaken ? 1 : 0),
       .BuffList = cellar.buffs,
       .SpiritBuffList = cellar.spiritBuffs};
@@ -208,6 +231,8 @@ int32_t NextFloor(StoredRole& role) {
     return kErrNoWayDown;
   ++cellar.floor;
   cellar.exploring = false;
+  cellar.bossFights = 0;
+  cellar.bossDefeated = false;
   cellar.cards.clear();
   cellar.buffs.clear();
   cellar.spiritBuffs.clear();
@@ -308,10 +333,81 @@ void HandleRecord(GameContext& context) {
                               .RoleName = samples[i].name,
                               .BootyAwardList = news[i].second});
   }
+  {
+    std::lock_guard lock(g_bossMutex);
+    res.RecordList.insert(res.RecordList.end(), g_defeats.rbegin(), g_defeats.rend());
+  }
   context.Reply(std::move(res));
 }
 
+// A fight of the floor's boss: while the floor is explored, with its boss turned and standing, a fight left and the
+// explore items it costs, which it takes.
+int32_t BeginBossFight(StoredRole& role) {
+  StoredCellar& cellar = CellarOf(role);
+  if (!cellar.exploring || !Turned(cellar, Kind::WX_DUNGEON_EVENT_TYPE_BOSS) || cellar.bossDefeated)
+    return kErrBossClosed;
+  const int32_t fights = Param(WuXingDungeonFuncID::WX_DUNGEON_MAX_CHALLENGE_COUNT);
+  if (fights > 0 && cellar.bossFights >= fights) return kErrNoFightLeft;
+  const int32_t cost = std::max(Param(WuXingDungeonFuncID::WX_DUNGEON_CHALLENGE_ITEM_COST), 0);
+  if (cellar.items < cost) return kErrNoItem;
+  cellar.items -= cost;
+  ++cellar.bossFights;
+  return 0;
+}
+
 }  // namespace
+
+bool IsCellarBossLevel(uint32_t levelId) {
+  const int32_t chapter = Param(WuXingDungeonFuncID::WX_DUNGEON_CHAPTER_ID);
+  const auto* row = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
+  return chapter != 0 && row != nullptr && row->ChapterID == chapter;
+}
+
+int32_t StartCellarBattle(GameContext& context, uint32_t levelId, uint64_t battleGid) {
+  if (!IsCellarBossLevel(levelId)) return 0;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return kResultNoRole;
+  const int32_t refused = BeginBossFight(*role);
+  if (refused != 0) return refused;
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  {
+    std::lock_guard lock(g_bossMutex);
+    g_bossFights[battleGid] = CellarOf(*role).floor;
+  }
+  PushFloor(context, *role);
+  return 0;
+}
+
+void SettleCellarBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win,
+                        net::CSFinLevelRes& res) {
+  int32_t floor = 0;
+  {
+    std::lock_guard lock(g_bossMutex);
+    auto found = g_bossFights.find(battle.battleGid);
+    if (found == g_bossFights.end()) return;
+    floor = found->second;
+    g_bossFights.erase(found);
+  }
+  StoredCellar& cellar = CellarOf(role);
+  // A win counts for the floor it was begun on, once: a floor left meanwhile keeps its new boss.
+  if (!win || cellar.floor != floor || cellar.bossDefeated) return;
+  cellar.bossDefeated = true;
+  const net::CSBootyAwardList awards = BossAwards();
+  GrantAwards(role, awards);
+  res.BootyList.AwardItem.insert(res.BootyList.AwardItem.end(), awards.AwardItem.begin(), awards.AwardItem.end());
+  {
+    std::lock_guard lock(g_bossMutex);
+    g_defeats.push_back({.DefeatTime = ElementModeNow(),
+                         .BossID = kBossMonster,
+                         .BossName = BossName(floor),
+                         .RoleID = role.roleId,
+                         .RoleName = role.name,
+                         .BirthSvrID = static_cast<uint16_t>(role.worldId),
+                         .BootyAwardList = awards});
+    if (g_defeats.size() > kMaxDefeats) g_defeats.pop_front();
+  }
+  context.Push(FloorPush(role));
+}
 
 bool ClaimCellarGift(GameContext& context, uint32_t goodsId) {
   const auto gift =

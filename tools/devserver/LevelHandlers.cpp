@@ -172,8 +172,9 @@ void StartLevel(GameContext& context) {
   std::optional<uint8_t> type = req ? LevelTypeOf(static_cast<uint32_t>(req->LevelID)) : std::nullopt;
   res.LevelID = req ? req->LevelID : 0;
   const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
-  // A tower of the element team or a god-tree level is no stage of the road: its own mode decides.
-  const bool reached = role && (StageReached(*role, levelId) || IsElementTeamLevel(levelId) || IsGodTreeLevel(levelId));
+  // A tower of the element team, the cellar's boss or a god-tree level is no stage of the road: its own mode decides.
+  const bool reached = role && (StageReached(*role, levelId) || IsElementTeamLevel(levelId) ||
+                                IsCellarBossLevel(levelId) || IsGodTreeLevel(levelId));
   res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : !reached ? kErrStageLocked : 0;
   LevelRun run;
   net::CSNotifyEnterLevel push;
@@ -363,7 +364,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
   const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
   SettleModeBattle(context, *role, run.battle, *own, res);
-  SettleElementModeBattle(context, *role, run.battle, rerun.win);
+  SettleElementModeBattle(context, *role, run.battle, rerun.win, res);
   SettleTeamModeBattle(context, *role, run.battle, win);
   SettleWuGuanBattle(context, *role, run.battle, win, res);
   if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);

@@ -471,6 +471,8 @@ void SetWorldBossHp(int32_t bars, int32_t hp) {
 
 int32_t EndlessBoardValue(const StoredRole& role) { return role.endless.historyBest; }
 
+std::pair<int32_t, int32_t> SplitWorldBossDamage(uint64_t damage) { return SplitDamage(damage); }
+
 int32_t WorldBossBoardValue(const StoredRole& role) {
   return static_cast<int32_t>(std::min<uint64_t>(role.worldBoss.totalDamage, INT32_MAX));
 }

@@ -4,6 +4,7 @@
 // the shared boss chain, the start block of their battles and what a re-run battle of theirs pays.
 
 #include <cstdint>
+#include <utility>
 
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/Task.h"
@@ -37,6 +38,8 @@ void SetWorldBossHp(int32_t bars, int32_t hp);
 // The value of a role on the endless board (its best wave) and on the world-boss board (its damage).
 int32_t EndlessBoardValue(const StoredRole& role);
 int32_t WorldBossBoardValue(const StoredRole& role);
+// A world-boss damage as the client reads it on a board or a result: whole record units and the rest.
+std::pair<int32_t, int32_t> SplitWorldBossDamage(uint64_t damage);
 
 void AddPveModeHandlers(GameService& service);
 void PushPveModesAtLogin(GameContext& context, const StoredRole& role);

@@ -58,6 +58,14 @@ int32_t RoleBoardValue(int32_t board, const StoredRole& role, uint32_t fight) {
   return BoardValue(board, role.level, fight);
 }
 
+// The figures of a value as the board's rows carry them: the world boss's damage in whole record units and the
+// rest, which the client joins again; every other board's value as it stands.
+std::vector<int32_t> SpecOf(int32_t board, int32_t value) {
+  if (board != kBoardWorldBoss) return {value};
+  const auto [count, rest] = SplitWorldBossDamage(static_cast<uint64_t>(std::max(value, 0)));
+  return {count, rest};
+}
+
 std::vector<Entry> Entries(const GameContext& context, int32_t board) {
   std::vector<Entry> entries;
   uint64_t sampleId = kFirstSamplePlayerId;
@@ -128,10 +136,11 @@ void GetRank(GameContext& context) {
     const Entry& entry = entries[i];
     if (entry.base.RoleID == context.connection.roleId) {
       res.SelfData.Ranking = static_cast<uint16_t>(i + 1);
-      res.SelfData.SpecParam = {entry.value};
+      res.SelfData.SpecParam = SpecOf(req->RankTypeID, entry.value);
     }
     if (res.RankList.size() < std::min(wanted, kMostEntries)) {
-      res.RankList.push_back(net::CSPlayerRankData{.BaseData = entry.base, .SpecParam = {entry.value}});
+      res.RankList.push_back(
+          net::CSPlayerRankData{.BaseData = entry.base, .SpecParam = SpecOf(req->RankTypeID, entry.value)});
     }
   }
   context.Reply(std::move(res));

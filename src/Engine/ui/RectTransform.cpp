@@ -218,6 +218,11 @@ Rect RectTransform::WorldRect() const {
 bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
   GetRect();
   Mat4 inverse = GetTransform().WorldToLocal();
+  // A transform scaled to nothing on any axis has no inverse: nothing on it can be hit, rather than every point
+  // landing on its origin.
+  if (inverse == Mat4(0.0f)) {
+    return false;
+  }
   // The ray through the screen point along z, met with the rectangle's plane z = 0 in local space.
   Vec3 origin = Vec3(inverse * Vec4(screen, 0, 1));
   Vec3 direction = Vec3(inverse * Vec4(0, 0, 1, 0));

@@ -88,6 +88,7 @@ struct Measured {
   std::vector<TextLine> lines;
   float width = 0;
   float height = 0;
+  bool brokeWord = false;  // a line ended inside a word, which had no break opportunity within the width
 };
 
 float Advance(Font& font, const TextGlyph& g, const TextGlyph* previous) {
@@ -139,6 +140,7 @@ Measured Measure(Font& font, std::vector<TextGlyph> glyphs, float maxWidth, floa
     bool fits = maxWidth <= 0 || x + g.advance <= maxWidth + 0.01f || IsSpace(g.c);
     if (!fits && i > lineStart) {
       if (BreaksAnywhere(g.c) || !breakAt) {
+        m.brokeWord = m.brokeWord || !BreaksAnywhere(g.c);
         breakAt = i;
       }
       size_t next = *breakAt;
@@ -219,9 +221,12 @@ TextLayout TextGenerator::Generate(Font& font, std::string_view text, const Text
   int size = settings.fontSize;
   Measured m;
   if (settings.bestFit && rect.w > 0 && rect.h > 0) {
-    // The largest size in [min, max] whose block fits the rectangle; the smallest when none does.
+    // The largest size in [min, max] whose block fits the rectangle without breaking a word across lines; the
+    // smallest when none does.
     int lo = std::max(1, settings.minSize), hi = std::max(lo, settings.maxSize);
-    auto fits = [&](const Measured& t) { return t.height <= rect.h + 0.01f && (wrap || t.width <= rect.w + 0.01f); };
+    auto fits = [&](const Measured& t) {
+      return t.height <= rect.h + 0.01f && (wrap || t.width <= rect.w + 0.01f) && !t.brokeWord;
+    };
     size = lo;
     m = Measure(font, Resized(parsed, settings.fontSize, lo), maxWidth, settings.lineSpacing, lo);
     while (lo < hi) {

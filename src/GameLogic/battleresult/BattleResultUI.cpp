@@ -203,6 +203,12 @@ void BattleResultUI::FillStageText(const net::CSFinLevelRes& resData, const ResD
       m_textStage->SetText(chapter.Name);
       break;
     default: {
+      // A mode's own closed chapter (the custom boss, the element towers, the cellar's boss) is named, as a mode's
+      // single level above: its number only keeps it apart from the road's chapters.
+      if (chapter.IsLocked != 0) {
+        m_textStage->SetText(chapter.Name);
+        break;
+      }
       const std::string difficulty =
           chapter.ChapterType == kNormal ? UICommonCfg::GetLevelDifficultName(chapter.Difficult) : std::string();
       m_textStage->SetText(G::R(TextDefine::LabelId21180066, difficulty, chapter.ChapterNum, level.Sort));

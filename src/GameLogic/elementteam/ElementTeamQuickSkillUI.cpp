@@ -65,7 +65,8 @@ void ElementTeamQuickSkillUI::Init(uint32_t gid, int32_t, const std::vector<int3
     BattleSys::Instance().SetIsPause(true);
   }
   m_gid = gid;
-  m_textStart->SetText(G::R(TextDefine::ID_LABEL_XY_PROGRESS, BattleSys::Instance().GetCurProcess()));
+  // The floor ahead: before the first wave the battle counts none yet.
+  m_textStart->SetText(G::R(TextDefine::ID_LABEL_XY_PROGRESS, std::max(BattleSys::Instance().GetCurProcess(), 1)));
   const int32_t ladder =
       ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::XyRandSkillLadderPriceID));
   const ResDef::LadderPriceConfig* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(ladder, cnt + 1);

@@ -8,6 +8,8 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -127,8 +129,7 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
       break;
     case EventType::WX_DUNGEON_EVENT_TYPE_BOSS:
       m_textName->SetText("BOSS");
-      // The boss is fought elsewhere: its card answers nothing.
-      if (exploring && CardCellarInfo().BossState() != 2) m_clickEvent = [] {};
+      if (exploring && CardCellarInfo().BossState() != 2) m_clickEvent = [] { OnBossClickHandle(); };
       break;
     case EventType::WX_DUNGEON_EVENT_TYPE_BUFF:
     case EventType::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF:
@@ -182,6 +183,21 @@ void FiveElemCellarCardItem::OnOpenClickHandle() {
     return;
   }
   if (!m_isOpen) FiveElementCellarNetMgr::Instance().FiveElemExploreReq(m_index);
+}
+
+// The floor's guardian is fought in the level of the cellar's boss chapter, for the explore items a fight costs;
+// the server checks the floor, the items and the fights left, and pays the boss's rewards for a win.
+void FiveElemCellarCardItem::OnBossClickHandle() {
+  FiveElemCellarConfigMgr& params = FiveElemCellarConfigMgr::Instance();
+  const int32_t cost = params.GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_CHALLENGE_ITEM_COST);
+  if (CardCellarInfo().HeZuiChuCount() < cost) {
+    UIManager::ShowTipMsg(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_EMPTY);
+    return;
+  }
+  const int32_t chapter = params.GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_CHAPTER_ID);
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfgByChapterID(chapter);
+  if (level == nullptr) return;
+  LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(level->LevelID), 1);
 }
 
 void FiveElemCellarCardItem::ShowContent(bool isShow) {

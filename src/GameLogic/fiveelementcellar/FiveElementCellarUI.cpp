@@ -181,7 +181,8 @@ void FiveElementCellarUI::SetAward() {
   for (size_t i = 0; i < awards.size(); ++i) {
     RewardItemEx* icon = m_awardItems[i];
     icon->gameObject()->SetActive(true);
-    icon->gameObject()->GetTransform().SetLocalScale({kAwardScale, kAwardScale, 0});
+    // Flat in x and y only: a scale of nothing in depth would leave the icon without a hit area.
+    icon->gameObject()->GetTransform().SetLocalScale({kAwardScale, kAwardScale, 1});
     icon->InitItem(&awards[i], false);
     icon->ActiveNum(false);
     icon->EnableDefaultAni(false);

@@ -356,7 +356,7 @@ void GrottoGridItem::OnTweenUpdate(float value) {
   if (value >= 1) firstMid = true;
   const float v = std::fabs(value);
   const float s = firstMid ? 1 + kFlyGrow * (2 - v) : 1 + kFlyGrow * v;
-  m_imgitemicon->GetNode().GetTransform().SetLocalScale({s, s, 0});
+  m_imgitemicon->GetNode().GetTransform().SetLocalScale({s, s, 1});
 }
 
 void GrottoGridItem::OnTweenDone() {

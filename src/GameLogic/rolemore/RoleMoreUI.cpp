@@ -1,6 +1,7 @@
 #include "GameLogic/rolemore/RoleMoreUI.h"
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/bindaccount/BindAccountActUI.h"
@@ -33,6 +34,7 @@
 #include "GameLogic/hell/HellTrial.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/xianyuan/XianYuanDataMgr.h"
 #include "GameProto/res/Activity.h"
@@ -73,59 +75,62 @@ constexpr auto kElementTowerTitle = static_cast<TextDefine>(98000);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
-    {TextDefine::ID_LABEL_SUMMON_TITLE,
+    {TextDefine::ID_LABEL_SUMMON_TITLE, "icon_tiger",
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_BASE_INFO); }},
-    {TextDefine::ID_LABEL_SUMMON__FAIRY_FURNACE,
+    {TextDefine::ID_LABEL_SUMMON__FAIRY_FURNACE, "icon_fire",
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_FAIRT_FURNACE); }},
-    {TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT, [] { IEquipUI_Event::ShowWakeUpUI.Send(); }},
-    {TextDefine::ID_LABEL_EQUIP_TIANFU, [] { ITianFuUI_Event::ShowTianFuUI.Send(); }},
-    {TextDefine::ID_LABEL_TIANGONG_TITLE, [] { ITianGongUI_Event::ShowTianGongUI.Send(); }},
-    {TextDefine::ID_LABEL_JINGMAI_TITLE, [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
-    {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
-    {kSealWindowTitle, [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
-    {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
-    {kStorePrivilegeTitle, [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
+    {TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT, "icon_robe", [] { IEquipUI_Event::ShowWakeUpUI.Send(); }},
+    {TextDefine::ID_LABEL_EQUIP_TIANFU, "icon_star", [] { ITianFuUI_Event::ShowTianFuUI.Send(); }},
+    {TextDefine::ID_LABEL_TIANGONG_TITLE, "icon_tg_thunder", [] { ITianGongUI_Event::ShowTianGongUI.Send(); }},
+    {TextDefine::ID_LABEL_JINGMAI_TITLE, "icon_lotus", [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
+    {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, "icon_wxl_jin",
+     [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
+    {kSealWindowTitle, "icon_seal_sky", [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
+    {TextDefine::ID_LABEL_SPIRIT_INFO, "icon_spirit_fox", [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
+    {kStorePrivilegeTitle, "icon_crown", [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
     // The collection events without a sender of their own; the sweep of the level chosen on the chapter page.
-    {kSocialTasksTitle, [] { FBActUI::Show(); }},
-    {kBindAccountTitle, [] { BindAccountActUI::Show(); }},
-    {kCaveTreasureTitle, [] { IDongFuXunBaoUI_Event::ShowDongFuXunBaoUI.Send(); }},
-    {TextDefine::ID_LABEL_SAODANG_TITLE, [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
+    {kSocialTasksTitle, "home/icons/icon_task", [] { FBActUI::Show(); }},
+    {kBindAccountTitle, "icon_key", [] { BindAccountActUI::Show(); }},
+    {kCaveTreasureTitle, "icon_chest", [] { IDongFuXunBaoUI_Event::ShowDongFuXunBaoUI.Send(); }},
+    {TextDefine::ID_LABEL_SAODANG_TITLE, "icon_sword2", [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
     // The drawn-items window has no sender of its own: it shows the last choose-your-pool draw.
-    {kDiyTreasuryLastDrawTitle,
+    {kDiyTreasuryLastDrawTitle, "icon_box_jade",
      [] { IDiyTreasuryUI_Event::ShowDiyTreasuryGetAwardUI.Send(TimeLuckDataMgr::Instance().GetAwardList()); }},
     // The board events without an entry of their own: the totem challenge and the two editions of snatch treasure.
-    {TextDefine::ID_LABEL_PPTT_TEXT_08, [] { IPPTuTengUI_Event::ShowPPTuTengUI.Send(); }},
-    {kSnatchChargeTitle, [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327); }},
-    {kSnatchConsumeTitle, [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(328); }},
+    {TextDefine::ID_LABEL_PPTT_TEXT_08, "icon_token", [] { IPPTuTengUI_Event::ShowPPTuTengUI.Send(); }},
+    {kSnatchChargeTitle, "icon_ingot", [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327); }},
+    {kSnatchConsumeTitle, "icon_moneybag", [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(328); }},
     // The VIP service and the store-review reward, which no screen opens.
-    {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
-    {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
+    {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, "home/icons/icon_svip", [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
+    {kStoreReviewTitle, "home/icons/icon_review", [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
     // The custom boss and the five-element cellar, which no screen opens.
-    {kCustomBossTitle, [] { ICustomBossUI_Event::ShowCustomBossUI.Send(); }},
-    {kCellarTitle, [] { IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send(); }},
+    {kCustomBossTitle, "icon_dragon", [] { ICustomBossUI_Event::ShowCustomBossUI.Send(); }},
+    {kCellarTitle, "icon_wxl_tu", [] { IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send(); }},
     // The grotto bag, which no screen of the grotto opens.
-    {kGrottoBagTitle, [] { MysticalGrottoPackUI::Show(); }},
+    {kGrottoBagTitle, "icon_box_iron", [] { MysticalGrottoPackUI::Show(); }},
     // Sharing and the phone-binding reward, which no screen opens either.
-    {kShareActivityTitle, [] { IWelfareUI_Event::ShowShareActivityUI.Send(); }},
-    {kMobileBindTitle, [] { IMobileBindAwardUI_Event::OnShowMobileBindAwardUI.Send(); }},
-    {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
+    {kShareActivityTitle, "home/icons/icon_share", [] { IWelfareUI_Event::ShowShareActivityUI.Send(); }},
+    {kMobileBindTitle, "icon_medal", [] { IMobileBindAwardUI_Event::OnShowMobileBindAwardUI.Send(); }},
+    {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, "icon_diamond",
+     [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_RETURN_DIAMOND_ACT));
      }},
     // The ranked boss challenge has no screen of its own: it opens on the role's own boss while it runs.
-    {kRankedBossTitle,
+    {kRankedBossTitle, "icon_trophy",
      [] { IXianYuanMainUI_Event::ShowXianYuanUI.Send(XianYuanDataMgr::Instance().XianYuanData().XianYuanID); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN));
      }},
     // The secret realm, which no screen opens.
-    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
+    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, "icon_mountain",
+     [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
     // Today's element tower, which no screen starts.
-    {kElementTowerTitle, [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
+    {kElementTowerTitle, "icon_shield", [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
     // The hell trial, the one way into a hell level.
-    {kHellTrialTitle, [] { HellTrial::Enter(); }},
+    {kHellTrialTitle, "icon_flame", [] { HellTrial::Enter(); }},
 };
 
 }  // namespace
@@ -134,11 +139,15 @@ std::span<const RoleMoreUI::Entry> RoleMoreUI::Entries() { return kEntries; }
 
 void RoleMoreUI::Show() { UISys::Mgr().ShowWindowAsync<RoleMoreUI>(); }
 
-void RoleMoreUI::MoreItem::ScriptGenerator() { Bind(m_textName, "m_textName"); }
+void RoleMoreUI::MoreItem::ScriptGenerator() {
+  Bind(m_textName, "m_textName");
+  Bind(m_imgIcon, "m_imgIcon");
+}
 
 void RoleMoreUI::MoreItem::Init(const Entry& entry) {
   m_entry = &entry;
   m_textName->SetText(G::R(entry.name));
+  UICommonCfg::SetSprite(*m_imgIcon, entry.icon);
 }
 
 void RoleMoreUI::ScriptGenerator() {

@@ -11,8 +11,9 @@
 #include "GameLogic/ui/UIWindow.h"
 
 namespace engine::ui {
+class Image;
 class Text;
-}
+}  // namespace engine::ui
 namespace ResDef {
 enum class TextDefine : int32_t;
 }
@@ -25,6 +26,7 @@ class RoleMoreUI : public UIWindow {
 
   struct Entry {
     ResDef::TextDefine name;
+    const char* icon;  // the line's own sprite
     void (*open)();
     // Null for a line always shown; otherwise the line shows while this answers true.
     bool (*shown)() = nullptr;
@@ -42,6 +44,7 @@ class RoleMoreUI : public UIWindow {
    private:
     const Entry* m_entry = nullptr;
     engine::ui::Text* m_textName = nullptr;
+    engine::ui::Image* m_imgIcon = nullptr;
   };
 
   ModalType GetModalType() const override { return ModalType::NormalHaveClose; }

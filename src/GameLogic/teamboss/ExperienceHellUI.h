@@ -33,6 +33,11 @@ class ExperienceHellUI : public UIWindow {
   static constexpr const char* kName = "ExperienceHellUI";
 
   bool IsFixedUI() const override { return true; }
+  // The back key does what the close button does (a team is asked first whether to leave it).
+  bool CloseTopPart() override {
+    OnClickCloseBtn();
+    return true;
+  }
   // Opens the window, or brings it up again, on the team-boss level's chapter.
   static void Show(uint32_t levelId);
   void InitUI(uint32_t levelId);

@@ -44,6 +44,16 @@ TEST_F(UiTest, RaycastsStopAtNearlyClearImagesAndPassThroughWhereAsked) {
   }
 }
 
+// A graphic scaled to nothing on an axis, as a flat scale (x, y, 0) makes it, takes no hits: it used to take every
+// point as its origin, over whatever lay under it.
+TEST_F(UiTest, AGraphicFlattenedInDepthIsNotHitEverywhere) {
+  auto& back = MakeImage("back", nullptr, {600, 600});
+  auto& icon = MakeImage("icon", nullptr, {50, 50});
+  icon.GetNode().GetTransform().SetLocalScale({0.75f, 0.75f, 0});
+  const Vec2 far = Screen({200, 200});
+  EXPECT_EQ(EventSystem::Current().Raycast({far.x, UiScreen::Size().y - far.y}), &back);
+}
+
 // A raycast works the canvas's graphics out again only when something that decides a hit changed since the last
 // one: each change here comes between two raycasts with no frame, draw or layout between them.
 TEST_F(UiTest, RaycastsSeeEveryChangeOfTheTreeSinceTheLastOne) {

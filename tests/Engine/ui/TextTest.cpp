@@ -87,6 +87,17 @@ TEST_F(UiTest, BestFitPicksTheLargestSizeThatFits) {
   EXPECT_EQ(text.Layout().fontSize, 8);  // nothing fits: the minimum
 }
 
+// A wrapped label shrinks until its words fit whole: at 28 "aaaaaaaaaa" would fit the height only broken in two.
+TEST_F(UiTest, BestFitBreaksNoWordAcrossLines) {
+  auto& text = Make("label", nullptr, {100, 100}).AddComponent<Text>();
+  text.SetText("aaaaaaaaaa bb");
+  text.SetHorizontalOverflow(TextSettings::Wrap::Wrap);
+  text.SetBestFit(true, 8, 40);
+  EXPECT_EQ(text.Layout().fontSize, 20);  // ten letters of 10 fill the line; "bb" goes below
+  text.SetText(std::string(30, 'a'));
+  EXPECT_EQ(text.Layout().fontSize, 8) << "a word that never fits whole takes the minimum";
+}
+
 TEST_F(UiTest, AlignmentPlacesLinesInTheRectangle) {
   auto& text = Make("label", nullptr, {200, 100}).AddComponent<Text>();
   text.SetFontSize(20);

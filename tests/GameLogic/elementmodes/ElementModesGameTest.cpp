@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/customboss/CustomBossAwardUI.h"
@@ -36,6 +40,7 @@ constexpr uint32_t kVeteranUin = 10001;
 constexpr int32_t kWorld = 1;
 constexpr int32_t kPortal = 4;
 constexpr int32_t kBooty = 3;
+constexpr int32_t kBoss = 1;
 
 bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 
@@ -75,6 +80,36 @@ void TapCard(Game& game, size_t index) {
   engine::Node* button = window->Cards()[index]->gameObject()->FindByName("m_btnClick");
   ASSERT_NE(button, nullptr);
   game.TapNode(*button);
+}
+
+// The cellar opened from the "More" list, with the preview of its floor's eight cards.
+void OpenCellar(Game& game) {
+  OpenFromMore(game, "Five-element cellar");
+  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+}
+
+// Every line of the role page's "More" list has its own icon, and its label breaks no word across lines.
+TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  RoleMoreUI::Show();
+  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.Screenshot("rolemore-game-list");
+  std::set<const void*> sprites;
+  for (RoleMoreUI::MoreItem* item : UISys::Mgr().GetWindow<RoleMoreUI>()->Items()) {
+    const std::string label = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
+    const auto* icon = item->gameObject()->FindByName("m_imgIcon")->GetComponent<engine::ui::Image>();
+    ASSERT_NE(icon->GetSprite(), nullptr) << label;
+    EXPECT_TRUE(sprites.insert(icon->GetSprite().get()).second) << label << ": an icon another line has";
+    const engine::ui::TextLayout& layout =
+        item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->Layout();
+    for (size_t l = 0; l + 1 < layout.lines.size(); ++l) {
+      const size_t end = layout.lines[l].firstGlyph + layout.lines[l].glyphCount;
+      const bool atSpace = (end > 0 && layout.glyphs[end - 1].c == U' ') || layout.glyphs[end].c == U' ';
+      EXPECT_TRUE(atSpace) << label << " breaks a word after line " << l;
+    }
+  }
 }
 
 TEST_F(GameTest, TheCustomBossRewardsListUnclaimedFirstAndClaimAllTakesWhatTodaysBestReached) {
@@ -126,9 +161,7 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
 
 TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 2}; });
-  OpenFromMore(game, "Five-element cellar");
-  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
-  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+  OpenCellar(game);
   game.Step(20);
   game.Screenshot("cellar-game-preview");
 
@@ -162,6 +195,55 @@ TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal)
   EXPECT_EQ(game.Text("FiveElementCellarUI/m_rectContainer/m_textTitle"), "Cellar floor 2");
   game.Step(20);
   game.Screenshot("cellar-game-next-floor");
+}
+
+// The boss card, once turned, starts the fight of the floor's guardian for an explore item; the server re-runs the
+// won battle and pays the boss's rewards, and the boss stands no more. The window's close button closes it.
+TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRewards) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
+  OpenCellar(game);
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.Tap("FiveElementCellarUI/m_rectContainer/BottomNode/m_btnFight");
+  game.WaitForServer([&info] { return info.IsStartExplore(); }, "the floor's exploration");
+  game.WaitFor([&info] { return !info.IsPlayingShuffleAnim(); }, "the shuffle");
+  const size_t boss = CardOfKind(StoredCellarOf(game), kBoss);
+  TapCard(game, boss);
+  game.WaitForServer([&info] { return info.BossState() == 1 && info.HeZuiChuCount() == 2; }, "the boss turned");
+  game.WaitFor([boss] { return !UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[boss]->IsFlipping(); },
+               "the boss's flip");
+
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  TapCard(game, boss);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the guardian's battle");
+  EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8721u);
+  EXPECT_EQ(StoredCellarOf(game).items, 1) << "the fight's explore item";
+  game.Step(120);
+  game.Screenshot("cellar-game-boss-battle");
+  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the guardian's fall and the re-run battle's result");
+  game.Step(90);  // the rewards show after the title
+  game.Screenshot("cellar-game-boss-result");
+  EXPECT_EQ(UISys::Mgr()
+                .GetWindow<BattleResultUI>()
+                ->gameObject()
+                ->FindByName("m_textStage")
+                ->GetComponent<engine::ui::Text>()
+                ->GetText(),
+            "Five-element cellar")
+      << "the mode's name, not its chapter's number";
+  EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
+  game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 30; }, "the boss's diamonds");
+  game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
+}
+
+TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
+  OpenCellar(game);
+  game.Step(20);
+  const engine::Node* hit = game.HitAt("FiveElementCellarUI/m_rectContainer/m_btnBack");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Name(), "m_btnBack") << "the boss rewards' icons lie over nothing but themselves";
+  game.Tap("FiveElementCellarUI/m_rectContainer/m_btnBack");
+  game.WaitFor([] { return !Open<FiveElementCellarUI>(); }, "the cellar closed");
 }
 
 TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "../endless/PveGameSteps.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
@@ -47,6 +49,17 @@ size_t ShownRows(const HellLevelLearnSkillUI& window) {
   const auto& rows = window.SkillItems();
   return static_cast<size_t>(std::count_if(
       rows.begin(), rows.end(), [](const PauseUISkillItem* row) { return row->gameObject()->ActiveSelf(); }));
+}
+
+// Each shown row names a skill that can be taken: no reward or supply, whose name would read "Empty", and no
+// template text left over.
+void ExpectNamedSkills(const HellLevelLearnSkillUI& window) {
+  for (const PauseUISkillItem* row : window.SkillItems()) {
+    if (!row->gameObject()->ActiveSelf()) continue;
+    const std::string name = row->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
+    EXPECT_NE(name, "Empty");
+    EXPECT_NE(name, "Skill");
+  }
 }
 
 TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
@@ -87,6 +100,7 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   EXPECT_FALSE(hud->MiJingPage()->gameObject()->ActiveSelf());
   EXPECT_FALSE(hud->gameObject()->FindByName("m_goHeroLv")->ActiveSelf()) << "a hell level shows no hero level";
   game.Screenshot("hell-game-offer");
+  ExpectNamedSkills(*window);
 
   // A re-roll: confirmed, paid on the server at the first step, a new offer with the countdown going on.
   const int32_t left = window->LeftTime();
@@ -103,6 +117,7 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   const std::vector<int32_t> rolled = HellLevelDataMgr::Instance().PendingOffer()->SkillList;
   EXPECT_EQ(ShownRows(*window), rolled.size());
   game.Screenshot("hell-game-rerolled");
+  ExpectNamedSkills(*window);
 
   // Start: the offer is the player's in the battle, which goes on.
   game.Tap("HellLevelLearnSkillUI/m_btnStart");

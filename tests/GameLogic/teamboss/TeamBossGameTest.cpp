@@ -10,7 +10,9 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Selectable.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/platform/SDKCallback.h"
 #include "GameLogic/team/TeamInviteInfoUI.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/teamboss/ExperienceHellUI.h"
@@ -63,6 +65,16 @@ TEST_F(GameTest, TheTeamBossChaptersSelectTheThirdLevelAndAskBeforeAFightAlone) 
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the team-boss battle");
   EXPECT_FALSE(Open<ExperienceHellTipsUI>());
   EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastSelectHellLevelID, kWarlordsFirst + 2);
+}
+
+// The back key closes the chapter window as its close button does; it does not ask whether to leave the game.
+TEST_F(GameTest, TheBackKeyClosesTheTeamBossChapters) {
+  LoginWithTwoWarlordsWon(game);
+  OpenChapters(game);
+  SDKCallback::OnBackBtnClick();
+  game.WaitFor([] { return !Open<ExperienceHellUI>(); }, "the chapters closed");
+  game.Step(5);
+  EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
 }
 
 TEST_F(GameTest, ATeamBossInvitationShowsItsOutlineAndAcceptingClosesTheList) {

@@ -16,10 +16,12 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/platform/SDKCallback.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
@@ -136,6 +138,20 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   EXPECT_FALSE(UISys::Mgr().GetWindow<WuGuanBattleResultUI>()->IsWin());
   game.WaitForServer([] { return WuGuanDataMgr::Instance().TotalWuGuanBattleCnt == 1; }, "the battle counted");
   EXPECT_EQ(WuGuanDataMgr::Instance().MyTodayBattleCnt(), 2);
+
+  // "Tap anywhere to leave" holds on the panels too: a press on the title, the figures or the rewards' frame reaches
+  // the background that closes the window.
+  for (const char* panel : {"WuGuanBattleResultUI/title", "WuGuanBattleResultUI/info",
+                            "WuGuanBattleResultUI/m_rectRewardNode/rewardTitle"}) {
+    engine::Node* hit = game.HitAt(panel);
+    ASSERT_NE(hit, nullptr) << panel;
+    EXPECT_EQ(hit->Name(), "ModalSprite") << panel;
+  }
+  // The back key does what a tap does.
+  SDKCallback::OnBackBtnClick();
+  game.WaitFor([] { return !Open<WuGuanBattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
+  game.Step(5);
+  EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
 }
 
 TEST_F(GameTest, TheLineUpEditorRefusesLockedPlacedAndWrongUnitsAndASaveWithNoChangeLeft) {

@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/PvpMatch.h"
+#include "GameProto/net/Rank.h"
 #include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
@@ -176,6 +178,24 @@ TEST_F(SideRequestHandlersTest, AnUnfinishedLevelIsReportedEnteredAgainAndGivenU
   Send(net::CSFinLevelReq{.BattleGID = enter.BattleGID});
   EXPECT_NE(Last<net::CSFinLevelRes>().Result.Ret, 0) << "the battle given up is over";
   EXPECT_EQ(Role().gold, gold);
+}
+
+}  // namespace
+
+namespace {
+
+// The world boss's board carries a damage as the result does, in record units of 10 and the rest, so that the
+// client reads the board's 4,605 as 4,605 and not ten times over.
+TEST_F(SideRequestHandlersTest, TheWorldBossBoardSplitsTheDamageInRecordUnitsAsTheResultDoes) {
+  Change([](StoredRole& role) { role.worldBoss.totalDamage = 4605; });
+  Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS),
+                               .TopCnt = 20});
+  const auto res = Last<net::CSGetPlayerRankRes>();
+  EXPECT_EQ(res.SelfData.SpecParam, (std::vector<int32_t>{460, 5}));
+  for (const net::CSPlayerRankData& row : res.RankList) EXPECT_EQ(row.SpecParam.size(), 2u);
+  Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_LEVEL),
+                               .TopCnt = 20});
+  EXPECT_EQ(Last<net::CSGetPlayerRankRes>().SelfData.SpecParam.size(), 1u) << "other boards keep their one value";
 }
 
 }  // namespace

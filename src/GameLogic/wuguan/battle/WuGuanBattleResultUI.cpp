@@ -59,9 +59,11 @@ void WuGuanBattleResultUI::BindMemberProperty() {
 void WuGuanBattleResultUI::OnCreate() {
   BattleResultWindow::OnCreate();
   SilenceMusic();
-  // A press on the rewards is taken there, so that dragging them does not close the window.
-  m_scrollReward->GetOrAddComponent<engine::ui::EventTrigger>().Add(engine::ui::EventType::PointerDown,
-                                                                    {this, [](engine::ui::PointerEventData&) {}});
+  // A press on the rewards is taken there, so that dragging them does not close the window; a tap there closes it
+  // as a tap anywhere else does.
+  auto& trigger = m_scrollReward->GetOrAddComponent<engine::ui::EventTrigger>();
+  trigger.Add(engine::ui::EventType::PointerDown, {this, [](engine::ui::PointerEventData&) {}});
+  trigger.Add(engine::ui::EventType::PointerClick, {this, [this](engine::ui::PointerEventData&) { Close(); }});
 }
 
 void WuGuanBattleResultUI::InitUI(const net::CSFinLevelRes& resData) {

@@ -30,6 +30,11 @@ class WuGuanBattleResultUI : public BattleResultWindow {
   bool IsSpecialAlphaUI() const override { return true; }
   bool IsFixedUI() const override { return true; }
   ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
+  // The back key does what a tap does: the window goes and the ended battle is left.
+  bool CloseTopPart() override {
+    Close();
+    return true;
+  }
 
   void InitUI(const net::CSFinLevelRes& resData);
   void OnClickShtjBtn();
