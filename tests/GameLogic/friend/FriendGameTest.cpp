@@ -1,14 +1,17 @@
 // Friends over loopback as the veteran meets them, by taps: the home friend button opens the friend window on the
-// sample friends, the waiting stamina is collected and an application accepted.
+// sample friends, the waiting stamina is collected and an application accepted. A brand-new role has friends too.
 
 #include <gtest/gtest.h>
 
 #include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PlayerDetailUI.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame::testing {
@@ -48,6 +51,26 @@ TEST_F(GameTest, TheVeteranCollectsStaminaAndAcceptsAFriendByTaps) {
   game.TapText("Accept");
   game.WaitFor([&] { return friends.IsFriend(kCloudWalker); }, "the new friend");
   EXPECT_TRUE(friends.GetFriendData(FriendUITabType::ApplyList).empty());
+}
+
+// A brand-new role has friends from the start: the home shows its button once the story is skipped, and another
+// player's detail asks him to be a friend.
+TEST_F(GameTest, ANewRoleFindsTheFriendButtonAtHomeAndAsksAPlayerToBeAFriend) {
+  game.Start();
+  game.LoginAs("befriender", "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
+  game.Step(60);
+  OpenADetailFromTheLevelBoard(game, "Iron Willow");
+  game.Tap("PlayerDetailUI/BtnNode/m_rectBtnRoot/m_btnAddFriend");
+  game.WaitFor([] { return TipShows("Friend request sent."); }, "the application tip");
+  game.Screenshot("friend-game-new-role-asks");
+  game.Tap("PlayerDetailUI/title/m_btnClose");
+  game.Tap("PlayerRankUI/m_btnClose");
+  game.Step(10);
+  game.TapText("Friends");  // the home friend button
+  game.WaitFor([] { return UISys::Mgr().GetWindow<FriendUI>() != nullptr; }, "the friend window");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Two players on one server, each with a client of its own, by taps: the veteran speaks on the world channel and
-// Mira, a player of her own account in the second client, hears him and opens his detail from his message, which
-// shows the veteran's own name, number, level and fighting value, and asks to be his friend from there; the veteran
-// finds her by name and accepts, and both are then each other's friends.
+// Mira, a brand-new player who makes her role in the second client, hears him and opens his detail from his message,
+// which shows the veteran's own name, number, level and fighting value, and asks to be his friend from there; the
+// veteran finds her by name and accepts, and both are then each other's friends.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "Engine/scene/Node.h"
@@ -13,6 +14,7 @@
 #include "GameLogic/chat/ChatSys.h"
 #include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
@@ -20,8 +22,8 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
+#include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
-#include "devserver/SampleData.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -83,17 +85,22 @@ engine::Node* InRowOf(const char* window, const std::string& text, const char* n
 
 TEST_F(GameTest, TwoPlayersOnOneServerChatBefriendAndSeeEachOthersDetail) {
   game.Start();
-  // Mira has played a while: lower than the veteran, without his worn gear.
-  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) {
-    role.level = 24;
-    role.equips.clear();
-  });
-  const uint64_t miraId = mira.roleId;
   LoginVeteranByTaps(game);
 
-  // Mira plays on another device; the veteran speaks once she is in the game.
+  // Mira starts on another device with a role of her own, made there by taps; the veteran speaks once she is in the
+  // game.
+  const uint32_t miraUin = game.Server().Accounts().Authenticate(SecondPlayer::kAccount, SecondPlayer::kPassword)->uin;
   game.StartSecondClient(kSecondPlayer);
-  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  uint64_t miraId = 0;
+  game.WaitForServer(
+      [&] {
+        std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(miraUin, 1);
+        if (role && role->name == "Mira") miraId = role->roleId;
+        return miraId != 0 || !game.SecondClientRunning();
+      },
+      "Mira's new role");
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, {.uin = miraUin, .roleId = miraId}))
+      << "the second player's test ended early";
   game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.WaitForText("ChatUI/m_rectContainer/m_textChannelName", "World chat");
   game.Type(kChatInput, kGreeting);
@@ -134,7 +141,10 @@ TEST_F(GameTest, TwoPlayersOnOneServerChatBefriendAndSeeEachOthersDetail) {
 TEST_F(GameTest, TheSecondPlayerHearsTheVeteranAndBefriendsHim) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   game.Start();
-  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  game.LoginAs(SecondPlayer::kAccount, SecondPlayer::kPassword, "Loopback", "Mira");
+  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
   game.WaitForServer(HeardTheVeteran, "the veteran's world message");
   game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.WaitFor([] { return InRowOf("ChatUI", kGreeting, "m_tfHead") != nullptr; }, "his message in the chat window");

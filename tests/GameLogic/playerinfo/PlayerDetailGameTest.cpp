@@ -8,12 +8,11 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/chat/ChatSys.h"
 #include "GameLogic/core/GameEvent.h"
-#include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/playerinfo/PlayerDetailUI.h"
-#include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/DevServer.h"
 
@@ -28,12 +27,7 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
-  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
-  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
-  game.Step(10);
-  game.TapText("Iron Willow");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PlayerDetailUI>(); }, "the player detail");
-  game.Step(20);
+  OpenADetailFromTheLevelBoard(game, "Iron Willow");
   ASSERT_NE(ChatSys::Instance().GetOtherPlayerData(), nullptr);
   EXPECT_EQ(ChatSys::Instance().GetOtherPlayerData()->roleName, "Iron Willow");
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Iron Willow");

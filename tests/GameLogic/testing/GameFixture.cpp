@@ -668,10 +668,15 @@ void Game::StartSecondClient(const std::string& testName) {
   const fs::path folder = m_folder / "second-client";
   fs::create_directories(folder);
   std::vector<std::string> environment;
+  // The second client runs its one named test whole: a shard of the first test's run would pick none of it.
+  const auto kept = [](std::string_view line) {
+    for (std::string_view name : {kFolderVariable, kServerVariable, "GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS"}) {
+      if (line.starts_with(std::string(name) + "=")) return false;
+    }
+    return true;
+  };
   for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string_view line = *variable;
-    if (!line.starts_with(std::string(kFolderVariable) + "=") && !line.starts_with(std::string(kServerVariable) + "="))
-      environment.emplace_back(line);
+    if (kept(*variable)) environment.emplace_back(*variable);
   }
   environment.push_back(std::string(kFolderVariable) + "=" + folder.string());
   environment.push_back(std::string(kServerVariable) + "=" + m_server->Http().BaseUrl());

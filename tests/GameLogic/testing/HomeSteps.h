@@ -1,6 +1,7 @@
 #pragma once
 
-// Steps that many game tests share: the veteran logged in by taps and waiting at home, the second player of a test
+// Steps that many game tests share: the veteran logged in by taps and waiting at home, a sample player's detail
+// opened from the level board, the second player of a test
 // where two clients meet, an icon of the home screen tapped once it shows, and the server's stored record of the
 // logged-in role.
 
@@ -12,9 +13,13 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PlayerDetailUI.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/AccountStore.h"
@@ -23,6 +28,16 @@
 #include "devserver/SampleData.h"
 
 namespace LumoGame::testing {
+
+// Opens the level board and, from the row of the sample player `name`, that player's detail.
+inline void OpenADetailFromTheLevelBoard(Game& game, const char* name) {
+  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  game.Step(10);
+  game.TapText(name);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PlayerDetailUI>(); }, "the player detail");
+  game.Step(20);
+}
 
 // Logs the started client in on an account whose role has played already, as a player does, and waits at home.
 inline void LoginByTaps(Game& game, const std::string& account, const std::string& password) {

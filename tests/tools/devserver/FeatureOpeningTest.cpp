@@ -29,6 +29,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
   EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
             Sorted({3, 4, 5, 6, 7, 105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218, 219, 223, 225, 228, 230, 231,
                     308, 310, 311, 358, 601, 604,
+                    // friends, from the start
+                    106,
                     // welfare
                     305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399, 334, 368, 337, 331, 367,
                     // companions
@@ -68,6 +70,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
   EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
             Sorted({2, 3, 4, 5, 6, 7, 105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218, 219, 223, 225, 228, 230,
                     231, 308, 310, 311, 358, 382, 383, 601, 604,
+                    // friends
+                    106,
                     // welfare
                     305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399, 334, 368, 337, 331, 367,
                     // companions
