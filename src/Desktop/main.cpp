@@ -26,6 +26,8 @@
 #include "GameLogic/boot/DIrevStartup.h"
 #include "GameLogic/boot/GameMain.h"
 #include "GameLogic/boot/ReleaseUtil.h"
+#include "GameLogic/platform/voice/DesktopVoiceService.h"
+#include "GameLogic/platform/voice/VoiceCapture.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 
 namespace {
@@ -40,6 +42,7 @@ struct Options {
   std::string server;
   std::string dataDir;
   std::string packageDir;
+  std::string voiceInput;
 };
 
 // Headless runs without --frames stop after this many.
@@ -158,12 +161,19 @@ int main(int argc, char** argv) {
   app.add_option("--data", options.dataDir,
                  "The writable data folder, where updated content and saved settings are kept (default: the "
                  "user's XDG data folder, lumo)");
+  app.add_option("--voice-input", options.voiceInput,
+                 "A WAV file that voice messages record in place of a microphone (16-bit PCM, any rate)")
+      ->check(CLI::ExistingFile);
   app.add_option("--package", options.packageDir,
                  "The packaged files: the configuration Config.bytes, the start-up texts and the packaged content "
                  "(default: package beside the program's bin folder)");
   CLI11_PARSE(app, argc, argv);
   try {
     ConfigureBoot(options, std::filesystem::absolute(argv[0]).parent_path());
+    if (!options.voiceInput.empty()) {
+      LumoGame::DesktopVoiceService::Instance().SetCapture(
+          std::make_unique<LumoGame::FileVoiceCapture>(std::filesystem::absolute(options.voiceInput).string()));
+    }
     return Run(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lumo: %s\n", e.what());

@@ -36,4 +36,8 @@ void PopBack(std::string& text);
 
 bool IsCjk(char32_t c);
 
+// The text without the white space at either end: ASCII spaces, tabs and line ends, the no-break space and the
+// ideographic space. A name typed as spaces trims to nothing.
+std::string_view TrimSpaces(std::string_view text);
+
 }  // namespace lumo::utf8

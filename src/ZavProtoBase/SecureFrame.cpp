@@ -79,10 +79,11 @@ std::vector<uint8_t> BuildXor(std::span<const uint8_t> pkg, int16_t seq, uint32_
 
 namespace {
 
-// The package must bring a whole head of its kind and end inside the frame.
+// The package must bring a whole head of its kind and end inside the frame. Nothing is read past the frame's
+// length, which the caller has received whole: a frame of 13 to 15 bytes has no command yet.
 void CheckContent(const uint8_t* data, Opened& o) {
-  o.cmd = static_cast<uint16_t>(data[14] << 8 | data[15]);
   o.crc = ReadU32(data + 6);
+  if (o.frameLen >= 16) o.cmd = static_cast<uint16_t>(data[14] << 8 | data[15]);
   if (o.frameLen < 17 + 3) return;  // not even the package's length field is there
   const int64_t len = ReadU32(data + 16);
   const uint16_t pkgMagic = static_cast<uint16_t>(data[12] << 8 | data[13]);

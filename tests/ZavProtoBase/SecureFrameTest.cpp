@@ -103,6 +103,25 @@ TEST(SecureFrame, PackageLongerThanItsFrameNeverMatches) {
   EXPECT_EQ(o.computed, 0u);
 }
 
+TEST(SecureFrame, ShortFramesReadNothingPastTheirLength) {
+  // Each frame sits in a buffer of exactly its length, so that a read past it is a heap overflow.
+  std::vector<uint8_t> sent{0x32, 0x45, 0x00, 0x00, 0x00, 0x0f, 0x00, 0x1b, 0x5d, 0xc6, 0xf1, 0x2c, 0x1b, 0x00, 0xff};
+  auto o = SecureFrame::Open(sent.data(), 15, 1024, kKey, kXor);
+  EXPECT_EQ(o.outcome, SecureFrame::Outcome::CrcMismatch);
+  EXPECT_EQ(o.cmd, 0);
+  for (int16_t magic : {SecureFrame::kXxteaMagic, SecureFrame::kXorMagic}) {
+    for (int32_t len = SecureFrame::kMinFrame; len < 20; ++len) {
+      std::vector<uint8_t> frame(static_cast<size_t>(len), 0x5A);
+      PbWriteBuf w(frame.data(), len);
+      w.writeInt16(magic);
+      w.writeInt32(len);
+      const auto outcome = SecureFrame::Open(frame.data(), len, 1024, kKey, kXor).outcome;
+      EXPECT_TRUE(outcome == SecureFrame::Outcome::CrcMismatch || outcome == SecureFrame::Outcome::InvalidEncLength)
+          << magic << " " << len;
+    }
+  }
+}
+
 TEST(SecureFrame, FrameRecordsPackTwelveBytes) {
   CSSecPkgPartEx part;
   part.create();

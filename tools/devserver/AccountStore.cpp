@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Support/Utf8.h"
+#include "devserver/AccountDatabase.h"
 #include "devserver/CultivationStore.h"
 #include "devserver/ElementModesStore.h"
 #include "devserver/GodTreeHandlers.h"
@@ -19,6 +21,7 @@
 #include "devserver/RoadModeStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
+#include "devserver/ServerClock.h"
 #include "devserver/TeamModeStore.h"
 #include "devserver/TreasureStore.h"
 #include "devserver/WuGuanStore.h"
@@ -50,11 +53,6 @@ std::string Digest(const std::string& salt, const std::string& password) {
   std::string text = salt + ":" + password;
   EVP_Digest(text.data(), text.size(), out, &len, EVP_sha256(), nullptr);
   return Hex(out, len);
-}
-
-uint32_t Now() {
-  return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
 json FashionsJson(const StoredRole& r) {
@@ -653,57 +651,108 @@ StoredRole RoleFrom(const json& j) {
 AccountStore::AccountStore(std::filesystem::path dataFolder, std::string veteranPassword) {
   if (!dataFolder.empty()) {
     std::filesystem::create_directories(dataFolder);
-    file_ = dataFolder / "accounts.json";
+    db_ = std::make_unique<AccountDatabase>(dataFolder / "accounts.db");
+    Import(dataFolder / "accounts.json");
+    Load();
   }
-  Load();
   SeedVeteran(veteranPassword);
 }
 
-void AccountStore::Load() {
-  if (file_.empty() || !std::filesystem::exists(file_)) return;
-  std::ifstream in(file_);
-  json j = json::parse(in, nullptr, false);
-  if (!j.is_object()) return;
-  nextUin_ = j.value("nextUin", nextUin_);
-  nextRoleId_ = j.value("nextRoleId", nextRoleId_);
-  for (const auto& a : j.value("accounts", json::array())) {
-    StoredAccount account{a.value("uin", 0u),
-                          a.value("name", std::string()),
-                          a.value("salt", std::string()),
-                          a.value("digest", std::string()),
-                          {}};
-    for (const auto& r : a.value("roles", json::array())) account.roles.push_back(RoleFrom(r));
-    accounts_[account.uin] = std::move(account);
+AccountStore::~AccountStore() = default;
+
+namespace {
+
+std::string RoleContent(const StoredRole& r) { return WithCultivation(RoleJson(r), r.cultivation).dump(); }
+
+AccountRow RowOf(const StoredAccount& a, const std::map<uint32_t, StoredSession>& sessions) {
+  AccountRow row{a.uin, a.name, a.salt, a.digest, std::nullopt, {}};
+  if (auto session = sessions.find(a.uin); session != sessions.end()) {
+    row.authTime = session->second.authTime;
+    row.keyDigest = session->second.keyDigest;
   }
-  for (const auto& s : j.value("sessions", json::array())) {
-    sessions_[s.value("uin", 0u)] = {s.value("authTime", 0u), s.value("keyDigest", std::string())};
+  return row;
+}
+
+json ReadJsonFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw StoreError("the account file " + file.string() + " is a folder");
+  std::ifstream in(file, std::ios::binary);
+  try {
+    json j = json::parse(in);
+    if (!j.is_object()) throw StoreError("the account file " + file.string() + " holds no accounts object");
+    return j;
+  } catch (const json::exception& e) {
+    throw StoreError("the account file " + file.string() + " cannot be read: " + e.what());
   }
 }
 
-// Written whole and renamed, so a crash never leaves half a file.
-void AccountStore::Save() const {
-  if (file_.empty()) return;
-  json accounts = json::array();
-  for (const auto& [uin, a] : accounts_) {
-    json roles = json::array();
-    for (const auto& r : a.roles) roles.push_back(WithCultivation(RoleJson(r), r.cultivation));
-    accounts.push_back({{"uin", a.uin}, {"name", a.name}, {"salt", a.salt}, {"digest", a.digest}, {"roles", roles}});
-  }
-  json sessions = json::array();
-  for (const auto& [uin, session] : sessions_) {
-    sessions.push_back({{"uin", uin}, {"authTime", session.authTime}, {"keyDigest", session.keyDigest}});
-  }
-  json j = {{"nextUin", nextUin_}, {"nextRoleId", nextRoleId_}, {"accounts", accounts}, {"sessions", sessions}};
-  auto temporary = file_;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << j.dump(2) << "\n";
-    if (!out) return;  // the folder has gone (a test tearing down): the last whole file stays
-  }
+}  // namespace
+
+// The JSON file of older servers is copied into the database once, then renamed so that it is not read again.
+// Rows already there are kept: a copy cut short by a crash is simply made again.
+void AccountStore::Import(const std::filesystem::path& file) {
   std::error_code error;
-  std::filesystem::rename(temporary, file_, error);
-  if (error) std::filesystem::remove(temporary, error);
+  if (!std::filesystem::exists(file, error)) return;
+  const json j = ReadJsonFile(file);
+  try {
+    db_->Begin();
+    db_->PutCounter("nextUin", std::max<int64_t>(j.value("nextUin", nextUin_), db_->Counter("nextUin").value_or(0)));
+    db_->PutCounter("nextRoleId",
+                    std::max<int64_t>(j.value("nextRoleId", nextRoleId_), db_->Counter("nextRoleId").value_or(0)));
+    std::map<uint32_t, StoredSession> sessions;
+    for (const auto& s : j.value("sessions", json::array())) {
+      sessions[s.value("uin", 0u)] = {s.value("authTime", 0u), s.value("keyDigest", std::string())};
+    }
+    for (const auto& a : j.value("accounts", json::array())) {
+      StoredAccount account{a.value("uin", 0u),
+                            a.value("name", std::string()),
+                            a.value("salt", std::string()),
+                            a.value("digest", std::string()),
+                            {}};
+      db_->AddAccount(RowOf(account, sessions));
+      for (const auto& r : a.value("roles", json::array())) {
+        db_->PutRole({r.value("roleId", uint64_t{0}), account.uin, RoleContent(RoleFrom(r))}, true);
+      }
+    }
+  } catch (const json::exception& e) {
+    db_->Rollback();
+    throw StoreError("the account file " + file.string() + " cannot be read: " + e.what());
+  }
+  if (!db_->Commit()) throw StoreError("the account file " + file.string() + " could not be copied into the store");
+  auto imported = file;
+  imported += ".imported";
+  std::filesystem::rename(file, imported, error);
+}
+
+void AccountStore::Load() {
+  nextUin_ = static_cast<uint32_t>(db_->Counter("nextUin").value_or(nextUin_));
+  nextRoleId_ = static_cast<uint64_t>(db_->Counter("nextRoleId").value_or(static_cast<int64_t>(nextRoleId_)));
+  db_->EachAccount([this](const AccountRow& row) {
+    accounts_[row.uin] = {row.uin, row.name, row.salt, row.digest, {}};
+    if (row.authTime) sessions_[row.uin] = {*row.authTime, row.keyDigest};
+  });
+  db_->EachRole([this](const RoleRow& row) {
+    StoredAccount* account = Find(row.uin);
+    if (account == nullptr) return;
+    try {
+      account->roles.push_back(RoleFrom(json::parse(row.content)));
+    } catch (const json::exception& e) {
+      throw StoreError("the account store " + db_->File().string() + " cannot be read: role " +
+                       std::to_string(row.roleId) + ": " + e.what());
+    }
+  });
+}
+
+// One transaction: the account's row, its role's row when given, and the counters.
+void AccountStore::Save(const StoredAccount& account, const StoredRole* role) const {
+  if (!db_) return;
+  db_->Begin();
+  db_->PutAccount(RowOf(account, sessions_));
+  if (role != nullptr) db_->PutRole({role->roleId, account.uin, RoleContent(*role)});
+  db_->PutCounter("nextUin", nextUin_);
+  db_->PutCounter("nextRoleId", static_cast<int64_t>(nextRoleId_));
+  db_->Commit();
 }
 
 void AccountStore::SeedVeteran(const std::string& password) {
@@ -718,8 +767,8 @@ void AccountStore::SeedVeteran(const std::string& password) {
   role.createTime = Now();
   role.tourStart = role.createTime;
   veteran.roles.push_back(role);
-  accounts_[veteran.uin] = std::move(veteran);
-  Save();
+  const StoredAccount& kept = accounts_[veteran.uin] = std::move(veteran);
+  Save(kept, &kept.roles.back());
 }
 
 StoredAccount* AccountStore::Find(uint32_t uin) {
@@ -735,6 +784,7 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
     if (a.name == name) account = &a;
   }
   if (account == nullptr) {
+    if (lumo::utf8::Length(name) > kAccountNameMaxLen) return std::nullopt;  // no account registers so long a name
     StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
     created.digest = Digest(created.salt, password);
     account = &(accounts_[created.uin] = std::move(created));
@@ -743,7 +793,7 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
   }
   Session session{account->uin, Now(), RandomHex(16)};
   sessions_[account->uin] = {session.authTime, Digest(account->salt, session.loginKey)};
-  Save();
+  Save(*account, nullptr);
   return session;
 }
 
@@ -806,7 +856,7 @@ std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId
   role.createTime = Now();
   role.tourStart = role.createTime;
   account->roles.push_back(role);
-  Save();
+  Save(*account, &account->roles.back());
   return role;
 }
 
@@ -819,8 +869,8 @@ void AccountStore::UpdateRole(uint32_t uin, const StoredRole& role) {
       std::map<std::string, std::string> states = std::move(held.states);
       held = role;
       held.states = std::move(states);
+      Save(*account, &held);
     }
-    Save();
   }
 }
 
@@ -841,7 +891,7 @@ void AccountStore::KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<
         changed = true;
       }
     }
-    if (changed) Save();
+    if (changed) Save(*account, &role);
   }
 }
 

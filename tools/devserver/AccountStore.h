@@ -1,12 +1,14 @@
 #pragma once
 
-// The development server's accounts and roles, kept in one JSON file in its data folder so that they survive a
-// restart. Passwords are kept as salted digests and login keys in memory only: no secret is written in the clear.
+// The development server's accounts and roles, kept in a database in its data folder (a row per account and per
+// role, written in a transaction per change) so that they survive a restart and a crash. Passwords and the login
+// keys handed out are kept as salted digests: no secret is written in the clear.
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,6 +19,8 @@
 #include "devserver/StoredShop.h"
 
 namespace devserver {
+
+class AccountDatabase;
 
 // The item types of the bag's records.
 constexpr uint8_t kItemGoods = 1;
@@ -649,10 +653,16 @@ struct StoredSession {
 
 class AccountStore {
  public:
-  // Loads the file when it exists; an empty folder keeps everything in memory. Accounts and the login keys
-  // handed out are both kept, so a client that logged in before a restart still logs in after it.
+  // Opens the store "accounts.db" in the folder, first copying in the "accounts.json" of an older server; an empty
+  // folder keeps everything in memory. Accounts and the login keys handed out are both kept, so a client that
+  // logged in before a restart still logs in after it. A store or file that cannot be read throws StoreError,
+  // naming it, and is left as it is.
   // `veteranPassword` is the seeded account's password, set when the account is first made.
   AccountStore(std::filesystem::path dataFolder, std::string veteranPassword);
+  ~AccountStore();
+
+  // The longest account name that registers, in characters, as the client's account form takes it.
+  static constexpr size_t kAccountNameMaxLen = 32;
 
   // Registers a new name with its password; checks the password of a known one. Empty when refused.
   std::optional<Session> Authenticate(const std::string& name, const std::string& password);
@@ -675,13 +685,14 @@ class AccountStore {
   static constexpr const char* kVeteran = "veteran";
 
  private:
+  void Import(const std::filesystem::path& file);
   void Load();
-  void Save() const;
+  void Save(const StoredAccount& account, const StoredRole* role) const;
   void SeedVeteran(const std::string& password);
   StoredAccount* Find(uint32_t uin);
   bool NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const;
 
-  std::filesystem::path file_;
+  std::unique_ptr<AccountDatabase> db_;  // none when everything stays in memory
   mutable std::mutex mutex_;
   std::map<uint32_t, StoredAccount> accounts_;
   std::map<uint32_t, StoredSession> sessions_;  // by uin; kept in the file so a restart keeps logins

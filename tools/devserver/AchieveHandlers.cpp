@@ -1,6 +1,7 @@
-// Achievements: the progress of every achievement of the client's table at role login, counted from the role
-// (main-road stages won, gold held, friends made), and the claims of one achievement or of all that are due,
-// each checked for full progress, the level chain's chapter and an earlier claim, then paid, answered and pushed.
+// Achievements: the progress of every achievement of the client's table at role login and after every battle
+// won, counted from the role (chapters of the main road cleared, gold held, friends made), and the claims of one
+// achievement or of all that are due, each checked for full progress, the level chain's chapter and an earlier claim,
+// then paid, answered and pushed.
 
 #include <algorithm>
 
@@ -26,14 +27,14 @@ const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 
 // Behaviour kinds of the sample table.
-constexpr int32_t kStagesWon = 1;
+constexpr int32_t kChaptersCleared = 1;
 constexpr int32_t kGoldHeld = 2;
 constexpr int32_t kFriendsMade = 4;
 
 int32_t Progress(const StoredRole& role, const ResDef::AchieveBaseConfig& row) {
   switch (row.Behavior.Type) {
-    case kStagesWon:
-      return static_cast<int32_t>(role.stageWins.size());
+    case kChaptersCleared:
+      return static_cast<int32_t>(ClearedChapterCount(role));
     case kGoldHeld:
       return static_cast<int32_t>(std::min<uint32_t>(role.gold, INT32_MAX));
     case kFriendsMade:
@@ -128,7 +129,7 @@ void ClaimAll(GameContext& context) {
 
 }  // namespace
 
-void PushAchievementsAtLogin(GameContext& context, const StoredRole& role) {
+void PushAchievementProgress(GameContext& context, const StoredRole& role) {
   std::lock_guard lock(EventsMutex());
   PushAchievements(context, role, EventsStateOf(context.connection.roleId));
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Support/Utf8.h"
+
 namespace devserver {
 using nlohmann::json;
 
@@ -25,8 +27,9 @@ constexpr int kWrongPassword = 8;
 void AuthService::AddRoutes(Router& router) const {
   router.Add("GET", "/auth", [this](const Request& request) {
     const std::string password = FormText(request, "passwd");
-    // No account opens with an empty password, a new one included.
-    auto session = password.empty() ? std::nullopt : accounts_.Authenticate(FormText(request, "uuid"), password);
+    // No account opens with an empty password, a new one included; the name is taken without the spaces around it.
+    const std::string name(lumo::utf8::TrimSpaces(FormText(request, "uuid")));
+    auto session = password.empty() ? std::nullopt : accounts_.Authenticate(name, password);
     if (!session) {
       return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
     }

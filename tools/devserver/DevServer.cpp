@@ -11,6 +11,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       dir_(
           accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
       loginTexts_([this] { return http_.BaseUrl(); }),
+      photos_(options.dataFolder),
       charge_(accounts_, game_),
       phone_(accounts_, game_),
       http_(MakeRouter(), options.port, std::move(log)) {
@@ -28,6 +29,7 @@ Router DevServer::MakeRouter() const {
   photos_.AddRoutes(router);
   charge_.AddRoutes(router);
   phone_.AddRoutes(router);
+  voiceClips_.AddRoutes(router);
   return router;
 }
 

@@ -21,6 +21,7 @@
 #include "devserver/PhoneService.h"
 #include "devserver/PhotoService.h"
 #include "devserver/VersionService.h"
+#include "devserver/VoiceClipService.h"
 
 namespace devserver {
 
@@ -57,6 +58,7 @@ class DevServer {
   PhotoService photos_;
   ChargeService charge_;
   PhoneService phone_;
+  VoiceClipService voiceClips_;
   HttpServer http_;  // last: its routes call the services above
 };
 

@@ -15,6 +15,8 @@
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/RoleFight.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -288,6 +290,12 @@ void ChangeFormation(GameContext& context, uint32_t id, bool paid, Change change
 }
 
 }  // namespace
+
+uint32_t FormationsFight(const StoredRole& role) {
+  uint32_t sum = 0;
+  for (const StoredFormation& f : role.formations) sum += FightOf(f);
+  return sum;
+}
 
 void PushFormations(GameContext& context, const StoredRole& role) {
   net::CSNotifyZhenFaData all{.IsAll = 1};

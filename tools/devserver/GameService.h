@@ -21,6 +21,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/Log.h"
 #include "devserver/RelayServer.h"
+#include "devserver/RoleFight.h"
 #include "devserver/ServerClock.h"
 
 namespace net {
@@ -214,20 +215,24 @@ void GameContext::Push(T record) const {
 // The result of a request that finds no logged-in role.
 constexpr int32_t kResultNoRole = 2;
 
+// The role's whole state as the role login sends it.
+net::CSRoleData RoleData(const StoredRole& role);
+
 // Runs `change` on the connection's role and answers with `res` carrying its result; when the change succeeds
-// the role is kept and handed to `pushes`, which sends what changed.
+// the role is kept and handed to `pushes`, which sends what changed. A change that moved the role's fighting value
+// pushes the role data too, so that every screen shows the new total.
 template <class Res, class Change, class Pushes>
 void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  const uint32_t fightBefore = role ? RoleFight(*role) : 0;
   res.Result.Ret = role ? change(*role) : kResultNoRole;
   const bool changed = res.Result.Ret == 0;
   if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
   context.Reply(std::move(res));
-  if (changed) pushes(static_cast<const StoredRole&>(*role));
+  if (!changed) return;
+  pushes(static_cast<const StoredRole&>(*role));
+  if (RoleFight(*role) != fightBefore) context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
 }
-
-// The role's whole state as the role login sends it.
-net::CSRoleData RoleData(const StoredRole& role);
 
 // Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
 // (`stateOf` finds the state by role id). A success keeps the role, answers, pushes the role's data and hands the
@@ -292,11 +297,13 @@ void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
 void AddReliveHandlers(GameService& service);
-// The skill catalogue's requests, and the push of its unlocked sets at login.
+// The skill catalogue's requests, the push of its unlocked sets at login, and the push of the sets that a won stage
+// or a level unlocks (nothing when none did).
 void AddSkillMapHandlers(GameService& service);
 // The boss event's shop in battle and the reward rows of a box.
 void AddShopHandlers(GameService& service);
 void PushSkillHandbook(GameContext& context, StoredRole& role);
+void PushUnlockedSkillSets(GameContext& context, StoredRole& role);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
 // Developer command lines and test battles.
@@ -421,9 +428,10 @@ void AddWelfareCardHandlers(GameService& service);
 // The seven-day carnival and the super month card (WelfareOfferHandlers.cpp).
 void AddWelfareOfferHandlers(GameService& service);
 // The collection events: achievements, social tasks, account binding, the cave treasure and the gathering of
-// heroes; their open activities, and their configuration and the role's state pushed at role login.
+// heroes; their open activities, and their configuration and the role's state pushed at role login. The
+// achievements' progress is pushed again after a stage is won.
 void AddAchieveHandlers(GameService& service);
-void PushAchievementsAtLogin(GameContext& context, const StoredRole& role);
+void PushAchievementProgress(GameContext& context, const StoredRole& role);
 void AddEventsHandlers(GameService& service);
 void AddEventsActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushEventsAtLogin(GameContext& context, const StoredRole& role);

@@ -140,10 +140,15 @@ std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) 
   return {};
 }
 
-// What a changed role needs pushed beside its role data: the arts and the weapon souls travel on their own.
-void PushBesideRoleData(GameContext& context, const StoredRole& role, const std::string& word) {
+// What a changed role needs pushed beside its role data: the arts and the weapon souls travel on their own, and
+// stages won count for the skill book and the feats as a battle won does.
+void PushBesideRoleData(GameContext& context, StoredRole& role, const std::string& word) {
   if (word == "addwuxue") PushMartialArts(context, role);
   if (word == "addmoney") PushEquipQiHun(context, role);
+  if (word == "unlockalllevel") {
+    PushUnlockedSkillSets(context, role);
+    PushAchievementProgress(context, role);
+  }
 }
 
 // Lines that only read or move the server clock.

@@ -11,6 +11,7 @@
 #include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
 #include "devserver/RoadModes.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 

@@ -1,5 +1,7 @@
 #include "devserver/HttpServer.h"
 
+#include <array>
+#include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -12,8 +14,12 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
+
+#include "devserver/VoiceClipService.h"
 
 namespace devserver {
 namespace asio = boost::asio;
@@ -25,7 +31,16 @@ using asio::ip::tcp;
 
 namespace {
 
+// The largest body a route takes: a minute of voice clip on the voice upload, with room for the rest of the
+// request, and a megabyte anywhere else; each route checks its own limit within it.
 constexpr std::size_t kMaxRequestBody = 1024 * 1024;
+constexpr std::size_t kMaxVoiceRequestBody = 3 * 1024 * 1024;
+// The request line and the header fields together, and the request target alone.
+constexpr std::size_t kMaxRequestHead = 64 * 1024;
+constexpr std::size_t kMaxTarget = 8 * 1024;
+// After a refusal, what is read of the rest of the request before the connection closes.
+constexpr auto kDrainTime = std::chrono::seconds(2);
+constexpr std::size_t kMostDrained = 16 * 1024 * 1024;
 constexpr auto kIdleTimeout = std::chrono::seconds(60);
 constexpr int kBindAttempts = 20;
 
@@ -74,16 +89,70 @@ std::string LogLine(const tcp::endpoint& peer, const http::request<http::string_
          std::to_string(response.body.size());
 }
 
+// The answer to a request that could not be read whole, or nothing when the peer only went away or fell silent.
+// `target` is the request target once the request line has been read.
+std::optional<Response> Unreadable(const beast::error_code& error, std::string_view target) {
+  if (error == http::error::body_limit) return Response::Text(413, "request body too large");
+  if (error == http::error::header_limit) {
+    // A request line that has not ended within the limit is a target too long; else the fields are too large.
+    if (target.empty() || target.size() > kMaxTarget) return Response::Text(414, "request target too long");
+    return Response::Text(431, "request header fields too large");
+  }
+  if (error.category() == http::make_error_code(http::error::bad_target).category() &&
+      error != http::error::end_of_stream && error != http::error::partial_message) {
+    return Response::Text(400, "malformed request");
+  }
+  return std::nullopt;
+}
+
+awaitable<void> AnswerAndClose(beast::tcp_stream& stream, const Response& response) {
+  http::response<http::string_body> out(static_cast<http::status>(response.status), 11);
+  out.set(http::field::server, "lumo-devserver");
+  out.set(http::field::content_type, response.contentType);
+  out.keep_alive(false);
+  out.body() = response.body;
+  out.prepare_payload();
+  co_await http::async_write(stream, out, asio::as_tuple(use_awaitable));  // a peer gone needs no answer
+  beast::error_code closing;
+  stream.socket().shutdown(tcp::socket::shutdown_send, closing);
+  // What the peer still sends is read and dropped for a moment: closing with it unread would reset the
+  // connection, and the peer could lose the answer.
+  stream.expires_after(kDrainTime);
+  std::array<char, 64 * 1024> sink{};
+  for (std::size_t drained = 0; drained < kMostDrained;) {
+    auto [error, n] = co_await stream.async_read_some(asio::buffer(sink), asio::as_tuple(use_awaitable));
+    if (error) break;
+    drained += n;
+  }
+}
+
 awaitable<void> Session(beast::tcp_stream stream, const Router& router, const LogSink& log) {
   tcp::endpoint local = stream.socket().local_endpoint();
   tcp::endpoint peer = stream.socket().remote_endpoint();
   beast::flat_buffer buffer;
   for (;;) {
     http::request_parser<http::string_body> parser;
-    parser.body_limit(kMaxRequestBody);
+    parser.header_limit(kMaxRequestHead);
     stream.expires_after(kIdleTimeout);
-    co_await http::async_read(stream, buffer, parser, use_awaitable);
+    auto [error, read] = co_await http::async_read_header(stream, buffer, parser, asio::as_tuple(use_awaitable));
+    if (!error) {
+      const bool voice = parser.get().target().starts_with(VoiceClipService::kUploadRoute);
+      parser.body_limit(voice ? kMaxVoiceRequestBody : kMaxRequestBody);
+      std::tie(error, read) = co_await http::async_read(stream, buffer, parser, asio::as_tuple(use_awaitable));
+    }
+    if (error) {
+      if (auto refusal = Unreadable(error, parser.get().target())) {
+        log(peer.address().to_string() + " unreadable request (" + error.message() + ") " +
+            std::to_string(refusal->status));
+        co_await AnswerAndClose(stream, *refusal);
+      }
+      co_return;
+    }
     const auto& wire = parser.get();
+    if (wire.target().size() > kMaxTarget) {
+      co_await AnswerAndClose(stream, Response::Text(414, "request target too long"));
+      co_return;
+    }
     bool valid = false;
     Request request = ToRequest(wire, local, valid);
     Response response = Answer(router, request, valid, log);

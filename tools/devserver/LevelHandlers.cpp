@@ -42,6 +42,7 @@ constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrBattleCheck = 4103;
 constexpr int32_t kErrGifLocked = 4104;
+constexpr int32_t kErrNoStamina = static_cast<int32_t>(ResDef::TextDefine::LabelId21180032);
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
 constexpr int32_t kSampleMoveSpeed = 4;
@@ -165,6 +166,16 @@ LevelRun NewRun(const StoredRole& role, uint32_t levelId, uint8_t type) {
   return run;
 }
 
+// Takes the stage's stamina from the stored role, which the modes' starts may have changed meanwhile, and pushes
+// the role so that the home screen shows what is left.
+void ChargeStamina(GameContext& context, uint32_t stamina) {
+  auto role = RoleOf(context);
+  if (!role) return;
+  role->stamina -= std::min(role->stamina, stamina);
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+}
+
 void StartLevel(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
   net::CSStartLevelRes res;
@@ -175,7 +186,12 @@ void StartLevel(GameContext& context) {
   // A tower of the element team, the cellar's boss or a god-tree level is no stage of the road: its own mode decides.
   const bool reached = role && (StageReached(*role, levelId) || IsElementTeamLevel(levelId) ||
                                 IsCellarBossLevel(levelId) || IsGodTreeLevel(levelId));
-  res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : !reached ? kErrStageLocked : 0;
+  const uint32_t stamina = StageStaminaCost(levelId);
+  res.Result.Ret = !role                     ? kErrNoRole
+                   : !type                   ? kErrNoLevel
+                   : !reached                ? kErrStageLocked
+                   : role->stamina < stamina ? kErrNoStamina
+                                             : 0;
   LevelRun run;
   net::CSNotifyEnterLevel push;
   if (res.Result.Ret == 0) {
@@ -188,6 +204,7 @@ void StartLevel(GameContext& context) {
     if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
   }
   if (res.Result.Ret == 0) res.Result.Ret = StartElementModeBattle(context, levelId, run.battle.battleGid);
+  if (res.Result.Ret == 0 && stamina > 0) ChargeStamina(context, stamina);
   context.Reply(res);
   if (res.Result.Ret != 0) return;
   const uint64_t battleGid = run.battle.battleGid;
@@ -374,6 +391,10 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   // among the player's last values and adds the award below to it.
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   PushOpenedFeatures(context, openBefore, *role);  // a level or a stage may have opened functions
+  if (win) {
+    PushUnlockedSkillSets(context, *role);
+    PushAchievementProgress(context, *role);
+  }
   if (gold > 0) {
     res.BootyList.AwardItem.push_back(
         {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});

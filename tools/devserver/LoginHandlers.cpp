@@ -5,7 +5,11 @@
 #include <string>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
+#include "Support/Utf8.h"
+#include "devserver/ClientTables.h"
 #include "devserver/DirService.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
@@ -16,6 +20,7 @@
 #include "devserver/RoadModes.h"
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
+#include "devserver/ServerClock.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
@@ -103,16 +108,40 @@ void ActLogin(GameContext& context) {
   PushServerTime(context);
 }
 
+// The length of a role name as the client counts it against its longest: ASCII characters but "?" count one,
+// the others two.
+int32_t NameLength(std::string_view name) {
+  int32_t length = 0;
+  for (char32_t c : lumo::utf8::ToUtf32(name)) length += (c < 0x80 && c != U'?') ? 1 : 2;
+  return length;
+}
+
+// The refusal of a new role's name, trimmed: empty, too long or taken; 0 for a name that may be used.
+int32_t RoleNameRefusal(const GameContext& context, const std::string& name) {
+  using ResDef::TextDefine;
+  const auto* longest = FindRow<ResDef::FuncParamConfig>(
+      [](const auto& row) { return row.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::RoleNameMaxLen); });
+  if (name.empty()) return static_cast<int32_t>(TextDefine::ID_TIPS_PLS_ENTER_NAME);
+  if (longest != nullptr && NameLength(name) > static_cast<int32_t>(longest->FuncVal)) {
+    return static_cast<int32_t>(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
+  }
+  if (context.accounts.IsRoleNameTaken(context.connection.worldId, name)) {
+    return static_cast<int32_t>(TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
+  }
+  return 0;
+}
+
 void RoleCreate(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleCreateReq>();
   net::CSRoleCreateRes res;
-  if (req != nullptr && context.accounts.IsRoleNameTaken(context.connection.worldId, req->RoleName)) {
-    res.Result.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
+  const std::string name = req ? std::string(lumo::utf8::TrimSpaces(req->RoleName)) : std::string();
+  if (req != nullptr) res.Result.Ret = RoleNameRefusal(context, name);
+  if (res.Result.Ret != 0) {
     context.Reply(std::move(res));
     return;
   }
   auto role = req && context.connection.uin != 0
-                  ? context.accounts.CreateRole(context.connection.uin, context.connection.worldId, req->RoleName,
+                  ? context.accounts.CreateRole(context.connection.uin, context.connection.worldId, name,
                                                 static_cast<int32_t>(req->BodyType))
                   : std::nullopt;
   if (!role) {
@@ -202,7 +231,7 @@ void RoleLogin(GameContext& context) {
   PushWuGuanAtLogin(context, *role);
   PushGrottoAtLogin(context, *role);
   PushGodTreeAtLogin(context, *role);
-  PushAchievementsAtLogin(context, *role);
+  PushAchievementProgress(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
   PushWheelLotteryAtLogin(context);

@@ -22,6 +22,8 @@
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PetRecords.h"
+#include "devserver/RoleFight.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -223,6 +225,16 @@ net::CSPetEntry PetEntryOf(const StoredPet& pet) {
 }
 
 }  // namespace
+
+uint32_t BattlePetsFight(const StoredRole& role) {
+  uint64_t sum = 0;
+  for (const StoredPet& pet : role.pets) {
+    if (std::find(role.petCards.begin(), role.petCards.end(), pet.id) != role.petCards.end()) {
+      sum += PetEntryOf(pet).FightVal;
+    }
+  }
+  return static_cast<uint32_t>(sum);
+}
 
 net::CSNotifyPetData PetsData(const StoredRole& role) {
   net::CSNotifyPetData data{.IsAll = 1};

@@ -1,13 +1,16 @@
 #pragma once
 
 // Photo heads: POST /upload takes a multipart form whose file field "upload_img" holds a PNG or JPEG picture
-// under kMostPhotoBytes, stores it under the MD5 digest of its bytes (never under the name it was sent with) and
+// under kMostPhotoBytes, of the part's content type, whose header reads and declares no more than a head shows
+// (a PNG must decode whole), stores it under the MD5 digest of its bytes (never under the name it was sent with) and
 // answers {"ret":0,"data":{"file":"<digest>"}}; a refused upload answers a positive "ret". GET /photo/image/A/B/
 // <digest> gives a stored picture back, at the folders where the client looks for it (PlatformConfigMgr's
-// ConvertImagePath). The pictures live in memory for the life of the process, named by content, so the game
-// connection can check that a photo it is asked to register was uploaded.
+// ConvertImagePath). The pictures are files in the data folder's "photos" (without a data folder, in a folder of
+// the process's own), named by content and read when asked, so the game connection can check that a photo it is
+// asked to register was uploaded.
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,6 +20,9 @@ namespace devserver {
 
 class PhotoService {
  public:
+  // Keeps the pictures under the data folder; an empty one keeps them for the life of the process.
+  explicit PhotoService(const std::filesystem::path& dataFolder = {});
+
   static constexpr const char* kUploadRoute = "/upload";
   static constexpr const char* kImageRoute = "/photo/image/";
   static constexpr size_t kMostPhotoBytes = 512 * 1024;

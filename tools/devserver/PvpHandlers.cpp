@@ -25,6 +25,7 @@
 #include "devserver/GameService.h"
 #include "devserver/KeptState.h"
 #include "devserver/LevelHandlers.h"
+#include "devserver/ServerClock.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {

@@ -1,5 +1,8 @@
 #include "devserver/RoleFight.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "GameProto/res/Attr.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GrowthRules.h"
@@ -46,6 +49,11 @@ uint32_t FightScore(const std::map<int32_t, double>& attributes) {
   return score <= 0 ? 0 : static_cast<uint32_t>(score);
 }
 
-uint32_t RoleFight(const StoredRole& role) { return FightScore(RoleAttributes(role)); }
+uint32_t RoleFight(const StoredRole& role) {
+  const uint64_t growth = uint64_t{SummonsFight(role)} + TreasuresFight(role) + FormationsFight(role) +
+                          TianGongFight(role) + ShenJiFight(role) + TokenFight(role) + SealsFight(role) +
+                          BattlePetsFight(role);
+  return static_cast<uint32_t>(std::min<uint64_t>(FightScore(RoleAttributes(role)) + growth, UINT32_MAX));
+}
 
 }  // namespace devserver

@@ -1,7 +1,8 @@
 #pragma once
 
 // The role's own attributes and the fighting value they make: its base, which the battle gives every role, its
-// worn equipment, its mount and its wing, weighed by the client's attribute table.
+// worn equipment, its mount and its wing, weighed by the client's attribute table; and the power that each growth
+// feature lists in its own window, which the total counts as it stands.
 
 #include <cstdint>
 #include <map>
@@ -24,7 +25,19 @@ std::map<int32_t, double> RoleAttributes(const StoredRole& role);
 // fight type and weight; an attribute without a row counts nothing.
 uint32_t FightScore(const std::map<int32_t, double>& attributes);
 
-// The role's fighting value, as its base data and the other players see it.
+// The power each growth feature lists: the summons, the magic treasures, the formations, the TianGong, the ShenJi,
+// the five-element tokens, the seals and the pets on the battle cards (each defined beside its feature's handlers).
+uint32_t SummonsFight(const StoredRole& role);
+uint32_t TreasuresFight(const StoredRole& role);
+uint32_t FormationsFight(const StoredRole& role);
+uint32_t TianGongFight(const StoredRole& role);
+uint32_t ShenJiFight(const StoredRole& role);
+uint32_t TokenFight(const StoredRole& role);
+uint32_t SealsFight(const StoredRole& role);
+uint32_t BattlePetsFight(const StoredRole& role);
+
+// The role's fighting value, as its base data and the other players see it: its attributes' score and the power
+// of every growth feature, one figure wherever it is shown.
 uint32_t RoleFight(const StoredRole& role);
 
 }  // namespace devserver

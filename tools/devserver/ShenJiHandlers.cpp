@@ -13,6 +13,8 @@
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/RoleFight.h"
+#include "devserver/ServerClock.h"
 
 namespace devserver {
 
@@ -192,6 +194,8 @@ void OnChange(GameContext& context, Change change, bool paid) {
 }
 
 }  // namespace
+
+uint32_t ShenJiFight(const StoredRole& role) { return FightValue(role, Unlocked(role)); }
 
 net::CSNotifyShenJiData ShenJiData(const StoredRole& role) {
   const auto unlocked = Unlocked(role);

@@ -5,6 +5,7 @@
 #include "GameProto/res/BuyBox.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 

@@ -1,13 +1,16 @@
 // The skill catalogue: the push of the role's unlocked group sets at login, and the requests that put a group in
-// use and activate one. A set unlocks when the role reaches its level; its first group is then in use. Activation
+// use and activate one. A set unlocks when the role reaches its level or wins the stage that its lock text names;
+// its first group is then in use. Activation
 // takes the items that the group's row asks for.
 
 #include <algorithm>
+#include <vector>
 
 #include "GameProto/net/SkillHandbook.h"
 #include "GameProto/res/SkillGroup.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -29,15 +32,17 @@ const ResDef::GroupSkillBankConfig* FirstGroupOf(uint32_t setId) {
   return FindRow<ResDef::GroupSkillBankConfig>([&](const auto& row) { return row.GroupSetID == setId; });
 }
 
-// Unlocks the sets that the role's level has reached; true when one was added.
-bool UnlockReached(StoredRole& role) {
-  bool added = false;
+// Unlocks the sets whose level or stage the role has reached; answers the sets added.
+std::vector<uint32_t> UnlockReached(StoredRole& role) {
+  std::vector<uint32_t> added;
   for (const ResDef::GroupUnlockConfig& set : ClientTable<ResDef::GroupUnlockConfig>()) {
-    if (role.level < set.UnlockNeedLevel || role.skillGroupSets.contains(set.GroupSetID)) continue;
+    if (role.skillGroupSets.contains(set.GroupSetID)) continue;
+    const bool passed = set.UnlockPassLevelID != 0 && StageWon(role, set.UnlockPassLevelID);
+    if (role.level < set.UnlockNeedLevel && !passed) continue;
     const auto* first = FirstGroupOf(set.GroupSetID);
     if (first == nullptr) continue;
     role.skillGroupSets[set.GroupSetID] = {first->GroupID, {first->GroupID}};
-    added = true;
+    added.push_back(set.GroupSetID);
   }
   return added;
 }
@@ -95,8 +100,16 @@ void ChangeGroup(GameContext& context, Change change) {
 }  // namespace
 
 void PushSkillHandbook(GameContext& context, StoredRole& role) {
-  if (UnlockReached(role)) context.accounts.UpdateRole(context.connection.uin, role);
+  if (!UnlockReached(role).empty()) context.accounts.UpdateRole(context.connection.uin, role);
   PushSets(context, role, 1);
+}
+
+// Each newly unlocked set goes alone, so that the client announces it.
+void PushUnlockedSkillSets(GameContext& context, StoredRole& role) {
+  const std::vector<uint32_t> added = UnlockReached(role);
+  if (added.empty()) return;
+  context.accounts.UpdateRole(context.connection.uin, role);
+  for (uint32_t setId : added) PushSets(context, role, 0, setId);
 }
 
 void AddSkillMapHandlers(GameService& service) {

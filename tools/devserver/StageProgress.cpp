@@ -91,6 +91,35 @@ bool StageReached(const StoredRole& role, uint32_t levelId) {
   return false;
 }
 
+bool ChapterCleared(const StoredRole& role, int32_t chapterId) {
+  const std::vector<uint32_t> stages = StagesOf(chapterId);
+  return !stages.empty() &&
+         std::all_of(stages.begin(), stages.end(), [&](uint32_t stage) { return WinsOf(role, stage) > 0; });
+}
+
+uint32_t ClearedChapterCount(const StoredRole& role) {
+  uint32_t cleared = 0;
+  for (int32_t difficulty : {kNormalDifficulty, kEliteDifficulty}) {
+    for (const ResDef::ChapterConfig* chapter : RoadChapters(difficulty)) {
+      if (ChapterCleared(role, chapter->ChapterID)) ++cleared;
+    }
+  }
+  return cleared;
+}
+
+bool StageWon(const StoredRole& role, uint32_t levelId) { return WinsOf(role, levelId) > 0; }
+
+uint32_t StageStaminaCost(uint32_t levelId) {
+  const ResDef::LevelBaseConfig* level =
+      FindRow<ResDef::LevelBaseConfig>([levelId](const auto& row) { return row.LevelID == levelId; });
+  if (level == nullptr || level->OpenConsumeTiLi <= 0) return 0;
+  const int32_t chapterId = level->ChapterID;
+  const ResDef::ChapterConfig* chapter =
+      FindRow<ResDef::ChapterConfig>([chapterId](const auto& row) { return row.ChapterID == chapterId; });
+  if (chapter == nullptr || chapter->ChapterType != kMainRoad) return 0;
+  return static_cast<uint32_t>(level->OpenConsumeTiLi);
+}
+
 void OpenAllStages(StoredRole& role) {
   for (int32_t difficulty : {kNormalDifficulty, kEliteDifficulty}) {
     for (const ResDef::ChapterConfig* chapter : RoadChapters(difficulty)) {

@@ -27,6 +27,18 @@ bool StageReached(const StoredRole& role, uint32_t levelId);
 // experience: the developers' way to open the whole road.
 void OpenAllStages(StoredRole& role);
 
+// Whether every stage of the chapter has been won at least once (false for a chapter without stages).
+bool ChapterCleared(const StoredRole& role, int32_t chapterId);
+
+// The open chapters of the main road, normal and elite, whose every stage the role has won.
+uint32_t ClearedChapterCount(const StoredRole& role);
+
+// Whether the role has won the stage at least once.
+bool StageWon(const StoredRole& role, uint32_t levelId);
+
+// The stamina that entering the level costs: its OpenConsumeTiLi on the main road, nothing elsewhere.
+uint32_t StageStaminaCost(uint32_t levelId);
+
 // Counts a won stage and pays its experience (with the first clear's extra); answers the experience paid.
 uint32_t WinStage(StoredRole& role, uint32_t levelId);
 

@@ -12,6 +12,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -206,6 +207,12 @@ void OnChange(GameContext& context, Change change, unsigned pushes) {
 uint32_t Id(int32_t id) { return id > 0 ? static_cast<uint32_t>(id) : 0; }
 
 }  // namespace
+
+uint32_t SummonsFight(const StoredRole& role) {
+  int64_t sum = 0;
+  for (const StoredSummon& summon : role.summons) sum += std::max(0, FightValue(summon));
+  return static_cast<uint32_t>(sum);
+}
 
 void PushSummons(GameContext& context, const StoredRole& role) {
   net::CSNotifySummonData data{.IsAll = 1};

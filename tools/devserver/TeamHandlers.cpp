@@ -22,6 +22,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/LivePlayers.h"
+#include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {

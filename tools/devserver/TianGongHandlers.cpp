@@ -10,6 +10,7 @@
 #include "GameProto/res/Wing.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -123,6 +124,13 @@ int32_t ActivateLink(StoredRole& role, uint32_t linkId) {
   return 0;
 }
 
+template <class Res, class Change>
+void OnTianGongChange(GameContext& context, Change change, bool bag) {
+  ChangeAndPush<Res>(context, change, PushTianGong, bag);
+}
+
+}  // namespace
+
 // The fight value: the flat attributes of every entry's level and stage.
 uint32_t TianGongFight(const StoredRole& role) {
   float sum = 0;
@@ -132,13 +140,6 @@ uint32_t TianGongFight(const StoredRole& role) {
   }
   return static_cast<uint32_t>(sum);
 }
-
-template <class Res, class Change>
-void OnTianGongChange(GameContext& context, Change change, bool bag) {
-  ChangeAndPush<Res>(context, change, PushTianGong, bag);
-}
-
-}  // namespace
 
 void PushTianGong(GameContext& context, const StoredRole& role) {
   net::CSNotifyTianGongData data{.IsTotal = 1, .FightVal = TianGongFight(role)};

@@ -18,6 +18,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -258,6 +259,12 @@ uint32_t TreasureOf(int32_t itemId) {
 }
 
 }  // namespace
+
+uint32_t TreasuresFight(const StoredRole& role) {
+  uint32_t sum = 0;
+  for (const StoredTreasure& t : role.treasures.list) sum += FightVal(t);
+  return sum;
+}
 
 net::CSBootyAwardList TakeTreasureAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
   net::CSBootyAwardList rest;

@@ -6,6 +6,7 @@
 #include "GameProto/net/EventStoreReview.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 

@@ -11,6 +11,7 @@
 #include "GameProto/net/EventWechatInvite.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 

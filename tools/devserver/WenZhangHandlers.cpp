@@ -9,6 +9,7 @@
 #include "GameProto/res/Seal.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -168,6 +169,12 @@ void OnSealChange(GameContext& context, Change change, bool bag) {
 }
 
 }  // namespace
+
+uint32_t SealsFight(const StoredRole& role) {
+  uint32_t sum = 0;
+  for (const auto& [id, seal] : role.cultivation.seals) sum += SealFight(id, seal);
+  return sum;
+}
 
 void PushSeals(GameContext& context, const StoredRole& role) {
   net::CSNotifySealData data{.IsAll = 1};

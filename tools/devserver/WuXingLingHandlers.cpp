@@ -7,6 +7,7 @@
 #include "GameProto/res/FiveElemToken.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -50,6 +51,8 @@ int32_t ResonanceLevel(const StoredRole& role) {
   return resonance;
 }
 
+}  // namespace
+
 uint32_t TokenFight(const StoredRole& role) {
   float sum = 0;
   for (int32_t type = kFirstType; type <= kLastType; ++type) {
@@ -57,8 +60,6 @@ uint32_t TokenFight(const StoredRole& role) {
   }
   return static_cast<uint32_t>(sum);
 }
-
-}  // namespace
 
 void PushTokens(GameContext& context, const StoredRole& role) {
   net::CSNotifyFiveElemTokenData data{.IsAll = 1, .ResonanceLevel = ResonanceLevel(role), .FightVal = TokenFight(role)};

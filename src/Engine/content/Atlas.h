@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/content/SpriteImage.h"
+#include "Engine/image/PictureFormat.h"
 
 namespace engine::content {
 
@@ -31,6 +32,8 @@ struct Atlas {
 
 // The largest page side; a sprite larger than this cannot be packed.
 constexpr int kAtlasMaxSide = 2048;
+// What a page that the content builder wrote can be.
+constexpr ImageLimit kAtlasPageLimit{kAtlasMaxSide, uint64_t{kAtlasMaxSide} * kAtlasMaxSide};
 
 // Packs sprites into pages in shelves, tallest first, with a gap around each sprite whose inner pixel repeats
 // its edge so that filtering never samples a neighbour. Throws std::runtime_error for a sprite too large.

@@ -78,7 +78,7 @@ ContentLibrary::Group& ContentLibrary::LoadGroup(const std::string& group) {
     std::shared_ptr<Texture>& page = pages[e.page];
     if (!page) {
       std::string pageName = group + "/" + content::PageFileName(e.page);
-      auto decoded = DecodeImage(ReadBytes(folder / content::PageFileName(e.page)), pageName);
+      auto decoded = DecodeImage(ReadBytes(folder / content::PageFileName(e.page)), pageName, content::kAtlasPageLimit);
       if (auto* error = std::get_if<ImageError>(&decoded)) {
         throw std::runtime_error("atlas page " + pageName + ": " + error->message);
       }

@@ -21,46 +21,6 @@ bool StartImages() {
   return started;
 }
 
-bool IsPng(std::span<const uint8_t> b) {
-  static constexpr uint8_t kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  return b.size() >= 8 && std::memcmp(b.data(), kSig, 8) == 0;
-}
-
-bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
-
-uint32_t BigEndian(std::span<const uint8_t> b, size_t at, int bytes) {
-  uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) {
-    v = (v << 8) | b[at + static_cast<size_t>(i)];
-  }
-  return v;
-}
-
-// The size that the header announces, read before decoding so that a hostile header cannot make the decoder
-// allocate gigabytes. Nothing when the header is too short to say.
-std::optional<glm::uvec2> PngSize(std::span<const uint8_t> b) {
-  if (b.size() < 24) {
-    return std::nullopt;
-  }
-  return glm::uvec2(BigEndian(b, 16, 4), BigEndian(b, 20, 4));
-}
-
-std::optional<glm::uvec2> JpegSize(std::span<const uint8_t> b) {
-  size_t at = 2;
-  while (at + 9 < b.size()) {
-    if (b[at] != 0xFF) {
-      return std::nullopt;
-    }
-    uint8_t marker = b[at + 1];
-    bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (startOfFrame) {
-      return glm::uvec2(BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2));
-    }
-    at += 2 + BigEndian(b, at + 2, 2);
-  }
-  return std::nullopt;
-}
-
 // The rows of an RGBA32 surface, copied whole rather than pixel by pixel.
 std::vector<Color32> PixelsOf(const SDL_Surface& rgba) {
   static_assert(sizeof(Color32) == 4 && std::is_trivially_copyable_v<Color32>);
@@ -77,44 +37,47 @@ ImageError Failed(const std::string& what) { return {what + ": " + SDL_GetError(
 
 }  // namespace
 
-ImageResult<std::shared_ptr<Texture>> DecodeImage(std::span<const uint8_t> bytes, std::string name) {
-  if (bytes.empty()) {
-    return ImageError{"image is empty"};
-  }
-  bool png = IsPng(bytes);
-  if (!png && !IsJpeg(bytes)) {
-    return ImageError{"image is neither PNG nor JPEG"};
-  }
-  if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
-    return ImageError{"image is too large"};
-  }
-  if (auto size = png ? PngSize(bytes) : JpegSize(bytes);
-      size && (size->x > kMaxImageSide || size->y > kMaxImageSide)) {
-    return ImageError{"image size is out of range"};
-  }
-  if (!StartImages()) {
-    return Failed("cannot start the image decoders");
-  }
+namespace {
+
+ImageResult<std::shared_ptr<Texture>> FromPng(std::span<const uint8_t> bytes, std::string name,
+                                              const ImageLimit& limit) {
+  auto decoded = DecodePng(bytes, limit);
+  if (auto* error = std::get_if<std::string>(&decoded)) return ImageError{*error};
+  auto& png = std::get<DecodedPng>(decoded);
+  std::vector<Color32> pixels(png.rgba.size() / 4);
+  static_assert(sizeof(Color32) == 4 && std::is_trivially_copyable_v<Color32>);
+  std::memcpy(pixels.data(), png.rgba.data(), png.rgba.size());
+  return std::make_shared<Texture>(static_cast<int>(png.size.width), static_cast<int>(png.size.height),
+                                   std::move(pixels), std::move(name));
+}
+
+ImageResult<std::shared_ptr<Texture>> FromJpeg(std::span<const uint8_t> bytes, std::string name,
+                                               const ImageLimit& limit) {
+  if (!StartImages()) return Failed("cannot start the image decoders");
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr decoded(png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw));
+  SurfacePtr decoded(IMG_LoadJPG_RW(rw));
   SDL_RWclose(rw);
-  if (!decoded) {
-    return Failed(png ? "bad PNG" : "bad JPEG");
-  }
-  if (decoded->w <= 0 || decoded->h <= 0 || decoded->w > kMaxImageSide || decoded->h > kMaxImageSide) {
+  if (!decoded) return Failed("bad JPEG");
+  if (!limit.Allows({static_cast<uint32_t>(decoded->w), static_cast<uint32_t>(decoded->h)})) {
     return ImageError{"image size is out of range"};
   }
-  // A PNG with an alpha channel decodes straight into the texture's byte order; other images are converted.
-  SurfacePtr converted;
-  const SDL_Surface* rgba = decoded.get();
-  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-    converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) {
-      return Failed("cannot convert the image");
-    }
-    rgba = converted.get();
-  }
-  return std::make_shared<Texture>(rgba->w, rgba->h, PixelsOf(*rgba), std::move(name));
+  SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!converted) return Failed("cannot convert the image");
+  return std::make_shared<Texture>(converted->w, converted->h, PixelsOf(*converted), std::move(name));
+}
+
+}  // namespace
+
+ImageResult<std::shared_ptr<Texture>> DecodeImage(std::span<const uint8_t> bytes, std::string name,
+                                                  const ImageLimit& limit) {
+  if (bytes.empty()) return ImageError{"image is empty"};
+  const auto kind = KindOfPicture(bytes);
+  if (!kind) return ImageError{"image is neither PNG nor JPEG"};
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) return ImageError{"image is too large"};
+  const auto size = DeclaredSize(bytes);
+  if (!size) return ImageError{*kind == PictureKind::Png ? "bad PNG: the header does not read" : "bad JPEG header"};
+  if (!limit.Allows(*size)) return ImageError{"image size is out of range"};
+  return *kind == PictureKind::Png ? FromPng(bytes, std::move(name), limit) : FromJpeg(bytes, std::move(name), limit);
 }
 
 ImageResult<std::vector<uint8_t>> EncodePng(const Texture& texture) {

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "Engine/image/PictureFormat.h"
 #include "Engine/render/Texture.h"
 
 namespace engine {
@@ -23,10 +24,9 @@ struct ImageError {
 template <class T>
 using ImageResult = std::variant<T, ImageError>;
 
-// Largest width or height accepted, so that a hostile header cannot ask for gigabytes.
-constexpr int kMaxImageSide = 16384;
-
-ImageResult<std::shared_ptr<Texture>> DecodeImage(std::span<const uint8_t> bytes, std::string name = {});
+// A picture whose header declares more than the limit is refused before it is decoded.
+ImageResult<std::shared_ptr<Texture>> DecodeImage(std::span<const uint8_t> bytes, std::string name = {},
+                                                  const ImageLimit& limit = {});
 ImageResult<std::vector<uint8_t>> EncodePng(const Texture& texture);
 // Writes a PNG file; the error names the path.
 std::optional<ImageError> SavePng(const Texture& texture, const std::string& path);

@@ -123,6 +123,17 @@ void UiDriver::Drag(std::string_view path, glm::vec2 delta, int steps) {
   Step();
 }
 
+void UiDriver::Hold(std::string_view path, int frames) {
+  Node& node = Find(path);
+  glm::vec2 point = SettledPoint(node);
+  CheckReachable(node, path, point);
+  auto& events = ui::EventSystem::Current();
+  events.Pointer(0, ui::PointerPhase::Down, point);
+  Step(frames);
+  events.Pointer(0, ui::PointerPhase::Up, point);
+  Step();
+}
+
 void UiDriver::Type(std::string_view path, std::string_view text) {
   Tap(path);
   ui::EventSystem::Current().Text(text);

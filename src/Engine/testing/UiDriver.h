@@ -42,6 +42,8 @@ class UiDriver {
   void Tap(std::string_view path);
   // Presses at the node's centre, moves by `delta` (screen pixels, y up) over `steps` frames and releases.
   void Drag(std::string_view path, glm::vec2 delta, int steps = 10);
+  // Presses at the centre of the node, holds the press for `frames` frames and releases where it pressed.
+  void Hold(std::string_view path, int frames);
   // Taps the field and types into it.
   void Type(std::string_view path, std::string_view text);
   // Steps frames until `condition` holds; throws after `maxFrames`.

@@ -35,7 +35,7 @@ void WriteAll(const std::string& path, const std::string& bytes) {
 
 std::shared_ptr<engine::Texture> Decode(const std::string& bytes, const std::string& name) {
   auto view = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  auto decoded = engine::DecodeImage(view, name);
+  auto decoded = engine::DecodeImage(view, name, engine::kHeadImageLimit);
   if (auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&decoded)) return *texture;
   return nullptr;
 }

@@ -88,7 +88,9 @@ bool BattlePauseWindow::MusicOn() {
 void BattlePauseWindow::ShowMapId(engine::ui::Text& text) {
   const bool shown = ZPlatform::IsPcOrEditorPlatform();
   text.GetNode().SetActive(shown);
-  if (shown) text.SetText(G::R("地图id{0}", BattleSys::Instance().GetLevelMgr().GetCurMapId()));
+  if (shown)
+    text.SetText(
+        G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_MAP_ID, BattleSys::Instance().GetLevelMgr().GetCurMapId()));
 }
 
 }  // namespace LumoGame

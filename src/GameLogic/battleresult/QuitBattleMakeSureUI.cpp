@@ -17,6 +17,20 @@ void QuitBattleMakeSureUI::ScriptGenerator() {
   OnClick("m_btnSure", &QuitBattleMakeSureUI::OnClickSureBtn);
 }
 
+// The question holds the battle, as the pause window does, so that nothing is gathered or lost while it is asked.
+void QuitBattleMakeSureUI::OnCreate() {
+  BattleSys& battle = BattleSys::Instance();
+  if (!battle.IsInBattle()) return;
+  battle.SetIsPause(true);
+  m_paused = true;
+}
+
+void QuitBattleMakeSureUI::OnDestroy() {
+  if (m_paused && BattleSys::HasInstance()) BattleSys::Instance().SetIsPause(false);
+  m_paused = false;
+  UIWindow::OnDestroy();
+}
+
 void QuitBattleMakeSureUI::InitContent(const std::string& content) {
   m_textContent->SetText(content);
   auto& rect = engine::ui::RectTransform::Of(m_textContent->GetNode());

@@ -1,6 +1,7 @@
 #pragma once
 
-// The confirmation before the player gives up a battle.
+// The confirmation before the player gives up a battle: every leave question of a battle is this window, and the
+// battle waits while it is open.
 
 #include <string>
 
@@ -25,9 +26,12 @@ class QuitBattleMakeSureUI : public UIWindow {
 
  protected:
   void ScriptGenerator() override;
+  void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   engine::ui::Text* m_textContent = nullptr;
+  bool m_paused = false;
 };
 
 }  // namespace LumoGame

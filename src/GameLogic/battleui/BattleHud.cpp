@@ -22,19 +22,16 @@
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
-#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
-#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UIBase.h"
-#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
@@ -51,7 +48,6 @@ constexpr float kConsoleButtonDrop = 100;
 constexpr float kMpBarWidth = 670;
 constexpr float kMpBarHeight = 16;
 constexpr uint32_t kLevelUpEffect = 3;
-constexpr int32_t kReasonPlayerQuit = 3;
 constexpr int32_t kMusicNormal = 3;
 constexpr int32_t kMusicBoss = 4;
 constexpr int32_t kMusicSpecial = 5;
@@ -108,19 +104,12 @@ void OpenPause() {
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowPauseUI();
 }
 
+// The door asks the battle's one leave question, which holds the battle while it is open and pays the gold
+// gathered when the player leaves.
 void ConfirmGiveUp() {
   if (IsHeroDead()) return;
-  ButtonTipTitleConfirmUIParam param;
-  param.m_title = G::R(TextDefine::ID_LABEL_COMM_TIP);
-  param.m_content = G::R(TextDefine::ID_LABEL_WORLD_BOSS_LEAVE_BATTLE);
-  param.m_pivotType = 1;
-  param.m_btnNum = 2;
-  param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_COMM_CANCEL),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle), {});
-  param.SetButtonInfo(1, G::R(TextDefine::ID_LABEL_COMM_CONFIRM),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm),
-                      [] { BattleSys::Instance().StopBattle(kReasonPlayerQuit); });
-  if (auto* confirm = GameEvent::Get<IConfirmUI>()) confirm->ShowTipTitleConfirmUI(param);
+  if (auto* ui = GameEvent::Get<IBattleUI>())
+    ui->ShowQuitBattleMakeSureUI(G::R(TextDefine::ID_LABEL_WORLD_BOSS_LEAVE_BATTLE));
 }
 
 void AddConsoleButton(UIWindowBase& owner, engine::Node& pauseButton) {

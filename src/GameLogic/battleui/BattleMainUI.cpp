@@ -213,6 +213,7 @@ void BattleMainUI::RegisterEvent() {
   AddUIEvent(IBattleUI_Event::OnBossActorAppear, &BattleMainUI::PlayBossAppearSound);
   AddUIEvent(IBattleLogic_Event::OnBattleTimeScaleChg, &BattleMainUI::RefreshDoubleSpeedBtn);
   AddUIEvent(IBattleUI_Event::ShowBattleGmUI, &BattleMainUI::OnShowBattleGm);
+  ListenForBosses();
   if (ZavPlatform::IsPcOrEditorPlatform() && ActorManager::HasInstance()) {
     ActorManager& actors = ActorManager::Instance();
     actors.OnActorCreate.emplace_back(this, &BattleMainUI::OnActorCountChg);
@@ -295,6 +296,7 @@ void BattleMainUI::OnDestroy() {
     if (m_lvUpEffectGoId != 0) EffectSys::Instance().DestroyEffect(m_lvUpEffectGoId, true);
   }
   m_effBossGoIDs.clear();
+  StopListeningForBosses();
   if (ActorManager::HasInstance()) {
     ActorManager& actors = ActorManager::Instance();
     const lumo::Callback<void(GameActor*)> listener(this, &BattleMainUI::OnActorCountChg);
@@ -333,6 +335,7 @@ void BattleMainUI::OnBianShenEnd(uint32_t type) {
 void BattleMainUI::OnFrame() {
   RefreshGold();
   UpdateChangeBar();
+  RefreshBossArrows();
   RefreshPing();
 }
 

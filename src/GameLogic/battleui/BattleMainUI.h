@@ -118,6 +118,11 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void PlayBossAppearSound();
   void OnClickDoubleSpeed();
   void OnBossDie();
+  void ListenForBosses();
+  void StopListeningForBosses();
+  void OnActorMade(GameActor* actor);
+  void OnBossGone(GameActor* actor);
+  void RefreshBossArrows();
   void OnActorCountChg(GameActor* actor);
   void RefreshDebugText();
   static bool ShowsDebugText();
@@ -152,6 +157,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   float m_pingGapTime = 5;
   float m_pingLastTime = 0;
   std::vector<uint64_t> m_effBossGoIDs;
+  std::vector<engine::Node*> m_bossArrowNodes;
   uint64_t m_lvUpEffectGoId = 0;
   GameTimerPtr m_frameTimer;
 

@@ -108,21 +108,19 @@ void BattleMainUI::RefreshLeftTime() {
   RefreshCountTime();
 }
 
-// The run time against the longest refresh time of the level: the percentage stops at 100 and the time at T.
+// The progress is the level's wave clock against its last wave's time, stopping at 100%. The clock beside it
+// counts the battle itself, the time the result window reports, so that the two never disagree: the wave clock
+// stands while a wave that must be killed is alive, and stops for good at the boss.
 void BattleMainUI::RefreshCountTime() {
   const float t = Battle().GetBattleMonsterRunTime();
   const float total = Battle().GetMaxRefreshMonsterTime();
   m_goTime->SetActive(true);
-  const bool normal = Battle().IsNormal();
+  if (Battle().IsNormal()) m_textTime->SetText(TimeUtil::GetFormatTimeAuto(Battle().GetBattleTime(), kTimeSeparator));
   if (t > total && total > 0) {
     m_textProgress->SetText("100%");
-    if (normal) m_textTime->SetText(TimeUtil::GetFormatTimeAuto(total, kTimeSeparator));
     return;
   }
-  if (normal) {
-    m_textTime->SetText(TimeUtil::GetFormatTimeAuto(t, kTimeSeparator));
-    if (total > 0) m_textProgress->SetText(Percent(t / total * 100));
-  }
+  if (Battle().IsNormal() && total > 0) m_textProgress->SetText(Percent(t / total * 100));
   if (Battle().IsMiJing()) CheckMiJingEndCountDown(t);
 }
 

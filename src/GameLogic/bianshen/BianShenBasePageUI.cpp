@@ -16,6 +16,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 
 namespace LumoGame {
@@ -77,7 +78,7 @@ void BianShenBasePageUI::ShowCost() {
   const BianShenInfo& info = *m_bianShenInfo;
   const uint32_t item = info.ActiveOrLvUpItemID();
   const std::string name = GoodsName(item);
-  m_textMaterialName->SetText(name.empty() ? name : name + "：");
+  m_textMaterialName->SetText(name.empty() ? name : name + UITextFormatHelper::kLabelColon);
   m_textMaterialNum->SetText(HeldOfNeeded(item, info.ActiveOrLvUpItemNum()));
   if (m_materialItem != nullptr) {
     m_materialItem->RefreshDataByItemId(item, 0, 1);

@@ -11,6 +11,7 @@
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 
 namespace LumoGame {
 
@@ -73,7 +74,7 @@ void BianShenPageBase::ShowAttrLines(const std::array<ResDef::ResAttrImpactData,
     m_attrItems[i]->gameObject()->SetActive(attr.DataType != 0);
     if (attr.DataType == 0) continue;
     const ResDef::AttrDataConfig* row = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(attr.DataType);
-    const std::string name = row == nullptr ? std::string() : row->AttrName + "：";
+    const std::string name = row == nullptr ? std::string() : row->AttrName + UITextFormatHelper::kLabelColon;
     const bool percent = row != nullptr ? row->IsShowPercent == 1 || attr.AddType != 1 : attr.AddType != 1;
     const bool active = m_bianShenInfo->IsActive();
     const float change = !active ? 0.0f : next != nullptr ? (*next)[i].Value : attr.Value;

@@ -142,6 +142,16 @@ bool AssetVersionMgr::ReadBaseInfo() {
   return true;
 }
 
+void AssetVersionMgr::SetAsideLocalRoot() {
+  const std::filesystem::path root = ContentDir() + "root.bytes";
+  const std::filesystem::path aside = root.parent_path().parent_path() / "root.bytes.damaged";
+  std::error_code error;
+  std::filesystem::remove_all(aside, error);
+  std::filesystem::rename(root, aside, error);
+  if (error) std::filesystem::remove_all(root, error);
+  BLogger::Warning("the local content index does not read ({0}): set aside as {1}", m_error, aside.string());
+}
+
 bool AssetVersionMgr::LoadRootBaseInfo(const std::optional<std::string>& content) {
   m_localRootMeta = AssetBundleUtil::ParseRootMeta(content);
   if (!m_localRootMeta.m_version || m_localRootMeta.m_version->empty()) {

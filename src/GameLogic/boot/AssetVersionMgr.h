@@ -36,6 +36,9 @@ class AssetVersionMgr {
 
   // The local root index: its head and its list of index files.
   bool ReadBaseInfo();
+  // Moves a local root index that does not read out of the content folder, beside it as "root.bytes.damaged"
+  // (replacing an older one), so that the content is prepared and fetched again.
+  void SetAsideLocalRoot();
   bool LoadRootBaseInfo(const std::optional<std::string>& content);
   bool LoadWebGLRootBaseInfo();
   std::optional<std::vector<AssetMd5FileInfo>> ParseAssetMd5List(const std::string& url,

@@ -264,6 +264,11 @@ engine::Task DIrevStartup::GameStartup() {
   }
   if (reported) ReportStartupDuration("event_end_unpack", static_cast<float>(watch.ElapseTime()));
   Versions().ReadBaseInfo();
+  if (Versions().haveErr()) co_await PrepareAgain();
+  if (prepare.IsHaveErr()) {
+    QuitOnConfirm(Texts().Get(T::ID_STARTUP_PREPARE_FAILED, prepare.error()));
+    co_return;
+  }
   if (Versions().haveErr()) {
     QuitOnConfirm(Texts().Get(T::ID_STARTUP_ASSETVER_INIT_FAILED, Versions().error()));
     co_return;
@@ -293,6 +298,18 @@ engine::Task DIrevStartup::GameStartup() {
     co_return;
   }
   ActOnReply(*reply);
+}
+
+// A local root index that does not read is set aside and the packaged content prepared again, as at a first
+// start; the update check then fetches what is newer. A packaged index that does not read either stops at the
+// dialog.
+engine::Task DIrevStartup::PrepareAgain() {
+  Versions().SetAsideLocalRoot();
+  AssetBundlePrepare& prepare = AssetBundlePrepare::Instance();
+  prepare.RmvAssetTimeForSmallPkgNativeLib();
+  co_await prepare.CheckNeedPrepare();
+  co_await prepare.StartPrepareAb(this);
+  if (!prepare.IsHaveErr()) Versions().ReadBaseInfo();
 }
 
 void DIrevStartup::ActOnReply(const AssetVerInfo& reply) {

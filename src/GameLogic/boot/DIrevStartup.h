@@ -82,6 +82,7 @@ class DIrevStartup : public engine::Component, public StartupUI {
   void Bind();
   void StartTask(const char* name, engine::Task task);
   engine::Task GameStartup();
+  engine::Task PrepareAgain();
   engine::Task CrtUpdateFromGrayUpdate(AssetVerInfo verInfo);
   engine::Task ContinueDownloadAb(AssetVerInfo svrVerInfo);
   engine::Task AfterUpdateIndex();

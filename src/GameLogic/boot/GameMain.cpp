@@ -31,6 +31,7 @@
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZSmallPackage.h"
+#include "GameLogic/platform/voice/DesktopVoiceService.h"
 #include "GameLogic/resources/HitScaleCurveAsset.h"
 #include "GameLogic/resources/ResourceLayer.h"
 #include "GameLogic/resources/ResourcesImp.h"
@@ -79,6 +80,10 @@ void BaseLibMgr::InitLib() {
   ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
   ZCrashReport::RegistImp(std::make_shared<CrashReportImp>());
   ZVoiceIm::RegistImp(std::make_shared<VoiceImImp>());
+  // The desktop has no voice SDK: it records, recognises and plays through a service of the game's own.
+  if (ZPlatform::IsPcOrEditorPlatform() && VoiceServices::Imp() == nullptr) {
+    VoiceServices::RegistImp(Unowned(&DesktopVoiceService::Instance()));
+  }
   ZHitScaleCurveUtil::RegistImp(std::make_shared<HitScaleCurveUtilImp>(&HitScaleCurveAssets::Load));
   ZSkeleton::RegistImp(std::make_shared<SkeletonImp>());
   ZSmallPackage::RegistImp(std::make_shared<SmallPackageImp>());

@@ -1,10 +1,12 @@
 #include "GameLogic/chat/ChatInputWidget.h"
 
 #include "Engine/ui/InputField.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/chat/ChatLinkUI.h"
 #include "GameLogic/chat/ChatSys.h"
+#include "GameLogic/chat/voice/ChatVoiceMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IChatUI.h"
 #include "GameLogic/platform/ZVoiceIm.h"
@@ -31,6 +33,12 @@ void ChatInputWidget::ScriptGenerator() {
   Bind(m_goKuaFuHorn, "m_btnSend/m_goKuaFuHorn");
   Bind(m_textSend, "m_btnSend/m_textSend");
   m_itemVoicePress->SetActive(!ZVoiceIm::IsDisableVoiceIm());
+  m_voicePresser = CreateWidget<ChatVoicePresser>(m_itemVoicePress, m_itemVoicePress->ActiveSelf());
+  m_voicePresser->BindPressEvent([this](ChatVoicePresser&, bool pressed) { OnPressVoice(pressed); });
+  m_voicePresser->BindBeginDragEvent(
+      [this](ChatVoicePresser&, engine::ui::PointerEventData& eventData) { OnBeginDragVoice(eventData); });
+  m_voicePresser->BindDragEvent(
+      [this](ChatVoicePresser&, engine::ui::PointerEventData& eventData) { OnDragVoice(eventData); });
   m_inputChat->SetCharacterLimit(static_cast<int>(ChatInputMgr::m_inputChatLength));
   m_inputChat->OnValueChanged().AddListener({this, &ChatInputWidget::OnInputChange});
   OnClick("m_inputChat/m_btnLink", &ChatInputWidget::OnClickLinkBtn);
@@ -124,6 +132,24 @@ bool ChatInputWidget::SendMsg() {
   param.inputType = ChatInputType::Chat;
   ChatSys::Instance().SendChatMsgReq(param);
   return true;
+}
+
+// A private conversation records for its partner; every other channel for the chat's current channel.
+void ChatInputWidget::OnPressVoice(bool pressed) {
+  const VoiceRecordPlace place =
+      IsPrivateChannel(m_curChannel) ? VoiceRecordPlace::PrivateChat : VoiceRecordPlace::DetialChat;
+  ChatVoiceMgr::Instance().PressVoice(pressed, place, m_roleId);
+}
+
+void ChatInputWidget::OnBeginDragVoice(const engine::ui::PointerEventData& eventData) {
+  const auto& rect = engine::ui::RectTransform::Of(*m_itemVoicePress);
+  if (std::optional<engine::Vec3> point = VoiceWorldPoint(rect, eventData.position)) {
+    m_offset = m_itemVoicePress->GetTransform().Position() - *point;
+  }
+}
+
+void ChatInputWidget::OnDragVoice(const engine::ui::PointerEventData& eventData) {
+  ChatVoiceMgr::Instance().DragVoice(eventData, m_offset, engine::ui::RectTransform::Of(*m_itemVoicePress));
 }
 
 void ChatInputWidget::SetHorn(int32_t channel) {

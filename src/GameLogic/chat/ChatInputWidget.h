@@ -1,14 +1,15 @@
 #pragma once
 
 // The chat window's input bar: the text field with its link button, the send button and its label, which in the
-// cross-server channel counts the free messages left or the horn items held. The voice button stays hidden while
-// there is no voice service.
+// cross-server channel counts the free messages left or the horn items held, and the voice button, shown when a
+// voice service is present: held, it records; dragged away, it cancels; released, it sends.
 
 #include <cstdint>
 #include <string>
 
+#include "Engine/scene/Transform.h"
 #include "GameLogic/chat/ChatInputMgr.h"
-#include "GameLogic/ui/UIWindowWidget.h"
+#include "GameLogic/ui/UIEventItem.h"
 
 namespace engine::ui {
 class InputField;
@@ -18,6 +19,9 @@ class Text;
 namespace LumoGame {
 
 class RichTextItem;
+
+// The voice button's press and drags; it keeps nothing of its own.
+class ChatVoicePresser : public UIEventItem<ChatVoicePresser> {};
 
 class ChatInputWidget : public UIWindowWidget {
  public:
@@ -41,6 +45,9 @@ class ChatInputWidget : public UIWindowWidget {
   void OnClickLinkBtn();
   void OnClickSendBtn();
   void ShowInput();
+  void OnPressVoice(bool pressed);
+  void OnBeginDragVoice(const engine::ui::PointerEventData& eventData);
+  void OnDragVoice(const engine::ui::PointerEventData& eventData);
 
   int32_t m_curChannel = 2;
   uint64_t m_roleId = 0;
@@ -48,6 +55,9 @@ class ChatInputWidget : public UIWindowWidget {
   ChatInputMgr m_chatInputMgr;
   engine::ui::InputField* m_inputChat = nullptr;
   engine::Node* m_itemVoicePress = nullptr;
+  ChatVoicePresser* m_voicePresser = nullptr;
+  // The press object's position minus the world point where the drag began.
+  engine::Vec3 m_offset{0, 0, 0};
   engine::Node* m_goKuaFuHorn = nullptr;
   engine::ui::Text* m_textSend = nullptr;
   engine::ui::Text* m_textHint = nullptr;

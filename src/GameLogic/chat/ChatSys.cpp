@@ -4,6 +4,7 @@
 
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/chat/ChatLinkParam.h"
+#include "GameLogic/chat/voice/ChatVoiceMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IChatUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
@@ -141,7 +142,7 @@ void ChatSys::OnRoleLogout() {
   m_otherPlayerData.reset();
   m_sendChatMsgCallback = nullptr;
   m_curChatChannel = ChatChannel::System;
-  // The voice service is never initialised here: there is no voice service on this platform.
+  ChatVoiceMgr::Instance().OnRoleLogout();
 }
 
 uint32_t ChatSys::GetChatId(uint32_t time) const {

@@ -10,6 +10,8 @@
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/chat/ChatInputWidget.h"
 #include "GameLogic/chat/ChatSys.h"
+#include "GameLogic/chat/voice/ChatVoiceMgr.h"
+#include "GameLogic/chat/voice/ChatVoiceUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IActorLogicEvent.h"
@@ -25,8 +27,10 @@
 #include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextItem.h"
+#include "GameLogic/ui/widget/XUISpriteSwitchLoop.h"
 #include "GameProto/res/Head.h"
 #include "GameProto/res/TextDefine.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -52,6 +56,11 @@ void ChatItem::BindBubble(Bubble& bubble, const std::string& root) {
   Bind(bubble.titleText, root + "/m_goTitle/m_textTitle");
   bubble.content = &Require(root + "/m_imgFrame/m_richTextContent").GetOrAddComponent<RichTextItem>();
   bubble.content->m_oneLineWidth = 440;
+  Bind(bubble.voice, root + "/m_imgFrame/m_goVoice");
+  Bind(bubble.voiceTime, root + "/m_imgFrame/m_goVoice/m_btnPlayVoice/m_textVoiceTime");
+  Bind(bubble.voiceRed, root + "/m_imgFrame/m_goVoice/m_btnPlayVoice/m_goVoiceRed");
+  Bind(bubble.spriteLoop, root + "/m_imgFrame/m_goVoice/m_itemVoice");
+  OnClick(root + "/m_imgFrame/m_goVoice/m_btnPlayVoice", &ChatItem::OnClickPlayVoice);
   bubble.head = CreateWidgetByType<PlayerHeadItem>(root + "/m_tfHead", true);
   if (bubble.head != nullptr) bubble.head->BinkAction({this, &ChatItem::OnClickHead});
 }
@@ -104,8 +113,15 @@ float ChatItem::ShowBubble(Bubble& bubble, const ChatData& data) {
   }
   UISpriteHelper::Instance().SetSprite(*bubble.sex, UICommonCfg::GetSexIcon(sender.bodyType));
   bubble.name->SetText(UITextFormatHelper::SetChatPlayerNameFormat(sender.roleName, sender.worldID, data.chatType));
-  // Voice messages cannot arrive here: there is no voice service, so a message is shown by its text.
-  bubble.content->UpdateLabel(data.chatText);
+  // A voice message shows its length over the recognised text.
+  const bool voice = data.voiceTime >= 1;
+  bubble.voice->SetActive(voice);
+  if (voice) {
+    ChatSys::Instance().AddTranslateChatId(data.chatId);
+    bubble.voiceTime->SetText(lumo::Format("{0}{1}", data.voiceTime, G::R(TextDefine::ID_LABEL_COMM_SECOND)));
+    bubble.spriteLoop->state = false;
+  }
+  bubble.content->UpdateLabel(voice ? "\n\n" + data.chatText : data.chatText);
   // The bubble keeps its authored size, which holds a wrapped line or two; the item grows with the text.
   const engine::Vec2 text = bubble.content->Size();
   const PlayerHeadItemParam* title =
@@ -123,6 +139,21 @@ void ChatItem::OnClickHead() {
   }
   const ChatBaseData& sender = m_chatData->senderData;
   GameEvent::Get<IChatUI>()->ShowPlayerDetail(sender.roleId, sender.roleName, sender.worldID);
+}
+
+void ChatItem::OnClickPlayVoice() {
+  if (!m_chatData || m_chatData->voiceTime < 1) return;
+  Bubble& bubble = m_chatData->isSelfSend ? m_self : m_other;
+  bubble.spriteLoop->state = true;
+  lumo::Ref<ChatItem> self(this);
+  const bool selfSend = m_chatData->isSelfSend;
+  ChatVoiceMgr::Instance().PlayChatVoice(*m_chatData, true, [self, selfSend](bool success) {
+    if (!success) UIManager::ShowTipMsg(TextDefine::ID_LABEL_CHAT_VOICE_PLAY_FAIL);
+    if (!self) return;
+    Bubble& played = selfSend ? self->m_self : self->m_other;
+    played.voiceRed->SetActive(!success);
+    played.spriteLoop->state = false;
+  });
 }
 
 // ---- ChatUI ----
@@ -253,8 +284,18 @@ void ChatUIController::RegUIMessage() {
   AddEventListener(IChatUI_Event::CreatePrivateChatChannal, this, &ChatUIController::CreatePrivateChatChannal);
   AddEventListener(IChatUI_Event::ShowPlayerDetail, this, &ChatUIController::ShowPlayerDetail);
   AddEventListener(IChatUI_Event::OnClosePlayerDetail, this, &ChatUIController::OnClosePlayerDetail);
-  // The voice window has no opener here: without a voice service nothing records.
+  AddEventListener(IChatUI_Event::ShowChatVoiceUI, this, &ChatUIController::ShowChatVoiceUI);
+  AddEventListener(IChatUI_Event::CloseChatVoiceUI, this, &ChatUIController::CloseChatVoiceUI);
 }
+
+// A recording that ended before its window was made closes the window at once.
+void ChatUIController::ShowChatVoiceUI() {
+  UISys::Mgr().ShowWindowAsync<ChatVoiceUI>([](ChatVoiceUI* window) {
+    if (window != nullptr && ChatVoiceMgr::Instance().curState() == ChatVoiceState::Close) window->Close();
+  });
+}
+
+void ChatUIController::CloseChatVoiceUI() { UISys::Mgr().CloseWindow<ChatVoiceUI>(); }
 
 void ChatUIController::ShowChat(uint64_t roleId, const std::string& name, int32_t channel, uint32_t worldId) {
   UISys::Mgr().ShowWindowAsync<ChatUI>(

@@ -25,6 +25,7 @@ class ChatInputWidget;
 class ChatChannalPage;
 class PlayerHeadItem;
 class RichTextItem;
+class XUISpriteSwitchLoop;
 
 // One message: a player's bubble (own on the right, others' on the left) or a system line.
 class ChatItem : public UIWindowWidget {
@@ -45,10 +46,15 @@ class ChatItem : public UIWindowWidget {
     engine::ui::Text* titleText = nullptr;
     RichTextItem* content = nullptr;
     PlayerHeadItem* head = nullptr;
+    engine::Node* voice = nullptr;
+    engine::ui::Text* voiceTime = nullptr;
+    engine::Node* voiceRed = nullptr;
+    XUISpriteSwitchLoop* spriteLoop = nullptr;
   };
   void BindBubble(Bubble& bubble, const std::string& root);
   float ShowBubble(Bubble& bubble, const ChatData& data);
   void OnClickHead();
+  void OnClickPlayVoice();
 
   Bubble m_self, m_other;
   engine::Node* m_goSystem = nullptr;
@@ -115,6 +121,8 @@ class ChatUIController : public IUiController {
   void CreatePrivateChatChannal(const ChatBaseData& partner);
   void ShowPlayerDetail(uint64_t roleId, const std::string& name, uint32_t worldId);
   void OnClosePlayerDetail();
+  void ShowChatVoiceUI();
+  void CloseChatVoiceUI();
 };
 
 }  // namespace LumoGame

@@ -7,6 +7,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IChatUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextItem.h"
 #include "GameProto/res/TextDefine.h"
@@ -62,7 +63,7 @@ void HomeChatInfoBlock::UpdateInfo() {
   }
   m_chatType = data.chatType;
   m_worldID = data.worldID;
-  m_richitemText->UpdateLabel(data.senderData.roleName + "\xEF\xBC\x9A" + data.chatText);
+  m_richitemText->UpdateLabel(data.senderData.roleName + UITextFormatHelper::kLabelColon + data.chatText);
 }
 
 void HomeChatInfoBlock::Blink() {

@@ -156,8 +156,19 @@ void ClientSaveData::ReloadRecords(bool storeGiven) {
   }
 }
 
+// The data folder as one text whatever its spelling: "D", "D/", "./D" and a link to it are one install.
+std::string ClientSaveData::InstallPath() {
+  const std::filesystem::path folder = engine::platform::DataFolder();
+  std::error_code error;
+  std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, error);
+  if (error) canonical = std::filesystem::absolute(folder, error).lexically_normal();
+  std::string text = canonical.string();
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
 std::string ClientSaveData::DataKey(std::string_view className, bool perRole) const {
-  std::string key = std::to_string(ZEngineUtil::GetHashCodeByString(engine::platform::DataFolder().string()));
+  std::string key = std::to_string(ZEngineUtil::GetHashCodeByString(InstallPath()));
   key += engine::platform::DeviceId();
   key += className;
   if (perRole) {

@@ -88,6 +88,8 @@ class ClientSaveData : public Singleton<ClientSaveData> {
     return DataKey(T::kName, T::kPerRole);
   }
   std::string DataKey(std::string_view className, bool perRole) const;
+  // The installation's data path in the keys: the data folder's canonical path, without a trailing separator.
+  static std::string InstallPath();
 
   // The role whose per-role records are asked for; set by the data center at role login.
   void SetRoleId(std::optional<uint64_t> roleId) { m_roleId = roleId; }

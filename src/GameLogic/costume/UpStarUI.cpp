@@ -15,6 +15,7 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 
 namespace LumoGame {
 
@@ -157,7 +158,7 @@ void UpStarUI::RefreshAttr() {
     m_proItems[i]->gameObject()->SetActive(true);
     const ResDef::AttrDataConfig* row = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(attr.DataType);
     std::string name = row == nullptr ? std::string() : row->AttrName;
-    if (!name.empty()) name += "：";
+    if (!name.empty()) name += UITextFormatHelper::kLabelColon;
     const auto& next = m_starParam.m_nextAttrImpactDatas;
     const float nextValue = i < next.size() ? next[i].Value : 0.0f;
     const bool percent = (row != nullptr && row->IsShowPercent == 1) || attr.AddType != 1;

@@ -12,6 +12,7 @@
 #include "GameLogic/equipment/EquipDesItem.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/Attr.h"
@@ -99,7 +100,7 @@ EquipProTipItemParam::EquipProTipItemParam(const net::CSExtraAttrEntry& entry, s
       m_autoChangeColor(autoChangeColor) {
   const auto* row = AttrRow(entry.AttrID);
   m_proName = !proName.empty() ? std::move(proName) : (row ? row->AttrName : "");
-  if (!m_proName.empty()) m_proName += "：";
+  if (!m_proName.empty()) m_proName += UITextFormatHelper::kLabelColon;
   if (const auto* zhaoShi = ItemConfigMgr::Instance().GetZhaoShiAttrConfig(entry.ZhaoShiID)) {
     m_isPercent = zhaoShi->IsShowPercent != 0;
   } else {

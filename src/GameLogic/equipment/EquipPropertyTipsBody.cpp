@@ -25,6 +25,7 @@
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/Goods.h"
@@ -238,7 +239,7 @@ void EquipPropertyTipsWidget::ShowSuitInfo() {
     const std::string value = percent ? EquipDesItem::PlainNumber(step.ImpactData.Value * 100) + "%"
                                       : std::to_string(static_cast<int64_t>(std::floor(step.ImpactData.Value)));
     const std::string namePart = attr ? attr->AttrName + " +" : "";
-    const std::string pieces = G::R(TextDefine::ID_LABEL_EQUIP_JIAN, step.Num) + "：";
+    const std::string pieces = G::R(TextDefine::ID_LABEL_EQUIP_JIAN, step.Num) + UITextFormatHelper::kLabelColon;
     if (worn < step.Num) {
       line->Init(pieces + namePart + value, false);
     } else {

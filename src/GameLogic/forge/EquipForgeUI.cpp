@@ -40,6 +40,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UIImageEffect.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/Equip.h"
@@ -84,7 +85,7 @@ bool IsPercent(int32_t dataType) {
 
 std::string AttrLabel(int32_t dataType) {
   const auto* row = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(dataType);
-  return row == nullptr || row->AttrName.empty() ? "" : row->AttrName + "：";
+  return row == nullptr || row->AttrName.empty() ? "" : row->AttrName + UITextFormatHelper::kLabelColon;
 }
 
 uint32_t MaxLevelOf(const GoodsInfo& piece) {
@@ -590,8 +591,8 @@ void EquipForgeUI::ShowUpStarInfo() {
   AdjustIconNum(m_baseUpStarProList, hasAttr ? 1 : 0, &m_vlayStarPro->GetTransform(), m_itemPro);
   if (hasAttr) {
     const float rate = cur ? cur->AttrAddRate : 0;
-    auto param = LineParam(G::R(TextDefine::ID_LABEL_EQUIP_UPSTAR_UP_RATIO_CHANGE) + "：", rate,
-                           next ? next->AttrAddRate : rate, true);
+    auto param = LineParam(G::R(TextDefine::ID_LABEL_EQUIP_UPSTAR_UP_RATIO_CHANGE) + UITextFormatHelper::kLabelColon,
+                           rate, next ? next->AttrAddRate : rate, true);
     FillLine(m_baseUpStarProList, 0, param);
   }
   ShowUpStarSuitTip();

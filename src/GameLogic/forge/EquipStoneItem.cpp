@@ -17,6 +17,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameProto/res/Shop.h"
 #include "GameProto/res/TextDefine.h"
@@ -121,7 +122,8 @@ void EquipStoneItem::ShowProperty(uint32_t stoneId) {
     if (!shown) continue;
     const auto* attr = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(impact.DataType);
     const std::string name = attr ? attr->AttrName : "";
-    m_proList[i]->ShowProperty(name + "：" + AttrHelper::ValueText(1, impact.Value < 1, impact.Value));
+    m_proList[i]->ShowProperty(name + UITextFormatHelper::kLabelColon +
+                               AttrHelper::ValueText(1, impact.Value < 1, impact.Value));
   }
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/equipment/EquipDesItem.h"
 #include "GameLogic/events/ICommUI.h"
@@ -13,12 +14,18 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
 #include "GameProto/res/Equip.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
+using ResDef::TextDefine;
+
 void EquipWakeUpUI::ScriptGenerator() {
   Bind(m_textJueXing, "m_rectContainer/m_textJueXing");
+  Bind(m_textTips, "m_rectContainer/m_textTips");
+  Bind(m_textNext, "m_rectContainer/m_textNext");
   Bind(m_gridProperty, "m_rectContainer/m_gridProperty");
+  Bind(m_gridNext, "m_rectContainer/m_gridNext");
   Bind(m_itemPro, "m_rectContainer/m_gridProperty/m_itemPro");
   OnClick("m_rectContainer/m_btnClose", &EquipWakeUpUI::Close);
 }
@@ -46,18 +53,39 @@ void EquipWakeUpUI::Init() {
     return;
   }
   ShowSuit();
+  ShowNextSuit();
   if (m_mainActorModel != nullptr) m_mainActorModel->UpdateMainPlayerModel(0, 0, 0, 0, 0, 0, 0, true);
 }
 
+// Without a suit reached the window says so and how one is reached, rather than showing the model alone.
 void EquipWakeUpUI::ShowSuit() {
   const auto* suit = m_goodsInfo->GetEquipMinStarLvSuitConfig();
-  if (suit == nullptr) return;
-  m_textJueXing->SetText(suit->SuitName);
-  AdjustIconNum(m_proList, suit->ImpactData.size(), &m_gridProperty->GetTransform(), m_itemPro);
-  for (size_t i = 0; i < suit->ImpactData.size(); ++i) {
+  m_textJueXing->SetText(suit != nullptr ? suit->SuitName : G::R(TextDefine::ID_LABEL_COMM_NONE));
+  m_textTips->SetText(G::R(suit != nullptr ? TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT_BOTTOM_TEXT
+                                           : TextDefine::ID_LABEL_EQUIP_NEED_WAKEUP_SUIT));
+  FillSuit(m_proList, suit, *m_gridProperty, m_itemPro);
+}
+
+// The next suit up, with the star level it needs; nothing past the highest suit.
+void EquipWakeUpUI::ShowNextSuit() {
+  const auto* reached = m_goodsInfo->GetEquipMinStarLvSuitConfig();
+  const auto* next = m_goodsInfo->GetEquipNextStarLvSuitConfig();
+  if (next == reached) next = nullptr;
+  m_textNext->GetNode().SetActive(next != nullptr);
+  if (next != nullptr) {
+    m_textNext->SetText(G::R(TextDefine::ID_LABEL_EQUIP_WAKEUP_NEXT, next->SuitName, next->SuitStarLv));
+  }
+  FillSuit(m_nextList, next, *m_gridNext, m_itemPro);
+}
+
+void EquipWakeUpUI::FillSuit(std::vector<EquipDesItem*>& lines, const ResDef::EquipStarLvSuitConfig* suit,
+                             engine::Node& grid, engine::Node* proto) {
+  const size_t count = suit == nullptr ? 0 : suit->ImpactData.size();
+  AdjustIconNum(lines, count, &grid.GetTransform(), proto);
+  for (size_t i = 0; i < count; ++i) {
     const auto& entry = suit->ImpactData[i];
-    m_proList[i]->gameObject()->SetActive(entry.DataType != 0);
-    if (entry.DataType != 0) m_proList[i]->Init(&entry);
+    lines[i]->gameObject()->SetActive(entry.DataType != 0);
+    if (entry.DataType != 0) lines[i]->Init(&entry);
   }
 }
 

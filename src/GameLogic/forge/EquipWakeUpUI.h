@@ -32,12 +32,19 @@ class EquipWakeUpUI : public UIWindowTpl<EquipWakeUpUI> {
 
  private:
   void ShowSuit();
+  void ShowNextSuit();
+  void FillSuit(std::vector<EquipDesItem*>& lines, const ResDef::EquipStarLvSuitConfig* suit, engine::Node& grid,
+                engine::Node* proto);
 
   GoodsInfoPtr m_goodsInfo;
   std::vector<EquipDesItem*> m_proList;
+  std::vector<EquipDesItem*> m_nextList;
   UIActorWidget* m_mainActorModel = nullptr;
   engine::ui::Text* m_textJueXing = nullptr;
+  engine::ui::Text* m_textTips = nullptr;
+  engine::ui::Text* m_textNext = nullptr;
   engine::Node* m_gridProperty = nullptr;
+  engine::Node* m_gridNext = nullptr;
   engine::Node* m_itemPro = nullptr;
 };
 

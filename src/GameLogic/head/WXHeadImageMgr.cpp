@@ -41,7 +41,8 @@ void WXHeadImageMgr::DisposeWXHeadImage(const std::string& location) {
 void WXHeadImageMgr::OnDownloaded(const std::string& location, const engine::net::HttpResponse& response) {
   if (static_cast<bool>(response.error) || response.status >= 400) return;
   const auto* bytes = reinterpret_cast<const uint8_t*>(response.body.data());
-  auto texture = engine::DecodeImage(std::span<const uint8_t>(bytes, response.body.size()), location);
+  auto texture =
+      engine::DecodeImage(std::span<const uint8_t>(bytes, response.body.size()), location, engine::kHeadImageLimit);
   if (!std::holds_alternative<std::shared_ptr<engine::Texture>>(texture)) return;
   auto png = engine::EncodePng(*std::get<std::shared_ptr<engine::Texture>>(texture));
   if (!std::holds_alternative<std::vector<uint8_t>>(png)) return;

@@ -15,6 +15,7 @@
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
@@ -41,7 +42,7 @@ void QunYingChapterTextItem::SetText(const ResDef::ResAttrImpactData& record) {
   if (const auto* attr = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(record.DataType)) {
     m_textNum->SetText(record.AddType == 1 ? std::to_string(static_cast<int64_t>(std::floor(record.Value)))
                                            : lumo::Format("{0}%", record.Value * 100));
-    m_textTitle->SetText(lumo::Format("{0}：", attr->AttrName));
+    m_textTitle->SetText(attr->AttrName + UITextFormatHelper::kLabelColon);
   }
 }
 

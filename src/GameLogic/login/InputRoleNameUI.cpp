@@ -108,9 +108,12 @@ void InputRoleNameUI::OnClickRandomNameBtn() {
 
 void InputRoleNameUI::OnUpdateRandomName(const std::string& name) { m_inputName->SetText(name); }
 
+// The name goes trimmed; one of spaces only is refused as empty.
 void InputRoleNameUI::OnClickCommitBtn() {
-  if (!CheckRoleName(m_inputName->GetText(), true)) return;
-  LoginShareData::Instance().RequestCreate(static_cast<uint8_t>(m_selectBodyType), m_inputName->GetText());
+  const std::string name(lumo::utf8::TrimSpaces(m_inputName->GetText()));
+  if (!CheckRoleName(name, true)) return;
+  m_inputName->SetTextWithoutNotify(name);
+  LoginShareData::Instance().RequestCreate(static_cast<uint8_t>(m_selectBodyType), name);
 }
 
 void InputRoleNameUI::NewIdleIndex() {

@@ -60,7 +60,7 @@ void LoginShareData::RequestCreate(uint8_t bodyType, const std::string& roleName
 void LoginShareData::ReqRoleLogin(uint64_t roleId) {
   ZEventLogReport::StartEnterGameScene(DataCenterSys::Instance().AccountUin());
   // The reply 2006 is handled by the data center's command handler.
-  Send(net::CSRoleLoginReq{.RoleID = roleId});
+  DataCenterSys::Instance().RoleLogin(roleId);
 }
 
 }  // namespace LumoGame

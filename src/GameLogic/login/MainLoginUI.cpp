@@ -42,6 +42,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "Support/Utf8.h"
 #include "ZavGameLib/resources/SceneLoader.h"
 
 namespace LumoGame {
@@ -88,6 +89,7 @@ void AccountLoginWidget::ScriptGenerator() {
   OnClick("m_btnLogin", &AccountLoginWidget::OnClickLogin);
   OnClick("m_btnClose", &AccountLoginWidget::Hide);
   m_pwd->SetContentType(engine::ui::InputField::ContentType::Password);
+  m_user->SetCharacterLimit(kAccountNameMaxLen);
   // Enter in either field logs in, as the button does.
   for (engine::ui::InputField* field : {m_user, m_pwd}) {
     field->OnSubmit().AddListener({this, [this](const std::string&) { OnClickLogin(); }});
@@ -104,17 +106,19 @@ void AccountLoginWidget::OnCreate() {
 }
 
 void AccountLoginWidget::OnClickLogin() {
-  // An empty field is refused here: the service would only answer it with a failure code.
-  if (m_user->GetText().empty() || m_pwd->GetText().empty()) {
-    UIManager::ShowTipMsg(m_user->GetText().empty() ? TextDefine::ID_TIPS_ENTER_ACCOUNT_NAME
-                                                    : TextDefine::ID_TIPS_ENTER_PASSWORD);
+  // An empty field is refused here: the service would only answer it with a failure code. A name of spaces
+  // is empty.
+  const std::string user(lumo::utf8::TrimSpaces(m_user->GetText()));
+  if (user.empty() || m_pwd->GetText().empty()) {
+    UIManager::ShowTipMsg(user.empty() ? TextDefine::ID_TIPS_ENTER_ACCOUNT_NAME : TextDefine::ID_TIPS_ENTER_PASSWORD);
     return;
   }
+  m_user->SetTextWithoutNotify(user);
   auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
-  quick.m_uuid = m_user->GetText();
+  quick.m_uuid = user;
   quick.SetPassword(m_pwd->GetText());
   quick.Save();
-  DataCenter().AuthMgr().RequestAuth(m_user->GetText(), m_pwd->GetText());
+  DataCenter().AuthMgr().RequestAuth(user, m_pwd->GetText());
 }
 
 // ---- MainLoginUI ----
@@ -416,6 +420,11 @@ void MainLoginUI::OnAutoLogin() {
 // Without a secret service no password is kept; then the form waits for the player rather than sending an
 // empty one that can only fail.
 void MainLoginUI::StartAuth() {
+  // With the form open, the start button logs in with what the form shows, as its own button does.
+  if (m_accountLogin->Visible()) {
+    m_accountLogin->OnClickLogin();
+    return;
+  }
   auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
   if (quick.m_uuid.empty() || quick.Password().empty()) {
     ShowAuthUI();
@@ -428,6 +437,11 @@ void MainLoginUI::EnterOfferedWorld() {
   WorldDirMgr& dir = DataCenter().DirMgr();
   const WorldInfo* world = dir.GetWorldInfo(dir.SelectWorldId());
   if (world == nullptr) return;
+  // The web edition's world is listed but cannot be reached from here: say so rather than try.
+  if (world->IsOutOfReachHere()) {
+    UIManager::ShowTipMsg(TextDefine::ID_TIPS_LOGIN_SVR_FAILED);
+    return;
+  }
   if (const AssetVerInfo* gray = dir.CheckNeedGrayUpdate(world->id)) {
     if (gray->m_updateType != AssetUpdateType::UPDATE_NONE) {
       ShowUpdateConfirm(*gray, true);

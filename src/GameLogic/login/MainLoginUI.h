@@ -18,13 +18,19 @@ struct AssetVerInfo;
 
 // The typed account of builds without a platform login.
 class AccountLoginWidget : public UIWindowWidget {
+ public:
+  // The longest account name the form takes, in characters.
+  static constexpr int kAccountNameMaxLen = 32;
+
+  // Logs in with the form's name, trimmed, and password; an empty one is refused with its tip.
+  void OnClickLogin();
+
  protected:
   void ScriptGenerator() override;
   void RegisterEvent() override;
   void OnCreate() override;
 
  private:
-  void OnClickLogin();
   void Hide() { Show(false); }
 
   engine::ui::InputField* m_user = nullptr;

@@ -255,12 +255,18 @@ void DataCenterSys::EnterGame(const net::CSActLoginRes& res) {
   GameClient::Instance().SetSimpleEncKey(res.SimpleEncKey);
 }
 
-void DataCenterSys::ReconnectRoleLogin(uint64_t roleID) {
+void DataCenterSys::ReconnectRoleLogin(uint64_t roleID) { RoleLogin(roleID); }
+
+void DataCenterSys::RoleLogin(uint64_t roleID) {
   auto pkg = ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{.RoleID = roleID});
-  GameClient::Instance().SendCSMsg(pkg, net::CSRoleLoginRes::kCmd, CSMsgDelegate(), true);
+  m_roleLoginAsked = GameClient::Instance().SendCSMsg(pkg, net::CSRoleLoginRes::kCmd, CSMsgDelegate(), true);
 }
 
 void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
+  if (!std::exchange(m_roleLoginAsked, false)) {
+    ZLogger::Warning("a role login answer without a role login asked for is ignored");
+    return;
+  }
   auto* res = CheckedRecord<net::CSRoleLoginRes>(result, msg);
   if (res == nullptr || HasResultError(*res)) return;
   RoleScreenInfoReq();

@@ -76,6 +76,8 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void StartLoginGame();
   void OnServerConnected(bool isReconnect);
   void ReconnectRoleLogin(uint64_t roleID);
+  // Sends the role login: its answer (2006) is taken once, and one that comes without a login asked for is ignored.
+  void RoleLogin(uint64_t roleID);
   void RoleScreenInfoReq();
   void ProcessRoleData(const net::CSRoleData& roleData, bool isDirty);
   void InitOnLoginSuccess();
@@ -121,6 +123,7 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   uint32_t m_svrOpenTime = 0;
   AccountData m_acctData;
   bool m_isActLoginOver = false;
+  bool m_roleLoginAsked = false;
   std::unique_ptr<CurrentRole> m_curPlayerData;
   // The web-game address of the first role login's reply, kept until loading has ended.
   std::optional<std::string> m_pendingH5Url;

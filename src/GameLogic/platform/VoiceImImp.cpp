@@ -3,12 +3,18 @@
 #include <filesystem>
 
 #include "Engine/platform/Platform.h"
+#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZavLib.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
 
-IVoiceService* VoiceImImp::Service() { return ZavLib::HaveVoiceImSdk() ? VoiceServices::Imp() : nullptr; }
+// A phone's service needs its SDK's classes; the desktop's own service needs nothing more than being installed.
+IVoiceService* VoiceImImp::Service() {
+  IVoiceService* service = VoiceServices::Imp();
+  if (service == nullptr) return nullptr;
+  return ZavLib::HaveVoiceImSdk() || ZPlatform::IsPcOrEditorPlatform() ? service : nullptr;
+}
 
 bool VoiceImImp::IsDisableVoiceIm() { return Service() == nullptr; }
 
@@ -108,8 +114,10 @@ void VoiceImImp::StartPlayAudio(const std::string& voiceID, const std::string& u
   IVoiceService* service = Service();
   if (!service) return;
   // The id comes from another player's chat message: it must not steer the path out of the voice folder.
+  // A refused playback still ends, so that its caller is called back.
   if (!IsPlainVoiceID(voiceID)) {
     BLogger::Warning("refused a voice message whose id is not a plain name");
+    if (onPlayComplete) onPlayComplete.Invoke(false);
     return;
   }
   m_curDownloadID = url;

@@ -66,7 +66,7 @@ void RefineSoulBreakThroughItem::Refresh() {
   if (m_goodsItem != nullptr) {
     m_goodsItem->InitItem(static_cast<int32_t>(m_cfgEntry.ItemID), static_cast<int32_t>(m_useNum), 1);
   }
-  m_textAddPercentum->SetText(lumo::Format("+{0:F2}%成功率", m_cfgEntry.AddRate * 100));
+  m_textAddPercentum->SetText(G::R(ResDef::TextDefine::ID_LABEL_HUNT_ADD_RATE, m_cfgEntry.AddRate * 100));
   SetUseItemNum(m_useNum);
 }
 

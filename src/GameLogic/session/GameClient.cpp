@@ -153,7 +153,9 @@ bool GameClient::PackAndSend(const net::CSPkg& request) {
     // The records print nothing, so no field of a request (a login key among them) reaches the log.
     ZLogger::Warning("[c-s] CmdId[{0}]\n{1}", request.Head.Cmd, "");
   }
-  return m_connect && m_connect->SendCsMsg(m_sendBuff, false);
+  if (!m_connect || !m_connect->SendCsMsg(m_sendBuff, false)) return false;
+  m_sentEchoes[request.Head.Echo % m_sentEchoes.size()] = request.Head.Echo;
+  return true;
 }
 
 bool GameClient::SendCSMsg(const net::CSPkg& request) {
@@ -278,6 +280,11 @@ bool GameClient::OnRecvData(PbReadBuf& buffer) {
     }
   } else if (m_csMiniPkgHead.Magic == net::CSPkgHead::kMagic) {
     if (auto* pkg = ProtoUtil::UnpackCSMsg(buffer)) {
+      const uint32_t echo = pkg->Head.Echo;
+      if (echo != 0 && m_sentEchoes[echo % m_sentEchoes.size()] != echo) {
+        ZLogger::Warning("an answer to no request sent is dropped: cmd {0}, echo {1}", pkg->Head.Cmd, echo);
+        return true;
+      }
       m_dispatcher.NotifyMsg(*pkg);
     }
   } else {

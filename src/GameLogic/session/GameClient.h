@@ -4,6 +4,7 @@
 // watcher, admits requests by the state of the session, packs them, decodes what arrives, and keeps the session
 // alive with heartbeats.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -96,6 +97,9 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   PbWriteBuf m_sendBuff{kSendBuffSize};
   PbStack m_pbStack;  // the field path of a request that failed to pack, for its log line
   MsgDispatcher m_dispatcher;
+  // The echo numbers of the last requests sent, by echo modulo their count: an answer (a package with an echo)
+  // to none of them answers nothing and is dropped.
+  std::array<uint32_t, MsgDispatcher::kSlotCount> m_sentEchoes{};
   net::CSMiniPkgHead m_csMiniPkgHead;
   int32_t m_lastNetErrCode = 0;
   float m_lastHbTime = 0;

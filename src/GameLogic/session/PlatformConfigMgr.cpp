@@ -52,6 +52,7 @@ PlatformInfo ReadPlatform(const nlohmann::json& e) {
       .WXDownloadImageUrlPath = ServiceAddress(e, "WXDownloadImageUrlPath"),
       .WXSubscribePath = ServiceAddress(e, "WXSubscribePath"),
       .PhoneBindPath = ServiceAddress(e, "PhoneBindPath"),
+      .VoiceUploadPath = ServiceAddress(e, "VoiceUploadPath"),
   };
 }
 

@@ -29,6 +29,7 @@ struct PlatformInfo {
   std::optional<std::string> WXDownloadImageUrlPath;
   std::optional<std::string> WXSubscribePath;  // the mini-game's subscription report service
   std::optional<std::string> PhoneBindPath;    // the desktop's stand-in for the SDK's phone binding
+  std::optional<std::string> VoiceUploadPath;  // the desktop voice service's clip upload
 };
 
 class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
@@ -59,6 +60,7 @@ class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
   Address CheckCommentPath() const { return Member(&PlatformInfo::CheckCommentPath); }
   Address UserPrivacyPath() const { return Member(&PlatformInfo::UserPrivacyPath); }
   Address PhoneBindPath() const { return Member(&PlatformInfo::PhoneBindPath); }
+  Address VoiceUploadPath() const { return Member(&PlatformInfo::VoiceUploadPath); }
   // The platform SDK's package name, or the directory channel name when the SDK has none.
   std::string PkgName() const;
   std::string WXUploadImageUrlPath() const;

@@ -19,6 +19,7 @@
 #include "GameLogic/shenji/ShenJiNetMgr.h"
 #include "GameLogic/shenji/ShenJiUIHelpers.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/res/TextDefine.h"
@@ -169,7 +170,7 @@ void ShenJiUpStarUI::ShowAttrInfo() {
     const ResDef::AttrDataConfig* def =
         AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(static_cast<int32_t>(attr.DataType));
     EquipProTipItemParam param;
-    param.m_proName = def == nullptr ? std::string() : def->AttrName + "：";
+    param.m_proName = def == nullptr ? std::string() : def->AttrName + UITextFormatHelper::kLabelColon;
     param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || attr.AddType != 1;
     param.m_val = attr.Value;
     param.m_change = true;

@@ -26,8 +26,10 @@ constexpr uint32_t kCreateShenJi = 4;  // the kernel's operate type; recorded in
 
 }  // namespace
 
+// A role without an unlocked summon has nothing to call: the button stays hidden rather than an empty circle.
 SummonBtnItem* SummonBtnItem::CreateOn(UIWindowBase& window, engine::Node& anchor) {
-  const bool shown = FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) && !BattleSys::Instance().IsGodTree();
+  const bool shown = FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) && !BattleSys::Instance().IsGodTree() &&
+                     !ShenJiDataMgr::Instance().GetAllShenJiUnLockData().empty();
   anchor.SetActive(shown);
   auto* button = window.CreateWidgetByType<SummonBtnItem>(&anchor.GetTransform(), shown);
   if (button == nullptr) return nullptr;

@@ -1,5 +1,7 @@
 #include "GameLogic/skilloffer/BattlePauseHold.h"
 
+#include "Engine/scene/Node.h"
+#include "Engine/ui/TapShield.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/foundation/audio/AudioMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -18,6 +20,11 @@ void BattlePauseHold::Release() {
   m_held = false;
   if (BattleSys::HasInstance()) BattleSys::Instance().SetIsPause(false);
   if (m_pauseSounds && AudioSys::HasInstance()) AudioSys::GameMgr().SetAllEffectPause(false);
+}
+
+void ShowOffer(engine::Node& root) {
+  root.SetActive(true);
+  if (auto* shield = root.GetComponent<engine::ui::TapShield>()) shield->Open();
 }
 
 }  // namespace LumoGame

@@ -119,7 +119,7 @@ void BattleTurnTableUI::Init(const BattleCore::LevelBoxEventParam& data) {
   InitSkillItemCfgs();
   RecordClockWisePath();
   RefreshItemData();
-  gameObject()->SetActive(true);
+  ShowOffer(*gameObject());
   m_showing = true;
   StartTurnTableTimer(BattleTurnType::OneReward);
   m_hasJump = false;

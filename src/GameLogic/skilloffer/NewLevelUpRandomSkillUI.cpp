@@ -248,7 +248,7 @@ void LvUpRandomSkillUIBase::Init(const BattleCore::LevelEventParam& offer) {
   ShowSkillList(offer);
   InitReRandomSkillInfo();
   UpdateAutoState(BattleSys::Instance().IsAutoSelec());
-  gameObject()->SetActive(true);
+  ShowOffer(*gameObject());
 }
 
 void LvUpRandomSkillUIBase::Create() {

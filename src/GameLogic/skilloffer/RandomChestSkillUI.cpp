@@ -7,12 +7,14 @@
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/skilloffer/RandomSkillView.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/RandomSkillPvp.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
@@ -21,7 +23,6 @@ namespace {
 constexpr const char* kAttackBg = "zd_board_jnbx_skill_02";
 constexpr const char* kDefendBg = "zd_board_jnbx_skill_01";
 constexpr const char* kSuperBg = "zd_board_jnbx_skill_03";
-constexpr const char* kAutoClose = "秒后自动关闭";
 
 }  // namespace
 
@@ -94,11 +95,13 @@ void RandomChestSkillUI::Init(const std::vector<SkillItemCfg>& list) {
   m_canChooseNum = static_cast<int32_t>(m_data.size());
   FillList(m_itemRandomChestSkillList, m_data.size(), &m_tfRoot->GetTransform(), m_itemRandomChestSkill,
            [this](ItemtemRandomChestSkill& cell, size_t i) { cell.Init(m_data[i].m_skillID, m_data[i].m_skillLv); });
-  gameObject()->SetActive(true);
+  ShowOffer(*gameObject());
   m_btnClose->SetInteractable(true);
 }
 
-void RandomChestSkillUI::SetTimeText() { m_textTime->SetText(std::to_string(m_timeCnt) + kAutoClose); }
+void RandomChestSkillUI::SetTimeText() {
+  m_textTime->SetText(G::R(ResDef::TextDefine::ID_LABEL_Battle_ChestAutoClose, m_timeCnt));
+}
 
 void RandomChestSkillUI::RefreshTime() {
   --m_timeCnt;

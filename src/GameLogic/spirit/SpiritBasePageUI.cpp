@@ -21,6 +21,7 @@
 #include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameProto/res/Currency.h"
 
 namespace LumoGame {
@@ -121,7 +122,7 @@ void SpiritBasePageUI::ShowAttrInfo() { ShowAttrRows(m_attrItems, m_vlayAttr, fa
 EquipProTipItemParam SpiritAttrRowParam(const ResDef::ResAttrImpactData& entry, const std::string& namePrefix) {
   const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.DataType);
   EquipProTipItemParam param;
-  param.m_proName = def == nullptr ? std::string() : namePrefix + def->AttrName + "：";
+  param.m_proName = def == nullptr ? std::string() : namePrefix + def->AttrName + UITextFormatHelper::kLabelColon;
   param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || entry.AddType != 1;
   param.m_val = entry.Value;
   param.m_isShowAdd = false;
@@ -162,7 +163,7 @@ void SpiritBasePageUI::ShowMaterialInfo() {
   const uint32_t need = m_spiritInfo->ActiveOrLvUpItemNum();
   const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(itemId));
   const std::string name = goods == nullptr ? std::string() : goods->Name;
-  m_textMaterialName->SetText(name.empty() ? std::string() : name + "：");
+  m_textMaterialName->SetText(name.empty() ? std::string() : name + UITextFormatHelper::kLabelColon);
   RebuildBasePageLayout(m_transMaterialName);
   const uint32_t held = ActorHelper::GetItemNum(itemId);
   m_textMaterialNum->SetText(

@@ -20,6 +20,7 @@
 #include "GameLogic/spirit/SpiritInfo.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/SpiritSummon.h"
 #include "Support/Format.h"
@@ -31,7 +32,7 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr int32_t kSpiritFormatGoodsKind = 1;  // BootyItemType::BOOTY_ITEM_TYPE_GOODS
-constexpr const char* kSpiritFormatColon = "：";
+constexpr const char* kSpiritFormatColon = UITextFormatHelper::kLabelColon;
 constexpr float kSpiritFormatRowStep = 312;  // a row and the gap under it
 constexpr float kSpiritFormatRowGap = 8;
 
@@ -142,7 +143,7 @@ void SpiritFormatItem::RefreshItem() {
   SetColoured(*m_textAdd, m_orgStrAdd, quality);
 }
 
-// The value part after "：" takes the colour; a text without the separator stays as it is.
+// The value part after the colon takes the colour; a text without the separator stays as it is.
 void SpiritFormatItem::SetColoured(engine::ui::Text& text, const std::string& original, int32_t quality) {
   const size_t colon = original.find(kSpiritFormatColon);
   if (colon == std::string::npos) {

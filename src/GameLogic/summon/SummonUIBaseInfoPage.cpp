@@ -21,6 +21,7 @@
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameProto/res/Currency.h"
 
 namespace LumoGame {
@@ -89,7 +90,8 @@ void SummonUIBaseInfoPage::BaseInfoPropItem::Refresh(uint32_t summonID, bool isA
     m_itemId = base->ActivateItemID;
     need = base->ActivateItemCnt;
   }
-  m_imgCost->GetNode().SetActive(true);
+  // A sealed summon costs no currency: its line says where it is found, without a coin beside it.
+  m_imgCost->GetNode().SetActive(isActive);
   if (isActive) {
     const SummonInfo* info = SummonDataMgr::Instance().GetSummonInfoById(summonID);
     const ResDef::SummonLevelConfig* row = info == nullptr ? nullptr : info->GetSummonLevelConfig();
@@ -103,7 +105,7 @@ void SummonUIBaseInfoPage::BaseInfoPropItem::Refresh(uint32_t summonID, bool isA
     m_textCost->SetText(base == nullptr ? std::string() : base->GetTipDesc);
   }
   const std::string name = GoodsName(m_itemId);
-  m_textItemName->SetText(name.empty() ? std::string() : name + "：");
+  m_textItemName->SetText(name.empty() ? std::string() : name + UITextFormatHelper::kLabelColon);
   m_textItemNum->SetText(SummonCostText(m_itemId, need));
   m_materialItem->RefreshDataByItemId(m_itemId, 0, 0);
 }
@@ -180,7 +182,7 @@ void SummonUIBaseInfoPage::ShowAttrRows(std::vector<EquipProTipItem*>& rows, eng
     if (entry.DataType == 0) continue;
     const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.DataType);
     EquipProTipItemParam param;
-    param.m_proName = def == nullptr ? std::string() : def->AttrName + "：";
+    param.m_proName = def == nullptr ? std::string() : def->AttrName + UITextFormatHelper::kLabelColon;
     param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || entry.AddType != 1;
     param.m_val = entry.Value;
     param.m_isShowAdd = false;

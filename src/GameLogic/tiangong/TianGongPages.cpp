@@ -28,6 +28,7 @@
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "GameLogic/ui/text/RichTextItem.h"
@@ -166,7 +167,7 @@ void TianGongBasePageUI::RefreshAttrs(const TianGongInfo& info) {
     if (entry.DataType == 0) continue;
     const ResDef::AttrDataConfig* def = Def(static_cast<int32_t>(entry.DataType));
     EquipProTipItemParam param;
-    param.m_proName = def == nullptr ? std::string() : def->AttrName + "：";
+    param.m_proName = def == nullptr ? std::string() : def->AttrName + UITextFormatHelper::kLabelColon;
     param.m_isPercent = Percent(entry);
     param.m_val = entry.Value;
     param.m_isShowAdd = false;
@@ -192,7 +193,7 @@ void TianGongBasePageUI::RefreshMaterial(const TianGongInfo& info) {
   if (!show) return;
   const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(itemId));
   const std::string name = goods == nullptr ? std::string() : goods->Name;
-  m_textMaterialName->SetText(name.empty() ? name : name + "：");
+  m_textMaterialName->SetText(name.empty() ? name : name + UITextFormatHelper::kLabelColon);
   const uint32_t held = ActorHelper::GetItemNum(itemId);
   m_textMaterialNum->SetText(HeldOverNeed(held, need));
   if (m_materialItem != nullptr) {

@@ -1,6 +1,7 @@
 #include "GameLogic/tiangong/TianGongUI.h"
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/tiangong/TianGongPages.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
@@ -39,6 +41,7 @@ void TianGongUI::ScriptGenerator() {
   Bind(m_goLeftRed, "m_rectContainer/m_goTopContent/m_btnLeft/m_goLeftRed");
   Bind(m_goRightRed, "m_rectContainer/m_goTopContent/m_btnRight/m_goRightRed");
   Bind(m_tfEffectRoot, "m_rectContainer/m_goTopContent/m_tfEffectRoot");
+  Bind(m_imgTianGong, "m_rectContainer/m_goTopContent/m_imgTianGong");
   Bind(m_textFight, "m_rectContainer/m_goTopContent/m_textFight");
   Bind(m_textName, "m_rectContainer/m_goTopContent/m_textName");
   Bind(m_textLv, "m_rectContainer/m_goTopContent/m_textLv");
@@ -146,6 +149,7 @@ void TianGongUI::RefreshTianGongInfo() {
 void TianGongUI::ChangeModel(uint32_t tiangongID) {
   const ResDef::TianGongTypeConfig* row = TianGongConfigMgr::Instance().GetTianGongTypeConfig(tiangongID);
   if (row == nullptr) return;
+  UICommonCfg::SetSprite(*m_imgTianGong, row->IconUrl);
   GameTimerMgr::Instance().DestroyTimer(m_playAnimTimer);
   if (row->PlayAnimTime != 0) {
     m_playAnimTimer = GameTimerMgr::Instance().CreateOnceTimer("TianGongPlayIdle", row->PlayAnimTime,

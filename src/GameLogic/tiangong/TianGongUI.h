@@ -15,7 +15,8 @@
 
 namespace engine::ui {
 class Text;
-}
+class Image;
+}  // namespace engine::ui
 
 namespace LumoGame {
 
@@ -66,6 +67,7 @@ class TianGongUI : public UIWindow {
   engine::Node* m_goLeftRed = nullptr;
   engine::Node* m_goRightRed = nullptr;
   engine::Node* m_tfEffectRoot = nullptr;
+  engine::ui::Image* m_imgTianGong = nullptr;
   engine::ui::Text* m_textFight = nullptr;
   engine::ui::Text* m_textName = nullptr;
   engine::ui::Text* m_textLv = nullptr;

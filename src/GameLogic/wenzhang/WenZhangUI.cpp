@@ -364,7 +364,8 @@ void WenZhangBasePage::RefreshBtn(int32_t sealId) {
   m_goNeedInfo->SetActive(!top);
   m_goMaxLv->SetActive(top);
   const bool activate = stageMax && m_curWZEntity != nullptr && m_curWZEntity->curStage < 2;
-  m_textStageUp->SetText(activate ? "激活" : "升阶");
+  m_textStageUp->SetText(
+      G::R(activate ? ResDef::TextDefine::ID_TEXT_WZ_ACTIVATE : ResDef::TextDefine::ID_TEXT_WZ_STAGE_UP));
 }
 
 bool WenZhangBasePage::CostItemHeld() const {

@@ -21,6 +21,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
@@ -228,7 +229,7 @@ void WuXingLingUIBasePage::ShowMaterialInfo() {
   const ResDef::FiveElemTokenLevelConfig& cur = *m_curLevelCfg;
   const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(cur.NeedItemID));
   const std::string name = goods == nullptr ? std::string() : goods->Name;
-  m_textMaterialName->SetText(name.empty() ? name : name + "：");
+  m_textMaterialName->SetText(name.empty() ? name : name + UITextFormatHelper::kLabelColon);
   const uint32_t held = ActorHelper::GetItemNum(cur.NeedItemID);
   m_textMaterialNum->SetText(G::R(held >= cur.NeedItemCnt ? TextDefine::ID_LABEL_WUXUE_ITEM_ENOUGH_RGB
                                                           : TextDefine::ID_LABEL_WUXUE_ITEM_NOT_ENOUGH_RGB,

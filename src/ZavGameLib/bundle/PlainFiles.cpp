@@ -98,6 +98,11 @@ bool XFileUtil::DeleteDir(const std::string& dir) {
 }
 
 std::optional<std::vector<uint8_t>> AssetBundleUtil::ReadFile(const std::string& path, std::string& errInfo) {
+  std::error_code error;
+  if (fs::exists(path, error) && !fs::is_regular_file(path, error)) {  // a folder opens, and tells no length
+    errInfo = "read file[" + path + "] failed:not a file";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) {
     errInfo = "read file[" + path + "] failed:cannot open";

@@ -28,7 +28,7 @@ std::shared_ptr<SpriteMap> ReadAtlas(AssetBundle& bundle, const std::string& gro
       std::string pageName = group + "/" + engine::content::PageFileName(e.page);
       BundleAssetPtr bytes = bundle.LoadAsset(pageName, AssetEntryType::kAtlasPage);
       if (!bytes) throw std::runtime_error("atlas page " + pageName + " is missing");
-      auto decoded = engine::DecodeImage(bytes->bytes, pageName);
+      auto decoded = engine::DecodeImage(bytes->bytes, pageName, engine::content::kAtlasPageLimit);
       if (auto* error = std::get_if<engine::ImageError>(&decoded)) {
         throw std::runtime_error("atlas page " + pageName + ": " + error->message);
       }

@@ -54,6 +54,24 @@ TEST(ImageTest, JpegDecodesToNearlyTheSameColours) {
   EXPECT_EQ(c.a, 255);
 }
 
+// A chunk put after the IHDR, whose length field claims `claimed` bytes while `sent` follow.
+std::vector<uint8_t> WithChunk(std::vector<uint8_t> png, const char* type, uint32_t claimed, size_t sent) {
+  std::vector<uint8_t> chunk = {uint8_t(claimed >> 24), uint8_t(claimed >> 16), uint8_t(claimed >> 8),
+                                uint8_t(claimed)};
+  chunk.insert(chunk.end(), type, type + 4);
+  chunk.resize(chunk.size() + sent + 4, 0x7F);
+  png.insert(png.begin() + 33, chunk.begin(), chunk.end());
+  return png;
+}
+
+// The size fields of a PNG's header set to w x h.
+std::vector<uint8_t> Claiming(std::vector<uint8_t> png, uint32_t w, uint32_t h) {
+  for (auto [at, v] : {std::pair<size_t, uint32_t>{16, w}, {20, h}}) {
+    for (int i = 0; i < 4; ++i) png[at + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (24 - 8 * i));
+  }
+  return png;
+}
+
 TEST(ImageTest, BadBytesGiveAClearError) {
   std::vector<uint8_t> png = Png(Pattern(8, 8));
   std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2));
@@ -61,13 +79,9 @@ TEST(ImageTest, BadBytesGiveAClearError) {
   for (size_t i = 40; i < corrupt.size() - 12; i += 3) {
     corrupt[i] ^= 0x5A;
   }
-  std::vector<uint8_t> huge = png;  // the header claims 100000 x 100000 pixels
-  for (size_t i : {16u, 20u}) {
-    huge[i] = 0;
-    huge[i + 1] = 0x01;
-    huge[i + 2] = 0x86;
-    huge[i + 3] = 0xA0;
-  }
+  const std::string html = "\x89PNG\r\n\x1a\n<html><body>not a picture</body></html>";
+  std::vector<uint8_t> jpegNoise = {0xFF, 0xD8, 0xFF};
+  for (uint32_t i = 0; i < 4000; ++i) jpegNoise.push_back(static_cast<uint8_t>(i * 2654435761u >> 13));
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -78,8 +92,14 @@ TEST(ImageTest, BadBytesGiveAClearError) {
       {"text", {'h', 'e', 'l', 'l', 'o'}, "neither PNG nor JPEG"},
       {"truncated png", truncated, "bad PNG"},
       {"corrupt png", corrupt, "bad PNG"},
-      {"huge png", huge, "size is out of range"},
+      {"huge png", Claiming(png, 100000, 100000), "size is out of range"},
+      {"a gigabyte to decode", Claiming(png, 11000, 11000), "size is out of range"},
+      // The background chunk claims half a megabyte of a picture of 1 KB: the decoder once read on forever.
+      {"chunk past the end", WithChunk(png, "bKGD", 524289, 900), "bad PNG"},
+      {"ancillary chunk checksum", WithChunk(png, "tEXt", 4, 4), "bad PNG"},
+      {"html after the signature", {html.begin(), html.end()}, "bad PNG"},
       {"jpeg header only", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}, "bad JPEG"},
+      {"jpeg signature then noise", jpegNoise, "bad JPEG"},
   };
   for (const Case& c : cases) {
     auto result = DecodeImage(c.bytes);
@@ -87,6 +107,13 @@ TEST(ImageTest, BadBytesGiveAClearError) {
     EXPECT_NE(std::get<ImageError>(result).message.find(c.message), std::string::npos)
         << c.name << ": " << std::get<ImageError>(result).message;
   }
+}
+
+TEST(ImageTest, APictureLargerThanTheCallersLimitIsRefused) {
+  const auto png = Png(Pattern(40, 30));
+  EXPECT_TRUE(std::holds_alternative<ImageError>(DecodeImage(png, "head", ImageLimit{32, 1 << 20})));
+  EXPECT_TRUE(std::holds_alternative<ImageError>(DecodeImage(png, "head", ImageLimit{64, 1000})));
+  EXPECT_TRUE(std::holds_alternative<std::shared_ptr<Texture>>(DecodeImage(png, "head", ImageLimit{40, 1200})));
 }
 
 TEST(ImageTest, SavingToAMissingFolderNamesThePath) {

@@ -391,6 +391,45 @@ TEST_F(BootTest, HostileUpdatesChangeNothingInstalled) {
   }
 }
 
+// A local root index that does not read is set aside and the content prepared and fetched again.
+TEST_F(BootTest, ADamagedLocalRootIndexIsSetAsideAndTheContentFetchedAgain) {
+  PrepareVersionOne();
+  const fs::path root = ContentDir() / "root.bytes";
+  const std::string good = ReadText(root);
+  struct Damage {
+    const char* name;
+    std::function<void()> apply;
+  } damages[] = {
+      {"empty", [&] { WriteText(root, ""); }},
+      {"half", [&] { WriteText(root, good.substr(0, good.size() / 2)); }},
+      {"zeros", [&] { WriteText(root, std::string(good.size(), '\0')); }},
+      {"garbage", [&] { WriteText(root, "\x13\x99 not an index at all \xff"); }},
+      {"a tail appended", [&] { WriteText(root, good + std::string(32 << 20, 'x')); }},
+      {"a folder",
+       [&] {
+         fs::remove(root);
+         fs::create_directories(root / "inside");
+       }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    damage.apply();
+    ASSERT_TRUE(BootToEnd()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
+    EXPECT_EQ(ReadText(root), good);
+    EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.1");
+    EXPECT_TRUE(fs::exists(data / "StreamingAssets/root.bytes.damaged"));
+    Requests();
+  }
+  // A newer version installed and then damaged is fetched again after the packaged one is prepared.
+  Publish("2");
+  ASSERT_TRUE(BootToEnd());
+  WriteText(root, "garbage");
+  ASSERT_TRUE(BootToEnd()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
+  EXPECT_EQ(InstalledVersion(), "2");
+  EXPECT_EQ(NoticeIn("boot"), "Version two");
+  ExpectInstalledIndexHolds();
+}
+
 TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
   fs::path package = base / "package-broken";
   fs::copy(Package("1"), package, fs::copy_options::recursive | fs::copy_options::overwrite_existing);

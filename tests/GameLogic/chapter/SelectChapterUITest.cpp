@@ -1,4 +1,4 @@
-// The chapter window on the sample chapters 101 and 102: where it opens, the arrows and the coming-soon cell, the
+// The chapter window on the sample chapters 101 to 103: where it opens, the arrows and the coming-soon cell, the
 // level its confirm button asks for, and the locked elite tab.
 
 #include "GameLogic/chapter/SelectChapterUI.h"
@@ -18,7 +18,7 @@ namespace {
 
 class SelectChapterUITest : public testing::UITest {
  protected:
-  // The built chapters: 101 and 102, and the elite ones.
+  // The built chapters: 101 to 103, and the elite ones.
   static void SetUpTestSuite() { test::LoadBuiltLevelTables(); }
   // Chapter 101 finished, chapter 102 open at its first stage.
   SelectChapterUITest() {
@@ -49,18 +49,21 @@ class SelectChapterUITest : public testing::UITest {
 TEST_F(SelectChapterUITest, OpensOnTheLevelsChapterAndEndsInAComingSoonCell) {
   SelectChapterUI& shown = Open(1021);
   EXPECT_EQ(shown.CurSelectIdx(), 1);
-  EXPECT_EQ(shown.CellCount(), 3u);  // two chapters and the coming-soon cell
+  EXPECT_EQ(shown.CellCount(), 4u);  // three chapters and the coming-soon cell
   EXPECT_TRUE(Shown("m_rectContainer/m_btnSelect"));
   EXPECT_TRUE(Shown("m_rectContainer/m_goRewardInfo"));
   Tap("m_rectContainer/m_btnRight");
   EXPECT_EQ(shown.CurSelectIdx(), 2);
+  EXPECT_TRUE(Shown("m_rectContainer/m_goLockBg")) << "the Iron pass waits for River town";
+  Tap("m_rectContainer/m_btnRight");
+  EXPECT_EQ(shown.CurSelectIdx(), 3);
   for (const char* hidden :
        {"m_rectContainer/m_btnSelect", "m_rectContainer/m_goRewardInfo", "m_rectContainer/m_goLockBg",
         "m_rectContainer/m_goDifficultNode", "m_rectContainer/m_btnRight"}) {
     EXPECT_FALSE(Shown(hidden)) << hidden;
   }
   Tap("m_rectContainer/m_btnLeft");
-  EXPECT_EQ(shown.CurSelectIdx(), 1);
+  EXPECT_EQ(shown.CurSelectIdx(), 2);
 }
 
 TEST_F(SelectChapterUITest, ConfirmAsksForTheChaptersLastUnlockedLevel) {

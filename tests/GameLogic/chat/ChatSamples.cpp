@@ -37,10 +37,15 @@ void FillChatSamples() {
   chat.HandleGlobalChatData({.TotalFreeChatCnt = 1});
   net::CSChatItemData own = Item(2, 7001, "Swift Crane", "Anyone up for the tiger's den? [#smile]", now - 60);
   own.IsSender = 1;
+  net::CSChatItemData voice = Item(2, 900003, "Iron Ox", "meet me at the gate", now - 100);
+  voice.VoiceID = "5001";
+  voice.VoiceUrl = "http://127.0.0.1:8080/voice/clip/5001";
+  voice.VoiceTime = 4;
   chat.HandleChatNotifySpeak(
       {.ChatItemData = {
            Item(2, 900002, "Jade Lotus", "Good morning, heroes!", now - 300),
            Item(2, 900003, "Iron Ox", "Selling a [1|Iron Sword|100001|3|0|900003] cheap", now - 200),
+           voice,
            own,
            Item(3, 900002, "Jade Lotus", "Shall we team up later?", now - 30),
        }});

@@ -9,6 +9,8 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
 
 namespace LumoGame::testing {
 

@@ -53,9 +53,24 @@ TEST(TextHashTest, MatchesTheBaseLibraryHash) {
 
 TEST_F(ClientSaveDataTest, KeysJoinPathHashDeviceClassAndRole) {
   std::string device =
-      std::to_string(ZEngineUtil::GetHashCodeByString(folder_.string())) + engine::platform::DeviceId();
+      std::to_string(ZEngineUtil::GetHashCodeByString(fs::canonical(folder_).string())) + engine::platform::DeviceId();
   EXPECT_EQ(data_->GetDataKey<CommFlagSaveData>(), device + "CommFlagSaveData");
   EXPECT_EQ(data_->GetDataKey<ActorSaveData>(), device + "ActorSaveData1001");
+}
+
+// The same folder spelt another way (a trailing separator, a dot, a link to it) keeps the same records.
+TEST_F(ClientSaveDataTest, TheDataFolderSpeltAnotherWayKeepsItsRecords) {
+  data_->GetSaveData<CommFlagSaveData>().Login_SetAgreeUserPrivacy = 1;
+  data_->GetSaveData<CommFlagSaveData>().Save();
+  const fs::path link = folder_.parent_path() / (folder_.filename().string() + "-link");
+  fs::create_directory_symlink(folder_, link);
+  for (const std::string& spelling : {folder_.string() + "/", folder_.string() + "//", folder_.string() + "/./",
+                                      (folder_ / "x" / "..").string(), link.string()}) {
+    engine::platform::SetDataFolder(spelling);
+    Restart();
+    EXPECT_EQ(data_->GetSaveData<CommFlagSaveData>().Login_SetAgreeUserPrivacy, 1) << spelling;
+  }
+  fs::remove(link);
 }
 
 TEST_F(ClientSaveDataTest, AFreshInstallHasDefaultsAndStoresNothing) {

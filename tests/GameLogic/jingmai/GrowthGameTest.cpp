@@ -58,7 +58,7 @@ TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndATokenAndAMeridianRi
   game.WaitFor([] { return Window<GameMainUI>() != nullptr; }, "the home window");
   game.Step(60);
 
-  OpenFromMore<TianGongUI>(game, "TianGong");
+  OpenFromMore<TianGongUI>(game, "Heaven arts");
   EXPECT_EQ(Window<TianGongUI>()->CurTianGongID(), 1u) << "the worn Thunder Palm";
   game.Screenshot("tiangong-game");
   Window<TianGongUI>()->Close();

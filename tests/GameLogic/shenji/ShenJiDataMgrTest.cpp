@@ -94,7 +94,7 @@ TEST_F(ShenJiDataMgrTest, APushRebuildsTheCollectionInTableOrderAndTheUnlockedIn
   const ShenJiData& drum = *data.GetShenJiData(kDrum);
   EXPECT_EQ(drum.ShowName(), "Thunder Drum");
   EXPECT_EQ(drum.Quality(), 3);
-  EXPECT_EQ(drum.ModelID(), 91u);
+  EXPECT_EQ(drum.ModelID(), 93u);
   EXPECT_EQ(drum.CurSkillId(), 7101u);
   EXPECT_EQ(drum.UnLockDesc(), "Opens at role level 10");
 }

@@ -10,6 +10,7 @@
 #include "../ui/UITestSupport.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "Engine/ui/EventSystem.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/core/GameEvent.h"
@@ -220,6 +221,34 @@ TEST_F(SkillOfferTest, RepeatedShowsAndHidesHoldThePauseOnce) {
   levelUp->Hide();
   levelUp->Hide();
   EXPECT_EQ(BattleSys::Instance().PauseCount(), before);
+}
+
+// The window shows each offer again from hiding: a burst of taps that began before the next offer showed (the
+// player was tapping a skill button) picks nothing, and a tap after it picks.
+TEST_F(SkillOfferTest, ATapBurstBegunBeforeTheNextOfferShowedIsNotAPick) {
+  NewLevelUpRandomSkillUI* levelUp = nullptr;
+  mgr().ShowWindowAsync<NewLevelUpRandomSkillUI>([&](NewLevelUpRandomSkillUI* window) { levelUp = window; });
+  driver.Step(3);
+  ASSERT_NE(levelUp, nullptr);
+  levelUp->Init(*LevelUpOffer(1, {10, 13}));
+  levelUp->Hide();
+  driver.Step(30);
+  auto& events = engine::ui::EventSystem::Current();
+  const auto tap = [&](glm::vec2 point) {
+    events.Pointer(0, engine::ui::PointerPhase::Down, point);
+    events.Pointer(0, engine::ui::PointerPhase::Up, point);
+    driver.Step();
+  };
+  tap({700, 1300});
+  levelUp->Init(*LevelUpOffer(2, {10, 13}));
+  driver.Step(2);
+  const glm::vec2 cell = driver.WindowPoint(*levelUp->Cells().front()->gameObject());
+  tap(cell);
+  driver.Step(3);
+  EXPECT_TRUE(levelUp->gameObject()->ActiveSelf()) << "the burst's tap picked the offer it had not seen";
+  driver.Step(30);
+  tap(cell);
+  driver.WaitFor([&] { return !levelUp->gameObject()->ActiveSelf(); }, 10, "the pick of a tap on the shown offer");
 }
 
 // A cell shows the texts of the offer it holds now, whatever it held before: a sub-skill names itself from its

@@ -411,6 +411,16 @@ void Game::Tap(std::string_view path) {
   WhenUncovered(path, [&] { m_program->driver.Tap(WindowPath(path)); });
 }
 
+void Game::Hold(std::string_view path, int frames, glm::vec2 drag) {
+  WhenUncovered(path, [&] {
+    if (drag == glm::vec2(0, 0)) {
+      m_program->driver.Hold(WindowPath(path), frames);
+    } else {
+      m_program->driver.Drag(WindowPath(path), drag, frames);
+    }
+  });
+}
+
 engine::Node* Game::HitAt(std::string_view path) {
   return HitAtPoint(m_program->driver.WindowPoint(m_program->driver.Find(WindowPath(path))));
 }

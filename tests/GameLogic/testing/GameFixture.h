@@ -66,6 +66,9 @@ class Game : public lumo::Tracked {
   void Tap(std::string_view path);
   // Taps the active, reachable node showing exactly this text (its button, when it is a button's label).
   void TapText(std::string_view text);
+  // Holds a press on the node for `frames` frames; with a `drag`, the finger moves that far (screen pixels, y up)
+  // while it holds.
+  void Hold(std::string_view path, int frames, glm::vec2 drag = {0, 0});
   // The shop refuses a charge check within two seconds of the last one, and the first counts from the start,
   // which a fast build reaches before its first charge: this waits the guard out.
   void WaitOutTheChargeGuard();

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <functional>
 
+#include "Engine/scene/Node.h"
+#include "Engine/ui/InputField.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/Tip_NetDisconn.h"
@@ -92,13 +94,21 @@ TEST_F(GameTest, SecondStartOfTheWanderer) {
   EXPECT_EQ(stored->roles[0].name, "Zhao Yun");
 }
 
-// An empty field is refused before anything is sent, and the service's refusal shows its own text.
+// An empty field is refused before anything is sent, by the form's button and by the start button alike, and the
+// service's refusal shows its own text.
 TEST_F(GameTest, TheAccountFormRefusesAnEmptyPasswordAndAWrongOneWithTheirOwnTexts) {
   game.Start();
   const std::string panel = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/";
-  game.Type(kAccountField, "veteran");
+  game.Type(kAccountField, "   ");
+  game.Tap(panel + "m_btnLogin");
+  game.WaitFor([] { return TipShows("Please enter an account name."); }, "a name of spaces refused");
+  game.Type(kAccountField, "veteran");  // the spaces typed before it are trimmed away
   game.Tap(panel + "m_btnLogin");
   game.WaitFor([] { return TipShows("Please enter the password."); }, "the empty password's refusal");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("TipUI") == nullptr; }, "the tip to go");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return TipShows("Please enter the password."); }, "the start button's refusal");
   game.Type(kPasswordField, "not-the-one");
   game.Tap(panel + "m_btnLogin");
   game.WaitForServer([] { return TipShows("No account has that name and password."); }, "the wrong one's refusal");
@@ -106,6 +116,12 @@ TEST_F(GameTest, TheAccountFormRefusesAnEmptyPasswordAndAWrongOneWithTheirOwnTex
   game.Screenshot("game-login-wrong-password");  // a long tip, broken between words
   EXPECT_FALSE(game.Shown(kServerName));
   EXPECT_TRUE(game.Shown(std::string(panel) + "m_btnLogin"));
+  game.Type(kAccountField, std::string(152, 'n'));  // after the trimmed name
+  const engine::Node* field =
+      UISys::Mgr().GetWindow<MainLoginUI>()->Lookup("m_rectContainer/m_itemSwitchActFrame/m_inputUser");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetComponent<engine::ui::InputField>()->GetText(), "veteran" + std::string(25, 'n'))
+      << "the field takes the longest name only";
 }
 
 // The web edition's world is listed, but this build's socket cannot speak its WebSocket.

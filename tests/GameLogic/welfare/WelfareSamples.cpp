@@ -87,7 +87,7 @@ void FillWelfareSamples() {
   for (uint32_t day : {1u, 2u, 3u, 5u, 7u}) {
     sign.ConfigList.push_back({.Days = day,
                                .BootyAwardList = Gold(static_cast<int32_t>(day) * 1000),
-                               .Title = "Log in " + std::to_string(day) + " days"});
+                               .Title = "Log in " + std::to_string(day) + (day == 1 ? " day" : " days")});
   }
   data.UpdtaFestivalSignActCfg(sign);
   data.UpdtaFestivalSignActData(

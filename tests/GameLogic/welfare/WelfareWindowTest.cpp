@@ -1,6 +1,8 @@
-// The welfare hub and its pages over the sample state: which tabs the open activities give, and what the rows of
-// the successive-day, consecutive, consumption and island pages show and send.
+// The welfare hub and its pages over the sample state: which tabs the open activities give, what the festival
+// login's banner says, and what the rows of the successive-day, consecutive, consumption and island pages show and
+// send.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,6 +85,22 @@ TEST_F(WelfareWindowTest, ThreeActivitiesGiveThreeTabsInTheHubsOrderOpeningOnThe
   driver.Step(4);
   EXPECT_EQ(hub->PageMgr()->TabCount(), 3);
   EXPECT_NE(hub->PageMgr()->GetChildPage<SuccessiveDayChargeUI>(), nullptr);
+}
+
+// The samples claim the gifts of days 1 and 2 of five.
+TEST_F(WelfareWindowTest, TheFestivalLoginBannerNamesTheLoginAndCountsTheClaimedGifts) {
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({8});
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_ContinueLogin);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_ContinueLogin));
+  driver.Step(4);
+  std::vector<std::string> banner;
+  for (auto* text : hub->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    const std::string& name = text->GetNode().Name();
+    if (name == "m_textTitle" || name == "m_textCumCDay") banner.push_back(text->GetText());
+  }
+  EXPECT_THAT(banner, ::testing::IsSupersetOf({"Festival login", "Gifts claimed: 2/5"}));
 }
 
 TEST_F(WelfareWindowTest, AFourthTabDropsThePaddingAndAnyRequestedTabButTheSuccessiveDaysOpensTheFirst) {

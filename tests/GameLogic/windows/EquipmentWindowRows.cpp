@@ -241,6 +241,13 @@ std::vector<WindowRow> EquipmentRows() {
          WearSixPieces(1, 4);  // the first wake-up suit
          IEquipUI_Event::ShowWakeUpUI.Send();
        }},
+      // Below the first suit: how a suit is reached and what the first one gives.
+      {"forge-wake-up-none", "EquipWakeUpUI",
+       [](UIManager&) {
+         SampleForgeRole();
+         WearSixPieces(1, 1);
+         IEquipUI_Event::ShowWakeUpUI.Send();
+       }},
       // The suits of six worn pieces: a quality suit with the next quality's gains, a wake-up suit with the next.
       {"equipment-quality-suit", "EquipQualitySuitUI",
        [](UIManager&) {

@@ -16,8 +16,10 @@
 #include "GameLogic/chat/ChatData.h"
 #include "GameLogic/chat/ChatLinkUI.h"
 #include "GameLogic/chat/ChatUI.h"
+#include "GameLogic/chat/voice/ChatVoiceUI.h"
 #include "GameLogic/community/CommunityDataMgr.h"
 #include "GameLogic/community/CommunityUI.h"
+#include "GameLogic/events/IChatUI.h"
 #include "GameLogic/events/IMailUI.h"
 #include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/friend/AddFriendUI.h"
@@ -149,6 +151,16 @@ std::vector<WindowRow> SocialRows() {
        [](UIManager& mgr) {
          SampleRole();
          mgr.ShowWindowAsync<ChatLinkUI>([](ChatLinkUI* window) { window->Init(2); });
+       }},
+      // The voice window counting, waiting for the recognition, and after a drag away.
+      {"chat-voice-record", "ChatVoiceUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ChatVoiceUI>(); }},
+      {"chat-voice-send", "ChatVoiceUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<ChatVoiceUI>([](ChatVoiceUI*) { GameEvent::Get<IChatUI>()->TransformVoice(); });
+       }},
+      {"chat-voice-cancel", "ChatVoiceUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<ChatVoiceUI>([](ChatVoiceUI*) { GameEvent::Get<IChatUI>()->CancelVoice(); });
        }},
       // The social windows.
       {"mail-list", "MailUI",

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
+
+#include "StoreFile.h"
+#include "devserver/AccountDatabase.h"
 
 namespace {
 
@@ -14,11 +23,17 @@ using devserver::AccountStore;
 class AccountStoreTest : public ::testing::Test {
  protected:
   void TearDown() override { fs::remove_all(folder_); }
-  std::string FileText() {
-    std::ifstream in(folder_ / "accounts.json");
+  // The store's file with its write-ahead log.
+  std::string FileText() { return Bytes(folder_ / "accounts.db") + Bytes(folder_ / "accounts.db-wal"); }
+  static std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+  void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(folder_);
+    std::ofstream(file, std::ios::binary) << text;
   }
   fs::path folder_ = fs::temp_directory_path() /
                      ("lumo-accounts-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -79,6 +94,152 @@ TEST_F(AccountStoreTest, AHandedOutLoginKeySurvivesARestartUntilANewerOneReplace
   auto kept = memory.Authenticate("mira", "pa55word");
   ASSERT_TRUE(kept);
   EXPECT_TRUE(memory.CheckLoginKey(kept->uin, kept->loginKey));
+}
+
+// What an older server kept: an account with a role and a login key handed out.
+nlohmann::json OlderFile(size_t extraAccounts = 0) {
+  nlohmann::json role = {{"roleId", 2000001}, {"worldId", 1}, {"name", "Old"}, {"level", 12}, {"gold", 345}};
+  nlohmann::json accounts = nlohmann::json::array();
+  accounts.push_back({{"uin", 20001}, {"name", "old"}, {"salt", "ab"}, {"digest", "cd"}, {"roles", {role}}});
+  for (size_t i = 0; i < extraAccounts; ++i) {
+    const auto uin = static_cast<uint32_t>(30000 + i);
+    accounts.push_back({{"uin", uin}, {"name", "n" + std::to_string(uin)}, {"salt", "ab"}, {"digest", "cd"}});
+  }
+  return {{"nextUin", 30000 + extraAccounts},
+          {"nextRoleId", 2000002},
+          {"accounts", accounts},
+          {"sessions", {{{"uin", 20001}, {"authTime", 5}, {"keyDigest", "ef"}}}}};
+}
+
+TEST_F(AccountStoreTest, AnOlderServersFileIsCopiedInOnce) {
+  Write(folder_ / "accounts.json", OlderFile().dump());
+  uint32_t uin = 0;
+  {
+    AccountStore store(folder_, "vet-pass");
+    EXPECT_FALSE(store.Authenticate("old", "any password"));  // the known name is not registered again
+    auto role = store.RoleOf(20001, 1);
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->name, "Old");
+    EXPECT_EQ(role->level, 12u);
+    EXPECT_EQ(role->gold, 345u);
+    // New numbers follow the file's (the seeded account takes the first).
+    auto fresh = store.Authenticate("fresh", "pw");
+    ASSERT_TRUE(fresh);
+    uin = fresh->uin;
+    EXPECT_EQ(uin, 30001u);
+    EXPECT_EQ(store.CreateRole(uin, 1, "Fresh", 1)->roleId, 2000003u);
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "accounts.json"));
+  EXPECT_TRUE(fs::exists(folder_ / "accounts.json.imported"));
+  AccountStore restarted(folder_, "vet-pass");
+  EXPECT_EQ(restarted.RoleOf(uin, 1)->name, "Fresh");
+  EXPECT_EQ(restarted.Account(20001)->name, "old");
+}
+
+// A damaged store or older file stops the start with a message naming it, and is left as it was.
+TEST_F(AccountStoreTest, ADamagedFileStopsTheStartAndIsKept) {
+  const std::string older = OlderFile().dump();
+  std::string store;
+  {
+    AccountStore made(folder_, "vet-pass");
+    ASSERT_TRUE(made.Authenticate("mira", "pw"));
+  }
+  store = Bytes(folder_ / "accounts.db");
+  ASSERT_GT(store.size(), 4096u);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"accounts.json", older.substr(0, older.size() / 2)},
+      {"accounts.json", std::string(older.size(), '\0')},
+      {"accounts.json", "\x13\x99garbage"},
+      {"accounts.json", older.substr(0, older.size() - 1) + ",}"},
+      {"accounts.json", "[1, 2, 3]"},
+      {"accounts.json", R"({"accounts": [{"uin": "ten"}]})"},
+      {"accounts.json", ""},
+      {"accounts.db", store.substr(0, store.size() / 2)},
+      {"accounts.db", std::string(store.size(), '\0')},
+      {"accounts.db", "SQLite format 3" + std::string(5000, '\x5a')},
+  };
+  for (const auto& [name, text] : cases) {
+    fs::remove_all(folder_);
+    Write(folder_ / name, text);
+    try {
+      AccountStore damaged(folder_, "vet-pass");
+      ADD_FAILURE() << name << " of " << text.size() << " bytes was taken";
+    } catch (const devserver::StoreError& e) {
+      EXPECT_NE(std::string(e.what()).find((folder_ / name).string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Bytes(folder_ / name), text) << name;
+  }
+  for (const char* name : {"accounts.json", "accounts.db"}) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / name);
+    EXPECT_THROW(AccountStore(folder_, "vet-pass"), devserver::StoreError) << name;
+  }
+}
+
+// A role's row holds the role's JSON form, and a row that does not read is an error naming the store.
+TEST_F(AccountStoreTest, ARoleRowHoldsTheRolesJson) {
+  uint64_t roleId = 0;
+  {
+    AccountStore store(folder_, "vet-pass");
+    auto session = store.Authenticate("mira", "pw");
+    roleId = store.CreateRole(session->uin, 1, "Mira", 1)->roleId;
+  }
+  EXPECT_EQ(nlohmann::json::parse(storefile::RoleRowText(folder_, roleId))["name"], "Mira");
+  storefile::SetRoleRowText(folder_, roleId, R"({"name": 5})");
+  EXPECT_THROW(AccountStore(folder_, "vet-pass"), devserver::StoreError);
+}
+
+// A server killed while it writes keeps every change that it had finished.
+TEST_F(AccountStoreTest, AKillInTheMiddleOfAWriteKeepsEveryFinishedChange) {
+  {
+    AccountStore made(folder_, "vet-pass");
+  }
+  int done[2];
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(done[0]);
+    AccountStore store(folder_, "vet-pass");
+    for (uint32_t i = 0;; ++i) {
+      auto session = store.Authenticate("k" + std::to_string(i), "pw" + std::to_string(i));
+      auto role = store.CreateRole(session->uin, 1, "K" + std::to_string(i), 1);
+      role->gold = i;
+      store.UpdateRole(session->uin, *role);
+      if (write(done[1], &i, sizeof i) != sizeof i) _exit(1);
+    }
+  }
+  close(done[1]);
+  uint32_t last = 0;
+  for (uint32_t i = 0; i < 300; ++i) ASSERT_EQ(read(done[0], &last, sizeof last), ssize_t{sizeof last});
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(done[0]);
+  AccountStore restarted(folder_, "vet-pass");
+  for (uint32_t i = 0; i <= last; ++i) {
+    auto session = restarted.Authenticate("k" + std::to_string(i), "pw" + std::to_string(i));
+    ASSERT_TRUE(session) << i;
+    ASSERT_EQ(restarted.RoleOf(session->uin, 1)->gold, i);
+  }
+}
+
+// A large store takes a change and reads every account again after a restart.
+TEST_F(AccountStoreTest, ALargeStoreKeepsEveryAccount) {
+  constexpr size_t kAccounts = 20000;
+  Write(folder_ / "accounts.json", OlderFile(kAccounts).dump());
+  {
+    AccountStore store(folder_, "vet-pass");
+  }
+  {
+    AccountStore store(folder_, "vet-pass");
+    auto session = store.Authenticate("newcomer", "pw");
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->uin, 30000 + kAccounts + 1);
+  }
+  AccountStore restarted(folder_, "vet-pass");
+  EXPECT_EQ(restarted.Account(30000 + kAccounts - 1)->name, "n" + std::to_string(30000 + kAccounts - 1));
+  EXPECT_FALSE(restarted.Authenticate("n30000", "guess"));
+  EXPECT_TRUE(restarted.Authenticate("newcomer", "pw"));
 }
 
 }  // namespace

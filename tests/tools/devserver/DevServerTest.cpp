@@ -106,12 +106,17 @@ class DevServerTest : public ::testing::Test {
 
   // A request written by hand, since an HTTP client tidies ".." out of its paths before sending.
   int RawStatus(const std::string& method, const std::string& target) {
+    return RawRequestStatus(method + " " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+  }
+  // The status of the answer to the bytes, 0 when the connection ended without one.
+  int RawRequestStatus(const std::string& bytes) {
     asio::io_context io;
     tcp::socket socket(io);
     socket.connect(tcp::endpoint(asio::ip::address_v4::loopback(), server_.Http().Port()));
-    asio::write(socket, asio::buffer(method + " " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
-    std::string reply;
     boost::system::error_code error;
+    asio::write(socket, asio::buffer(bytes), error);
+    socket.shutdown(tcp::socket::shutdown_send, error);
+    std::string reply;
     asio::read(socket, asio::dynamic_buffer(reply), error);
     return reply.size() > 12 ? std::stoi(reply.substr(9, 3)) : 0;
   }
@@ -212,6 +217,33 @@ TEST_F(DevServerTest, PathsOutsideThePublishFolderAreRefused) {
     EXPECT_EQ(RawStatus("GET", c.target), c.status) << c.target;
   }
   EXPECT_EQ(RawStatus("POST", "/content/hero.png"), 405);
+}
+
+// Requests too large or malformed are answered with their status, never with a reset connection.
+TEST_F(DevServerTest, OversizedAndMalformedRequestsAreAnsweredWithTheirStatus) {
+  std::string manyHeaders;
+  for (int i = 0; i < 10000; ++i) manyHeaders += "X-" + std::to_string(i) + ": v\r\n";
+  const std::string upload(1500 * 1024, 'u');
+  struct Case {
+    const char* name;
+    std::string request;
+    int status;
+  };
+  const Case cases[] = {
+      {"a 9 KB target", "GET /content/" + std::string(9 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", 414},
+      {"a 100 KB header", "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(100 * 1024, 'b') + "\r\n\r\n", 431},
+      {"10000 headers", "GET / HTTP/1.1\r\nHost: x\r\n" + manyHeaders + "\r\n", 431},
+      {"a 1.5 MB upload",
+       "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(upload.size()) + "\r\n\r\n" + upload,
+       413},
+      {"a bad chunk size",
+       "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n\r\n", 400},
+      {"Content-Length -1", "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", 400},
+      {"Content-Length 2^64", "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: 18446744073709551616\r\n\r\n", 400},
+      {"a bad request line", "GET\r\n\r\n", 400},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RawRequestStatus(c.request), c.status) << c.name;
+  EXPECT_EQ(RawStatus("GET", "/content/hero.png"), 200) << "the server still answers";
 }
 
 TEST_F(DevServerTest, LogsOneLineARequestWithoutTheQuery) {

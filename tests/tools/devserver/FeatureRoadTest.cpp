@@ -298,14 +298,14 @@ TEST_F(LoginRoadTeamTest, TheActivityPushReplacesTheOpenListAndTellsTheHomeScree
   AddEventListener(ICommUI_Event::OnActivityOpenChg, &activity, &ActivityProbe::OnChange);
   constexpr int32_t kFireworks = 17;
   net::CSNotifyActivityOpenConfig push{.ActivityList = {{.ActivityID = 1, .ActivityType = kFireworks}}};
-  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(push));
+  server_.Game().PushToAll(net::BuildCSMsg(push, 0));
   ASSERT_TRUE(StepUntil([&] { return activity.changes == 1; }));
   EXPECT_TRUE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));
-  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(net::CSNotifyActivityOpenConfig{}));
+  server_.Game().PushToAll(net::BuildCSMsg(net::CSNotifyActivityOpenConfig{}, 0));
   ASSERT_TRUE(StepUntil([&] { return activity.changes == 2; }));
   EXPECT_FALSE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));
 
-  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(push));
+  server_.Game().PushToAll(net::BuildCSMsg(push, 0));
   ASSERT_TRUE(StepUntil([&] { return activity.changes == 3; }));
   Data().AuthMgr().OnLogoutSuccess(true);
   StepUntil([&] { return !Client().IsEntered(); }, 300);

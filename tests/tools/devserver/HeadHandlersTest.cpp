@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "Engine/image/Image.h"
 #include "GameProto/net/Head.h"
 #include "GameProto/net/Title.h"
 #include "HandlerFixture.h"
@@ -18,11 +22,26 @@ namespace {
 
 using devserver::PhotoService;
 
-const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "pixels of a crane";
+std::string PngOf(int w, int h) {
+  const auto bytes = std::get<std::vector<uint8_t>>(engine::EncodePng(engine::Texture(w, h)));
+  return {bytes.begin(), bytes.end()};
+}
 
-std::string Form(const std::string& fileName, const std::string& bytes, const std::string& field = "upload_img") {
+const std::string kPng = PngOf(6, 4);
+
+std::string Form(const std::string& fileName, const std::string& bytes, const std::string& field = "upload_img",
+                 const std::string& type = "image/png") {
   return "--b0undary\r\nContent-Disposition: form-data; name=\"" + field + "\"; filename=\"" + fileName +
-         "\"\r\nContent-Type: image/png\r\n\r\n" + bytes + "\r\n--b0undary--\r\n";
+         "\"\r\nContent-Type: " + type + "\r\n\r\n" + bytes + "\r\n--b0undary--\r\n";
+}
+
+// The size fields of a PNG's header set to w x h.
+std::string Claiming(std::string png, uint32_t w, uint32_t h) {
+  for (int i = 0; i < 4; ++i) {
+    png[16 + static_cast<size_t>(i)] = static_cast<char>(w >> (24 - 8 * i));
+    png[20 + static_cast<size_t>(i)] = static_cast<char>(h >> (24 - 8 * i));
+  }
+  return png;
 }
 
 devserver::Response Upload(const std::string& body) {
@@ -56,12 +75,49 @@ TEST(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
     std::string body;
     std::string ret;
   };
-  for (const Case& c : {Case{Form("a.png", kPng, "other"), "\"ret\":1"}, Case{"not a form", "\"ret\":1"},
-                        Case{Form("a.png", kPng + std::string(PhotoService::kMostPhotoBytes, 'x')), "\"ret\":2"},
-                        Case{Form("a.png", "plain text"), "\"ret\":3"}}) {
-    EXPECT_NE(Upload(c.body).body.find(c.ret), std::string::npos) << c.ret;
+  std::string jpegNoise = "\xff\xd8\xff";
+  for (uint32_t i = 0; i < 4000; ++i) jpegNoise += static_cast<char>(i * 2654435761u >> 13);
+  const std::string damaged = kPng.substr(0, 40) + std::string(20, 'x') + kPng.substr(60);
+  const Case cases[] = {
+      {Form("a.png", kPng, "other"), "\"ret\":1"},
+      {"not a form", "\"ret\":1"},
+      {Form("a.png", kPng + std::string(PhotoService::kMostPhotoBytes, 'x')), "\"ret\":2"},
+      {Form("a.png", "plain text"), "\"ret\":3"},
+      {Form("a.png", Claiming(kPng, 60000, 60000)), "\"ret\":2"},
+      {Form("a.png", Claiming(kPng, 11000, 11000)), "\"ret\":2"},
+      {Form("a.png", Claiming(kPng, 2048, 2049)), "\"ret\":2"},
+      {Form("a.png", std::string("\x89PNG\r\n\x1a\n<html><script>x()</script></html>")), "\"ret\":3"},
+      {Form("a.jpg", jpegNoise, "upload_img", "image/jpeg"), "\"ret\":3"},
+      {Form("a.png", damaged), "\"ret\":3"},
+      {Form("a.png", kPng, "upload_img", "text/html"), "\"ret\":4"},
+      {Form("a.jpg", kPng, "upload_img", "image/jpeg"), "\"ret\":4"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(Upload(c.body).body.find(c.ret), std::string::npos) << c.ret << " " << c.body.substr(0, 200);
   }
   EXPECT_EQ(PhotoService::PictureType("\xff\xd8\xff\xe0 jpeg"), "image/jpeg");
+}
+
+// Photos are files of the data folder, read when asked: they survive a restart and take no memory.
+TEST(PhotoServiceTest, PhotosAreFilesOfTheDataFolderReadWhenAsked) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lumo-photos-" + std::to_string(::getpid()));
+  std::string file;
+  {
+    PhotoService photos(folder);
+    const devserver::Response answer = Upload(Form("a.png", kPng));
+    file = answer.body.substr(answer.body.find("\"file\":\"") + 8, 32);
+    ASSERT_TRUE(std::filesystem::exists(folder / "photos" / file));
+  }
+  PhotoService restarted(folder);
+  devserver::Request get;
+  get.path = std::string(PhotoService::kImageRoute) + "1/2/" + file;
+  EXPECT_EQ(PhotoService::Image(get).body, kPng);
+  EXPECT_TRUE(PhotoService::IsStored(file));
+  std::filesystem::remove(folder / "photos" / file);
+  EXPECT_EQ(PhotoService::Image(get).status, 404);
+  EXPECT_FALSE(PhotoService::IsStored(file));
+  PhotoService memoryOnly;  // the next tests' store
+  std::filesystem::remove_all(folder);
 }
 
 class HeadHandlersTest : public devserver::testing::HandlerTest {

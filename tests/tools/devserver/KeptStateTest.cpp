@@ -19,6 +19,7 @@
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/Sect.h"
 #include "RecordingConnection.h"
+#include "StoreFile.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
@@ -75,14 +76,9 @@ class KeptStateTest : public ::testing::Test {
     }));
   }
   nlohmann::json StoredStates() const {
-    std::ifstream in(folder_ / "accounts.json");
-    const nlohmann::json file = nlohmann::json::parse(in);
-    for (const auto& account : file["accounts"]) {
-      for (const auto& role : account["roles"]) {
-        if (role["roleId"] == Role().roleId) return role.value("states", nlohmann::json::object());
-      }
-    }
-    return {};
+    const std::string text = storefile::RoleRowText(folder_, Role().roleId);
+    if (text.empty()) return {};
+    return nlohmann::json::parse(text).value("states", nlohmann::json::object());
   }
 
   struct Server {
@@ -188,19 +184,13 @@ TEST_F(KeptStateTest, TheSectJoinedIsStillTheRolesAfterARestart) {
   EXPECT_EQ(pushes.back().MenPaiBaseData->MenPaiID, 1u);
 }
 
-TEST_F(KeptStateTest, AStoreWrittenBeforeTheStatesWereKeptLoadsAndABadStateStartsAnew) {
+TEST_F(KeptStateTest, AStateThatDoesNotReadStartsAnew) {
   const uint64_t roleId = Role().roleId;
   server_.reset();
-  // An older file: no states at all for the role; then one whose welfare state does not read.
-  nlohmann::json file;
-  {
-    std::ifstream in(folder_ / "accounts.json");
-    file = nlohmann::json::parse(in);
-  }
-  for (auto& account : file["accounts"]) {
-    for (auto& role : account["roles"]) role["states"] = {{"welfare", {{"monthCards", "not a list"}}}};
-  }
-  std::ofstream(folder_ / "accounts.json") << file.dump();
+  // A role's welfare state that does not read.
+  nlohmann::json role = nlohmann::json::parse(storefile::RoleRowText(folder_, roleId));
+  role["states"] = {{"welfare", {{"monthCards", "not a list"}}}};
+  storefile::SetRoleRowText(folder_, roleId, role.dump());
 
   std::vector<std::string> log;
   {

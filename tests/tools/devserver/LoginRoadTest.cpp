@@ -246,6 +246,22 @@ TEST_F(LoginRoadTest, AKickFollowedAtOnceByACloseLogsOutAndIsReported) {
   EXPECT_FALSE(Client().Watcher().IsEnabled());
 }
 
+// A lying server's role login answers, pushed or under echo numbers never sent, change nothing and ask nothing.
+TEST_F(LoginRoadTest, RoleLoginAnswersNobodyAskedForAreIgnored) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  const uint32_t level = LumoGame::CurPlayerData()->Level();
+  net::CSRoleLoginRes lie;
+  lie.UinInfo.RoleID = probe_.roleId;
+  lie.RoleData.BaseData = net::CSRoleBaseData{.Level = static_cast<uint16_t>(level + 7), .Gold = 1};
+  for (uint32_t i = 0; i < 300; ++i) server_.Game().PushToAll(net::BuildCSMsg(lie, i % 2 == 0 ? 0 : 900000 + i));
+  Step(60);
+  EXPECT_EQ(LumoGame::CurPlayerData()->Level(), level);
+  EXPECT_TRUE(log_->Contains("a role login answer without a role login asked for is ignored"));
+  EXPECT_TRUE(log_->Contains("an answer to no request sent is dropped: cmd 2006, echo 900001"));
+  EXPECT_TRUE(ReplyResult<net::CSRoleLoginRes>(net::CSRoleLoginReq{.RoleID = probe_.roleId}));
+}
+
 TEST_F(LoginRoadTest, AfterLogoutAnotherAccountInheritsNoRoleData) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(EnterRole(probe_.roleId));

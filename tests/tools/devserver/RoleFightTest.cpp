@@ -1,5 +1,5 @@
 // The role's fighting value: its base, its worn equipment and its mount, weighed by the attribute table's fight
-// types, and the role data that carries it.
+// types, the power its growth features list, and the role data that carries it.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +56,19 @@ TEST_F(RoleFightTest, WornEquipmentAndTheMountRaiseTheFightThatTheRoleDataCarrie
   EXPECT_LT(unequipped, veteran);
   Change([](StoredRole& role) { role.mount.level += 5; });
   EXPECT_GT(RoleFight(Role()), unequipped);
+}
+
+// A TianGong raised lists more power in its window, and the total rises by just as much.
+TEST_F(RoleFightTest, TheTotalRisesByThePowerAGrowthFeatureListsForAnUpgrade) {
+  const StoredRole before = Role();
+  ASSERT_FALSE(before.cultivation.tianGongs.empty());
+  Change([](StoredRole& role) { ++role.cultivation.tianGongs[0].level; });
+  const StoredRole after = Role();
+  const uint32_t listed = devserver::TianGongFight(after) - devserver::TianGongFight(before);
+  EXPECT_GT(listed, 0u);
+  EXPECT_EQ(RoleFight(after) - RoleFight(before), listed);
+  EXPECT_GE(RoleFight(after), devserver::SummonsFight(after) + devserver::TreasuresFight(after) +
+                                  devserver::ShenJiFight(after) + devserver::TianGongFight(after));
 }
 
 }  // namespace

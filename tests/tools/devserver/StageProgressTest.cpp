@@ -1,7 +1,7 @@
 // The main road's progress and experience on the sample tables: chapter 101 holds 1011, 1012, 1013 and 1031,
-// chapter 102 holds 1021 and 1022, and elite chapter 901, the road played in a team, holds 9011 and 9012 and
-// opens once 1022 is won; role levels 1 and 2 fill at 100 and 250, and level 2 is the last one whose next level has
-// a row.
+// chapter 102 holds 1021 and 1022, chapter 103 holds 1032, and elite chapter 901, the road played in a team, holds
+// 9011 and 9012 and opens once 1022 is won, followed by 902 (9021) and 903 (9031); role levels 1 and 2 fill at 100 and
+// 250, and level 2 is the last one whose next level has a row.
 
 #include "devserver/StageProgress.h"
 
@@ -52,7 +52,30 @@ TEST(StageProgressTest, TheEliteChaptersOpenAfterTheSecondChapterAndTheConsoleOp
   StoredRole opened;
   devserver::OpenAllStages(opened);
   const std::vector<Row> rows = Rows(opened);
-  EXPECT_EQ(std::vector<Row>(rows.end() - 2, rows.end()), (std::vector<Row>{{901, 9011, 1}, {901, 9012, 1}}));
+  EXPECT_EQ(std::vector<Row>(rows.end() - 4, rows.end()),
+            (std::vector<Row>{{901, 9011, 1}, {901, 9012, 1}, {902, 9021, 1}, {903, 9031, 1}}));
+}
+
+TEST(StageProgressTest, AChapterCountsAsClearedOnceEveryStageIsWonAndTheNextChapterOpens) {
+  StoredRole role;
+  for (uint32_t level : {1011u, 1012u, 1013u}) devserver::WinStage(role, level);
+  EXPECT_FALSE(devserver::ChapterCleared(role, 101));
+  EXPECT_EQ(devserver::ClearedChapterCount(role), 0u);
+  devserver::WinStage(role, 1031);
+  EXPECT_TRUE(devserver::ChapterCleared(role, 101));
+  for (uint32_t level : {1021u, 1022u}) devserver::WinStage(role, level);
+  EXPECT_EQ(devserver::ClearedChapterCount(role), 2u);
+  EXPECT_EQ(Rows(role).back(), (Row{901, 9011, 0})) << "the elite road opens after River town";
+  EXPECT_TRUE(devserver::StageReached(role, 1032)) << "so does the chapter after it, which marks it cleared";
+  EXPECT_FALSE(devserver::ChapterCleared(role, 999)) << "a chapter without stages";
+}
+
+TEST(StageProgressTest, OnlyTheRoadsStagesCostStamina) {
+  EXPECT_EQ(devserver::StageStaminaCost(1011), 0u) << "every new role's first battle is free";
+  EXPECT_EQ(devserver::StageStaminaCost(1012), 5u);
+  EXPECT_EQ(devserver::StageStaminaCost(9011), 8u);
+  EXPECT_EQ(devserver::StageStaminaCost(2001), 0u) << "a mode's level";
+  EXPECT_EQ(devserver::StageStaminaCost(999999), 0u);
 }
 
 TEST(StageProgressTest, AStageWonOutOfTurnStaysListedBehindTheNextOpenOne) {

@@ -102,7 +102,18 @@ TEST_F(WuGuanHandlersTest, UnitsAndSlotsOpenByTheirRuleOrForTheirPrice) {
 TEST_F(WuGuanHandlersTest, AQuickBattleTakesTheRivalsPlaceAndASweepNeedsAHighPlace) {
   Send(net::CSWuGuanSaoDangReq{.ullRoleID = 16});
   EXPECT_EQ(Role().wuGuan.used, 0) << "an unplaced role cannot sweep";
-  // The robot of place 16 fights at 8000; the quick battle is for a role of at least 90 percent of that.
+  // The robot of place 16 fights at 8000; the quick battle is for a role of at least 90 percent of that. The
+  // veteran without its growth features' power stays below it.
+  Change([](StoredRole& role) {
+    role.summons.clear();
+    role.treasures.list.clear();
+    role.formations.clear();
+    role.cultivation.tianGongs.clear();
+    role.cultivation.seals.clear();
+    role.cultivation.tokens.clear();
+    role.shenJi = {};
+    role.petCards = {};
+  });
   ASSERT_LT(RoleFight(Role()), 7200u);
   Send(net::CSWuGuanQuickBattleReq{.ullRoleID = 16, .LevelID = 4001});
   EXPECT_EQ(Role().wuGuan.used, 0) << "a role too weak for the quick battle must fight";

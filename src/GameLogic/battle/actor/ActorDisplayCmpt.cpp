@@ -44,6 +44,12 @@ const ResDef::FashionConfig* FashionOf(uint32_t clothId) {
   return ItemConfigMgr::Instance().GetFashionConfig(fashionId);
 }
 
+// The cloth model a costume pairs with a body type: the cloth item's model, or the costume's own id when the worn
+// cloth is a costume rather than an equipment item.
+uint32_t ClothModelOf(uint32_t clothId) {
+  return ActorConfigs::GetEquipConfig(clothId) != nullptr ? EquipModelOf(clothId) : clothId;
+}
+
 const ResDef::ModelConfig* ModelOfFaBao(uint32_t faBaoId) {
   const ResDef::FaBaoBaseConfig* row = ActorConfigs::GetFaBaoBaseConfig(faBaoId);
   return row ? ActorConfigs::GetModelConfig(row->ModelID) : nullptr;
@@ -135,7 +141,7 @@ void ActorDisplayInfo::RefreshPlayerDisplay() {
   const ResDef::FashionConfig* fashion = FashionOf(src.m_clothId);
   const ResDef::WeaponClothModelConfig* whole = fashion && fashion->WithModel != 0
                                                     ? ActorConfigs::GetWeaponModelConfig(ActorConfigs::GetPlayerModelId(
-                                                          src.m_bodyType, EquipModelOf(src.m_clothId)))
+                                                          src.m_bodyType, ClothModelOf(src.m_clothId)))
                                                     : nullptr;
   if (fashion && fashion->WithModel != 0) {
     // The costume is the whole body: no separate cloth layer over it.

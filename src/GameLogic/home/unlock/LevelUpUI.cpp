@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameBase/json/ZJsonData.h"
@@ -78,8 +79,10 @@ void LevelUpUI::InitUI(uint32_t oldLv, uint32_t newLv) {
   m_textNewLevel->SetText(texts.GetText(ResDef::TextDefine::LabelId21180038, {newLv}));
   const auto rewards = CollectRewards(oldLv, newLv);
   m_itemReward->SetActive(false);
-  // Levels without rewards leave no empty box behind.
+  // Levels without rewards leave no empty box behind, and the frame closes round what is left.
   Require("newLayer/reward").SetActive(!rewards.empty());
+  auto& frame = engine::ui::RectTransform::Of(Require("newLayer"));
+  frame.SetSizeDelta({frame.SizeDelta().x, rewards.empty() ? kFrameHeightPlain : kFrameHeight});
   AdjustIconNum(m_rewardItems, rewards.size(), &m_rectItemRoot->GetTransform(), m_itemReward);
   for (size_t i = 0; i < rewards.size(); ++i) m_rewardItems[i]->InitItem(rewards[i].first, rewards[i].second);
   auto& audio = AudioSys::GameMgr();

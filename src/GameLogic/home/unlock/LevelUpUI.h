@@ -40,6 +40,10 @@ class LevelUpUI : public UIWindow {
   void OnDestroy() override;
 
  private:
+  // The frame's height with the rewards' row (as the template has it) and without it.
+  static constexpr float kFrameHeight = 640;
+  static constexpr float kFrameHeightPlain = 420;
+
   void OnClickClose();
   static void CheckStoreComment();
 

@@ -183,7 +183,7 @@ void LuckWheelPanelBase::ScriptGenerator() {
   Bind(m_tfPoint, "WheelPanel/m_tfPoint");
   Bind(m_tfCloneItemNode, "WheelPanel/m_tfCloneItemNode");
   Bind(m_itemReward, "WheelPanel/m_tfCloneItemNode/m_itemReward");
-  Bind(m_textTip, "WheelPanel/m_textTip");
+  Bind(m_textTip, "BoxPanel/m_textTip");
   Bind(m_sliderProgress, "BoxPanel/m_sliderProgress");
   Bind(m_textTotalCnt, "BoxPanel/m_sliderProgress/m_textTotalCnt");
   Bind(m_tfBoxNode, "BoxPanel/m_tfBoxNode");

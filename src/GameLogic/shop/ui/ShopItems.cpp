@@ -166,8 +166,9 @@ void ShopGoldUIItem::UpdateUI(const ResDef::ShopGoldConfig* cfg, bool isAd) {
   if (isAd) {
     const net::CSAdConfigEntry* ad = AdDataMgr::Instance().GetAdConfigDataEntry(AdType::AD_TYPE_GOLD);
     if (ad == nullptr) return;
+    // The title names the gold, as on the rows bought with diamonds; the name says it is paid by an advert.
+    m_textNum->SetText(std::to_string(ad->BootyParam[0]) + " " + G::R(TextDefine::ID_LABEL_SHOP_GOLD_TITLE));
     m_textName->SetText(G::R(TextDefine::ID_LABEL_AD_GOLD_DESC, ad->BootyParam[0]));
-    m_textNum->SetText("");
     SetIcon(*m_imgCostType, "guanggao_image_03");
     m_textPrice->SetText(G::R(TextDefine::ID_LABEL_AD_FREE));
     SetIcon(*m_imgIcon, "icon_dbjf");

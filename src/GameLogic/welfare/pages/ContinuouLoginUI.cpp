@@ -55,6 +55,8 @@ void ContinuouLoginUIItem::OnClickGetBtn() {
 }
 
 void ContinuouLoginUI::ScriptGenerator() {
+  Bind(m_textTitle, "ActiveImage/m_textTitle");
+  Bind(m_textClaimed, "ActiveImage/ImgChargedDay/m_textCumCDay");
   Bind(m_textTime, "LimitTime/m_textTime");
   Bind(m_tfContent, "ScrollView/Viewport/m_tfContent");
   Bind(m_goItem, "ScrollView/Viewport/m_tfContent/m_goItem");
@@ -87,9 +89,20 @@ void ContinuouLoginUI::SortList(std::vector<net::CSFestivalSignActCfgEntry>& lis
   });
 }
 
+// The banner names the festival's login and how many of its gifts are claimed.
+void ContinuouLoginUI::DrawBanner(const std::vector<net::CSFestivalSignActCfgEntry>& list) {
+  const auto& data = WelfareDataMgr::Instance();
+  const auto claimed = std::count_if(list.begin(), list.end(), [&](const auto& entry) {
+    return data.GetFestivalSignStateByDay(entry.Days) == kClaimed;
+  });
+  m_textTitle->SetText(G::R(TextDefine::ID_LABEL_WELFARE_FESTIVAL_SIGN_TITLE));
+  m_textClaimed->SetText(G::R(TextDefine::ID_LABEL_WELFARE_FESTIVAL_SIGN_CLAIMED, claimed, list.size()));
+}
+
 void ContinuouLoginUI::Refresh() {
   auto& list = WelfareDataMgr::Instance().FestivalSignActCfgList();
   SortList(list);
+  DrawBanner(list);
   FillList(m_items, list.size(), &m_tfContent->GetTransform(), m_goItem,
            [&](ContinuouLoginUIItem& item, size_t i) { item.SetValue(list[i]); });
 }

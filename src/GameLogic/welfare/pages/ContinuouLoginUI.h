@@ -52,6 +52,10 @@ class ContinuouLoginUI : public WelfarePageBase {
   void OnCreate() override;
 
  private:
+  void DrawBanner(const std::vector<net::CSFestivalSignActCfgEntry>& list);
+
+  engine::ui::Text* m_textTitle = nullptr;
+  engine::ui::Text* m_textClaimed = nullptr;
   engine::ui::Text* m_textTime = nullptr;
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_goItem = nullptr;

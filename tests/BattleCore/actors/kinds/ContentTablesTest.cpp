@@ -51,18 +51,19 @@ TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
   EXPECT_EQ(seen.size(), tasks.size());  // no row is left unreached
 }
 
-// The camera stops at the view border; the hero stops at the map border. One unit beside and below is the hero's
-// body, and above the border the screen has to hold the hero's height as it stands up from its feet.
-TEST_F(ContentTablesTest, EveryLevelsViewShowsTheHeroWholeAtItsWalls) {
+// The camera stops at the view border; the hero stops at the map border. The margin between them is the part of
+// the screen that the battle HUD covers, so that at a wall the hero stands whole in the playable part: two units at
+// the sides, four below (the skill bar) and four above (the top strip, and the hero stands up from its feet).
+TEST_F(ContentTablesTest, EveryLevelsViewShowsTheHeroWholeAtItsWallsClearOfTheHud) {
   const std::vector<LevelBaseConfig> levels = Rows<LevelBaseConfig>();
   ASSERT_FALSE(levels.empty());
   for (const LevelBaseConfig& level : levels) {
     const auto& map = level.MapBorderParam;  // left, right, up, down
     const auto& view = level.ViewBorderParam;
-    EXPECT_EQ(map[0] - view[0], FP::One) << "left of level " << level.LevelID;
-    EXPECT_EQ(view[1] - map[1], FP::One) << "right of level " << level.LevelID;
+    EXPECT_EQ(map[0] - view[0], FP(2)) << "left of level " << level.LevelID;
+    EXPECT_EQ(view[1] - map[1], FP(2)) << "right of level " << level.LevelID;
     EXPECT_EQ(view[2] - map[2], FP(4)) << "top of level " << level.LevelID;
-    EXPECT_EQ(map[3] - view[3], FP::One) << "bottom of level " << level.LevelID;
+    EXPECT_EQ(map[3] - view[3], FP(4)) << "bottom of level " << level.LevelID;
   }
 }
 

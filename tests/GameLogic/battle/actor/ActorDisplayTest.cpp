@@ -1,6 +1,6 @@
 // What a player looks like follows its display data: a change reloads only the part whose row changed, a monster
-// or form look drops every part but the body, the suit's star level puts its glow on the chest, and the attach
-// points stand at the body's height.
+// or form look drops every part but the body, a worn costume with a model of its own dresses the body, the suit's
+// star level puts its glow on the chest, and the attach points stand at the body's height.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +83,29 @@ TEST_F(ActorDisplay, AMonsterOrFormLookKeepsOnlyTheBody) {
   Frame();
   EXPECT_NE(display->GetModelGo(ModelType::WeaponModelType), nullptr);
   EXPECT_NE(display->GetModelGo(ModelType::HorseModelType), nullptr);
+}
+
+// The sample costumes: the crimson coat and the jade robe have bodies of their own, the arena banner has none.
+TEST_F(ActorDisplay, ACostumeWithAModelOfItsOwnDressesTheBody) {
+  constexpr uint32_t kJadeRobe = 801;
+  constexpr uint32_t kCrimsonCoat = 805;
+  constexpr uint32_t kArenaBanner = 807;
+  const struct {
+    int32_t body;
+    uint32_t costume;
+    const char* model;
+  } cases[] = {{1, kCrimsonCoat, "hero_man_crimson"},
+               {2, kJadeRobe, "hero_woman_jade"},
+               {1, kArenaBanner, "hero_man"},
+               {1, 0, "hero_man"}};
+  for (const auto& c : cases) {
+    display->DisplayInfo().SetPlayerDisplay(c.body, c.costume, kSword, 0, 0, 0, 0, 0);
+    Frame();
+    engine::Node* body = display->GetModelGo(ModelType::MainModelType);
+    ASSERT_NE(body, nullptr) << c.costume;
+    EXPECT_EQ(body->Name(), c.model) << c.costume;
+    EXPECT_NE(display->GetModelGo(ModelType::WeaponModelType), nullptr) << c.costume;
+  }
 }
 
 TEST_F(ActorDisplay, TheSuitGlowSitsAtTheChestAndRestartsEveryGapAndPlayTime) {

@@ -1,0 +1,173 @@
+// A new role along the main road as the features read it: a stage costs its stamina and is refused without it,
+// a chapter cleared counts for the feats, the skill book and the sects, a new role's name is trimmed and an empty
+// one refused, and the console's clock moves every feature's time alike.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/Sect.h"
+#include "GameProto/net/SkillHandbook.h"
+#include "GameProto/net/Task.h"
+#include "GameProto/res/TextDefine.h"
+#include "RecordingConnection.h"
+#include "devserver/AccountStore.h"
+#include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
+
+namespace {
+
+using devserver::StoredRole;
+using ResDef::TextDefine;
+
+constexpr uint32_t kClearBambooRoad = 89001;
+constexpr uint32_t kClearRiverTown = 89002;
+constexpr uint32_t kFanSchool = 103;  // the skill set that stage 1013 unlocks
+constexpr uint32_t kIronGate = 3;     // the sect that opens once River town is cleared
+const std::vector<uint32_t> kBambooRoad{1011, 1012, 1013, 1031};
+const std::vector<uint32_t> kRiverTown{1021, 1022};
+
+class RoadProgressHandlersTest : public ::testing::Test {
+ protected:
+  RoadProgressHandlersTest() {
+    service_.SetGmAllowed(true);
+    connection_->uin = accounts_.Authenticate("wanderer", "road")->uin;
+    connection_->worldId = 1;
+    connection_->roleId = accounts_.CreateRole(connection_->uin, 1, "Wanderer", 1)->roleId;
+  }
+  ~RoadProgressHandlersTest() override { devserver::SetClockOffset(0); }
+
+  StoredRole Role() const { return *accounts_.RoleOf(connection_->uin, 1); }
+  void Change(const std::function<void(StoredRole&)>& edit) {
+    StoredRole role = Role();
+    edit(role);
+    accounts_.UpdateRole(connection_->uin, role);
+  }
+  void Win(const std::vector<uint32_t>& stages) {
+    Change([&](StoredRole& role) {
+      for (uint32_t stage : stages) role.stageWins[stage] = 1;
+    });
+  }
+  template <class Req>
+  void Send(Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*connection_, accounts_, pkg};
+    service_.HandlerOf(Req::kCmd)(context);
+  }
+  template <class T>
+  T Last() const {
+    const auto found = connection_->Received<T>();
+    EXPECT_FALSE(found.empty()) << T::kName;
+    return found.empty() ? T{} : found.back();
+  }
+  int32_t Progress(uint32_t achievement) const {
+    for (const auto& entry : Last<net::CSAchieveNotifyRes>().ArrAchieve) {
+      if (entry.AchieveID == achievement) return entry.Progress;
+    }
+    return -1;
+  }
+  bool SetOpen(uint32_t setId) const {
+    for (const auto& push : connection_->Received<net::CSSkillHandbookData>()) {
+      for (const auto& set : push.GroupSetList) {
+        if (set.GroupSetID == setId) return true;
+      }
+    }
+    return false;
+  }
+  void Login() {
+    connection_->Clear();
+    Send(net::CSRoleLoginReq{.RoleID = connection_->roleId});
+  }
+
+  devserver::AccountStore accounts_{{}, "veteran"};
+  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
+  std::shared_ptr<devserver::testing::RecordingConnection> connection_ =
+      std::make_shared<devserver::testing::RecordingConnection>(service_);
+};
+
+TEST_F(RoadProgressHandlersTest, AStageCostsItsStaminaAndIsRefusedWithoutIt) {
+  Win({1011});
+  Change([](StoredRole& role) { role.stamina = 4; });
+  Send(net::CSStartLevelReq{.LevelID = 1012});
+  EXPECT_EQ(Last<net::CSStartLevelRes>().Result.Ret, static_cast<int32_t>(TextDefine::LabelId21180032));
+  EXPECT_EQ(Role().stamina, 4u) << "a refusal takes nothing";
+
+  Change([](StoredRole& role) { role.stamina = 12; });
+  Send(net::CSStartLevelReq{.LevelID = 1012});
+  EXPECT_EQ(Last<net::CSStartLevelRes>().Result.Ret, 0);
+  EXPECT_EQ(Role().stamina, 7u) << "the second stage costs 5";
+  EXPECT_EQ(Last<net::CSNotifyRoleDataDirty>().RoleData.BaseData->Stma, 7u) << "the home screen is told";
+}
+
+TEST_F(RoadProgressHandlersTest, AClearedChapterCountsForTheFeatsTheSkillBookAndTheSects) {
+  Login();
+  EXPECT_EQ(Progress(kClearBambooRoad), 0);
+  EXPECT_FALSE(SetOpen(kFanSchool));
+  Send(net::CSJoinMenPaiReq{.MenPaiID = kIronGate});
+  EXPECT_EQ(Last<net::CSJoinMenPaiRes>().Result.Ret, static_cast<int32_t>(TextDefine::ID_LABEL_MENPAI_LOCK));
+
+  Win(kBambooRoad);
+  Login();
+  EXPECT_EQ(Progress(kClearBambooRoad), 1);
+  EXPECT_EQ(Progress(kClearRiverTown), 1) << "one chapter of the two it asks for";
+  EXPECT_TRUE(SetOpen(kFanSchool)) << "its stage is won, below its level";
+  Send(net::CSJoinMenPaiReq{.MenPaiID = kIronGate});
+  EXPECT_NE(Last<net::CSJoinMenPaiRes>().Result.Ret, 0) << "River town is not cleared yet";
+
+  Win(kRiverTown);
+  Login();
+  EXPECT_EQ(Progress(kClearRiverTown), 2);
+  Send(net::CSJoinMenPaiReq{.MenPaiID = kIronGate});
+  EXPECT_EQ(Last<net::CSJoinMenPaiRes>().Result.Ret, 0);
+  EXPECT_EQ(Role().sect.menPaiId, kIronGate);
+}
+
+TEST_F(RoadProgressHandlersTest, ANewRolesNameIsTrimmedAndOneOfSpacesIsRefused) {
+  const uint32_t uin = accounts_.Authenticate("second", "road")->uin;
+  connection_->uin = uin;
+  connection_->roleId = 0;
+  Send(net::CSRoleCreateReq{.RoleName = "   "});
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, static_cast<int32_t>(TextDefine::ID_TIPS_PLS_ENTER_NAME));
+  EXPECT_FALSE(accounts_.RoleOf(uin, 1));
+  Send(net::CSRoleCreateReq{.RoleName = std::string(40, 'a')});
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret,
+            static_cast<int32_t>(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN));
+  Send(net::CSRoleCreateReq{.RoleName = "  Wanderer "});
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, static_cast<int32_t>(TextDefine::ID_TIPS_ROLE_NAME_TAKEN))
+      << "the trimmed name is the first role's";
+  Send(net::CSRoleCreateReq{.RoleName = " Reed\t"});
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, 0);
+  EXPECT_EQ(accounts_.RoleOf(uin, 1)->name, "Reed");
+}
+
+TEST_F(RoadProgressHandlersTest, AnAccountNameTooLongDoesNotRegister) {
+  EXPECT_FALSE(accounts_.Authenticate(std::string(33, 'n'), "road"));
+  EXPECT_TRUE(accounts_.Authenticate(std::string(32, 'n'), "road"));
+}
+
+TEST_F(RoadProgressHandlersTest, TheConsolesHourMovesTheSectsTrainingClockToo) {
+  Change([](StoredRole& role) { role.gold = 100000; });
+  Send(net::CSJoinMenPaiReq{.MenPaiID = 1});
+  ASSERT_EQ(Last<net::CSJoinMenPaiRes>().Result.Ret, 0);
+  Send(net::CSMenPaiStartXiuLianReq{.XiuLianType = 1});
+  ASSERT_EQ(Last<net::CSMenPaiStartXiuLianRes>().Result.Ret, 0);
+  Send(net::CSMenPaiFinishXiuLianReq{});
+  EXPECT_NE(Last<net::CSMenPaiFinishXiuLianRes>().Result.Ret, 0) << "the hour of training has not passed";
+
+  const uint32_t before = devserver::Now();
+  Send(net::CSGMReq{.input = "nexthour"});
+  Send(net::CSGMReq{.input = "nexthour"});  // the training's hour is past
+  EXPECT_GE(devserver::Now(), before + 7200);
+  Send(net::CSMenPaiFinishXiuLianReq{});
+  EXPECT_EQ(Last<net::CSMenPaiFinishXiuLianRes>().Result.Ret, 0);
+
+  Send(net::CSGMReq{.input = "settime"});
+  EXPECT_LT(devserver::Now(), before + 3600) << "settime alone puts the clock back";
+}
+
+}  // namespace

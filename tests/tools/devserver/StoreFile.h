@@ -1,0 +1,42 @@
+#pragma once
+
+// Reads and writes the role rows of the account store's file, as a test looks at what was kept.
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace storefile {
+
+inline std::filesystem::path Db(const std::filesystem::path& folder) { return folder / "accounts.db"; }
+
+// The role's row content, its JSON form; empty without the row.
+inline std::string RoleRowText(const std::filesystem::path& folder, uint64_t roleId) {
+  sqlite3* db = nullptr;
+  std::string text;
+  if (sqlite3_open_v2(Db(folder).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT content FROM roles WHERE roleId = ?", -1, &s, nullptr);
+    sqlite3_bind_int64(s, 1, static_cast<sqlite3_int64>(roleId));
+    if (sqlite3_step(s) == SQLITE_ROW) text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return text;
+}
+
+inline void SetRoleRowText(const std::filesystem::path& folder, uint64_t roleId, const std::string& text) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(Db(folder).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "UPDATE roles SET content = ? WHERE roleId = ?", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(roleId));
+  sqlite3_step(s);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+}
+
+}  // namespace storefile
