@@ -24,10 +24,13 @@
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/road/DesktopInput.h"
+#include "GameLogic/road/RoadSteps.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/EndlessWave.h"
 #include "PveGameSteps.h"
+#include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 
@@ -95,6 +98,37 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   EXPECT_EQ(TextOf<BattleResultEndlessUI>("m_textWave"), std::to_string(EndlessDataMgr::Instance().HistoryBestWave));
   EXPECT_EQ(EndlessDataMgr::Instance().DailyChallengeNum, 4);
   EXPECT_EQ(EndlessDataMgr::Instance().LeftChallengeNum(), 0);
+  game.Tap("BattleResultEndlessUI/m_btnClose");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+}
+
+TEST_F(GameTest, ASecondEndlessRunEnteredPastTheFirstWavePlaysToItsWinAndPays) {
+  // Wave 3 was reached today: the second run enters there and holds four waves more to win.
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.endless = {.day = ServerDay(), .used = 1, .dailyBest = 3, .historyBest = 3};
+  });
+  TapChallenge(game, 102);
+  game.WaitFor([] { return Open<EndlessMainUI>(); }, "the endless home");
+  game.WaitForText("EndlessMainUI/m_rectContainer/m_textLeftCnt", "2");
+  const uint32_t gold = CurPlayerData()->Gold;
+  game.WaitOutTheChargeGuard();
+  game.TapText("Fight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && Open<EndlessStartSkillUI>(); }, "the start skills");
+  EXPECT_EQ(EndlessDataMgr::Instance().CurrentEnterWave(), 3);
+  game.Tap("EndlessStartSkillUI/m_btnStart");
+  game.WaitFor([] { return !Open<EndlessStartSkillUI>(); }, "the start skills taken");
+
+  // The waves come until the fourth is held: the battle is won there, long before its time is up.
+  DesktopInput input(game);
+  PlayUntil(game, input, [] { return Open<BattleResultEndlessUI>(); });
+  game.WaitForServer([] { return Open<BattleResultEndlessUI>(); }, "the endless result");
+  game.Step(30);
+  game.Screenshot("endless-game-second-run");
+  EXPECT_EQ(game.Text("BattleMainUI/m_rectContainer/m_goEndlessProgress/m_textEndlessProgress"), "4/4");
+  // Waves 3 to 6 were held; the seventh came on the clock as the sixth ended, and is the wave reached.
+  EXPECT_EQ(TextOf<BattleResultEndlessUI>("m_textWave"), "7");
+  EXPECT_EQ(EndlessDataMgr::Instance().HistoryBestWave, 7);
+  EXPECT_GE(CurPlayerData()->Gold, gold + 100) << "the won run pays the win";
   game.Tap("BattleResultEndlessUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
 }
