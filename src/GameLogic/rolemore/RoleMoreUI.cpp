@@ -135,7 +135,7 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The hell trial, the one way into a hell level.
     {kHellTrialTitle, "icon_flame", [] { HellTrial::Enter(); }},
     // The gift code, which the settings offer only while a store edition's channel gift runs.
-    {kGiftCodeTitle, "icon_key", [] { UISys::Mgr().ShowWindowAsync<ExChangeGiftUI>(); }},
+    {kGiftCodeTitle, "icon_ticket", [] { UISys::Mgr().ShowWindowAsync<ExChangeGiftUI>(); }},
 };
 
 }  // namespace

@@ -148,6 +148,12 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
     EXPECT_EQ(hit->Name(), "ModalSprite") << panel;
   }
   // The back key does what a tap does.
+  // A fight-value change shown over the result is the window on top, and goes first.
+  if (UISys::Mgr().GetUIWindowByType("FightChangeUI") != nullptr) {
+    SDKCallback::OnBackBtnClick();
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("FightChangeUI") == nullptr; }, "the fight change closed");
+    EXPECT_TRUE(Open<WuGuanBattleResultUI>());
+  }
   SDKCallback::OnBackBtnClick();
   game.WaitFor([] { return !Open<WuGuanBattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
   game.Step(5);
