@@ -3,20 +3,21 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "devserver/StoredRoleJson.h"
+
 namespace devserver {
 
 // The text of SampleData.json, written into the build by CMake.
 extern const char* const kSampleDataText;
 
 // Shared with the account store, which keeps the same fields.
-void ReadCostumesAndArts(const nlohmann::json& j, StoredRole& r);
 void ReadShop(const nlohmann::json& j, StoredRole& r);
 
 namespace {
 
 using nlohmann::json;
 
-StoredRole RoleFrom(const json& j) {
+StoredRole SampleRoleFrom(const json& j) {
   StoredRole role;
   role.name = j.value("roleName", std::string());
   role.bodyType = j.value("bodyType", 1);
@@ -42,8 +43,8 @@ SampleData ParseSampleData(const std::string& text) {
   try {
     json root = json::parse(text);
     SampleData data;
-    data.veteran = RoleFrom(root.at("veteran"));
-    data.newRole = RoleFrom(root.at("newRole"));
+    data.veteran = SampleRoleFrom(root.at("veteran"));
+    data.newRole = SampleRoleFrom(root.at("newRole"));
     for (const auto& [bodyType, names] : root.at("randomNames").items()) {
       data.randomNames[std::stoi(bodyType)] = names.get<std::vector<std::string>>();
     }

@@ -1,0 +1,17 @@
+#pragma once
+
+// A stored role's JSON form: the content of its row in the account store, and of the sample roles.
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "devserver/AccountStore.h"
+
+namespace devserver {
+
+nlohmann::json RoleJson(const StoredRole& role);
+// A role from its JSON form; a field it does not hold keeps its default.
+StoredRole RoleFrom(const nlohmann::json& j);
+// The costumes, their bonds and the martial arts of a role's JSON form, which the sample roles share.
+void ReadCostumesAndArts(const nlohmann::json& j, StoredRole& role);
+
+}  // namespace devserver
