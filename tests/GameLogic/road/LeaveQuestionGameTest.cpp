@@ -53,6 +53,8 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   DesktopInput input(game);
   PlayUntil(game, input, [] { return GatheredGold() > 0; });
   ASSERT_GT(GatheredGold(), 0) << "the battle drops gold, and the hero picks it up";
+  // A skill offer that opens as the gold is picked up covers the HUD, which counts again once it is answered.
+  PlayUntil(game, input, [&] { return game.Text(kGoldText) == std::to_string(GatheredGold()); });
   game.WaitFor([&] { return game.Text(kGoldText) == std::to_string(GatheredGold()); }, "the HUD's gold counter");
 
   game.Tap(kDoor);
