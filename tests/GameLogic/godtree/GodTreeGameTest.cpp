@@ -2,16 +2,22 @@
 // server on opening and with every add, up to the three tickets held; the skill is bought through its tip with
 // what is left of the day; the fight starts the god-tree battle with the server's block; in the rest wave a tap on
 // the player's own empty bed opens the build panel, whose offer builds the machine that then stands on the bed, a
-// second tap opens its level-up and destroy, and a tap on the other player's bed opens nothing; and the battle
-// left is re-run by the server and answered. In a team the battle runs over the relay with the god tree's block,
+// second tap opens its level-up and destroy, and the second seat's bed opens too, the veteran being alone; and the
+// battle left is re-run by the server and answered. Played through alone, the first wave's kills bring the spirit
+// energy that a library frame costs, the rest wave ends on the player's word, and the win is paid once re-run. In a team the battle runs over the relay with the god tree's block,
 // each player on its seat's spawn point and with its seat's bed. A friend's invitation to a god-tree difficulty,
 // taken on the level page, opens the god tree on that difficulty as the friend's team member.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <map>
+#include <string>
 
 #include "../endless/PveGameSteps.h"
+#include "../road/RoadSteps.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
@@ -83,12 +89,24 @@ void TapBed(Game& game, const LevelItemVisual& bed) {
   game.Step(2);
 }
 
-BattleShenJiOperateWidget* OperateWidget() {
+BattleGodTreePage* Page() {
   BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   for (UIWindowBase* child : hud ? hud->Children() : std::vector<UIWindowBase*>{}) {
-    if (auto* page = dynamic_cast<BattleGodTreePage*>(child)) return page->OperateWidget();
+    if (auto* page = dynamic_cast<BattleGodTreePage*>(child)) return page;
   }
   return nullptr;
+}
+
+BattleShenJiOperateWidget* OperateWidget() { return Page() ? Page()->OperateWidget() : nullptr; }
+
+// The controlled player's spirit energy in the battle.
+int64_t SpiritEnergy() {
+  BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  return self != nullptr && self->GetBootyMgr() != nullptr ? self->GetBootyMgr()->ShowKuangShi : 0;
+}
+
+std::string PageText(const char* path) {
+  return Page()->Require(path).GetComponent<engine::ui::Text>()->GetText();
 }
 
 void OpenGodTree(Game& game) {
@@ -156,12 +174,20 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return !Open<GodTreeBuyTipUI>() && !Open<GodTreeSkillSelectUI>(); }, "the windows closed");
   game.WaitFor([] { return GodTreeDataMgr::Instance().GetCurWarSkillId() == 6231; }, "the pushed skill");
 
-  // The fight: the server's block brings the skill and the ShenJi into the god-tree battle.
+  // The fight: the server's block brings the skill and the ShenJi into the god-tree battle, whose first wave's six
+  // spirits each leave a crystal of spirit energy.
+  const uint32_t valueBefore = ServerTree(game).achieveVal;
   game.Tap("GodTreeMainUI/bottom/m_btnFight");
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
                "the god-tree battle");
   game.WaitFor([] { return Bed(1) != nullptr && Bed(2) != nullptr; }, "the two beds on the map");
-  game.WaitFor(InRestWave, "the rest wave", 20000);
+  DesktopInput input(game);
+  PlayUntil(game, input, InRestWave);
+  ASSERT_TRUE(InRestWave()) << "the first wave fallen";
+  game.WaitFor([] { return SpiritEnergy() >= 40; }, "the first wave's crystals", 600);
+  game.Step(60);  // the last crystals fly in
+  EXPECT_TRUE(Page()->Require("m_btnNextWave").ActiveSelf()) << "the rest wave waits for the player";
+  EXPECT_EQ(PageText("m_goEnergy/m_textEnergy"), "Spirit energy " + std::to_string(SpiritEnergy()));
   game.Screenshot("godtree-game-battle");
   // The captain's empty bed opens the build panel, whose first offer is the run's own ShenJi: a tap builds it.
   ASSERT_NE(OperateWidget(), nullptr);
@@ -188,7 +214,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   EXPECT_NEAR(standsAt.x, Bed(1)->Position().x, 0.5f);
   EXPECT_NEAR(standsAt.z, Bed(1)->Position().z, 0.5f);
 
-  // The built bed opens its level-up and destroy; the catcher closes it; the other player's bed opens nothing.
+  // The built bed opens its level-up and destroy; the catcher closes it.
   TapBed(game, *Bed(1));
   game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the operate panel");
   EXPECT_TRUE(OperateWidget()->OperateShown());
@@ -201,15 +227,57 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.Screenshot("godtree-game-operate");
   game.TapNode(OperateWidget()->Require("m_btnReset"));
   game.WaitFor([] { return !OperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
-  TapBed(game, *Bed(2));
-  game.Step(10);
-  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the other player's bed opens nothing";
 
-  // Left through the pause window: the server re-runs the report before it answers.
-  LeaveBattleToResult<BattleResultUI>(game);
-  game.Screenshot("godtree-game-result");
-  EXPECT_EQ(ServerTree(game).tickets, 3) << "a battle left is no win and keeps the tickets";
+  // Alone in the battle, the second seat's bed is the veteran's too: a library frame is bought there.
+  const int64_t held = SpiritEnergy();
+  auto* secondBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(2)->BindEntity());
+  TapBed(game, *Bed(2));
+  game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the second bed's build panel");
+  ASSERT_TRUE(OperateWidget()->InfoShown());
+  ASSERT_EQ(OperateWidget()->InfoItems().size(), 3u);
+  game.TapNode(*OperateWidget()->InfoItems()[1]->gameObject());
+  game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
+  EXPECT_TRUE(Logic()->Machines().at(2).IsFormSys);
+  EXPECT_EQ(SpiritEnergy(), held - 40);
+
+  // Its level-up costs 30, more than is left: the panel says so and the battle is asked nothing.
+  const int64_t left = SpiritEnergy();
+  ASSERT_LT(left, 30);
+  TapBed(game, *Bed(2));
+  game.WaitFor([] { return OperateWidget()->OperateShown(); }, "the frame's operate panel");
+  EXPECT_EQ(OperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
+                .GetComponent<engine::ui::Text>()
+                ->GetText(),
+            "30");
+  game.TapNode(OperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  const std::string refusal = "Not enough spirit energy: " + std::to_string(left) + " of 30.";
+  game.WaitFor([&] { return TipShows(refusal); }, "the refusal's reason");
+  game.Screenshot("godtree-game-refusal");
+  game.Step(10);
+  EXPECT_EQ(Logic()->Machines().at(2).StrongLv, 1u);
+  EXPECT_EQ(SpiritEnergy(), left) << "nothing charged";
+  game.TapNode(OperateWidget()->Require("m_btnReset"));
+  game.WaitFor([] { return !OperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
+
+  // The player ends the rest wave: the income of the rest wave is paid and the last wave comes, which the frame
+  // fights beside the veteran to the win.
+  game.TapNode(Page()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InRestWave(); }, "the last wave");
+  EXPECT_EQ(SpiritEnergy(), left + 50);
+  int32_t frameDamage = 0;
+  PlayUntil(game, input, [&] {
+    const auto& machines = Logic() != nullptr ? Logic()->Machines() : std::map<int32_t, BattleCore::GodTreeShenJiData>{};
+    auto frame = machines.find(2);
+    if (frame != machines.end() && frame->second.Entity.Get() != nullptr)
+      frameDamage = std::max(frameDamage, frame->second.Entity.Get()->RealTotalDamage());
+    return false;
+  });
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
+  EXPECT_GT(frameDamage, 0) << "the frame fought";
+  game.WaitForServer([&] { return ServerTree(game).achieveVal == valueBefore + 10; }, "the win, re-run and paid");
+  EXPECT_EQ(ServerTree(game).tickets, 0) << "the three tickets used";
   game.WaitForNode("BattleResultUI/m_btnClose");
+  game.Screenshot("godtree-game-result");
   game.Tap("BattleResultUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
 }
