@@ -14,7 +14,6 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "Support/Format.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
@@ -27,6 +26,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/battle/FrameCmd.h"
 #include "GameProto/res/Seal.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -34,12 +34,12 @@ namespace {
 
 using OperateType = BattleCore::ActorOperateType;
 
-constexpr float kPanelHalfWidth = 175;        // the wider of the info and operate panels
-constexpr int32_t kTextOwnShenJi = 94100;     // "Yours": the run's own ShenJi, built free
-constexpr int32_t kTextEnergy = 94101;        // the spirit energy held
-constexpr int32_t kTextNoEnergy = 94102;      // a price above the energy held
-constexpr int32_t kTextNotResting = 94103;    // an order outside the rest wave
-constexpr int32_t kTextTopLevel = 94104;      // a level-up with no level above
+constexpr float kPanelHalfWidth = 175;      // the wider of the info and operate panels
+constexpr int32_t kTextOwnShenJi = 94100;   // "Yours": the run's own ShenJi, built free
+constexpr int32_t kTextEnergy = 94101;      // the spirit energy held
+constexpr int32_t kTextNoEnergy = 94102;    // a price above the energy held
+constexpr int32_t kTextNotResting = 94103;  // an order outside the rest wave
+constexpr int32_t kTextTopLevel = 94104;    // a level-up with no level above
 constexpr float kRefreshSeconds = 0.2f;
 
 void SendOrder(uint32_t operateId, OperateType type, float p1 = 0, float p2 = 0, float p3 = 0) {
@@ -226,8 +226,8 @@ void BattleShenJiOperateWidget::OnClickLvUpBtn() {
   if (!m_isOperate) return;
   const BattleCore::GodTreeShenJiData* machine = MachineOn(static_cast<int32_t>(m_curOperateId));
   auto& cfg = BattleCore::GodTreeConfigMgr::Instance();
-  const auto* cur = machine != nullptr && machine->IsFormSys ? cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv)
-                                                             : nullptr;
+  const auto* cur =
+      machine != nullptr && machine->IsFormSys ? cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv) : nullptr;
   if (cur == nullptr || cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv + 1) == nullptr) {
     UIManager::ShowTipMsg(kTextTopLevel);
     return;

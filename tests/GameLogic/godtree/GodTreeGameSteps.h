@@ -67,7 +67,9 @@ inline BattleGodTreePage* GodTreePage() {
   return nullptr;
 }
 
-inline BattleShenJiOperateWidget* GodTreeOperateWidget() { return GodTreePage() ? GodTreePage()->OperateWidget() : nullptr; }
+inline BattleShenJiOperateWidget* GodTreeOperateWidget() {
+  return GodTreePage() ? GodTreePage()->OperateWidget() : nullptr;
+}
 
 // The controlled player's spirit energy in the battle.
 inline int64_t HeldSpiritEnergy() {

@@ -4,9 +4,10 @@
 // the player's own empty bed opens the build panel, whose offer builds the machine that then stands on the bed, a
 // second tap opens its level-up and destroy, and the second seat's bed opens too, the veteran being alone; and the
 // battle left is re-run by the server and answered. Played through alone, the first wave's kills bring the spirit
-// energy that a library frame costs, the rest wave ends on the player's word, and the win is paid once re-run. In a team the battle runs over the relay with the god tree's block,
-// each player on its seat's spawn point and with its seat's bed. A friend's invitation to a god-tree difficulty,
-// taken on the level page, opens the god tree on that difficulty as the friend's team member.
+// energy that a library frame costs, the rest wave ends on the player's word, and the win is paid once re-run. In a
+// team the battle runs over the relay with the god tree's block, each player on its seat's spawn point and with its
+// seat's bed. A friend's invitation to a god-tree difficulty, taken on the level page, opens the god tree on that
+// difficulty as the friend's team member.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,6 @@
 
 #include "../endless/PveGameSteps.h"
 #include "../road/RoadSteps.h"
-#include "GodTreeGameSteps.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
@@ -50,6 +50,7 @@
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameProto/net/Level.h"
+#include "GodTreeGameSteps.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -188,7 +189,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   ASSERT_LT(left, 30);
   TapGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
-  EXPECT_EQ(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
+  EXPECT_EQ(GodTreeOperateWidget()
+                ->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
                 .GetComponent<engine::ui::Text>()
                 ->GetText(),
             "30");
@@ -209,7 +211,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   EXPECT_EQ(HeldSpiritEnergy(), left + 50);
   int32_t frameDamage = 0;
   PlayUntil(game, input, [&] {
-    const auto& machines = GodTreeLogic() != nullptr ? GodTreeLogic()->Machines() : std::map<int32_t, BattleCore::GodTreeShenJiData>{};
+    const auto& machines =
+        GodTreeLogic() != nullptr ? GodTreeLogic()->Machines() : std::map<int32_t, BattleCore::GodTreeShenJiData>{};
     auto frame = machines.find(2);
     if (frame != machines.end() && frame->second.Entity.Get() != nullptr)
       frameDamage = std::max(frameDamage, frame->second.Entity.Get()->RealTotalDamage());
@@ -218,7 +221,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
   EXPECT_GT(frameDamage, 0) << "the frame fought";
   game.WaitForServer([&] { return ServerTree(game).achieveVal == valueBefore + 10; }, "the win, re-run and paid");
-  EXPECT_EQ(ServerTree(game).tickets, 2) << "the one ticket used: the skill's push of the counts set the run's back to one";
+  EXPECT_EQ(ServerTree(game).tickets, 2)
+      << "the one ticket used: the skill's push of the counts set the run's back to one";
   game.WaitForNode("BattleResultUI/m_btnClose");
   game.Screenshot("godtree-game-result");
   game.Tap("BattleResultUI/m_btnClose");

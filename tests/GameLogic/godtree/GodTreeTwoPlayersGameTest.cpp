@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "../road/RoadSteps.h"
+#include "../teaminvite/InviteSteps.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/godtree/GodTreeMakeTeamUI.h"
-#include "GameLogic/team/TeamInviteInfoUI.h"
 #include "GameLogic/team/TeamSys.h"
-#include "GameLogic/teaminvite/InviteTeammateUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GodTreeGameSteps.h"
@@ -67,18 +66,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   game.WaitFor([&] { return seat->ActiveInHierarchy(); }, "the empty team seat");
   game.TapNode(*seat);
   game.WaitFor([] { return Open<InviteTeammateUI>(); }, "the invitation window");
-  game.TapText("Online");
-  InviteTeammateUI* invite = UISys::Mgr().GetWindow<InviteTeammateUI>();
-  InviteTeammateUIItem* row = nullptr;
-  game.WaitForServer(
-      [&] {
-        for (InviteTeammateUIItem* item : invite->Items()) {
-          if (item->Data() != nullptr && item->Data()->roleId == miraId) row = item;
-        }
-        return row != nullptr && row->State() == InviteTeammateUIState::eInvite;
-      },
-      "Mira among the online players, invitable");
-  game.TapNode(*row->gameObject()->FindByName("m_btnOperation"));
+  InviteOnlinePlayer(game, miraId);
   game.WaitForServer([&] { return TeamSys::Instance().IsTeammate(miraId) || !game.SecondClientRunning(); },
                      "Mira in the veteran's team");
   ASSERT_TRUE(TeamSys::Instance().IsTeammate(miraId)) << "the second player's test ended early";
@@ -112,21 +100,7 @@ TEST_F(GameTest, TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   game.Start();
   LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
-  game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the veteran's invitation");
-  engine::Node* inviteButton = nullptr;
-  game.WaitFor(
-      [&] {
-        UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
-        inviteButton = home == nullptr ? nullptr : home->gameObject()->FindByName("m_btnTeamInvite");
-        return inviteButton != nullptr && inviteButton->ActiveInHierarchy();
-      },
-      "the level page's invitation button");
-  game.TapNode(*inviteButton);
-  game.WaitFor([] { return Open<TeamInviteInfoUI>(); }, "the invitations");
-  game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");
-  game.Step(10);
-  game.TapNode(*UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front()->gameObject()->FindByName("m_btnAccept"));
-  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the veteran's team");
+  TakeTheInvitationFromTheLevelPage(game);
   game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree of the team");
 
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },

@@ -248,15 +248,8 @@ TEST(LevelItemMgrTest, ABuildSlotServesItsOwnerAndAPublicOneOnlyWithABuilding) {
   slot->UpdateDataInfo(GodTreePositionPlanType::GODTREE_PLAN_NONPUBLIC,
                        GodTreePositionPlayerType::GODTREE_PLAYER_MEMBER_ONE);
   EXPECT_TRUE(slot->CheckCanOperate(player));  // a non-public plan keeps the owner it had
-}
-
-// Alone in the battle, the player owns the second seat's bed as well: no one else could ever work it.
-TEST(LevelItemMgrTest, APublicBedOfAnotherSeatIsTheOnlyPlayersInABattleOfOne) {
-  LevelTestBattle h(kLevel);
-  h.Step();
-  MapItemBedEntity* slot = Find<MapItemBedEntity>(h, kBed);
-  ASSERT_NE(slot, nullptr);
-  PlayerEntity* player = h.logic->players[0];
+  // Alone in the battle, the player owns the second seat's bed as well: no one else could ever work it.
+  slot->m_ownEntity = {};
   slot->UpdateDataInfo(GodTreePositionPlanType::GODTREE_PLAN_PUBLIC,
                        GodTreePositionPlayerType::GODTREE_PLAYER_MEMBER_ONE);
   EXPECT_TRUE(slot->CheckIsOwnActor(player));
