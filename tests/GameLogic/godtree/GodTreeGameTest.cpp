@@ -125,6 +125,15 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
                "the god-tree battle");
   game.WaitFor([] { return GodTreeBed(1) != nullptr && GodTreeBed(2) != nullptr; }, "the two beds on the map");
+  // Outside the rest wave the panel opens, but an order is refused with its reason and nothing is built.
+  game.Step(30);  // the loading screen fades
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the build panel in the first wave");
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
+  game.WaitFor([] { return TipShows("Machines are built in the rest wave."); }, "the first wave's refusal");
+  game.Step(10);
+  EXPECT_TRUE(GodTreeLogic()->Machines().empty());
+  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
   ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
