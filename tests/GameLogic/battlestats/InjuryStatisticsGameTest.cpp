@@ -7,14 +7,14 @@
 
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
+#include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/config/ParamConfigMgr.h"
-#include "GameProto/res/FuncParamIds.h"
-#include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/road/RoadSteps.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame::testing {
 namespace {
