@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
-#include "Engine/ui/Image.h"
 #include "Engine/template/Theme.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
