@@ -11,6 +11,7 @@
 #include "../player/PlayerTables.h"
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IWelfareUI.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/welfare/pages/LianXuChargeUI.h"
 #include "GameLogic/welfare/pages/SuccessiveDayChargeUI.h"
+#include "GameLogic/welfare/pages/SuperGiftUI.h"
 #include "GameProto/net/Account.h"
 #include "WelfareSamples.h"
 
@@ -189,6 +191,30 @@ TEST_F(WelfareWindowTest, IslandDrawsPriceByTheLadderAndTheTenthEndsThem) {
   EXPECT_FALSE(page->IsTurning());
   auto* effect = root.Find("BottomNode/BtnNode/m_btnGet")->GetComponent<UIImageEffect>();
   EXPECT_TRUE(effect != nullptr && effect->IsGray());
+}
+
+// The level gifts' prices sit on the dark rows beside their buttons: they read in the theme's light colours, jade
+// for a free gift and gold for a price, and grey once the gift is sold out.
+TEST_F(WelfareWindowTest, TheLevelGiftsPricesReadLightOnTheirRowsAndGreyOnceSoldOut) {
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({7});
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperGift);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperGift));
+  driver.Step(3);
+  auto* page = hub->PageMgr()->GetChildPage<SuperGiftUI>();
+  ASSERT_NE(page, nullptr);
+  std::vector<std::string> prices;
+  std::vector<engine::Color> colours;
+  for (SuperGiftUIItem* item : page->Items()) {
+    auto* text = item->gameObject()->Find("costNode/m_textCostValue")->GetComponent<engine::ui::Text>();
+    prices.push_back(text->GetText());
+    colours.push_back(text->GetColor());
+  }
+  ASSERT_EQ(prices, (std::vector<std::string>{"Free", "60", "20000"})) << "the sold-out chest sorts last";
+  EXPECT_TRUE(colours[0] == engine::tpl::theme::kJade);
+  EXPECT_TRUE(colours[1] == engine::tpl::theme::kGold);
+  EXPECT_TRUE(colours[2] == engine::tpl::theme::kGrey);
 }
 
 TEST_F(WelfareWindowTest, AFullBagRefusesAnIslandDrawWithTheBagTip) {
