@@ -60,6 +60,16 @@ class WelfareWindowTest : public testing::UITest {
     driver.Step(6);
     return mgr().GetWindow<WelfareUI>();
   }
+  // The hub over the samples with one activity open, switched to its page.
+  WelfareUI* OpenSamplePage(int32_t activity, WelfareType type) {
+    testing::FillWelfareSamples();
+    testing::OpenWelfareActivities({activity});
+    WelfareUI* hub = OpenHub(type);
+    if (hub == nullptr) return nullptr;
+    hub->PageMgr()->SwichPage(static_cast<int32_t>(type));
+    driver.Step(4);
+    return hub;
+  }
   void TearDown() override { testing::ClearWelfareSamples(); }
 };
 
@@ -91,12 +101,8 @@ TEST_F(WelfareWindowTest, ThreeActivitiesGiveThreeTabsInTheHubsOrderOpeningOnThe
 
 // The samples claim the gifts of days 1 and 2 of five.
 TEST_F(WelfareWindowTest, TheFestivalLoginBannerNamesTheLoginAndCountsTheClaimedGifts) {
-  testing::FillWelfareSamples();
-  testing::OpenWelfareActivities({8});
-  WelfareUI* hub = OpenHub(WelfareType::Welfare_ContinueLogin);
+  WelfareUI* hub = OpenSamplePage(8, WelfareType::Welfare_ContinueLogin);
   ASSERT_NE(hub, nullptr);
-  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_ContinueLogin));
-  driver.Step(4);
   std::vector<std::string> banner;
   for (auto* text : hub->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
     const std::string& name = text->GetNode().Name();
@@ -196,12 +202,8 @@ TEST_F(WelfareWindowTest, IslandDrawsPriceByTheLadderAndTheTenthEndsThem) {
 // The level gifts' prices sit on the dark rows beside their buttons: they read in the theme's light colours, jade
 // for a free gift and gold for a price, and grey once the gift is sold out.
 TEST_F(WelfareWindowTest, TheLevelGiftsPricesReadLightOnTheirRowsAndGreyOnceSoldOut) {
-  testing::FillWelfareSamples();
-  testing::OpenWelfareActivities({7});
-  WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperGift);
+  WelfareUI* hub = OpenSamplePage(7, WelfareType::Welfare_SuperGift);
   ASSERT_NE(hub, nullptr);
-  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperGift));
-  driver.Step(3);
   auto* page = hub->PageMgr()->GetChildPage<SuperGiftUI>();
   ASSERT_NE(page, nullptr);
   std::vector<std::string> prices;
