@@ -1,0 +1,116 @@
+// The battle HUD covers the top of the screen (the top strip) and its bottom (the stick, the skill buttons and the
+// MP bar). A monster of the sample waves that appears inside the view must not appear under those strips, where
+// the player cannot see it come: the waves spawn beyond the view's edges or in the open band between them.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/BattleInput.h"
+#include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/skills/SkillConfigMgr.h"
+#include "replay/ReplayHost.h"
+#include "replay/ReplayRun.h"
+
+namespace {
+
+using namespace BattleCore;
+
+constexpr int32_t kSeed = 5;
+constexpr uint32_t kFrames = 30 * 100;
+constexpr uint32_t kSampleWeaponModel = 60;
+// The world units of the view that the HUD covers on the design screen.
+const FP kTopStrip = FP(2);
+const FP kBottomControls = FP(4);
+
+class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<uint32_t, bool>> {
+ protected:
+  MonstersSpawnClearOfTheHudTest() : m_host(lumo::replay::DefaultContentDir()) { BattleCoreMgr::RegDriver(&m_host); }
+  ~MonstersSpawnClearOfTheHudTest() override {
+    if (m_battle) BattleCoreMgr::DestroyBattle(m_battle);
+    BattleCoreMgr::RegDriver(nullptr);
+  }
+
+  void Start(uint32_t level) {
+    const auto start = lumo::replay::BotStart(level, 1, kSeed, kFrames);
+    m_context = BattleCoreMgr::CreateContext(30, kSeed);
+    m_battle = BattleCoreMgr::CreateBattle(*m_context);
+    ASSERT_TRUE(m_battle->StartLevel(lumo::replay::StartParam(start, false), m_input, m_step));
+  }
+
+  PlayerEntity* Player() const {
+    const auto& players = m_context->actorMgr->GetPlayerEntityList();
+    return players.empty() ? nullptr : players.front();
+  }
+
+  // The hero stands, or walks a slow round through the field turning a degree a frame, and strikes whatever comes
+  // near.
+  void PlayFrame(bool walks) {
+    if (PlayerEntity* player = Player()) {
+      const uint32_t frame = m_step.CurrFrameId();
+      m_input.SetInputMoveCmd(player, walks && frame % 90 < 60, static_cast<uint16_t>((frame % 360) * 100));
+      const WeaponSkillConfig* weapon = SkillConfigMgr::Instance().GetWeaponSkillConfig(kSampleWeaponModel);
+      if (weapon && frame % 10 == 0) m_input.SendSkillCmd(player, weapon->AttackSkillID);
+    }
+    m_step.StepNext();
+    m_step.SchedureFrameJob(true);
+    while (m_step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+  }
+
+  // Looks at the monsters that appeared since the last frame: counts those under the HUD's strips of the view.
+  void WatchSpawns() {
+    PlayerEntity* player = Player();
+    BattleCameraEntity* camera =
+        player && m_battle->CameraMgr ? m_battle->CameraMgr->GetBattleCameraEntity(player->ActorID()) : nullptr;
+    if (!camera) return;
+    const TSVector min = camera->Box().GetMinPos();
+    const TSVector max = camera->Box().GetMaxPos();
+    for (ActorEntity* actor : m_context->actorMgr->Actors()) {
+      if (!actor || actor->ActorType() != ActorEntityType::eMonster || !m_seen.insert(actor->ActorID()).second)
+        continue;
+      const TSVector at = actor->Position();
+      const bool inView = min.x < at.x && at.x < max.x && min.z < at.z && at.z < max.z;
+      if (inView && (at.z > max.z - kTopStrip || at.z < min.z + kBottomControls)) {
+        ++m_underHud;
+        m_where += " (" + at.x.ToString() + ", " + at.z.ToString() + ") in the view from (" + min.x.ToString() + ", " +
+                   min.z.ToString() + ") to (" + max.x.ToString() + ", " + max.z.ToString() + ")";
+      }
+    }
+  }
+
+  lumo::replay::ReplayHost m_host;
+  std::unique_ptr<BattleContext> m_context;
+  Battle* m_battle = nullptr;
+  BattleRuntimeInput m_input;
+  BattleStep m_step;
+  std::set<uint32_t> m_seen;
+  int32_t m_underHud = 0;
+  std::string m_where;
+};
+
+TEST_P(MonstersSpawnClearOfTheHudTest, NoMonsterAppearsUnderTheHudsStrips) {
+  const auto [level, walks] = GetParam();
+  Start(level);
+  while (m_step.CurrFrameId() < kFrames && !m_context->IsBattleFinish) {
+    PlayFrame(walks);
+    WatchSpawns();
+  }
+  EXPECT_GT(m_seen.size(), 5u);
+  EXPECT_EQ(m_underHud, 0) << "of " << m_seen.size() << " monsters, at" << m_where;
+  EXPECT_EQ(m_host.ErrorCount(), 0);
+}
+
+// The first stage, a ring and a box stage of the road, the spread boxes of the endless mode and one more mode, with
+// the hero standing and walking.
+INSTANTIATE_TEST_SUITE_P(SampleStages, MonstersSpawnClearOfTheHudTest,
+                         testing::Combine(testing::Values(1011, 1013, 1022, 2001, 4001), testing::Bool()));
+
+}  // namespace
