@@ -10,6 +10,8 @@
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/road/RoadSteps.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -85,6 +87,33 @@ TEST_F(GameTest, TheMoveSkillsCastInABattleShowTheDamageTheirHitsDid) {
   }
   // The records together are every hit the hero's side dealt: nothing struck under a key of its own.
   EXPECT_EQ(AllRecords(*hero), HerosTotal(*hero));
+}
+
+// The veteran's battle, played by taps for as many rounds as an earlier report found Rising Dragon silent in: both
+// move skills cast, start their cooldowns and book their hits.
+TEST_F(GameTest, TheVeteransMoveSkillsBothCastAndBookTheirHits) {
+  constexpr int kRounds = 120;
+  DesktopInput input(game);
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return SelectedStage() != 0; }, "the veteran's stage at home");
+  game.Step(30);
+  EnterSelectedStage(game);
+  int rounds = 0;
+  bool dragonCooled = false;
+  PlayUntil(game, input, [&] {
+    const BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
+    if (hud != nullptr && hud->RightSkill() != nullptr && hud->RightSkill()->SkillID() == kRisingDragon)
+      dragonCooled = dragonCooled || hud->RightSkill()->CdLeftTime() > 0;
+    return ++rounds > kRounds;
+  });
+  const BattleCore::PlayerEntity* hero = Hero();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(dragonCooled);
+  EXPECT_GT(RecordOf(hero->GetOtherSkillsDamages(), kSweepingBlade), 0u);
+  EXPECT_GT(RecordOf(hero->GetOtherSkillsDamages(), kRisingDragon), 0u);
 }
 
 }  // namespace
