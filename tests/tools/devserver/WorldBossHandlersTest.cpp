@@ -1,5 +1,5 @@
-// The world boss's chain on the development server: a fight is won when its verified damage fells the boss, which
-// hands the chain to the next stage; the next boss's level is entered only once its stage is up.
+// The world boss's chain on the development server: a fight is won when its verified damage fells the boss it
+// fought, which hands the chain to the next stage; the next boss's level is entered only once its stage is up.
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,12 @@ TEST_F(WorldBossHandlersTest, AFightThatFellsTheBossIsWonAndOpensTheNextStage) {
       << "the felled boss is no longer fought";
   EXPECT_EQ(Enter(kSecondBoss), 0);
   EXPECT_EQ(Role().worldBoss.fights, 1) << "the fight on the second boss counted";
+
+  // A fight on the first boss that ends after it fell counts for the role but hits no later boss.
+  const net::CSFinLevelRes late = Settle(kFirstBoss, 2000000000);
+  EXPECT_EQ(late.IsWin, 0);
+  EXPECT_EQ(Role().worldBoss.totalDamage, 2000000037u);
+  EXPECT_EQ(Enter(kSecondBoss), 0) << "the second boss still stands";
 }
 
 }  // namespace
