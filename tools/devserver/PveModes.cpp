@@ -27,6 +27,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
 
@@ -416,7 +417,11 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, uint32_t levelId, c
                          .MaxDamageCount = count,
                          .TotalDamage = rest};
   context.Push(BossPlayerPush(role));
-  context.Push(ChainPush());
+  // Every player fights the one chain: the others online see the boss lose this fight's damage, in their lobby
+  // and in a fight of their own.
+  const net::CSNotifyWorldBossData chain = ChainPush();
+  context.Push(chain);
+  for (GameConnection* other : OtherLiveRolesEverywhere(context)) PushTo(*other, chain);
 }
 
 // A battle of the rotating levels or the secret realm counts its challenge on the stored role.
