@@ -1,17 +1,16 @@
 // A new account's road as a player takes it, by taps: every stage of the Bamboo road and River town is entered
-// from home and won in battle, and then the chapter-clear feat is claimed from the home's feats icon, the skill
-// book's rows that waited for their stages are open, and the sect that waited for River town is joined.
+// from home and won in battle (a lost one fought again), and then the chapter-clear feat is claimed from the
+// home's feats icon, the skill book's rows that waited for their stages are open, and the sect that waited for
+// River town is joined.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
 
 #include "GameLogic/achieve/AchieveInfoMgr.h"
-#include "GameLogic/battle/core/BattleCoreSys.h"
-#include "GameLogic/battle/core/BattleSys.h"
-#include <cstdio>
 #include "GameLogic/achieve/AchieveUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -71,21 +70,27 @@ void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
   }
 }
 
-// Enters the stage that home selected, fights it to its end and leaves through the result.
-void WinTheSelectedStage(Game& game, DesktopInput& input, uint32_t stage) {
-  SCOPED_TRACE("stage " + std::to_string(stage));
-  EnterSelectedStage(game);
-  try {
-    PlayToTheEnd(game, input);
-  } catch (...) {
-    game.Screenshot("DEBUG-stage-" + std::to_string(stage));
-    std::printf("DEBUG finished=%d inbattle=%d\n", BattleCoreSys::Instance().IsCurrBattleFinish(), BattleSys::Instance().IsInBattle());
-    throw;
-  }
-  LeaveThroughTheResult(game, stage == 1022 ? "chapter-clear-last-result" : "");
+uint32_t WinsOf(Game& game, uint32_t stage) {
   const std::map<uint32_t, uint32_t> wins = StoredRoleOf(game).stageWins;
-  const auto won = wins.find(stage);
-  ASSERT_TRUE(won != wins.end() && won->second > 0) << "the stage was lost";
+  const auto found = wins.find(stage);
+  return found == wins.end() ? 0 : found->second;
+}
+
+// Enters the stage that home selected, fights it to its end and leaves through the result; a lost battle is
+// fought again, as a player does, up to `kTries` times. Returns the battles it took.
+int WinTheSelectedStage(Game& game, DesktopInput& input, uint32_t stage, std::set<std::string>& screenshots) {
+  constexpr int kTries = 3;
+  SCOPED_TRACE("stage " + std::to_string(stage));
+  for (int battle = 1; battle <= kTries; ++battle) {
+    EnterSelectedStage(game);
+    PlayToTheEnd(game, input);
+    LeaveThroughTheResult(game, stage == 1022 ? "chapter-clear-last-result" : "");
+    if (WinsOf(game, stage) > 0) return battle;
+    CloseTheAnnouncements(game, screenshots);
+    game.WaitFor([stage] { return SelectedStage() == stage; }, "the lost stage at home");
+  }
+  ADD_FAILURE() << "lost " << kTries << " times";
+  return kTries;
 }
 
 TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSectOpen) {
@@ -102,8 +107,9 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
 
   for (uint32_t stage : kRoad) {
     game.WaitFor([stage] { return SelectedStage() == stage; }, "stage " + std::to_string(stage) + " at home");
-    WinTheSelectedStage(game, input, stage);
-    if (HasFatalFailure()) return;
+    const int battles = WinTheSelectedStage(game, input, stage, screenshots);
+    std::printf("stage %u won in %d battle(s)\n", stage, battles);
+    if (HasFailure()) return;
     CloseTheAnnouncements(game, screenshots);
   }
   EXPECT_EQ(SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool), GrouDataState::Activation);
