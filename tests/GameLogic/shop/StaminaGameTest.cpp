@@ -72,7 +72,8 @@ void ExpectAStaminaReward(Game& game, uint32_t staminaBefore, const std::string&
   game.Screenshot(screenshot);
   EXPECT_EQ(CurPlayerData()->Stma, staminaBefore + 60) << screenshot;
   const std::vector<UIWindow*> before = UISys::Mgr().GetAllWindowList();
-  engine::Node* row = FirstShownChild(UISys::Mgr().GetUIWindowByType("GetRewardUI")->gameObject()->FindByName("m_rectRoot"));
+  engine::Node* row =
+      FirstShownChild(UISys::Mgr().GetUIWindowByType("GetRewardUI")->gameObject()->FindByName("m_rectRoot"));
   ASSERT_NE(row, nullptr);
   game.TapNode(*row);
   game.Step(30);
