@@ -154,7 +154,7 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   // The boss is fought down by taps; the result comes only once the server's re-run matched the report, and the
   // won fight raises today's best to its hardness.
   PlayToResult(game);
-  game.Step(30);
+  game.Step(90);  // the outcome and the rewards show after the title
   game.Screenshot("customboss-game-result");
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 260; }, "today's best");
@@ -302,7 +302,7 @@ TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsSkillChoic
   game.Screenshot("elementteam-game-battle");
   // The floor is fought to its end by taps; the server re-runs the report before the result shows.
   PlayToResult(game);
-  game.Step(30);
+  game.Step(90);
   game.Screenshot("elementteam-game-result");
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
 }

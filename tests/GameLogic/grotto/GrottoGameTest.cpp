@@ -154,6 +154,7 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   PlayToResult(game);
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.WaitForServer([] { return Grotto().m_mysticalGrottoData.m_isSucc; }, "the boss beaten");
+  game.Step(90);
   game.Screenshot("grotto-game-result");
   game.WaitForNode("BattleResultUI/m_btnClose");  // shown two seconds after the result
   game.Tap("BattleResultUI/m_btnClose");

@@ -5,16 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <string_view>
 
-#include "Engine/ui/EventSystem.h"
 #include "GameLogic/achieve/AchieveInfoMgr.h"
 #include "GameLogic/achieve/AchieveUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
-#include "GameLogic/console/GMPanel.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IAchieveUI.h"
-#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/unlock/UnlockNewChapterUI.h"
 #include "GameLogic/road/RoadSteps.h"
@@ -25,6 +21,7 @@
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
 #include "GameLogic/skillmap/UnlockSkillUI.h"
+#include "GameLogic/testing/ConsoleSteps.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
@@ -36,21 +33,7 @@ namespace {
 constexpr uint32_t kClearBambooRoad = 89001;
 constexpr uint32_t kFanSchool = 103;  // its row waits for the Bamboo road's third stage
 constexpr uint32_t kIronGate = 3;     // waits for River town
-constexpr const char* kConsoleInput = "GMPanel/center/InputText";
-constexpr const char* kConsoleResult = "GMPanel/center/Panel/TextDisplay";
 constexpr const char* kSectButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgMenPaiBg/m_btnMenPai";
-
-void ConsoleLine(Game& game, std::string_view line, const std::string& answer) {
-  GameEvent::Get<ICommUI>()->ShowGmPannel();
-  game.WaitForNode(kConsoleInput);
-  game.Type(kConsoleInput, line);
-  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, true);
-  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, false);
-  game.WaitFor([&] { return game.Text(kConsoleResult).find(answer) != std::string::npos; }, answer);
-  UISys::Mgr().CloseWindow<GMPanel>();
-  game.WaitForAnswers();
-  game.Step(30);
-}
 
 MenPaiJoinUI* JoinView() {
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
