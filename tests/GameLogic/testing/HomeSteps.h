@@ -53,13 +53,34 @@ inline void LoginByTaps(Game& game, const std::string& account, const std::strin
 inline void LoginVeteranByTaps(Game& game) { LoginByTaps(game, "veteran", "veteran"); }
 
 // The second player of the tests where two clients meet: Mira, on an account of her own, with a role she makes in
-// her own client by taps.
+// her own client by taps, or one given her by `GiveTheSecondPlayerARole`.
 struct SecondPlayer {
   static constexpr const char* kAccount = "mira";
   static constexpr const char* kPassword = "silk-road";
   uint32_t uin = 0;
   uint64_t roleId = 0;
 };
+
+// Gives the second player a copy of the veteran's role made today (so that the store review does not ask her yet),
+// changed by `change`.
+inline SecondPlayer GiveTheSecondPlayerARole(Game& game, const std::function<void(devserver::StoredRole&)>& change) {
+  devserver::AccountStore& accounts = game.Server().Accounts();
+  const uint32_t uin = accounts.Authenticate(SecondPlayer::kAccount, SecondPlayer::kPassword)->uin;
+  std::optional<devserver::StoredRole> created = accounts.CreateRole(uin, 1, "Mira", 2);
+  EXPECT_TRUE(created.has_value());
+  if (!created) return {};
+  devserver::StoredRole mira = devserver::Samples().veteran;
+  mira.roleId = created->roleId;
+  mira.worldId = 1;
+  mira.name = "Mira";
+  mira.bodyType = 2;
+  mira.friends = {};
+  mira.createTime = created->createTime;
+  mira.tourStart = created->tourStart;
+  change(mira);
+  accounts.UpdateRole(uin, mira);
+  return {.uin = uin, .roleId = mira.roleId};
+}
 
 // Waits until the second client has made the second player's own role by taps: her account and role as the server
 // keeps them, with no role when that client ended first.
