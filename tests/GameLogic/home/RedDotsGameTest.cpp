@@ -23,7 +23,8 @@ namespace {
 bool IsRedDot(const std::string& name) {
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("redpoint") != std::string::npos || lower.find("reddot") != std::string::npos;
+  return lower.find("redpoint") != std::string::npos || lower.find("reddot") != std::string::npos ||
+         lower.find("rednode") != std::string::npos;
 }
 
 void CollectShownDots(const engine::Node& node, const std::string& path, std::vector<std::string>& out) {
