@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/config/LevelModeCfgMgr.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
@@ -20,9 +22,11 @@
 #include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/shenji/ShenJiDataMgr.h"
+#include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/battle/FrameCmd.h"
 #include "GameProto/res/Seal.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -30,16 +34,53 @@ namespace {
 
 using OperateType = BattleCore::ActorOperateType;
 
-constexpr float kPanelHalfWidth = 175;     // the wider of the info and operate panels
-constexpr int32_t kTextOwnShenJi = 94100;  // "Yours": the run's own ShenJi, built free
+constexpr float kPanelHalfWidth = 175;      // the wider of the info and operate panels
+constexpr int32_t kTextOwnShenJi = 94100;   // "Yours": the run's own ShenJi, built free
+constexpr int32_t kTextEnergy = 94101;      // the spirit energy held
+constexpr int32_t kTextNoEnergy = 94102;    // a price above the energy held
+constexpr int32_t kTextNotResting = 94103;  // an order outside the rest wave
+constexpr int32_t kTextTopLevel = 94104;    // a level-up with no level above
+constexpr float kRefreshSeconds = 0.2f;
 
 void SendOrder(uint32_t operateId, OperateType type, float p1 = 0, float p2 = 0, float p3 = 0) {
   BattleCoreSys::Instance().ActorOperateOrder(operateId, static_cast<uint32_t>(type), p1, p2, p3);
 }
 
-const BattleCore::GodTreeShenJiData* MachineOn(int32_t slot) {
+BattleCore::BattleGodTreeLevelLogic* GodTreeLogic() {
   BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
-  auto* logic = battle ? dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle->Logic()) : nullptr;
+  return battle ? dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle->Logic()) : nullptr;
+}
+
+bool InRestWave() {
+  const BattleCore::BattleGodTreeLevelLogic* logic = GodTreeLogic();
+  return logic != nullptr && logic->InRestWave();
+}
+
+// The controlled player's spirit energy, as the battle holds it.
+int64_t SpiritEnergy() {
+  BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  const BattleCore::ActorBootyCmpt* purse = self != nullptr ? self->GetBootyMgr() : nullptr;
+  return purse != nullptr ? purse->ShowKuangShi : 0;
+}
+
+// The battle drops an order it cannot carry out without a word, and keeps the price of some: the text of why it
+// would refuse one that costs `cost`, or 0 when it takes it.
+int32_t RefusalOf(uint32_t cost) {
+  if (!InRestWave()) return kTextNotResting;
+  if (SpiritEnergy() < static_cast<int64_t>(cost)) return kTextNoEnergy;
+  return 0;
+}
+
+void ShowRefusal(int32_t textId, uint32_t cost) {
+  if (textId == kTextNoEnergy) {
+    UIManager::ShowTipMsg(textId, {std::to_string(SpiritEnergy()), std::to_string(cost)});
+  } else {
+    UIManager::ShowTipMsg(textId);
+  }
+}
+
+const BattleCore::GodTreeShenJiData* MachineOn(int32_t slot) {
+  auto* logic = GodTreeLogic();
   if (logic == nullptr) return nullptr;
   auto found = logic->Machines().find(slot);
   return found == logic->Machines().end() ? nullptr : &found->second;
@@ -63,6 +104,7 @@ void BattleShenJiInfoItem::ScriptGenerator() {
 // The run's own ShenJi is built free and reads "Yours"; a library machine shows its price in spirit energy.
 void BattleShenJiInfoItem::Init(uint32_t shenJiId, uint32_t cost, bool own) {
   m_shenJiId = shenJiId;
+  m_cost = own ? 0 : cost;
   m_textName->SetText(NameOf(shenJiId));
   m_textCost->SetText(own ? TextConfigMgr::Instance().GetText(kTextOwnShenJi) : std::to_string(cost));
 }
@@ -155,6 +197,10 @@ void BattleShenJiOperateWidget::ListBuildable() {
 
 // Builds the ShenJi on the slot, at the slot's place; the battle checks the rest wave, the owner and the price.
 void BattleShenJiOperateWidget::OnClickInfoItem(BattleShenJiInfoItem& item) {
+  if (const int32_t refusal = RefusalOf(item.Cost())) {
+    ShowRefusal(refusal, item.Cost());  // the panel stays, for a cheaper offer
+    return;
+  }
   m_curSelectShenJi = item.ShenJiId();
   SendOrder(m_curSelectShenJi, OperateType::CreateShenJi, static_cast<float>(m_curOperateId), m_slotPos.x, m_slotPos.z);
   OnClickResetBtn();
@@ -175,14 +221,31 @@ void BattleShenJiOperateWidget::OnClickResetBtn() {
   gameObject()->SetActive(false);
 }
 
+// The battle charges a level-up of a machine at its top level and changes nothing, so none is sent.
 void BattleShenJiOperateWidget::OnClickLvUpBtn() {
   if (!m_isOperate) return;
+  const BattleCore::GodTreeShenJiData* machine = MachineOn(static_cast<int32_t>(m_curOperateId));
+  auto& cfg = BattleCore::GodTreeConfigMgr::Instance();
+  const auto* cur =
+      machine != nullptr && machine->IsFormSys ? cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv) : nullptr;
+  if (cur == nullptr || cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv + 1) == nullptr) {
+    UIManager::ShowTipMsg(kTextTopLevel);
+    return;
+  }
+  if (const int32_t refusal = RefusalOf(cur->BuildCost)) {
+    ShowRefusal(refusal, cur->BuildCost);
+    return;
+  }
   SendOrder(m_curOperateId, OperateType::UpgradeActor);
   OnClickResetBtn();
 }
 
 void BattleShenJiOperateWidget::OnClickDestroyBtn() {
   if (!m_isOperate) return;
+  if (const int32_t refusal = RefusalOf(0)) {
+    ShowRefusal(refusal, 0);
+    return;
+  }
   SendOrder(m_curOperateId, OperateType::DestroyActor);
   OnClickResetBtn();
 }
@@ -223,6 +286,9 @@ void BattleGodTreePage::ScriptGenerator() {
   Bind(m_itemTaOperate, "m_rectLayout/m_itemTaOperate");
   Bind(m_tfStar, "m_tfStar");
   Bind(m_itemTaStar, "m_tfStar/m_itemTaStar");
+  Bind(m_textEnergy, "m_goEnergy/m_textEnergy");
+  Bind(m_btnNextWave, "m_btnNextWave");
+  OnClick("m_btnNextWave", &BattleGodTreePage::OnClickNextWaveBtn);
 }
 
 void BattleGodTreePage::RegisterEvent() {
@@ -234,6 +300,22 @@ void BattleGodTreePage::OnCreate() {
   m_operateWidget = CreateWidget<BattleShenJiOperateWidget>(m_itemTaOperate, false);
   if (m_operateWidget != nullptr)
     engine::ui::RectTransform::Of(*m_operateWidget->gameObject()).SetAnchoredPosition({0, 0});
+  Refresh();
+  AddLoopTimer(kRefreshSeconds, &BattleGodTreePage::Refresh);
+}
+
+// The energy held, and the rest wave's end, which is the players' to call.
+void BattleGodTreePage::Refresh() {
+  m_textEnergy->SetText(lumo::Format(TextConfigMgr::Instance().GetText(kTextEnergy), SpiritEnergy()));
+  m_btnNextWave->SetActive(InRestWave());
+}
+
+// Every player's command ends the rest wave; the battle pays the rest wave's income to all.
+void BattleGodTreePage::OnClickNextWaveBtn() {
+  if (!InRestWave()) return;
+  if (m_operateWidget != nullptr) m_operateWidget->OnClickResetBtn();
+  BattleCoreSys::Instance().ReSetWaveStartPlay(0);
+  m_btnNextWave->SetActive(false);
 }
 
 // Over the slot where the battle camera shows it, the whole panel kept on the screen.

@@ -26,12 +26,15 @@ class BattleShenJiInfoItem : public UIEventItem<BattleShenJiInfoItem> {
 
   void Init(uint32_t shenJiId, uint32_t cost, bool own);
   uint32_t ShenJiId() const { return m_shenJiId; }
+  // The price in spirit energy; 0 for the run's own ShenJi.
+  uint32_t Cost() const { return m_cost; }
 
  protected:
   void ScriptGenerator() override;
 
  private:
   uint32_t m_shenJiId = 0;
+  uint32_t m_cost = 0;
   engine::ui::Text* m_textName = nullptr;
   engine::ui::Text* m_textCost = nullptr;
 };
@@ -101,6 +104,8 @@ class BattleGodTreePage : public UIWindowWidget {
 
  private:
   void PlaceOver(const engine::Vec3& slot);
+  void Refresh();
+  void OnClickNextWaveBtn();
 
   engine::Node* m_rectLayout = nullptr;
   engine::Node* m_itemTaOperate = nullptr;
@@ -108,6 +113,8 @@ class BattleGodTreePage : public UIWindowWidget {
   engine::Node* m_itemTaStar = nullptr;
   BattleShenJiOperateWidget* m_operateWidget = nullptr;
   std::vector<engine::Node*> m_allShenJiStarList;
+  engine::ui::Text* m_textEnergy = nullptr;
+  engine::Node* m_btnNextWave = nullptr;
 };
 
 }  // namespace LumoGame

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "BattleCore/actors/ActorEntity.h"
-#include "BattleCore/actors/ActorEntityCreateData.h"
-#include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
@@ -20,19 +18,12 @@ namespace {
 
 IGodTreeUI* Ui() { return GameEvent::Get<IGodTreeUI>(); }
 
-// The bed is the actor's by the run's position plan: its player type is the player's place in the team + 1.
-bool IsPlannedFor(const BattleCore::MapItemBedEntity& bed, const BattleCore::ActorEntity* actor) {
-  const BattleCore::ActorEntityCreateData* data = actor != nullptr ? actor->CreateData() : nullptr;
-  if (data == nullptr || data->m_playerParam == nullptr) return false;
-  return data->m_playerParam->GodTreeData.TeamIndex + 1 == static_cast<int32_t>(bed.m_positionPlayerType);
-}
-
 // The battle lets an actor level up and pull down what stands on a bed it may operate, and build on any free bed;
-// but it marks a bed of a single-player run (every one public) as operable only once built on. So an empty bed
-// opens for building when it is the actor's own by the plan, and another player's bed never opens.
+// but it marks a public bed as operable only once built on. So an empty bed opens for building when it is the
+// actor's own (its seat's, or any bed in a battle of one player), and another player's bed never opens.
 bool MayOperate(const BattleCore::MapItemBedEntity& bed, BattleCore::ActorEntity* actor) {
   if (bed.CheckCanOperate(actor)) return true;
-  return !bed.HaveBuilding() && IsPlannedFor(bed, actor);
+  return !bed.HaveBuilding() && bed.CheckIsOwnActor(actor);
 }
 
 }  // namespace

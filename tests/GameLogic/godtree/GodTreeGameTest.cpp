@@ -2,16 +2,23 @@
 // server on opening and with every add, up to the three tickets held; the skill is bought through its tip with
 // what is left of the day; the fight starts the god-tree battle with the server's block; in the rest wave a tap on
 // the player's own empty bed opens the build panel, whose offer builds the machine that then stands on the bed, a
-// second tap opens its level-up and destroy, and a tap on the other player's bed opens nothing; and the battle
-// left is re-run by the server and answered. In a team the battle runs over the relay with the god tree's block,
-// each player on its seat's spawn point and with its seat's bed. A friend's invitation to a god-tree difficulty,
-// taken on the level page, opens the god tree on that difficulty as the friend's team member.
+// second tap opens its level-up and destroy, and the second seat's bed opens too, the veteran being alone; and the
+// battle left is re-run by the server and answered. Played through alone, the first wave's kills bring the spirit
+// energy that a library frame costs, the rest wave ends on the player's word, and the win is paid once re-run. In a
+// team the battle runs over the relay with the god tree's block, each player on its seat's spawn point and with its
+// seat's bed. A friend's invitation to a god-tree difficulty, taken on the level page, opens the god tree on that
+// difficulty as the friend's team member.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <map>
+#include <string>
 
 #include "../endless/PveGameSteps.h"
+#include "../road/RoadSteps.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
@@ -43,6 +50,7 @@
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameProto/net/Level.h"
+#include "GodTreeGameSteps.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -50,52 +58,6 @@ namespace {
 constexpr uint32_t kVeteranUin = 10001;
 
 devserver::StoredGodTree ServerTree(Game& game) { return game.Server().Accounts().RoleOf(kVeteranUin, 1)->godTree; }
-
-BattleCore::BattleGodTreeLevelLogic* Logic() {
-  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
-  return battle ? dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle->Logic()) : nullptr;
-}
-
-bool InRestWave() {
-  auto* logic = Logic();
-  auto* waves = logic ? logic->GetCurLevelMonsterMgr() : nullptr;
-  return waves != nullptr && waves->GetCurWave() != nullptr && waves->GetCurWave()->IsReposeWave();
-}
-
-// The build slot of a bed index, as the map's visuals registered it.
-LevelItemVisual* Bed(int32_t index) {
-  for (LevelItemVisual* visual : GodTreeDataMgr::Instance().AllCreatePos()) {
-    auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(visual->BindEntity());
-    if (bed != nullptr && bed->Index() == index) return visual;
-  }
-  return nullptr;
-}
-
-// A click on the map where the battle camera shows the bed: the input system reads the mouse in the desktop build.
-void TapBed(Game& game, const LevelItemVisual& bed) {
-  engine::Camera* camera = BattleSys::Instance().BattleCamera();
-  ASSERT_NE(camera, nullptr);
-  const glm::ivec2 size = engine::Screen::Size();
-  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
-  ASSERT_TRUE(screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y)
-      << "the bed is on screen";
-  DesktopInput(game).Click({screen.x, static_cast<float>(size.y) - screen.y});  // window pixels, y down
-  game.Step(2);
-}
-
-BattleShenJiOperateWidget* OperateWidget() {
-  BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
-  for (UIWindowBase* child : hud ? hud->Children() : std::vector<UIWindowBase*>{}) {
-    if (auto* page = dynamic_cast<BattleGodTreePage*>(child)) return page->OperateWidget();
-  }
-  return nullptr;
-}
-
-void OpenGodTree(Game& game) {
-  TapChallenge(game, 116);
-  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree");
-  game.Step(20);
-}
 
 TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable) {
   LoginVeteran(game, [](devserver::StoredRole& role) {
@@ -156,23 +118,40 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return !Open<GodTreeBuyTipUI>() && !Open<GodTreeSkillSelectUI>(); }, "the windows closed");
   game.WaitFor([] { return GodTreeDataMgr::Instance().GetCurWarSkillId() == 6231; }, "the pushed skill");
 
-  // The fight: the server's block brings the skill and the ShenJi into the god-tree battle.
+  // The fight: the server's block brings the skill and the ShenJi into the god-tree battle, whose first wave's six
+  // spirits each leave a crystal of spirit energy.
+  const uint32_t valueBefore = ServerTree(game).achieveVal;
   game.Tap("GodTreeMainUI/bottom/m_btnFight");
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
                "the god-tree battle");
-  game.WaitFor([] { return Bed(1) != nullptr && Bed(2) != nullptr; }, "the two beds on the map");
-  game.WaitFor(InRestWave, "the rest wave", 20000);
+  game.WaitFor([] { return GodTreeBed(1) != nullptr && GodTreeBed(2) != nullptr; }, "the two beds on the map");
+  // Outside the rest wave the panel opens, but an order is refused with its reason and nothing is built.
+  game.Step(30);  // the loading screen fades
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the build panel in the first wave");
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
+  game.WaitFor([] { return TipShows("Machines are built in the rest wave."); }, "the first wave's refusal");
+  game.Step(10);
+  EXPECT_TRUE(GodTreeLogic()->Machines().empty());
+  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  DesktopInput input(game);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  game.WaitFor([] { return HeldSpiritEnergy() >= 40; }, "the first wave's crystals", 600);
+  game.Step(60);  // the last crystals fly in
+  EXPECT_TRUE(GodTreePage()->Require("m_btnNextWave").ActiveSelf()) << "the rest wave waits for the player";
+  EXPECT_EQ(GodTreePageText("m_goEnergy/m_textEnergy"), "Spirit energy " + std::to_string(HeldSpiritEnergy()));
   game.Screenshot("godtree-game-battle");
   // The captain's empty bed opens the build panel, whose first offer is the run's own ShenJi: a tap builds it.
-  ASSERT_NE(OperateWidget(), nullptr);
-  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf());
-  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(1)->BindEntity());
+  ASSERT_NE(GodTreeOperateWidget(), nullptr);
+  EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf());
+  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(1)->BindEntity());
   ASSERT_FALSE(ownBed->HaveBuilding());
-  TapBed(game, *Bed(1));
-  game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the build panel");
-  ASSERT_TRUE(OperateWidget()->InfoShown());
-  EXPECT_FALSE(OperateWidget()->OperateShown());
-  const std::vector<BattleShenJiInfoItem*>& offers = OperateWidget()->InfoItems();
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the build panel");
+  ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
+  EXPECT_FALSE(GodTreeOperateWidget()->OperateShown());
+  const std::vector<BattleShenJiInfoItem*>& offers = GodTreeOperateWidget()->InfoItems();
   ASSERT_EQ(offers.size(), 3u) << "the own ShenJi and library 40's two frames";
   EXPECT_EQ(offers[0]->ShenJiId(), 1u);
   EXPECT_EQ(offers[0]->Require("m_textCost").GetComponent<engine::ui::Text>()->GetText(), "Yours") << "built free";
@@ -180,36 +159,81 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.Screenshot("godtree-game-build");
   game.TapNode(*offers[0]->gameObject());
   game.WaitFor([&] { return ownBed->HaveBuilding(); }, "the machine on bed 1");
-  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the panel closes with its order";
-  const BattleCore::GodTreeShenJiData& machine = Logic()->Machines().at(1);
+  EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf()) << "the panel closes with its order";
+  const BattleCore::GodTreeShenJiData& machine = GodTreeLogic()->Machines().at(1);
   game.WaitFor([&] { return ActorManager::Instance().GetActorByEntity(machine.Entity.Get()) != nullptr; },
                "the machine's model");
   const engine::Vec3 standsAt = ActorManager::Instance().GetActorByEntity(machine.Entity.Get())->Position();
-  EXPECT_NEAR(standsAt.x, Bed(1)->Position().x, 0.5f);
-  EXPECT_NEAR(standsAt.z, Bed(1)->Position().z, 0.5f);
+  EXPECT_NEAR(standsAt.x, GodTreeBed(1)->Position().x, 0.5f);
+  EXPECT_NEAR(standsAt.z, GodTreeBed(1)->Position().z, 0.5f);
 
-  // The built bed opens its level-up and destroy; the catcher closes it; the other player's bed opens nothing.
-  TapBed(game, *Bed(1));
-  game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the operate panel");
-  EXPECT_TRUE(OperateWidget()->OperateShown());
-  EXPECT_FALSE(OperateWidget()->InfoShown());
-  EXPECT_EQ(OperateWidget()->CurOperateId(), 1u);
-  EXPECT_FALSE(OperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp").ActiveSelf())
+  // The built bed opens its level-up and destroy; the catcher closes it.
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the operate panel");
+  EXPECT_TRUE(GodTreeOperateWidget()->OperateShown());
+  EXPECT_FALSE(GodTreeOperateWidget()->InfoShown());
+  EXPECT_EQ(GodTreeOperateWidget()->CurOperateId(), 1u);
+  EXPECT_FALSE(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp").ActiveSelf())
       << "the own ShenJi has no levels to buy";
-  EXPECT_FALSE(OperateWidget()->Require("m_rectTaOperate/m_btnDestroy/m_goCostDestroy").ActiveSelf())
+  EXPECT_FALSE(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy/m_goCostDestroy").ActiveSelf())
       << "and returns nothing";
   game.Screenshot("godtree-game-operate");
-  game.TapNode(OperateWidget()->Require("m_btnReset"));
-  game.WaitFor([] { return !OperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
-  TapBed(game, *Bed(2));
-  game.Step(10);
-  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the other player's bed opens nothing";
+  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
 
-  // Left through the pause window: the server re-runs the report before it answers.
-  LeaveBattleToResult<BattleResultUI>(game);
-  game.Screenshot("godtree-game-result");
-  EXPECT_EQ(ServerTree(game).tickets, 3) << "a battle left is no win and keeps the tickets";
+  // Alone in the battle, the second seat's bed is the veteran's too: a library frame is bought there.
+  const int64_t held = HeldSpiritEnergy();
+  auto* secondBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
+  TapGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the second bed's build panel");
+  ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
+  ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
+  game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
+  EXPECT_TRUE(GodTreeLogic()->Machines().at(2).IsFormSys);
+  EXPECT_EQ(HeldSpiritEnergy(), held - 40);
+
+  // Its level-up costs 30, more than is left: the panel says so and the battle is asked nothing.
+  const int64_t left = HeldSpiritEnergy();
+  ASSERT_LT(left, 30);
+  TapGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
+  EXPECT_EQ(GodTreeOperateWidget()
+                ->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
+                .GetComponent<engine::ui::Text>()
+                ->GetText(),
+            "30");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  const std::string refusal = "Not enough spirit energy: " + std::to_string(left) + " of 30.";
+  game.WaitFor([&] { return TipShows(refusal); }, "the refusal's reason");
+  game.Screenshot("godtree-game-refusal");
+  game.Step(10);
+  EXPECT_EQ(GodTreeLogic()->Machines().at(2).StrongLv, 1u);
+  EXPECT_EQ(HeldSpiritEnergy(), left) << "nothing charged";
+  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
+
+  // The player ends the rest wave: the income of the rest wave is paid and the last wave comes, which the frame
+  // fights beside the veteran to the win.
+  game.TapNode(GodTreePage()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
+  EXPECT_EQ(HeldSpiritEnergy(), left + 50);
+  int32_t frameDamage = 0;
+  PlayUntil(game, input, [&] {
+    const auto& machines =
+        GodTreeLogic() != nullptr ? GodTreeLogic()->Machines() : std::map<int32_t, BattleCore::GodTreeShenJiData>{};
+    auto frame = machines.find(2);
+    if (frame != machines.end() && frame->second.Entity.Get() != nullptr)
+      frameDamage = std::max(frameDamage, frame->second.Entity.Get()->RealTotalDamage());
+    return false;
+  });
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
+  EXPECT_GT(frameDamage, 0) << "the frame fought";
+  game.WaitForServer([&] { return ServerTree(game).achieveVal == valueBefore + 10; }, "the win, re-run and paid");
+  EXPECT_EQ(ServerTree(game).tickets, 2)
+      << "the one ticket used: the skill's push of the counts set the run's back to one";
   game.WaitForNode("BattleResultUI/m_btnClose");
+  game.Screenshot("godtree-game-result");
   game.Tap("BattleResultUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
 }
@@ -226,25 +250,25 @@ TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndIts
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
                      "the team's god-tree battle");
   ASSERT_TRUE(BattleSys::Instance().IsMulti());
-  ASSERT_NE(Logic(), nullptr);
-  ASSERT_NE(Logic()->GetGodTreeParam(), nullptr) << "the server's god-tree block";
-  EXPECT_EQ(Logic()->GetGodTreeParam()->ShenJiLibraryID, 40u);
-  game.WaitFor([] { return Bed(1) != nullptr && Bed(2) != nullptr; }, "the two beds on the map");
+  ASSERT_NE(GodTreeLogic(), nullptr);
+  ASSERT_NE(GodTreeLogic()->GetGodTreeParam(), nullptr) << "the server's god-tree block";
+  EXPECT_EQ(GodTreeLogic()->GetGodTreeParam()->ShenJiLibraryID, 40u);
+  game.WaitFor([] { return GodTreeBed(1) != nullptr && GodTreeBed(2) != nullptr; }, "the two beds on the map");
   BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
   ASSERT_NE(self, nullptr);
   EXPECT_EQ(self->Position().x.AsInt(), 2) << "the second seat's spawn point";
-  auto* captainsBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(1)->BindEntity());
-  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(2)->BindEntity());
+  auto* captainsBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(1)->BindEntity());
+  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
   EXPECT_FALSE(captainsBed->CheckIsOwnActor(self));
   EXPECT_TRUE(ownBed->CheckIsOwnActor(self));
   game.Step(30);  // the loading screen fades
   game.Screenshot("godtree-game-team-battle");
   // The captain's bed lies at the edge of the veteran's view: a touch there reaches the hit test as its point.
-  GodTreeDataMgr::Instance().OnClickScreenHandel(Bed(1)->Position());
+  GodTreeDataMgr::Instance().OnClickScreenHandel(GodTreeBed(1)->Position());
   game.Step(10);
-  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the captain's bed opens nothing";
-  TapBed(game, *Bed(2));
-  game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the own bed's build panel");
+  EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf()) << "the captain's bed opens nothing";
+  TapGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the own bed's build panel");
   game.Screenshot("godtree-game-team-build");
   BattleSys::Instance().LeaveBattle(true);
   TeamNetMsgMgr::Instance().LeaveBattleTeamReq([] {});

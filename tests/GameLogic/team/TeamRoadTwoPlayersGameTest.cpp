@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "../teaminvite/InviteSteps.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/friend/ContactsData.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -58,20 +59,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   game.WaitFor([] { return HomeNode("m_btnInvite_1") != nullptr; }, "the team's seats");
   game.TapNode(*HomeNode("m_btnInvite_1"));
   game.WaitFor([] { return Open<InviteTeammateUI>(); }, "the invitation window");
-  game.TapText("Online");
-  InviteTeammateUI* invite = UISys::Mgr().GetWindow<InviteTeammateUI>();
-  InviteTeammateUIItem* row = nullptr;
-  game.WaitForServer(
-      [&] {
-        for (InviteTeammateUIItem* item : invite->Items()) {
-          if (item->Data() != nullptr && item->Data()->roleId == miraId) row = item;
-        }
-        return row != nullptr && row->State() == InviteTeammateUIState::eInvite;
-      },
-      "Mira among the online players, invitable");
-  game.Step(10);
-  game.Screenshot("team-road-veteran-invites");
-  game.TapNode(*row->gameObject()->FindByName("m_btnOperation"));
+  InviteOnlinePlayer(game, miraId, "team-road-veteran-invites");
 
   game.WaitForServer([&] { return TeamSys::Instance().IsTeammate(miraId) || !game.SecondClientRunning(); },
                      "Mira in the veteran's team");
@@ -88,17 +76,7 @@ TEST_F(GameTest, TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad) {
   game.Start();
   LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
 
-  game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the veteran's invitation");
-  game.WaitFor([] { return HomeNode("m_btnTeamInvite") != nullptr; }, "the level page's invitation button");
-  game.TapNode(*HomeNode("m_btnTeamInvite"));
-  game.WaitFor([] { return Open<TeamInviteInfoUI>(); }, "the invitations");
-  game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");
-  game.Step(10);
-  game.Screenshot("team-road-mira-invitation");
-  TeamInviteInfoUIItem* row = UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
-  game.TapNode(*row->gameObject()->FindByName("m_btnAccept"));
-
-  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the veteran's team");
+  TakeTheInvitationFromTheLevelPage(game, "team-road-mira-invitation");
   EXPECT_FALSE(TeamSys::Instance().IsSelfCaptain());
   game.Step(30);
   game.Screenshot("team-road-mira-member");

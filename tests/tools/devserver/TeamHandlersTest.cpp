@@ -9,20 +9,26 @@
 #include <tuple>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
+#include "BattleCore/levels/items/LevelItemKinds.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "GameLogic/battle/level/BattleCheck.h"
+#include "GameProto/battle/FrameCmd.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
@@ -42,10 +48,11 @@ using devserver::GameService;
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kGodTreeLevel = 9401;
-constexpr uint32_t kFrameLimit = 2700;  // the level's 90 seconds
+constexpr uint32_t kFrameLimit = 5400;  // the level's 180 seconds
 
-// The team's battle as both clients play it: the kernel from the enter push, a bot at both players' controls,
-// and what the relay room would then hold (the commands of each frame under each player's room id, and frames
+// The team's battle as both clients play it: the kernel from the enter push, a bot at both players' controls
+// (each builds its own ShenJi on the bed of its seat in the rest wave, and the captain ends the wave once both
+// stand), and what the relay room would then hold (the commands of each frame under each player's room id, and frames
 // going on past the end) beside the report each member sends.
 class CoopPlay {
  public:
@@ -88,6 +95,7 @@ class CoopPlay {
   bool Play() {
     while (!context_->IsBattleFinish && step_.CurrFrameId() < kFrameLimit) {
       for (BattleCore::PlayerEntity* player : context_->actorMgr->GetPlayerEntityList()) Steer(*player);
+      Rest();
       step_.StepNext();
       step_.SchedureFrameJob(true);
       while (step_.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
@@ -145,8 +153,52 @@ class CoopPlay {
   }
 
   const std::vector<devserver::CoopMember>& Members() const { return members_; }
+  // The role that built what stands on each bed.
+  const std::map<int32_t, uint64_t>& Built() const { return built_; }
+  // Whether a player may work the machine on a bed, as the bed tells the battle.
+  bool MayWork(int32_t bedIndex, uint64_t roleId) const {
+    auto* logic = dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle_->Logic());
+    if (logic == nullptr || !logic->Beds().contains(bedIndex)) return false;
+    const BattleCore::MapItemBedEntity* bed = logic->Beds().at(bedIndex);
+    for (BattleCore::PlayerEntity* p : context_->actorMgr->GetPlayerEntityList()) {
+      if (p->m_roleId == roleId) return bed->CheckCanOperate(p);
+    }
+    return false;
+  }
 
  private:
+  // In a rest wave each player orders its own ShenJi onto the bed of its seat (once); when both stand, the captain
+  // ends the wave.
+  void Rest() {
+    auto* logic = dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle_->Logic());
+    if (logic == nullptr || !logic->InRestWave()) return;
+    const auto& players = context_->actorMgr->GetPlayerEntityList();
+    size_t standing = 0;
+    for (size_t seat = 0; seat < players.size(); ++seat) {
+      const auto bedIndex = static_cast<int32_t>(seat + 1);
+      auto bed = logic->Beds().find(bedIndex);
+      if (auto machine = logic->Machines().find(bedIndex); machine != logic->Machines().end()) {
+        ++standing;
+        BattleCore::NpcEntity* npc = machine->second.Entity.Get();
+        auto* owner = npc != nullptr ? dynamic_cast<BattleCore::PlayerEntity*>(npc->GetOwnerEntity()) : nullptr;
+        if (owner != nullptr) built_.try_emplace(bedIndex, owner->m_roleId);
+        continue;
+      }
+      auto member = std::ranges::find(members_, players[seat]->m_roleId, &devserver::CoopMember::roleId);
+      if (bed == logic->Beds().end() || member == members_.end() || member->godTreePlayer.ShenJiList.empty() ||
+          !ordered_.insert(bedIndex).second)
+        continue;
+      const BattleCore::TSVector at = bed->second->GetCenterPos();
+      input_.SendActorOperateOrderCmd(players[seat], member->godTreePlayer.ShenJiList[0].ShenJiID,
+                                      static_cast<uint32_t>(BattleCore::ActorOperateType::CreateShenJi),
+                                      BattleCore::FP(bedIndex), at.x, at.z);
+    }
+    if (standing == players.size() && !restEnded_) {
+      input_.ReSetWaveStartPlayCmd(players[0], 0);
+      restEnded_ = true;
+    }
+  }
+
   // Each player walks to the nearest foe and strikes it.
   void Steer(BattleCore::PlayerEntity& player) {
     using BattleCore::FP;
@@ -178,6 +230,9 @@ class CoopPlay {
   BattleCore::BattleRuntimeInput input_;
   BattleCore::BattleStep step_;
   bool started_ = false;
+  std::set<int32_t> ordered_;
+  std::map<int32_t, uint64_t> built_;
+  bool restEnded_ = false;
 };
 
 using PlayerConnection = devserver::testing::RecordingConnection;
@@ -200,8 +255,9 @@ class TeamHandlersTest : public ::testing::Test {
       role = accounts_.CreateRole(player.uin, kWorld, name == "friend" ? "Lin Feng" : name, 0);
       ASSERT_TRUE(role.has_value());
       role->level = 30;  // the veteran's, within the level gap a team allows
-      accounts_.UpdateRole(player.uin, *role);
     }
+    role->shenJi.pieces[1] = {.level = 2, .stage = 1, .refit = 101};  // the ShenJi each takes into the god tree
+    accounts_.UpdateRole(player.uin, *role);
     player.worldId = kWorld;
     player.roleId = role->roleId;
     service_.Attach(player);
@@ -382,6 +438,10 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
   CoopPlay play(enters[0]);
   ASSERT_TRUE(play.Started());
   ASSERT_TRUE(play.Play()) << "the bots win the grove";
+  // Each built its own ShenJi on its seat's bed, and only the builder may work it.
+  EXPECT_EQ(play.Built(), (std::map<int32_t, uint64_t>{{1, captain_->roleId}, {2, member_->roleId}}));
+  EXPECT_TRUE(play.MayWork(2, member_->roleId));
+  EXPECT_FALSE(play.MayWork(2, captain_->roleId));
   // The room the server reads: its frames until the captain's report has been checked, none after.
   bool roomGone = false;
   std::vector<uint64_t> doneWithTheRoom;

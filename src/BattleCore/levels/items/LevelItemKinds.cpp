@@ -302,9 +302,16 @@ void MapItemBedEntity::UpdateDataInfo(GodTreePositionPlanType planType, GodTreeP
   UpdateOwnEntity();
 }
 
+// A bed goes to the player of its seat. A battle of one player makes every bed public, and every bed is then that
+// player's, whatever seat the plan gives it: a seat of nobody would leave the bed closed to the only player.
 void MapItemBedEntity::UpdateOwnEntity() {
   if (m_positionPlanType == GodTreePositionPlanType::GODTREE_PLAN_NONPUBLIC) return;
   const auto& players = Context().actorMgr->GetPlayerEntityList();
+  BattleLevelLogic* logic = Logic();
+  if (players.size() == 1 && logic && !logic->IsMultiPlayer()) {
+    m_ownEntity = players[0];
+    return;
+  }
   for (size_t i = 0; i < players.size(); ++i) {
     const ActorEntityCreateData* data = players[i]->CreateData();
     if (!data || !data->m_playerParam) continue;

@@ -55,7 +55,10 @@ class BattleGodTreeLevelLogic : public NormalLevelLogic {
   FP GetMaxRefreshMonsterTime() const override { return FP::Zero; }
 
   const GodTreeParam* GetGodTreeParam() const { return m_startParam.m_godTreeParam.get(); }
+  // The current wave is a rest wave: the one time machines are built, levelled up and pulled down.
+  bool InRestWave() const;
   const std::map<int32_t, GodTreeShenJiData>& Machines() const { return m_dictCreateNpcData; }
+  const std::map<int32_t, MapItemBedEntity*>& Beds() const { return m_dictMapItemBedEntity; }
   // Called by each build slot when it is initialised.
   void AddMapItemBedEntity(MapItemBedEntity* slot);
   // Spirit energy: the player's drop component's ShowKuangShi.
@@ -73,7 +76,6 @@ class BattleGodTreeLevelLogic : public NormalLevelLogic {
                           FP param3) override;
 
  private:
-  bool InRestWave() const;
   void CreateShenJi(ActorEntity& owner, uint32_t shenJiId, FP param1, FP param2, FP param3);
   void UpgradeShenJi(ActorEntity& owner, int32_t slot);
   void DestroyShenJi(ActorEntity& owner, int32_t slot);

@@ -248,6 +248,13 @@ TEST(LevelItemMgrTest, ABuildSlotServesItsOwnerAndAPublicOneOnlyWithABuilding) {
   slot->UpdateDataInfo(GodTreePositionPlanType::GODTREE_PLAN_NONPUBLIC,
                        GodTreePositionPlayerType::GODTREE_PLAYER_MEMBER_ONE);
   EXPECT_TRUE(slot->CheckCanOperate(player));  // a non-public plan keeps the owner it had
+  // Alone in the battle, the player owns the second seat's bed as well: no one else could ever work it.
+  slot->m_ownEntity = {};
+  slot->UpdateDataInfo(GodTreePositionPlanType::GODTREE_PLAN_PUBLIC,
+                       GodTreePositionPlayerType::GODTREE_PLAYER_MEMBER_ONE);
+  EXPECT_TRUE(slot->CheckIsOwnActor(player));
+  slot->SetHaveBuilding(true);
+  EXPECT_TRUE(slot->CheckCanOperate(player)) << "its machine can be pulled down";
 }
 
 }  // namespace

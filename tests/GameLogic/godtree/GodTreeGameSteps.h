@@ -1,0 +1,90 @@
+#pragma once
+
+// Steps of the god-tree battle as a player takes them: its beds as the map shows them, a click on one, the build
+// panel and the battle page, and the spirit energy held. Shared by the god tree's game tests.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../endless/PveGameSteps.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/items/LevelItemKinds.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
+#include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "Engine/render/Camera.h"
+#include "Engine/ui/Text.h"
+#include "Engine/window/Screen.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/visual/LevelItemVisual.h"
+#include "GameLogic/battleui/BattleGodTreePage.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
+#include "GameLogic/godtree/GodTreeMainUI.h"
+#include "GameLogic/road/DesktopInput.h"
+
+namespace LumoGame::testing {
+
+inline BattleCore::BattleGodTreeLevelLogic* GodTreeLogic() {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  return battle ? dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle->Logic()) : nullptr;
+}
+
+inline bool InGodTreeRestWave() {
+  auto* logic = GodTreeLogic();
+  auto* waves = logic ? logic->GetCurLevelMonsterMgr() : nullptr;
+  return waves != nullptr && waves->GetCurWave() != nullptr && waves->GetCurWave()->IsReposeWave();
+}
+
+// The build slot of a bed index, as the map's visuals registered it.
+inline LevelItemVisual* GodTreeBed(int32_t index) {
+  for (LevelItemVisual* visual : GodTreeDataMgr::Instance().AllCreatePos()) {
+    auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(visual->BindEntity());
+    if (bed != nullptr && bed->Index() == index) return visual;
+  }
+  return nullptr;
+}
+
+// A click on the map where the battle camera shows the bed: the input system reads the mouse in the desktop build.
+inline void TapGodTreeBed(Game& game, const LevelItemVisual& bed) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  ASSERT_NE(camera, nullptr);
+  const glm::ivec2 size = engine::Screen::Size();
+  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
+  ASSERT_TRUE(screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y)
+      << "the bed is on screen";
+  DesktopInput(game).Click({screen.x, static_cast<float>(size.y) - screen.y});  // window pixels, y down
+  game.Step(2);
+}
+
+inline BattleGodTreePage* GodTreePage() {
+  BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
+  for (UIWindowBase* child : hud ? hud->Children() : std::vector<UIWindowBase*>{}) {
+    if (auto* page = dynamic_cast<BattleGodTreePage*>(child)) return page;
+  }
+  return nullptr;
+}
+
+inline BattleShenJiOperateWidget* GodTreeOperateWidget() {
+  return GodTreePage() ? GodTreePage()->OperateWidget() : nullptr;
+}
+
+// The controlled player's spirit energy in the battle.
+inline int64_t HeldSpiritEnergy() {
+  BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  return self != nullptr && self->GetBootyMgr() != nullptr ? self->GetBootyMgr()->ShowKuangShi : 0;
+}
+
+inline std::string GodTreePageText(const char* path) {
+  return GodTreePage()->Require(path).GetComponent<engine::ui::Text>()->GetText();
+}
+
+inline void OpenGodTree(Game& game) {
+  TapChallenge(game, 116);
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree");
+  game.Step(20);
+}
+
+}  // namespace LumoGame::testing

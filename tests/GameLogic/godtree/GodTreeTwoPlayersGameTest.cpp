@@ -1,0 +1,119 @@
+// Two players team up on the god tree, each in a client of its own on one server, by taps: the veteran opens the
+// god tree, invites Mira from its team seat, and Mira takes the invitation from her level page; the veteran starts
+// the fight, both play the first wave, each builds its own ShenJi on the bed of its seat (the other's bed opens
+// nothing), the captain ends the rest wave once both stand, and both play to the win.
+
+#include <gtest/gtest.h>
+
+#include "../road/RoadSteps.h"
+#include "../teaminvite/InviteSteps.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/godtree/GodTreeMakeTeamUI.h"
+#include "GameLogic/team/TeamSys.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
+#include "GodTreeGameSteps.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree";
+
+// The bed of the player's seat opens the build panel, whose first offer is the run's own ShenJi: a tap builds it.
+void BuildOwnShenJi(Game& game, int32_t bedIndex) {
+  ASSERT_NE(GodTreeBed(bedIndex), nullptr);
+  auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(bedIndex)->BindEntity());
+  TapGodTreeBed(game, *GodTreeBed(bedIndex));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the own bed's build panel");
+  ASSERT_FALSE(GodTreeOperateWidget()->InfoItems().empty());
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
+  game.WaitFor([&] { return bed->HaveBuilding(); }, "the own ShenJi on the bed");
+}
+
+// The other seat's bed opens nothing. It may lie at the edge of the player's view: a touch there reaches the hit
+// test as its point.
+void TapTheOtherBed(Game& game, int32_t bedIndex) {
+  ASSERT_NE(GodTreeBed(bedIndex), nullptr);
+  GodTreeDataMgr::Instance().OnClickScreenHandel(GodTreeBed(bedIndex)->Position());
+  game.Step(10);
+  EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf()) << "the other player's bed opens nothing";
+}
+
+void PlayToTheResult(Game& game, DesktopInput& input, const std::string& screenshot) {
+  PlayUntil(game, input, [] { return false; });
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
+  game.WaitForNode("BattleResultUI/m_btnClose");
+  game.Screenshot(screenshot);
+}
+
+TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
+  game.Start();
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole&) {});
+  const uint64_t miraId = mira.roleId;
+  LoginVeteranByTaps(game);
+  game.StartSecondClient(kSecondPlayer);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+
+  // The god tree's team seat opens the invitation window, where Mira is among the online players.
+  OpenGodTree(game);
+  GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  game.WaitFor([&] { return window->MakeTeam() != nullptr; }, "the team widget");
+  engine::Node* seat = window->MakeTeam()->gameObject()->FindByName("m_btnInvite_1");
+  ASSERT_NE(seat, nullptr);
+  game.WaitFor([&] { return seat->ActiveInHierarchy(); }, "the empty team seat");
+  game.TapNode(*seat);
+  game.WaitFor([] { return Open<InviteTeammateUI>(); }, "the invitation window");
+  InviteOnlinePlayer(game, miraId);
+  game.WaitForServer([&] { return TeamSys::Instance().IsTeammate(miraId) || !game.SecondClientRunning(); },
+                     "Mira in the veteran's team");
+  ASSERT_TRUE(TeamSys::Instance().IsTeammate(miraId)) << "the second player's test ended early";
+  if (Open<InviteTeammateUI>()) {
+    game.TapNode(*UISys::Mgr().GetWindow<InviteTeammateUI>()->gameObject()->FindByName("m_btnClose"));
+    game.WaitFor([] { return !Open<InviteTeammateUI>(); }, "the invitation window closed");
+  }
+  game.Step(40);  // the widget's own check of the team state runs once a second
+  game.Screenshot("godtree-two-veteran-team");
+
+  // The captain starts the fight; both play the first wave over the relay.
+  game.Tap("GodTreeMainUI/bottom/m_btnFight");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
+                     "the team's god-tree battle");
+  ASSERT_TRUE(BattleSys::Instance().IsMulti());
+  DesktopInput input(game);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  BuildOwnShenJi(game, 1);
+  TapTheOtherBed(game, 2);
+  game.WaitFor([] { return GodTreeLogic()->Machines().size() == 2; }, "Mira's ShenJi on her bed", 6000);
+  game.Screenshot("godtree-two-veteran-rest");
+  game.TapNode(GodTreePage()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
+  PlayToTheResult(game, input, "godtree-two-veteran-result");
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+}
+
+// Run by the test above as the second player, in a client of its own against the first test's server.
+TEST_F(GameTest, TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  TakeTheInvitationFromTheLevelPage(game);
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree of the team");
+
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
+                     "the team's god-tree battle");
+  DesktopInput input(game);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  TapTheOtherBed(game, 1);
+  BuildOwnShenJi(game, 2);
+  game.Screenshot("godtree-two-mira-rest");
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the captain's end of the rest wave", 6000);
+  PlayToTheResult(game, input, "godtree-two-mira-result");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
