@@ -1,5 +1,5 @@
-// The red dots a new role sees at home: made by taps, past its opening story, the role sees a dot only where it has
-// something to do.
+// The red dots a new role sees at home: made by taps, past its opening story, the role lists every dot it sees, and
+// the vault's dot, lit by the free turn a new role has, goes once that turn is spent.
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ bool IconDotShown(const char* icon) {
   return dot != nullptr && dot->ActiveInHierarchy();
 }
 
-TEST_F(GameTest, ANewRoleSeesARedDotAtHomeOnlyWhereItHasSomethingToDo) {
+TEST_F(GameTest, ANewRoleListsItsHomeRedDotsAndTheVaultsGoesWithItsFreeTurn) {
   game.Start();
   game.LoginAs("dotted-role", "jade-path", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
