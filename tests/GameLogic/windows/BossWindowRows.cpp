@@ -14,10 +14,10 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
 #include "GameLogic/teamboss/ExperienceHellUI.h"
 #include "GameLogic/teamboss/FirstPassLevelUI.h"
-#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/worldboss/WorldBossAwardUI.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
@@ -60,15 +60,32 @@ std::vector<WindowRow> BossRows() {
          mgr.ShowWindowAsync<MenPaiExchangeUI>([](MenPaiExchangeUI* window) {
            window->Init(13);
            net::CSQueryExchangeShopRes res{.Type = 13};
-           res.ExchangeShopData.AllItemData.ExchangeShopItemData = {
-               {.ExchangeShopItemNO = 1, .ItemID = 6201, .ItemCnt = 5, .CurrencyType = 13, .CurrencyCount = 50,
-                .BuyCnt = 2, .BuyLimitCnt = 10},
-               {.ExchangeShopItemNO = 2, .ItemID = 6102, .ItemCnt = 1, .CurrencyType = 13, .CurrencyCount = 120,
-                .BuyCnt = 5, .BuyLimitCnt = 5},
-               {.ExchangeShopItemNO = 3, .ItemID = 7001, .ItemCnt = 2, .CurrencyType = 13, .CurrencyCount = 200,
-                .BuyLimitCnt = 3},
-               {.ExchangeShopItemNO = 4, .ItemID = 6104, .ItemCnt = 1, .CurrencyType = 13, .CurrencyCount = 400,
-                .BuyLimitCnt = 1}};
+           res.ExchangeShopData.AllItemData.ExchangeShopItemData = {{.ExchangeShopItemNO = 1,
+                                                                     .ItemID = 6201,
+                                                                     .ItemCnt = 5,
+                                                                     .CurrencyType = 13,
+                                                                     .CurrencyCount = 50,
+                                                                     .BuyCnt = 2,
+                                                                     .BuyLimitCnt = 10},
+                                                                    {.ExchangeShopItemNO = 2,
+                                                                     .ItemID = 6102,
+                                                                     .ItemCnt = 1,
+                                                                     .CurrencyType = 13,
+                                                                     .CurrencyCount = 120,
+                                                                     .BuyCnt = 5,
+                                                                     .BuyLimitCnt = 5},
+                                                                    {.ExchangeShopItemNO = 3,
+                                                                     .ItemID = 7001,
+                                                                     .ItemCnt = 2,
+                                                                     .CurrencyType = 13,
+                                                                     .CurrencyCount = 200,
+                                                                     .BuyLimitCnt = 3},
+                                                                    {.ExchangeShopItemNO = 4,
+                                                                     .ItemID = 6104,
+                                                                     .ItemCnt = 1,
+                                                                     .CurrencyType = 13,
+                                                                     .CurrencyCount = 400,
+                                                                     .BuyLimitCnt = 1}};
            window->OnExchangeShopChange(res);
          });
        },

@@ -69,7 +69,8 @@ TEST_F(GameTest, TheWorldBossLobbyBuysFightsOnItsLadderAndEntersTheBossesLevel) 
 }
 
 void Exchange(Game& game, size_t row) {
-  game.TapNode(*UISys::Mgr().GetWindow<MenPaiExchangeUI>()->ShownItems()[row]->gameObject()->FindByName("m_btnExchange"));
+  game.TapNode(
+      *UISys::Mgr().GetWindow<MenPaiExchangeUI>()->ShownItems()[row]->gameObject()->FindByName("m_btnExchange"));
 }
 
 uint32_t Reputation() { return WorldBossDataMgr::Instance().GetCurWorldBossReputation(); }
@@ -94,8 +95,9 @@ TEST_F(GameTest, TheWorldBossExchangeTradesReputationForItsGoodsWithinTheirLimit
   game.WaitFor([] { return Open<GetRewardUI>(); }, "the reward window");
   game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
   game.WaitFor([] { return !Open<GetRewardUI>(); }, "the reward window to close");
-  game.WaitForServer([] { return UISys::Mgr().GetWindow<MenPaiExchangeUI>()->Offers().ExchangeShopItemData[3].BuyCnt == 1; },
-                     "the limit reached");
+  game.WaitForServer(
+      [] { return UISys::Mgr().GetWindow<MenPaiExchangeUI>()->Offers().ExchangeShopItemData[3].BuyCnt == 1; },
+      "the limit reached");
   EXPECT_EQ(game.Text("MenPaiExchangeUI/gongXian/gongXianNode/m_textGongXian"), "200");
 
   // Past its limit the server refuses it: nothing is paid or given.
