@@ -100,7 +100,7 @@ TEST_F(GameTest, TheWorldBossExchangeTradesReputationForItsGoodsWithinTheirLimit
       "the limit reached");
   EXPECT_EQ(game.Text("MenPaiExchangeUI/gongXian/gongXianNode/m_textGongXian"), "200");
 
-  // Past its limit the server refuses it: nothing is paid or given.
+  // Sold out and now too dear, it is refused: nothing is paid or given.
   Exchange(game, 3);
   game.Step(30);
   EXPECT_EQ(Reputation(), 200u);
