@@ -24,9 +24,9 @@ namespace {
 
 using namespace BattleCore;
 
-constexpr int32_t kSeed = 5;
-constexpr uint32_t kFrames = 30 * 100;
-constexpr uint32_t kSampleWeaponModel = 60;
+constexpr int32_t kSpawnSeed = 5;
+constexpr uint32_t kPlayedFrames = 30 * 100;
+constexpr uint32_t kHeroWeaponModel = 60;
 // The world units of the view that the HUD covers on the design screen.
 const FP kTopStrip = FP(2);
 const FP kBottomControls = FP(4);
@@ -40,8 +40,8 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
   }
 
   void Start(uint32_t level) {
-    const auto start = lumo::replay::BotStart(level, 1, kSeed, kFrames);
-    m_context = BattleCoreMgr::CreateContext(30, kSeed);
+    const auto start = lumo::replay::BotStart(level, 1, kSpawnSeed, kPlayedFrames);
+    m_context = BattleCoreMgr::CreateContext(30, kSpawnSeed);
     m_battle = BattleCoreMgr::CreateBattle(*m_context);
     ASSERT_TRUE(m_battle->StartLevel(lumo::replay::StartParam(start, false), m_input, m_step));
   }
@@ -57,7 +57,7 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
     if (PlayerEntity* player = Player()) {
       const uint32_t frame = m_step.CurrFrameId();
       m_input.SetInputMoveCmd(player, walks && frame % 90 < 60, static_cast<uint16_t>((frame % 360) * 100));
-      const WeaponSkillConfig* weapon = SkillConfigMgr::Instance().GetWeaponSkillConfig(kSampleWeaponModel);
+      const WeaponSkillConfig* weapon = SkillConfigMgr::Instance().GetWeaponSkillConfig(kHeroWeaponModel);
       if (weapon && frame % 10 == 0) m_input.SendSkillCmd(player, weapon->AttackSkillID);
     }
     m_step.StepNext();
@@ -99,7 +99,7 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
 TEST_P(MonstersSpawnClearOfTheHudTest, NoMonsterAppearsUnderTheHudsStrips) {
   const auto [level, walks] = GetParam();
   Start(level);
-  while (m_step.CurrFrameId() < kFrames && !m_context->IsBattleFinish) {
+  while (m_step.CurrFrameId() < kPlayedFrames && !m_context->IsBattleFinish) {
     PlayFrame(walks);
     WatchSpawns();
   }
