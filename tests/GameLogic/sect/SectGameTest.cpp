@@ -91,6 +91,29 @@ void OpenSectPage(Game& game) {
   game.Step(30);
 }
 
+// A new role in no sect sees the sect button's red dot, and it stands for something to do: the Azure Peak can be
+// joined from the start, and the first tap on it joins.
+TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
+  game.Start();
+  game.Authenticate("newcomer", "bamboo-gate");
+  game.ChooseWorld("Loopback");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
+  game.TapText("Create");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(30);
+  EXPECT_TRUE(game.Shown(std::string(kSectButton) + "/m_goMenPaiRedPoint"));
+  EXPECT_TRUE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(1));
+  OpenSectPage(game);
+  MenPaiJoinUI* join = SectPage()->JoinView();
+  ASSERT_NE(join, nullptr);
+  ASSERT_FALSE(join->Items().empty());
+  game.TapNode(*join->Items()[0]->gameObject());
+  game.WaitFor([] { return MenPaiDataMgr::Instance().isInMenPai(); }, "the joined sect");
+}
+
 TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.Start();
   LoginVeteran(game);
