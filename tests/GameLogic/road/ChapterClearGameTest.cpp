@@ -24,6 +24,7 @@
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
 #include "GameLogic/skillmap/UnlockSkillUI.h"
+#include "GameLogic/testing/ConsoleSteps.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
