@@ -32,6 +32,7 @@
 #include "GameLogic/sect/windows/MenPaiTaskUI.h"
 #include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/DevServer.h"
 
@@ -95,15 +96,7 @@ void OpenSectPage(Game& game) {
 // joined from the start, and the first tap on it joins.
 TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   game.Start();
-  game.Authenticate("newcomer", "bamboo-gate");
-  game.ChooseWorld("Loopback");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
-  game.TapText("Create");
-  game.SkipOpeningStoryAndBattle();
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(30);
+  CreateANewRoleByTaps(game, "newcomer", "bamboo-gate");
   EXPECT_TRUE(game.Shown(std::string(kSectButton) + "/m_goMenPaiRedPoint"));
   EXPECT_TRUE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(1));
   OpenSectPage(game);
