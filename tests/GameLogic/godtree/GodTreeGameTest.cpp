@@ -213,11 +213,27 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
   game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
 
-  // The player ends the rest wave: the income of the rest wave is paid and the last wave comes, which the frame
-  // fights beside the veteran to the win.
+  // The player ends the rest wave: its income is paid and the second wave comes; in the second rest wave the
+  // income and the second wave's crystals level the frame up.
+  game.TapNode(GodTreePage()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the second wave");
+  EXPECT_EQ(HeldSpiritEnergy(), left + 50);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  game.WaitFor([&] { return HeldSpiritEnergy() >= left + 50 + 30; }, "the second wave's crystals", 600);
+  game.Step(60);  // the last crystals fly in
+  const int64_t second = HeldSpiritEnergy();
+  TapGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  game.WaitFor([] { return GodTreeLogic()->Machines().at(2).StrongLv == 2; }, "the frame's second level");
+  EXPECT_EQ(HeldSpiritEnergy(), second - 30);
+
+  // The player ends the second rest wave: its income is paid and the last wave comes, which the frame fights
+  // beside the veteran to the win.
   game.TapNode(GodTreePage()->Require("m_btnNextWave"));
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
-  EXPECT_EQ(HeldSpiritEnergy(), left + 50);
+  EXPECT_EQ(HeldSpiritEnergy(), second - 30 + 50);
   int32_t frameDamage = 0;
   PlayUntil(game, input, [&] {
     const auto& machines =

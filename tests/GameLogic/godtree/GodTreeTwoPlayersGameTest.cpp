@@ -1,7 +1,8 @@
 // Two players team up on the god tree, each in a client of its own on one server, by taps: the veteran opens the
 // god tree, invites Mira from its team seat, and Mira takes the invitation from her level page; the veteran starts
 // the fight, both play the first wave, each builds its own ShenJi on the bed of its seat (the other's bed opens
-// nothing), the captain ends the rest wave once both stand, and both play to the win.
+// nothing), the captain ends the rest wave once both stand, its income is there to spend in the second rest wave,
+// and both play to the win.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ void BuildOwnShenJi(Game& game, int32_t bedIndex) {
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(bedIndex)->BindEntity());
   TapGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the own bed's build panel");
+  EXPECT_TRUE(BuildPanelClearsTheEnergy()) << "the bed stands high in the view: the panel keeps below the readout";
   ASSERT_FALSE(GodTreeOperateWidget()->InfoItems().empty());
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
   game.WaitFor([&] { return bed->HaveBuilding(); }, "the own ShenJi on the bed");
@@ -89,6 +91,15 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   TapTheOtherBed(game, 2);
   game.WaitFor([] { return GodTreeLogic()->Machines().size() == 2; }, "Mira's ShenJi on her bed", 6000);
   game.Screenshot("godtree-two-veteran-rest");
+  const int64_t held = HeldSpiritEnergy();
+  game.TapNode(GodTreePage()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the second wave");
+  EXPECT_EQ(HeldSpiritEnergy(), held + 50) << "the rest wave's income, paid with a rest wave still to come";
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  EXPECT_GE(HeldSpiritEnergy(), held + 50 + 40) << "the income and a share of the second wave buy a frame and more";
+  game.Step(60);
+  game.Screenshot("godtree-two-veteran-second-rest");
   game.TapNode(GodTreePage()->Require("m_btnNextWave"));
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
   PlayToTheResult(game, input, "godtree-two-veteran-result");
@@ -112,6 +123,9 @@ TEST_F(GameTest, TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree) {
   BuildOwnShenJi(game, 2);
   game.Screenshot("godtree-two-mira-rest");
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the captain's end of the rest wave", 6000);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the captain's end of the second rest wave", 6000);
   PlayToTheResult(game, input, "godtree-two-mira-result");
 }
 
