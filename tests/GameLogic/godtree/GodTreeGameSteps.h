@@ -61,6 +61,21 @@ inline void TapGodTreeBed(Game& game, const LevelItemVisual& bed) {
   game.Step(2);
 }
 
+// A touch on the bed: a click where the camera shows it, or, for a bed at the edge of the player's view, its point
+// handed to the hit test.
+inline void TouchGodTreeBed(Game& game, const LevelItemVisual& bed) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  ASSERT_NE(camera, nullptr);
+  const glm::ivec2 size = engine::Screen::Size();
+  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
+  if (screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y) {
+    TapGodTreeBed(game, bed);
+    return;
+  }
+  GodTreeDataMgr::Instance().OnClickScreenHandel(bed.Position());
+  game.Step(2);
+}
+
 inline BattleGodTreePage* GodTreePage() {
   BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   for (UIWindowBase* child : hud ? hud->Children() : std::vector<UIWindowBase*>{}) {
