@@ -116,6 +116,14 @@ std::string AddCurrency(uint32_t& wallet, const std::vector<std::string>& words,
   return words[0] + " ok: " + std::to_string(wallet);
 }
 
+// Pays experience as a won battle does, raising the level along the client's level table.
+std::string GainExp(StoredRole& role, const std::vector<std::string>& words) {
+  auto amount = Number<uint32_t>(words, 1);
+  if (!amount) return "usage: addexp amount";
+  AddExp(role, *amount);
+  return "addexp ok: level " + std::to_string(role.level) + ", experience " + std::to_string(role.exp);
+}
+
 std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) {
   const std::string& word = words[0];
   if (word == "additem") return AddItem(role, words);
@@ -133,6 +141,7 @@ std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) 
     if (type == 8u) return AddCurrency(role.qiHun, words, 2);
   }
   if (word == "addwuxue") return LearnArt(role, words);
+  if (word == "addexp") return GainExp(role, words);
   if (word == "unlockalllevel") {
     OpenAllStages(role);
     return "every stage of the main road and of the elite chapters is open";

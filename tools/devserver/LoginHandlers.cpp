@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -154,17 +156,32 @@ void RoleCreate(GameContext& context) {
   context.Reply(std::move(res));
 }
 
-// A name of the sample list for the body type, different on each ask.
+// A name of the sample list for the body type, different on each ask, that no role of the world has: the player
+// who takes it is not refused. Once every name of the list is taken, the list's names carry a number.
+std::optional<std::string> FreeSampleName(const GameContext& context, const std::vector<std::string>& names) {
+  static std::atomic<size_t> next{0};
+  const size_t first = next++;
+  for (size_t round = 0; round < 1000; ++round) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string& name = names[(first + i) % names.size()];
+      std::string candidate = round == 0 ? name : name + " " + std::to_string(round + 1);
+      if (!context.accounts.IsRoleNameTaken(context.connection.worldId, candidate)) return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
 void RandName(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSQueryRandNameReq>();
   net::CSQueryRandNameRes res;
   const auto& names = Samples().randomNames;
   auto found = req ? names.find(static_cast<int32_t>(req->BodyType)) : names.end();
-  if (found == names.end() || found->second.empty()) {
+  std::optional<std::string> name;
+  if (found != names.end() && !found->second.empty()) name = FreeSampleName(context, found->second);
+  if (!name) {
     res.Result.Ret = kErrRandName;
   } else {
-    static std::atomic<size_t> next{0};
-    res.Name = found->second[next++ % found->second.size()];
+    res.Name = *name;
   }
   context.Reply(std::move(res));
 }

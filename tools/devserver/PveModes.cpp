@@ -17,6 +17,7 @@
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/Level.h"
 #include "GameProto/res/MartialHall.h"
+#include "GameProto/res/Monster.h"
 #include "GameProto/res/Param.h"
 #include "GameProto/res/RandomSkillPvp.h"
 #include "GameProto/res/TextDefine.h"
@@ -26,6 +27,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
 
@@ -48,8 +50,6 @@ constexpr int32_t kChapterEndless = 2;
 constexpr int32_t kChapterWorldBoss = 3;
 constexpr int32_t kWorldBossActivity = 12;
 constexpr int32_t kWorldBossFreeFights = 3;
-constexpr int32_t kBossBars = 5;
-constexpr int32_t kBossBarHp = 400;
 constexpr int32_t kSweepGoldPerWave = 20;
 
 // The endless-mode parameters.
@@ -168,19 +168,28 @@ struct BossChain {
 
 std::mutex g_chainMutex;
 
+// A boss starts with the bars of its monster row, each of the row's HP: the battle takes the same row's HP for a
+// bar that the server's reports move it past, so the two agree on what a bar holds.
+net::CSWorldBossDataEntry FreshBoss(const ResDef::WorldBossRandLibConfig& lib) {
+  const int32_t id = lib.MonsterID;
+  const auto* monster =
+      FindRow<ResDef::MonsterCfg>([id](const auto& r) { return static_cast<int32_t>(r.MonsterID) == id; });
+  const int32_t bars = monster != nullptr ? std::max(monster->HpCount, 1) : 1;
+  const int32_t barHp = monster != nullptr ? std::max(monster->Hp, 1) : 1;
+  return {.LevelID = static_cast<uint32_t>(lib.LevelID),
+          .MonsterID = static_cast<uint32_t>(id),
+          .BossHpMaxRecordCnt = bars,
+          .BossHp = barHp,
+          .BossMaxHpMaxRecordCnt = bars,
+          .BossMaxHp = barHp};
+}
+
 BossChain BuildChain() {
   BossChain built;
   std::vector<const ResDef::WorldBossRandLibConfig*> rows;
   for (const auto& row : ClientTable<ResDef::WorldBossRandLibConfig>()) rows.push_back(&row);
   std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->StageID < b->StageID; });
-  for (const auto* row : rows) {
-    built.bosses.push_back({.LevelID = static_cast<uint32_t>(row->LevelID),
-                            .MonsterID = static_cast<uint32_t>(row->MonsterID),
-                            .BossHpMaxRecordCnt = kBossBars,
-                            .BossHp = kBossBarHp,
-                            .BossMaxHpMaxRecordCnt = kBossBars,
-                            .BossMaxHp = kBossBarHp});
-  }
+  for (const auto* row : rows) built.bosses.push_back(FreshBoss(*row));
   return built;
 }
 
@@ -208,13 +217,14 @@ net::CSNotifyWorldBossData ChainPush() {
   return {.Status = static_cast<int32_t>(status), .CurrStage = chain.stage, .BossList = chain.bosses};
 }
 
-// Takes the damage off the current boss, bar by bar; a boss without HP hands over to the next stage. Answers
-// whether this damage felled the boss.
-bool HitChain(uint64_t damage) {
+// Takes the damage of a fight in `levelId` off the current boss, bar by bar; a boss without HP hands over to the
+// next stage. A fight whose boss others felled meanwhile hits no later boss. Answers whether this damage felled it.
+bool HitChain(uint32_t levelId, uint64_t damage) {
   std::lock_guard lock(g_chainMutex);
   BossChain& chain = Chain();
   if (AllDead(chain)) return false;
   net::CSWorldBossDataEntry& boss = chain.bosses[static_cast<size_t>(chain.stage - 1)];
+  if (boss.LevelID != levelId) return false;
   uint64_t hp = static_cast<uint64_t>(boss.BossHpMaxRecordCnt - 1) * static_cast<uint64_t>(boss.BossMaxHp) +
                 static_cast<uint64_t>(std::max(boss.BossHp, 0));
   if (hp == 0) return false;
@@ -390,15 +400,16 @@ void SettleEndless(GameContext& context, StoredRole& role, const net::CSBattlePl
   context.Push(EndlessPush(role));
 }
 
-void SettleWorldBoss(GameContext& context, StoredRole& role, const net::CSBattlePlayerRunData& own,
+void SettleWorldBoss(GameContext& context, StoredRole& role, uint32_t levelId, const net::CSBattlePlayerRunData& own,
                      net::CSFinLevelRes& res) {
   StoredWorldBoss& w = BossToday(role);
   const auto unit = static_cast<uint64_t>(std::max(Param(FuncIdDef::RecordMaxDamage), 1));
   const uint64_t damage =
       static_cast<uint64_t>(std::max(own.MaxDamageCount, 0)) * unit + static_cast<uint64_t>(std::max(own.Damage, 0));
   w.totalDamage += damage;
-  // The fight is won when it fells the boss: the result then offers the next boss of the chain.
-  res.IsWin = HitChain(damage) ? 1 : 0;
+  // The fight is won when it fells the boss: the result then offers the next boss of the chain. The damage is the
+  // re-run's, which the report had to match.
+  res.IsWin = HitChain(levelId, damage) ? 1 : 0;
   const auto [count, rest] = SplitDamage(damage);
   const auto [totalCount, totalRest] = SplitDamage(w.totalDamage);
   res.WorldBossResult = {.MaxWorldBossDamageCnt = totalCount,
@@ -406,7 +417,11 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, const net::CSBattle
                          .MaxDamageCount = count,
                          .TotalDamage = rest};
   context.Push(BossPlayerPush(role));
-  context.Push(ChainPush());
+  // Every player fights the one chain: the others online see the boss lose this fight's damage, in their lobby
+  // and in a fight of their own.
+  const net::CSNotifyWorldBossData chain = ChainPush();
+  context.Push(chain);
+  for (GameConnection* other : OtherLiveRolesEverywhere(context)) PushTo(*other, chain);
 }
 
 // A battle of the rotating levels or the secret realm counts its challenge on the stored role.
@@ -452,7 +467,7 @@ void SettleModeBattle(GameContext& context, StoredRole& role, const ServerBattle
   EndRolls(role.roleId, battle.battleGid);
   SettleRoadModeBattle(context, role, battle, own, res);
   if (battle.wuJing) SettleEndless(context, role, own, res);
-  if (battle.worldBoss) SettleWorldBoss(context, role, own, res);
+  if (battle.worldBoss) SettleWorldBoss(context, role, battle.levelId, own, res);
 }
 
 void ResetWorldBossChain() {

@@ -29,8 +29,8 @@ struct Entry {
 constexpr int32_t kBoardLevel = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_LEVEL);
 constexpr int32_t kBoardEndless = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUJING);
 constexpr int32_t kBoardWorldBoss = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS);
-constexpr uint32_t kSampleWavePerLevels = 4;    // a sample player's best wave: one wave for every four levels
-constexpr uint32_t kSampleDamagePerLevel = 90;  // and its damage on the world boss
+constexpr uint32_t kSampleWavePerLevels = 4;      // a sample player's best wave: one wave for every four levels
+constexpr uint32_t kSampleDamagePerLevel = 3000;  // and its damage on the world boss, some fights of a minute
 constexpr int32_t kBoardSecretRealm = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_MIJING);
 constexpr uint32_t kSampleScorePerLevel = 40;  // and its best secret-realm score of the day
 constexpr int32_t kBoardGrotto = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_MYSTICAL_GROTTO);

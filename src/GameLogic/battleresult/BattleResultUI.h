@@ -62,6 +62,7 @@ class BattleResultUI : public BattleResultWindow {
   const std::vector<RewardItemEquip*>& RewardItems() const { return m_rewardItemList; }
   const std::vector<PlayerKillInfoItem*>& KillRows() const { return m_playerKillInfoList; }
   uint32_t ShownLevel() const { return m_expBar.ShownLevel(); }
+  bool IsWin() const { return m_isWin == 1; }
 
  protected:
   virtual void OnInit(const net::CSFinLevelRes& resData) {}

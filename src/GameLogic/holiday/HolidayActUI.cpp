@@ -101,7 +101,7 @@ void HolidayActUI::CreateSwitch() {
                                  TextDefine::ID_LABEL_WELFARE_TAB_GUOQING);
   if (!m_HolidayActTypes.empty()) {
     m_switchPageMgr->CreatTabByType<HolidayActTabItem>(
-        TabId(m_HolidayActTypes.front()), true, [this](int32_t index, SwitchTabItem& tab) { ShapeTab(index, tab); });
+        TabId(m_HolidayActTypes.front()), false, [this](int32_t index, SwitchTabItem& tab) { ShapeTab(index, tab); });
     m_switchPageMgr->SetTabBg(HolidayData().ImgTabSelectStr(), HolidayData().ImgTabNoSelectStr());
   }
   m_scrollTab->SetHorizontal(m_HolidayActTypes.size() > kFittingTabs);

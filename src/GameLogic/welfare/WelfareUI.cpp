@@ -110,7 +110,7 @@ void WelfareUI::CreateSwitch() {
                                  TextDefine::ID_LABEL_WELFARE_TAB_DAILY_SUPER_GIFT);
   if (!m_welfareTypes.empty()) {
     m_firstWelfareType = m_welfareTypes.front();
-    m_switchPageMgr->CreatTabByType<WelfareTabItem>(Tab(m_firstWelfareType), true);
+    m_switchPageMgr->CreatTabByType<WelfareTabItem>(Tab(m_firstWelfareType), false);
     if (auto* first = dynamic_cast<WelfareTabItem*>(m_switchPageMgr->GetSwitchTabItem(Tab(m_firstWelfareType)))) {
       first->SetLineActive(false);
     }

@@ -9,6 +9,8 @@
 #include "Engine/input/Input.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
 #include "GameLogic/battle/actor/ActorManager.h"
@@ -67,6 +69,36 @@ void EnterLevel1011(Game& game) {
   game.WaitFor([] { return Hero() != nullptr && BattleSys::Instance().IsLevelLoaded(); }, "the hero in level 1011");
 }
 
+// The cast skill's banner slides in from the right and stays a moment wholly on the screen, where its holder
+// stands, before it slides out to the left.
+void ExpectTheSkillBannerToStopWholeOnTheScreen(Game& game, BattleMainUI& hud) {
+  const engine::Node* holder = hud.gameObject()->FindByName("m_goUniqueSkillShow");
+  const engine::Node* plate = holder != nullptr ? holder->FindByName("plate") : nullptr;
+  ASSERT_NE(plate, nullptr);
+  const auto corners = [](const engine::Node& node) {
+    return node.GetComponent<engine::ui::RectTransform>()->WorldCorners();
+  };
+  const auto screen = corners(*hud.gameObject());
+  // Resting: the same place for a few frames, not parked off the screen.
+  int still = 0;
+  float lastX = 0;
+  game.WaitFor(
+      [&] {
+        const float x = corners(*plate)[0].x;
+        still = x == lastX && x < screen[2].x + 500 ? still + 1 : 0;
+        lastX = x;
+        return still >= 5;
+      },
+      "the skill banner at rest");
+  const auto shown = corners(*plate);
+  game.Screenshot("game-battle-skill-banner");
+  EXPECT_GE(shown[0].x, screen[0].x);
+  EXPECT_LE(shown[2].x, screen[2].x);
+  EXPECT_GE(shown[0].y, screen[0].y);
+  EXPECT_LE(shown[2].y, screen[2].y);
+  EXPECT_NEAR((shown[0].x + shown[2].x) / 2, holder->GetTransform().Position().x, 1.0f);
+}
+
 // The console's battle switch, as a developer flips it on the desktop: the console (F1), then the quick button of
 // that label, which closes the console.
 void FlipBattleGmSwitch(Game& game, std::string_view label) {
@@ -95,6 +127,7 @@ TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
   game.Tap(PathIn(*hud, *hud->LeftSkill()->gameObject()));
   game.WaitFor([&] { return !cast.empty(); }, "the left skill cast");
   EXPECT_EQ(cast.front(), 4511u);
+  ExpectTheSkillBannerToStopWholeOnTheScreen(game, *hud);
   game.Screenshot("game-battle-hud");
 
   // A drag up the stick area steers the hero forward; lifting the finger stops it.

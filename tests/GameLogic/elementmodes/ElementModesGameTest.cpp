@@ -151,12 +151,13 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8701u);
   game.Step(300);
   game.Screenshot("customboss-game-battle");
-  LeaveBattleThroughPause(game);
-  // The result comes only once the server's re-run matched the report; a fight left raises no best.
-  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the re-run battle's result");
-  game.Step(30);
+  // The boss is fought down by taps; the result comes only once the server's re-run matched the report, and the
+  // won fight raises today's best to its hardness.
+  PlayToResult(game);
+  game.Step(90);  // the outcome and the rewards show after the title
   game.Screenshot("customboss-game-result");
-  EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 260; }, "today's best");
 }
 
 TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal) {
@@ -299,8 +300,11 @@ TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsSkillChoic
   EXPECT_EQ(ElementTeamDataMgr::Instance().Data()->TodayBattleNum, 1);
   game.Step(120);
   game.Screenshot("elementteam-game-battle");
-  LeaveBattleThroughPause(game);
-  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the tower battle's result");
+  // The floor is fought to its end by taps; the server re-runs the report before the result shows.
+  PlayToResult(game);
+  game.Step(90);
+  game.Screenshot("elementteam-game-result");
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
 }
 
 }  // namespace

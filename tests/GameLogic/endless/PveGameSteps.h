@@ -10,11 +10,14 @@
 #include <optional>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleresult/PauseUI.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
+#include "GameLogic/road/DesktopInput.h"
+#include "GameLogic/road/RoadSteps.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
@@ -53,6 +56,15 @@ inline void LeaveBattleThroughPause(Game& game) {
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
+}
+
+// Plays the running battle by mouse and keys as a player does until its result window of type Result opens, which
+// comes once the server has re-run and settled the report.
+template <class Result = BattleResultUI>
+void PlayToResult(Game& game) {
+  DesktopInput input(game);
+  PlayUntil(game, input, [] { return Open<Result>(); });
+  game.WaitForServer([] { return Open<Result>(); }, "the settled battle's result");
 }
 
 // Opens the challenge page by its button and taps the entry of a challenge on its banner corner (its lower part

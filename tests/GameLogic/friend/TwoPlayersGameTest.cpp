@@ -89,18 +89,10 @@ TEST_F(GameTest, TwoPlayersOnOneServerChatBefriendAndSeeEachOthersDetail) {
 
   // Mira starts on another device with a role of her own, made there by taps; the veteran speaks once she is in the
   // game.
-  const uint32_t miraUin = game.Server().Accounts().Authenticate(SecondPlayer::kAccount, SecondPlayer::kPassword)->uin;
   game.StartSecondClient(kSecondPlayer);
-  uint64_t miraId = 0;
-  game.WaitForServer(
-      [&] {
-        std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(miraUin, 1);
-        if (role && role->name == "Mira") miraId = role->roleId;
-        return miraId != 0 || !game.SecondClientRunning();
-      },
-      "Mira's new role");
-  ASSERT_TRUE(WaitForTheSecondPlayer(game, {.uin = miraUin, .roleId = miraId}))
-      << "the second player's test ended early";
+  const SecondPlayer mira = WaitForTheSecondPlayersOwnRole(game);
+  const uint64_t miraId = mira.roleId;
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
   game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.WaitForText("ChatUI/m_rectContainer/m_textChannelName", "World chat");
   game.Type(kChatInput, kGreeting);

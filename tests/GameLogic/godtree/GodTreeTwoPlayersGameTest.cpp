@@ -25,7 +25,8 @@ namespace {
 constexpr uint32_t kJadeFrame = 102;
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree";
 
-// The bed of the player's seat, which may lie at the edge of her view, opens the build panel, whose first offer is the run's own ShenJi: a tap builds it.
+// The bed of the player's seat, which may lie at the edge of her view, opens the build panel, whose first offer is the
+// run's own ShenJi: a tap builds it.
 void BuildOwnShenJi(Game& game, int32_t bedIndex) {
   ASSERT_NE(GodTreeBed(bedIndex), nullptr);
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(bedIndex)->BindEntity());
@@ -103,8 +104,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   game.Step(40);  // the widget's own check of the team state runs once a second
   game.Screenshot("godtree-two-veteran-team");
   ASSERT_EQ(window->MakeTeam()->InviteBuilds().size(), 2u);
-  EXPECT_EQ(window->MakeTeam()->InviteBuilds()[0]->ModelId(),
-            ShenJiCfgMgr::Instance().GetRefitCfg(kJadeFrame)->ModelID)
+  EXPECT_EQ(window->MakeTeam()->InviteBuilds()[0]->ModelId(), ShenJiCfgMgr::Instance().GetRefitCfg(kJadeFrame)->ModelID)
       << "the teammate's ShenJi in the refit it wears";
 
   // The captain starts the fight; both play the first wave over the relay.

@@ -147,25 +147,24 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   EXPECT_TRUE(UISys::Mgr().GetWindow<MysticalGrottoSkillUI>()->IsBattle());
   EXPECT_TRUE(BattleSys::Instance().IsPause());
   game.Screenshot("grotto-game-pause");
-  game.Tap("MysticalGrottoSkillUI/btnNode/m_btnBattleHomePage");
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
-  game.Tap("QuitBattleMakeSureUI/m_btnSure");
-  // The server re-runs the report; a battle left is no win, so the boss stays unbeaten.
-  game.WaitFor([] { return Open<BattleResultUI>(); }, "the battle result");
-  EXPECT_FALSE(Grotto().m_mysticalGrottoData.m_isSucc);
+  // The pause window's continue lets the battle go on, and the boss is fought down by taps; the server re-runs the
+  // report and counts the boss beaten.
+  game.Tap("MysticalGrottoSkillUI/btnNode/m_btnBattleContinue");
+  game.WaitFor([] { return !Open<MysticalGrottoSkillUI>() && !BattleSys::Instance().IsPause(); }, "the battle again");
+  PlayToResult(game);
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  game.WaitForServer([] { return Grotto().m_mysticalGrottoData.m_isSucc; }, "the boss beaten");
+  game.Step(90);
   game.Screenshot("grotto-game-result");
   game.WaitForNode("BattleResultUI/m_btnClose");  // shown two seconds after the result
   game.Tap("BattleResultUI/m_btnClose");
   // Out of the grotto's battle, the closed pause window has released the pause, and the way home leads back into
-  // the grotto, whose boss still waits on its opened cell.
+  // the grotto.
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
   EXPECT_FALSE(BattleSys::Instance().IsPause());
   EXPECT_FALSE(Open<MysticalGrottoSkillUI>());
   game.WaitFor([] { return Open<MysticalGrottoUI>(); }, "the grotto again");
   game.Step(30);
-  ASSERT_NE(Entry(1, 1), nullptr);
-  EXPECT_EQ(Entry(1, 1)->State, 1) << "the boss cell stays open";
-  EXPECT_TRUE(Cell(1, 1).gameObject()->ActiveInHierarchy());
   game.Screenshot("grotto-game-back");
 }
 

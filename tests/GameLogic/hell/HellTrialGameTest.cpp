@@ -130,7 +130,11 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   }
   game.Step(120);
   game.Screenshot("hell-game-battle");
-  LeaveBattleToResult<BattleResultUI>(game);
+  // The level is fought to its end by taps, the skills taken among the hero's.
+  PlayToResult(game);
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  game.Step(90);
+  game.Screenshot("hell-game-result");
   std::lock_guard lock(settled->mutex);
   EXPECT_TRUE(settled->seen);
   EXPECT_EQ(settled->ret, 0) << "the re-run, with the skills taken, agrees";

@@ -138,7 +138,11 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   EXPECT_TRUE(wheel->CloseBtnActive());
   game.WaitForServer([&data, records] { return data.YongPanData().RecordList.size() != records || records == 10; },
                      "the draw recorded");
+  game.Step(60);
+  game.Screenshot("yongpan-game-prize");
   CloseWheelPrize(game);
+  game.Step(10);
+  game.Screenshot("yongpan-game-record");
 
   // Closed mid-draw, the window leaves no presentation behind: the next draw runs.
   game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <glm/vec2.hpp>
 
 #include "Engine/ui/RectTransform.h"
@@ -89,11 +91,12 @@ TEST_F(GameTest, TappingSkipBattleQuicklySeveralTimesStillLeadsHome) {
   EXPECT_TRUE(UISys::Mgr().CheckWindowValid<GameMainUI>());
 }
 
-// The window system's mouse, as a player clicks: the battle's enter button, which the home screen shows under
-// the pointer, takes nothing of that click.
-TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) {
+// The window system's mouse, as a player clicks, once with press and release in frames of their own as a window
+// mostly brings them, once in one frame: the battle's enter button, which the home screen shows under the pointer,
+// takes nothing of that click.
+void ClickSkipBattleAndExpectHome(Game& game, const std::string& account, bool quick) {
   DesktopInput input(game);
-  CreateRole(game, "clicker");
+  CreateRole(game, account);
   game.WaitForNode(kSkipBattle, 3000);
   game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
   // The click comes once a press there reaches the button and the button has come to rest, as a player's does
@@ -118,11 +121,19 @@ TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) {
         return still >= 5;
       },
       "the skip-battle button to come to rest with nothing over it");
-  input.QuickClick(button);
+  if (quick) {
+    input.QuickClick(button);
+  } else {
+    input.Click(button);
+  }
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(120);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
 }
+
+TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) { ClickSkipBattleAndExpectHome(game, "clicker", false); }
+
+TEST_F(GameTest, AQuickMouseClickOnSkipBattleLeadsHome) { ClickSkipBattleAndExpectHome(game, "quick-clicker", true); }
 
 }  // namespace
 }  // namespace LumoGame::testing

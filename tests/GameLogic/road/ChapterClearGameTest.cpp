@@ -1,21 +1,20 @@
-// A new account's cleared chapters as the features read them, by taps: the first stage is won in battle, the
-// console's line opens the rest of the road, and then the chapter-clear feat is claimed, the skill book's rows that
-// waited for their stages are open, and the sect that waited for River town is joined.
+// A new account's road as a player takes it, by taps: every stage of the Bamboo road and River town is entered
+// from home and won in battle (a lost one fought again), and then the chapter-clear feat is claimed from the
+// home's feats icon, the skill book's rows that waited for their stages are open, and the sect that waited for
+// River town is joined.
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <set>
 #include <string>
-#include <string_view>
 
-#include "Engine/ui/EventSystem.h"
 #include "GameLogic/achieve/AchieveInfoMgr.h"
 #include "GameLogic/achieve/AchieveUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
-#include "GameLogic/console/GMPanel.h"
-#include "GameLogic/core/GameEvent.h"
-#include "GameLogic/events/IAchieveUI.h"
-#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/home/unlock/UnlockNewChapterUI.h"
 #include "GameLogic/road/RoadSteps.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
@@ -25,10 +24,10 @@
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
 #include "GameLogic/skillmap/UnlockSkillUI.h"
+#include "GameLogic/testing/ConsoleSteps.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
-#include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -36,21 +35,9 @@ namespace {
 constexpr uint32_t kClearBambooRoad = 89001;
 constexpr uint32_t kFanSchool = 103;  // its row waits for the Bamboo road's third stage
 constexpr uint32_t kIronGate = 3;     // waits for River town
-constexpr const char* kConsoleInput = "GMPanel/center/InputText";
-constexpr const char* kConsoleResult = "GMPanel/center/Panel/TextDisplay";
 constexpr const char* kSectButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgMenPaiBg/m_btnMenPai";
-
-void ConsoleLine(Game& game, std::string_view line, const std::string& answer) {
-  GameEvent::Get<ICommUI>()->ShowGmPannel();
-  game.WaitForNode(kConsoleInput);
-  game.Type(kConsoleInput, line);
-  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, true);
-  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, false);
-  game.WaitFor([&] { return game.Text(kConsoleResult).find(answer) != std::string::npos; }, answer);
-  UISys::Mgr().CloseWindow<GMPanel>();
-  game.WaitForAnswers();
-  game.Step(30);
-}
+// The stages after the first, in the order the home selects them: the Bamboo road's, then River town's.
+constexpr uint32_t kRoad[] = {1012, 1013, 1031, 1021, 1022};
 
 MenPaiJoinUI* JoinView() {
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
@@ -58,43 +45,78 @@ MenPaiJoinUI* JoinView() {
   return page == nullptr ? nullptr : page->JoinView();
 }
 
+// What a win announces at home, each in a window of its own: a new level, the skill sets that its stage opened,
+// a new chapter, a feature opened. The player takes each one's button; `screenshots` names the first of each.
+void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
+  auto shot = [&](const std::string& name) {
+    if (screenshots.insert(name).second) game.Screenshot(name);
+  };
+  for (int shown = 0; shown < 20; ++shown) {
+    game.Step(40);
+    if (UISys::Mgr().CheckWindowValid<LevelUpUI>()) {
+      shot("chapter-clear-level-up");
+      game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
+    } else if (UISys::Mgr().CheckWindowValid<UnlockSkillUI>()) {
+      shot("chapter-clear-new-skills");
+      game.Tap("UnlockSkillUI/m_btnClose");
+    } else if (UISys::Mgr().CheckWindowValid<UnlockNewChapterUI>()) {
+      shot("chapter-clear-new-chapter");
+      game.Tap("UnlockNewChapterUI/m_btnClose");
+    } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
+      shot("chapter-clear-feature-open");
+      game.Tap("FuncOpenUI/m_btnBkg");
+    } else {
+      return;
+    }
+  }
+}
+
+uint32_t WinsOf(Game& game, uint32_t stage) {
+  const std::map<uint32_t, uint32_t> wins = StoredRoleOf(game).stageWins;
+  const auto found = wins.find(stage);
+  return found == wins.end() ? 0 : found->second;
+}
+
+// Enters the stage that home selected, fights it to its end and leaves through the result; a lost battle is
+// fought again, as a player does, up to `kTries` times. Returns the battles it took.
+int WinTheSelectedStage(Game& game, DesktopInput& input, uint32_t stage, std::set<std::string>& screenshots) {
+  constexpr int kTries = 3;
+  SCOPED_TRACE("stage " + std::to_string(stage));
+  for (int battle = 1; battle <= kTries; ++battle) {
+    EnterSelectedStage(game);
+    PlayToTheEnd(game, input);
+    LeaveThroughTheResult(game, stage == 1022 ? "chapter-clear-last-result" : "");
+    if (WinsOf(game, stage) > 0) return battle;
+    CloseTheAnnouncements(game, screenshots);
+    game.WaitFor([stage] { return SelectedStage() == stage; }, "the lost stage at home");
+  }
+  ADD_FAILURE() << "lost " << kTries << " times";
+  return kTries;
+}
+
 TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSectOpen) {
   DesktopInput input(game);
+  std::set<std::string> screenshots;
   game.Start();
   game.LoginAs("pilgrim", "bamboo-walk", "Loopback", "Kai");
   WaitForBattle(game);
   PlayToTheEnd(game, input);
   LeaveThroughTheResult(game, "chapter-clear-first-result");
-  CloseTheLevelUpWindow(game, "chapter-clear-level-up");
-  game.WaitFor([] { return SelectedStage() == 1012; }, "the next stage at home");
+  CloseTheAnnouncements(game, screenshots);
   EXPECT_EQ(SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool), GrouDataState::DotActivate);
   EXPECT_FALSE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(kIronGate));
 
-  game.Server().Game().SetGmAllowed(true);
-  ConsoleLine(game, "unlockalllevel", "every stage of the main road");
-  game.WaitFor([] { return SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool) == GrouDataState::Activation; },
-               "the skill row that its stage opened");
-
-  // Each set that the stages opened is announced in a window of its own, then the new chapters and the elite
-  // road's opening: the player takes each one's button.
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); }, "the new skills' window");
-  game.Screenshot("chapter-clear-new-skills");
-  for (int shown = 0; shown < 20; ++shown) {
-    if (UISys::Mgr().CheckWindowValid<UnlockSkillUI>()) {
-      game.Tap("UnlockSkillUI/m_btnClose");
-    } else if (UISys::Mgr().CheckWindowValid<UnlockNewChapterUI>()) {
-      if (shown < 10) game.Screenshot("chapter-clear-new-chapter");
-      game.Tap("UnlockNewChapterUI/m_btnClose");
-    } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
-      game.Tap("FuncOpenUI/m_btnBkg");
-    } else {
-      break;
-    }
-    game.Step(40);
+  for (uint32_t stage : kRoad) {
+    game.WaitFor([stage] { return SelectedStage() == stage; }, "stage " + std::to_string(stage) + " at home");
+    const int battles = WinTheSelectedStage(game, input, stage, screenshots);
+    std::printf("stage %u won in %d battle(s)\n", stage, battles);
+    if (HasFailure()) return;
+    CloseTheAnnouncements(game, screenshots);
   }
+  EXPECT_EQ(SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool), GrouDataState::Activation);
   game.Screenshot("chapter-clear-home");
-  // A new role's home shows no feats button (the veteran's does): the window opens as that button opens it.
-  GameEvent::Get<IAchieveUI>()->ShowAchieveUI();
+
+  TapHomeIcon(game, "FUNC_TYPE_ACHIEVE");
   game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the feats");
   game.WaitFor([] { return AchieveInfoMgr::Instance().Find(kClearBambooRoad)->IsDone(); }, "the feat claimable");
   game.Step(20);

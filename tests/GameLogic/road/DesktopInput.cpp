@@ -54,11 +54,17 @@ void DesktopInput::Click(glm::vec2 at) {
   Release(at);
 }
 
-void DesktopInput::QuickClick(const engine::Node& node) {
+glm::vec2 DesktopInput::DrawnCentre(const engine::Node& node) {
   // Layouts settle before the next draw; the pointer aims at where the node is drawn.
   for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
   const glm::vec2 centre = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect().Center();  // y up
-  const glm::vec2 at{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  return {centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+}
+
+void DesktopInput::Click(const engine::Node& node) { Click(DrawnCentre(node)); }
+
+void DesktopInput::QuickClick(const engine::Node& node) {
+  const glm::vec2 at = DrawnCentre(node);
   Button(at, true);
   Button(at, false);
   m_game.Step();

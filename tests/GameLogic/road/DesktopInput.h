@@ -24,7 +24,9 @@ class DesktopInput {
   void MoveTo(glm::vec2 at);
   void Release(glm::vec2 at);
   void Click(glm::vec2 at);
-  // Clicks the centre of the node where it is drawn, press and release in one frame as a quick click comes.
+  // Clicks the centre of the node where it is drawn: press and release in frames of their own, as a window's
+  // click mostly comes, or in one frame as a quick click comes.
+  void Click(const engine::Node& node);
   void QuickClick(const engine::Node& node);
   // Presses at `from`, moves to `to` over `steps` frames and lets go.
   void Drag(glm::vec2 from, glm::vec2 to, int steps);
@@ -35,6 +37,7 @@ class DesktopInput {
 
  private:
   void Button(glm::vec2 at, bool down);
+  static glm::vec2 DrawnCentre(const engine::Node& node);
   static void Key(SDL_Keycode key, bool down);
 
   Game& m_game;

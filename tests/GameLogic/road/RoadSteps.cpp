@@ -327,8 +327,15 @@ void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& sto
 }
 
 void PlayToTheEnd(Game& game, DesktopInput& input) {
+  constexpr int kFrames = 600;
+  constexpr int kStep = 10;
   PlayUntil(game, input, [] { return false; });
-  game.WaitFor(Ended, "the end of the battle", 600);
+  // A level-up found in the last moment still offers its skills, and the result waits until one is taken.
+  for (int frame = 0; frame < kFrames && !Ended() && game.Exceptions().empty(); frame += kStep) {
+    AnswerOffers(game);
+    game.Step(kStep);
+  }
+  game.WaitFor(Ended, "the end of the battle", kStep);
 }
 
 void LeaveThroughTheResult(Game& game, const std::string& screenshot) {

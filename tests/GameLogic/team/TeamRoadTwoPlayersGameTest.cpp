@@ -1,9 +1,11 @@
-// Two players team up on the team road, each in a client of its own on one server, by taps: the veteran opens the
-// elite chapters, invites Mira from the online players, and Mira, in the second client, takes the invitation from
-// her level page; both then play in one team, the veteran as its captain.
+// Two players team up on the team road, each in a client of its own on one server, by taps: Mira, in the second
+// client, makes a role of her own and is given her road and her level by the development server's console; the
+// veteran opens the elite chapters, invites her from the online players, and she takes the invitation from her
+// level page; both then play in one team, the veteran as its captain.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,18 +16,22 @@
 #include "GameLogic/team/TeamInviteInfoUI.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/teaminvite/InviteTeammateUI.h"
+#include "GameLogic/testing/ConsoleSteps.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
-#include "devserver/SampleData.h"
 #include "devserver/StageProgress.h"
 
 namespace LumoGame::testing {
 namespace {
 
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad";
+// The widest level gap of a team, as the sample team table gives it, and the experience that takes a new role to
+// the veteran's level within it (to about level 25).
+constexpr uint32_t kLevelGap = 10;
+constexpr uint32_t kMirasExperience = 75000;
 
 template <class T>
 bool Open() {
@@ -40,11 +46,9 @@ engine::Node* HomeNode(const char* name) {
 
 TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   game.Start();
-  // Both have played the whole road: the elite chapters open once the second chapter is cleared, and their levels
-  // lie within the gap a team allows.
-  const SecondPlayer mira =
-      GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) { devserver::OpenAllStages(role); });
-  const uint64_t miraId = mira.roleId;
+  // Both have played the whole road: the elite chapters open once the second chapter is cleared. Mira's client
+  // asks the console for her road and her level, which the server answers for developers only.
+  game.Server().Game().SetGmAllowed(true);
   constexpr uint32_t kVeteranUin = 10001;
   devserver::StoredRole veteran = *game.Server().Accounts().RoleOf(kVeteranUin, 1);
   devserver::OpenAllStages(veteran);
@@ -52,7 +56,17 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   LoginVeteranByTaps(game);
 
   game.StartSecondClient(kSecondPlayer);
+  const SecondPlayer mira = WaitForTheSecondPlayersOwnRole(game);
+  const uint64_t miraId = mira.roleId;
   ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  // Her level comes last, and lies within the gap a team allows.
+  game.WaitForServer(
+      [&] {
+        const std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(mira.uin, 1);
+        return (role && role->level + kLevelGap >= veteran.level) || !game.SecondClientRunning();
+      },
+      "Mira's level");
+  ASSERT_TRUE(game.SecondClientRunning()) << "the second player's test ended early";
 
   // The elite chapters are the road played in a team: their page shows the team's seats.
   game.TapText("Elite");
@@ -74,7 +88,16 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
 TEST_F(GameTest, TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   game.Start();
-  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  game.LoginAs(SecondPlayer::kAccount, SecondPlayer::kPassword, "Loopback", "Mira");
+  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
+  // The development server's console gives her the whole road and the experience of the levels the veteran's team
+  // asks; each announcement of what opened is closed in turn.
+  ConsoleLine(game, "unlockalllevel", "every stage of the main road");
+  ConsoleLine(game, "addexp " + std::to_string(kMirasExperience), "addexp ok");
+  CloseTheAnnouncements(game);
+  game.Screenshot("team-road-mira-home");
 
   TakeTheInvitationFromTheLevelPage(game, "team-road-mira-invitation");
   EXPECT_FALSE(TeamSys::Instance().IsSelfCaptain());

@@ -52,8 +52,8 @@ inline void LoginByTaps(Game& game, const std::string& account, const std::strin
 
 inline void LoginVeteranByTaps(Game& game) { LoginByTaps(game, "veteran", "veteran"); }
 
-// The second player of the tests where two clients meet: Mira, on an account of her own whose role is a copy of
-// the veteran's made today (so that the store review does not ask her yet), changed by `change`.
+// The second player of the tests where two clients meet: Mira, on an account of her own, with a role she makes in
+// her own client by taps, or one given her by `GiveTheSecondPlayerARole`.
 struct SecondPlayer {
   static constexpr const char* kAccount = "mira";
   static constexpr const char* kPassword = "silk-road";
@@ -61,6 +61,8 @@ struct SecondPlayer {
   uint64_t roleId = 0;
 };
 
+// Gives the second player a copy of the veteran's role made today (so that the store review does not ask her yet),
+// changed by `change`.
 inline SecondPlayer GiveTheSecondPlayerARole(Game& game, const std::function<void(devserver::StoredRole&)>& change) {
   devserver::AccountStore& accounts = game.Server().Accounts();
   const uint32_t uin = accounts.Authenticate(SecondPlayer::kAccount, SecondPlayer::kPassword)->uin;
@@ -78,6 +80,21 @@ inline SecondPlayer GiveTheSecondPlayerARole(Game& game, const std::function<voi
   change(mira);
   accounts.UpdateRole(uin, mira);
   return {.uin = uin, .roleId = mira.roleId};
+}
+
+// Waits until the second client has made the second player's own role by taps: her account and role as the server
+// keeps them, with no role when that client ended first.
+inline SecondPlayer WaitForTheSecondPlayersOwnRole(Game& game) {
+  const uint32_t uin = game.Server().Accounts().Authenticate(SecondPlayer::kAccount, SecondPlayer::kPassword)->uin;
+  uint64_t roleId = 0;
+  game.WaitForServer(
+      [&] {
+        std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, 1);
+        if (role && role->name == "Mira") roleId = role->roleId;
+        return roleId != 0 || !game.SecondClientRunning();
+      },
+      "Mira's new role");
+  return {.uin = uin, .roleId = roleId};
 }
 
 // Waits until the second client has the second player in the game; false when that client ended first.

@@ -210,6 +210,15 @@ TEST_F(WelfareCardsWindowTest, TheCarnivalsChestsSitAlongTheBarAndASoldOutGiftSh
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->Chests().size(), 3u);
   EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(*window->Chests()[1]->gameObject()).AnchoredPosition().x, 325);
+  // The chests clear the completed count on the bar's left and stay on the panel.
+  auto worldRect = [&](const std::string& path) {
+    return engine::ui::RectTransform::Of(*window->gameObject()->Find(path)).WorldRect();
+  };
+  auto iconRect = [](SevenDayHappyUITaskRewardItem* chest) {
+    return engine::ui::RectTransform::Of(*chest->gameObject()->Find("m_imgIcon")).WorldRect();
+  };
+  EXPECT_GT(iconRect(window->Chests().front()).x, worldRect("GoTop/GoTask/TaskCnt/m_textDoneLabel").Max().x);
+  EXPECT_LT(iconRect(window->Chests().back()).Max().x, worldRect("GoTop/GoTask").Max().x);
   EXPECT_TRUE(Shown(window->Chests()[0]->Received()));
   window->OnClickDayItem(1);
   window->OnClickTabItem(11);

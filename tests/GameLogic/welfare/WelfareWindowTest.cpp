@@ -11,6 +11,7 @@
 #include "../player/PlayerTables.h"
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IWelfareUI.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/welfare/pages/LianXuChargeUI.h"
 #include "GameLogic/welfare/pages/SuccessiveDayChargeUI.h"
+#include "GameLogic/welfare/pages/SuperGiftUI.h"
 #include "GameProto/net/Account.h"
 #include "WelfareSamples.h"
 
@@ -58,6 +60,16 @@ class WelfareWindowTest : public testing::UITest {
     driver.Step(6);
     return mgr().GetWindow<WelfareUI>();
   }
+  // The hub over the samples with one activity open, switched to its page.
+  WelfareUI* OpenSamplePage(int32_t activity, WelfareType type) {
+    testing::FillWelfareSamples();
+    testing::OpenWelfareActivities({activity});
+    WelfareUI* hub = OpenHub(type);
+    if (hub == nullptr) return nullptr;
+    hub->PageMgr()->SwichPage(static_cast<int32_t>(type));
+    driver.Step(4);
+    return hub;
+  }
   void TearDown() override { testing::ClearWelfareSamples(); }
 };
 
@@ -89,12 +101,8 @@ TEST_F(WelfareWindowTest, ThreeActivitiesGiveThreeTabsInTheHubsOrderOpeningOnThe
 
 // The samples claim the gifts of days 1 and 2 of five.
 TEST_F(WelfareWindowTest, TheFestivalLoginBannerNamesTheLoginAndCountsTheClaimedGifts) {
-  testing::FillWelfareSamples();
-  testing::OpenWelfareActivities({8});
-  WelfareUI* hub = OpenHub(WelfareType::Welfare_ContinueLogin);
+  WelfareUI* hub = OpenSamplePage(8, WelfareType::Welfare_ContinueLogin);
   ASSERT_NE(hub, nullptr);
-  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_ContinueLogin));
-  driver.Step(4);
   std::vector<std::string> banner;
   for (auto* text : hub->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
     const std::string& name = text->GetNode().Name();
@@ -189,6 +197,26 @@ TEST_F(WelfareWindowTest, IslandDrawsPriceByTheLadderAndTheTenthEndsThem) {
   EXPECT_FALSE(page->IsTurning());
   auto* effect = root.Find("BottomNode/BtnNode/m_btnGet")->GetComponent<UIImageEffect>();
   EXPECT_TRUE(effect != nullptr && effect->IsGray());
+}
+
+// The level gifts' prices sit on the dark rows beside their buttons: they read in the theme's light colours, jade
+// for a free gift and gold for a price, and grey once the gift is sold out.
+TEST_F(WelfareWindowTest, TheLevelGiftsPricesReadLightOnTheirRowsAndGreyOnceSoldOut) {
+  WelfareUI* hub = OpenSamplePage(7, WelfareType::Welfare_SuperGift);
+  ASSERT_NE(hub, nullptr);
+  auto* page = hub->PageMgr()->GetChildPage<SuperGiftUI>();
+  ASSERT_NE(page, nullptr);
+  std::vector<std::string> prices;
+  std::vector<engine::Color> colours;
+  for (SuperGiftUIItem* item : page->Items()) {
+    auto* text = item->gameObject()->Find("costNode/m_textCostValue")->GetComponent<engine::ui::Text>();
+    prices.push_back(text->GetText());
+    colours.push_back(text->GetColor());
+  }
+  ASSERT_EQ(prices, (std::vector<std::string>{"Free", "60", "20000"})) << "the sold-out chest sorts last";
+  EXPECT_TRUE(colours[0] == engine::tpl::theme::kJade);
+  EXPECT_TRUE(colours[1] == engine::tpl::theme::kGold);
+  EXPECT_TRUE(colours[2] == engine::tpl::theme::kGrey);
 }
 
 TEST_F(WelfareWindowTest, AFullBagRefusesAnIslandDrawWithTheBagTip) {

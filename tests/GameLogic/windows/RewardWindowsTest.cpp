@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "GameLogic/commonui/reward/GetBigPrizeUI.h"
@@ -68,6 +70,15 @@ class GetRewardUITest : public testing::UITest {
   static float Height(const GetRewardUI& window) {
     return engine::ui::RectTransform::Of(window.ScrollRect()->GetNode()).SizeDelta().y;
   }
+  // Whether the buttons lie inside the frame around them, once the layouts have settled.
+  bool ButtonsInsideTheFrame(const GetRewardUI& window) {
+    for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+    engine::Node* buttons = window.gameObject()->FindByName("m_tfButtonNode");
+    if (buttons == nullptr || buttons->Parent() == nullptr) return false;
+    const engine::Rect frame = engine::ui::RectTransform::Of(*buttons->Parent()).WorldRect();
+    const engine::Rect row = engine::ui::RectTransform::Of(*buttons).WorldRect();
+    return frame.Contains(row.Min()) && frame.Contains(row.Max());
+  }
   void TapOn(const UIWindow& window, std::string_view path) { TapAt(driver.WindowPoint(window.Require(path))); }
   void Seconds(float seconds) { driver.Step(static_cast<int>(seconds * 60 + 0.5f)); }
 };
@@ -79,6 +90,7 @@ TEST_F(GetRewardUITest, RowsRevealBestQualityFirstOneTenthOfASecondApart) {
   EXPECT_EQ(Shown(*window), std::vector<bool>(5, false));
   EXPECT_EQ(Height(*window), 160);
   EXPECT_FALSE(window->ScrollRect()->Vertical());
+  EXPECT_TRUE(ButtonsInsideTheFrame(*window));
   Seconds(0.2f);
   EXPECT_EQ(Shown(*window), (std::vector<bool>{true, false, false, false, false}));
   Seconds(0.1f);
@@ -97,6 +109,7 @@ TEST_F(GetRewardUITest, SixEntriesScrollAndASecondInitRestartsTheReveal) {
   ASSERT_EQ(window->Rows().size(), 6u);
   EXPECT_EQ(Height(*window), 320);
   EXPECT_TRUE(window->ScrollRect()->Vertical());
+  EXPECT_TRUE(ButtonsInsideTheFrame(*window)) << "the frame grows with the taller list";
   Seconds(0.35f);
   EXPECT_EQ(Shown(*window), (std::vector<bool>{true, true, false, false, false, false}));
   net::CSBootyAwardList two = Awards({Award(1, 2002, 1), Award(1, 4001, 2)});

@@ -11,6 +11,7 @@
 #include "../welfare/WelfareSamples.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IMobileBindAwardUI.h"
 #include "GameLogic/events/IOfficialWelfareUI.h"
 #include "GameLogic/events/IWelfareUI.h"
@@ -57,6 +58,8 @@
 
 namespace LumoGame::window_table {
 namespace {
+
+constexpr int32_t kStaminaAward = 5;  // the booty item type of stamina
 
 // The official welfare's two pages open, with their pushed texts; the phone binding and the invite tasks.
 void FillSocialSamples() {
@@ -120,6 +123,12 @@ std::vector<WindowRow> ShopRows() {
        [](UIManager& mgr) {
          testing::FillShopSamples();
          mgr.ShowWindowAsync<BuySTMAUI>();
+       }},
+      // What a stamina purchase or its free video pays: stamina, with its own picture.
+      {"shop-stamina-reward", "GetRewardUI",
+       [](UIManager&) {
+         const net::CSBootyAwardList stamina{.AwardItem = {{.AwardItemType = kStaminaAward, .AwardItemCnt = 60}}};
+         GameEvent::Get<ICommUI>()->ShowGetRewardUI(stamina, false, false, AdType{});
        }},
       {"shop-gift-code", "ExChangeGiftUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ExChangeGiftUI>(); }},
       {"shop-quick-buy", "QuickBuyUI",

@@ -82,6 +82,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     320, 336,
                     // social
                     309, 701,
+                    // the feats
+                    312,
                     // the theme shop
                     385,
                     // treasures

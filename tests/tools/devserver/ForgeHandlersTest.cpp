@@ -198,4 +198,19 @@ TEST_F(ForgeHandlersTest, ConsoleLinesTeachAnArtAddWeaponSoulsAndOpenTheWholeRoa
   EXPECT_EQ(role.exp, before.exp) << "opening the road pays no experience";
 }
 
+TEST_F(ForgeHandlersTest, TheExperienceLineRaisesTheLevelAlongTheLevelTable) {
+  service_.SetGmAllowed(true);
+  const devserver::StoredRole before = Role();
+  for (const char* line : {"addexp", "addexp -5", "addexp many"}) Send(net::CSGMReq{.input = line});
+  EXPECT_EQ(Role().exp, before.exp) << "a line without an amount changes nothing";
+  EXPECT_EQ(Role().level, before.level);
+  Send(net::CSGMReq{.input = "addexp 4000000000"});
+  const devserver::StoredRole role = Role();
+  EXPECT_GT(role.level, before.level);
+  devserver::StoredRole expected = before;
+  devserver::AddExp(expected, 4000000000u);
+  EXPECT_EQ(role.level, expected.level) << "as a won battle's experience raises it";
+  EXPECT_EQ(role.exp, expected.exp);
+}
+
 }  // namespace

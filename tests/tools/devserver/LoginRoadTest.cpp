@@ -8,7 +8,9 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "../../GameLogic/platform/RecordingNativeHost.h"
 #include "Engine/net/Poll.h"
@@ -337,6 +339,27 @@ TEST_F(LoginRoadTest, ATakenRoleNameIsRefusedWithItsText) {
   EXPECT_FALSE(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1).has_value());
   EXPECT_TRUE(server_.Accounts().IsRoleNameTaken(1, "Old Hand"));
   EXPECT_FALSE(server_.Accounts().IsRoleNameTaken(2, "Old Hand")) << "another world keeps its own names";
+}
+
+// The offered name is one that the player can take: the sample names other roles took are passed over, and once
+// every one is taken the names carry a number.
+TEST_F(LoginRoadTest, TheOfferedNameIsNoOtherRolesName) {
+  const std::vector<std::string>& names = devserver::Samples().randomNames.at(1);
+  for (size_t i = 0; i < names.size(); ++i) {
+    const uint32_t uin = server_.Accounts().Authenticate("namer" + std::to_string(i), "pw")->uin;
+    ASSERT_TRUE(server_.Accounts().CreateRole(uin, 1, names[i], 1).has_value()) << names[i];
+  }
+  ASSERT_TRUE(LoginAccount("latecomer", "pw"));
+  std::optional<std::string> offered;
+  Client().SendCSMsg(
+      ProtoUtil::BuildCSMsg(net::CSQueryRandNameReq{.BodyType = 1}), net::CSQueryRandNameRes::kCmd,
+      [&](int32_t, net::CSPkg* msg) {
+        if (const auto* res = msg ? msg->Body.Get<net::CSQueryRandNameRes>() : nullptr) offered = res->Name;
+      },
+      false);
+  ASSERT_TRUE(StepUntil([&] { return offered.has_value(); }));
+  EXPECT_FALSE(server_.Accounts().IsRoleNameTaken(1, *offered)) << *offered;
+  EXPECT_EQ(ReplyResult<net::CSRoleCreateRes>(net::CSRoleCreateReq{.BodyType = 1, .RoleName = *offered}), 0);
 }
 
 // The personal settings' rename button clears its red dot on the server, which answers it.

@@ -1,12 +1,16 @@
-// The world boss's chain on the development server: a fight is won when its verified damage fells the boss, which
-// hands the chain to the next stage; the next boss's level is entered only once its stage is up.
+// The world boss's chain on the development server: a fight is won when its verified damage fells the boss it
+// fought, which hands the chain to the next stage; the next boss's level is entered only once its stage is up.
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <memory>
+#include <optional>
 
+#include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
+#include "RecordingConnection.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
@@ -63,6 +67,35 @@ TEST_F(WorldBossHandlersTest, AFightThatFellsTheBossIsWonAndOpensTheNextStage) {
       << "the felled boss is no longer fought";
   EXPECT_EQ(Enter(kSecondBoss), 0);
   EXPECT_EQ(Role().worldBoss.fights, 1) << "the fight on the second boss counted";
+
+  // A fight on the first boss that ends after it fell counts for the role but hits no later boss.
+  const net::CSFinLevelRes late = Settle(kFirstBoss, 2000000000);
+  EXPECT_EQ(late.IsWin, 0);
+  EXPECT_EQ(Role().worldBoss.totalDamage, 2000000037u);
+  EXPECT_EQ(Enter(kSecondBoss), 0) << "the second boss still stands";
+}
+
+// The boss's HP left, whole, in the last chain push a player received; none without a push.
+std::optional<int64_t> PushedBossHp(const devserver::testing::RecordingConnection& player) {
+  const auto pushes = player.Received<net::CSNotifyWorldBossData>();
+  if (pushes.empty() || pushes.back().BossList.empty()) return std::nullopt;
+  const net::CSWorldBossDataEntry& boss = pushes.back().BossList.front();
+  return int64_t{boss.BossHpMaxRecordCnt - 1} * boss.BossMaxHp + boss.BossHp;
+}
+
+TEST_F(WorldBossHandlersTest, AnotherPlayerOnlineSeesTheBossLoseTheFightsDamage) {
+  auto other = std::make_shared<devserver::testing::RecordingConnection>(service_);
+  other->uin = accounts_.Authenticate("kai", "kai")->uin;
+  other->worldId = 1;
+  other->roleId = accounts_.CreateRole(other->uin, 1, "Kai", 1)->roleId;
+  service_.Attach(*other);
+  Settle(kFirstBoss, 100);
+  const std::optional<int64_t> first = PushedBossHp(*other);
+  ASSERT_TRUE(first.has_value());
+  other->Clear();
+  Settle(kFirstBoss, 250);
+  EXPECT_EQ(PushedBossHp(*other), *first - 250);
+  service_.Forget(other.get());
 }
 
 }  // namespace

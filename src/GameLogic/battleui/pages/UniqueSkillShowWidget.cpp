@@ -61,22 +61,30 @@ void UniqueSkillShowWidget::PlayEffect() {
   StartMoveToPanel();
 }
 
-// A skill that no martial art owns shows its icon on the lowest plate, without a name.
+// A skill that no martial art owns shows its icon on the lowest plate, under its own name.
 void UniqueSkillShowWidget::Init(const ResDef::SkillBaseConfg& skill) {
   const ResDef::WuXueBaseConfig* art = WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(skill.SkillID);
   const int32_t quality = art ? static_cast<int32_t>(art->Quality) : 1;
   UICommonCfg::SetSprite(*m_imgQualityBg, BattleUIHelper::GetJueJiShowBg(quality));
   UICommonCfg::SetSprite(*m_imgFrame, BattleUIHelper::GetJueJiShowFrame(quality));
   if (!skill.SkillIcon.empty()) UICommonCfg::SetSprite(*m_imgSkillIcon, skill.SkillIcon);
-  const std::string name = art ? art->Name : std::string();
+  const std::string& name = art ? art->Name : skill.SkillName;
   m_textHeadText->SetText(lumo::utf8::Substring(name, 0, 1));
   m_textOther->SetText(lumo::utf8::Substring(name, 1));
 }
 
+// The canvas's world space has its origin at the screen's lower left corner, not at its middle: the banner stops
+// where its holder stands on the screen, and leaves from there.
+engine::Vec3 UniqueSkillShowWidget::PanelPosition() const {
+  const engine::Transform* holder = transform()->Parent();
+  return holder != nullptr ? holder->Position() : engine::Vec3{0, 0, 0};
+}
+
 void UniqueSkillShowWidget::StartMoveToPanel() {
   m_isPlaying = true;
+  const engine::Vec3 panel = PanelPosition();
   const engine::Vec3 at = transform()->Position();
-  m_startLtDescr = KeepTween(engine::Tween::Move(*gameObject(), {0, 0, at.z}, m_originalSpeed)
+  m_startLtDescr = KeepTween(engine::Tween::Move(*gameObject(), {panel.x, panel.y, at.z}, m_originalSpeed)
                                  .SetEase(engine::Ease::OutElastic)
                                  .SetUnscaled()
                                  .OnComplete(Cb(&UniqueSkillShowWidget::EndMoveFromPanel))
@@ -90,7 +98,8 @@ void UniqueSkillShowWidget::EndMoveFromPanel() {
 }
 
 void UniqueSkillShowWidget::SlideOut(float seconds) {
-  m_endLtDescr = KeepTween(engine::Tween::Move(*gameObject(), {-kOffScreen, 0, 0}, seconds)
+  const engine::Vec3 panel = PanelPosition();
+  m_endLtDescr = KeepTween(engine::Tween::Move(*gameObject(), {panel.x - kOffScreen, panel.y, panel.z}, seconds)
                                .SetEase(engine::Ease::InExpo)
                                .SetUnscaled()
                                .OnComplete(Cb(&UniqueSkillShowWidget::Reset))

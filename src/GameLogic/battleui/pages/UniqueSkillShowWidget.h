@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <queue>
 
+#include "Engine/scene/Transform.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/ui/UIWindowWidget.h"
 
@@ -38,6 +39,7 @@ class UniqueSkillShowWidget : public UIWindowWidget {
  private:
   void PlayEffect();
   void Init(const ResDef::SkillBaseConfg& skill);
+  engine::Vec3 PanelPosition() const;
   void StartMoveToPanel();
   void EndMoveFromPanel();
   void SlideOut(float seconds);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
@@ -78,8 +79,10 @@ void SuperGiftUIItem::SetValue(const net::CSLevelLimitGiftCfgEntry& tier) {
   m_isCanBuy = bought < tier.MaxBuyCnt;
   UISpriteHelper::SetGray(*m_btnGet, !m_isCanBuy);
   UISpriteHelper::SetGray(*m_imgCostType, !m_isCanBuy);
-  m_textCostValue->SetColor(m_isCanBuy ? engine::Color{141 / 255.f, 95 / 255.f, 39 / 255.f, 1}
-                                       : engine::Color{141 / 255.f, 141 / 255.f, 141 / 255.f, 1});
+  // The price sits on the dark row, not on the button: light gold (jade when free), grey once sold out.
+  m_textCostValue->SetColor(!m_isCanBuy ? engine::tpl::theme::kGrey
+                            : free      ? engine::tpl::theme::kJade
+                                        : engine::tpl::theme::kGold);
   const auto& awards = tier.BootyAwardList.AwardItem;
   FillList(m_rewardItems, awards.size(), &m_tfAwardNode->GetTransform(), m_itemReward,
            [&](RewardItemEx& item, size_t i) {
