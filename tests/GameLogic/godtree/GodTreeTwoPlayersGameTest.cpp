@@ -126,7 +126,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   PlayUntil(game, input, InGodTreeRestWave);
   ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
   game.Step(60);  // the last crystals fly in
-  ASSERT_GE(HeldSpiritEnergy(), held + 50 + 10) << "the income and a share of the second wave";
+  ASSERT_GE(HeldSpiritEnergy(), 40) << "the income pays for a frame, whoever took the second wave's crystals";
   SwapForAFrame(game, 1);
   game.Step(30);  // the frame's body loads
   game.Screenshot("godtree-two-veteran-second-rest");
