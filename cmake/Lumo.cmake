@@ -76,6 +76,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/StdPch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ProjectPch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceCheck.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/LayerParts.cmake)
 lumo_prepare_std_pch()
 

@@ -116,6 +116,11 @@ function(_lumo_unity_target target lines)
     _lumo_unity_unit(${target} "${files_${unit}}" "${includes_${unit}}" ${root_${unit}})
     list(GET files_${unit} 0 first)
     set(unit_at_${first} ${unit_file})
+    # The sources that share a unit, which the source check compiles alone (cmake/SourceCheck.cmake).
+    list(LENGTH files_${unit} count)
+    if(count GREATER 1 AND root_${unit} STREQUAL "source")
+      set_property(TARGET ${target} APPEND PROPERTY LUMO_UNITY_SHARED ${files_${unit}})
+    endif()
   endforeach()
   # The units in the places of their first sources; the sources stay listed, as headers.
   set(ordered)

@@ -11,7 +11,7 @@ namespace {
 
 // Shaped as the schema compiler writes a kernel table with an `fp` field.
 struct KernelParamConfig {
-  static constexpr std::string_view kName = "KernelParamConfig";
+  [[maybe_unused]] static constexpr std::string_view kName = "KernelParamConfig";
   static constexpr std::string_view kFullName = "BattleCore.KernelParamConfig";
 
   int32_t FuncID{};

@@ -407,6 +407,7 @@ struct StoredWorldBoss {
   int32_t fights = 0;
   int32_t adFights = 0;
   uint64_t totalDamage = 0;
+  uint32_t reputation = 0;  // the world boss's currency, earned by its fights and spent in its exchange shop
 };
 // The rotating levels of a role: the day (server days) its challenges are of, those used and those bought.
 struct StoredXianDao {

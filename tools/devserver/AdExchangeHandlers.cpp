@@ -15,6 +15,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/PveModes.h"
 #include "devserver/ShopRules.h"
 #include "devserver/WuGuanHandlers.h"
 
@@ -28,6 +29,7 @@ constexpr int32_t kErrGoods = Refusal(TextDefine::ID_TIPS_SHOP_UNKNOWN_GOODS);
 constexpr int32_t kErrMoney = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrLimit = Refusal(TextDefine::ID_TIPS_SHOP_LIMIT_REACHED);
 constexpr uint8_t kHuntExchangeShop = 10;
+constexpr auto kWorldBossShop = static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_WORLDBOSS);
 
 const net::CSAdConfigEntry* AdConfig(int32_t type) {
   const auto& ads = ShopSample().ads;
@@ -153,6 +155,7 @@ void ExchangeShopBuy(GameContext& context) {
         if (body.Type == static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_WUGUAN))
           PushWuGuanData(context, role);  // the ladder's score is spent here
         if (body.Type == kHuntExchangeShop) PushHuntData(context);
+        if (body.Type == kWorldBossShop) context.Push(ReputationPush(role));  // the reputation is spent here
         context.Push(ExchangePage(role, body.Type));
       });
 }

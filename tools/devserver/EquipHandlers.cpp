@@ -303,6 +303,7 @@ bool PayCurrency(StoredRole& role, int32_t type, int32_t amount) {
                      : type == kCurrencyDiamond     ? &role.diamond
                      : type == kCurrencyQiHun       ? &role.qiHun
                      : type == kCurrencyWuGuanScore ? &role.wuGuan.score
+                     : type == kCurrencyReputation  ? &role.worldBoss.reputation
                                                     : nullptr;
   if (wallet == nullptr || amount < 0 || *wallet < static_cast<uint32_t>(amount)) return false;
   *wallet -= static_cast<uint32_t>(amount);

@@ -19,13 +19,15 @@ constexpr int32_t kErrCannotPay = 4205;  // the role lacks the currency or the i
 constexpr int32_t kCurrencyGold = 2;
 constexpr int32_t kCurrencyDiamond = 3;
 constexpr int32_t kCurrencyQiHun = 8;
+constexpr int32_t kCurrencyReputation = 13;
 constexpr int32_t kCurrencyWuGuanScore = 21;
 
 const ResDef::EquipConfig* PieceRow(uint32_t itemId);
 // A new piece of the item in the role's bag, at the first quality and prefix; its instance id, above every other.
 uint32_t AddPiece(StoredRole& role, uint32_t itemId);
 StoredEquip* Piece(StoredRole& role, uint32_t gid);
-// Pays gold, diamonds or weapon souls; false, and nothing paid, for another currency or a short wallet.
+// Pays gold, diamonds, weapon souls, hall score or world-boss reputation; false, and nothing paid, for another currency
+// or a short wallet.
 bool PayCurrency(StoredRole& role, int32_t type, int32_t amount);
 
 // Runs `change` on the connection's role, keeps and pushes it when the change succeeds; true then.

@@ -176,6 +176,10 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   virtual void Start() = 0;
   virtual void Close() = 0;
   void Send(const net::CSPkg& pkg);
+  // Test hook: bytes of the caller's own, a damaged frame among them, written as they stand.
+  void SendBytes(const std::vector<uint8_t>& bytes) {
+    if (IsOpen()) WriteBytes(bytes);
+  }
   GameService& Service() const { return service_; }
 
   uint32_t uin = 0;

@@ -105,6 +105,8 @@ void ActLogin(GameContext& context) {
   res.UinInfo.RoleID = role ? role->roleId : 0;
   res.IsHaveRole = role ? 1 : 0;
   res.Reconnect = req->Reconnect;
+  // A reconnect resumes the role in play: the client asks no role login again.
+  if (req->Reconnect != 0 && role) context.connection.roleId = role->roleId;
   res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);

@@ -18,7 +18,8 @@ json PveModesJson(const StoredRole& r) {
             {"bought", w.bought},
             {"fights", w.fights},
             {"adFights", w.adFights},
-            {"totalDamage", w.totalDamage}}}};
+            {"totalDamage", w.totalDamage},
+            {"reputation", w.reputation}}}};
 }
 
 void ReadPveModes(const json& record, StoredRole& r) {
@@ -27,8 +28,12 @@ void ReadPveModes(const json& record, StoredRole& r) {
   r.endless = {e.value("day", 0u), e.value("bought", 0), e.value("used", 0), e.value("dailyBest", 0),
                e.value("historyBest", 0)};
   const json w = j.value("worldBoss", json::object());
-  r.worldBoss = {w.value("day", 0u), w.value("bought", 0), w.value("fights", 0), w.value("adFights", 0),
-                 w.value("totalDamage", uint64_t{0})};
+  r.worldBoss = {w.value("day", 0u),
+                 w.value("bought", 0),
+                 w.value("fights", 0),
+                 w.value("adFights", 0),
+                 w.value("totalDamage", uint64_t{0}),
+                 w.value("reputation", 0u)};
 }
 
 }  // namespace devserver

@@ -50,6 +50,9 @@ constexpr int32_t kChapterEndless = 2;
 constexpr int32_t kChapterWorldBoss = 3;
 constexpr int32_t kWorldBossActivity = 12;
 constexpr int32_t kWorldBossFreeFights = 3;
+// The reputation a settled world-boss fight earns, whatever its damage: the world boss's exchange shop prices its
+// goods in it.
+constexpr uint32_t kReputationPerFight = 50;
 constexpr int32_t kSweepGoldPerWave = 20;
 
 // The endless-mode parameters.
@@ -238,7 +241,9 @@ bool HitChain(uint32_t levelId, uint64_t damage) {
 
 StoredWorldBoss& BossToday(StoredRole& role) {
   const uint32_t today = DayOf(Now());
-  if (role.worldBoss.day != today) role.worldBoss = {.day = today, .totalDamage = role.worldBoss.totalDamage};
+  if (role.worldBoss.day != today) {
+    role.worldBoss = {.day = today, .totalDamage = role.worldBoss.totalDamage, .reputation = role.worldBoss.reputation};
+  }
   return role.worldBoss;
 }
 
@@ -407,6 +412,7 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, uint32_t levelId, c
   const uint64_t damage =
       static_cast<uint64_t>(std::max(own.MaxDamageCount, 0)) * unit + static_cast<uint64_t>(std::max(own.Damage, 0));
   w.totalDamage += damage;
+  w.reputation += kReputationPerFight;
   // The fight is won when it fells the boss: the result then offers the next boss of the chain. The damage is the
   // re-run's, which the report had to match.
   res.IsWin = HitChain(levelId, damage) ? 1 : 0;
@@ -417,6 +423,7 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, uint32_t levelId, c
                          .MaxDamageCount = count,
                          .TotalDamage = rest};
   context.Push(BossPlayerPush(role));
+  context.Push(ReputationPush(role));
   // Every player fights the one chain: the others online see the boss lose this fight's damage, in their lobby
   // and in a fight of their own.
   const net::CSNotifyWorldBossData chain = ChainPush();
@@ -508,6 +515,11 @@ void PushPveModesAtLogin(GameContext& context, const StoredRole& role) {
                                              .EndTime = static_cast<int32_t>(dayStart + kDaySeconds - 1)});
   context.Push(ChainPush());
   context.Push(BossPlayerPush(role));
+  context.Push(ReputationPush(role));
+}
+
+net::CSNotifyCurrencyChange ReputationPush(const StoredRole& role) {
+  return {.CurrencyType = equip::kCurrencyReputation, .CurrencyCnt = role.worldBoss.reputation};
 }
 
 void AddPveActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/Task.h"
 #include "devserver/AccountStore.h"
@@ -43,6 +44,8 @@ std::pair<int32_t, int32_t> SplitWorldBossDamage(uint64_t damage);
 
 void AddPveModeHandlers(GameService& service);
 void PushPveModesAtLogin(GameContext& context, const StoredRole& role);
+// The role's world-boss reputation, as the client's currency push.
+net::CSNotifyCurrencyChange ReputationPush(const StoredRole& role);
 // The world boss's activity, open for the day.
 void AddPveActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "devserver/PveModeStore.h"
 #include "devserver/StoredRoleJson.h"
 
 namespace devserver {
@@ -34,6 +35,7 @@ StoredRole SampleRoleFrom(const json& j) {
   }
   ReadCostumesAndArts(j, role);
   ReadShop(j, role);
+  ReadPveModes(j, role);
   return role;
 }
 

@@ -128,8 +128,9 @@ std::string LocalizationManager::PriceText(int32_t price, const std::string& sho
 }
 
 std::string LocalizationManager::FormerPriceText(const std::string& showPrice) const {
-  const bool bare = !showPrice.empty() && (std::isdigit(static_cast<unsigned char>(showPrice.front())) != 0);
-  return bare || showPrice.empty() ? G::R(ResDef::TextDefine::ID_LABEL_SHOP_MONEY, showPrice) : showPrice;
+  if (showPrice.empty()) return {};
+  const bool bare = std::isdigit(static_cast<unsigned char>(showPrice.front())) != 0;
+  return bare ? G::R(ResDef::TextDefine::ID_LABEL_SHOP_MONEY, showPrice) : showPrice;
 }
 
 std::string LocalizationManager::DiscountText(int32_t tenths) const {

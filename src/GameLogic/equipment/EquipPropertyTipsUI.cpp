@@ -226,8 +226,7 @@ void EquipPropertyTipsWidget::ScriptGenerator() {
   Bind(m_itemGetWay, "m_goGetWay/m_tfContents/m_itemGetWay");
   Bind(m_goBtn, "m_goBtn");
   Bind(m_textWear, "m_goBtn/m_btnWear/m_textWear");
-  Bind(m_btnGmAddOne, "m_btnGmAddOne");
-  Bind(m_btnGmAdd, "m_btnGmAdd");
+  Bind(m_goGm, "m_goGm");
   OnClick("m_goBtn/m_btnWear", &EquipPropertyTipsWidget::OnClickWear);
   OnClick("m_goBtn/m_btnResolve", &EquipPropertyTipsWidget::OnClickResolve);
   OnClick("m_goBtn/m_btnForge", &EquipPropertyTipsWidget::OnClickForge);
@@ -237,8 +236,8 @@ void EquipPropertyTipsWidget::ScriptGenerator() {
   OnClick("m_goBtn/m_btnUse", &EquipPropertyTipsWidget::OnClickUse);
   OnClick("m_goBtn/m_btnUseJump", &EquipPropertyTipsWidget::OnClickUseJump);
   OnClick("m_goTop/m_btnLock", &EquipPropertyTipsWidget::OnClickLock);
-  OnClick("m_btnGmAddOne", [this] { OnClickGm(1); });
-  OnClick("m_btnGmAdd", [this] { OnClickGm(100); });
+  OnClick("m_goGm/m_btnGmAddOne", [this] { OnClickGm(1); });
+  OnClick("m_goGm/m_btnGmAdd", [this] { OnClickGm(100); });
   Bind(m_btnWear, "m_goBtn/m_btnWear");
   Bind(m_btnResolve, "m_goBtn/m_btnResolve");
   Bind(m_btnForge, "m_goBtn/m_btnForge");
@@ -276,8 +275,7 @@ void EquipPropertyTipsWidget::Init(const GoodsInfoPtr& info, bool showBtn, bool 
   ShowInfo(showBtn, false);
   // A developer's buttons: they grant the item through the server's GM line, which a player's server refuses.
   const bool gm = !ZavPlatform::IsSDKVersion() && ClientGm::Instance().ShowDeveloperTools();
-  m_btnGmAddOne->SetActive(gm);
-  m_btnGmAdd->SetActive(gm);
+  m_goGm->SetActive(gm);
 }
 
 void EquipPropertyTipsWidget::ShowInfo(bool showBtn, bool isOtherInfo) {
@@ -423,7 +421,6 @@ void EquipPropertyTipsWidget::SetItemState(bool showBtn) {
   m_goStar->SetActive(equip);
   m_goDes->SetActive(type == 2);
   m_textGoodDes->GetNode().SetActive(!equip);
-  m_goBtn->SetActive(showBtn);
   m_btnWear->SetActive(equip && !worn);
   m_btnForge->SetActive(equip && worn);
   m_btnResolve->SetActive(equip && !worn);
@@ -436,6 +433,16 @@ void EquipPropertyTipsWidget::SetItemState(bool showBtn) {
     m_btnUseJump->SetActive(type == 1 && goods->UseJumpPanel != 0);
     ShowGetWay(showBtn);
   }
+  m_goBtn->SetActive(showBtn && HasShownButton());
+}
+
+// The button row takes no room under an item with nothing to do, so the tip ends with its text.
+bool EquipPropertyTipsWidget::HasShownButton() const {
+  for (const engine::Node* btn : {m_btnWear, m_btnForge, m_btnResolve, m_btnCompound, m_btnStoneSet, m_btnClipCompound,
+                                  m_btnUse, m_btnWuXingLingCompose, m_btnUseJump}) {
+    if (btn->ActiveSelf()) return true;
+  }
+  return false;
 }
 
 void EquipPropertyTipsWidget::ShowGetWay(bool showBtn) {

@@ -65,6 +65,7 @@ class EquipPropertyTipsWidget : public UIWindowWidget {
   void ShowGoodsTop(const std::string& condition);
   void SetItemState(bool showBtn);
   void ShowGetWay(bool showBtn);
+  bool HasShownButton() const;
   void ShowWeaCharacterInfo();
   void ShowBaseInfo(bool isOtherInfo);
   void ShowAddInfo();
@@ -155,8 +156,7 @@ class EquipPropertyTipsWidget : public UIWindowWidget {
   engine::Node* m_btnUse = nullptr;
   engine::Node* m_btnWuXingLingCompose = nullptr;
   engine::Node* m_btnUseJump = nullptr;
-  engine::Node* m_btnGmAddOne = nullptr;
-  engine::Node* m_btnGmAdd = nullptr;
+  engine::Node* m_goGm = nullptr;
 };
 
 class EquipPropertyTipsUI : public UIWindowTpl<EquipPropertyTipsUI> {

@@ -200,7 +200,8 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
       .AuthTime = static_cast<int32_t>(account->authtime),
       .ChannelName = account->channelname,
       .LoginKey = account->loginkey,
-      .Reconnect = static_cast<uint8_t>(isReconnect ? 1 : 0),
+      // Only a role in play is resumed: an attempt after a first login that failed logs the account in anew.
+      .Reconnect = static_cast<uint8_t>(isReconnect && m_curPlayerData ? 1 : 0),
       .NetworkType = static_cast<uint8_t>(GameClient::GetNetworkType()),
       .BattleVersion = BattleCore::BattleCoreMgr::GetBattleVersion(),
       .Version = BaseConfigInfo::Version(),

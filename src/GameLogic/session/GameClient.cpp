@@ -258,11 +258,17 @@ void GameClient::OnEventConnectFail(int errCode, const std::string& /*err*/) {
   m_lastNetErrCode = errCode;
 }
 
+// A connection lost while its account login was still unanswered (the server closed it, or a frame failed its
+// checks) is a connection that failed: the player is told so, and the client tries again as after a lost
+// connection. A second report of the same close (the transport's own, after a bad frame) changes nothing.
 void GameClient::OnEventClosed(int errCode, const std::string& /*err*/) {
-  ShowTip(ResDef::TextDefine::ID_TIPS_CONNECTED_CLOSE);
+  if (m_status == GameClientStatus::StatusClose) return;
+  const bool loggingIn = m_status == GameClientStatus::StatusLogin;
+  ShowTip(loggingIn ? ResDef::TextDefine::ID_TIPS_LOGIN_SVR_FAILED : ResDef::TextDefine::ID_TIPS_CONNECTED_CLOSE);
   if (auto* comm = Comm()) comm->FinWaitUI(0);
   m_status = GameClientStatus::StatusClose;
   m_lastNetErrCode = errCode;
+  if (loggingIn) m_connectWatcher->Enable(true);
 }
 
 bool GameClient::OnRecvData(PbReadBuf& buffer) {

@@ -197,6 +197,7 @@ void SpringActivityGiftItem::SetValue(const GiftBagData& data) {
   m_textCostValue->SetText(
       money.MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, price), data.ShowPrice1, data.ShowPrice2));
   m_textBeforeCostValue->SetText(money.FormerPriceText(data.ShowPrice1));
+  m_textBeforeCostValue->GetNode().SetActive(!data.ShowPrice1.empty());
   auto& before = engine::ui::RectTransform::Of(m_textBeforeCostValue->GetNode());
   before.SetSizeDelta({m_textBeforeCostValue->PreferredWidth(), before.SizeDelta().y});
   const int32_t left = SpringActivityGiftPageUI::LeftCount(data);

@@ -113,11 +113,13 @@ void NetClient::RemoveFront(int32_t length) {
   m_iRecvBuffTail -= length;
 }
 
-// The bad bytes are never read again: the connection is shut before the report.
+// The bad bytes are never read again: the connection is shut before the report. A frame that fails its checks
+// comes from the peer or the line, not from a fault of the program: it is logged as an error and the session
+// hears of a lost connection, which it retries; no fatal error ends the frame or covers the game.
 void NetClient::OnInvalidFrame(const SecureFrame::Opened& opened) {
   m_socket->Shutdown();
+  BLogger::Log(BLogLevel::ERROR, "{0}", {SecureFrame::Describe(opened)});
   OnDisconnect(GameClientDisconnReason::ReasonInvalidPkg);
-  BLogger::Fatal("{0}", SecureFrame::Describe(opened));
 }
 
 void NetClient::OnSocketEvent(ClientSocketEventType type) {

@@ -110,7 +110,8 @@ TEST(LocalizationManager, AreasDecideLanguageVoiceAndPrices) {
 }
 
 // A price reads with one currency sign: the home money text in the home area, the platform's show price elsewhere,
-// and a former price given as a show price keeps the sign it carries.
+// a former price given as a show price keeps the sign it carries, and no former price reads as nothing, not a
+// bare sign.
 TEST_F(TextConfigMgrTest, PricesReadWithOneCurrencySign) {
   using L = LumoGame::LocalizationManager;
   L cn(LumoGame::LocalAreaType::CN, {}, nullptr);
@@ -120,6 +121,7 @@ TEST_F(TextConfigMgrTest, PricesReadWithOneCurrencySign) {
   for (const L* area : {&cn, &us}) {
     EXPECT_EQ(area->FormerPriceText("$30"), "$30");
     EXPECT_EQ(area->FormerPriceText("30"), "¥30");
+    EXPECT_EQ(area->FormerPriceText(""), "");
   }
 }
 

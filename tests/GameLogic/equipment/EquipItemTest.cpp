@@ -10,6 +10,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

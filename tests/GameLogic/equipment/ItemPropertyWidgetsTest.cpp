@@ -106,6 +106,25 @@ TEST_F(ItemPropertyWidgetsTest, TheTipsOfASwordLieOnABackdropAndSkipAnEmptyTende
   EXPECT_FALSE(tips->MainPanel()->Require("m_goWeaCharacter").ActiveSelf());
 }
 
+// The tip fits its content: an item with nothing to do keeps no empty button row under its text, while an
+// unworn sword shows its row of actions.
+TEST_F(ItemPropertyWidgetsTest, TheButtonRowShowsOnlyWithAButtonInIt) {
+  struct Case {
+    net::CSItemData item;
+    bool row;
+  };
+  for (const Case& c : {Case{lumo::test::Goods(26, 2001, 5), false},
+                        Case{lumo::test::Equip(21, 5201, {.Level = 3, .Quality = 3, .Prefix = 2}), true}}) {
+    auto* tips = OpenTipsOf(c.item);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->MainPanel(), nullptr);
+    EXPECT_EQ(tips->MainPanel()->Require("m_goBtn").ActiveSelf(), c.row) << c.item.ItemID;
+    EXPECT_FALSE(tips->MainPanel()->Require("m_goGm").ActiveSelf());
+    tips->Close();
+    driver.Step(2);
+  }
+}
+
 // The developer's grant buttons are no player's: a build without the platform SDK shows them only once the
 // console's GM switch is on.
 TEST_F(ItemPropertyWidgetsTest, TheGrantButtonsShowOnlyWithTheConsolesSwitchOn) {
@@ -115,7 +134,7 @@ TEST_F(ItemPropertyWidgetsTest, TheGrantButtonsShowOnlyWithTheConsolesSwitchOn) 
     ASSERT_NE(tips, nullptr);
     ASSERT_NE(tips->MainPanel(), nullptr);
     for (const char* button : {"m_btnGmAddOne", "m_btnGmAdd"})
-      EXPECT_EQ(tips->MainPanel()->Require(button).ActiveSelf(), developer) << button;
+      EXPECT_EQ(tips->MainPanel()->Require(button).ActiveInHierarchy(), developer) << button;
     tips->Close();
     driver.Step(2);
   }

@@ -11,6 +11,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame::testing {
 

@@ -15,6 +15,7 @@
 #include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

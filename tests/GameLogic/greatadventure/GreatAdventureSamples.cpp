@@ -7,6 +7,7 @@
 #include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 
 namespace LumoGame::testing {

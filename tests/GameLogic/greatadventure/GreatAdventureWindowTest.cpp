@@ -19,6 +19,7 @@
 #include "GameLogic/greatadventure/GreatAdventureUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/TextDefine.h"
 #include "GreatAdventureSamples.h"

@@ -6,6 +6,7 @@
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

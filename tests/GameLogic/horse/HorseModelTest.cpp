@@ -13,6 +13,7 @@
 #include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/team/TeamData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

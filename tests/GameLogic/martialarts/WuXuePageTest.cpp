@@ -22,6 +22,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerWuXueData.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

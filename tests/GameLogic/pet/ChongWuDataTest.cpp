@@ -13,6 +13,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "PetSamples.h"
 #include "Support/Ref.h"

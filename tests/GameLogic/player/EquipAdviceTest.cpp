@@ -3,6 +3,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameProto/net/Account.h"
 #include "PlayerTables.h"
 
 using lumo::test::Equip;

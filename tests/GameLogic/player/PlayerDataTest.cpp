@@ -11,6 +11,8 @@
 #include "GameLogic/events/IPetUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/ItemConfigData.h"
+#include "GameProto/net/Account.h"
 #include "PlayerTables.h"
 #include "Support/Ref.h"
 

@@ -4,6 +4,7 @@
 
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
 #include "PlayerTables.h"
 
 using lumo::test::Equip;

@@ -21,6 +21,7 @@
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UIJumpPages.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

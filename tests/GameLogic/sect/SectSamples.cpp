@@ -5,6 +5,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame::testing {
 

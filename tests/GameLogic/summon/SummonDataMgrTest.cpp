@@ -8,6 +8,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

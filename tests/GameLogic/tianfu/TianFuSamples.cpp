@@ -4,6 +4,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame::testing {
 

@@ -10,6 +10,7 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/tiangong/TianGongUI.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

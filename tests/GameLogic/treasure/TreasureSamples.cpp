@@ -5,6 +5,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame::testing {
 

@@ -22,6 +22,7 @@
 #include "GameLogic/treasure/ui/FaBaoNewItem.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuitPageUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
 #include "TreasureSamples.h"
 
@@ -188,6 +189,18 @@ TEST_F(TreasureWindowTest, MyTreasuresListTheActiveOnes) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->ItemCount(), 1);
   EXPECT_EQ(view->ShownItemCount(), 1);
+}
+
+// The suits page lists the suits that show: the hidden relic's suit, whose only treasure is hidden, is not an
+// empty group on it.
+TEST_F(TreasureWindowTest, TheSuitsPageListsNoSuitOfAHiddenTreasure) {
+  FaBaoNewMainUI* window = Open<FaBaoNewMainUI>();
+  ASSERT_NE(window, nullptr);
+  window->ShowPage(FaBaoNewMainTab::Suit);
+  driver.Step(5);
+  auto* page = window->PageMgr()->GetChildPage<FaBaoNewSuitPageUI>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->SuitIds(), (std::vector<uint32_t>{1}));
 }
 
 struct QuickBuyListener : lumo::Tracked {

@@ -26,6 +26,7 @@
 #include "GameLogic/welfare/signin/GoodSignUI.h"
 #include "GameLogic/welfare/signin/SignInFundPages.h"
 #include "GameLogic/welfare/signin/SignInUI.h"
+#include "GameProto/net/Account.h"
 #include "WelfareCardSamples.h"
 #include "WelfareSamples.h"
 

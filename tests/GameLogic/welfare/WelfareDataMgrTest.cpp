@@ -19,6 +19,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/welfare/NewActivityRedSaveData.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameProto/net/Account.h"
 #include "WelfareSamples.h"
 
 namespace LumoGame {

@@ -14,10 +14,12 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
 #include "GameLogic/teamboss/ExperienceHellUI.h"
 #include "GameLogic/teamboss/FirstPassLevelUI.h"
 #include "GameLogic/worldboss/WorldBossAwardUI.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/worldboss/WorldBossResultUI.h"
@@ -50,6 +52,44 @@ std::vector<WindowRow> BossRows() {
          mgr.ShowWindowAsync<WorldBossMainUI>();
        },
        30},
+      // The world boss's exchange shop: the reputation held and its four goods, one of them sold out, one too dear.
+      {"worldboss-exchange", "MenPaiExchangeUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         WorldBossDataMgr::Instance().HandBossReputation({.CurrencyType = 13, .CurrencyCnt = 350});
+         mgr.ShowWindowAsync<MenPaiExchangeUI>([](MenPaiExchangeUI* window) {
+           window->Init(13);
+           net::CSQueryExchangeShopRes res{.Type = 13};
+           res.ExchangeShopData.AllItemData.ExchangeShopItemData = {{.ExchangeShopItemNO = 1,
+                                                                     .ItemID = 6201,
+                                                                     .ItemCnt = 5,
+                                                                     .CurrencyType = 13,
+                                                                     .CurrencyCount = 50,
+                                                                     .BuyCnt = 2,
+                                                                     .BuyLimitCnt = 10},
+                                                                    {.ExchangeShopItemNO = 2,
+                                                                     .ItemID = 6102,
+                                                                     .ItemCnt = 1,
+                                                                     .CurrencyType = 13,
+                                                                     .CurrencyCount = 120,
+                                                                     .BuyCnt = 5,
+                                                                     .BuyLimitCnt = 5},
+                                                                    {.ExchangeShopItemNO = 3,
+                                                                     .ItemID = 7001,
+                                                                     .ItemCnt = 2,
+                                                                     .CurrencyType = 13,
+                                                                     .CurrencyCount = 200,
+                                                                     .BuyLimitCnt = 3},
+                                                                    {.ExchangeShopItemNO = 4,
+                                                                     .ItemID = 6104,
+                                                                     .ItemCnt = 1,
+                                                                     .CurrencyType = 13,
+                                                                     .CurrencyCount = 400,
+                                                                     .BuyLimitCnt = 1}};
+           window->OnExchangeShopChange(res);
+         });
+       },
+       20},
       // The world boss's rewards by rank and by stage, its skill pick and the fight's result.
       {"worldboss-award-rank", "WorldBossAwardUI",
        [](UIManager& mgr) {

@@ -8,6 +8,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

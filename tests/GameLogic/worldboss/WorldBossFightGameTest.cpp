@@ -33,6 +33,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/worldboss/BossHpBarWidget.h"
 #include "GameLogic/worldboss/WorldBossAwardUI.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/worldboss/WorldBossResultUI.h"
@@ -197,6 +198,9 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   const std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(10001, 1);
   ASSERT_TRUE(role.has_value());
   EXPECT_EQ(role->worldBoss.totalDamage, damage);
+  // The fight earned the reputation that the exchange shop takes, and the client holds it.
+  EXPECT_EQ(role->worldBoss.reputation, 50u);
+  game.WaitForServer([] { return WorldBossDataMgr::Instance().GetCurWorldBossReputation() == 50; }, "the reputation");
 
   // Back in the lobby, the ranking places the role by that damage.
   game.Tap("WorldBossResultUI/m_btnEnd");

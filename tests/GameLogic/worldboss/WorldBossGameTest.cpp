@@ -1,6 +1,6 @@
 // The world boss as the veteran meets it, by taps: with today's fights used, the lobby's fight button asks to buy
 // one at the ladder's first step and the next purchase is priced at step two; the bought fight enters the boss's
-// level.
+// level. Its exchange shop lists the reputation's goods and trades them within their limits.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,15 @@
 #include "GameLogic/battle/level/WorldBossState.h"
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
@@ -63,6 +66,46 @@ TEST_F(GameTest, TheWorldBossLobbyBuysFightsOnItsLadderAndEntersTheBossesLevel) 
   EXPECT_FALSE(screen->BossBarReceived());
   game.Step(60);
   game.Screenshot("worldboss-game-fight");
+}
+
+void Exchange(Game& game, size_t row) {
+  game.TapNode(
+      *UISys::Mgr().GetWindow<MenPaiExchangeUI>()->ShownItems()[row]->gameObject()->FindByName("m_btnExchange"));
+}
+
+uint32_t Reputation() { return WorldBossDataMgr::Instance().GetCurWorldBossReputation(); }
+
+TEST_F(GameTest, TheWorldBossExchangeTradesReputationForItsGoodsWithinTheirLimits) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  OpenLobby(game);
+  game.WaitForServer([] { return Reputation() == 600; }, "the veteran's reputation");
+  game.Tap("WorldBossMainUI/m_rectContainer/m_btnChange");
+  game.WaitFor([] { return Open<MenPaiExchangeUI>(); }, "the exchange shop");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<MenPaiExchangeUI>()->ShownItems().size() == 4; }, "its goods");
+  game.Step(10);
+  game.Screenshot("worldboss-game-exchange");
+  EXPECT_EQ(game.Text("MenPaiExchangeUI/gongXian/gongXianNode/m_textGongXian"), "600");
+  EXPECT_EQ(game.Text("MenPaiExchangeUI/bkg/Image/m_textTitle"), "Reputation exchange");
+
+  // The last good, one to a role, is bought at once: the reputation is paid and the good received.
+  const uint32_t held = CurPlayerData()->GetItemNum(6104);
+  Exchange(game, 3);
+  game.WaitForServer([] { return Reputation() == 200; }, "the reputation paid");
+  game.WaitForServer([held] { return CurPlayerData()->GetItemNum(6104) == held + 1; }, "the good received");
+  game.WaitFor([] { return Open<GetRewardUI>(); }, "the reward window");
+  game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
+  game.WaitFor([] { return !Open<GetRewardUI>(); }, "the reward window to close");
+  game.WaitForServer(
+      [] { return UISys::Mgr().GetWindow<MenPaiExchangeUI>()->Offers().ExchangeShopItemData[3].BuyCnt == 1; },
+      "the limit reached");
+  EXPECT_EQ(game.Text("MenPaiExchangeUI/gongXian/gongXianNode/m_textGongXian"), "200");
+
+  // Sold out and now too dear, it is refused: nothing is paid or given.
+  Exchange(game, 3);
+  game.Step(30);
+  EXPECT_EQ(Reputation(), 200u);
+  EXPECT_EQ(CurPlayerData()->GetItemNum(6104), held + 1);
+  EXPECT_FALSE(Open<GetRewardUI>());
 }
 
 }  // namespace

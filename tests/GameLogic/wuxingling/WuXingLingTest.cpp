@@ -11,6 +11,7 @@
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Engine/net/Poll.h"
 #include "GameNative/transport/ClientTcpSocket.h"
 #include "GameNative/transport/NetClient.h"
@@ -122,36 +124,40 @@ TEST_F(TcpTransport, AHandlerThatClosesTheClientLeavesTheOtherFramesAlone) {
   EXPECT_EQ(seqs[0], 0);
 }
 
-TEST_F(TcpTransport, ABadFrameShutsTheConnectionBeforeTheFatalReport) {
+// A bad frame is the peer's or the line's fault, not the program's: even with the fatal level on, as in the game,
+// it is logged as an error, never raised, and the session hears of a closed connection.
+TEST_F(TcpTransport, ABadFrameShutsTheConnectionAndIsLoggedAsAnError) {
   struct Case {
     const char* name;
     size_t byte;
     const char* message;
   };
   const Case cases[] = {{"magic", 0, "invalid pkg magic"}, {"checksum", 20, "Pkg Crc not match"}};
+  struct Lines : BIZLogHandler {
+    void Log(const BLogEvent& event) override { lines.push_back(event.Message); }
+    std::vector<std::string> lines;
+  };
+  auto log = std::make_shared<Lines>();
+  BLogger::SetLogHandler(log);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Connect(server);
     recorder.events.clear();
+    log->lines.clear();
     Bytes frame = XxteaFrame(Package(2010, 40));
     frame[c.byte] ^= 0x5a;
     server.Send(frame);
-    BLogger::SetLevel(static_cast<uint32_t>(BLogLevel::FATAL));
-    bool raised = false;
-    for (int i = 0; i < 2000 && !raised; ++i) {
-      try {
-        PumpFor(client, 1);
-      } catch (const BFatalError& e) {
-        raised = true;
-        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-      }
-    }
+    BLogger::SetLevel(static_cast<uint32_t>(BLogLevel::ALL));
+    EXPECT_NO_THROW(PumpUntil(client, [&] { return !recorder.events.empty(); }));
     BLogger::SetLevel(0);
-    ASSERT_TRUE(raised);
     EXPECT_EQ(client.ClientState(), GameClientConnState::StatusClosed);
     ASSERT_FALSE(recorder.events.empty());
     EXPECT_EQ(recorder.events[0], "closed 3 closed by server");
     EXPECT_TRUE(recorder.packages.empty());
+    const bool logged = std::any_of(log->lines.begin(), log->lines.end(), [&](const std::string& line) {
+      return line.starts_with("ERROR|") && line.find(c.message) != std::string::npos;
+    });
+    EXPECT_TRUE(logged);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "../../GameLogic/platform/RecordingNativeHost.h"
+#include "Engine/core/Log.h"
 #include "Engine/net/Poll.h"
 #include "Engine/scene/World.h"
 #include "Engine/storage/CredentialStore.h"
@@ -21,6 +24,7 @@
 #include "GameBase/transport/GameClient.h"
 #include "GameComponents/json/JsonImp.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
@@ -42,10 +46,13 @@
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
+#include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
 #include "LoopbackClient.h"
+#include "ZavProtoBase/BLogger.h"
+#include "ZavProtoBase/SecureFrame.h"
 #include "devserver/DevServer.h"
 #include "devserver/SampleData.h"
 
@@ -246,6 +253,127 @@ TEST_F(LoginRoadTest, AKickFollowedAtOnceByACloseLogsOutAndIsReported) {
   EXPECT_TRUE(log_->Contains("logged out by the server"));
   EXPECT_EQ(Data().CurPlayerData(), nullptr);
   EXPECT_FALSE(Client().Watcher().IsEnabled());
+}
+
+// A frame that fails its checks, as a lying server or a damaged line would send it: a checksum that does not
+// match, a length past any buffer, or a frame cut short by the close of its connection.
+enum class Damage { Checksum, HugeLength, Truncated };
+
+struct DamagedFrameCase {
+  Damage damage;
+  const char* name;
+};
+
+constexpr DamagedFrameCase kDamagedFrames[] = {
+    {Damage::Checksum, "wrong checksum"}, {Damage::HugeLength, "huge length"}, {Damage::Truncated, "truncated"}};
+
+// A push's frame as the server sends it, then damaged.
+std::vector<uint8_t> DamagedFrame(Damage damage) {
+  PbWriteBuf packed(1024);
+  EXPECT_EQ(net::BuildCSMsg(net::CSHeatBeatRes{}, 0).pack(packed), 0);
+  auto frame = SecureFrame::BuildXxtea(packed.used(), 0, FastXXTEA::KeyFromText(kKey));
+  switch (damage) {
+    case Damage::Checksum:
+      frame[SecureFrame::kHeadSize] ^= 0x5a;
+      break;
+    case Damage::HugeLength:
+      for (int i = 2; i < SecureFrame::kHeadSize; ++i) frame[i] = i == 2 ? 0x7f : 0xff;
+      break;
+    case Damage::Truncated:
+      frame.resize(frame.size() / 2);
+      break;
+  }
+  return frame;
+}
+
+// Writes the damaged frame on the connection; a truncated one ends with the connection's close.
+void SendDamaged(devserver::GameConnection& connection, Damage damage) {
+  connection.SendBytes(DamagedFrame(damage));
+  if (damage == Damage::Truncated) connection.Close();
+}
+
+// A damaged frame closes the connection as a lost one: the player is told, the client tries again by itself, and
+// no client error window covers the game. The frame layer's log runs at the game's levels, where a fatal line
+// raises.
+class LoginRoadDamagedFrameTest : public LoginRoadTest {
+ protected:
+  LoginRoadDamagedFrameTest() {
+    ZLogger::SetLevel(0xE);  // the tips too
+    BLogger::SetLevel(31);
+    errorSink_ = engine::Log::Subscribe(engine::Log::Sink(&errors_, [this](engine::LogLevel level, std::string_view) {
+      if (level == engine::LogLevel::Exception) ++errors_.exceptions;
+    }));
+  }
+  ~LoginRoadDamagedFrameTest() override {
+    engine::Log::Unsubscribe(errorSink_);
+    BLogger::SetLevel(0);
+  }
+
+  int Tips(const std::string& text) const {
+    return static_cast<int>(std::count_if(log_->lines.begin(), log_->lines.end(), [&](const std::string& line) {
+      return line.find("tip: " + text) != std::string::npos;
+    }));
+  }
+
+  struct Errors : lumo::Tracked {
+    int exceptions = 0;
+  } errors_;
+  int errorSink_ = 0;
+};
+
+TEST_F(LoginRoadDamagedFrameTest, AtConnectTheFailureTipShowsAndTheLoginIsTriedAgain) {
+  const std::string failed = TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_TIPS_LOGIN_SVR_FAILED);
+  for (const auto& c : kDamagedFrames) {
+    SCOPED_TRACE(c.name);
+    // The first account login gets the damaged frame; the next is answered.
+    auto login = server_.Game().HandlerOf(net::CSActLoginReq::kCmd);
+    auto damaged = std::make_shared<std::atomic<bool>>(false);
+    server_.Game().Script(net::CSActLoginReq::kCmd, [=, damage = c.damage](devserver::GameContext& context) {
+      if (damaged->exchange(true)) {
+        login(context);
+      } else {
+        SendDamaged(context.connection, damage);
+      }
+    });
+    const int tipsBefore = Tips(failed);
+    const int loginsBefore = probe_.accountLogins;
+    Data().AuthMgr().RequestAuth("veteran", "veteran");
+    ASSERT_TRUE(StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); }));
+    Data().DirMgr().LoadDir(true);
+    ASSERT_TRUE(StepUntil([&] { return Data().DirMgr().State() == WorldDirMgr::DirState::LOADED; }));
+    Data().StartLoginGame();
+    ASSERT_TRUE(StepUntil([&] { return probe_.accountLogins > loginsBefore; }));
+    EXPECT_TRUE(damaged->load());
+    EXPECT_EQ(Tips(failed), tipsBefore + 1);
+    EXPECT_EQ(errors_.exceptions, 0);
+    server_.Game().ClearScripts();
+    Data().AuthMgr().OnLogoutSuccess(false);
+    ASSERT_TRUE(StepUntil([&] { return !Client().IsEntered(); }, 300));
+  }
+}
+
+TEST_F(LoginRoadDamagedFrameTest, InPlayTheConnectionIsLostAndTheRoleReconnects) {
+  const std::string closed = TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_TIPS_CONNECTED_CLOSE);
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  const CurrentRole* player = Data().CurPlayerData();
+  for (const auto& c : kDamagedFrames) {
+    SCOPED_TRACE(c.name);
+    const int tipsBefore = Tips(closed);
+    // Once the role is back in play on the server too.
+    bool sent = false;
+    ASSERT_TRUE(StepUntil([&] {
+      sent =
+          sent || server_.Game().WithRoleConnection(Data().CurrAccount().m_uin, probe_.roleId,
+                                                    [&](devserver::GameConnection& on) { SendDamaged(on, c.damage); });
+      return sent;
+    }));
+    ASSERT_TRUE(StepUntil([&] { return !Client().IsEntered(); }));
+    ASSERT_TRUE(StepUntil([&] { return Client().IsEntered(); }));
+    EXPECT_GE(Tips(closed), tipsBefore + 1);
+    EXPECT_EQ(Data().CurPlayerData(), player);
+    EXPECT_EQ(errors_.exceptions, 0);
+  }
 }
 
 // A lying server's role login answers, pushed or under echo numbers never sent, change nothing and ask nothing.

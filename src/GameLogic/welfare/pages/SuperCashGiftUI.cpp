@@ -47,6 +47,7 @@ void SuperCashGiftUIItem::SetValue(const GiftBagData& bag) {
   const LocalizationManager& money = LocalizationManager::Instance();
   m_textCostValue->SetText(money.PriceText(bag.Price, bag.ShowPrice1, bag.ShowPrice2));
   m_textBeforeCostValue->SetText(money.FormerPriceText(bag.ShowPrice1));
+  m_textBeforeCostValue->GetNode().SetActive(!bag.ShowPrice1.empty());
   const int32_t left = SuperCashGiftUI::Remaining(bag);
   m_textProgress->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, std::max(0, left), bag.HisLimitNum));
   m_isCanBuy = left > 0;

@@ -35,6 +35,7 @@
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Task.h"
