@@ -94,7 +94,12 @@ net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId,
     entry.RoleBaseData.Level = role->level;
     entry.RoleBaseData.BodyType = static_cast<uint8_t>(role->bodyType);
     const net::CSBattleGodTreePlayerData build = GodTreePlayerOf(*role);
-    for (const auto& shenJi : build.ShenJiList) entry.ShowShenJiList.push_back({.ShenJiID = shenJi.ShenJiID});
+    // Each ShenJi with the refit it wears, whose body the teammates' windows show.
+    for (const auto& shenJi : build.ShenJiList) {
+      auto piece = role->shenJi.pieces.find(shenJi.ShenJiID);
+      const uint32_t refit = piece == role->shenJi.pieces.end() ? 0 : piece->second.refit;
+      entry.ShowShenJiList.push_back({.ShenJiID = shenJi.ShenJiID, .RefitID = refit});
+    }
     for (const auto& skill : build.SkillList)
       entry.ShowSkillList.push_back({.SkillID = static_cast<uint32_t>(skill.SkillID)});
   }

@@ -35,6 +35,8 @@ namespace {
 using OperateType = BattleCore::ActorOperateType;
 
 constexpr float kPanelHalfWidth = 175;      // the wider of the info and operate panels
+constexpr float kPanelTop = 350;            // the info panel's top edge above the slot
+constexpr float kEnergyBottom = 176;        // the energy readout's bottom edge below the page's top, and a margin
 constexpr int32_t kTextOwnShenJi = 94100;   // "Yours": the run's own ShenJi, built free
 constexpr int32_t kTextEnergy = 94101;      // the spirit energy held
 constexpr int32_t kTextNoEnergy = 94102;    // a price above the energy held
@@ -318,14 +320,17 @@ void BattleGodTreePage::OnClickNextWaveBtn() {
   m_btnNextWave->SetActive(false);
 }
 
-// Over the slot where the battle camera shows it, the whole panel kept on the screen.
+// Over the slot where the battle camera shows it, the whole panel kept on the screen and below the energy readout,
+// which the player reads while she chooses.
 void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
   auto& layout = engine::ui::RectTransform::Of(*m_rectLayout);
   engine::Vec2 local{0, 0};
   if (camera == nullptr || !layout.ScreenPointToLocal(engine::Vec2(camera->WorldToScreenPoint(slot)), local)) return;
   const float reach = std::max(0.0f, layout.Size().x * 0.5f - kPanelHalfWidth);
-  engine::ui::RectTransform::Of(*m_itemTaOperate).SetAnchoredPosition({std::clamp(local.x, -reach, reach), local.y});
+  const float ceiling = layout.Size().y * 0.5f - kEnergyBottom - kPanelTop;
+  engine::ui::RectTransform::Of(*m_itemTaOperate)
+      .SetAnchoredPosition({std::clamp(local.x, -reach, reach), std::min(local.y, ceiling)});
 }
 
 void BattleGodTreePage::OnClickBedItem(const LevelItemVisual& itemVisual) {

@@ -72,6 +72,11 @@ void GodTreeBuildItem::SetShenJi(uint32_t shenJiId, uint32_t shenJiRefitId) {
   if (base != nullptr && base->ModelID != 0) SetModel(base->ModelID);
 }
 
+bool GodTreeBuildItem::FrameShown() const {
+  const auto* frame = gameObject()->GetComponent<engine::ui::Image>();
+  return frame != nullptr && frame->Enabled();
+}
+
 void GodTreeBuildItem::SetModel(uint32_t modelId) {
   m_modelId = modelId;
   m_rectModel->SetActive(false);
@@ -82,6 +87,7 @@ void GodTreeBuildItem::SetModel(uint32_t modelId) {
   });
 }
 
+// An empty seat shows no build cell, as it shows no skill cell: its bed frame shows only under a teammate.
 void GodTreeBuildItem::SetTeammateData(const TeammateData* data, int32_t seatindex, engine::Vec3 offset) {
   m_vector3 = offset;
   int32_t seat = seatindex;
@@ -91,6 +97,7 @@ void GodTreeBuildItem::SetTeammateData(const TeammateData* data, int32_t seatind
   } else {
     SetModel(0);
   }
+  if (auto* frame = gameObject()->GetComponent<engine::ui::Image>()) frame->SetEnabled(data != nullptr);
   PlaceUnder(m_teamMgr, seat, gameObject(), m_vector3);
   IsSelf(false);
 }

@@ -30,6 +30,7 @@ class GodTreeBuildItem : public UIWindowWidget {
   void SetTeammateData(const TeammateData* data, int32_t seatindex, engine::Vec3 offset);
   void initMgr(LevelPageMakeTeamUI* teamMgr) { m_teamMgr = teamMgr; }
   uint32_t ModelId() const { return m_modelId; }
+  bool FrameShown() const;
   void OnClick();
 
  protected:

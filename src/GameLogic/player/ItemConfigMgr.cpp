@@ -177,6 +177,14 @@ uint32_t ItemConfigMgr::GetItemIdByBootyItemType(uint32_t bootyType) {
   return 0;
 }
 
+const ResDef::CurrencyTypeConfig* ItemConfigMgr::GetCurrencyTypeCfgByItemId(uint32_t itemId) {
+  if (itemId == 0) return nullptr;
+  for (const auto& [type, row] : m_dicCurrencyTypeCfg.Data()) {
+    if (row->ItemId == itemId) return row;
+  }
+  return nullptr;
+}
+
 bool ItemConfigMgr::HasConnectionFashion(uint32_t fashionId) {
   const auto* row = GetFashionShowConfig(fashionId);
   if (!row) return false;

@@ -34,6 +34,8 @@ class ItemConfigMgr : public Singleton<ItemConfigMgr> {
   }
   const ResDef::FashionUpQualityConfig* GetFashionUpQualityConfig(uint32_t fashionId, uint32_t star);
   const ResDef::CurrencyTypeConfig* GetCurrencyTypeCfg(uint32_t type) { return m_dicCurrencyTypeCfg.Find(type); }
+  // The currency an item id stands for in item lists, or null.
+  const ResDef::CurrencyTypeConfig* GetCurrencyTypeCfgByItemId(uint32_t itemId);
   const ResDef::EquipPrefixParamConfig* GetEquipPrefixParamCfg(uint32_t quality, uint32_t prefix);
   const ResDef::EquipUpLevelConfig* GetEquipUpLevelCfg(uint32_t type, uint32_t level);
   const ResDef::EquipReforgeConfig* GetEquipReforgeCfg(uint32_t pinJie, uint32_t quality, uint32_t prefix);

@@ -18,6 +18,7 @@
 #include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerLevelData.h"
@@ -106,6 +107,10 @@ void PlayerData::UpdateBagSize(const net::CSNotifyBagSizeData& size) {
 }
 
 uint32_t PlayerData::GetItemNum(uint32_t itemId) const { return m_equipData ? m_equipData->GetItemNum(itemId) : 0; }
+uint32_t PlayerData::GetHeldNum(uint32_t itemId) const {
+  const ResDef::CurrencyTypeConfig* currency = ItemConfigMgr::Instance().GetCurrencyTypeCfgByItemId(itemId);
+  return currency != nullptr ? GetMoney(static_cast<ResDef::CurrencyType>(currency->CurrencyType)) : GetItemNum(itemId);
+}
 uint32_t PlayerData::GetItemCountByItemId(uint32_t itemId) const {
   return m_equipData ? m_equipData->GetItemCountByItemId(itemId) : 0;
 }

@@ -92,6 +92,8 @@ class PlayerData {
                                 lumo::Callback<void()> close) const;
   uint32_t GetItemNum(uint32_t itemId) const;
   uint32_t GetItemCountByItemId(uint32_t itemId) const;
+  // What the role holds of an item id: the wallet for an item that stands for a currency, else the bag.
+  uint32_t GetHeldNum(uint32_t itemId) const;
 
   // Chapter progress; the difficulty of GetMaxPassStage is not used.
   uint32_t GetMaxPassStage(int32_t difficulty, int32_t chapterId);

@@ -18,6 +18,7 @@
 #include "GameLogic/player/property/GeGoodsWayItem.h"
 #include "GameLogic/player/property/NodeItemProperty.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/Goods.h"
@@ -91,6 +92,30 @@ TEST_F(ItemPropertyWidgetsTest, TheTipsOfAConsumableShowItsCountAndUseButNoConte
   EXPECT_FALSE(panel.Require("m_goDes").ActiveInHierarchy());
   EXPECT_TRUE(panel.Require("m_goBtn/m_btnUse").ActiveInHierarchy());
   EXPECT_FALSE(panel.Require("m_goBtn/m_btnWear").ActiveInHierarchy());
+}
+
+// The "Owned" line reads the holding, from the bag or the wallet, wherever the tips are opened: a reward cell's
+// count is what the reward pays, so a reward of 60 on a role holding 240 still reads 240.
+TEST_F(ItemPropertyWidgetsTest, TheOwnedLineOfARewardsTipsReadsTheHolding) {
+  struct Case {
+    uint32_t itemId;
+    const char* what;
+  };
+  for (const Case& c : {Case{1001, "a bag item"}, Case{90002, "gold"}}) {
+    SCOPED_TRACE(c.what);
+    CreateCurPlayerData();
+    net::CSBagData bag{.IsAll = 1};
+    bag.ItemData.push_back(lumo::test::Goods(27, 1001, 240));
+    CurPlayerData()->UpdateBagItemData(bag);
+    CurPlayerData()->Gold = 240;
+    RewardItemEquip::SimpleClickFunc(static_cast<int32_t>(c.itemId), 0, true, 60);
+    driver.Step(5);
+    auto* tips = mgr().GetWindow<EquipPropertyTipsUI>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(Text(*tips->MainPanel(), "m_goTop/m_vlayGood/m_goGoodNum/m_textGoodNum"), "240");
+    mgr().CloseWindow<EquipPropertyTipsUI>();
+    driver.Step(2);
+  }
 }
 
 // The close button is the backdrop: it covers the screen, so a tap beside the panel closes the tips. A weapon

@@ -3,6 +3,7 @@
 // Steps of the god-tree battle as a player takes them: its beds as the map shows them, a click on one, the build
 // panel and the battle page, and the spirit energy held. Shared by the god tree's game tests.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "Engine/render/Camera.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
@@ -59,6 +61,21 @@ inline void TapGodTreeBed(Game& game, const LevelItemVisual& bed) {
   game.Step(2);
 }
 
+// A touch on the bed: a click where the camera shows it, or, for a bed at the edge of the player's view, its point
+// handed to the hit test.
+inline void TouchGodTreeBed(Game& game, const LevelItemVisual& bed) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  ASSERT_NE(camera, nullptr);
+  const glm::ivec2 size = engine::Screen::Size();
+  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
+  if (screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y) {
+    TapGodTreeBed(game, bed);
+    return;
+  }
+  GodTreeDataMgr::Instance().OnClickScreenHandel(bed.Position());
+  game.Step(2);
+}
+
 inline BattleGodTreePage* GodTreePage() {
   BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   for (UIWindowBase* child : hud ? hud->Children() : std::vector<UIWindowBase*>{}) {
@@ -75,6 +92,16 @@ inline BattleShenJiOperateWidget* GodTreeOperateWidget() {
 inline int64_t HeldSpiritEnergy() {
   BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
   return self != nullptr && self->GetBootyMgr() != nullptr ? self->GetBootyMgr()->ShowKuangShi : 0;
+}
+
+// The open build panel stands below the energy readout, which stays in sight while the player chooses.
+inline bool BuildPanelClearsTheEnergy() {
+  const auto info = engine::ui::RectTransform::Of(GodTreeOperateWidget()->Require("m_rectTaInfo")).WorldCorners();
+  const auto energy = engine::ui::RectTransform::Of(GodTreePage()->Require("m_goEnergy")).WorldCorners();
+  float infoTop = info[0].y, energyBottom = energy[0].y;
+  for (const engine::Vec3& corner : info) infoTop = std::max(infoTop, corner.y);
+  for (const engine::Vec3& corner : energy) energyBottom = std::min(energyBottom, corner.y);
+  return infoTop < energyBottom;
 }
 
 inline std::string GodTreePageText(const char* path) {

@@ -184,7 +184,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   // Alone in the battle, the second seat's bed is the veteran's too: a library frame is bought there.
   const int64_t held = HeldSpiritEnergy();
   auto* secondBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
-  TapGodTreeBed(game, *GodTreeBed(2));
+  TouchGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the second bed's build panel");
   ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
   ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
@@ -196,7 +196,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   // Its level-up costs 30, more than is left: the panel says so and the battle is asked nothing.
   const int64_t left = HeldSpiritEnergy();
   ASSERT_LT(left, 30);
-  TapGodTreeBed(game, *GodTreeBed(2));
+  TouchGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
   EXPECT_EQ(GodTreeOperateWidget()
                 ->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
@@ -213,18 +213,40 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
   game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
 
-  // The player ends the rest wave: the income of the rest wave is paid and the last wave comes, which the frame
-  // fights beside the veteran to the win.
+  // The player ends the rest wave: its income is paid and the second wave comes; in the second rest wave the
+  // income and the second wave's crystals level the frame up.
   game.TapNode(GodTreePage()->Require("m_btnNextWave"));
-  game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the second wave");
   EXPECT_EQ(HeldSpiritEnergy(), left + 50);
   int32_t frameDamage = 0;
-  PlayUntil(game, input, [&] {
+  auto watchFrame = [&frameDamage] {
     const auto& machines =
         GodTreeLogic() != nullptr ? GodTreeLogic()->Machines() : std::map<int32_t, BattleCore::GodTreeShenJiData>{};
     auto frame = machines.find(2);
     if (frame != machines.end() && frame->second.Entity.Get() != nullptr)
       frameDamage = std::max(frameDamage, frame->second.Entity.Get()->RealTotalDamage());
+  };
+  PlayUntil(game, input, [&] {
+    watchFrame();
+    return InGodTreeRestWave();
+  });
+  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  game.WaitFor([&] { return HeldSpiritEnergy() >= left + 50 + 30; }, "the second wave's crystals", 600);
+  game.Step(60);  // the last crystals fly in
+  const int64_t second = HeldSpiritEnergy();
+  TouchGodTreeBed(game, *GodTreeBed(2));  // the veteran may stand far from it after the second wave
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  game.WaitFor([] { return GodTreeLogic()->Machines().at(2).StrongLv == 2; }, "the frame's second level");
+  EXPECT_EQ(HeldSpiritEnergy(), second - 30);
+
+  // The player ends the second rest wave: its income is paid and the last wave comes; the frame fights beside the
+  // veteran in the second wave and the last, to the win.
+  game.TapNode(GodTreePage()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
+  EXPECT_EQ(HeldSpiritEnergy(), second - 30 + 50);
+  PlayUntil(game, input, [&] {
+    watchFrame();
     return false;
   });
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
@@ -267,7 +289,7 @@ TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndIts
   GodTreeDataMgr::Instance().OnClickScreenHandel(GodTreeBed(1)->Position());
   game.Step(10);
   EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf()) << "the captain's bed opens nothing";
-  TapGodTreeBed(game, *GodTreeBed(2));
+  TouchGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the own bed's build panel");
   game.Screenshot("godtree-game-team-build");
   BattleSys::Instance().LeaveBattle(true);

@@ -1,7 +1,8 @@
 // Two players team up on the god tree, each in a client of its own on one server, by taps: the veteran opens the
 // god tree, invites Mira from its team seat, and Mira takes the invitation from her level page; the veteran starts
 // the fight, both play the first wave, each builds its own ShenJi on the bed of its seat (the other's bed opens
-// nothing), the captain ends the rest wave once both stand, and both play to the win.
+// nothing), the captain ends the rest wave once both stand, and in the second rest wave the veteran spends its
+// income on a library frame in her ShenJi's place; both play to the win.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "Engine/scene/Node.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/godtree/GodTreeMakeTeamUI.h"
+#include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/testing/HomeSteps.h"
@@ -20,17 +22,37 @@
 namespace LumoGame::testing {
 namespace {
 
+constexpr uint32_t kJadeFrame = 102;
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree";
 
-// The bed of the player's seat opens the build panel, whose first offer is the run's own ShenJi: a tap builds it.
+// The bed of the player's seat, which may lie at the edge of her view, opens the build panel, whose first offer is the
+// run's own ShenJi: a tap builds it.
 void BuildOwnShenJi(Game& game, int32_t bedIndex) {
   ASSERT_NE(GodTreeBed(bedIndex), nullptr);
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(bedIndex)->BindEntity());
-  TapGodTreeBed(game, *GodTreeBed(bedIndex));
+  TouchGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the own bed's build panel");
+  EXPECT_TRUE(BuildPanelClearsTheEnergy()) << "the bed stands high in the view: the panel keeps below the readout";
   ASSERT_FALSE(GodTreeOperateWidget()->InfoItems().empty());
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
   game.WaitFor([&] { return bed->HaveBuilding(); }, "the own ShenJi on the bed");
+}
+
+// In the second rest wave the own ShenJi makes way for a library frame, which the first rest wave's income pays for.
+void SwapForAFrame(Game& game, int32_t bedIndex) {
+  auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(bedIndex)->BindEntity());
+  TouchGodTreeBed(game, *GodTreeBed(bedIndex));
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the own ShenJi's operate panel");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
+  game.WaitFor([&] { return !bed->HaveBuilding(); }, "the own ShenJi taken down", 600);
+  const int64_t held = HeldSpiritEnergy();
+  TouchGodTreeBed(game, *GodTreeBed(bedIndex));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the bed's build panel");
+  ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
+  game.WaitFor([&] { return bed->HaveBuilding(); }, "the frame on the bed", 600);
+  EXPECT_TRUE(GodTreeLogic()->Machines().at(bedIndex).IsFormSys);
+  EXPECT_EQ(HeldSpiritEnergy(), held - 40);
 }
 
 // The other seat's bed opens nothing. It may lie at the edge of the player's view: a touch there reaches the hit
@@ -51,7 +73,12 @@ void PlayToTheResult(Game& game, DesktopInput& input, const std::string& screens
 
 TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   game.Start();
-  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole&) {});
+  // Mira's ShenJi wears the Jade Frame, whose body the veteran's team seat shows.
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) {
+    ASSERT_FALSE(role.shenJi.pieces.empty());
+    role.shenJi.pieces.begin()->second.refit = kJadeFrame;
+    role.shenJi.refitStars[kJadeFrame] = 1;
+  });
   const uint64_t miraId = mira.roleId;
   LoginVeteranByTaps(game);
   game.StartSecondClient(kSecondPlayer);
@@ -76,6 +103,9 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   }
   game.Step(40);  // the widget's own check of the team state runs once a second
   game.Screenshot("godtree-two-veteran-team");
+  ASSERT_EQ(window->MakeTeam()->InviteBuilds().size(), 2u);
+  EXPECT_EQ(window->MakeTeam()->InviteBuilds()[0]->ModelId(), ShenJiCfgMgr::Instance().GetRefitCfg(kJadeFrame)->ModelID)
+      << "the teammate's ShenJi in the refit it wears";
 
   // The captain starts the fight; both play the first wave over the relay.
   game.Tap("GodTreeMainUI/bottom/m_btnFight");
@@ -89,6 +119,17 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   TapTheOtherBed(game, 2);
   game.WaitFor([] { return GodTreeLogic()->Machines().size() == 2; }, "Mira's ShenJi on her bed", 6000);
   game.Screenshot("godtree-two-veteran-rest");
+  const int64_t held = HeldSpiritEnergy();
+  game.TapNode(GodTreePage()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the second wave");
+  EXPECT_GE(HeldSpiritEnergy(), held + 50) << "the rest wave's income, paid with a rest wave still to come";
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  game.Step(60);  // the last crystals fly in
+  ASSERT_GE(HeldSpiritEnergy(), 40) << "the income pays for a frame, whoever took the second wave's crystals";
+  SwapForAFrame(game, 1);
+  game.Step(30);  // the frame's body loads
+  game.Screenshot("godtree-two-veteran-second-rest");
   game.TapNode(GodTreePage()->Require("m_btnNextWave"));
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
   PlayToTheResult(game, input, "godtree-two-veteran-result");
@@ -112,6 +153,9 @@ TEST_F(GameTest, TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree) {
   BuildOwnShenJi(game, 2);
   game.Screenshot("godtree-two-mira-rest");
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the captain's end of the rest wave", 6000);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the captain's end of the second rest wave", 6000);
   PlayToTheResult(game, input, "godtree-two-mira-result");
 }
 

@@ -246,6 +246,8 @@ TEST_F(GodTreeWindowTest, TheTeamWidgetShowsOneInviteSeatForATeamOfTwoAndOpensOn
   EXPECT_TRUE(team->SelfSkill()->Self());
   EXPECT_TRUE(team->SelfSkill()->BgShown());
   for (GodTreeSkillItem* seat : team->InviteSkills()) EXPECT_FALSE(seat->BgShown()) << "an empty seat";
+  for (GodTreeBuildItem* seat : team->InviteBuilds()) EXPECT_FALSE(seat->FrameShown()) << "an empty seat";
+  EXPECT_TRUE(team->SelfBuild()->FrameShown());
   team->SelfBuild()->OnClick();
   driver.Step(4);
   EXPECT_EQ(mgr().GetWindow<GodTreeShenJiSelectUI>(), nullptr);

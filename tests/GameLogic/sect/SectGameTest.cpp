@@ -32,6 +32,7 @@
 #include "GameLogic/sect/windows/MenPaiTaskUI.h"
 #include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/DevServer.h"
 
@@ -89,6 +90,21 @@ void OpenSectPage(Game& game) {
   game.Tap(kSectButton);
   game.WaitFor([] { return SectPage() != nullptr; }, "the sect page");
   game.Step(30);
+}
+
+// A new role in no sect sees the sect button's red dot, and it stands for something to do: the Azure Peak can be
+// joined from the start, and the first tap on it joins.
+TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
+  game.Start();
+  CreateANewRoleByTaps(game, "newcomer", "bamboo-gate");
+  EXPECT_TRUE(game.Shown(std::string(kSectButton) + "/m_goMenPaiRedPoint"));
+  EXPECT_TRUE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(1));
+  OpenSectPage(game);
+  MenPaiJoinUI* join = SectPage()->JoinView();
+  ASSERT_NE(join, nullptr);
+  ASSERT_FALSE(join->Items().empty());
+  game.TapNode(*join->Items()[0]->gameObject());
+  game.WaitFor([] { return MenPaiDataMgr::Instance().isInMenPai(); }, "the joined sect");
 }
 
 TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {

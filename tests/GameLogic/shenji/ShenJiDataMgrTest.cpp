@@ -88,7 +88,7 @@ TEST_F(ShenJiDataMgrTest, APushRebuildsTheCollectionInTableOrderAndTheUnlockedIn
   const ShenJiData& golem = *data.GetShenJiData(kGolem);
   EXPECT_EQ(golem.ShowName(), "Thunder Frame");
   EXPECT_EQ(golem.Quality(), 4);
-  EXPECT_EQ(golem.ModelID(), 92u);
+  EXPECT_EQ(golem.ModelID(), 96u) << "the Thunder Frame's own body";
   EXPECT_EQ(golem.StarNum(), 2u);
   // The Jade Frame has no entry in this push: the drum keeps its own look, quality and skill.
   const ShenJiData& drum = *data.GetShenJiData(kDrum);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "GameLogic/team/TeamInviteInfoUI.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/teaminvite/InviteTeammateUI.h"
@@ -35,6 +36,21 @@ inline void InviteOnlinePlayer(Game& game, uint64_t roleId, const std::string& s
   game.TapNode(*row->gameObject()->FindByName("m_btnOperation"));
 }
 
+// The level page's invitation button covers neither the chapter picture nor the stage row.
+inline void ExpectClearOfTheChapter(engine::Node& button) {
+  const auto rectOf = [](engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); };
+  const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  engine::Node* page = button.Parent()->Parent();
+  const engine::Rect own = rectOf(button);
+  for (const char* name : {"m_btnSelectChapter", "m_goSectionScrollView"}) {
+    engine::Node* other = page->FindByName(name);
+    ASSERT_NE(other, nullptr) << name;
+    EXPECT_FALSE(overlap(own, rectOf(*other))) << "the invitation button lies over " << name;
+  }
+}
+
 // At home, once an invitation has come: the level page's invitation button, the invitation's row and its accept
 // button, then the wait for the team; with a name, a screenshot of the row before the tap.
 inline void TakeTheInvitationFromTheLevelPage(Game& game, const std::string& screenshot = "") {
@@ -47,6 +63,7 @@ inline void TakeTheInvitationFromTheLevelPage(Game& game, const std::string& scr
         return button != nullptr && button->ActiveInHierarchy();
       },
       "the level page's invitation button");
+  ExpectClearOfTheChapter(*button);
   game.TapNode(*button);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations");
   game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");

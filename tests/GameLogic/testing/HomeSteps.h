@@ -52,6 +52,20 @@ inline void LoginByTaps(Game& game, const std::string& account, const std::strin
 
 inline void LoginVeteranByTaps(Game& game) { LoginByTaps(game, "veteran", "veteran"); }
 
+// Logs the started client in on a new account, creates its role under the offered name, skips the opening story
+// and battle, and waits at home.
+inline void CreateANewRoleByTaps(Game& game, const std::string& account, const std::string& password) {
+  game.Authenticate(account, password);
+  game.ChooseWorld("Loopback");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
+  game.TapText("Create");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(30);
+}
+
 // The second player of the tests where two clients meet: Mira, on an account of her own, with a role she makes in
 // her own client by taps, or one given her by `GiveTheSecondPlayerARole`.
 struct SecondPlayer {

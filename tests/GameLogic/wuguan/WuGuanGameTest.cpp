@@ -1,7 +1,8 @@
 // The martial hall as the veteran meets it, by taps against the development server: the main window's day count,
 // income and early draw; a challenge that offers the quick battle and one that starts the ladder battle, which
-// plays the rival's line-up, is re-run by the server and ends with the hall's result; the line-up editor's
-// refusals; the exchange shop; and a logout after which another account's role sees none of the first role's ladder.
+// plays the rival's line-up by taps to its end, is re-run by the server and settled with the hall's result; the line-up
+// editor's refusals; the exchange shop; and a logout after which another account's role sees none of the first role's
+// ladder.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,6 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
-#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
-#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
@@ -31,7 +30,6 @@
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/wuguan/battle/WuGuanBattleResultUI.h"
 #include "GameLogic/wuguan/battle/WuGuanBattleStartUI.h"
-#include "GameLogic/wuguan/battle/WuGuanPauseUI.h"
 #include "GameLogic/wuguan/ui/WuGuanBattleUnitUI.h"
 #include "GameLogic/wuguan/ui/WuGuanChallengeTipUI.h"
 #include "GameLogic/wuguan/ui/WuGuanChallengeUI.h"
@@ -123,21 +121,25 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   game.Step(300);
   game.Screenshot("wuguan-game-battle");
 
-  // The player leaves from the hall's pause window; the server re-runs the report and settles the loss.
-  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
-  ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<WuGuanPauseUI>(); }, "the hall's pause window");
-  game.Screenshot("wuguan-game-pause");
-  game.Tap("WuGuanPauseUI/panel/buttons/m_btnHome");
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
-  game.Tap("QuitBattleMakeSureUI/m_btnSure");
-  game.WaitForServer([] { return Open<WuGuanBattleResultUI>(); }, "the hall's result");
+  // The battle is played by taps to its end; the server re-runs the report and settles it. A rival's copy may
+  // beat the hero honestly: either way the battle counts, pays its score, and only a win takes the rival's place.
+  const uint32_t scoreBefore = CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_WUGUAN_SCORE);
+  PlayToResult<WuGuanBattleResultUI>(game);
   game.Step(60);
   game.Screenshot("wuguan-game-result");
-  EXPECT_FALSE(UISys::Mgr().GetWindow<WuGuanBattleResultUI>()->IsWin());
+  const bool won = UISys::Mgr().GetWindow<WuGuanBattleResultUI>()->IsWin();
   game.WaitForServer([] { return WuGuanDataMgr::Instance().TotalWuGuanBattleCnt == 1; }, "the battle counted");
   EXPECT_EQ(WuGuanDataMgr::Instance().MyTodayBattleCnt(), 2);
+  game.WaitForServer(
+      [&] {
+        return CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_WUGUAN_SCORE) == scoreBefore + (won ? 30 : 10);
+      },
+      "the battle's score paid");
+  std::optional<devserver::StoredRole> stored = game.Server().Accounts().RoleOf(10001, 1);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->wuGuan.rank, won ? 16 : 0) << (won ? "a win takes the rival's place" : "a loss keeps none");
+  ASSERT_FALSE(stored->wuGuan.records.empty());
+  EXPECT_EQ(stored->wuGuan.records.back().victory, won);
 
   // "Tap anywhere to leave" holds on the panels too: a press on the title, the figures or the rewards' frame reaches
   // the background that closes the window.

@@ -26,6 +26,7 @@
 #include "BattleCore/kernel/InputCmdDataSet.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
+#include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "GameLogic/battle/level/BattleCheck.h"
 #include "GameProto/battle/FrameCmd.h"
@@ -48,7 +49,7 @@ using devserver::GameService;
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kGodTreeLevel = 9401;
-constexpr uint32_t kFrameLimit = 5400;  // the level's 180 seconds
+constexpr uint32_t kFrameLimit = 9000;  // the level's 300 seconds
 
 // The team's battle as both clients play it: the kernel from the enter push, a bot at both players' controls
 // (each builds its own ShenJi on the bed of its seat in the rest wave, and the captain ends the wave once both
@@ -168,7 +169,7 @@ class CoopPlay {
 
  private:
   // In a rest wave each player orders its own ShenJi onto the bed of its seat (once); when both stand, the captain
-  // ends the wave.
+  // ends the wave (each rest wave once).
   void Rest() {
     auto* logic = dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle_->Logic());
     if (logic == nullptr || !logic->InRestWave()) return;
@@ -193,10 +194,8 @@ class CoopPlay {
                                       static_cast<uint32_t>(BattleCore::ActorOperateType::CreateShenJi),
                                       BattleCore::FP(bedIndex), at.x, at.z);
     }
-    if (standing == players.size() && !restEnded_) {
-      input_.ReSetWaveStartPlayCmd(players[0], 0);
-      restEnded_ = true;
-    }
+    const uint32_t wave = logic->GetCurLevelMonsterMgr()->GetCurWave()->GetWaveId();
+    if (standing == players.size() && restsEnded_.insert(wave).second) input_.ReSetWaveStartPlayCmd(players[0], 0);
   }
 
   // Each player walks to the nearest foe and strikes it.
@@ -232,7 +231,7 @@ class CoopPlay {
   bool started_ = false;
   std::set<int32_t> ordered_;
   std::map<int32_t, uint64_t> built_;
-  bool restEnded_ = false;
+  std::set<uint32_t> restsEnded_;  // the rest waves the captain ended
 };
 
 using PlayerConnection = devserver::testing::RecordingConnection;

@@ -12,6 +12,7 @@
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -20,16 +21,7 @@ namespace {
 
 TEST_F(GameTest, TheLevelPageStartsLevel1011OfANewRole) {
   game.Start();
-  game.Authenticate("newcomer", "bamboo-gate");
-  game.ChooseWorld("Loopback");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  // The role takes the name the server offers.
-  game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
-  game.TapText("Create");
-  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(30);
+  CreateANewRoleByTaps(game, "newcomer", "bamboo-gate");
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   auto* page = dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
   ASSERT_NE(page, nullptr);
