@@ -28,7 +28,7 @@
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
-#include "GameLogic/battle/level/BattleCheck.h"
+#include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "GameProto/battle/FrameCmd.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"

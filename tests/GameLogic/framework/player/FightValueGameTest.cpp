@@ -1,0 +1,112 @@
+// The fight value as the veteran meets it, by taps: the home's head panel, the role page, the settings window
+// and the level board's row show one figure, the server's, before a gem is set into the
+// sword and after.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UIWindow.h"
+#include "GameLogic/growth/forge/EquipForgeUI.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/HomeChildPage.h"
+#include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameLogic/social/rank/PlayerRankDataMgr.h"
+#include "devserver/RoleFight.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int32_t kLevelBoard = 101;
+
+// The number a text node under `root` shows, its thousands separators dropped; -1 without one.
+int64_t ShownNumber(const engine::Node* root, const char* name) {
+  const engine::Node* node = root == nullptr ? nullptr : root->FindByName(name);
+  const auto* text = node == nullptr ? nullptr : node->GetComponent<engine::ui::Text>();
+  if (text == nullptr) return -1;
+  std::string digits = text->GetText();
+  std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+  return digits.empty() ? -1 : std::stoll(digits);
+}
+
+const engine::Node* Page(GameMainButton page) {
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  HomeChildPage* child = home == nullptr ? nullptr : home->GetChildPage(page);
+  return child == nullptr ? nullptr : child->gameObject();
+}
+
+const engine::Node* Window(const char* type) {
+  UIWindow* window = UISys::Mgr().GetUIWindowByType(type);
+  return window == nullptr ? nullptr : window->gameObject();
+}
+
+// The level board's row of the logged-in role, as the server answered it.
+int64_t BoardFight() {
+  auto list = PlayerRankDataMgr::Instance().GetCurTypeRankList(kLevelBoard);
+  for (const auto& row : *list) {
+    if (row.BaseData.RoleID == CurPlayerData()->roleid) return row.BaseData.FightVal;
+  }
+  return -1;
+}
+
+// Every place the player reads the fight value shows the server's figure.
+void ExpectOneFigure(Game& game, const std::string& when) {
+  SCOPED_TRACE(when);
+  const int64_t server = devserver::RoleFight(StoredRoleOf(game));
+  EXPECT_EQ(CurPlayerData()->FightVal, server);
+
+  game.TapText("Battle");
+  game.Step(30);
+  EXPECT_EQ(ShownNumber(Page(BtnChallenge), "m_textFighting"), server) << "the home's head panel";
+
+  game.TapNode(*Page(BtnChallenge)->FindByName("m_tfHeadIcon"));
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PersonSettingUI>(); }, "the settings");
+  game.Step(20);
+  EXPECT_EQ(ShownNumber(Window("PersonSettingUI"), "m_textFighting"), server) << "the settings";
+  UISys::Mgr().CloseWindow<PersonSettingUI>();
+  game.Step(10);
+
+  TapHomeIcon(game, "FUNC_TYPE_RANK");
+  game.WaitFor([] { return BoardFight() >= 0; }, "the level board's own row");
+  game.Step(20);
+  EXPECT_EQ(BoardFight(), server) << "the level board";
+  UISys::Mgr().CloseWindow("PlayerRankUI");
+  game.Step(10);
+
+  game.TapText("Role");
+  game.Step(30);
+  EXPECT_EQ(ShownNumber(Page(BtnRole), "m_textPower"), server) << "the role page";
+  game.Screenshot("fight-value-role-" + when);
+}
+
+TEST_F(GameTest, EveryPlaceShowsTheServersFightValueBeforeAndAfterAGemIsSet) {
+  EnterHomeAsVeteran(game);
+  ExpectOneFigure(game, "at-login");
+  const uint32_t before = CurPlayerData()->FightVal;
+
+  game.TapStripButton("Forge");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<EquipForgeUI>(); }, "the forge");
+  game.Step(20);
+  game.TapText("Gems");
+  game.TapText("Set a gem");
+  game.WaitForNode("EquipChooseStoneUI/m_scrollView");
+  game.Step(10);
+  game.TapText("Inlay");
+  game.WaitFor([&] { return CurPlayerData()->FightVal != before; }, "the fight value to change");
+  game.Step(20);
+  UISys::Mgr().CloseWindow<EquipForgeUI>();
+  game.Step(20);
+  EXPECT_GT(CurPlayerData()->FightVal, before);
+  ExpectOneFigure(game, "after-a-gem");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,54 @@
+#pragma once
+
+// Steps of the developer console as a developer takes them: a line typed and entered, its answer awaited; and the
+// announcements that what a line opened brings, each closed by its own button.
+
+#include <string>
+#include <string_view>
+
+#include "Engine/ui/EventSystem.h"
+#include "GameLogic/combat/skillmap/UnlockSkillUI.h"
+#include "GameLogic/framework/console/GMPanel.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/ICommUI.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/unlock/UnlockNewChapterUI.h"
+
+namespace LumoGame::testing {
+
+// Opens the console, enters `line` and waits until its answer holds `answer`; then closes the console.
+inline void ConsoleLine(Game& game, std::string_view line, const std::string& answer) {
+  constexpr const char* kConsoleInput = "GMPanel/center/InputText";
+  constexpr const char* kConsoleResult = "GMPanel/center/Panel/TextDisplay";
+  GameEvent::Get<ICommUI>()->ShowGmPannel();
+  game.WaitForNode(kConsoleInput);
+  game.Type(kConsoleInput, line);
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, true);
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, false);
+  game.WaitFor([&] { return game.Text(kConsoleResult).find(answer) != std::string::npos; }, answer);
+  UISys::Mgr().CloseWindow<GMPanel>();
+  game.WaitForAnswers();
+  game.Step(30);
+}
+
+// Closes, one after the other, the windows that announce new skills, new chapters, opened functions and a level
+// gained, as a player takes each one's button, until none is left.
+inline void CloseTheAnnouncements(Game& game) {
+  for (int shown = 0; shown < 40; ++shown) {
+    if (UISys::Mgr().CheckWindowValid<UnlockSkillUI>()) {
+      game.Tap("UnlockSkillUI/m_btnClose");
+    } else if (UISys::Mgr().CheckWindowValid<UnlockNewChapterUI>()) {
+      game.Tap("UnlockNewChapterUI/m_btnClose");
+    } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
+      game.Tap("FuncOpenUI/m_btnBkg");
+    } else if (UISys::Mgr().GetUIWindowByType("LevelUpUI") != nullptr) {
+      game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
+    } else {
+      return;
+    }
+    game.Step(40);
+  }
+}
+
+}  // namespace LumoGame::testing

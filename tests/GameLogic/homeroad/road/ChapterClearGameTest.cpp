@@ -1,0 +1,149 @@
+// A new account's road as a player takes it, by taps: every stage of the Bamboo road and River town is entered
+// from home and won in battle (a lost one fought again), and then the chapter-clear feat is claimed from the
+// home's feats icon, the skill book's rows that waited for their stages are open, and the sect that waited for
+// River town is joined.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+#include "GameLogic/activities/achieve/AchieveInfoMgr.h"
+#include "GameLogic/activities/achieve/AchieveUI.h"
+#include "GameLogic/combat/skillmap/SkillMapDataMgr.h"
+#include "GameLogic/combat/skillmap/SkillMapUI.h"
+#include "GameLogic/combat/skillmap/UnlockSkillUI.h"
+#include "GameLogic/framework/commonui/reward/GetRewardUI.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/unlock/LevelUpUI.h"
+#include "GameLogic/homeroad/home/unlock/UnlockNewChapterUI.h"
+#include "GameLogic/homeroad/road/RoadSteps.h"
+#include "GameLogic/sects/sect/MenPaiDataMgr.h"
+#include "GameLogic/sects/sect/windows/MenPaiEnterTipsUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiJoinUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiPage.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kClearBambooRoad = 89001;
+constexpr uint32_t kFanSchool = 103;  // its row waits for the Bamboo road's third stage
+constexpr uint32_t kIronGate = 3;     // waits for River town
+constexpr const char* kSectButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgMenPaiBg/m_btnMenPai";
+// The stages after the first, in the order the home selects them: the Bamboo road's, then River town's.
+constexpr uint32_t kRoad[] = {1012, 1013, 1031, 1021, 1022};
+
+MenPaiJoinUI* JoinView() {
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  auto* page = home == nullptr ? nullptr : dynamic_cast<MenPaiPage*>(home->GetChildPage(BtnMenPai));
+  return page == nullptr ? nullptr : page->JoinView();
+}
+
+// What a win announces at home, each in a window of its own: a new level, the skill sets that its stage opened,
+// a new chapter, a feature opened. The player takes each one's button; `screenshots` names the first of each.
+void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
+  auto shot = [&](const std::string& name) {
+    if (screenshots.insert(name).second) game.Screenshot(name);
+  };
+  for (int shown = 0; shown < 20; ++shown) {
+    game.Step(40);
+    if (UISys::Mgr().CheckWindowValid<LevelUpUI>()) {
+      shot("chapter-clear-level-up");
+      game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
+    } else if (UISys::Mgr().CheckWindowValid<UnlockSkillUI>()) {
+      shot("chapter-clear-new-skills");
+      game.Tap("UnlockSkillUI/m_btnClose");
+    } else if (UISys::Mgr().CheckWindowValid<UnlockNewChapterUI>()) {
+      shot("chapter-clear-new-chapter");
+      game.Tap("UnlockNewChapterUI/m_btnClose");
+    } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
+      shot("chapter-clear-feature-open");
+      game.Tap("FuncOpenUI/m_btnBkg");
+    } else {
+      return;
+    }
+  }
+}
+
+uint32_t WinsOf(Game& game, uint32_t stage) {
+  const std::map<uint32_t, uint32_t> wins = StoredRoleOf(game).stageWins;
+  const auto found = wins.find(stage);
+  return found == wins.end() ? 0 : found->second;
+}
+
+// Enters the stage that home selected, fights it to its end and leaves through the result; a lost battle is
+// fought again, as a player does, up to `kTries` times. Returns the battles it took.
+int WinTheSelectedStage(Game& game, DesktopInput& input, uint32_t stage, std::set<std::string>& screenshots) {
+  constexpr int kTries = 3;
+  SCOPED_TRACE("stage " + std::to_string(stage));
+  for (int battle = 1; battle <= kTries; ++battle) {
+    EnterSelectedStage(game);
+    PlayToTheEnd(game, input);
+    LeaveThroughTheResult(game, stage == 1022 ? "chapter-clear-last-result" : "");
+    if (WinsOf(game, stage) > 0) return battle;
+    CloseTheAnnouncements(game, screenshots);
+    game.WaitFor([stage] { return SelectedStage() == stage; }, "the lost stage at home");
+  }
+  ADD_FAILURE() << "lost " << kTries << " times";
+  return kTries;
+}
+
+TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSectOpen) {
+  DesktopInput input(game);
+  std::set<std::string> screenshots;
+  game.Start();
+  game.LoginAs("pilgrim", "bamboo-walk", "Loopback", "Kai");
+  WaitForBattle(game);
+  PlayToTheEnd(game, input);
+  LeaveThroughTheResult(game, "chapter-clear-first-result");
+  CloseTheAnnouncements(game, screenshots);
+  EXPECT_EQ(SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool), GrouDataState::DotActivate);
+  EXPECT_FALSE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(kIronGate));
+
+  for (uint32_t stage : kRoad) {
+    game.WaitFor([stage] { return SelectedStage() == stage; }, "stage " + std::to_string(stage) + " at home");
+    const int battles = WinTheSelectedStage(game, input, stage, screenshots);
+    std::printf("stage %u won in %d battle(s)\n", stage, battles);
+    if (HasFailure()) return;
+    CloseTheAnnouncements(game, screenshots);
+  }
+  EXPECT_EQ(SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool), GrouDataState::Activation);
+  game.Screenshot("chapter-clear-home");
+
+  TapHomeIcon(game, "FUNC_TYPE_ACHIEVE");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the feats");
+  game.WaitFor([] { return AchieveInfoMgr::Instance().Find(kClearBambooRoad)->IsDone(); }, "the feat claimable");
+  game.Step(20);
+  game.Screenshot("chapter-clear-feats");
+  game.TapText("Claim");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<GetRewardUI>() != nullptr; }, "the feat's reward");
+  game.WaitFor([] { return AchieveInfoMgr::Instance().Find(kClearBambooRoad)->HaveDrawn(); }, "the feat claimed");
+  UISys::Mgr().CloseWindow<GetRewardUI>();
+  UISys::Mgr().CloseWindow<AchieveUI>();
+  game.Step(30);
+
+  game.TapText("Skill book");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SkillMapUI>(); }, "the skill book");
+  game.Step(10);
+  game.Screenshot("chapter-clear-skill-book");
+  game.Tap("SkillMapUI/m_goContent/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SkillMapUI>(); }, "the skill book to close");
+
+  game.Tap(kSectButton);
+  game.WaitFor([] { return JoinView() != nullptr && JoinView()->Items().size() == 3; }, "the sect list");
+  game.Step(30);
+  game.Screenshot("chapter-clear-sects");
+  EXPECT_TRUE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(kIronGate));
+  game.TapNode(*JoinView()->Items()[2]->gameObject());
+  game.WaitFor([] { return UISys::Mgr().GetWindow<MenPaiEnterTipsUI>() != nullptr; }, "the Iron Gate's banner");
+  EXPECT_EQ(StoredRoleOf(game).sect.menPaiId, kIronGate);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

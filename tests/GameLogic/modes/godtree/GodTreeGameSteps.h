@@ -1,0 +1,117 @@
+#pragma once
+
+// Steps of the god-tree battle as a player takes them: its beds as the map shows them, a click on one, the build
+// panel and the battle page, and the spirit energy held. Shared by the god tree's game tests.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../endless/PveGameSteps.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/items/LevelItemKinds.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
+#include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "Engine/render/Camera.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "Engine/window/Screen.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/visual/LevelItemVisual.h"
+#include "GameLogic/combat/battleui/BattleGodTreePage.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
+#include "GameLogic/modes/godtree/GodTreeDataMgr.h"
+#include "GameLogic/modes/godtree/GodTreeMainUI.h"
+
+namespace LumoGame::testing {
+
+inline BattleCore::BattleGodTreeLevelLogic* GodTreeLogic() {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  return battle ? dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle->Logic()) : nullptr;
+}
+
+inline bool InGodTreeRestWave() {
+  auto* logic = GodTreeLogic();
+  auto* waves = logic ? logic->GetCurLevelMonsterMgr() : nullptr;
+  return waves != nullptr && waves->GetCurWave() != nullptr && waves->GetCurWave()->IsReposeWave();
+}
+
+// The build slot of a bed index, as the map's visuals registered it.
+inline LevelItemVisual* GodTreeBed(int32_t index) {
+  for (LevelItemVisual* visual : GodTreeDataMgr::Instance().AllCreatePos()) {
+    auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(visual->BindEntity());
+    if (bed != nullptr && bed->Index() == index) return visual;
+  }
+  return nullptr;
+}
+
+// A click on the map where the battle camera shows the bed: the input system reads the mouse in the desktop build.
+inline void TapGodTreeBed(Game& game, const LevelItemVisual& bed) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  ASSERT_NE(camera, nullptr);
+  const glm::ivec2 size = engine::Screen::Size();
+  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
+  ASSERT_TRUE(screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y)
+      << "the bed is on screen";
+  DesktopInput(game).Click({screen.x, static_cast<float>(size.y) - screen.y});  // window pixels, y down
+  game.Step(2);
+}
+
+// A touch on the bed: a click where the camera shows it, or, for a bed at the edge of the player's view, its point
+// handed to the hit test.
+inline void TouchGodTreeBed(Game& game, const LevelItemVisual& bed) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  ASSERT_NE(camera, nullptr);
+  const glm::ivec2 size = engine::Screen::Size();
+  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
+  if (screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y) {
+    TapGodTreeBed(game, bed);
+    return;
+  }
+  GodTreeDataMgr::Instance().OnClickScreenHandel(bed.Position());
+  game.Step(2);
+}
+
+inline BattleGodTreePage* GodTreePage() {
+  BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
+  for (UIWindowBase* child : hud ? hud->Children() : std::vector<UIWindowBase*>{}) {
+    if (auto* page = dynamic_cast<BattleGodTreePage*>(child)) return page;
+  }
+  return nullptr;
+}
+
+inline BattleShenJiOperateWidget* GodTreeOperateWidget() {
+  return GodTreePage() ? GodTreePage()->OperateWidget() : nullptr;
+}
+
+// The controlled player's spirit energy in the battle.
+inline int64_t HeldSpiritEnergy() {
+  BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  return self != nullptr && self->GetBootyMgr() != nullptr ? self->GetBootyMgr()->ShowKuangShi : 0;
+}
+
+// The open build panel stands below the energy readout, which stays in sight while the player chooses.
+inline bool BuildPanelClearsTheEnergy() {
+  const auto info = engine::ui::RectTransform::Of(GodTreeOperateWidget()->Require("m_rectTaInfo")).WorldCorners();
+  const auto energy = engine::ui::RectTransform::Of(GodTreePage()->Require("m_goEnergy")).WorldCorners();
+  float infoTop = info[0].y, energyBottom = energy[0].y;
+  for (const engine::Vec3& corner : info) infoTop = std::max(infoTop, corner.y);
+  for (const engine::Vec3& corner : energy) energyBottom = std::min(energyBottom, corner.y);
+  return infoTop < energyBottom;
+}
+
+inline std::string GodTreePageText(const char* path) {
+  return GodTreePage()->Require(path).GetComponent<engine::ui::Text>()->GetText();
+}
+
+inline void OpenGodTree(Game& game) {
+  TapChallenge(game, 116);
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree");
+  game.Step(20);
+}
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,352 @@
+// The god tree as the veteran meets it, by taps: the challenge page opens it; the run's ticket count goes to the
+// server on opening and with every add, up to the three tickets held; the skill is bought through its tip with
+// what is left of the day; the fight starts the god-tree battle with the server's block; in the rest wave a tap on
+// the player's own empty bed opens the build panel, whose offer builds the machine that then stands on the bed, a
+// second tap opens its level-up and destroy, and the second seat's bed opens too, the veteran being alone; and the
+// battle left is re-run by the server and answered. Played through alone, the first wave's kills bring the spirit
+// energy that a library frame costs, the rest wave ends on the player's word, and the win is paid once re-run. In a
+// team the battle runs over the relay with the god tree's block, each player on its seat's spawn point and with its
+// seat's bed. A friend's invitation to a god-tree difficulty, taken on the level page, opens the god tree on that
+// difficulty as the friend's team member.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <string>
+
+#include "../../homeroad/road/RoadSteps.h"
+#include "../endless/PveGameSteps.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
+#include "BattleCore/actors/kinds/NpcEntity.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
+#include "BattleCore/levels/items/LevelItemKinds.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
+#include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "Engine/render/Camera.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "Engine/window/Screen.h"
+#include "GameLogic/combat/battle/actor/ActorManager.h"
+#include "GameLogic/combat/battle/actor/GameActor.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battle/visual/LevelItemVisual.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/combat/battleui/BattleGodTreePage.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
+#include "GameLogic/modes/godtree/GodTreeBuyTipUI.h"
+#include "GameLogic/modes/godtree/GodTreeDataMgr.h"
+#include "GameLogic/modes/godtree/GodTreeMainUI.h"
+#include "GameLogic/modes/godtree/GodTreeMakeTeamUI.h"
+#include "GameLogic/modes/godtree/GodTreeSelectUI.h"
+#include "GameLogic/social/team/TeamInviteInfoUI.h"
+#include "GameLogic/social/team/TeamNetMsgMgr.h"
+#include "GameLogic/social/team/TeamSys.h"
+#include "GameProto/net/Level.h"
+#include "GodTreeGameSteps.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kVeteranUin = 10001;
+
+devserver::StoredGodTree ServerTree(Game& game) { return game.Server().Accounts().RoleOf(kVeteranUin, 1)->godTree; }
+
+TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.diamond = 500;
+    role.godTree = {.warShenJi = 1,
+                    .tickets = 3,
+                    .selectSkills = 2,
+                    .day = static_cast<uint32_t>(std::time(nullptr)) / 86400};  // the server's day of the counts
+  });
+  OpenGodTree(game);
+  GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->MakeTeam(), nullptr);
+  const engine::Node& buildModel = window->MakeTeam()->SelfBuild()->Require("m_rectModel");
+  game.WaitFor([&] { return buildModel.ActiveSelf(); }, "the war ShenJi's model in the own build cell");
+  game.Screenshot("godtree-game-main");
+  game.WaitForServer([&] { return ServerTree(game).useTickets == 1; }, "the run's first ticket");
+  EXPECT_EQ(window->NowAwardTicketCnt(), 1);
+  for (uint32_t expected : {2u, 3u}) {
+    game.Tap("GodTreeMainUI/m_goUseTicket/m_btnAdd");
+    game.WaitForServer([&] { return ServerTree(game).useTickets == expected; }, "the ticket count");
+  }
+  game.Tap("GodTreeMainUI/m_goUseTicket/m_btnAdd");
+  game.Step(20);
+  EXPECT_EQ(window->NowAwardTicketCnt(), 3) << "three tickets held";
+  EXPECT_EQ(ServerTree(game).useTickets, 3u);
+
+  // The own build cell opens the ShenJi; the own skill cell the skills, whose choice goes through the tip with
+  // two of the day's five used.
+  GodTreeMakeTeamUI* team = window->MakeTeam();
+  game.TapNode(*team->SelfBuild()->gameObject());
+  game.WaitFor([] { return Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection");
+  game.WaitForNode("GodTreeShenJiSelectUI/bg/detail/m_rectModel");  // the war ShenJi's model, once loaded
+  {
+    GodTreeShenJiSelectUI* select = UISys::Mgr().GetWindow<GodTreeShenJiSelectUI>();
+    const engine::Vec3 feet = select->Require("bg/detail/m_rectModel/UIActorSkeletonWidget").GetTransform().Position();
+    EXPECT_TRUE(engine::ui::RectTransform::Of(select->Require("bg/detail")).WorldRect().Contains({feet.x, feet.y}))
+        << "the model stands in the detail panel";
+  }
+  game.Screenshot("godtree-game-shenji");
+  game.Tap("GodTreeShenJiSelectUI/bg/m_btnClose");
+  game.WaitFor([] { return !Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection closed");
+  game.TapNode(*team->SelfSkill()->gameObject());
+  game.WaitFor([] { return Open<GodTreeSkillSelectUI>(); }, "the skill selection");
+  game.Step(10);
+  GodTreeSkillSelectUI* skills = UISys::Mgr().GetWindow<GodTreeSkillSelectUI>();
+  ASSERT_EQ(skills->Items().size(), 3u);
+  game.TapNode(*skills->Items()[2]->gameObject());
+  game.Tap("GodTreeSkillSelectUI/bg/m_goBattle/m_btnBattle");
+  game.WaitFor([] { return Open<GodTreeBuyTipUI>(); }, "the skill's buy tip");
+  game.Step(10);
+  EXPECT_EQ(UISys::Mgr().GetWindow<GodTreeBuyTipUI>()->Surplus(), 3);
+  game.Screenshot("godtree-game-buytip");
+  game.Tap("GodTreeBuyTipUI/bg/buttons/m_btnConfirm");
+  game.WaitForServer([&] { return ServerTree(game).selectSkills == 3; }, "the bought skill");
+  EXPECT_EQ(ServerTree(game).warSkill, 6231u);
+  EXPECT_EQ(game.Server().Accounts().RoleOf(kVeteranUin, 1)->diamond, 470u) << "step 3 of the ladder";
+  game.WaitFor([] { return !Open<GodTreeBuyTipUI>() && !Open<GodTreeSkillSelectUI>(); }, "the windows closed");
+  game.WaitFor([] { return GodTreeDataMgr::Instance().GetCurWarSkillId() == 6231; }, "the pushed skill");
+
+  // The fight: the server's block brings the skill and the ShenJi into the god-tree battle, whose first wave's six
+  // spirits each leave a crystal of spirit energy.
+  const uint32_t valueBefore = ServerTree(game).achieveVal;
+  game.Tap("GodTreeMainUI/bottom/m_btnFight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
+               "the god-tree battle");
+  game.WaitFor([] { return GodTreeBed(1) != nullptr && GodTreeBed(2) != nullptr; }, "the two beds on the map");
+  // Outside the rest wave the panel opens, but an order is refused with its reason and nothing is built.
+  game.Step(30);  // the loading screen fades
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the build panel in the first wave");
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
+  game.WaitFor([] { return TipShows("Machines are built in the rest wave."); }, "the first wave's refusal");
+  game.Step(10);
+  EXPECT_TRUE(GodTreeLogic()->Machines().empty());
+  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  DesktopInput input(game);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  game.WaitFor([] { return HeldSpiritEnergy() >= 40; }, "the first wave's crystals", 600);
+  game.Step(60);  // the last crystals fly in
+  EXPECT_TRUE(GodTreePage()->Require("m_btnNextWave").ActiveSelf()) << "the rest wave waits for the player";
+  EXPECT_EQ(GodTreePageText("m_goEnergy/m_textEnergy"), "Spirit energy " + std::to_string(HeldSpiritEnergy()));
+  game.Screenshot("godtree-game-battle");
+  // The captain's empty bed opens the build panel, whose first offer is the run's own ShenJi: a tap builds it.
+  ASSERT_NE(GodTreeOperateWidget(), nullptr);
+  EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf());
+  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(1)->BindEntity());
+  ASSERT_FALSE(ownBed->HaveBuilding());
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the build panel");
+  ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
+  EXPECT_FALSE(GodTreeOperateWidget()->OperateShown());
+  const std::vector<BattleShenJiInfoItem*>& offers = GodTreeOperateWidget()->InfoItems();
+  ASSERT_EQ(offers.size(), 3u) << "the own ShenJi and library 40's two frames";
+  EXPECT_EQ(offers[0]->ShenJiId(), 1u);
+  EXPECT_EQ(offers[0]->Require("m_textCost").GetComponent<engine::ui::Text>()->GetText(), "Yours") << "built free";
+  EXPECT_EQ(offers[1]->Require("m_textCost").GetComponent<engine::ui::Text>()->GetText(), "40");
+  game.Screenshot("godtree-game-build");
+  game.TapNode(*offers[0]->gameObject());
+  game.WaitFor([&] { return ownBed->HaveBuilding(); }, "the machine on bed 1");
+  EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf()) << "the panel closes with its order";
+  const BattleCore::GodTreeShenJiData& machine = GodTreeLogic()->Machines().at(1);
+  game.WaitFor([&] { return ActorManager::Instance().GetActorByEntity(machine.Entity.Get()) != nullptr; },
+               "the machine's model");
+  const engine::Vec3 standsAt = ActorManager::Instance().GetActorByEntity(machine.Entity.Get())->Position();
+  EXPECT_NEAR(standsAt.x, GodTreeBed(1)->Position().x, 0.5f);
+  EXPECT_NEAR(standsAt.z, GodTreeBed(1)->Position().z, 0.5f);
+
+  // The built bed opens its level-up and destroy; the catcher closes it.
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the operate panel");
+  EXPECT_TRUE(GodTreeOperateWidget()->OperateShown());
+  EXPECT_FALSE(GodTreeOperateWidget()->InfoShown());
+  EXPECT_EQ(GodTreeOperateWidget()->CurOperateId(), 1u);
+  EXPECT_FALSE(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp").ActiveSelf())
+      << "the own ShenJi has no levels to buy";
+  EXPECT_FALSE(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy/m_goCostDestroy").ActiveSelf())
+      << "and returns nothing";
+  game.Screenshot("godtree-game-operate");
+  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
+
+  // Alone in the battle, the second seat's bed is the veteran's too: a library frame is bought there.
+  const int64_t held = HeldSpiritEnergy();
+  auto* secondBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
+  TouchGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the second bed's build panel");
+  ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
+  ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
+  game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
+  EXPECT_TRUE(GodTreeLogic()->Machines().at(2).IsFormSys);
+  EXPECT_EQ(HeldSpiritEnergy(), held - 40);
+
+  // Its level-up costs 30, more than is left: the panel says so and the battle is asked nothing.
+  const int64_t left = HeldSpiritEnergy();
+  ASSERT_LT(left, 30);
+  TouchGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
+  EXPECT_EQ(GodTreeOperateWidget()
+                ->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
+                .GetComponent<engine::ui::Text>()
+                ->GetText(),
+            "30");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  const std::string refusal = "Not enough spirit energy: " + std::to_string(left) + " of 30.";
+  game.WaitFor([&] { return TipShows(refusal); }, "the refusal's reason");
+  game.Screenshot("godtree-game-refusal");
+  game.Step(10);
+  EXPECT_EQ(GodTreeLogic()->Machines().at(2).StrongLv, 1u);
+  EXPECT_EQ(HeldSpiritEnergy(), left) << "nothing charged";
+  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
+
+  // The player ends the rest wave: its income is paid and the second wave comes; in the second rest wave the
+  // income and the second wave's crystals level the frame up.
+  game.TapNode(GodTreePage()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the second wave");
+  EXPECT_EQ(HeldSpiritEnergy(), left + 50);
+  int32_t frameDamage = 0;
+  auto watchFrame = [&frameDamage] {
+    const auto& machines =
+        GodTreeLogic() != nullptr ? GodTreeLogic()->Machines() : std::map<int32_t, BattleCore::GodTreeShenJiData>{};
+    auto frame = machines.find(2);
+    if (frame != machines.end() && frame->second.Entity.Get() != nullptr)
+      frameDamage = std::max(frameDamage, frame->second.Entity.Get()->RealTotalDamage());
+  };
+  PlayUntil(game, input, [&] {
+    watchFrame();
+    return InGodTreeRestWave();
+  });
+  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  game.WaitFor([&] { return HeldSpiritEnergy() >= left + 50 + 30; }, "the second wave's crystals", 600);
+  game.Step(60);  // the last crystals fly in
+  const int64_t second = HeldSpiritEnergy();
+  TouchGodTreeBed(game, *GodTreeBed(2));  // the veteran may stand far from it after the second wave
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  game.WaitFor([] { return GodTreeLogic()->Machines().at(2).StrongLv == 2; }, "the frame's second level");
+  EXPECT_EQ(HeldSpiritEnergy(), second - 30);
+
+  // The player ends the second rest wave: its income is paid and the last wave comes; the frame fights beside the
+  // veteran in the second wave and the last, to the win.
+  game.TapNode(GodTreePage()->Require("m_btnNextWave"));
+  game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
+  EXPECT_EQ(HeldSpiritEnergy(), second - 30 + 50);
+  PlayUntil(game, input, [&] {
+    watchFrame();
+    return false;
+  });
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
+  EXPECT_GT(frameDamage, 0) << "the frame fought";
+  game.WaitForServer([&] { return ServerTree(game).achieveVal == valueBefore + 10; }, "the win, re-run and paid");
+  EXPECT_EQ(ServerTree(game).tickets, 2)
+      << "the one ticket used: the skill's push of the counts set the run's back to one";
+  game.WaitForNode("BattleResultUI/m_btnClose");
+  game.Screenshot("godtree-game-result");
+  game.Tap("BattleResultUI/m_btnClose");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
+}
+
+// In a team the battle runs over the relay, and the god tree's block still comes with it: the beds follow the
+// plan, each the bed of its seat's player, and the veteran, at the second seat, stands at the second spawn point
+// and may work only its own bed.
+TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndItsOwnBed) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1}; });
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(777007, 9401, 1, 1);
+  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the team");
+  LevelNetMsgMgr::Instance().StartLevelReq(9401, 1);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
+                     "the team's god-tree battle");
+  ASSERT_TRUE(BattleSys::Instance().IsMulti());
+  ASSERT_NE(GodTreeLogic(), nullptr);
+  ASSERT_NE(GodTreeLogic()->GetGodTreeParam(), nullptr) << "the server's god-tree block";
+  EXPECT_EQ(GodTreeLogic()->GetGodTreeParam()->ShenJiLibraryID, 40u);
+  game.WaitFor([] { return GodTreeBed(1) != nullptr && GodTreeBed(2) != nullptr; }, "the two beds on the map");
+  BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  ASSERT_NE(self, nullptr);
+  EXPECT_EQ(self->Position().x.AsInt(), 2) << "the second seat's spawn point";
+  auto* captainsBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(1)->BindEntity());
+  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
+  EXPECT_FALSE(captainsBed->CheckIsOwnActor(self));
+  EXPECT_TRUE(ownBed->CheckIsOwnActor(self));
+  game.Step(30);  // the loading screen fades
+  game.Screenshot("godtree-game-team-battle");
+  // The captain's bed lies at the edge of the veteran's view: a touch there reaches the hit test as its point.
+  GodTreeDataMgr::Instance().OnClickScreenHandel(GodTreeBed(1)->Position());
+  game.Step(10);
+  EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf()) << "the captain's bed opens nothing";
+  TouchGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the own bed's build panel");
+  game.Screenshot("godtree-game-team-build");
+  BattleSys::Instance().LeaveBattle(true);
+  TeamNetMsgMgr::Instance().LeaveBattleTeamReq([] {});
+  game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team left");
+}
+
+// A friend online invites the veteran to the god tree's second difficulty, as the server pushes it.
+void PushGodTreeInvitation(Game& game) {
+  net::CSNotifyInviteBattle invite{.InviteRoleBaseData = {.RoleID = 7000001, .WorldID = 1, .RoleName = "Mei Ling"},
+                                   .LevelID = 9401,
+                                   .LevelDiffcult = 2};
+  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(invite), 0));
+}
+
+TEST_F(GameTest, AGodTreeInvitationTakenOnTheLevelPageOpensTheGodTreeOnItsDifficultyAsAMember) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1, .tickets = 1}; });
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  PushGodTreeInvitation(game);
+  game.WaitFor([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the friend's invitation");
+  engine::Node* inviteButton = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnTeamInvite");
+  ASSERT_NE(inviteButton, nullptr);
+  game.WaitFor([&] { return inviteButton->ActiveInHierarchy(); }, "the level page's invitation button");
+  game.TapNode(*inviteButton);
+  game.WaitFor([] { return Open<TeamInviteInfoUI>(); }, "the invitations");
+  game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");
+  game.Step(10);
+  TeamInviteInfoUIItem* row = UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
+  EXPECT_NE(row->MissionText().find("God tree"), std::string::npos) << row->MissionText();
+  game.Screenshot("godtree-game-invitation");
+  game.TapNode(*row->gameObject()->FindByName("m_btnAccept"));
+
+  // The team's data names the god-tree level: the level page opens the god tree on the invitation's difficulty,
+  // where the member may leave or urge but not start the fight.
+  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the friend's team");
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree of the team");
+  GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  game.WaitFor([&] { return window->CurSelectIdx() == 1; }, "the second difficulty");
+  game.WaitFor([&] { return window->MakeTeam() != nullptr; }, "the team widget");
+  game.Step(40);  // the widget's own check of the team state runs once a second
+  EXPECT_FALSE(game.Shown("GodTreeMainUI/bottom/m_btnFight"));
+  EXPECT_TRUE(game.Shown("GodTreeMainUI/bottom/m_btnLeave"));
+  EXPECT_TRUE(game.Shown("GodTreeMainUI/bottom/m_btnUrge"));
+  GodTreeMakeTeamUI* team = window->MakeTeam();
+  EXPECT_EQ(team->SelfBuild()->gameObject()->Parent()->Name(), "m_btnInvite_1") << "the member sits at seat 1";
+  game.Screenshot("godtree-game-member");
+
+  // Leaving asks first; the team ends and the window shows the fight again.
+  game.Tap("GodTreeMainUI/bottom/m_btnLeave");
+  game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the leave confirmation");
+  game.Step(10);
+  game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+  game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team left");
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree still open");
+  game.WaitForNode("GodTreeMainUI/bottom/m_btnFight");
+  EXPECT_FALSE(game.Shown("GodTreeMainUI/bottom/m_btnLeave"));
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
