@@ -45,6 +45,17 @@ void RaiseStoredLevel(Game& game, uint32_t level) {
   game.Server().Accounts().UpdateRole(uin, *role);
 }
 
+// A new role of level 10 opens the world channel from the home preview.
+void OpenWorldChatAsANewRole(Game& game, const char* account, const char* name) {
+  game.Start();
+  game.LoginAs(account, "jade-path", "Loopback", name);
+  game.SkipOpeningStoryAndBattle();
+  RaiseStoredLevel(game, 10);
+  game.WaitForNode("GameMainUI/TopLayout/m_btnhomeChatMsg");
+  game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
+  game.WaitForText(kTitle, "World chat");
+}
+
 // Whether a shown label of the chat window's message list holds the text and lies inside the list's view.
 bool MessageInView(const std::string& text) {
   UIWindow* window = UISys::Mgr().GetUIWindowByType("ChatUI");
@@ -60,13 +71,7 @@ bool MessageInView(const std::string& text) {
 }
 
 TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
-  game.Start();
-  game.LoginAs("chatter", "jade-path", "Loopback", "Kai");
-  game.SkipOpeningStoryAndBattle();
-  RaiseStoredLevel(game, 10);
-  game.WaitForNode("GameMainUI/TopLayout/m_btnhomeChatMsg");
-  game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
-  game.WaitForText(kTitle, "World chat");
+  OpenWorldChatAsANewRole(game, "chatter", "Kai");
 
   const std::string fifty = Wide(50);
   game.Type(kInput, fifty);
@@ -107,13 +112,7 @@ TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
 // The sender's own messages come back as its echo while the window stays open: each one shows in the list, the
 // newest in view, however many came before it.
 TEST_F(GameTest, TheSenderSeesEachOfItsWorldMessagesInTheOpenWindow) {
-  game.Start();
-  game.LoginAs("talker", "jade-path", "Loopback", "Lin");
-  game.SkipOpeningStoryAndBattle();
-  RaiseStoredLevel(game, 10);
-  game.WaitForNode("GameMainUI/TopLayout/m_btnhomeChatMsg");
-  game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
-  game.WaitForText(kTitle, "World chat");
+  OpenWorldChatAsANewRole(game, "talker", "Lin");
   for (int i = 1; i <= 8; ++i) {
     const std::string text = "Message number " + std::to_string(i);
     game.Type(kInput, text);
