@@ -97,8 +97,7 @@ void FriendItem::InitCommData(engine::ui::ScrollRect* scrollRect) {
     if (m_playerHeadItem != nullptr) m_playerHeadItem->BinkAction({this, &FriendItem::OnClickHead});
   }
   if (m_playerHeadItem != nullptr) {
-    m_playerHeadItem->SetValue(c.head, c.HeadSex, c.HeadFrame, c.HeadURL);
-    m_playerHeadItem->SetLV(c.level);
+    m_playerHeadItem->SetValue(c, true);
     m_playerHeadItem->SetLvActive(true);
     if (scrollRect != nullptr) m_playerHeadItem->SetScrollRect(scrollRect);
   }

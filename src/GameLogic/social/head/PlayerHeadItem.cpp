@@ -12,6 +12,7 @@
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/effect/UIEffectGo.h"
 #include "GameLogic/framework/ui/effect/UIEffectWidget.h"
+#include "GameLogic/social/friend/ContactsData.h"
 #include "GameLogic/social/head/HeadConfigMgr.h"
 #include "GameProto/net/Common.h"
 #include "Support/Format.h"
@@ -94,6 +95,14 @@ void PlayerHeadItem::SetValue(const net::CSRoleBaseShowData& role, bool showLeve
   ShowHead(HeadKey(role.Head, role.HeadSex), role.Head == 0, role.HeadURL, role.BodyType);
   SetFrame(role.HeadFrame);
   if (showLevel) SetLV(role.Level);
+}
+
+// A friend entry carries its body type, so a head without a row falls back to that body's default head.
+void PlayerHeadItem::SetValue(const ContactsData& contact, bool showLevel) {
+  Clear();
+  ShowHead(HeadKey(contact.head, contact.HeadSex), contact.head == 0, contact.HeadURL, contact.BodyType);
+  SetFrame(contact.HeadFrame);
+  if (showLevel) SetLV(contact.level);
 }
 
 void PlayerHeadItem::SetValue(uint32_t head, uint32_t headSex, int32_t frame, const std::string& url) {

@@ -26,6 +26,7 @@ struct CSRoleBaseShowData;
 
 namespace LumoGame {
 
+class ContactsData;
 class UIEffectGo;
 class UIEffectWidget;
 
@@ -36,6 +37,7 @@ class PlayerHeadItem : public UIWindowWidget {
   void SetSelfValue();
   void SetValue(const PlayerData& player, bool showLevel);
   void SetValue(const net::CSRoleBaseShowData& role, bool showLevel);
+  void SetValue(const ContactsData& contact, bool showLevel);
   void SetValue(uint32_t head, uint32_t headSex, int32_t frame, const std::string& url);
   void SetValue(const PlayerHeadInfo& info);
   void SetValue(const ResDef::HeadConfig& row, uint32_t level);

@@ -82,8 +82,7 @@ void InviteTeammateUIItem::UpdataItem(std::shared_ptr<ContactsData> data) {
     if (m_headItem != nullptr) m_headItem->SetIconBtnCanClick(false);
   }
   if (m_headItem != nullptr) {
-    m_headItem->SetValue(c.head, c.HeadSex, c.HeadFrame, c.HeadURL);
-    m_headItem->SetLV(c.level);
+    m_headItem->SetValue(c, true);
     m_headItem->SetLvActive(true);
   }
   UICommonCfg::SetSprite(*m_imgSex, UICommonCfg::GetSexIcon(c.BodyType), true);

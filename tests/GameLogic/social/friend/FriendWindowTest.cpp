@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "FriendSamples.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -80,6 +83,55 @@ TEST_F(FriendWindowTest, TheGiftsLeftNeverShowBelowZero) {
   mgr().ShowWindowAsync<FriendUI>([](FriendUI* window) { window->Init(Tab::MyFriend); });
   driver.Step(6);
   EXPECT_EQ(TextAt("m_goMyFriend/m_textSendCnt"), "Gifts left today: 0");
+}
+
+// Each shown row's head picture by the friend's name, found from the row's own name text.
+std::map<std::string, std::string> HeadsByName(engine::Node& list, const std::vector<std::string>& names) {
+  std::map<std::string, std::string> heads;
+  for (auto* text : list.GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (text->GetNode().Name() != "m_textName") continue;
+    for (const std::string& name : names) {
+      if (text->GetText().find(name) == std::string::npos) continue;
+      engine::Transform* row = &text->GetNode().GetTransform();
+      while (row != nullptr && row->Find("m_tfIcon") == nullptr) row = row->Parent();
+      engine::Transform* icon =
+          row == nullptr ? nullptr : row->Find("m_tfIcon")->Find("PlayerHeadItem/IconMask/m_imgIcon");
+      auto* image = icon == nullptr ? nullptr : icon->GetNode().GetComponent<engine::ui::Image>();
+      heads[name] = image != nullptr && image->GetSprite() ? image->GetSprite()->name : "none";
+    }
+  }
+  return heads;
+}
+
+net::CSOneFriendData HeadFriend(uint64_t id, const std::string& name, uint16_t head, uint8_t sex, int32_t body) {
+  return {.RoleBaseData = {.RoleID = id,
+                           .WorldID = 1,
+                           .RoleName = name,
+                           .Level = 30,
+                           .BodyType = static_cast<uint8_t>(body),
+                           .Head = head,
+                           .HeadSex = sex}};
+}
+
+TEST_F(FriendWindowTest, ARowFilledForAnotherFriendShowsThatFriendsHead) {
+  ASSERT_NE(OpenFriends(Tab::MyFriend), nullptr);
+  engine::Node& list = driver.Find(PathOf("FriendUI", "m_rectScrollView"));
+  const std::vector<std::string> names = {"Fan Bearer", "Scroll Keeper", "Nameless"};
+  auto push = [&](std::vector<net::CSOneFriendData> rows) {
+    FriendMgr::Instance().OnFriendData({.IsAll = 1, .FriendData = std::move(rows)});
+    driver.Step(2);
+    return HeadsByName(list, names);
+  };
+  const auto fan = HeadFriend(900011, "Fan Bearer", 1, 0, 2);
+  const auto scroll = HeadFriend(900012, "Scroll Keeper", 1001, 1, 1);
+  // a head without a row and one without a photo: the default head of the body type
+  const auto rowless = HeadFriend(900013, "Nameless", 9, 1, 1);
+  const auto photoless = HeadFriend(900013, "Nameless", 0, 0, 2);
+  using Heads = std::map<std::string, std::string>;
+  EXPECT_EQ(push({fan, scroll}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
+  EXPECT_EQ(push({scroll, fan}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
+  EXPECT_EQ(push({fan, rowless}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Nameless", "ui/icon_scroll"}}));
+  EXPECT_EQ(push({scroll, photoless}), (Heads{{"Nameless", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
 }
 
 TEST_F(FriendWindowTest, OfflineTimesByTheirBounds) {
