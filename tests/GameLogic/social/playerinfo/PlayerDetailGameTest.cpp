@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Transform.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -46,6 +47,14 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   EXPECT_TRUE(window->Require("m_tfChongWu").ActiveInHierarchy());
   EXPECT_EQ(pets.GetChild(0)->GetChild(0)->Find("m_textNum")->GetNode().GetComponent<engine::ui::Text>()->GetText(),
             "Lv12");
+  // All six worn pieces fit inside the equipment page's view before it is scrolled.
+  const engine::Rect view = window->Require("ScrollView").GetComponent<engine::ui::RectTransform>()->WorldRect();
+  const engine::Transform& equipment = window->Require("m_gridEquip").GetTransform();
+  ASSERT_EQ(equipment.ChildCount(), 6u);
+  for (size_t i = 0; i < equipment.ChildCount(); ++i) {
+    const engine::Rect cell = equipment.GetChild(i)->GetNode().GetComponent<engine::ui::RectTransform>()->WorldRect();
+    EXPECT_TRUE(view.Contains(cell.Min()) && view.Contains(cell.Max())) << "equipment cell " << i;
+  }
   EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
   EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnTeamKick"));
   game.Screenshot("player-detail-game");
