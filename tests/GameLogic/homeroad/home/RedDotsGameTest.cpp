@@ -16,6 +16,8 @@
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/social/friend/FriendMgr.h"
+#include "GameLogic/social/friend/FriendUI.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -80,6 +82,61 @@ TEST_F(GameTest, ANewRoleListsItsHomeRedDotsAndTheVaultsGoesWithItsFreeTurn) {
   game.Step(30);
   EXPECT_FALSE(IconDotShown("FUNC_TYPE_338")) << "the free turn is spent";
   game.Screenshot("game-new-role-red-dots-after");
+}
+
+// The home icons whose dot asks only for a first look (today's, or ever): a new role taps the icon, looks, closes
+// the window, and the dot goes.
+struct LookCase {
+  const char* icon;
+  const char* window;
+};
+
+constexpr LookCase kLookCases[] = {
+    {"FUNC_TYPE_368", "SuperMonthCardUI"},        // the super month card: its entrance never clicked
+    {"FUNC_TYPE_362", "GoodSignUI"},              // the lucky week card: not yet looked at today
+    {"FUNC_TYPE_341", "MysticalTreasureMainUI"},  // the mystical treasure: never viewed
+};
+
+TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
+  game.Start();
+  game.LoginAs("looking-role", "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
+  game.Step(60);
+
+  for (const LookCase& look : kLookCases) {
+    SCOPED_TRACE(look.icon);
+    EXPECT_TRUE(IconDotShown(look.icon));
+    TapHomeIcon(game, look.icon);
+    const std::string window = look.window;
+    game.WaitFor([&] { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }, window);
+    game.Step(30);
+    game.Screenshot(std::string("game-red-dot-look-") + look.window);
+    UISys::Mgr().CloseWindow(window);
+    game.WaitFor([&] { return UISys::Mgr().GetUIWindowByType(window) == nullptr; }, "the window closed");
+    game.Step(30);
+    EXPECT_FALSE(IconDotShown(look.icon)) << "looked at once";
+  }
+
+  // A new role has a friend's stamina to collect and a request to answer; done, the friends' dot goes.
+  ASSERT_TRUE(IconDotShown("FUNC_TYPE_FIREND"));
+  FriendMgr& friends = FriendMgr::Instance();
+  game.TapText("Friends");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<FriendUI>() != nullptr; }, "the friend window");
+  game.Step(10);
+  game.TapText("Stamina");
+  game.TapText("X15");
+  game.WaitFor([&] { return friends.GetFriendData(FriendUITabType::GetTili).empty(); }, "the stamina collected");
+  game.TapText("Requests");
+  game.WaitFor([&] { return !friends.GetFriendData(FriendUITabType::ApplyList).empty(); }, "the requests");
+  game.Step(10);
+  game.TapText("Accept");
+  game.WaitFor([&] { return friends.GetFriendData(FriendUITabType::ApplyList).empty(); }, "the request answered");
+  UISys::Mgr().CloseWindow("FriendUI");
+  game.Step(30);
+  EXPECT_FALSE(IconDotShown("FUNC_TYPE_FIREND")) << "nothing left to do among friends";
+  game.Screenshot("game-red-dots-looked-and-done");
 }
 
 }  // namespace
