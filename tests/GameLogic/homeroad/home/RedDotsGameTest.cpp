@@ -14,6 +14,12 @@
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuUI.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/commerce/welfare/WelfareTypes.h"
+#include "GameLogic/commerce/welfare/signin/SignInFundPages.h"
+#include "GameLogic/commerce/welfare/signin/SignInUI.h"
+#include "GameLogic/commerce/xiakexing/XiaKeXingDataMgr.h"
+#include "GameLogic/commerce/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/friend/FriendMgr.h"
@@ -97,6 +103,47 @@ constexpr LookCase kLookCases[] = {
     {"FUNC_TYPE_341", "MysticalTreasureMainUI"},  // the mystical treasure: never viewed
 };
 
+void CloseRewards(Game& game) {
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(10);
+}
+
+// The season pass's first level is reached at once: its award is claimed.
+void ClaimTheSeasonPass(Game& game) {
+  TapHomeIcon(game, "FUNC_TYPE_313");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<XiaKeXingMainUI>(); }, "the season pass");
+  game.Step(20);
+  game.Tap("XiaKeXingMainUI/m_rectContainer/BottomNode/m_btnGetAll");
+  CloseRewards(game);
+  game.WaitFor([] { return XiaKeXingDataMgr::Instance().GetFristCanGet() == -1; }, "nothing left to claim");
+  UISys::Mgr().CloseWindow("XiaKeXingMainUI");
+  game.Step(30);
+}
+
+// Today's sign-in is taken, and the two funds' pages, never seen in this run of their activities, are looked at.
+void SignInAndLookAtTheFunds(Game& game) {
+  TapHomeIcon(game, "FUNC_TYPE_306");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window");
+  game.Step(20);
+  auto* window = UISys::Mgr().GetWindow<SignInUI>();
+  ASSERT_NE(window, nullptr);
+  auto* page = window->PageMgr()->GetChildPage<SignInWelfarePageUI>();
+  ASSERT_NE(page, nullptr);
+  game.TapNode(*page->Rows()[0]->Slot(0)->gameObject());
+  game.WaitFor([] { return WelfareDataMgr::Instance().CurSignDayNum() == 1; }, "day 1 signed");
+  CloseRewards(game);
+  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::SuperValueFund))->gameObject());
+  game.WaitFor([&] { return window->PageMgr()->GetChildPage<SuperValueFundPageUI>() != nullptr; }, "the value fund");
+  game.Step(10);
+  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::GrowFund))->gameObject());
+  game.WaitFor([&] { return window->PageMgr()->GetChildPage<GrowFundPageUI>() != nullptr; }, "the grow fund");
+  game.Step(10);
+  game.Screenshot("game-red-dots-grow-fund");
+  UISys::Mgr().CloseWindow("SignInUI");
+  game.Step(30);
+}
+
 TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
   game.Start();
   game.LoginAs("looking-role", "jade-path", "Loopback", "Lan");
@@ -118,6 +165,11 @@ TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
     game.Step(30);
     EXPECT_FALSE(IconDotShown(look.icon)) << "looked at once";
   }
+
+  ClaimTheSeasonPass(game);
+  EXPECT_FALSE(IconDotShown("FUNC_TYPE_313")) << "the season pass's award claimed";
+  SignInAndLookAtTheFunds(game);
+  EXPECT_FALSE(IconDotShown("FUNC_TYPE_306")) << "signed in today, the funds seen";
 
   // A new role has a friend's stamina to collect and a request to answer; done, the friends' dot goes.
   ASSERT_TRUE(IconDotShown("FUNC_TYPE_FIREND"));
