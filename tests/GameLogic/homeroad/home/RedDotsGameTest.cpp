@@ -1,5 +1,7 @@
 // The red dots a new role sees at home: made by taps, past its opening story, the role lists every dot it sees, and
-// the vault's dot, lit by the free turn a new role has, goes once that turn is spent.
+// the vault's dot, lit by the free turn a new role has, goes once that turn is spent. A second new role does what
+// its other dots ask (a first look at four offers, the season pass's first award, today's sign-in and the funds'
+// pages, a friend's stamina and request) and sees each of those dots go.
 
 #include <gtest/gtest.h>
 
@@ -12,14 +14,14 @@
 #include "Engine/scene/Node.h"
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuDataMgr.h"
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuUI.h"
-#include "GameLogic/framework/testing/GameFixture.h"
-#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareTypes.h"
 #include "GameLogic/commerce/welfare/signin/SignInFundPages.h"
 #include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/commerce/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/commerce/xiakexing/XiaKeXingMainUI.h"
-#include "GameLogic/commerce/welfare/WelfareDataMgr.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/friend/FriendMgr.h"
@@ -53,6 +55,29 @@ std::vector<std::string> ShownHomeDots() {
   return dots;
 }
 
+// Prints the dots by their last two names (the icon and its dot), in one write of its own: the client's log
+// writes to the same output from other threads, and a line cut in two by one of its messages once hid a dot.
+void PrintDots(const std::vector<std::string>& dots) {
+  std::string text;
+  for (const std::string& dot : dots) {
+    const size_t last = dot.rfind('/');
+    const size_t owner = last == std::string::npos || last == 0 ? std::string::npos : dot.rfind('/', last - 1);
+    text += "red dot: " + (owner == std::string::npos ? dot : dot.substr(owner + 1)) + "\n";
+  }
+  std::fflush(stdout);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
+
+// A new role made on `account`, past its opening story, waits at home once the login's answers are in.
+void ReachHomeAsANewRole(Game& game, const char* account) {
+  game.LoginAs(account, "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
+  game.Step(60);
+}
+
 bool IconDotShown(const char* icon) {
   const engine::Node* node = HomeIcon(icon);
   const engine::Node* dot = node == nullptr ? nullptr : node->FindByName("m_tfRedPoint");
@@ -61,14 +86,9 @@ bool IconDotShown(const char* icon) {
 
 TEST_F(GameTest, ANewRoleListsItsHomeRedDotsAndTheVaultsGoesWithItsFreeTurn) {
   game.Start();
-  game.LoginAs("dotted-role", "jade-path", "Loopback", "Lan");
-  game.SkipOpeningStoryAndBattle();
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.WaitForAnswers();
-  game.Step(60);
+  ReachHomeAsANewRole(game, "dotted-role");
   game.Screenshot("game-new-role-red-dots");
-  const std::vector<std::string> dots = ShownHomeDots();
-  for (const std::string& dot : dots) std::printf("red dot: %s\n", dot.c_str());
+  PrintDots(ShownHomeDots());
 
   // The vault offers a free turn: its dot lights, and goes once the turn is spent.
   EXPECT_TRUE(IconDotShown("FUNC_TYPE_338"));
@@ -146,11 +166,7 @@ void SignInAndLookAtTheFunds(Game& game) {
 
 TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
   game.Start();
-  game.LoginAs("looking-role", "jade-path", "Loopback", "Lan");
-  game.SkipOpeningStoryAndBattle();
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.WaitForAnswers();
-  game.Step(60);
+  ReachHomeAsANewRole(game, "looking-role");
 
   for (const LookCase& look : kLookCases) {
     SCOPED_TRACE(look.icon);
