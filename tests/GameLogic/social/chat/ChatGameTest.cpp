@@ -120,7 +120,9 @@ TEST_F(GameTest, TheSenderSeesEachOfItsWorldMessagesInTheOpenWindow) {
     game.WaitFor([i] { return ChatSys::Instance().GetChatData(2).size() == static_cast<size_t>(i); }, "the echo");
     game.Step(5);
     EXPECT_TRUE(MessageInView(text)) << text << " is not in the open list's view";
-    if (i == 2) EXPECT_TRUE(MessageInView("Message number 1"));
+    if (i == 2) {
+      EXPECT_TRUE(MessageInView("Message number 1"));
+    }
   }
   game.Screenshot("chat-game-own-messages");
 }
