@@ -32,8 +32,9 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr const char* kSomeLeft = "258952";
-constexpr const char* kNoneLeft = "E53937";
+// The exchanges left sit on the row's mid-tone plate: the theme's light jade while some are left, its red at none.
+constexpr const char* kSomeLeft = "6FD0A8";
+constexpr const char* kNoneLeft = "E8604C";
 
 struct ExchangeRoute {
   CurrencyType currency;
