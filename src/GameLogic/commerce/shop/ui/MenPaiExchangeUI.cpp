@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/Text.h"
@@ -33,8 +34,8 @@ using ResDef::TextDefine;
 namespace {
 
 // The exchanges left sit on the row's mid-tone plate: the theme's light jade while some are left, its red at none.
-constexpr const char* kSomeLeft = "6FD0A8";
-constexpr const char* kNoneLeft = "E8604C";
+constexpr const char* kSomeLeft = engine::tpl::theme::kJadeTag;
+constexpr const char* kNoneLeft = engine::tpl::theme::kRedTag;
 
 struct ExchangeRoute {
   CurrencyType currency;
