@@ -131,7 +131,9 @@ int32_t Speak(const GameContext& context, StoredRole& role, const net::CSChatSpe
   item.VoiceID = req.VoiceID;
   item.VoiceUrl = req.VoiceUrl;
   item.VoiceTime = req.VoiceTime;
-  item.IsRead = 1;
+  // A message just sent is news to its sender's own list too: not marked read, its echo scrolls the sender's open
+  // list to it, as the read mark of a conversation's history would not.
+  item.IsRead = 0;
   const bool isPrivate = req.ChatType == 3 || req.ChatType == 5;
   if (isPrivate) {
     std::optional<StoredRole> partner = Partner(context, role, req.ToRoleID);
@@ -165,7 +167,6 @@ std::vector<GameConnection*> Listeners(const GameContext& context, const net::CS
 void Deliver(const GameContext& context, const net::CSChatSpeakReq& req, net::CSChatItemData item,
              const StoredRole& sender) {
   item.IsSender = 0;
-  item.IsRead = 0;
   item.RoleBaseData = RoleShowData(sender);
   for (GameConnection* other : Listeners(context, req)) {
     PushTo(*other, net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}});

@@ -75,6 +75,14 @@ UiInputBridge::~UiInputBridge() {
 void UiInputBridge::OnFrame() {
   UiScreen::SetSize(Screen::Size());
   auto& events = EventSystem::Current();
+  // What was typed this frame went to the field that had the focus before this frame's taps: a tap on a button
+  // in the same frame as the last key (a quick "Send") moves the focus away, and the key would be lost after it.
+  // Text only arrives while a field is focused, so none of it was meant for a field that a tap of this frame
+  // focuses.
+  ForwardKeys();
+  if (!Input::InputString().empty()) {
+    events.Text(Input::InputString());
+  }
   for (const Touch& touch : Input::Touches()) {
     if (auto phase = PhaseOf(touch.phase)) {
       events.Pointer(touch.fingerId, *phase, ToWindow(touch.position));
@@ -82,10 +90,6 @@ void UiInputBridge::OnFrame() {
   }
   if (glm::vec2 wheel = Input::MouseScrollDelta(); wheel != glm::vec2(0, 0)) {
     events.Scroll(ToWindow(glm::vec2(Input::MousePosition())), wheel * kWheelStep);
-  }
-  ForwardKeys();
-  if (!Input::InputString().empty()) {
-    events.Text(Input::InputString());
   }
 }
 

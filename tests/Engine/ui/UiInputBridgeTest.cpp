@@ -1,4 +1,5 @@
 #include "Engine/input/Input.h"
+#include "Engine/ui/InputField.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/UiInputBridge.h"
@@ -88,6 +89,47 @@ TEST_F(UiTest, AMouseDragAndTheWheelScrollAListThroughTheBridge) {
   world.Step();
   EXPECT_NEAR(content.AnchoredPosition().y, dragged + 40, 0.5f);
   EXPECT_EQ(Input::TouchCount(), 0);
+}
+
+// A key typed in the frame of a tap on a button reaches the field that had the focus before the tap took it away:
+// a quick "Send" after the last letter sends every letter.
+TEST_F(UiTest, TheLastKeyTypedInTheFrameOfATapReachesTheFocusedField) {
+  engine::Screen::Set({750, 1334}, 96);
+  UiInputBridge bridge(world);
+  Input::Reset();
+  Node& box = MakeImage("input", nullptr, {400, 60}).GetNode();
+  RectTransform::Of(box).SetAnchoredPosition({0, 200});
+  auto& field = box.AddComponent<InputField>();
+  Image& face = MakeImage("m_btnSend", nullptr, {200, 80});
+  auto& button = face.GetNode().AddComponent<Button>();
+  std::vector<std::string> sent;
+  button.OnClick().AddListener(Signal<>::Listener(&button, [&] { sent.push_back(field.GetText()); }));
+  auto toInput = [](Vec2 window) { return glm::vec2(window.x, 1334 - window.y); };
+  const glm::vec2 onField = toInput(Screen({0, 200})), onButton = toInput(Screen({0, 0}));
+
+  for (bool releaseInTheSameFrame : {false, true}) {
+    SCOPED_TRACE(releaseInTheSameFrame ? "press and release in the key's frame" : "release a frame later");
+    field.SetText("");
+    Input::BeginFrame();
+    Input::OnMouseButton(0, true, onField);
+    Input::OnMouseButton(0, false, onField);
+    world.Step();
+    ASSERT_TRUE(field.IsFocused());
+    for (std::string_view key : {"H", "a", "n"}) {
+      Input::BeginFrame();
+      Input::OnText(key);
+      if (key == "n") Input::OnMouseButton(0, true, onButton);
+      if (key == "n" && releaseInTheSameFrame) Input::OnMouseButton(0, false, onButton);
+      world.Step();
+    }
+    Input::BeginFrame();
+    if (!releaseInTheSameFrame) Input::OnMouseButton(0, false, onButton);
+    world.Step();
+    EXPECT_FALSE(field.IsFocused());
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), "Han");
+    sent.clear();
+  }
 }
 
 }  // namespace

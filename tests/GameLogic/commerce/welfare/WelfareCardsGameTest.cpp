@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/carnival/SevenDayHappyDataMgr.h"
@@ -25,6 +27,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
+#include "GameLogic/homeroad/road/RoadSteps.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 #include "devserver/WelfareStore.h"
@@ -68,6 +71,57 @@ void EnterHome(Game& game, const std::string& account, const std::string& role) 
   game.LoginAs(account, "jade-path", "Loopback", role);
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return WindowOpen("GameMainUI"); }, "the home screen");
+}
+
+// Closes the first top-up offer when it shows, counting it.
+bool CloseTheOffer(int& offers) {
+  if (!WindowOpen("FirstChargeUI")) return false;
+  ++offers;
+  UISys::Mgr().CloseWindow("FirstChargeUI");
+  return true;
+}
+
+// A battle left through its pause window and its result, back to the home screen, closing the offer wherever it
+// shows on the way.
+void ReturnHomeFromABattle(Game& game, int& offers) {
+  EnterSelectedStage(game);
+  QuitThroughPause(game);
+  game.WaitFor(
+      [&] {
+        CloseTheOffer(offers);
+        return UISys::Mgr().CheckWindowValid<BattleResultUI>() && game.Shown("BattleResultUI/m_btnClose");
+      },
+      "the result window");
+  game.Tap("BattleResultUI/m_btnClose");
+  game.WaitFor(
+      [&] {
+        CloseTheOffer(offers);
+        return !BattleSys::Instance().IsInBattle() && WindowOpen("GameMainUI") &&
+               !UISys::Mgr().CheckWindowValid<BattleResultUI>();
+      },
+      "home after the result");
+  for (int frame = 0; frame < 90; ++frame) {
+    CloseTheOffer(offers);
+    game.Step();
+  }
+}
+
+// The offer opens by itself once per role: the home's showing after the opening guide holds it back, the first
+// return home from a battle makes it, and no later return does.
+TEST_F(GameTest, TheFirstTopUpOpensByItselfOnceOverTwoReturnsHomeFromABattle) {
+  devserver::SetFirstChargeOffered(true);
+  EnterHome(game, "returner", "Lan");
+  int offers = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    CloseTheOffer(offers);
+    game.Step();
+  }
+  EXPECT_EQ(offers, 0) << "held back after the opening guide";
+  ReturnHomeFromABattle(game, offers);
+  EXPECT_EQ(offers, 1) << "the first return home";
+  ReturnHomeFromABattle(game, offers);
+  EXPECT_EQ(offers, 1) << "not on the second return home";
+  EXPECT_FALSE(WelfareDataMgr::IsNeedShowFirstCharge());
 }
 
 TEST_F(GameTest, ANewRoleIsOfferedTheFirstTopUpOnceAndSignsInByTaps) {

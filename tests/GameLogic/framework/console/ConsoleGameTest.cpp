@@ -1,10 +1,12 @@
 // The developer console over loopback: typed lines reach the development server only when it was started for
 // developers, a granted item arrives in the bag, client words run in the client, and the item picker grants by
-// its button.
+// its button; the console closes on its cross and on Esc whether its field has the focus or not.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/TapShield.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/console/GMPanel.h"
 #include "GameLogic/framework/console/GMPickerUI.h"
@@ -14,6 +16,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
 #include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
@@ -87,6 +90,55 @@ TEST_F(GameTest, ConsoleThePickerGrantsTheShownItemThroughTheConsolesRule) {
   game.Screenshot("console-goods-picker-live");
   game.TapText("Get");
   game.WaitFor([&] { return CurPlayerData()->GetItemNum(2001) == before + 1; }, "the granted ore");
+}
+
+bool ConsoleOpen() { return UISys::Mgr().CheckWindowValid<GMPanel>(); }
+
+engine::Node& ConsoleNode(const std::string& path) {
+  engine::Transform* node = UISys::Mgr().GetWindow<GMPanel>()->gameObject()->GetTransform().Find(path);
+  return node->GetNode();
+}
+
+bool FieldFocused() { return engine::ui::EventSystem::Current().Selected() == &ConsoleNode("center/InputText"); }
+
+// A click waits, as a player's does, until the window takes presses: the presses of a burst of taps that began
+// before the console opened are not delivered into it.
+void ClickCross(Game& game, DesktopInput& input) {
+  engine::Node& cross = ConsoleNode("center/BtnClose");
+  game.WaitFor([&] { return engine::ui::TapBursts::Current().TakesPress(cross); }, "the console to take presses");
+  input.Click(cross);
+}
+
+void Reopen(Game& game) {
+  GameEvent::Get<ICommUI>()->ShowGmPannel();
+  game.WaitFor([] { return ConsoleOpen() && FieldFocused(); }, "the console with its field focused");
+  game.Step(5);
+}
+
+// A real click: the press takes the focus from the field in one frame, the release clicks the cross in the next.
+TEST_F(GameTest, ConsoleClosesOnItsCrossAndOnEscWhateverHasTheFocus) {
+  DesktopInput input(game);
+  OpenConsole(game);
+  ASSERT_TRUE(FieldFocused());
+  ClickCross(game, input);
+  game.WaitFor([] { return !ConsoleOpen(); }, "the console to close on its cross", 120);
+
+  Reopen(game);
+  game.Type(kInput, "seetime");
+  ClickCross(game, input);
+  game.WaitFor([] { return !ConsoleOpen(); }, "the console with a typed line to close on its cross", 120);
+
+  Reopen(game);
+  input.HoldKey(SDLK_ESCAPE, 1);
+  game.WaitFor([] { return !ConsoleOpen(); }, "the console to close on Esc in its field", 120);
+
+  Reopen(game);
+  input.Click(ConsoleNode("center/Panel"));
+  game.Step(5);
+  ASSERT_TRUE(ConsoleOpen());
+  EXPECT_FALSE(FieldFocused());
+  input.HoldKey(SDLK_ESCAPE, 1);
+  game.WaitFor([] { return !ConsoleOpen(); }, "the console to close on Esc outside its field", 120);
 }
 
 }  // namespace

@@ -94,6 +94,19 @@ inline int64_t HeldSpiritEnergy() {
   return self != nullptr && self->GetBootyMgr() != nullptr ? self->GetBootyMgr()->ShowKuangShi : 0;
 }
 
+// Steps until the controlled player's energy has held still for three seconds: crystals of the wave just fallen fly in
+// for a while after it (some after seconds on the ground), and a charge is read against what they brought.
+inline int64_t SteadySpiritEnergy(Game& game) {
+  int64_t held = HeldSpiritEnergy();
+  for (int still = 0, step = 0; still < 180 && step < 1800; ++step) {
+    game.Step(1);
+    const int64_t now = HeldSpiritEnergy();
+    still = now == held ? still + 1 : 0;
+    held = now;
+  }
+  return held;
+}
+
 // The open build panel stands below the energy readout, which stays in sight while the player chooses.
 inline bool BuildPanelClearsTheEnergy() {
   const auto info = engine::ui::RectTransform::Of(GodTreeOperateWidget()->Require("m_rectTaInfo")).WorldCorners();

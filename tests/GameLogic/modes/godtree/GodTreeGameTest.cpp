@@ -182,7 +182,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
 
   // Alone in the battle, the second seat's bed is the veteran's too: a library frame is bought there.
-  const int64_t held = HeldSpiritEnergy();
+  const int64_t held = SteadySpiritEnergy(game);
   auto* secondBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
   TouchGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the second bed's build panel");
@@ -237,9 +237,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   });
   ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
   game.WaitFor([&] { return HeldSpiritEnergy() >= left + 50 + 30; }, "the second wave's crystals", 600);
-  game.Step(60);  // the last crystals fly in
-  const int64_t second = HeldSpiritEnergy();
-  TouchGodTreeBed(game, *GodTreeBed(2));  // the veteran may stand far from it after the second wave
+  const int64_t second = SteadySpiritEnergy(game);  // the last crystals fly in
+  TouchGodTreeBed(game, *GodTreeBed(2));            // the veteran may stand far from it after the second wave
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
   game.WaitFor([] { return GodTreeLogic()->Machines().at(2).StrongLv == 2; }, "the frame's second level");

@@ -45,7 +45,7 @@ void SwapForAFrame(Game& game, int32_t bedIndex) {
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the own ShenJi's operate panel");
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
   game.WaitFor([&] { return !bed->HaveBuilding(); }, "the own ShenJi taken down", 600);
-  const int64_t held = HeldSpiritEnergy();
+  const int64_t held = SteadySpiritEnergy(game);
   TouchGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the bed's build panel");
   ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);

@@ -1,16 +1,21 @@
 // Chat as a player meets it, by taps: the home preview opens the world channel, a long message of wide
 // characters goes out and comes back, a message too long with its links is refused, and the cross-server channel
-// counts its free messages and leaves items out of its link window.
+// counts its free messages and leaves items out of its link window; the sender sees each of its messages in the open
+// window.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IChatUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/social/chat/ChatLinkUI.h"
 #include "GameLogic/social/chat/ChatSys.h"
 #include "devserver/DevServer.h"
@@ -23,6 +28,7 @@ constexpr const char* kInput = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_inpu
 constexpr const char* kInputText = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_inputChat/m_textValue";
 constexpr const char* kSend = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_btnSend";
 constexpr const char* kSendLabel = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_btnSend/m_textSend";
+constexpr const char* kMessages = "m_itemChatWidget";
 
 std::string Wide(int count) {
   std::string text;
@@ -39,14 +45,33 @@ void RaiseStoredLevel(Game& game, uint32_t level) {
   game.Server().Accounts().UpdateRole(uin, *role);
 }
 
-TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
+// A new role of level 10 opens the world channel from the home preview.
+void OpenWorldChatAsANewRole(Game& game, const char* account, const char* name) {
   game.Start();
-  game.LoginAs("chatter", "jade-path", "Loopback", "Kai");
+  game.LoginAs(account, "jade-path", "Loopback", name);
   game.SkipOpeningStoryAndBattle();
   RaiseStoredLevel(game, 10);
   game.WaitForNode("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.WaitForText(kTitle, "World chat");
+}
+
+// Whether a shown label of the chat window's message list holds the text and lies inside the list's view.
+bool MessageInView(const std::string& text) {
+  UIWindow* window = UISys::Mgr().GetUIWindowByType("ChatUI");
+  engine::Node* list = window == nullptr ? nullptr : window->gameObject()->FindByName(kMessages);
+  if (list == nullptr) return false;
+  const engine::Rect view = list->GetComponent<engine::ui::RectTransform>()->WorldRect();
+  for (auto* label : list->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (label->GetText().find(text) == std::string::npos) continue;
+    const engine::Rect at = label->GetNode().GetComponent<engine::ui::RectTransform>()->WorldRect();
+    if (at.y >= view.y - 1 && at.y + at.h <= view.y + view.h + 1) return true;
+  }
+  return false;
+}
+
+TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
+  OpenWorldChatAsANewRole(game, "chatter", "Kai");
 
   const std::string fifty = Wide(50);
   game.Type(kInput, fifty);
@@ -82,6 +107,24 @@ TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
   auto* links = static_cast<ChatLinkUI*>(UISys::Mgr().GetUIWindowByType("ChatLinkUI"));
   EXPECT_EQ(links->Tabs().size(), 1u);
   game.Screenshot("chat-link-window");
+}
+
+// The sender's own messages come back as its echo while the window stays open: each one shows in the list, the
+// newest in view, however many came before it.
+TEST_F(GameTest, TheSenderSeesEachOfItsWorldMessagesInTheOpenWindow) {
+  OpenWorldChatAsANewRole(game, "talker", "Lin");
+  for (int i = 1; i <= 8; ++i) {
+    const std::string text = "Message number " + std::to_string(i);
+    game.Type(kInput, text);
+    game.Tap(kSend);
+    game.WaitFor([i] { return ChatSys::Instance().GetChatData(2).size() == static_cast<size_t>(i); }, "the echo");
+    game.Step(5);
+    EXPECT_TRUE(MessageInView(text)) << text << " is not in the open list's view";
+    if (i == 2) {
+      EXPECT_TRUE(MessageInView("Message number 1"));
+    }
+  }
+  game.Screenshot("chat-game-own-messages");
 }
 
 }  // namespace
