@@ -20,6 +20,9 @@ inline const Color kPanel = ColorFromRgb(0x5b6e67);
 inline const Color kRed = ColorFromRgb(0xe8604c);
 inline const Color kGrey = ColorFromRgb(0xa9b1ad);
 inline const Color kBrown = ColorFromRgb(0x5e4412);
+// The light jade and red as a rich-text colour tag names them: counts that read on dark and mid-tone plates.
+constexpr const char* kJadeTag = "6FD0A8";
+constexpr const char* kRedTag = "E8604C";
 
 // Font sizes of the text styles.
 constexpr int kH1 = 44, kH2 = 34, kH3 = 30, kBody = 26, kSmall = 22;

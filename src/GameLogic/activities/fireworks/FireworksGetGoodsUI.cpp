@@ -1,6 +1,7 @@
 #include "GameLogic/activities/fireworks/FireworksGetGoodsUI.h"
 
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/fireworks/FireworksChanceUI.h"
@@ -65,8 +66,9 @@ void ActivePageUIItem::Refresh() {
   if (!m_entry) return;
   const auto& data = FireworksDataMgr::Instance();
   const uint32_t progress = data.GetItemHasFinishCnt(m_entry->GetType);
-  const std::string shown =
-      lumo::Format(progress >= m_entry->Param ? "<color=#258952>{0}</color>" : "<color=#D70000>{0}</color>", progress);
+  // Light on the mid-tone row: jade once the task is done, red until then.
+  const char* colour = progress >= m_entry->Param ? engine::tpl::theme::kJadeTag : engine::tpl::theme::kRedTag;
+  const std::string shown = lumo::Format("<color=#{0}>{1}</color>", colour, progress);
   m_textTitle->SetText(lumo::Format(m_entry->Desc, shown));
   SetFireworkIcon(m_entry->ItemCnt);
   m_rewardState = data.GetItemRewardState(m_entry->GetType, m_entry->Param);

@@ -42,7 +42,6 @@ constexpr int32_t kTextEnergy = 94101;      // the spirit energy held
 constexpr int32_t kTextNoEnergy = 94102;    // a price above the energy held
 constexpr int32_t kTextNotResting = 94103;  // an order outside the rest wave
 constexpr int32_t kTextTopLevel = 94104;    // a level-up with no level above
-constexpr float kRefreshSeconds = 0.2f;
 
 void SendOrder(uint32_t operateId, OperateType type, float p1 = 0, float p2 = 0, float p3 = 0) {
   BattleCoreSys::Instance().ActorOperateOrder(operateId, static_cast<uint32_t>(type), p1, p2, p3);
@@ -303,12 +302,17 @@ void BattleGodTreePage::OnCreate() {
   if (m_operateWidget != nullptr)
     engine::ui::RectTransform::Of(*m_operateWidget->gameObject()).SetAnchoredPosition({0, 0});
   Refresh();
-  AddLoopTimer(kRefreshSeconds, &BattleGodTreePage::Refresh);
+  AddFrameTimerCb({this, &BattleGodTreePage::Refresh});
 }
 
-// The energy held, and the rest wave's end, which is the players' to call.
+// Every frame, so that a build's price or a crystal shows at once and the readout agrees with a refusal's reason:
+// the energy held, rewritten only when it changed, and the rest wave's end, which is the players' to call.
 void BattleGodTreePage::Refresh() {
-  m_textEnergy->SetText(lumo::Format(TextConfigMgr::Instance().GetText(kTextEnergy), SpiritEnergy()));
+  const int64_t energy = SpiritEnergy();
+  if (energy != m_shownEnergy) {
+    m_shownEnergy = energy;
+    m_textEnergy->SetText(lumo::Format(TextConfigMgr::Instance().GetText(kTextEnergy), energy));
+  }
   m_btnNextWave->SetActive(InRestWave());
 }
 

@@ -114,6 +114,7 @@ class BattleGodTreePage : public UIWindowWidget {
   BattleShenJiOperateWidget* m_operateWidget = nullptr;
   std::vector<engine::Node*> m_allShenJiStarList;
   engine::ui::Text* m_textEnergy = nullptr;
+  int64_t m_shownEnergy = -1;  // the energy the readout shows; none yet
   engine::Node* m_btnNextWave = nullptr;
 };
 

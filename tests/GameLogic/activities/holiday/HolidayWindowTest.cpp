@@ -136,7 +136,7 @@ TEST_F(HolidayWindowTest, AWordRowCountsEveryNeedAndTheCountWindowIsBoundByTheSc
   // Exchange 1: one luck (3 held) and one wealth (1 held), 2 of 5 made.
   EXPECT_TRUE(rows[0]->IsCanGet());
   EXPECT_EQ(rows[0]->CanExchangeMaxCnt(), 1u);
-  EXPECT_EQ(rows[0]->ProgressText(), "<color=#13B62B>3</color>/5");
+  EXPECT_EQ(rows[0]->ProgressText(), "<color=#6FD0A8>3</color>/5");
   // Exchange 2 lacks a wealth word and long life: not exchangeable, though luck is held beyond its need.
   EXPECT_FALSE(rows[1]->IsCanGet());
   EXPECT_EQ(rows[1]->NeedItems()[0]->ProgressText(), "<color=#FFEB44>3</color>/<color=#F5ECE0>2</color>");

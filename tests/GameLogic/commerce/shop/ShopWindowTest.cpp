@@ -163,26 +163,34 @@ net::CSQueryExchangeShopRes ExchangePage(uint8_t type, std::vector<net::CSExchan
 }
 
 // The decomposition shop is priced in SuiJiaoYin (9): a row in weapon souls (8) is not drawn, the rows come in
-// number order, one bought out is grey with 0 left, and a limit of 0 never runs out.
+// number order, one bought out is grey with 0 left, and a limit of 0 never runs out; the count left reads light.
 TEST_F(ShopWindowTest, TheExchangeShopShowsItsCurrencysRowsInOrderAndALimitOfZeroNeverRunsOut) {
   CurPlayerData()->UpdateSuiJiaoYin(100);
   MenPaiExchangeUI& window = Open<MenPaiExchangeUI>([](MenPaiExchangeUI& w) { w.Init(4); });
   EXPECT_EQ(window.CurCurrencyType(), 9);
   EXPECT_EQ(TextAt(driver, "MenPaiExchangeUI/gongXian/gongXianNode/m_textGongXian"), "100");
-  window.OnExchangeShopChange(ExchangePage(4, {Offer(3, 9, 7, 0), Offer(2, 8, 0, 5), Offer(1, 9, 6, 5)}));
+  window.OnExchangeShopChange(
+      ExchangePage(4, {Offer(3, 9, 7, 0), Offer(2, 8, 0, 5), Offer(1, 9, 6, 5), Offer(4, 9, 2, 5)}));
   driver.Step(3);
   const auto& rows = window.Offers().ExchangeShopItemData;
-  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].ExchangeShopItemNO, 1u);
   EXPECT_EQ(rows[2].ExchangeShopItemNO, 3u);
   const std::vector<MenPaiExchangeUIItem*> shown = window.ShownItems();
-  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown.size(), 3u);
   EXPECT_FALSE(shown[0]->HaveCnt());  // 6 bought of 5: none left, never a wrapped count
   EXPECT_EQ(shown[0]->LeftCnt(), 0u);
   EXPECT_TRUE(shown[1]->HaveCnt());
+  // The count left reads light on the row: jade while some are left, red at none; no limit shows none.
+  auto leftText = [](MenPaiExchangeUIItem* row) {
+    return row->gameObject()->Find("bkg/m_textLeftTimes")->GetComponent<engine::ui::Text>();
+  };
+  EXPECT_EQ(leftText(shown[0])->GetText(), "Left: <color=#E8604C>0</color>");
+  EXPECT_FALSE(leftText(shown[1])->GetNode().ActiveSelf());
+  EXPECT_EQ(leftText(shown[2])->GetText(), "Left: <color=#6FD0A8>3</color>");
   // The card shop's reply belongs to another window.
   window.OnExchangeShopChange(ExchangePage(2, {}));
-  EXPECT_EQ(window.Offers().ExchangeShopItemData.size(), 3u);
+  EXPECT_EQ(window.Offers().ExchangeShopItemData.size(), 4u);
 }
 
 TEST_F(ShopWindowTest, TheGrottoShopPutsOffersWithExchangesLeftFirstAndAsksACountOnlyWhenTwoCanBeHad) {

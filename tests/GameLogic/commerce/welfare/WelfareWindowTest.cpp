@@ -16,6 +16,7 @@
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareUI.h"
 #include "GameLogic/commerce/welfare/WelfareWidgets.h"
+#include "GameLogic/commerce/welfare/pages/CollectWordsUI.h"
 #include "GameLogic/commerce/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/LianXuChargeUI.h"
 #include "GameLogic/commerce/welfare/pages/SuccessiveDayChargeUI.h"
@@ -217,6 +218,21 @@ TEST_F(WelfareWindowTest, TheLevelGiftsPricesReadLightOnTheirRowsAndGreyOnceSold
   EXPECT_TRUE(colours[0] == engine::tpl::theme::kJade);
   EXPECT_TRUE(colours[1] == engine::tpl::theme::kGold);
   EXPECT_TRUE(colours[2] == engine::tpl::theme::kGrey);
+}
+
+// The exchanges left of the word collection sit on the mid-tone rows: jade while some are left, red at none.
+TEST_F(WelfareWindowTest, TheWordExchangesLeftReadLightOnTheirRows) {
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({10, 9, 53});
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_CollectWords);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_CollectWords));
+  driver.Step(4);
+  auto* page = hub->PageMgr()->GetChildPage<CollectWordsUI>();
+  ASSERT_NE(page, nullptr);
+  std::vector<std::string> left;
+  for (CollectWordsUIItem* item : page->Items()) left.push_back(TextAt(*item->gameObject(), "BtnNode/m_textProgress"));
+  EXPECT_EQ(left, (std::vector<std::string>{"<color=#6FD0A8>5</color>/5", "<color=#E8604C>0</color>/1"}));
 }
 
 TEST_F(WelfareWindowTest, AFullBagRefusesAnIslandDrawWithTheBagTip) {

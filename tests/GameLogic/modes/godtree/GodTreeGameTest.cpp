@@ -192,6 +192,9 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
   EXPECT_TRUE(GodTreeLogic()->Machines().at(2).IsFormSys);
   EXPECT_EQ(HeldSpiritEnergy(), held - 40);
+  game.Step(1);
+  EXPECT_EQ(GodTreePageText("m_goEnergy/m_textEnergy"), "Spirit energy " + std::to_string(held - 40))
+      << "the readout takes the price at once";
 
   // Its level-up costs 30, more than is left: the panel says so and the battle is asked nothing.
   const int64_t left = HeldSpiritEnergy();
@@ -206,6 +209,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
   const std::string refusal = "Not enough spirit energy: " + std::to_string(left) + " of 30.";
   game.WaitFor([&] { return TipShows(refusal); }, "the refusal's reason");
+  EXPECT_EQ(GodTreePageText("m_goEnergy/m_textEnergy"), "Spirit energy " + std::to_string(left))
+      << "the readout shows the energy the refusal names, the frame's price already taken";
   game.Screenshot("godtree-game-refusal");
   game.Step(10);
   EXPECT_EQ(GodTreeLogic()->Machines().at(2).StrongLv, 1u);

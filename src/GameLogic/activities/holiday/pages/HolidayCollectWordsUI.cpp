@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
@@ -99,8 +100,9 @@ void HolidayCollectWordsUIItem::SetValue(const net::CSFestivalJiziCfgEntry& entr
   SetHolidayLabelColour(*m_textGet, open);
   // More exchanges made than allowed reads as none left.
   m_textProgress->SetText(
-      m_isDone ? lumo::Format("<color=#CF2020>{0}</color>/{1}", 0, entry.ExchangeCnt)
-               : lumo::Format("<color=#13B62B>{0}</color>/{1}", entry.ExchangeCnt - made, entry.ExchangeCnt));
+      m_isDone ? lumo::Format("<color=#{0}>{1}</color>/{2}", engine::tpl::theme::kRedTag, 0, entry.ExchangeCnt)
+               : lumo::Format("<color=#{0}>{1}</color>/{2}", engine::tpl::theme::kJadeTag, entry.ExchangeCnt - made,
+                              entry.ExchangeCnt));
   m_itemReward->SetActive(!entry.BootyAwardList.AwardItem.empty());
   if (m_itemRewardItem != nullptr && !entry.BootyAwardList.AwardItem.empty()) {
     const BootyBaseShowData show = BootyHelper::GetBaseShowData(entry.BootyAwardList.AwardItem.front());

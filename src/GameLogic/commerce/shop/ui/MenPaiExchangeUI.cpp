@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/Text.h"
@@ -32,8 +33,9 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr const char* kSomeLeft = "258952";
-constexpr const char* kNoneLeft = "E53937";
+// The exchanges left sit on the row's mid-tone plate: the theme's light jade while some are left, its red at none.
+constexpr const char* kSomeLeft = engine::tpl::theme::kJadeTag;
+constexpr const char* kNoneLeft = engine::tpl::theme::kRedTag;
 
 struct ExchangeRoute {
   CurrencyType currency;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
@@ -175,8 +176,9 @@ void SevenDayHappyUITaskItem::SetProgress() {
                        ? G::R(TextDefine::ID_LABEL_WUXUE_ITEM_NOT_ENOUGH_RGB, progress, goal)
                        : G::R(TextDefine::ID_LABEL_WUXUE_ITEM_ENOUGH_RGB, goal, goal);
   }
-  m_textTitle->SetText(
-      progressText.empty() ? m_taskTitle : lumo::Format("{0}<color=#02802f>({1})</color>", m_taskTitle, progressText));
+  m_textTitle->SetText(progressText.empty() ? m_taskTitle
+                                            : lumo::Format("{0}<color=#{1}>({2})</color>", m_taskTitle,
+                                                           engine::tpl::theme::kJadeTag, progressText));
   m_goDontTake->SetActive(!m_isGift && !complete);
   m_btnTake->SetActive(!m_isGift && complete && !taken);
   m_goAwarded->SetActive(!m_isGift && taken);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
@@ -97,8 +98,9 @@ void CollectWordsUIItem::SetValue(const net::CSFestivalExchangeCfgEntry& entry, 
   // More exchanges made than allowed reads as none left.
   m_textProgress->SetText(
       made >= entry.ExchangeCnt
-          ? lumo::Format("<color=#CF2020>{0}</color>/{1}", 0, entry.ExchangeCnt)
-          : lumo::Format("<color=#13B62B>{0}</color>/{1}", entry.ExchangeCnt - made, entry.ExchangeCnt));
+          ? lumo::Format("<color=#{0}>{1}</color>/{2}", engine::tpl::theme::kRedTag, 0, entry.ExchangeCnt)
+          : lumo::Format("<color=#{0}>{1}</color>/{2}", engine::tpl::theme::kJadeTag, entry.ExchangeCnt - made,
+                         entry.ExchangeCnt));
   if (!entry.BootyAwardList.AwardItem.empty()) {
     UISpriteHelper::Instance().SetSprite(*m_imgBox,
                                          BootyHelper::GetBaseShowData(entry.BootyAwardList.AwardItem.front()).Icon);

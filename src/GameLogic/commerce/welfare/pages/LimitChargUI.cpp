@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
@@ -33,9 +34,10 @@ void LimitChargUIItem::SetValue(const LimitChargeEntry& entry) {
   const int32_t target = tier.CumuMoneyNum;
   UISpriteHelper::Instance().SetSprite(*m_imgCostType, UICommonCfg::GetCurrencyIconName(tier.CumuMoneyType, false));
   m_textCostNum->SetText(std::to_string(target));
-  m_textProgress->SetText(lumo::Format(
-      spent < target ? "<color=#1B9256>{0}</color><color=#B82323>/{1}</color>" : "<color=#1B9256>{0}/{1}</color>",
-      std::min(spent, target), target));
+  // Light on the mid-tone row: the spending in jade, the goal in red until it is reached.
+  m_textProgress->SetText(
+      lumo::Format(spent < target ? "<color=#{2}>{0}</color><color=#{3}>/{1}</color>" : "<color=#{2}>{0}/{1}</color>",
+                   std::min(spent, target), target, engine::tpl::theme::kJadeTag, engine::tpl::theme::kRedTag));
   const bool done = entry.IsDone();
   const bool drawn = entry.HaveDrawn();
   m_btnGet->SetActive(!drawn);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
@@ -46,9 +47,9 @@ void TotalChargGiftUIItem::SetValue(const net::CSCumuChargeActEntry& entry) {
   m_textCostNum->SetText(std::to_string(entry.CumuMoneyNum));
   const int32_t total = data.CurCumuMoneyNum();
   const int32_t shown = std::min(total, entry.CumuMoneyNum);
-  m_textProgress->SetText(
-      lumo::Format(total < entry.CumuMoneyNum ? "<color=#B13A0D>{0}/{1}</color>" : "<color=#007A25>{0}/{1}</color>",
-                   shown, entry.CumuMoneyNum));
+  // Light on the mid-tone row: red until the tier is reached, jade from then on.
+  const char* colour = total < entry.CumuMoneyNum ? engine::tpl::theme::kRedTag : engine::tpl::theme::kJadeTag;
+  m_textProgress->SetText(lumo::Format("<color=#{0}>{1}/{2}</color>", colour, shown, entry.CumuMoneyNum));
   const bool claimed = data.GetGiftIsRwardByDangwei(entry.CumuMoneyNum);
   m_isCanGet = shown >= entry.CumuMoneyNum;
   m_btnGet->SetActive(!claimed);
