@@ -141,6 +141,29 @@ TEST_F(MainLevelPageTest, TheLongestRoleNamesShowWholeInTheNamePanel) {
   }
 }
 
+// Once the hero road's icon joins the chapter title, the title's row still holds the order, the name, the
+// difficulty, the info button and the icon inside its banner.
+TEST_F(MainLevelPageTest, TheHeroRoadIconStaysInsideTheChapterBanner) {
+  Open(Progress({{1011, 0}}));
+  engine::Node& title = page->Require("TopLayer/m_rectTitle");
+  const auto& row = title.GetTransform();
+  ASSERT_NE(row.GetChild(row.ChildCount() - 1), nullptr);
+  row.GetChild(row.ChildCount() - 1)->GetNode().SetActive(true);  // the hero road's icon, the row's last
+  driver.Step(2);
+  const engine::Rect banner = engine::ui::RectTransform::Of(title).WorldRect();
+  for (size_t i = 0; i < row.ChildCount(); ++i) {
+    engine::Node& part = row.GetChild(i)->GetNode();
+    if (!part.ActiveSelf()) continue;
+    const engine::Rect box = engine::ui::RectTransform::Of(part).WorldRect();
+    EXPECT_GE(box.x, banner.x - 0.5f) << part.Name();
+    EXPECT_LE(box.x + box.w, banner.x + banner.w + 0.5f) << part.Name();
+  }
+  const char* name = "TopLayer/m_rectTitle/m_textChapterName";
+  const auto* text = page->Require(name).GetComponent<engine::ui::Text>();
+  EXPECT_LE(text->Layout().size.x, engine::ui::RectTransform::Of(page->Require(name)).WorldRect().w + 0.5f);
+  driver.Screenshot("home-level-page-hero-road-title");
+}
+
 TEST_F(MainLevelPageTest, NormalIsSelectedAndEliteLockedUntilItsFeatureOpens) {
   MainLevelPage& shown = Open(Progress({{1011, 0}}));
   ASSERT_EQ(shown.DifficultToggles().size(), 2u);
