@@ -265,6 +265,16 @@ TEST_F(WelfareWindowTest, TheWordExchangesLeftReadLightOnTheirRows) {
   std::vector<std::string> left;
   for (CollectWordsUIItem* item : page->Items()) left.push_back(TextAt(*item->gameObject(), "BtnNode/m_textProgress"));
   EXPECT_EQ(left, (std::vector<std::string>{"<color=#6FD0A8>5</color>/5", "<color=#E8604C>0</color>/1"}));
+  // The words' names, wider than their cells, stand apart from their neighbours'.
+  for (CollectWordsUIItem* item : page->Items()) {
+    float lastRight = -1e9f;
+    for (auto* text : item->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+      if (text->GetNode().Name() != "m_textName") continue;
+      const engine::Rect name = engine::ui::RectTransform::Of(text->GetNode()).WorldRect();
+      EXPECT_GE(name.x, lastRight - 0.5f) << text->GetText() << " runs into the name before it";
+      lastRight = name.x + name.w;
+    }
+  }
 }
 
 TEST_F(WelfareWindowTest, AFullBagRefusesAnIslandDrawWithTheBagTip) {
