@@ -250,6 +250,12 @@ TEST_F(WelfareWindowTest, TheLevelGiftsPricesReadLightOnTheirRowsAndGreyOnceSold
   EXPECT_TRUE(colours[0] == engine::tpl::theme::kJade);
   EXPECT_TRUE(colours[1] == engine::tpl::theme::kGold);
   EXPECT_TRUE(colours[2] == engine::tpl::theme::kGrey);
+  // The free gift's dot marks its button, not the middle of the row.
+  SuperGiftUIItem* free = page->Items().front();
+  ASSERT_TRUE(free->FreeDotShown());
+  const engine::Rect dot = engine::ui::RectTransform::Of(*free->gameObject()->FindByName("m_goFreeRedDot")).WorldRect();
+  const engine::Rect buy = engine::ui::RectTransform::Of(*free->gameObject()->Find("BtnNode/m_btnGet")).WorldRect();
+  EXPECT_TRUE(buy.Contains(dot.Center())) << "the dot's centre lies on the Buy button";
 }
 
 // The exchanges left of the word collection sit on the mid-tone rows: jade while some are left, red at none.
