@@ -27,6 +27,11 @@ class WorldBossResultUI : public BattleResultWindow {
   static constexpr const char* kName = "WorldBossResultUI";
 
   bool IsFixedUI() const override { return true; }
+  // The back key leaves the fight as the end button does.
+  bool CloseTopPart() override {
+    OnClickEndBtn();
+    return true;
+  }
 
   void InitUI(const net::CSFinLevelRes& res);
   void OnClickEndBtn();

@@ -26,8 +26,10 @@
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/combat/battleui/BattleSkillItem.h"
 #include "GameLogic/combat/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/modes/worldboss/BossHpBarWidget.h"
@@ -202,10 +204,12 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   EXPECT_EQ(role->worldBoss.reputation, 50u);
   game.WaitForServer([] { return WorldBossDataMgr::Instance().GetCurWorldBossReputation() == 50; }, "the reputation");
 
-  // Back in the lobby, the ranking places the role by that damage.
-  game.Tap("WorldBossResultUI/m_btnEnd");
+  // The back key leaves as the end button does, asking nothing about leaving the game; back in the lobby, the
+  // ranking places the role by that damage.
+  SDKCallback::OnBackBtnClick();
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<WorldBossMainUI>(); }, "the lobby again");
   game.Step(20);
+  EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
   game.TapText("Ranking");
   game.WaitForServer([] { return Open<PlayerRankUI>(); }, "the ranking");
   game.WaitForText("PlayerRankUI/m_goSelf/m_textFightValue", TextConfigMgr::Instance().GetMillionFormatStr(damage));
