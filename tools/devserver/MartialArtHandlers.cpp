@@ -10,17 +10,27 @@
 #include "GameProto/res/Sect.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
 namespace {
 
 constexpr int32_t kErrNoRole = 2;
-constexpr int32_t kErrUnknown = 3;    // no such art, level or slot
-constexpr int32_t kErrNotHeld = 4;    // the role has not learnt the art
-constexpr int32_t kErrHeld = 5;       // already learnt, or at its highest level
-constexpr int32_t kErrCannotPay = 6;  // the role lacks the items, gold or level
-constexpr int32_t kErrCannotDo = 7;   // the art is not learnt or placed this way
+constexpr int32_t kErrUnknown = 3;  // no such art, level or slot
+// The refusals a player can meet are texts of the client's table, which say why.
+using ResDef::TextDefine;
+constexpr int32_t kErrNotHeld = Refusal(TextDefine::LabelId21180063);
+constexpr int32_t kErrNoFragments = Refusal(TextDefine::ID_LABEL_WUXUE_ROLE_ITEM_NOT_ENOUGH_ACTIVE);
+constexpr int32_t kErrNoItems = Refusal(TextDefine::ID_LABEL_WUXUE_ROLE_ITEM_NOT_ENOUGH_LEVELUP);
+constexpr int32_t kErrRoleLevel = Refusal(TextDefine::ID_LABEL_WUXUE_ROLE_LEVEL_NOT_ENOUGH);
+constexpr int32_t kErrNoGold = Refusal(TextDefine::LabelId21180376);
+constexpr int32_t kErrSectTeaches = 20230030;  // a sect art, and the role's sect or office does not teach it
+constexpr int32_t kErrLearnt = 20230031;
+constexpr int32_t kErrTopLevel = 20230032;
+constexpr int32_t kErrCollection = 20230033;  // an art the collection gathers is not learnt yet
+constexpr int32_t kErrNotAMove = 20230034;
+constexpr int32_t kErrEmptySlot = 20230035;
 
 using ResDef::WuXueActiveType;
 using ResDef::WuXueConfigType;
@@ -57,22 +67,22 @@ bool SectTeaches(const StoredRole& role, uint32_t id) {
 int32_t Study(StoredRole& role, uint32_t id) {
   const ResDef::WuXueBaseConfig* row = ArtRow(id);
   if (row == nullptr) return kErrUnknown;
-  if (Held(role, id)) return kErrHeld;
+  if (Held(role, id)) return kErrLearnt;
   switch (static_cast<WuXueActiveType>(row->ActiveType)) {
     case WuXueActiveType::SuiPianActive: {
       auto item = static_cast<uint32_t>(std::max(row->ActiveCostItemID, 0));
       auto count = static_cast<uint32_t>(std::max(row->ActiveCostItemNum, 1));
-      if (!TakeItems(role, item, count)) return kErrCannotPay;
+      if (!TakeItems(role, item, count)) return kErrNoFragments;
       break;
     }
     case WuXueActiveType::DianCangActive:
-      if (!HoldsCollection(role, *row)) return kErrCannotPay;
+      if (!HoldsCollection(role, *row)) return kErrCollection;
       break;
     case WuXueActiveType::MenPaiActive:
-      if (!SectTeaches(role, id)) return kErrCannotDo;
+      if (!SectTeaches(role, id)) return kErrSectTeaches;
       break;
     default:
-      return kErrCannotDo;
+      return kErrUnknown;
   }
   role.arts.push_back({id, 1});
   return 0;
@@ -84,14 +94,14 @@ int32_t LevelUp(StoredRole& role, uint32_t id) {
   if (art == nullptr) return kErrNotHeld;
   const ResDef::WuXueLevelUpConfig* current = LevelRow(id, art->level);
   const ResDef::WuXueLevelUpConfig* next = LevelRow(id, art->level + 1);
-  if (current == nullptr || next == nullptr) return kErrHeld;
-  if (static_cast<int64_t>(role.level) < next->NeedRoleLevel) return kErrCannotPay;
+  if (current == nullptr || next == nullptr) return kErrTopLevel;
+  if (static_cast<int64_t>(role.level) < next->NeedRoleLevel) return kErrRoleLevel;
   if (current->LevelUpType == static_cast<uint8_t>(ResDef::WuXueLevelUpType::ItemLevelUp)) {
     auto item = static_cast<uint32_t>(std::max(current->CostItemID, 0));
-    if (!TakeItems(role, item, static_cast<uint32_t>(std::max(current->CostItemNum, 0)))) return kErrCannotPay;
+    if (!TakeItems(role, item, static_cast<uint32_t>(std::max(current->CostItemNum, 0)))) return kErrNoItems;
   } else {
     auto gold = static_cast<uint32_t>(std::max(current->CostGoldNum, 0));
-    if (role.gold < gold) return kErrCannotPay;
+    if (role.gold < gold) return kErrNoGold;
     role.gold -= gold;
   }
   ++art->level;
@@ -105,7 +115,7 @@ int32_t Install(StoredRole& role, uint32_t id, uint8_t pos) {
   if (!ValidSlot(pos)) return kErrUnknown;
   const ResDef::WuXueBaseConfig* row = ArtRow(id);
   if (Held(role, id) == nullptr || row == nullptr) return kErrNotHeld;
-  if (row->WuXueType != static_cast<uint8_t>(WuXueConfigType::ZhaoShi)) return kErrCannotDo;
+  if (row->WuXueType != static_cast<uint8_t>(WuXueConfigType::ZhaoShi)) return kErrNotAMove;
   for (uint32_t& slot : role.artSlots) {
     if (slot == id) slot = 0;
   }
@@ -115,7 +125,7 @@ int32_t Install(StoredRole& role, uint32_t id, uint8_t pos) {
 
 int32_t Uninstall(StoredRole& role, uint8_t pos) {
   if (!ValidSlot(pos)) return kErrUnknown;
-  if (role.artSlots[pos - 1] == 0) return kErrCannotDo;
+  if (role.artSlots[pos - 1] == 0) return kErrEmptySlot;
   role.artSlots[pos - 1] = 0;
   return 0;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerWuXueData.h"
@@ -93,6 +94,38 @@ TEST_F(GameTest, TheVaultListsTheCollectionItsDotStandsForAndLearnsItByTaps) {
   game.Step(20);
   EXPECT_FALSE(CurPlayerData()->WuXueData().CheckCanOperateByWuXueType(ResDef::WuXueConfigType::DianCang));
   game.Screenshot("wuxue-game-vault-learnt");
+}
+
+// A new role is in no sect: Learn on the sect's technique is refused with the reason, and once the role has joined
+// the sect that teaches it, the same button learns it.
+TEST_F(GameTest, ASectArtIsRefusedWithItsReasonUntilTheRoleJoinsTheSect) {
+  game.Start();
+  CreateANewRoleByTaps(game, "apprentice", "bamboo-gate");
+  game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgWuXueBg/m_btnWuXue");
+  game.WaitFor([] { return Page() != nullptr && Page()->gameObject()->ActiveInHierarchy(); }, "the martial-arts page");
+  game.Step(30);
+  game.TapText("Learn");
+  game.WaitFor(
+      [] { return TipShows("A sect teaches this art: join one that teaches it and hold the office it asks."); },
+      "the refusal's reason");
+  game.Screenshot("wuxue-game-sect-art-refused");
+
+  {
+    const uint32_t uin = DataCenterSys::Instance().AccountUin();
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, kWorld);
+    ASSERT_TRUE(role.has_value());
+    role->sect.menPaiId = 1;  // Azure Peak teaches Bamboo breathing from its first office
+    role->sect.office = 1;
+    game.Server().Accounts().UpdateRole(uin, *role);
+  }
+  game.Step(60);  // the tip goes
+  game.TapText("Learn");
+  game.WaitFor(
+      [] {
+        const WuXueInfo* art = CurPlayerData()->WuXueData().GetWuXueInfoByWuXueID(101);
+        return art != nullptr && art->IsActive();
+      },
+      "Bamboo breathing learnt");
 }
 
 }  // namespace
