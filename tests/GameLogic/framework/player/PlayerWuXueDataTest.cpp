@@ -50,7 +50,7 @@ TEST_F(PlayerWuXueDataTest, APushLearnsTheArtsAndTheTableFillsTheRestInactive) {
   ASSERT_NE(Arts().GetWuXueInfosByWuXueType(WuXueConfigType::DianCang, false), nullptr);
   EXPECT_TRUE(Arts().GetWuXueInfosByWuXueType(WuXueConfigType::DianCang, false)->empty());
   EXPECT_EQ(Arts().GetWuXueInfosByWuXueType(WuXueConfigType::DianCang, true)->size(), 1u);  // collectable
-  EXPECT_EQ(Arts().GetWuXueShowInfos(WuXueConfigType::DianCang)->size(), 0u);               // shown once active
+  EXPECT_EQ(Arts().GetWuXueShowInfos(WuXueConfigType::DianCang)->size(), 1u);  // shown always: learnt from its row
   EXPECT_EQ(Arts().GetAllGongFaAttrs().GetOneTypeData(1)->m_value, 60.0f);
 }
 
