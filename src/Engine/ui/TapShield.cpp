@@ -15,8 +15,17 @@ TapBursts& TapBursts::Current() {
   return bursts;
 }
 
+namespace {
+
+// A press is read at the start of a frame, but it came at some moment of the frame before. That frame is long while
+// a window loads (a third of a second, as long as a frame may count): the second press of a double tap read after
+// it came well within the double-tap time of the first, and counts from that frame's start.
+double EarliestTimeOfAPressReadNow() { return Time::UnscaledTime() - Time::UnscaledDeltaTime(); }
+
+}  // namespace
+
 int64_t TapBursts::BurstOfPressNow() const {
-  const bool continues = Time::UnscaledTime() - lastPressTime_ <= kDoubleTapSeconds;
+  const bool continues = EarliestTimeOfAPressReadNow() - lastPressTime_ <= kDoubleTapSeconds;
   return continues ? burstFirstPress_ : presses_ + 1;
 }
 

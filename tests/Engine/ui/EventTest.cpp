@@ -203,13 +203,43 @@ TEST_F(UiTest, TheTapsThatOpenAWindowAreNotDeliveredToIt) {
   EXPECT_EQ(pressed, 0) << "the window took a tap of the burst that opened it";
   EXPECT_EQ(opened, 1) << "the window's graphics still hold the burst's taps";
 
-  frame(0.32f);
+  for (int paused = 0; paused < 20; ++paused) frame(1.0f / 60);  // a third of a second's pause
   EXPECT_TRUE(TapBursts::Current().TakesPress(inner.GetNode()));
   Tap(Screen({0, 0}));
   EXPECT_EQ(pressed, 1);
   frame(0.05f);
   Tap(Screen({0, 0}));
   EXPECT_EQ(pressed, 2) << "a double tap inside a window that was already open is delivered";
+}
+
+// The click that opens a window, the long frame in which it loads (as long as a frame may count, a third of a
+// second), and the second click of a double click, read after that frame: it came within the double-click time of
+// the first, so the window takes none of it. A click after a pause of ordinary frames is the player's own.
+TEST_F(UiTest, ADoubleClickReadAfterTheFrameThatLoadedTheWindowIsStillOneBurst) {
+  auto& opener = MakeImage("opener", nullptr, {200, 80}).GetNode().AddComponent<Button>();
+  Node& window = Make("window", nullptr, {750, 1334});
+  window.SetActive(false);
+  auto& inner = MakeImage("inner", &window, {200, 80}).GetNode().AddComponent<Button>();
+  auto& shield = window.AddComponent<TapShield>();
+  opener.OnClick().AddListener([&] {
+    window.SetActive(true);
+    shield.Open();
+  });
+  int pressed = 0;
+  inner.OnClick().AddListener([&pressed] { ++pressed; });
+  auto& events = EventSystem::Current();
+
+  Time::BeginFrame(1.0f);
+  events.Pointer(0, PointerPhase::Down, Screen({0, 0}));
+  Time::BeginFrame(1.0f / 60);
+  events.Pointer(0, PointerPhase::Up, Screen({0, 0}));  // the click opens the window, which loads
+  Time::BeginFrame(1.0f / 3);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(pressed, 0) << "the double click's second press reached the window it opened";
+
+  for (int paused = 0; paused < 20; ++paused) Time::BeginFrame(1.0f / 60);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(pressed, 1) << "a click after a pause is the player's own";
 }
 
 // A list whose rows change their order while a finger is down, as a row that sells out moves last: the press held
@@ -232,7 +262,7 @@ TEST_F(UiTest, RowsThatChangeTheirOrderUnderAPressTakeNoneOfTheBurst) {
   Tap(Screen({0, 0}));
   EXPECT_EQ(clicks, 0) << "the burst's next tap took the row that moved under it";
 
-  frame(0.4f);
+  for (int paused = 0; paused < 25; ++paused) frame(1.0f / 60);
   Tap(Screen({0, 0}));
   EXPECT_EQ(clicks, 1);
 }
