@@ -11,16 +11,14 @@
 #include "GameLogic/activities/snatch/SnatchTreasureUI.h"
 #include "GameLogic/activities/spring/SpringActivityDataMgr.h"
 #include "GameLogic/activities/spring/SpringActivityWishPageUI.h"
-#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/totem/PengPengTuTengDataMgr.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -53,15 +51,7 @@ void LoginBoardRole(Game& game, const std::string& account, const std::string& n
   game.Start();
   game.LoginAs(account, "jade-path", "Loopback", name);
   game.SkipOpeningStoryAndBattle();
-  PlayerData* player = CurPlayerData();
-  ASSERT_NE(player, nullptr);
-  const uint32_t uin = DataCenterSys::Instance().AccountUin();
-  std::optional<devserver::StoredRole> role =
-      game.Server().Accounts().RoleOf(uin, static_cast<int32_t>(player->WorldID));
-  ASSERT_TRUE(role.has_value());
-  role->diamond += 100;
-  game.Server().Accounts().UpdateRole(uin, *role);
-  player->SetDiamond(role->diamond);
+  GiveDiamonds(game, 100);
 }
 
 TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {

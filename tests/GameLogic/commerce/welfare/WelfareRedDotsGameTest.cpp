@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,16 +23,11 @@
 #include "GameLogic/commerce/welfare/pages/LimitChargUI.h"
 #include "GameLogic/commerce/welfare/pages/MergeServerUI.h"
 #include "GameLogic/commerce/welfare/pages/SuperGiftUI.h"
-#include "GameLogic/framework/model/DataCenterSys.h"
-#include "GameLogic/framework/player/CurrentPlayer.h"
-#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/icons/MainLvPageWelfareBtns.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -66,19 +60,6 @@ std::string WhatIsLeft() {
   add(d.CheckCanGetFestivalExchange(), "words");
   if (!MainLvPageActivityBtn::RedCondition()) left += "(the hub's rule holds none) ";
   return left.empty() ? "nothing" : left;
-}
-
-// Diamonds for the lucky bag, on the server's stored role and the client's alike.
-void GiveDiamonds(Game& game, uint32_t diamonds) {
-  PlayerData* player = CurPlayerData();
-  ASSERT_NE(player, nullptr);
-  const uint32_t uin = DataCenterSys::Instance().AccountUin();
-  std::optional<devserver::StoredRole> role =
-      game.Server().Accounts().RoleOf(uin, static_cast<int32_t>(player->WorldID));
-  ASSERT_TRUE(role.has_value());
-  role->diamond += diamonds;
-  game.Server().Accounts().UpdateRole(uin, *role);
-  player->SetDiamond(role->diamond);
 }
 
 void CloseRewards(Game& game) {

@@ -3,7 +3,7 @@
 // Steps that many game tests share: the veteran logged in by taps and waiting at home, a sample player's detail
 // opened from the level board, the second player of a test
 // where two clients meet, an icon of the home screen tapped once it shows, and the server's stored record of the
-// logged-in role.
+// logged-in role, and diamonds given to it.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "Engine/scene/Node.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IPlayerRankUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -160,6 +161,19 @@ inline devserver::StoredRole StoredRoleOf(Game& game) {
   }
   ADD_FAILURE() << "no stored role " << roleId;
   return {};
+}
+
+// Gives the logged-in role diamonds, on the server's stored role and the client's alike.
+inline void GiveDiamonds(Game& game, uint32_t diamonds) {
+  PlayerData* player = CurPlayerData();
+  ASSERT_NE(player, nullptr);
+  const uint32_t uin = DataCenterSys::Instance().AccountUin();
+  std::optional<devserver::StoredRole> role =
+      game.Server().Accounts().RoleOf(uin, static_cast<int32_t>(player->WorldID));
+  ASSERT_TRUE(role.has_value());
+  role->diamond += diamonds;
+  game.Server().Accounts().UpdateRole(uin, *role);
+  player->SetDiamond(role->diamond);
 }
 
 }  // namespace LumoGame::testing
