@@ -265,6 +265,16 @@ TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheBu
       EXPECT_FALSE(overlap(box, rect(other))) << other;
     }
   }
+  // A member's buttons stand where the enter button does, clear of the icons on either side.
+  TeamSys::Instance().OnNotifyTeamPlayerData(
+      {.LevelID = 1011, .TeamPlayerData = {member(7001, 1, 0), member(5001, 0, 1)}});
+  driver.Step(2);
+  ASSERT_TRUE(page->Require("TopLayer/m_goTeammate").ActiveInHierarchy());
+  for (const char* button : {"TopLayer/m_goTeammate/m_btnUrge", "TopLayer/m_goTeammate/m_btnLeave"}) {
+    for (const char* icon : {"TopLayer/m_btnTravel", "TopLayer/m_btnPlay"}) {
+      EXPECT_FALSE(overlap(rect(button), rect(icon))) << button << " over " << icon;
+    }
+  }
   TeamSys::Instance().OnRoleLogout();
 }
 
