@@ -279,6 +279,7 @@ void RoleDetail(GameContext& context) {
   res.RoleData.WuXueData = MartialArtsData(*role);
   res.RoleData.MenPaieData = {.MenPaiID = role->sect.menPaiId, .OfficeLevel = role->sect.office};
   res.RoleData.PetData = PetsData(*role);
+  res.RoleData.WingData.WingID = WornWingFashion(*role);
   context.Reply(std::move(res));
 }
 

@@ -11,6 +11,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -149,7 +150,33 @@ void OnRaiseBond(GameContext& context) {
       true);
 }
 
+// The costumes a bond's attributes go to: none for the role's own (1), those the bond names (2) or every costume
+// (3), each counted while the role owns it.
+size_t BondTargets(const StoredRole& role, const ResDef::FashionYuanfenConfig& bond) {
+  if (bond.ImpactType == 1) return 1;
+  size_t owned = 0;
+  for (const StoredFashion& f : role.fashions) {
+    const bool named = std::any_of(bond.UpNeedDemand.begin(), bond.UpNeedDemand.end(),
+                                   [&](const auto& demand) { return demand.FashionID == f.id; });
+    if (bond.ImpactType == 3 || (bond.ImpactType == 2 && named)) ++owned;
+  }
+  return owned;
+}
+
 }  // namespace
+
+uint32_t CostumesFight(const StoredRole& role) {
+  double fight = 0;
+  for (const StoredFashion& f : role.fashions) {
+    if (const ResDef::FashionUpQualityConfig* star = StarRow(f.id, f.star)) fight += WeighedFlatFight(star->ImpactData);
+  }
+  for (const auto& [id, level] : role.fashionBonds) {
+    if (const ResDef::FashionYuanfenConfig* bond = BondRow(id, level)) {
+      fight += WeighedFlatFight(bond->ImpactData) * static_cast<double>(BondTargets(role, *bond));
+    }
+  }
+  return static_cast<uint32_t>(fight);
+}
 
 net::CSFashionData FashionData(const StoredRole& role) {
   net::CSFashionData data;

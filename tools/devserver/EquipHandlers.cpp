@@ -66,11 +66,6 @@ float AttachParam(const StoredEquip& piece) {
   return prefix ? prefix->AttachAttrParam : 0.0f;
 }
 
-float FightWeight(int32_t attrId) {
-  const auto* row = FindRow<ResDef::AttrDataConfig>([&](const auto& r) { return r.AttrID == attrId; });
-  return row ? row->FightValWeight : 1.0f;
-}
-
 // The value one attribute of a worn piece gives: its base, raised by the prefix and the star level, the level's
 // bonus, the star row's own attributes, its gems and its plain extra attributes.
 float AttrOfPiece(const StoredEquip& piece, int32_t attrId) {
@@ -118,7 +113,7 @@ float PieceFight(const StoredEquip& piece) {
   for (const StoredExtraAttr& extra : piece.extras) attrs.insert(extra.attrId);
   attrs.erase(0);
   float sum = 0;
-  for (int32_t type : attrs) sum += FightWeight(type) * AttrOfPiece(piece, type);
+  for (int32_t type : attrs) sum += AttrFightWeight(type) * AttrOfPiece(piece, type);
   return sum;
 }
 

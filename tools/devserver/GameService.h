@@ -508,6 +508,8 @@ std::vector<net::CSBattlePetEntry> PetBattleEntries(const StoredRole& role);
 void CatchPets(StoredRole& role, const net::CSBootyAwardList& awards);
 void RecordPetCatch(const std::string& roleName, const net::CSBootyAwardList& awards);
 std::vector<net::CSPlayerRankData> PetCatchRecords();
+// The catches the records start with, by the sample players, so that a new world's catch page is not empty.
+std::vector<net::CSPlayerRankData> SampleCatches();
 // The realm: practices and tribulations, and the realm's push at role login.
 void AddRealmHandlers(GameService& service);
 void PushRealm(GameContext& context, const StoredRole& role);

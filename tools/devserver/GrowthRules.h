@@ -62,6 +62,9 @@ void PushPills(GameContext& context, const StoredRole& role);
 double MountAttrSum(const StoredRole& role, int16_t type);
 double WingAttrSum(const StoredRole& role, int16_t type);
 double SoulAttrSum(const StoredRole& role, uint8_t soulType, int16_t type);
+// The power the mount's and the wing's windows list: their attributes weighed as the role's total weighs them.
+uint32_t MountFight(const StoredRole& role);
+uint32_t WingFight(const StoredRole& role);
 
 void AddHorseHandlers(GameService& service);
 void AddSoulHandlers(GameService& service);

@@ -10,6 +10,7 @@
 #include "GameProto/res/Realm.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -244,10 +245,14 @@ double MountAttrSum(const StoredRole& role, int16_t type) {
   return sum;
 }
 
+uint32_t MountFight(const StoredRole& role) {
+  return WeighedAttrFight([&](int16_t type) { return MountAttrSum(role, type); });
+}
+
 void PushHorse(GameContext& context, const StoredRole& role) {
   context.Push(net::CSNotifyHorseData{.Stage = role.mount.stage,
                                       .Level = role.mount.level,
-                                      .FightVal = static_cast<int32_t>(MountAttrSum(role, 0)),
+                                      .FightVal = static_cast<int32_t>(MountFight(role)),
                                       .AwakeLevel = role.mount.awakeLevel});
   context.Push(net::CSNotifyHorseIsRiding{.IsRiding = static_cast<uint8_t>(role.mount.riding ? 1 : 0)});
   context.Push(SkillData(role));

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "GameProto/res/Fashion.h"
+#include "GameProto/res/Wing.h"
+#include "devserver/ClientTables.h"
 #include "devserver/RoleFight.h"
 
 namespace devserver {
@@ -32,6 +35,52 @@ GameConnection* LiveRole(const GameContext& context, uint64_t roleId) {
   return nullptr;
 }
 
+namespace {
+
+constexpr int32_t kWeaponPosition = 1;
+constexpr int32_t kClothPosition = 3;
+
+uint32_t WornPiece(const StoredRole& role, int32_t position) {
+  for (const StoredEquip& piece : role.equips) {
+    if (piece.position == position) return piece.itemId;
+  }
+  return 0;
+}
+
+// The worn costume whose kind `kind` accepts, or 0.
+template <class Kind>
+uint32_t WornFashion(const StoredRole& role, Kind kind) {
+  for (const StoredFashion& fashion : role.fashions) {
+    if (!fashion.worn) continue;
+    const auto* row =
+        FindRow<ResDef::FashionConfig>([&](const ResDef::FashionConfig& r) { return r.FashionID == fashion.id; });
+    if (row != nullptr && kind(static_cast<ResDef::FashionType>(row->FashionType))) return fashion.id;
+  }
+  return 0;
+}
+
+bool IsWeaponFashion(ResDef::FashionType kind) {
+  return kind >= ResDef::FashionType::WeaponFashionSwordType && kind <= ResDef::FashionType::WeaponFashionFlyCutterType;
+}
+
+}  // namespace
+
+uint32_t WornWingFashion(const StoredRole& role) {
+  if (!role.wing.worn) return 0;
+  const auto* row = FindRow<ResDef::WingStageConfig>([&](const auto& r) { return r.Stage == role.wing.stage; });
+  return row != nullptr ? row->WingFashionID : 0;
+}
+
+// The worn costume of each kind, else the worn piece, as the role's own client dresses its hero.
+void SetShownLook(net::CSRoleBaseShowData& data, const StoredRole& role) {
+  const uint32_t cloth =
+      WornFashion(role, [](ResDef::FashionType kind) { return kind == ResDef::FashionType::ClothFashionType; });
+  const uint32_t weapon = WornFashion(role, IsWeaponFashion);
+  data.ClothID = static_cast<int32_t>(cloth != 0 ? cloth : WornPiece(role, kClothPosition));
+  data.WeaponID = static_cast<int32_t>(weapon != 0 ? weapon : WornPiece(role, kWeaponPosition));
+  data.WingID = WornWingFashion(role);
+}
+
 net::CSRoleBaseShowData RoleShowData(const StoredRole& role) {
   net::CSRoleBaseShowData data{.RoleID = role.roleId,
                                .WorldID = static_cast<uint16_t>(role.worldId),
@@ -44,6 +93,7 @@ net::CSRoleBaseShowData RoleShowData(const StoredRole& role) {
                                .BodyType = static_cast<uint8_t>(role.bodyType),
                                .Stma = 100};
   SetWornHead(data, role);
+  SetShownLook(data, role);
   return data;
 }
 

@@ -23,8 +23,10 @@ std::vector<GameConnection*> OtherLiveRoles(const GameContext& context);
 std::vector<GameConnection*> OtherLiveRolesEverywhere(const GameContext& context);
 // How a player online shows to others: the name, level, body and fighting value of the connection's role.
 net::CSRoleBaseShowData LiveShowData(AccountStore& accounts, const GameConnection& connection);
-// How a stored role shows to others.
+// How a stored role shows to others, its look included: the worn cloth and weapon and the worn wing.
 net::CSRoleBaseShowData RoleShowData(const StoredRole& role);
+// The costume of the role's wing when it wears the wing, else 0.
+uint32_t WornWingFashion(const StoredRole& role);
 
 // A role of the context's world as the store keeps it, with its account's number.
 struct WorldRole {

@@ -202,7 +202,8 @@ void GetAllAttach(GameContext& context) {
 
 }  // namespace
 
-// The sample mails, once per role, sent before now as the samples say.
+// The sample mails, once per role, sent before now as the samples say, though never before the role was made: a new
+// role's letters do not come days before it.
 void GiveSampleMails(StoredRole& role) {
   if (role.social.mailsGiven) return;
   role.social.mailsGiven = true;
@@ -212,7 +213,7 @@ void GiveSampleMails(StoredRole& role) {
                                  .sender = sample.sender,
                                  .title = sample.title,
                                  .content = sample.content,
-                                 .sendTime = now - std::min(now, sample.age),
+                                 .sendTime = std::max(now - std::min(now, sample.age), std::min(now, role.createTime)),
                                  .expireTime = sample.expiresIn == 0 ? 0 : now + sample.expiresIn,
                                  .attach = sample.attach});
   }

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iterator>
 #include <limits>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "FixedMath/FP.h"
 #include "GameProto/net/Account.h"
@@ -23,6 +25,7 @@
 #include "devserver/GrowthRules.h"
 #include "devserver/PetRecords.h"
 #include "devserver/RoleFight.h"
+#include "devserver/SampleData.h"
 #include "devserver/ServerClock.h"
 
 namespace devserver {
@@ -43,9 +46,31 @@ constexpr int16_t kPetDamageAttr = 2;  // Damage
 constexpr uint8_t kGoodsWholePet = 4;  // GOODS_FUNCTYPE_PET
 constexpr size_t kKeptCatches = 20;
 
+}  // namespace
+
+// Fragments of the bat, the tiger and the hawk.
+std::vector<net::CSPlayerRankData> SampleCatches() {
+  constexpr std::pair<int32_t, int32_t> kCaught[] = {{7202, 2}, {7201, 3}, {7203, 1}};
+  const auto& players = Samples().rankPlayers;
+  std::vector<net::CSPlayerRankData> catches;
+  for (size_t i = 0; i < std::size(kCaught) && i < players.size(); ++i) {
+    net::CSPlayerRankData record{.SpecParam = {kCaught[i].first, kCaught[i].second}};
+    record.BaseData.RoleName = players[i].name;
+    catches.push_back(std::move(record));
+  }
+  return catches;
+}
+
+namespace {
+
 // The recent catches of every role, newest first: the pet window's catch records (rank 124).
 std::mutex g_catchMutex;
-std::vector<net::CSPlayerRankData> g_catches;
+
+// Under the mutex; the sample catches come in at the first look.
+std::vector<net::CSPlayerRankData>& Catches() {
+  static std::vector<net::CSPlayerRankData> catches = SampleCatches();
+  return catches;
+}
 
 const ResDef::PetBaseConfig* PetBaseRow(uint32_t id) {
   return FindRow<ResDef::PetBaseConfig>([&](const auto& row) { return row.PetID == id; });
@@ -270,14 +295,14 @@ void RecordPetCatch(const std::string& roleName, const net::CSBootyAwardList& aw
   for (const net::CSBootyAwardItem& item : awards.AwardItem) {
     net::CSPlayerRankData record{.SpecParam = {item.AwardItemID, item.AwardItemCnt}};
     record.BaseData.RoleName = roleName;
-    g_catches.insert(g_catches.begin(), std::move(record));
+    Catches().insert(Catches().begin(), std::move(record));
   }
-  if (g_catches.size() > kKeptCatches) g_catches.resize(kKeptCatches);
+  if (Catches().size() > kKeptCatches) Catches().resize(kKeptCatches);
 }
 
 std::vector<net::CSPlayerRankData> PetCatchRecords() {
   std::lock_guard lock(g_catchMutex);
-  return g_catches;
+  return Catches();
 }
 
 // The pets on the cards as a battle takes them: the level row's damage and health, from the client's tables.

@@ -66,37 +66,45 @@ std::vector<int32_t> SpecOf(int32_t board, int32_t value) {
   return {count, rest};
 }
 
+Entry SampleEntry(const RankPlayer& player, uint64_t roleId, int32_t worldId, int32_t board) {
+  Entry entry;
+  entry.base.RoleID = roleId;
+  entry.base.WorldID = static_cast<uint16_t>(worldId);
+  entry.base.RoleName = player.name;
+  entry.base.Level = player.level;
+  entry.base.FightVal = player.fight;
+  entry.base.MenPaiID = player.menPai;
+  entry.base.BodyType = static_cast<uint8_t>(player.bodyType);
+  entry.value = BoardValue(board, player.level, player.fight);
+  return entry;
+}
+
+Entry RoleEntry(const StoredRole& role, int32_t board) {
+  Entry entry;
+  entry.base.RoleID = role.roleId;
+  entry.base.WorldID = static_cast<uint16_t>(role.worldId);
+  entry.base.RoleName = role.name;
+  entry.base.Level = role.level;
+  entry.base.FightVal = RoleFight(role);
+  entry.base.BodyType = static_cast<uint8_t>(role.bodyType);
+  entry.base.TitleID = role.heads.title;
+  entry.base.Head = static_cast<uint16_t>(role.heads.headId);  // the head worn now, as the role's own row shows
+  entry.base.HeadSex = role.heads.headSex;
+  entry.base.HeadFrame = static_cast<int32_t>(role.heads.frame);
+  entry.base.MenPaiID = role.sect.menPaiId;
+  entry.value = RoleBoardValue(board, role, entry.base.FightVal);
+  return entry;
+}
+
+// The sample players and every role of the asking role's world, the best first.
 std::vector<Entry> Entries(const GameContext& context, int32_t board) {
   std::vector<Entry> entries;
   uint64_t sampleId = kFirstSamplePlayerId;
+  const int32_t worldId = context.connection.worldId;
   for (const RankPlayer& player : Samples().rankPlayers) {
-    Entry entry;
-    entry.base.RoleID = sampleId++;
-    entry.base.WorldID = static_cast<uint16_t>(context.connection.worldId);
-    entry.base.RoleName = player.name;
-    entry.base.Level = player.level;
-    entry.base.FightVal = player.fight;
-    entry.base.MenPaiID = player.menPai;
-    entry.base.BodyType = static_cast<uint8_t>(player.bodyType);
-    entry.value = BoardValue(board, player.level, player.fight);
-    entries.push_back(entry);
+    entries.push_back(SampleEntry(player, sampleId++, worldId, board));
   }
-  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
-    Entry entry;
-    entry.base.RoleID = role->roleId;
-    entry.base.WorldID = static_cast<uint16_t>(role->worldId);
-    entry.base.RoleName = role->name;
-    entry.base.Level = role->level;
-    entry.base.FightVal = RoleFight(*role);
-    entry.base.BodyType = static_cast<uint8_t>(role->bodyType);
-    entry.base.TitleID = role->heads.title;
-    entry.base.Head = static_cast<uint16_t>(role->heads.headId);  // the head worn now, as the role's own row shows
-    entry.base.HeadSex = role->heads.headSex;
-    entry.base.HeadFrame = static_cast<int32_t>(role->heads.frame);
-    entry.base.MenPaiID = role->sect.menPaiId;
-    entry.value = RoleBoardValue(board, *role, entry.base.FightVal);
-    entries.push_back(entry);
-  }
+  for (const auto& [uin, role] : context.accounts.RolesOfWorld(worldId)) entries.push_back(RoleEntry(role, board));
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; });
   return entries;
 }

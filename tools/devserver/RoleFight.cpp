@@ -35,6 +35,19 @@ std::map<int32_t, double> RoleAttributes(const StoredRole& role) {
   return attributes;
 }
 
+float AttrFightWeight(int32_t attrId) {
+  const auto* row = FindRow<ResDef::AttrDataConfig>([&](const auto& r) { return r.AttrID == attrId; });
+  return row == nullptr ? 1.0f : row->FightValWeight;
+}
+
+std::vector<int32_t> FightAttrIds() {
+  std::vector<int32_t> ids;
+  for (const ResDef::AttrDataConfig& row : ClientTable<ResDef::AttrDataConfig>()) {
+    if (row.AttrID != 0 && std::find(ids.begin(), ids.end(), row.AttrID) == ids.end()) ids.push_back(row.AttrID);
+  }
+  return ids;
+}
+
 uint32_t FightScore(const std::map<int32_t, double>& attributes) {
   double flat = 0, joint = 1, separate = 1;
   for (const auto& [attrId, value] : attributes) {
@@ -52,7 +65,7 @@ uint32_t FightScore(const std::map<int32_t, double>& attributes) {
 uint32_t RoleFight(const StoredRole& role) {
   const uint64_t growth = uint64_t{SummonsFight(role)} + TreasuresFight(role) + FormationsFight(role) +
                           TianGongFight(role) + ShenJiFight(role) + TokenFight(role) + SealsFight(role) +
-                          BattlePetsFight(role);
+                          BattlePetsFight(role) + FormsFight(role) + CostumesFight(role);
   return static_cast<uint32_t>(std::min<uint64_t>(FightScore(RoleAttributes(role)) + growth, UINT32_MAX));
 }
 

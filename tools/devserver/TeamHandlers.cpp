@@ -90,9 +90,8 @@ net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId,
   entry.RoleBaseData.Level = 1;
   entry.RoleBaseData.RoleName = "Role " + std::to_string(roleId);
   if (auto role = RoleHere(context, roleId)) {
-    entry.RoleBaseData.RoleName = role->name;
-    entry.RoleBaseData.Level = role->level;
-    entry.RoleBaseData.BodyType = static_cast<uint8_t>(role->bodyType);
+    entry.RoleBaseData = RoleShowData(*role);  // its name, level, head and look, as its teammates' windows show it
+    entry.IsWearWing = role->wing.worn ? 1 : 0;
     const net::CSBattleGodTreePlayerData build = GodTreePlayerOf(*role);
     // Each ShenJi with the refit it wears, whose body the teammates' windows show.
     for (const auto& shenJi : build.ShenJiList) {

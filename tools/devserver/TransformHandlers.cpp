@@ -13,6 +13,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -190,6 +191,19 @@ void OnChange(GameContext& context, uint32_t type, Change change, unsigned pushe
 uint32_t Id(int32_t id) { return id > 0 ? static_cast<uint32_t>(id) : 0; }
 
 }  // namespace
+
+// What the form window lists: every form's level and star attributes.
+uint32_t FormsFight(const StoredRole& role) {
+  double fight = 0;
+  for (const StoredForm& form : role.forms) {
+    const ResDef::BianShenLevelConfig* level = LevelRow(form.type, form.level);
+    if (level == nullptr) continue;
+    fight += WeighedFlatFight(level->AttrList);
+    if (const ResDef::BianShenUpStarLvConfig* star = StarRow(form.type, form.star))
+      fight += WeighedFlatFight(star->AttrList);
+  }
+  return static_cast<uint32_t>(fight);
+}
 
 void PushForms(GameContext& context, const StoredRole& role) {
   net::CSNotifyBianShenData data{.IsTotal = 1};

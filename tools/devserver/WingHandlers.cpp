@@ -5,6 +5,7 @@
 #include "GameProto/res/Wing.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/RoleFight.h"
 
 namespace devserver {
 
@@ -82,10 +83,14 @@ double WingAttrSum(const StoredRole& role, int16_t type) {
   return sum;
 }
 
+uint32_t WingFight(const StoredRole& role) {
+  return WeighedAttrFight([&](int16_t type) { return WingAttrSum(role, type); });
+}
+
 void PushWing(GameContext& context, const StoredRole& role) {
   context.Push(net::CSWingData{.Stage = role.wing.stage,
                                .Level = role.wing.level,
-                               .FightVal = static_cast<int32_t>(WingAttrSum(role, 0)),
+                               .FightVal = static_cast<int32_t>(WingFight(role)),
                                .AwakeLevel = role.wing.awakeLevel});
   context.Push(net::CSNotifyHorseIsEquip{.IsEquip = static_cast<uint8_t>(role.wing.worn ? 1 : 0)});
 }

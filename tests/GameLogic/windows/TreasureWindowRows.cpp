@@ -18,6 +18,7 @@
 #include "GameLogic/framework/events/IGodTreeUI.h"
 #include "GameLogic/framework/events/IXDXDUI.h"
 #include "GameLogic/framework/events/IXiaKeRoadUI.h"
+#include "GameLogic/growth/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/growth/treasure/ui/FaBaoNewActiveUI.h"
 #include "GameLogic/growth/treasure/ui/FaBaoNewBattlePageUI.h"
 #include "GameLogic/growth/treasure/ui/FaBaoNewDevelopUI.h"
@@ -85,6 +86,20 @@ std::vector<WindowRow> TreasureRows() {
            window->Init(7641);
            window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
          });
+       }},
+      // At its top level the bell shows its attributes without a next step.
+      {"treasure-develop-top", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         net::CSNotifyFaBaoNewData top{.FaBaoList = {{.FaBaoID = 7641,
+                                                      .Star = 1,
+                                                      .Quality = 2,
+                                                      .ChipCnt = 6,
+                                                      .IsActive = 1,
+                                                      .FightVal = 630,
+                                                      .ResonanceID = 7642}}};
+         FaBaoNewDataMgr::Instance().UpdateFaBaoData(&top);
+         mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) { window->Init(7641); });
        }},
       {"treasure-develop-ready", "FaBaoNewDevelopUI",
        [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7642u); }},

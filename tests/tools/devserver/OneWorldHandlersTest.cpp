@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -236,6 +237,38 @@ TEST_F(OneWorldHandlersTest, ATeamAcrossTooWideALevelGapIsRefusedAndSaysHowWideO
   EXPECT_EQ(kai_->Received<net::CSInviteFriendBattleRes>().at(0).Result.Ret, 0);
   ASSERT_EQ(mira_->Received<net::CSNotifyInviteBattle>().size(), 1u);
   EXPECT_EQ(mira_->Received<net::CSNotifyInviteBattle>()[0].InviteRoleBaseData.RoleName, "Kai");
+}
+
+// A teammate shows as its own client dresses it: the worn coat over the worn sword piece, its worn wing's look, its
+// fighting value; the detail shows the same wing.
+TEST_F(OneWorldHandlersTest, ATeammateAndItsDetailShowTheLookItWears) {
+  auto mira = RoleOf(*mira_);
+  mira.fashions = {{.id = 805, .worn = true}, {.id = 802, .worn = true}};  // the crimson coat, a mount skin
+  mira.equips = {{.gid = 1, .itemId = 2001, .position = 1}};
+  mira.wing.stage = 2;
+  mira.wing.worn = true;
+  accounts_.UpdateRole(mira_->uin, mira);
+  auto kai = RoleOf(*kai_);
+  kai.level = 25;
+  accounts_.UpdateRole(kai_->uin, kai);
+  Send(*kai_, net::CSInviteFriendBattleReq{
+                  .RoleList = {{.RoleID = mira_->roleId, .WorldID = kTheWorld}}, .LevelID = 9401, .LevelDiffcult = 1});
+  Send(*mira_,
+       net::CSAccpetInviteBattleReq{.RoleID = kai_->roleId, .LevelID = 9401, .WorldID = kTheWorld, .LevelDiffcult = 1});
+  const auto pushes = kai_->Received<net::CSNotifyTeamPlayerData>();
+  ASSERT_FALSE(pushes.empty());
+  const auto& members = pushes.back().TeamPlayerData;
+  const auto seen = std::find_if(members.begin(), members.end(),
+                                 [&](const auto& entry) { return entry.RoleBaseData.RoleID == mira_->roleId; });
+  ASSERT_NE(seen, members.end());
+  EXPECT_EQ(seen->RoleBaseData.ClothID, 805);
+  EXPECT_EQ(seen->RoleBaseData.WeaponID, 2001);
+  EXPECT_EQ(seen->RoleBaseData.WingID, 822u);  // the second stage's look
+  EXPECT_EQ(seen->IsWearWing, 1);
+  EXPECT_EQ(seen->RoleBaseData.FightVal, devserver::RoleFight(RoleOf(*mira_)));
+
+  Send(*kai_, net::CSRoleDetailReq{.RoleID = mira_->roleId, .WorldID = kTheWorld});
+  EXPECT_EQ(kai_->Received<net::CSRoleDetailRes>().at(0).RoleData.WingData.WingID, 822u);
 }
 
 TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {

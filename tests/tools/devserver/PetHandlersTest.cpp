@@ -13,7 +13,10 @@
 #include "GameProto/net/Pet.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/Shop.h"
+#include "GameProto/res/Goods.h"
 #include "HandlerFixture.h"
+#include "devserver/ClientTables.h"
+#include "devserver/SampleData.h"
 
 namespace {
 
@@ -175,6 +178,19 @@ TEST_F(PetHandlersTest, ACatchBoxGivesItsWholePetsAsPetsAndIsRecorded) {
   EXPECT_EQ(ItemCount(ten, kTigerFragment), ItemCount(role, kTigerFragment) + 5 + 10);
   Send(net::CSBuyBoxReq{.BoxID = 501, .Type = 5});
   EXPECT_EQ(ItemCount(Role(), 7231), 0u);
+}
+
+// A new world's catch records are not empty: sample players caught fragments that have goods rows.
+TEST_F(PetHandlersTest, TheCatchRecordsStartWithTheSamplePlayersCatches) {
+  const auto samples = devserver::SampleCatches();
+  ASSERT_EQ(samples.size(), 3u);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    EXPECT_EQ(samples[i].BaseData.RoleName, devserver::Samples().rankPlayers[i].name);
+    ASSERT_EQ(samples[i].SpecParam.size(), 2u);
+    EXPECT_NE(devserver::FindRow<ResDef::GoodsConfig>(
+                  [&](const auto& row) { return static_cast<int32_t>(row.ItemID) == samples[i].SpecParam[0]; }),
+              nullptr);
+  }
 }
 
 TEST_F(PetHandlersTest, ThePetsOnTheCardsGoIntoTheBattle) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "HandlerFixture.h"
+#include "devserver/GrowthRules.h"
 #include "devserver/RoleFight.h"
 
 namespace {
@@ -69,6 +70,50 @@ TEST_F(RoleFightTest, TheTotalRisesByThePowerAGrowthFeatureListsForAnUpgrade) {
   EXPECT_EQ(RoleFight(after) - RoleFight(before), listed);
   EXPECT_GE(RoleFight(after), devserver::SummonsFight(after) + devserver::TreasuresFight(after) +
                                   devserver::ShenJiFight(after) + devserver::TianGongFight(after));
+}
+
+// A costume's star, a costume bond and a form's level each raise the total by the attributes their windows list,
+// weighed by the attribute table (health 0.5, damage 2, armour and critical chance 1).
+TEST_F(RoleFightTest, CostumeStarsBondsAndFormsRaiseTheTotalByTheirWeighedAttributes) {
+  const struct {
+    const char* change;
+    void (*apply)(StoredRole&);
+    uint32_t rise;
+  } cases[] = {
+      {"the jade robe from star 1 to 2 (health 100 to 220)", [](StoredRole& role) { role.fashions[0].star = 2; }, 60},
+      {"the snow cloak activated (damage 30)",
+       [](StoredRole& role) { role.fashions.push_back({.id = 806, .star = 1}); }, 60},
+      {"the crimson pair's first level (health 60, damage 8)", [](StoredRole& role) { role.fashionBonds[33] = 1; }, 46},
+      {"the first form at level 1 (health 100, damage 20, armour 10, critical chance 0.05)",
+       [](StoredRole& role) { role.forms.push_back({.type = 1, .level = 1, .star = 0}); }, 100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const uint32_t before = RoleFight(Role());
+    Change(c.apply);
+    EXPECT_EQ(RoleFight(Role()) - before, c.rise);
+  }
+}
+
+// The mount's and the wing's windows list their attributes weighed as the total weighs them, so a level gained
+// raises the total by what the window's figure gains.
+TEST_F(RoleFightTest, AMountOrWingLevelRaisesTheTotalByThePowerItsWindowGains) {
+  const struct {
+    const char* change;
+    void (*apply)(StoredRole&);
+    uint32_t (*listed)(const StoredRole&);
+  } cases[] = {
+      {"the mount from level 11 to 12", [](StoredRole& role) { ++role.mount.level; }, &devserver::MountFight},
+      {"the wing from level 12 to 13", [](StoredRole& role) { ++role.wing.level; }, &devserver::WingFight},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    const StoredRole before = Role();
+    Change(c.apply);
+    const uint32_t listed = c.listed(Role()) - c.listed(before);
+    EXPECT_GT(listed, 0u);
+    EXPECT_EQ(RoleFight(Role()) - RoleFight(before), listed);
+  }
 }
 
 }  // namespace

@@ -198,4 +198,33 @@ TEST_F(SideRequestHandlersTest, TheWorldBossBoardSplitsTheDamageInRecordUnitsAsT
   EXPECT_EQ(Last<net::CSGetPlayerRankRes>().SelfData.SpecParam.size(), 1u) << "other boards keep their one value";
 }
 
+// The boards rank every role of the world beside the sample players, not only the one asking: another player's
+// level-35 role stands above the veteran's level 30, which counts it in its own place.
+TEST_F(SideRequestHandlersTest, TheBoardsRankEveryRoleOfTheWorld) {
+  const auto level = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_LEVEL);
+  Send(net::CSGetPlayerRankReq{.RankTypeID = level, .TopCnt = 20});
+  const uint16_t alone = Last<net::CSGetPlayerRankRes>().SelfData.Ranking;
+  const uint32_t other = accounts_.Authenticate("kai", "kai")->uin;
+  StoredRole kai = *accounts_.CreateRole(other, 1, "Kai", 2);
+  kai.level = 35;
+  accounts_.UpdateRole(other, kai);
+  const uint32_t elsewhere = accounts_.Authenticate("mei", "mei")->uin;
+  StoredRole mei = *accounts_.CreateRole(elsewhere, 2, "Mei", 2);
+  mei.level = 50;
+  accounts_.UpdateRole(elsewhere, mei);
+
+  Send(net::CSGetPlayerRankReq{.RankTypeID = level, .TopCnt = 20});
+  const auto res = Last<net::CSGetPlayerRankRes>();
+  EXPECT_EQ(res.SelfData.Ranking, alone + 1);
+  auto place = [&](const std::string& name) {
+    const auto found = std::find_if(res.RankList.begin(), res.RankList.end(),
+                                    [&](const net::CSPlayerRankData& row) { return row.BaseData.RoleName == name; });
+    return found == res.RankList.end() ? 0 : static_cast<int>(found - res.RankList.begin()) + 1;
+  };
+  ASSERT_NE(place("Kai"), 0) << "another player of the world is ranked";
+  EXPECT_EQ(res.RankList[static_cast<size_t>(place("Kai") - 1)].BaseData.Level, 35);
+  EXPECT_EQ(place("Kai") + 1, place(Role().name));
+  EXPECT_EQ(place("Mei"), 0) << "a role of another world is not";
+}
+
 }  // namespace

@@ -50,6 +50,7 @@ TEST_F(SocialHandlersTest, AnAttachmentIsPaidOnceAndNeverForAnExpiredMailOrOneWi
 
 TEST_F(SocialHandlersTest, TheSampleMailsComeOnceWithTheirTimes) {
   devserver::StoredRole role = Role();
+  role.createTime = SocialNow() - 3 * 86400;  // older than every sample
   devserver::GiveSampleMails(role);
   devserver::GiveSampleMails(role);
   const auto& samples = devserver::Samples().mails;
@@ -57,6 +58,19 @@ TEST_F(SocialHandlersTest, TheSampleMailsComeOnceWithTheirTimes) {
   for (size_t i = 0; i < samples.size(); ++i) {
     EXPECT_LE(role.social.mails[i].sendTime, SocialNow() - samples[i].age);
     EXPECT_EQ(role.social.mails[i].expireTime == 0, samples[i].expiresIn == 0);
+  }
+}
+
+// A role made a minute ago finds no letter dated before it was made.
+TEST_F(SocialHandlersTest, ANewRolesSampleMailsAreNotOlderThanTheRole) {
+  devserver::StoredRole role = Role();
+  role.social = {};
+  role.createTime = SocialNow() - 60;
+  devserver::GiveSampleMails(role);
+  ASSERT_EQ(role.social.mails.size(), devserver::Samples().mails.size());
+  for (const auto& mail : role.social.mails) {
+    EXPECT_GE(mail.sendTime, role.createTime) << mail.title;
+    EXPECT_LE(mail.sendTime, SocialNow()) << mail.title;
   }
 }
 

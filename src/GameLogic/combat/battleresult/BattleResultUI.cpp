@@ -376,6 +376,11 @@ void BattleResultUI::OnClickInjuryStatisticsBtn() {
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowInjuryStatisticsUI();
 }
 
+bool BattleResultUI::CloseTopPart() {
+  if (m_btnClose->ActiveSelf()) OnClickCloseBtn();
+  return true;
+}
+
 void BattleResultUI::OnClickCloseBtn() {
   m_expBar.Stop();
   Close();

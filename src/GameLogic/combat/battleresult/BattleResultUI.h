@@ -40,6 +40,8 @@ class BattleResultUI : public BattleResultWindow {
 
   bool IsSpecialAlphaUI() const override { return true; }
   bool IsFixedUI() const override { return true; }
+  // The back key leaves as the close button does, once that shows; before, it is held.
+  bool CloseTopPart() override;
 
   void InitUI(const net::CSFinLevelRes& resData);
   void OnClickCloseBtn();

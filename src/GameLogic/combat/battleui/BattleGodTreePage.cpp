@@ -37,6 +37,8 @@ using OperateType = BattleCore::ActorOperateType;
 constexpr float kPanelHalfWidth = 175;      // the wider of the info and operate panels
 constexpr float kPanelTop = 350;            // the info panel's top edge above the slot
 constexpr float kEnergyBottom = 176;        // the energy readout's bottom edge below the page's top, and a margin
+constexpr float kPanelBottom = 130;         // the lower of the info and operate panels' bottom edges above the slot
+constexpr float kLowerControlsTop = 380;    // the move stick's and skill buttons' top edge above the page's bottom
 constexpr int32_t kTextOwnShenJi = 94100;   // "Yours": the run's own ShenJi, built free
 constexpr int32_t kTextEnergy = 94101;      // the spirit energy held
 constexpr int32_t kTextNoEnergy = 94102;    // a price above the energy held
@@ -324,8 +326,9 @@ void BattleGodTreePage::OnClickNextWaveBtn() {
   m_btnNextWave->SetActive(false);
 }
 
-// Over the slot where the battle camera shows it, the whole panel kept on the screen and below the energy readout,
-// which the player reads while she chooses.
+// Over the slot where the battle camera shows it, the whole panel kept on the screen, below the energy readout,
+// which the player reads while she chooses, and above the move stick and the skill buttons, which would take its
+// taps when the slot lies low or below the view.
 void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
   auto& layout = engine::ui::RectTransform::Of(*m_rectLayout);
@@ -333,8 +336,9 @@ void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
   if (camera == nullptr || !layout.ScreenPointToLocal(engine::Vec2(camera->WorldToScreenPoint(slot)), local)) return;
   const float reach = std::max(0.0f, layout.Size().x * 0.5f - kPanelHalfWidth);
   const float ceiling = layout.Size().y * 0.5f - kEnergyBottom - kPanelTop;
+  const float lowest = std::min(ceiling, kLowerControlsTop - kPanelBottom - layout.Size().y * 0.5f);
   engine::ui::RectTransform::Of(*m_itemTaOperate)
-      .SetAnchoredPosition({std::clamp(local.x, -reach, reach), std::min(local.y, ceiling)});
+      .SetAnchoredPosition({std::clamp(local.x, -reach, reach), std::clamp(local.y, lowest, ceiling)});
 }
 
 void BattleGodTreePage::OnClickBedItem(const LevelItemVisual& itemVisual) {

@@ -187,7 +187,14 @@ void BattleMainUI::ApplyChapterLayout() {
   if (!Battle().IsWuGuanZhengBa() && !Battle().IsGodTree()) return;
   for (engine::Node* node : {m_goGold, m_goKill, m_goHeroLv, m_goTime, m_goProgress}) SetActive(node, false);
   if (Battle().IsWuGuanZhengBa()) CreateWidgetByType<BattleWuGuanMainPage>(&m_goPageNode->GetTransform(), true);
-  if (Battle().IsGodTree()) CreateWidgetByType<BattleGodTreePage>(&m_goPageNode->GetTransform(), true);
+  if (Battle().IsGodTree()) m_godTreePage = CreateWidgetByType<BattleGodTreePage>(&m_goPageNode->GetTransform(), true);
+}
+
+bool BattleMainUI::CloseTopPart() {
+  BattleShenJiOperateWidget* panel = m_godTreePage != nullptr ? m_godTreePage->OperateWidget() : nullptr;
+  if (panel == nullptr || !(panel->InfoShown() || panel->OperateShown())) return false;
+  panel->OnClickResetBtn();
+  return true;
 }
 
 void BattleMainUI::RegisterEvent() {

@@ -33,6 +33,7 @@ class BattleEmojiPage;
 class BattleMainPvpWidget;
 class BattleMainExpDIsplay;
 class BattleBianShenPage;
+class BattleGodTreePage;
 class BattleGuardBlitzPage;
 class BattleHellLevelPage;
 class BattleMiJingPage;
@@ -48,6 +49,8 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   ModalType GetModalType() const override { return ModalType::NoneType; }
   bool NeedBlur() const override { return false; }
   bool IsFixedUI() const override { return true; }
+  // The back key closes the god tree's build panel when one is open over a slot.
+  bool CloseTopPart() override;
 
   void OnStartLevel(int32_t progress);
 
@@ -232,6 +235,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::ui::Image* m_imgBossHpChange = nullptr;
   engine::ui::Image* m_imgBossHpNext = nullptr;
   engine::ui::Text* m_textBossHpCount = nullptr;
+  BattleGodTreePage* m_godTreePage = nullptr;  // the god tree's page, in its battles only
 };
 
 }  // namespace LumoGame

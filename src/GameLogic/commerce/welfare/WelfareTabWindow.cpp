@@ -1,7 +1,11 @@
 #include "GameLogic/commerce/welfare/WelfareTabWindow.h"
 
+#include <algorithm>
+
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "GameLogic/framework/core/ZavPlatform.h"
 #include "GameLogic/framework/ui/UISys.h"
 
@@ -36,6 +40,26 @@ void WelfareTabWindow::BindMemberProperty() {
 void WelfareTabWindow::MakeSwitch() {
   m_switchPageMgr =
       std::make_unique<SwitchPageMgr>(&m_tfTabNode->GetTransform(), &m_tfActivityPanel->GetTransform(), this);
+  m_switchPageMgr->AddSwitchAction([this](int32_t, int32_t tabId) { KeepTabInView(tabId); });
+}
+
+// The strip scrolls so that a tab chosen at its edge stands whole in view, its label uncut.
+void WelfareTabWindow::KeepTabInView(int32_t tabId) {
+  SwitchTabItem* tab = m_switchPageMgr->GetSwitchTabItem(tabId);
+  engine::Node* viewport = m_tfTabNode->Parent();
+  engine::Node* strip = viewport == nullptr ? nullptr : viewport->Parent();
+  auto* scroll = strip == nullptr ? nullptr : strip->GetComponent<engine::ui::ScrollRect>();
+  if (tab == nullptr || scroll == nullptr) return;
+  using engine::ui::RectTransform;
+  const engine::Rect view = RectTransform::Of(*viewport).WorldRect();
+  const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
+  const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
+  const float room = content.w - view.w;
+  if (room <= 0) return;
+  float offset = view.x - content.x;
+  offset += std::max(0.0f, item.x + item.w - (view.x + view.w));
+  offset -= std::max(0.0f, view.x - item.x);
+  scroll->SetHorizontalNormalizedPosition(std::clamp(offset / room, 0.0f, 1.0f));
 }
 
 void WelfareTabWindow::FitTabPadding(size_t tabCount) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // A welfare window of tabs over one page panel: its close button stays clear of a screen notch, and with fewer than
-// four tabs the tabs stand in from the left.
+// four tabs the tabs stand in from the left, and a tab chosen at the strip's edge scrolls whole into view.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +29,7 @@ class WelfareTabWindow : public UIWindow {
   void BindMemberProperty() override;
   void MakeSwitch();
   void FitTabPadding(size_t tabCount);
+  void KeepTabInView(int32_t tabId);
 
   engine::Node* m_tfActivityPanel = nullptr;
   engine::Node* m_tfTabNode = nullptr;

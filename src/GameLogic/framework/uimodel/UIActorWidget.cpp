@@ -85,7 +85,15 @@ void UIActorWidget::OnCreate() {
   RefreshSkeletonSorting();
 }
 
-void UIActorWidget::OnModelPartChanged(int32_t) { ResetSortingLayer(); }
+// A part made or shown after the model was registered with the clip manager brings renderers of its own: the model
+// is registered again, so that a model in a masked list is cut to the list whole, not only its first parts.
+void UIActorWidget::OnModelPartChanged(int32_t) {
+  ResetSortingLayer();
+  engine::Node* model = m_uiActor ? m_uiActor->LogicObj() : nullptr;
+  if (model == nullptr || !UIClipEffectMgr::Instance().IsRegistered(*model)) return;
+  UIClipEffectMgr::Instance().RmvScrollRect(model);
+  UIClipEffectMgr::Instance().CheckClipEffect(model);
+}
 
 void UIActorWidget::OnUpdate() {
   if (m_RectTransform != nullptr) m_RectTransform->GetRect();

@@ -73,8 +73,10 @@ void BianShenSkillItem::Init(const BianShenSkillParam& param, const BianShenInfo
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_hlayName));
   m_textDes->SetText(row->SKillDesc);
   const auto* open = cfg.GetBianShenSkillActivateConfig(param.m_skillPos, param.m_bianShenType);
-  const std::string needStar =
-      open == nullptr ? std::string() : G::R(TextDefine::ID_LABEL_BIANSHEN_JIE_OPEN, open->NeedBianShenStarLv);
+  // A skill of star 0 opens with the form itself: it names no star.
+  const std::string needStar = open == nullptr || open->NeedBianShenStarLv == 0
+                                   ? std::string()
+                                   : G::R(TextDefine::ID_LABEL_BIANSHEN_JIE_OPEN, open->NeedBianShenStarLv);
   if (!info->IsActive()) {
     m_btnLevelUp->SetActive(false);
     m_textNeedStarLv->GetNode().SetActive(true);

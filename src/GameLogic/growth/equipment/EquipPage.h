@@ -71,6 +71,9 @@ enum class EquipBtnType : int32_t {
   Max,
 };
 
+// The feature a growth button opens, whose opening row gives its picture and name; 0 past the last button.
+uint32_t EquipBtnFunc(EquipBtnType type);
+
 // One worn slot: the piece's cell, or the slot's empty picture, and the bobbing can-level-up arrow.
 class EquipPageEquipItem : public UIEventItem<EquipPageEquipItem> {
  public:

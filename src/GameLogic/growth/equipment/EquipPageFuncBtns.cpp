@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
@@ -53,7 +54,7 @@ constexpr float kRightDotLimit = 0.9f;
 // The feature each button opens, in button order.
 constexpr uint32_t kBtnFuncs[kBtnCount] = {202, 203, 204, 205, 105, 208, 217, 109, 393, 245, 402, 226, 213};
 
-uint32_t FuncOf(EquipBtnType type) { return kBtnFuncs[static_cast<size_t>(type)]; }
+uint32_t FuncOf(EquipBtnType type) { return EquipBtnFunc(type); }
 
 bool ClothRed(bool withYuanFen) {
   const PlayerData* player = CurPlayerData();
@@ -93,6 +94,11 @@ bool ForgeRed() {
 }
 
 }  // namespace
+
+uint32_t EquipBtnFunc(EquipBtnType type) {
+  const auto index = static_cast<size_t>(type);
+  return index < std::size(kBtnFuncs) ? kBtnFuncs[index] : 0;
+}
 
 bool EquipPage::GetFuncBtnOpenState(int32_t nType) {
   if (nType < 0 || nType >= kBtnCount) return true;

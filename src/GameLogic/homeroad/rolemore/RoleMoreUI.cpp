@@ -97,15 +97,15 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {kCaveTreasureTitle, "icon_chest", [] { IDongFuXunBaoUI_Event::ShowDongFuXunBaoUI.Send(); }},
     {TextDefine::ID_LABEL_SAODANG_TITLE, "icon_sword2", [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
     // The drawn-items window has no sender of its own: it shows the last choose-your-pool draw.
-    {kDiyTreasuryLastDrawTitle, "icon_box_jade",
+    {kDiyTreasuryLastDrawTitle, "icon_lottery",
      [] { IDiyTreasuryUI_Event::ShowDiyTreasuryGetAwardUI.Send(TimeLuckDataMgr::Instance().GetAwardList()); }},
     // The board events without an entry of their own: the totem challenge and the two editions of snatch treasure.
-    {TextDefine::ID_LABEL_PPTT_TEXT_08, "icon_token", [] { IPPTuTengUI_Event::ShowPPTuTengUI.Send(); }},
+    {TextDefine::ID_LABEL_PPTT_TEXT_08, "icon_totem", [] { IPPTuTengUI_Event::ShowPPTuTengUI.Send(); }},
     {kSnatchChargeTitle, "icon_ingot", [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327); }},
     {kSnatchConsumeTitle, "icon_moneybag", [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(328); }},
     // The VIP service and the store-review reward, which no screen opens.
-    {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, "home/icons/icon_svip", [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
-    {kStoreReviewTitle, "home/icons/icon_review", [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
+    {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, "icon_vip", [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
+    {kStoreReviewTitle, "icon_quill", [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
     // The custom boss and the five-element cellar, which no screen opens.
     {kCustomBossTitle, "icon_dragon", [] { ICustomBossUI_Event::ShowCustomBossUI.Send(); }},
     {kCellarTitle, "icon_wxl_tu", [] { IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send(); }},
@@ -128,12 +128,12 @@ constexpr RoleMoreUI::Entry kEntries[] = {
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN));
      }},
     // The secret realm, which no screen opens.
-    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, "icon_mountain",
+    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, "icon_pagoda",
      [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
     // Today's element tower, which no screen starts.
     {kElementTowerTitle, "icon_shield", [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
     // The hell trial, the one way into a hell level.
-    {kHellTrialTitle, "icon_flame", [] { HellTrial::Enter(); }},
+    {kHellTrialTitle, "icon_demon", [] { HellTrial::Enter(); }},
     // The gift code, which the settings offer only while a store edition's channel gift runs.
     {kGiftCodeTitle, "icon_ticket", [] { UISys::Mgr().ShowWindowAsync<ExChangeGiftUI>(); }},
 };

@@ -3,6 +3,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
@@ -33,6 +34,7 @@ constexpr uint32_t kFailureEffect = 23;
 constexpr float kResultDelay = 10.0f;
 constexpr float kLineFadeSeconds = 0.5f;
 constexpr float kFullRate = 100.0f;
+constexpr float kItemNameWidth = 206.0f;  // the breakthrough card less its margins
 
 }  // namespace
 
@@ -47,6 +49,11 @@ void RefineSoulBreakThroughItem::ScriptGenerator() {
 
 void RefineSoulBreakThroughItem::BindMemberProperty() {
   m_goodsItem = CreateWidgetByType<RewardItem>(&m_tfItemNode->GetTransform(), true);
+  // The card is wider than the icon: the item's name takes the card's width instead of shrinking under the icon.
+  if (m_goodsItem != nullptr && m_goodsItem->NameText() != nullptr) {
+    auto& name = engine::ui::RectTransform::Of(m_goodsItem->NameText()->GetNode());
+    name.SetSizeDelta({kItemNameWidth, name.SizeDelta().y});
+  }
 }
 
 void RefineSoulBreakThroughItem::RegisterEvent() {
@@ -325,7 +332,8 @@ void RefineSoulResultWidget::SetData(bool isSucc) {
   if (row != nullptr && data.ThroughCfg != nullptr) {
     const PlayerData* player = CurPlayerData();
     const std::string name = player == nullptr ? std::string() : player->roleName;
-    const std::string realm = "<color=#F7CC79>" + std::string(row->Name) + "</color><color=#3FE68A>" +
+    // The realm and its stage are two words, as the realm section's title writes them.
+    const std::string realm = "<color=#F7CC79>" + std::string(row->Name) + "</color> <color=#3FE68A>" +
                               std::string(row->StageName) + "</color>";
     success = lumo::Format(data.ThroughCfg->TupoSuccDesc, name, realm);
     failure = lumo::Format(data.ThroughCfg->TupoFailDesc, name, data.ThroughCfg->TupoFailSubExp);

@@ -14,6 +14,7 @@
 #include "GameLogic/framework/ui/effect/UIEffectWidget.h"
 #include "GameLogic/social/friend/ContactsData.h"
 #include "GameLogic/social/head/HeadConfigMgr.h"
+#include "GameLogic/social/playerinfo/OtherPlayerData.h"
 #include "GameProto/net/Common.h"
 #include "Support/Format.h"
 
@@ -88,6 +89,16 @@ void PlayerHeadItem::SetValue(const PlayerData& player, bool showLevel) {
   SetFrame(info.HeadFrameiD);
   if (showLevel) SetLV(player.Level());
   m_baseData = &player;
+}
+
+// Another player's role: its own head record, body type and level, so a head without a row shows that body's
+// default head.
+void PlayerHeadItem::SetValue(const OtherPlayerData& player, bool showLevel) {
+  Clear();
+  const PlayerHeadInfo& info = player.HeadInfo;
+  ShowHead(info.HeadID, info.IsCustom, info.IconUrl, player.BodyType);
+  SetFrame(info.HeadFrameiD);
+  if (showLevel) SetLV(player.Level);
 }
 
 void PlayerHeadItem::SetValue(const net::CSRoleBaseShowData& role, bool showLevel) {

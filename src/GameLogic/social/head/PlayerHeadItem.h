@@ -27,6 +27,7 @@ struct CSRoleBaseShowData;
 namespace LumoGame {
 
 class ContactsData;
+class OtherPlayerData;
 class UIEffectGo;
 class UIEffectWidget;
 
@@ -36,6 +37,7 @@ class PlayerHeadItem : public UIWindowWidget {
 
   void SetSelfValue();
   void SetValue(const PlayerData& player, bool showLevel);
+  void SetValue(const OtherPlayerData& player, bool showLevel);
   void SetValue(const net::CSRoleBaseShowData& role, bool showLevel);
   void SetValue(const ContactsData& contact, bool showLevel);
   void SetValue(uint32_t head, uint32_t headSex, int32_t frame, const std::string& url);

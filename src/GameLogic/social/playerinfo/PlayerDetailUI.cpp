@@ -154,7 +154,7 @@ void PlayerDetailUI::InitBase(const OtherPlayerData& data) {
   SetText(page + "m_textName", data.roleName);
   SetText(page + "Image/m_textSign",
           data.Sign.empty() ? G::R(TextDefine::ID_LABLE_PLAYERDETAIL_SIGN_EMPTY) : data.Sign);
-  if (m_head != nullptr) m_head->SetValue(data.HeadInfo);
+  if (m_head != nullptr) m_head->SetValue(data, true);
   UISpriteHelper::Instance().SetSprite(*m_dimgSex, UICommonCfg::GetSexIcon(data.BodyType));
   SetText(page + "m_textID", G::R(TextDefine::LabelId21180014, data.roleNO));
   const ResDef::MenPaiBaseConfig* sect = MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(data.MenPaiID);

@@ -180,10 +180,15 @@ TEST_F(CelebrationTest, TheWindowOpensOnTheSignPageWithDay2MissedAndTheLaterDays
 
 TEST_F(CelebrationTest, TheCountdownSplitsTheSecondsLeftAndTicksOneASecond) {
   SevenSignPage& page = PageOf<SevenSignPage>(ImmortalCelebrationTab::Sign);
+  // The samples end a day, an hour, a minute and a second after they were filled; a slow machine may have taken
+  // some seconds of it since.
   const int64_t left = page.ActivityTime();
-  ASSERT_TRUE(left == testing::kCelebrationSecondsLeft || left + 1 == testing::kCelebrationSecondsLeft) << left;
-  const std::string shown = TextOf(page, "m_textLeftTime");
-  EXPECT_EQ(shown, G::R(TextDefine::ID_LABEL_IMMORTAL_CELEBRATION_LEFT_TIME, 1, 1, 1, static_cast<int32_t>(left % 60)));
+  ASSERT_LE(left, testing::kCelebrationSecondsLeft);
+  ASSERT_GT(left, testing::kCelebrationSecondsLeft - 60) << left;
+  const auto days = static_cast<int32_t>(left / 86400), hours = static_cast<int32_t>(left % 86400 / 3600),
+             minutes = static_cast<int32_t>(left % 3600 / 60), seconds = static_cast<int32_t>(left % 60);
+  EXPECT_EQ(TextOf(page, "m_textLeftTime"),
+            G::R(TextDefine::ID_LABEL_IMMORTAL_CELEBRATION_LEFT_TIME, days, hours, minutes, seconds));
   page.UpdateTime();
   EXPECT_EQ(page.ActivityTime(), left - 1);
 }

@@ -70,6 +70,8 @@ TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return SpringIcon() != nullptr; }, "the spring icon");
   game.Step(10);
+  engine::Node* dot = SpringIcon()->FindByName("m_tfRedPoint");
+  EXPECT_TRUE(dot->ActiveSelf()) << "yesterday's wish waits";
   game.TapNode(*SpringIcon());
   game.WaitFor([] { return BoardWindowOpen("SpringActivityUI"); }, "the festival window");
   game.WaitFor([] { return SpringActivityDataMgr::Instance().CheckNeedReceive(); }, "yesterday's wish");
@@ -81,6 +83,7 @@ TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
   CloseBoardReward(game, "the wished rewards");
   game.WaitFor([&] { return CurPlayerData()->Gold == gold + 5000; }, "the wished gold");
   EXPECT_FALSE(SpringActivityDataMgr::Instance().CheckNeedReceive());
+  EXPECT_FALSE(dot->ActiveSelf()) << "the wish received";
 
   game.TapText("Make a wish");
   game.WaitFor([] { return BoardWindowOpen("SpringWishChooseUI"); }, "the wish choice");

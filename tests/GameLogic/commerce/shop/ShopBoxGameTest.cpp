@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/shop/ui/ShopItems.h"
 #include "GameLogic/commerce/shop/ui/ShopOpenBoxUI.h"
@@ -79,6 +81,10 @@ TEST_F(GameTest, TheFreeChestsOpenByTapsShowingWhatTheyPaidAndTheGiftCodeIsReach
   game.WaitFor([] { return !Open("ShopOpenBoxUI"); }, "the box window closed");
   game.Step(10);
   EXPECT_FALSE(BoxCell(1)->gameObject()->FindByName("m_goRedPoint")->ActiveSelf()) << "taken";
+  engine::Node* next = BoxCell(1)->gameObject()->FindByName("m_textTime");
+  EXPECT_TRUE(next->ActiveInHierarchy()) << "the next free opening counts down";
+  EXPECT_TRUE(next->GetComponent<engine::ui::Text>()->GetColor() == engine::tpl::theme::kBrown)
+      << "dark on the pale card";
 
   // The day's box advert is spent: the jade chest opens free all the same.
   EXPECT_EQ(OpenFreeBox(game, 2).size(), 2u);

@@ -10,7 +10,9 @@
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/template/Theme.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameLogic/commerce/welfare/carnival/SevenDayHappyUI.h"
@@ -117,6 +119,9 @@ TEST_F(WelfareCardsWindowTest, TheLuckyCardRefusesToSellWhileAnOptionalDayHasNoB
   card->OnClickBuyBtn();
   EXPECT_EQ(Tip(), "Pick a package first");
   EXPECT_TRUE(Shown(card->Items()[1]->HintText())) << "day 2 asks for a pick";
+  auto* hint = card->Items()[1]->HintText()->FindByName("m_textHint")->GetComponent<engine::ui::Text>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->GetColor() == engine::tpl::theme::kInk) << "the ask reads dark on the pale cell";
 }
 
 TEST_F(WelfareCardsWindowTest, ABoughtCardOnItsThirdDayHighlightsTheDaysItHasReached) {

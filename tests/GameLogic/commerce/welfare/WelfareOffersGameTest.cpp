@@ -40,6 +40,11 @@ engine::Node* OfferIcon(const std::string& name) {
   return icon != nullptr && icon->ActiveInHierarchy() ? icon : nullptr;
 }
 
+bool OfferDotShown(const std::string& name) {
+  engine::Node* icon = OfferIcon(name);
+  return icon != nullptr && icon->FindByName("m_tfRedPoint")->ActiveSelf();
+}
+
 void CloseOfferRewards(Game& game) {
   game.WaitFor([] { return OfferWindowOpen("GetRewardUI"); }, "the rewards");
   game.Step(10);
@@ -94,6 +99,7 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   EnterOfferHome(game, "tailor", "Lin");
   auto& data = WelfareDataMgr::Instance();
   game.WaitFor([] { return OfferIcon("FUNC_TYPE_331") != nullptr; }, "the personal gifts' icon");
+  EXPECT_TRUE(OfferDotShown("FUNC_TYPE_331")) << "a free gift waits";
   game.TapNode(*OfferIcon("FUNC_TYPE_331"));
   game.WaitFor([] { return OfferWindowOpen("PersonalDiyUI"); }, "the personal gifts");
   auto* window = UISys::Mgr().GetWindow<PersonalDiyUI>();
@@ -122,6 +128,7 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   CloseOfferRewards(game);
   UISys::Mgr().CloseWindow("PersonalDiyUI");
   game.Step(10);
+  EXPECT_FALSE(OfferDotShown("FUNC_TYPE_331")) << "looked at, and the free gift taken";
 
   // Sixty diamonds were charged today: the board's 60 cell of day 1 opens, and a tap claims it.
   const FullRiceActData& board = data.FullRiceAct();
@@ -143,6 +150,9 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   CloseOfferRewards(game);
   EXPECT_TRUE(rice->Panel()->Days()[0]->Cells()[0]->Claimed());
   EXPECT_EQ(board.TotalFinCell, 1u);
+  UISys::Mgr().CloseWindow("FullRiceActUI");
+  game.Step(10);
+  EXPECT_FALSE(OfferDotShown("FUNC_TYPE_367")) << "the one cell reached is claimed";
 }
 
 // The chapter gift is sold as shop goods: without coupons its buy button starts a charge, whose payment marks it

@@ -77,6 +77,9 @@ TEST_F(WelfareOffersWindowTest, PersonalGiftsShowTheirButtonsByPicksAndASoldOutG
   EXPECT_FALSE(WelfareDataMgr::Instance().IsRedPersonalGift) << "opening clears the red flag";
   ASSERT_EQ(window->Rows().size(), 2u);
   auto row = [&](size_t i, const char* path) { return window->Rows()[i]->gameObject()->Find(path); };
+  for (auto* gift : window->Rows()) {
+    EXPECT_TRUE(testing::NamesOutsideTheRow(*gift->gameObject()).empty()) << "the reward names fit the row";
+  }
   EXPECT_TRUE(OfferShown(row(0, "BtnNode/m_btnSelect")));
   EXPECT_FALSE(OfferShown(row(0, "BtnNode/m_btnBuy")));
   EXPECT_FALSE(OfferShown(row(1, "BtnNode/m_btnFree")));

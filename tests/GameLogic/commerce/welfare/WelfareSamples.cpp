@@ -1,5 +1,8 @@
 #include "WelfareSamples.h"
 
+#include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
@@ -174,6 +177,17 @@ void ClearWelfareSamples() {
   WelfareDataMgr::Instance().OnRoleLogout();
   ActivityDataMgr::Instance().OnRoleLogout();
   DropCurPlayerData();
+}
+
+std::vector<std::string> NamesOutsideTheRow(engine::Node& row) {
+  const engine::Rect box = engine::ui::RectTransform::Of(row).WorldRect();
+  std::vector<std::string> outside;
+  for (auto* text : row.GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (text->GetNode().Name() != "m_textName" || text->GetText().empty()) continue;
+    const engine::Rect name = engine::ui::RectTransform::Of(text->GetNode()).WorldRect();
+    if (name.y < box.y - 0.5f || name.y + name.h > box.y + box.h + 0.5f) outside.push_back(text->GetText());
+  }
+  return outside;
 }
 
 }  // namespace LumoGame::testing

@@ -4,6 +4,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}  // namespace engine
 
 namespace LumoGame::testing {
 
@@ -16,5 +22,8 @@ void FillWelfareSamples();
 // The second charge (the first drawn, 120 of 300 charged) and a special sale for 300 diamonds.
 void FillWelfareOfferSamples();
 void ClearWelfareSamples();
+
+// The reward names under a row that stand outside it, above or below: a name must read on its own row.
+std::vector<std::string> NamesOutsideTheRow(engine::Node& row);
 
 }  // namespace LumoGame::testing

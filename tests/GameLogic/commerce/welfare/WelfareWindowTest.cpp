@@ -12,6 +12,7 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
 #include "Engine/template/Theme.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareUI.h"
@@ -126,6 +127,34 @@ TEST_F(WelfareWindowTest, AFourthTabDropsThePaddingAndAnyRequestedTabButTheSucce
   EXPECT_TRUE(dynamic_cast<WelfareTabItem*>(lianXu)->RedNote()->ActiveSelf());
 }
 
+// The samples' tabs run past the strip's right edge: the last, once chosen, scrolls whole into view.
+TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
+  testing::FillWelfareSamples();
+  WelfareUI* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  engine::Node* viewport = hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport");
+  ASSERT_NE(viewport, nullptr);
+  const int32_t last = static_cast<int32_t>(hub->WelfareTypes().back());
+  SwitchTabItem* tab = hub->PageMgr()->GetSwitchTabItem(last);
+  ASSERT_NE(tab, nullptr);
+  auto whole = [&] {
+    const engine::Rect view = engine::ui::RectTransform::Of(*viewport).WorldRect();
+    const engine::Rect item = engine::ui::RectTransform::Of(*tab->gameObject()).WorldRect();
+    return item.x >= view.x - 0.5f && item.x + item.w <= view.x + view.w + 0.5f;
+  };
+  ASSERT_FALSE(whole()) << "the last tab starts cut by the strip's edge";
+  hub->PageMgr()->SwichPage(last);
+  driver.Step(4);
+  EXPECT_TRUE(whole());
+  const int32_t first = static_cast<int32_t>(hub->WelfareTypes().front());
+  hub->PageMgr()->SwichPage(first);
+  driver.Step(4);
+  const engine::Rect view = engine::ui::RectTransform::Of(*viewport).WorldRect();
+  const engine::Rect firstTab =
+      engine::ui::RectTransform::Of(*hub->PageMgr()->GetSwitchTabItem(first)->gameObject()).WorldRect();
+  EXPECT_GE(firstTab.x, view.x - 0.5f) << "back at the first tab, it stands whole in view again";
+}
+
 TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWorkedOnToCharge) {
   testing::FillWelfareSamples();
   OpenHub(WelfareType::Welfare_SuccessiveTotalCharge);
@@ -145,6 +174,7 @@ TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWor
   EXPECT_EQ(TextAt(*rows[2]->gameObject(), "m_sliderProgress/m_textProgress"), "0/600");
   EXPECT_EQ(state(3), "Locked");
   EXPECT_FALSE(red(3));
+  for (auto* row : rows) EXPECT_THAT(testing::NamesOutsideTheRow(*row->gameObject()), ::testing::IsEmpty());
 
   // Today's target met: day 3 is counted and claimable, day 4 opens tomorrow.
   WelfareDataMgr::Instance().UpdataNewLianXuChargeData(
@@ -169,6 +199,7 @@ TEST_F(WelfareWindowTest, TheConsecutiveChargeOpensOnItsLastTierAndRowsSortClaim
   driver.Step(2);
   const auto rows = tier->ShownRows();
   ASSERT_EQ(rows.size(), 5u);  // four days and the three-day reward
+  for (auto* row : rows) EXPECT_THAT(testing::NamesOutsideTheRow(*row->gameObject()), ::testing::IsEmpty());
   // Day 2 charged 80 of 60 and not taken: the top group of days, reading 60/60 and "Claim".
   engine::Node& day2 = *rows[1]->gameObject();
   EXPECT_EQ(rows[1]->SortName(), "3_2");
@@ -213,11 +244,18 @@ TEST_F(WelfareWindowTest, TheLevelGiftsPricesReadLightOnTheirRowsAndGreyOnceSold
     auto* text = item->gameObject()->Find("costNode/m_textCostValue")->GetComponent<engine::ui::Text>();
     prices.push_back(text->GetText());
     colours.push_back(text->GetColor());
+    EXPECT_THAT(testing::NamesOutsideTheRow(*item->gameObject()), ::testing::IsEmpty());
   }
   ASSERT_EQ(prices, (std::vector<std::string>{"Free", "60", "20000"})) << "the sold-out chest sorts last";
   EXPECT_TRUE(colours[0] == engine::tpl::theme::kJade);
   EXPECT_TRUE(colours[1] == engine::tpl::theme::kGold);
   EXPECT_TRUE(colours[2] == engine::tpl::theme::kGrey);
+  // The free gift's dot marks its button, not the middle of the row.
+  SuperGiftUIItem* free = page->Items().front();
+  ASSERT_TRUE(free->FreeDotShown());
+  const engine::Rect dot = engine::ui::RectTransform::Of(*free->gameObject()->FindByName("m_goFreeRedDot")).WorldRect();
+  const engine::Rect buy = engine::ui::RectTransform::Of(*free->gameObject()->Find("BtnNode/m_btnGet")).WorldRect();
+  EXPECT_TRUE(buy.Contains(dot.Center())) << "the dot's centre lies on the Buy button";
 }
 
 // The exchanges left of the word collection sit on the mid-tone rows: jade while some are left, red at none.
@@ -233,6 +271,16 @@ TEST_F(WelfareWindowTest, TheWordExchangesLeftReadLightOnTheirRows) {
   std::vector<std::string> left;
   for (CollectWordsUIItem* item : page->Items()) left.push_back(TextAt(*item->gameObject(), "BtnNode/m_textProgress"));
   EXPECT_EQ(left, (std::vector<std::string>{"<color=#6FD0A8>5</color>/5", "<color=#E8604C>0</color>/1"}));
+  // The words' names, wider than their cells, stand apart from their neighbours'.
+  for (CollectWordsUIItem* item : page->Items()) {
+    float lastRight = -1e9f;
+    for (auto* text : item->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+      if (text->GetNode().Name() != "m_textName") continue;
+      const engine::Rect name = engine::ui::RectTransform::Of(text->GetNode()).WorldRect();
+      EXPECT_GE(name.x, lastRight - 0.5f) << text->GetText() << " runs into the name before it";
+      lastRight = name.x + name.w;
+    }
+  }
 }
 
 TEST_F(WelfareWindowTest, AFullBagRefusesAnIslandDrawWithTheBagTip) {

@@ -8,6 +8,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/InputField.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
+#include "GameLogic/framework/login/InputRoleNameUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
 #include "GameLogic/framework/login/Tip_NetDisconn.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -136,6 +137,26 @@ TEST_F(GameTest, TheWebWorldSaysItCannotBeReachedFromTheDesktop) {
   game.Step(30);
   EXPECT_FALSE(GameClient::Instance().IsEntered());
   EXPECT_EQ(UISys::Mgr().GetUIWindowByType("WaitingUI"), nullptr) << "no spinner is left waiting";
+}
+
+// A hero name of spaces only is refused with its tip, as a player sees it, and nothing is created.
+TEST_F(GameTest, AHeroNameOfSpacesIsRefusedWithItsTip) {
+  game.Start();
+  game.Authenticate("spacer", "blank-name");
+  game.ChooseWorld(kWorld);
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  const std::string nameField = "InputRoleNameUI/m_rectContainer/m_inputName";
+  game.WaitForText(nameField + "/m_textValue", "Lin Feng");
+  engine::Node* field = UISys::Mgr().GetWindow<InputRoleNameUI>()->Lookup("m_rectContainer/m_inputName");
+  ASSERT_NE(field, nullptr);
+  field->GetComponent<engine::ui::InputField>()->SetText("");
+  game.Type(nameField, "   ");
+  game.TapText("Create");
+  game.WaitFor([] { return TipShows("Please enter a name."); }, "the empty name's tip");
+  game.Screenshot("game-login-hero-name-of-spaces");
+  game.Step(30);
+  EXPECT_EQ(CurPlayerData(), nullptr) << "no role was made";
 }
 
 void LogInAsVeteran(Game& game) {

@@ -4,6 +4,7 @@
 
 #include "../ui/UITestSupport.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
@@ -25,6 +26,9 @@ template HighModelHostUI +Canvas
 template PanelModelHostUI +Canvas
   m_panel at=top,0,-190 w=600 h=400 +Image
     m_rectModel at=bottom,0,20 w=10 h=10
+template MaskedModelHostUI +Canvas
+  m_view at=center,0,0 w=300 h=200 +RectMask2D
+    m_rectModel at=bottom,0,20 w=10 h=10
 )";
 
 class LowModelHostUI : public UIWindow {
@@ -40,6 +44,11 @@ class HighModelHostUI : public UIWindow {
 class PanelModelHostUI : public UIWindow {
  public:
   static constexpr const char* kName = "PanelModelHostUI";
+};
+
+class MaskedModelHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "MaskedModelHostUI";
 };
 
 class UIActorWidgetTest : public testing::UITest {
@@ -146,6 +155,25 @@ TEST_F(UIActorWidgetTest, TheModelsFeetStandOnTheSlotsAnchorInsideItsPanel) {
   engine::Node* body = widget->GetModelGo(ModelType::MainModelType);
   ASSERT_NE(body, nullptr);
   EXPECT_NEAR(body->GetTransform().Position().y, feet.y, 0.5f * unit);
+}
+
+// A model inside a masked view, as in a scrolled page, is cut to the view with every part it is made of, the
+// parts made after the model was first registered among them.
+TEST_F(UIActorWidgetTest, AModelInAMaskedViewIsCutToTheViewWithAllItsParts) {
+  UIActorWidget* widget = HostModel<MaskedModelHostUI>(2100);
+  ASSERT_NE(widget, nullptr);
+  widget->UpdatePlayerModel(1, 0, 0);
+  driver.Step(6);
+  engine::Node* model = widget->UIActor()->LogicObj();
+  ASSERT_NE(model, nullptr);
+  const engine::RectI view =
+      mgr().GetWindow<MaskedModelHostUI>()->Require("m_view").GetComponent<engine::ui::RectMask2D>()->ScreenClip();
+  const auto renderers = model->GetComponentsInChildren<engine::Renderer>();
+  ASSERT_FALSE(renderers.empty());
+  for (const engine::Renderer* renderer : renderers) {
+    ASSERT_TRUE(renderer->ClipRect().has_value()) << renderer->GetNode().Name();
+    EXPECT_EQ(*renderer->ClipRect(), view) << renderer->GetNode().Name();
+  }
 }
 
 }  // namespace

@@ -131,5 +131,20 @@ TEST_F(GrowthPagesTest, TheWingsLevelUpWaitsForTheRolesLevelAndTheTopShowsNoCost
   EXPECT_FALSE(driver.Find(PathOf("WingMainUI", page + "m_goCostNode")).ActiveSelf());
 }
 
+// The skill book compound's result has no button: a tap anywhere, on the dialog or beside it, closes it.
+TEST_F(GrowthPagesTest, TheBookCompoundResultClosesOnATapAnywhere) {
+  for (const char* at : {"corner", "name"}) {
+    SCOPED_TRACE(at);
+    GameEvent::Get<IHorseUI>()->ShowComposeResultUI(false, 6223);
+    driver.Step(12);
+    auto* result = mgr().GetWindow<HorseSkillCompoundResultUI>();
+    ASSERT_NE(result, nullptr);
+    TapAt(at == std::string_view("corner") ? glm::vec2{20, 20}
+                                           : driver.WindowPoint(result->Require("m_textSkillName")));
+    driver.Step(10);
+    EXPECT_EQ(mgr().GetWindow<HorseSkillCompoundResultUI>(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace LumoGame

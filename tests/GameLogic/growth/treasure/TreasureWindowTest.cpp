@@ -163,6 +163,23 @@ TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
   EXPECT_TRUE(window->Require("m_goNoHaveTips").ActiveSelf());
 }
 
+// The level page shows each attribute's next step below the top level, and none at it.
+TEST_F(TreasureWindowTest, TheLevelPageShowsNoNextStepAtTheTopLevel) {
+  FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init(7641);
+  ASSERT_FALSE(window->BaseRows().empty());
+  EXPECT_FALSE(window->BaseRows()[0]->NextText().empty());
+
+  net::CSNotifyFaBaoNewData top{.FaBaoList = {{.FaBaoID = 7641, .Star = 1, .Quality = 2, .IsActive = 1}}};
+  FaBaoNewDataMgr::Instance().UpdateFaBaoData(&top);
+  window->Init(7641);
+  EXPECT_TRUE(window->Require("m_goLvMaxTips").ActiveSelf());
+  for (const FaBaoNewPropertyValueItem* row : window->BaseRows()) {
+    EXPECT_TRUE(row->NextText().empty()) << row->CurText() << " promises " << row->NextText();
+  }
+}
+
 // The star page names this star's and the next star's skills, and the resonance partner's at each.
 TEST_F(TreasureWindowTest, TheStarPageDescribesThisAndTheNextStarsSkills) {
   FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "../../framework/ui/VisibleGraphics.h"
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -100,6 +101,10 @@ TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects
   EXPECT_EQ(devserver::ItemCount(*role, kFlawlessRuby), 1u);
   game.Tap("StoneCompoundResultUI/m_btnClose");
   game.WaitFor([] { return UISys::Mgr().GetWindow<StoneCompoundResultUI>() == nullptr; }, "the result closed");
+  // The sequence's effects have played out: nothing of them stays over the empty slots.
+  game.Step(30);
+  EXPECT_EQ(VisibleGraphicsUnder(Compound()->Require("m_rectContainer/compoundAnim")), 0);
+  game.Screenshot("compound-game-after");
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerWuXueData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/martial/martialarts/DianCangItem.h"
 #include "GameLogic/martial/martialarts/WuXuePage.h"
 #include "GameLogic/martial/martialarts/WuXueWindows.h"
 #include "devserver/AccountStore.h"
@@ -22,24 +25,23 @@ namespace {
 
 constexpr int32_t kWorld = 1;
 constexpr uint32_t kVeteranUin = 10001;
+constexpr uint32_t kTwinPath = 103;
 
 WuXuePage* Page() {
   auto* home = UISys::Mgr().GetWindow<GameMainUI>();
   return home == nullptr ? nullptr : dynamic_cast<WuXuePage*>(home->GetChildPage(BtnWuXue));
 }
 
-TEST_F(GameTest, TheMartialArtsPageOpensOnTheTechniquesAndAMoveChangesSlotByTaps) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  // The login's last answers and pushes may still be on their way on a loaded machine.
-  game.WaitForAnswers();
-  game.Step(60);
+// The veteran logs in and opens the page with the home "WuXue" button.
+void OpenThePageAsTheVeteran(Game& game) {
+  EnterHomeAsVeteran(game);
   game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgWuXueBg/m_btnWuXue");
   game.WaitFor([] { return Page() != nullptr && Page()->gameObject()->ActiveInHierarchy(); }, "the martial-arts page");
   game.Step(30);
+}
+
+TEST_F(GameTest, TheMartialArtsPageOpensOnTheTechniquesAndAMoveChangesSlotByTaps) {
+  OpenThePageAsTheVeteran(game);
   EXPECT_EQ(Page()->CurType(), ResDef::WuXueConfigType::GongFa);
   ASSERT_FALSE(Page()->Items().empty());
   game.Screenshot("wuxue-game-techniques");
@@ -66,6 +68,31 @@ TEST_F(GameTest, TheMartialArtsPageOpensOnTheTechniquesAndAMoveChangesSlotByTaps
   EXPECT_EQ(role->artSlots[0], 0u);
   game.Step(20);
   game.Screenshot("wuxue-game-moves-right");
+}
+
+// The veteran has learnt both arts that Twin path gathers: the vault's red point stands for it, the vault lists
+// it, and its Learn button learns it.
+TEST_F(GameTest, TheVaultListsTheCollectionItsDotStandsForAndLearnsItByTaps) {
+  OpenThePageAsTheVeteran(game);
+  ASSERT_TRUE(CurPlayerData()->WuXueData().CheckCanOperateByWuXueType(ResDef::WuXueConfigType::DianCang));
+  game.TapText("Vault");
+  game.Step(20);
+  ASSERT_EQ(Page()->CurType(), ResDef::WuXueConfigType::DianCang);
+  ASSERT_EQ(Page()->DianCangItems().size(), 1u) << "the collection the dot stands for is listed";
+  game.Screenshot("wuxue-game-vault");
+  game.TapNode(Page()->DianCangItems()[0]->Require("m_btnActive"));
+  game.WaitFor(
+      [] {
+        const WuXueInfo* art = CurPlayerData()->WuXueData().GetWuXueInfoByWuXueID(kTwinPath);
+        return art != nullptr && art->IsActive();
+      },
+      "Twin path learnt");
+  const std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  ASSERT_TRUE(role.has_value());
+  EXPECT_TRUE(std::any_of(role->arts.begin(), role->arts.end(), [](const auto& art) { return art.id == kTwinPath; }));
+  game.Step(20);
+  EXPECT_FALSE(CurPlayerData()->WuXueData().CheckCanOperateByWuXueType(ResDef::WuXueConfigType::DianCang));
+  game.Screenshot("wuxue-game-vault-learnt");
 }
 
 }  // namespace

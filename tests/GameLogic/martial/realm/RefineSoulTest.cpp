@@ -7,6 +7,7 @@
 
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/VisibleGraphics.h"
 #include "Engine/ui/Selectable.h"
 #include "GameLogic/framework/events/IRefineSoulUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -132,7 +133,9 @@ TEST_F(RefineSoulTest, ThePearlsFollowTheStateAndAnUnknownStateKeepsTheLastSelec
   EXPECT_TRUE(pearls[2]->Selected());
 }
 
-TEST_F(RefineSoulTest, APracticeReplyPlaysTheFlyFromThePearlHeldBeforeThePush) {
+// The fly starts from the pearl held before the push and lands on the bar, whose flash lies under the count; the
+// flash and the bursts are gone once played, so that nothing stays over the count.
+TEST_F(RefineSoulTest, APracticeReplyPlaysTheFlyFromThePearlHeldBeforeThePushAndItsEffectsEnd) {
   Push(50, 30, 2, 1);
   RefineSoulUI* window = OpenWindow();
   ASSERT_NE(window, nullptr);
@@ -141,8 +144,15 @@ TEST_F(RefineSoulTest, APracticeReplyPlaysTheFlyFromThePearlHeldBeforeThePush) {
   EXPECT_FALSE(data.ShowExpUpEffect()) << "played once";
   EXPECT_TRUE(window->Infuse()->FlyEffectAlive());
   EXPECT_EQ(window->Infuse()->NowLzIndex(), 3) << "the new state after the effect started from state 2";
-  driver.Step(kFps * 2);
+  const engine::Node& flash = window->Require("m_tfExpBatEffectNode");
+  const engine::Node& count = window->Require("m_textSliderExp");
+  EXPECT_LT(flash.GetTransform().SiblingIndex(), count.GetTransform().SiblingIndex()) << "drawn before the count";
+  driver.Step(kFps + kFps / 5);  // the fly's delay and flight
   EXPECT_FALSE(window->Infuse()->FlyEffectAlive()) << "the fly ends at the bar";
+  EXPECT_GT(testing::VisibleGraphicsUnder(flash), 0) << "the flash plays when the fly lands";
+  driver.Step(kFps * 2);
+  EXPECT_EQ(testing::VisibleGraphicsUnder(flash), 0);
+  EXPECT_EQ(testing::VisibleGraphicsUnder(window->Require("m_tfBodyUpEffectNode")), 0);
 }
 
 TEST_F(RefineSoulTest, TheLastLevelShowsAFullBarAndHidesTheNextColumn) {
@@ -242,7 +252,7 @@ TEST_F(RefineSoulThroughTest, TheReplyPlaysItsEffectAndTenSecondsLaterTheLinesFa
   driver.Step(kFps / 2 + 1);
   EXPECT_EQ(lines[1]->Text(), "Your foundation holds.");
   driver.Step(kFps / 2 + 1);
-  EXPECT_EQ(lines[2]->Text(), "Lin rises to <color=#F7CC79>Foundation</color><color=#3FE68A>Early</color>.");
+  EXPECT_EQ(lines[2]->Text(), "Lin rises to <color=#F7CC79>Foundation</color> <color=#3FE68A>Early</color>.");
   driver.Tap(PathOf("RefineSoulUI", "m_rectParent/m_itemResultRoot/m_btnLeave"));
   driver.Step(2);
   EXPECT_TRUE(window->Infuse()->Visible());

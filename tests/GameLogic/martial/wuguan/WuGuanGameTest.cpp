@@ -26,6 +26,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleStartUI.h"
@@ -45,14 +46,23 @@ namespace {
 constexpr uint32_t kHall = 104;
 constexpr const char* kMain = "WuGuanMainUI/m_rectContainer/";
 
-// The hall's main window once it opens. The first visit of a season shows last season's top three,
-// which the player dismisses once its tip shows.
+// The hall's main window once it opens. The first visit of a season shows last season's top three, which a tap
+// anywhere dismisses once its tip shows: on the title and the champion's plate too, all but the head.
 void WaitForHall(Game& game) {
   game.WaitFor([] { return Open<WuGuanMainUI>(); }, "the hall's main window");
   game.WaitForServer([] { return Open<WuGuanTopShowUI>(); }, "last season's top three");
-  game.Step(80);
+  game.WaitForNode("WuGuanTopShowUI/m_textTip");
+  game.Step(10);
   game.Screenshot("wuguan-game-top-three");
-  UISys::Mgr().CloseWindow<WuGuanTopShowUI>();
+  for (const char* part : {"WuGuanTopShowUI/title", "WuGuanTopShowUI/podium/first/npc",
+                           "WuGuanTopShowUI/podium/first/plate/bkg", "WuGuanTopShowUI/podium/first/plate/m_textName"}) {
+    engine::Node* hit = game.HitAt(part);
+    ASSERT_NE(hit, nullptr) << part;
+    EXPECT_EQ(hit->Name(), "ModalSprite") << part;
+  }
+  engine::Node* plate = UISys::Mgr().GetWindow<WuGuanTopShowUI>()->gameObject()->FindByName("m_textFight");
+  ASSERT_NE(plate, nullptr);
+  DesktopInput(game).Click(*plate);  // a click on the champion's figure
   game.WaitFor([] { return !Open<WuGuanTopShowUI>(); }, "the top three dismissed");
   game.Step(20);
 }

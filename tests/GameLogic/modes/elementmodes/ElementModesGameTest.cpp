@@ -6,18 +6,21 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "../endless/PveGameSteps.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -89,19 +92,33 @@ void OpenCellar(Game& game) {
   game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
 }
 
-// Every line of the role page's "More" list has its own icon, and its label breaks no word across lines.
+// The pixels of a sprite's region, row by row: two sprites of one picture read alike whatever their names.
+std::vector<uint32_t> PictureOf(const engine::Sprite& sprite) {
+  std::vector<uint32_t> pixels;
+  const engine::RectI& r = sprite.region;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      const engine::Color32 c = sprite.texture->Pixel(x, y);
+      pixels.push_back(uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a);
+    }
+  }
+  return pixels;
+}
+
+// Every line of the role page's "More" list has a picture of its own, and its label breaks no word across lines.
 TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
   LoginVeteran(game, [](devserver::StoredRole&) {});
   RoleMoreUI::Show();
   game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
   game.Step(10);
   game.Screenshot("rolemore-game-list");
-  std::set<const void*> sprites;
+  std::map<std::vector<uint32_t>, std::string> pictures;
   for (RoleMoreUI::MoreItem* item : UISys::Mgr().GetWindow<RoleMoreUI>()->Items()) {
     const std::string label = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
     const auto* icon = item->gameObject()->FindByName("m_imgIcon")->GetComponent<engine::ui::Image>();
     ASSERT_NE(icon->GetSprite(), nullptr) << label;
-    EXPECT_TRUE(sprites.insert(icon->GetSprite().get()).second) << label << ": an icon another line has";
+    const auto [seen, added] = pictures.emplace(PictureOf(*icon->GetSprite()), label);
+    EXPECT_TRUE(added) << label << ": the picture of " << seen->second;
     const engine::ui::TextLayout& layout =
         item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->Layout();
     for (size_t l = 0; l + 1 < layout.lines.size(); ++l) {
@@ -158,6 +175,16 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   game.Screenshot("customboss-game-result");
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 260; }, "today's best");
+  // The back key leaves the result as its close button does, and asks nothing about leaving the game.
+  game.WaitForNode("BattleResultUI/m_btnClose");
+  if (UISys::Mgr().GetUIWindowByType("FightChangeUI") != nullptr) {
+    SDKCallback::OnBackBtnClick();  // a fight-value change shown over the result goes first
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("FightChangeUI") == nullptr; }, "the fight change closed");
+  }
+  SDKCallback::OnBackBtnClick();
+  game.WaitFor([] { return !Open<BattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
+  game.Step(5);
+  EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
 }
 
 TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal) {
@@ -220,7 +247,9 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   EXPECT_EQ(StoredCellarOf(game).items, 1) << "the fight's explore item";
   game.Step(120);
   game.Screenshot("cellar-game-boss-battle");
-  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the guardian's fall and the re-run battle's result");
+  // The guardian is fought down by taps; the result comes once the server's re-run matched the report.
+  PlayToResult(game);
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.Step(90);  // the rewards show after the title
   game.Screenshot("cellar-game-boss-result");
   EXPECT_EQ(UISys::Mgr()

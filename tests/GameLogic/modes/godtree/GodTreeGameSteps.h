@@ -61,14 +61,15 @@ inline void TapGodTreeBed(Game& game, const LevelItemVisual& bed) {
   game.Step(2);
 }
 
-// A touch on the bed: a click where the camera shows it, or, for a bed at the edge of the player's view, its point
-// handed to the hit test.
+// A touch on the bed: a click where the camera shows it, or, for a bed at the edge of the player's view or under the
+// top strip, the move stick and the skill buttons, which take a click there, its point handed to the hit test.
 inline void TouchGodTreeBed(Game& game, const LevelItemVisual& bed) {
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
   ASSERT_NE(camera, nullptr);
   const glm::ivec2 size = engine::Screen::Size();
   const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
-  if (screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y) {
+  const auto height = static_cast<float>(size.y);
+  if (screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > height * 0.29f && screen.y < height * 0.86f) {
     TapGodTreeBed(game, bed);
     return;
   }
@@ -115,6 +116,19 @@ inline bool BuildPanelClearsTheEnergy() {
   for (const engine::Vec3& corner : info) infoTop = std::max(infoTop, corner.y);
   for (const engine::Vec3& corner : energy) energyBottom = std::min(energyBottom, corner.y);
   return infoTop < energyBottom;
+}
+
+// An open panel of the build menu stands above the move stick and the skill buttons, which would take its taps, also
+// when its bed lies low in the view or below it.
+inline bool PanelClearsTheLowerControls(const char* panel) {
+  const auto corners = engine::ui::RectTransform::Of(GodTreeOperateWidget()->Require(panel)).WorldCorners();
+  engine::Node* skill = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_goRightSkill");
+  if (skill == nullptr) return false;
+  const auto skillCorners = engine::ui::RectTransform::Of(*skill).WorldCorners();
+  float panelBottom = corners[0].y, skillTop = skillCorners[0].y;
+  for (const engine::Vec3& corner : corners) panelBottom = std::min(panelBottom, corner.y);
+  for (const engine::Vec3& corner : skillCorners) skillTop = std::max(skillTop, corner.y);
+  return panelBottom > skillTop;
 }
 
 inline std::string GodTreePageText(const char* path) {

@@ -39,6 +39,7 @@
 #include "GameLogic/combat/battleui/BattleGodTreePage.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/modes/godtree/GodTreeBuyTipUI.h"
@@ -167,7 +168,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   EXPECT_NEAR(standsAt.x, GodTreeBed(1)->Position().x, 0.5f);
   EXPECT_NEAR(standsAt.z, GodTreeBed(1)->Position().z, 0.5f);
 
-  // The built bed opens its level-up and destroy; the catcher closes it.
+  // The built bed opens its level-up and destroy.
   TapGodTreeBed(game, *GodTreeBed(1));
   game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the operate panel");
   EXPECT_TRUE(GodTreeOperateWidget()->OperateShown());
@@ -178,8 +179,12 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   EXPECT_FALSE(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy/m_goCostDestroy").ActiveSelf())
       << "and returns nothing";
   game.Screenshot("godtree-game-operate");
-  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  // The back key closes the panel, the part on top, and asks nothing about leaving the game.
+  SDKCallback::OnBackBtnClick();
   game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
+  game.Step(5);
+  EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
+  EXPECT_FALSE(BattleSys::Instance().IsPause());
 
   // Alone in the battle, the second seat's bed is the veteran's too: a library frame is bought there.
   const int64_t held = SteadySpiritEnergy(game);
@@ -187,6 +192,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   TouchGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the second bed's build panel");
   ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
+  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaInfo")) << "the build panel keeps above the skill buttons";
   ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
   game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
@@ -201,6 +207,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   ASSERT_LT(left, 30);
   TouchGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
+  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate")) << "the operate panel keeps above the skill buttons";
   EXPECT_EQ(GodTreeOperateWidget()
                 ->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
                 .GetComponent<engine::ui::Text>()

@@ -33,6 +33,7 @@ void BuildOwnShenJi(Game& game, int32_t bedIndex) {
   TouchGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the own bed's build panel");
   EXPECT_TRUE(BuildPanelClearsTheEnergy()) << "the bed stands high in the view: the panel keeps below the readout";
+  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaInfo")) << "the build panel keeps above the skill buttons";
   ASSERT_FALSE(GodTreeOperateWidget()->InfoItems().empty());
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
   game.WaitFor([&] { return bed->HaveBuilding(); }, "the own ShenJi on the bed");
@@ -43,6 +44,7 @@ void SwapForAFrame(Game& game, int32_t bedIndex) {
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(bedIndex)->BindEntity());
   TouchGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the own ShenJi's operate panel");
+  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate")) << "Destroy above the skill buttons, which take its taps";
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
   game.WaitFor([&] { return !bed->HaveBuilding(); }, "the own ShenJi taken down", 600);
   const int64_t held = SteadySpiritEnergy(game);

@@ -6,6 +6,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/social/head/HeadConfigMgr.h"
+#include "GameLogic/social/playerinfo/OtherPlayerData.h"
 
 namespace LumoGame {
 namespace {
@@ -63,6 +64,29 @@ TEST_F(PlayerHeadItemTest, AFrameWithoutARowFallsBackToTheDefaultAndHeadsToTheBo
   head->SetValue(role, true);  // the body type's default head
   EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_scroll");
   EXPECT_TRUE(Child("m_goLv").ActiveSelf());
+}
+
+// The player detail fills the head from the whole viewed role: its body type gives the default head for a head
+// without a row, and its level shows on the badge.
+TEST_F(PlayerHeadItemTest, AnotherPlayersHeadFallsBackToItsBodyTypesDefaultAndShowsItsLevel) {
+  ASSERT_NE(head, nullptr);
+  head->SetValue(2, 1, 10, "");  // the sword head first, so the fall-back must change the picture
+  ASSERT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_sword");
+  OtherPlayerData other;
+  net::CSRoleBaseData base{};
+  base.Head = 9;
+  base.HeadSex = 1;
+  base.HeadFrame = 11;
+  base.BodyType = 1;
+  base.Level = 23;
+  other.UpdateRoleBaseData(base);
+  head->SetValue(other, true);
+  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_scroll");
+  EXPECT_EQ(Sprite("m_imgbiankuang"), "ui/head_frame_jade");
+  EXPECT_TRUE(Child("m_goLv").ActiveSelf());
+  EXPECT_EQ(Child("m_goLv/m_textLv").GetComponent<engine::ui::Text>()->GetText(), "Lv.23");
+  head->SetValue(other, false);
+  EXPECT_FALSE(Child("m_goLv").ActiveSelf());
 }
 
 TEST_F(PlayerHeadItemTest, APhotoThatArrivesAfterARefillIsDropped) {

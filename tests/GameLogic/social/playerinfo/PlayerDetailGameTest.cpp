@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -33,6 +35,9 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   EXPECT_EQ(ChatSys::Instance().GetOtherPlayerData()->roleName, "Iron Willow");
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Iron Willow");
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textmenpai"), "Sect: Azure Peak");
+  // The head is the viewed player's, with its level on the badge.
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_tfIcon/PlayerHeadItem/m_goLv/m_textLv"),
+            "Lv." + std::to_string(ChatSys::Instance().GetOtherPlayerData()->Level));
   // The sample players learnt one move, the falling leaf cut at level 1.
   const auto* window = UISys::Mgr().GetWindow<PlayerDetailUI>();
   EXPECT_TRUE(window->Require("m_tfZhaoShi").ActiveInHierarchy());

@@ -34,14 +34,14 @@ TEST_F(GameTest, TheLevelBoardComesBackOrderedWithTheOwnPlace) {
   PlayerRankNetMgr::Instance().PlayerRankReq(101, 50);
   game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
   auto list = PlayerRankDataMgr::Instance().GetCurTypeRankList(101);
-  ASSERT_EQ(list->size(), 6u);  // five sample players and the new role
+  ASSERT_EQ(list->size(), 7u);  // five sample players, the veteran's role of the world and the new role
   for (size_t i = 1; i < list->size(); ++i) {
     EXPECT_GE((*list)[i - 1].SpecParam.at(0), (*list)[i].SpecParam.at(0));
   }
   EXPECT_EQ(list->front().BaseData.RoleName, "Iron Willow");
   EXPECT_EQ(list->back().BaseData.RoleID, CurPlayerData()->roleid);  // a level-1 role is last
   EXPECT_EQ(list->back().BaseData.MenPaiID, 2u);
-  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101)->Ranking, 6);
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101)->Ranking, 7);
 
   // An answer goes to the callback of the latest request; the stored board stays as it was.
   int32_t answered = 0;
@@ -60,13 +60,13 @@ TEST_F(GameTest, TheRankingWindowListsABoardAndSwitchesToAnother) {
   game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
   game.Step(10);
   game.Screenshot("rank-level-board-live");
-  EXPECT_EQ(game.Text("PlayerRankUI/m_goSelf/m_imgRankNum/m_textRankNum"), "6");
+  EXPECT_EQ(game.Text("PlayerRankUI/m_goSelf/m_imgRankNum/m_textRankNum"), "7");  // after the veteran
   // The own row carries the player's head without its level badge: the row shows the level already.
   EXPECT_TRUE(game.Shown("PlayerRankUI/m_goSelf/m_imgHead/PlayerHeadItem"));
   EXPECT_FALSE(game.Shown("PlayerRankUI/m_goSelf/m_imgHead/PlayerHeadItem/m_goLv"));
   game.Screenshot("rank-level-board-live");
 
-  // Six players on a board that shows fifty: the seventh row is the first open place.
+  // Seven players on a board that shows fifty: the eighth row is the first open place.
   auto* window = UISys::Mgr().GetWindow<PlayerRankUI>();
   ASSERT_NE(window, nullptr);
   game.Tap("PlayerRankUI/m_btnChange");

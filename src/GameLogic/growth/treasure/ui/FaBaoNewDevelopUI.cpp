@@ -253,7 +253,9 @@ void FaBaoNewDevelopUI::UpdateBaseAttr() {
   const bool active = m_info.IsActive != 0;
   const uint32_t level = active ? m_info.Quality : Cfg().GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultLv);
   const auto* cur = Cfg().GetFaBaoUpgradeConfig(m_info.FaBaoID, level);
-  const auto* next = active ? Cfg().GetFaBaoUpgradeConfig(m_info.FaBaoID, m_info.Quality + 1) : nullptr;
+  // At the top level no step is shown: the row after it is never reached.
+  const bool raisable = active && !Data().IsLevelMax(m_info.FaBaoID);
+  const auto* next = raisable ? Cfg().GetFaBaoUpgradeConfig(m_info.FaBaoID, m_info.Quality + 1) : nullptr;
   const auto* star = Cfg().GetFaBaoStarUpConfig(m_info.FaBaoID, m_info.Star);
   const float addRate = star == nullptr ? 0.0f : star->UpStarBaseRatio;
   const auto* nextStar = Cfg().GetFaBaoStarUpConfig(m_info.FaBaoID, m_info.Star + 1);

@@ -121,6 +121,26 @@ TEST_F(MainLevelPageTest, NewRoleSeesChapter101WithLevel1011Selected) {
   driver.Screenshot("home-level-page");
 }
 
+// A name as long as a role may have shows whole inside the name panel, left of the feature row.
+TEST_F(MainLevelPageTest, TheLongestRoleNamesShowWholeInTheNamePanel) {
+  const char* name = "TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textName";
+  for (const char* roleName : {"Home Tester", "WWWWWWWWWWWW", "剑气纵横三万"}) {
+    CurPlayerData()->roleName = roleName;
+    Open(Progress({{1011, 0}}));
+    const auto* text = page->Require(name).GetComponent<engine::ui::Text>();
+    ASSERT_EQ(text->GetText(), roleName);
+    const engine::Rect box = engine::ui::RectTransform::Of(page->Require(name)).WorldRect();
+    const engine::Rect panel =
+        engine::ui::RectTransform::Of(page->Require("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode")).WorldRect();
+    EXPECT_LE(text->Layout().size.x, box.w + 0.5f) << roleName;
+    EXPECT_LE(box.x + box.w, panel.x + panel.w + 0.5f) << roleName;
+    EXPECT_GE(text->Layout().fontSize, 14) << roleName;  // still readable
+    if (std::string_view(roleName) == "WWWWWWWWWWWW") driver.Screenshot("home-level-page-long-name");
+    mgr().CloseWindow<LevelPageHostUI>();
+    driver.Step(2);
+  }
+}
+
 TEST_F(MainLevelPageTest, NormalIsSelectedAndEliteLockedUntilItsFeatureOpens) {
   MainLevelPage& shown = Open(Progress({{1011, 0}}));
   ASSERT_EQ(shown.DifficultToggles().size(), 2u);
