@@ -446,6 +446,8 @@ constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? stati
 // The dice board: its open activity, its configuration and the role's state at role login, its requests, and the
 // money gift that a charge through the pay route counts.
 void AddGreatAdventureHandlers(GameService& service);
+// With the samples on, a role meeting the dice board for the first time finds a lap walked and some purchases made.
+void SetAdventureSamples(bool on);
 void AddGreatAdventureActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushGreatAdventureAtLogin(GameContext& context);
 void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId);

@@ -5,6 +5,7 @@
 // shop's pay route, which counts them here.
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -226,15 +227,25 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AdventureState, seeded, step, la
 std::mutex g_adventureMutex;
 std::map<uint64_t, AdventureState> g_adventureStates;
 
-// A role finds a lap walked, its first award waiting, and some purchases made: tier 2 open, tier 3 four short.
+std::atomic<bool>& AdventureSamplesOn() {
+  static std::atomic<bool> on{false};
+  return on;
+}
+
+// The samples: a lap walked, its first award waiting, and some purchases made (tier 2 open, tier 3 four short).
+void SeedAdventureSamples(AdventureState& state) {
+  state.step = 3;
+  state.laps = 1;
+  state.rolls = 8;
+  state.shopBuys = {{11, 3}, {21, 5}, {22, 1}};
+}
+
+// A role meets the board with nothing done, or with the samples while they are on.
 AdventureState& AdventureOf(uint64_t roleId, uint32_t now) {
   AdventureState& state = g_adventureStates[roleId];
   if (!state.seeded) {
     state.seeded = true;
-    state.step = 3;
-    state.laps = 1;
-    state.rolls = 8;
-    state.shopBuys = {{11, 3}, {21, 5}, {22, 1}};
+    if (AdventureSamplesOn()) SeedAdventureSamples(state);
   }
   if (state.day != Today(now)) {
     state.day = Today(now);
@@ -482,12 +493,13 @@ void Gift(GameContext& c) {
 
 }  // namespace
 
-void AddGreatAdventureActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+// The sample events open with the world and run for a week.
+void AddGreatAdventureActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t) {
   activities.ActivityList.push_back(
       {.ActivityID = kActivityId,
        .ActivityType = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_JIANG_HU_ADVENTURE),
-       .OpenTime = now - 2 * kSecondsPerDay,
-       .EndTime = now + 5 * kSecondsPerDay});
+       .OpenTime = WorldOpenTime(),
+       .EndTime = WorldOpenTime() + 7 * kSecondsPerDay});
 }
 
 void PushGreatAdventureAtLogin(GameContext& context) {
@@ -521,6 +533,8 @@ void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId) {
   ++state.giftBuys[gift->GiftID];
   context.Push(GiftData(state));
 }
+
+void SetAdventureSamples(bool on) { AdventureSamplesOn() = on; }
 
 void AddGreatAdventureHandlers(GameService& service) {
   service.KeepRoleState(KeepStates("greatAdventure", g_adventureMutex, g_adventureStates));

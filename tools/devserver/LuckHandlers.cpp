@@ -448,15 +448,16 @@ void PushAll(GameContext& context, const LuckRoleState& s) {
 
 }  // namespace
 
-void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+// The sample events open with the world and run for a week.
+void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t) {
   using ResDef::ActivityType;
   for (ActivityType type : {ActivityType::ACTIVITY_TYPE_TURNTABLE, ActivityType::ACTIVITY_TYPE_ZHAOCAI,
                             ActivityType::ACTIVITY_TYPE_XIANJUN_ACT, ActivityType::ACTIVITY_TYPE_JIANGHU_ACT,
                             ActivityType::ACTIVITY_TYPE_RETURN_DIAMOND_ACT}) {
     activities.ActivityList.push_back({.ActivityID = 79000 + static_cast<int32_t>(type),
                                        .ActivityType = static_cast<int32_t>(type),
-                                       .OpenTime = now - kSecondsPerDay,
-                                       .EndTime = now + 7 * kSecondsPerDay});
+                                       .OpenTime = WorldOpenTime(),
+                                       .EndTime = WorldOpenTime() + 7 * kSecondsPerDay});
   }
 }
 

@@ -217,8 +217,8 @@ const net::CSTimeLuckActBootyAwardEntry* CandidateOf(uint32_t gridId, uint32_t b
   return nullptr;
 }
 
-// The sample role has filled every grid with its pool's first candidates and has its free draw waiting; its draw
-// records are only the draws it makes.
+// The sample role has filled every grid with its pool's first candidates and has its free draw waiting; it meets the
+// summit wheel with no round drawn, and its draw records are only the draws it makes.
 WheelRoleState& WheelStateOf(uint64_t roleId) {
   WheelRoleState& state = g_wheelStates[roleId];
   if (!state.seeded) {
@@ -231,8 +231,6 @@ WheelRoleState& WheelStateOf(uint64_t roleId) {
         state.luck.choices[grid.GridID] = pool->BootyAwardCfgList[index++].BootyID;
       }
     }
-    state.peak.rounds = 2;
-    state.peak.taken = {1};
   }
   return state;
 }
@@ -506,12 +504,13 @@ std::vector<net::CSPlayerRankData> PeakBigPrizeRecords() {
   return list;
 }
 
-void AddWheelLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+// The sample events open with the world and run for a week.
+void AddWheelLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t) {
   for (auto type : {ResDef::ActivityType::ACTIVITY_TYPE_TIME_LUCK_ACT, ResDef::ActivityType::ACTIVITY_TYPE_PEAK_ACT}) {
     activities.ActivityList.push_back({.ActivityID = 8400 + static_cast<int32_t>(type),
                                        .ActivityType = static_cast<int32_t>(type),
-                                       .OpenTime = now - 2 * kSecondsPerDay,
-                                       .EndTime = now + 5 * kSecondsPerDay});
+                                       .OpenTime = WorldOpenTime(),
+                                       .EndTime = WorldOpenTime() + 7 * kSecondsPerDay});
   }
 }
 

@@ -108,10 +108,10 @@ TEST_F(WheelLotteryHandlersTest, TheFirstWheelDrawIsFreeThenOneFiveAndTenPayThei
   EXPECT_EQ(Diamonds(), 449u);
 }
 
-TEST_F(WheelLotteryHandlersTest, ARoundBoxTakenOrNotReachedPaysNothing) {
+TEST_F(WheelLotteryHandlersTest, ARoundBoxNotReachedPaysNothing) {
   const uint32_t silk = Held(kSilk);
-  Send(net::CSPeakActRoundsReq{.Rounds = 1});  // the sample role has taken it
-  Send(net::CSPeakActRoundsReq{.Rounds = 6});  // two rounds done
+  Send(net::CSPeakActRoundsReq{.Rounds = 1});  // the role has drawn no round yet
+  Send(net::CSPeakActRoundsReq{.Rounds = 6});
   Send(net::CSPeakActRoundsReq{.Rounds = 0});
   Send(net::CSPeakActRoundsReq{.Rounds = 2});  // no such box
   EXPECT_EQ(Held(kSilk), silk);

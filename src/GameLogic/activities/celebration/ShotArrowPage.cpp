@@ -279,6 +279,7 @@ void ShotArrowPage::StartShotArrowAnimation() {
   const float centreY = ShotArrowRect(*m_goTarget).AnchoredPosition().y;
   m_shotTargetY = m_circlePointOffsetY + centreY + (above ? r : -r) - m_arrowHalfY;
   engine::Node& arrow = m_imgArrow->GetNode();
+  m_arrowRest = arrow.GetTransform().LocalPosition();
   engine::Tween::MoveLocal(arrow, {0, m_shotTargetY, 0}, kFlightSeconds)
       .OnStart({this, [&arrow] { arrow.GetTransform().SetLocalRotation(engine::rotation::Euler({60, 0, 0})); }})
       .OnComplete({this, &ShotArrowPage::OnShotLanded});
@@ -290,8 +291,9 @@ void ShotArrowPage::OnShotLanded() {
     comm->ShowGetRewardUI(CelebrationData().ArcheryAwardList(), false, false, AdType::AD_TYPE_SIGN);
   }
   engine::Node& arrow = m_imgArrow->GetNode();
+  // The flight moved the transform itself, which the arrow's unchanged layout place never writes back.
   arrow.GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
-  ShotArrowRect(arrow).SetAnchoredPosition({0, kArrowRestY});
+  arrow.GetTransform().SetLocalPosition(m_arrowRest);
   m_textCurrentNum->SetText(std::to_string(CelebrationData().ArcheryData().Score));
 }
 

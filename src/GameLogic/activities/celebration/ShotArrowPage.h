@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/scene/Transform.h"
 #include "GameLogic/activities/celebration/ImmortalCelebrationPage.h"
 #include "GameLogic/activities/celebration/ShotArrowBoxItem.h"
 #include "GameLogic/framework/ui/UILoopListViewWidget.h"
@@ -31,7 +32,6 @@ class ShotArrowPage : public ImmortalCelebrationPage {
   static constexpr float m_circlePointOffsetY = 19;
   static constexpr float m_arrowHalfY = 34;
   static constexpr int32_t m_widght = 83;
-  static constexpr float kArrowRestY = -136;
   static constexpr float kFlightSeconds = 0.1f;
 
   ShotArrowPage() : ImmortalCelebrationPage("ShotArrow") {}
@@ -93,6 +93,7 @@ class ShotArrowPage : public ImmortalCelebrationPage {
   float giftContentWidth = 0;
   ShotArrowBoxItem* m_shotArrowItem = nullptr;
   float m_shotTargetY = 0;
+  engine::Vec3 m_arrowRest{0, 0, 0};  // the arrow's local place in the bow, where a landed shot puts it back
 };
 
 }  // namespace LumoGame

@@ -7,6 +7,7 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "CelebrationSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
@@ -265,6 +266,9 @@ TEST_F(CelebrationTest, AShotLandsInItsRingsBandAndAScoreOutOfRangePlaysNothing)
   ShotArrowPage& page = PageOf<ShotArrowPage>(ImmortalCelebrationTab::ShotArrow);
   auto* target = page.gameObject()->FindByName("m_goTarget");
   const float y = engine::ui::RectTransform::Of(*target).AnchoredPosition().y - 15;
+  driver.Step(2);
+  const engine::Transform& arrow = page.gameObject()->FindByName("m_imgArrow")->GetTransform();
+  const engine::Vec3 rest = arrow.LocalPosition();
   struct Case {
     uint32_t score;
     int32_t band;
@@ -279,6 +283,7 @@ TEST_F(CelebrationTest, AShotLandsInItsRingsBandAndAScoreOutOfRangePlaysNothing)
     EXPECT_LE(distance, c.outer + 1e-3) << c.score;
     driver.Step(10);
     EXPECT_FALSE(page.IsPlaying()) << "landed";
+    EXPECT_FLOAT_EQ(arrow.LocalPosition().y, rest.y) << "back in the bow after " << c.score;
     ASSERT_NE(mgr().GetUIWindowByType("GetRewardUI"), nullptr) << c.score;
     mgr().CloseWindow("GetRewardUI");
     driver.Step(2);

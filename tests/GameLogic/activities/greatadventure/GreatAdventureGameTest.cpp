@@ -23,6 +23,7 @@
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -37,6 +38,14 @@ engine::Node* Board(const char* name) {
   return window == nullptr ? nullptr : window->gameObject()->FindByName(name);
 }
 
+// The veteran meets the board with the samples: a lap walked and some purchases made; other tests' roles do not.
+struct AdventureSamples {
+  AdventureSamples() { devserver::SetAdventureSamples(true); }
+  ~AdventureSamples() { devserver::SetAdventureSamples(false); }
+  AdventureSamples(const AdventureSamples&) = delete;
+  AdventureSamples& operator=(const AdventureSamples&) = delete;
+};
+
 void EnterBoard(Game& game) {
   EnterHomeAsVeteran(game);
   TapHomeIcon(game, "FUNC_TYPE_396");
@@ -45,6 +54,7 @@ void EnterBoard(Game& game) {
 }
 
 TEST_F(GameTest, ADiceRollWalksTheMarkerToTheServersStepAndTheWalkedLapPaysItsAward) {
+  const AdventureSamples samples;
   EnterBoard(game);
   const GreatAdventureDataMgr& data = GreatAdventureDataMgr::Instance();
   GreatAdventurePage* page = Window<GreatAdventureUI>()->BoardPage();
@@ -109,6 +119,7 @@ void SetServerDice(Game& game, uint32_t count) {
 }
 
 TEST_F(GameTest, ARefusedRollShowsItsTextPlaysNothingPaysNothingAndLeavesTheButtonWorking) {
+  const AdventureSamples samples;
   EnterBoard(game);
   const GreatAdventureDataMgr& data = GreatAdventureDataMgr::Instance();
   GreatAdventurePage* page = Window<GreatAdventureUI>()->BoardPage();

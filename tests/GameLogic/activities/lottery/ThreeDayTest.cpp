@@ -8,6 +8,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActChargePage.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActExchangePage.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActTaskPage.h"
@@ -151,6 +152,17 @@ TEST_F(ThreeDayTest, NinetySecondsLeftReadNoDaysNoHoursAndOneMinuteUntilTheCount
   window->UpdateTime();
   EXPECT_FALSE(window->CountdownRunning());
   EXPECT_EQ(label->GetText(), LeftTime(0, "00", "00")) << "the last tick does not rewrite";
+}
+
+TEST_F(ThreeDayTest, PastItsEndWhileItsExchangeStaysOpenTheWindowSaysTheEventHasEnded) {
+  testing::FillThreeDaySamples();
+  ActivityDataMgr::Instance().OnActivityOpenConfig(
+      net::CSNotifyActivityOpenConfig{});  // the event's entry closed, its window still opened
+  ThreeDayActUI* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->CountdownRunning());
+  auto* label = window->gameObject()->FindByName("m_textActTime")->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(label->GetText(), "The event has ended; its exchange stays open.");
 }
 
 TEST_F(ThreeDayTest, AGridWhoseShardIsHeldShowsItsHintAndRedPointAndLitOnesShowNeither) {
