@@ -62,7 +62,7 @@ std::string WhatIsLeft() {
   return left.empty() ? "nothing" : left;
 }
 
-void CloseRewards(Game& game) {
+void CloseEveryReward(Game& game) {
   game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
   game.Step(10);
   while (UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr) {
@@ -90,7 +90,7 @@ void ClaimWhile(Game& game, engine::Node& page, const std::function<bool()>& lef
       game.ScrollIntoView(*button);
       game.TapNode(*button);
       game.Step(60);
-      if (UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr) CloseRewards(game);
+      if (UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr) CloseEveryReward(game);
     }
   }
   game.WaitFor([&] { return !left(); }, what);
@@ -142,7 +142,7 @@ TEST_F(GameTest, TheWelfareDotGoesOnceEachOfItsPagesTasksIsDoneByTaps) {
   auto& gifts = dots.Open<SuperGiftUI>(W::Welfare_SuperGift);
   ASSERT_FALSE(gifts.Items().empty());
   game.TapNode(*gifts.Items().front()->gameObject()->Find("BtnNode/m_btnGet"));
-  CloseRewards(game);
+  CloseEveryReward(game);
   game.WaitFor([&] { return !data.IsNeedLevelLimitGiftRed(); }, "the free level gift taken");
   EXPECT_FALSE(dots.TabDot(W::Welfare_SuperGift));
 
@@ -150,7 +150,7 @@ TEST_F(GameTest, TheWelfareDotGoesOnceEachOfItsPagesTasksIsDoneByTaps) {
   EXPECT_TRUE(dots.TabDot(W::Welfare_DailySuperValueGiftGroup));
   auto& deal = dots.Open<DailySuperValueGiftUI>(W::Welfare_DailySuperValueGiftGroup);
   game.TapNode(*deal.gameObject()->Find("Image/m_btnToFree"));
-  CloseRewards(game);
+  CloseEveryReward(game);
   game.WaitFor([&] { return !data.CheckDailySuperValueGiftRed(); }, "the free box taken");
   EXPECT_FALSE(dots.TabDot(W::Welfare_DailySuperValueGiftGroup));
 
@@ -159,7 +159,7 @@ TEST_F(GameTest, TheWelfareDotGoesOnceEachOfItsPagesTasksIsDoneByTaps) {
   auto& login = dots.Open<ContinuouLoginUI>(W::Welfare_ContinueLogin);
   ASSERT_FALSE(login.Items().empty());
   game.TapNode(*login.Items().front()->gameObject()->Find("BtnNode/m_btnGet"));
-  CloseRewards(game);
+  CloseEveryReward(game);
   game.WaitFor([&] { return !data.IsNeedFestivalSignRed(); }, "the festival login claimed");
   EXPECT_FALSE(dots.TabDot(W::Welfare_ContinueLogin));
 
@@ -169,7 +169,7 @@ TEST_F(GameTest, TheWelfareDotGoesOnceEachOfItsPagesTasksIsDoneByTaps) {
   ASSERT_FALSE(merge.Items().empty());
   engine::Node& today = *merge.Items().front()->gameObject()->Find("BtnNode/m_btnGet");
   game.TapNode(today);
-  CloseRewards(game);
+  CloseEveryReward(game);
   EXPECT_TRUE(data.CheckCanOperateMergeServer()) << "the lucky-bag part is left";
   game.TapNode(*merge.gameObject()->Find("ActiveImage/m_btnFudai"));
   game.WaitFor([&] { return merge.gameObject()->FindByName("m_btnGetFuDai")->ActiveInHierarchy(); }, "the bag's tip");
@@ -182,7 +182,7 @@ TEST_F(GameTest, TheWelfareDotGoesOnceEachOfItsPagesTasksIsDoneByTaps) {
     game.Step(10);
   }
   game.TapNode(today);
-  CloseRewards(game);
+  CloseEveryReward(game);
   game.WaitFor([&] { return !data.CheckCanOperateMergeServer(); }, "the merge gift's day claimed whole");
 
   // A first look today at the island gift and at the players' group is all they ask.
