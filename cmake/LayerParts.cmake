@@ -1,7 +1,8 @@
-# A layer in parts: with LUMO_SHARED on (the test preset), lumo_library(<Layer> PARTS ...) builds each top folder
-# of src/<Layer>/ as a shared library of its own, lumo_<Layer>_<folder>, and lumo_<Layer> is an interface target
-# that links them all. An edited source then relinks its folder's library, tens of megabytes, instead of the whole
-# layer's, which for the game is about a gigabyte and takes seconds to link.
+# A layer in parts: with LUMO_SHARED on (the test preset), lumo_library(<Layer> PARTS ...) builds each feature
+# folder of src/<Layer>/, the folders of its groups (src/GameLogic/growth/summon/), as a shared library of its own,
+# lumo_<Layer>_<folder>, and lumo_<Layer> is an interface target that links them all. An edited source then
+# relinks its folder's library, tens of megabytes, instead of the whole layer's, which for the game is about a
+# gigabyte and takes seconds to link.
 #
 # The folders of the game call each other in every direction (the ordered lists of app/ name every feature, and
 # features open each other's windows), so a part names no other part: its calls into them stay undefined until a
@@ -31,16 +32,26 @@ function(_lumo_library_parts layer)
   endif()
   # A folder's own precompiled list, when one is added, takes effect at the next build.
   file(GLOB own_lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/${layer}Parts/*.h)
-  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
-  foreach(entry IN LISTS entries)
-    if(NOT IS_DIRECTORY ${entry})
+  file(GLOB groups LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(group IN LISTS groups)
+    if(NOT IS_DIRECTORY ${group})
       continue()
     endif()
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c)
-    if(sources)
-      get_filename_component(folder ${entry} NAME)
-      _lumo_add_part(${layer} ${folder} ${sources})
+    file(GLOB loose CONFIGURE_DEPENDS ${group}/*.cpp ${group}/*.c)
+    if(loose)
+      message(FATAL_ERROR "lumo_library: the sources of ${layer}'s groups belong in their feature folders: ${loose}")
     endif()
+    file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${group}/*)
+    foreach(entry IN LISTS entries)
+      if(NOT IS_DIRECTORY ${entry})
+        continue()
+      endif()
+      file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${entry}/*.cpp ${entry}/*.c)
+      if(sources)
+        get_filename_component(folder ${entry} NAME)
+        _lumo_add_part(${layer} ${folder} ${sources})
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 
@@ -73,7 +84,8 @@ function(_lumo_add_part layer folder)
   set_property(TARGET ${umbrella} APPEND PROPERTY LUMO_PARTS ${part})
 endfunction()
 
-# lumo_library_part(<Layer> <folder> <out>): answers in <out> the target that builds src/<Layer>/<folder>/, for
+# lumo_library_part(<Layer> <folder> <out>): answers in <out> the target that builds the feature folder <folder>
+# of src/<Layer>/ (src/GameLogic/framework/events/ is `events`), for
 # adding generated sources to it: that folder's part when the layer is built in parts (made now if the folder has
 # no source of its own, and linked by every other part, whose sources include its generated headers), or else
 # the layer's library.

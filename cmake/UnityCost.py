@@ -4,7 +4,7 @@ from a build.
 
 A source weighs its size in bytes; a generated source, which does not exist yet when a cold build is planned, weighs
 the size of the schema or list it is made from (`generated/GameProto/net/Shop.cpp` that of `schema/net/Shop.schema`,
-`generated/GameLogic/tables/Seal.cpp` that of `src/GameLogic/tables/Seal.list`). Its cost is its weight at its
+`generated/GameLogic/framework/tables/Seal.cpp` that of `src/GameLogic/framework/tables/Seal.list`). Its cost is its weight at its
 folder's rate: g++ spends far more on a byte of a development server handler, which instantiates the JSON and HTTP
 templates, than on a byte of a generated record's codec. The rates live in cmake/UnityCosts.txt, one folder a line
 (`<folder>\\t<seconds per 1000 bytes>`; a generated source's folder is named from the build folder, as

@@ -7,15 +7,15 @@ sources with nothing between them that builds alone, <root> is `source` or `bina
 Output (argv[2]), one source a line: `<target>\t<unit>\t<root>\t<path>` for the sources of units of two or more sources.
 
 A unit holds sources that follow one another in a run, at most `--batch` of them. It goes on across the folders of
-one feature (the first three folders of a path: src/GameLogic/commonui/ with its choose/ and reward/), and from one
-feature into the next unless the next one's name starts a unit: one feature in `--spread`, chosen by a hash of the
-name, so that where units start does not depend on how many sources the features before hold. A new source then
-changes its own unit's text alone, and the compiler cache keeps every other unit. A unit also ends before a source
-that defines a file-local name that one of its sources defines too (what scripts/check-names reports within one
-folder, or an overload of one of its file-local functions), which would not compile in one unit, after a source
-that leaves a macro behind, and after one that leaves a `using namespace` behind unless the next source gives the
-same directive itself. A source whose file-local name a header of the checkout
-declares too shares no unit with a source that includes that header, directly or through other headers.
+one feature (the first three folders of a path, four in the game layer's groups: src/GameLogic/framework/commonui/
+with its choose/ and reward/), and from one feature into the next unless the next one's name starts a unit: one
+feature in `--spread`, chosen by a hash of the name, so that where units start does not depend on how many sources
+the features before hold. A new source then changes its own unit's text alone, and the compiler cache keeps every
+other unit. A unit also ends before a source that defines a file-local name that one of its sources defines too
+(what scripts/check-names reports within one folder, or an overload of one of its file-local functions), which would
+not compile in one unit, after a source that leaves a macro behind, and after one that leaves a `using namespace`
+behind unless the next source gives the same directive itself. A source whose file-local name a header of the
+checkout declares too shares no unit with a source that includes that header, directly or through other headers.
 
 With `--budget` and `--costs`, a unit also ends before the source that would take its cost past the budget, so
 that the units cost about alike however their sources weigh: a unit of light sources takes up to `--batch` of them,
@@ -222,7 +222,9 @@ def header_names(check_names, path):
 
 def feature(path):
     folders = path.split("/")[:-1]
-    return "/".join(folders[:3])
+    # The game layer's features stand in its groups, one folder deeper (src/GameLogic/growth/summon/).
+    depth = 4 if folders[1:2] == ["GameLogic"] else 3
+    return "/".join(folders[:depth])
 
 
 def starts_unit(name, spread):

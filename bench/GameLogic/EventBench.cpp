@@ -7,8 +7,8 @@
 
 #include "AllocationCounter.h"
 
-#include "GameLogic/core/StringId.h"
-#include "GameLogic/core/ZEventDispatcher.h"
+#include "GameLogic/framework/core/StringId.h"
+#include "GameLogic/framework/core/ZEventDispatcher.h"
 
 namespace {
 

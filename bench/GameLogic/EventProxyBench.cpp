@@ -7,8 +7,8 @@
 
 #include "AllocationCounter.h"
 
-#include "GameLogic/core/GameEvent.h"
-#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IActorLogicEvent.h"
 
 namespace {
 

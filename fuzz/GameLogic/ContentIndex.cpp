@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "GameLogic/boot/AssetUpdater.h"
-#include "GameLogic/boot/AssetVersionMgr.h"
+#include "GameLogic/framework/boot/AssetUpdater.h"
+#include "GameLogic/framework/boot/AssetVersionMgr.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/framework/config/ResBinUtil.h"
 #include "GameProto/res/BianShen.h"
 #include "GameProto/res/Booty.h"
 #include "GameProto/res/Param.h"

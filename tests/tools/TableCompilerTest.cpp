@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/framework/config/ResBinUtil.h"
 #include "GameProto/res/BianShen.h"
 #include "GameProto/res/Text.h"
 #include "GameProto/res/TextDefine.h"

@@ -34,9 +34,9 @@ TEST(TableFormsTest, AListMakesEachFormAndEachBaseOnce) {
   EXPECT_EQ(forms[3].keys, (std::vector<std::string>{"uint32_t", "uint8_t"}));
   EXPECT_TRUE(forms[4].keys.empty());
 
-  const auto code = EmitTableForms({"Sect", "res", "ResDef", "src/GameLogic/tables/Sect.list", forms});
+  const auto code = EmitTableForms({"Sect", "res", "ResDef", "src/GameLogic/framework/tables/Sect.list", forms});
   EXPECT_NE(code.header.find("#include \"GameProto/res/Sect.h\""), std::string::npos);
-  EXPECT_NE(code.source.find("#include \"GameLogic/tables/Sect.h\""), std::string::npos);
+  EXPECT_NE(code.source.find("#include \"GameLogic/framework/tables/Sect.h\""), std::string::npos);
   for (const std::string spelled :
        {"ResDataBase<ResDef::MenPaiBaseConfig>", "ResDataBase<ResDef::MenPaiNpcConfig>",
         "ResDataBase<ResDef::MenPaiParamConfig>", "ResDictionary<uint32_t, ResDef::MenPaiNpcConfig>",

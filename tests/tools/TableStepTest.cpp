@@ -7,7 +7,7 @@
 
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/ContentError.h"
-#include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/framework/config/ResBinUtil.h"
 #include "GameProto/res/Text.h"
 #include "GameProto/res/TextDefine.h"
 #include "steps/TableStep.h"

@@ -82,11 +82,11 @@ class CostTest(unittest.TestCase):
     def test_a_folder_takes_its_nearest_parents_rate(self):
         with tempfile.TemporaryDirectory() as scratch:
             path = os.path.join(scratch, "rates.txt")
-            write_rates(path, {"*": 0.5, "src/GameLogic": 0.25, "src/GameLogic/summon": 2.0})
+            write_rates(path, {"*": 0.5, "src/GameLogic": 0.25, "src/GameLogic/growth/summon": 2.0})
             rates = UnityCost.Rates(path)
-            self.assertEqual(rates.rate("src/GameLogic/summon"), 2.0)
-            self.assertEqual(rates.rate("src/GameLogic/summon/ui"), 2.0)
-            self.assertEqual(rates.rate("src/GameLogic/bag"), 0.25)
+            self.assertEqual(rates.rate("src/GameLogic/growth/summon"), 2.0)
+            self.assertEqual(rates.rate("src/GameLogic/growth/summon/ui"), 2.0)
+            self.assertEqual(rates.rate("src/GameLogic/growth/bag"), 0.25)
             self.assertEqual(rates.rate("tools/devserver"), 0.5)
 
     def test_recording_shares_each_units_time_among_its_sources_by_weight(self):

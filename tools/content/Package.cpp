@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameLogic/boot/FixedLut.h"
+#include "GameLogic/framework/boot/FixedLut.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 #include "ZavGameLib/bundle/BundleArchive.h"
 #include "ZavProtoBase/Crc32.h"

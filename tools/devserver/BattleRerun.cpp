@@ -17,7 +17,7 @@
 #include "BattleCore/kernel/relay/RelayFrameDataSet.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
-#include "GameLogic/battle/level/BattleCheck.h"
+#include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "devserver/RelayRooms.h"
 #include "replay/ReplayHost.h"
 

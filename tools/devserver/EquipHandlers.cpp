@@ -7,7 +7,7 @@
 #include <cmath>
 #include <set>
 
-#include "GameLogic/equipment/ImpactValues.h"
+#include "GameLogic/growth/equipment/ImpactValues.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <optional>
 
-#include "GameLogic/mijing/MiJingScoreRule.h"
+#include "GameLogic/modes/mijing/MiJingScoreRule.h"
 #include "GameProto/net/SecretRealm.h"
 #include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"

@@ -266,7 +266,7 @@ class Emitter {
         callbacks = callbacks || r.plain.find("lumo::Callback") != std::string::npos;
       }
     for (const auto& s : std) h << "#include " << s << "\n";
-    h << "\n#include \"GameLogic/core/GameEvent.h\"\n#include \"GameLogic/events/ZEventId.h\"\n";
+    h << "\n#include \"GameLogic/framework/core/GameEvent.h\"\n#include \"GameLogic/framework/events/ZEventId.h\"\n";
     if (callbacks) h << "#include \"Support/Callback.h\"\n";
     h << "\n";
   }

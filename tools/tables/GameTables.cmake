@@ -1,11 +1,11 @@
 # lumo_game_tables(<target> LISTS <list files>...): the table forms the game holds, one list per family of
-# src/GameLogic/tables/ (tables/TableForms.h), made by lumo-recordgen into <build>/generated/GameLogic/tables/:
-# <Family>.h, included as "GameLogic/tables/<Family>.h", declares them and <Family>.cpp, added to <target>,
+# src/GameLogic/framework/tables/ (tables/TableForms.h), made by lumo-recordgen into <build>/generated/GameLogic/framework/tables/:
+# <Family>.h, included as "GameLogic/framework/tables/<Family>.h", declares them and <Family>.cpp, added to <target>,
 # instantiates each once.
 function(lumo_game_tables target)
   cmake_parse_arguments(ARG "" "" "LISTS" ${ARGN})
   set(root ${CMAKE_BINARY_DIR}/generated)
-  set(out ${root}/GameLogic/tables)
+  set(out ${root}/GameLogic/framework/tables)
   set(outputs)
   set(schemas)
   foreach(list IN LISTS ARG_LISTS)

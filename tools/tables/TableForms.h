@@ -1,7 +1,7 @@
 #pragma once
 
 // The table forms the game holds of one family of table records, read from the family's list
-// (src/GameLogic/tables/<Family>.list), and the code made from them: a header that declares each form
+// (src/GameLogic/framework/tables/<Family>.list), and the code made from them: a header that declares each form
 // `extern template` beside the family's records, and a source that instantiates each form once. A manager then
 // includes the header and says nothing about instantiation.
 //
@@ -48,8 +48,8 @@ struct FamilyTables {
 };
 
 struct TableFormsCode {
-  std::string header;  // GameLogic/tables/<Family>.h
-  std::string source;  // GameLogic/tables/<Family>.cpp
+  std::string header;  // GameLogic/framework/tables/<Family>.h
+  std::string source;  // GameLogic/framework/tables/<Family>.cpp
 };
 
 TableFormsCode EmitTableForms(const FamilyTables& family);

@@ -1,38 +1,38 @@
 // The all-windows test's rows for the treasures, totems, snatching, fate, the immortal road and the god tree (the
-// windows of src/GameLogic/treasure/, totem/, snatch/, xianyuan/, xiandao/, xiakeroad/, godtree/). A window of one
-// of these folders adds its row here; see WindowTableTest.cpp.
+// windows of src/GameLogic/growth/treasure/, modes/totem/, activities/snatch/, modes/xianyuan/, modes/xiandao/,
+// modes/xiakeroad/, modes/godtree/). A window of one of these folders adds its row here; see WindowTableTest.cpp.
 
 #include "WindowTableSupport.h"
 
 #include <ctime>
 
-#include "../godtree/GodTreeSamples.h"
-#include "../spring/SpringSamples.h"
-#include "../treasure/TreasureSamples.h"
-#include "../xiakeroad/XiaKeRoadSamples.h"
-#include "../xiandao/XianDaoSamples.h"
-#include "../xianyuan/XianYuanSamples.h"
-#include "GameLogic/events/IGodTreeUI.h"
-#include "GameLogic/events/IXDXDUI.h"
-#include "GameLogic/events/IXiaKeRoadUI.h"
-#include "GameLogic/godtree/GodTreeDataMgr.h"
-#include "GameLogic/snatch/SnatchTreasureDataMgr.h"
-#include "GameLogic/snatch/SnatchTreasureUI.h"
-#include "GameLogic/snatch/TreasureSideUIs.h"
-#include "GameLogic/totem/PPTuTengSideUIs.h"
-#include "GameLogic/totem/PPTuTengUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewBattlePageUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewDevelopUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewGongMingSelectUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewSuitPageUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
-#include "GameLogic/xiandao/XDXDBuySkillShopUI.h"
-#include "GameLogic/xianyuan/XianYuanRecordUI.h"
-#include "GameLogic/xianyuan/XianYuanUI.h"
+#include "../activities/spring/SpringSamples.h"
+#include "../growth/treasure/TreasureSamples.h"
+#include "../modes/godtree/GodTreeSamples.h"
+#include "../modes/xiakeroad/XiaKeRoadSamples.h"
+#include "../modes/xiandao/XianDaoSamples.h"
+#include "../modes/xianyuan/XianYuanSamples.h"
+#include "GameLogic/activities/snatch/SnatchTreasureDataMgr.h"
+#include "GameLogic/activities/snatch/SnatchTreasureUI.h"
+#include "GameLogic/activities/snatch/TreasureSideUIs.h"
+#include "GameLogic/framework/events/IGodTreeUI.h"
+#include "GameLogic/framework/events/IXDXDUI.h"
+#include "GameLogic/framework/events/IXiaKeRoadUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewActiveUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewBattlePageUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewDevelopUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewGongMingSelectUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewMainPageUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewMainUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewSuiPianTipsUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewSuitPageUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewXunBaoPageUI.h"
+#include "GameLogic/modes/godtree/GodTreeDataMgr.h"
+#include "GameLogic/modes/totem/PPTuTengSideUIs.h"
+#include "GameLogic/modes/totem/PPTuTengUI.h"
+#include "GameLogic/modes/xiandao/XDXDBuySkillShopUI.h"
+#include "GameLogic/modes/xianyuan/XianYuanRecordUI.h"
+#include "GameLogic/modes/xianyuan/XianYuanUI.h"
 
 namespace LumoGame::window_table {
 namespace {

@@ -7,14 +7,14 @@
 #include <tuple>
 
 #include "../FeatureTables.h"
-#include "../player/PlayerTables.h"
+#include "../framework/player/PlayerTables.h"
 #include "Engine/template/TemplateLibrary.h"
-#include "GameLogic/core/ClientSaveData.h"
-#include "GameLogic/core/TimeUtil.h"
-#include "GameLogic/player/CurrentPlayer.h"
-#include "GameLogic/player/PlayerData.h"
-#include "GameLogic/player/PlayerLevelData.h"
-#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/core/TimeUtil.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerLevelData.h"
+#include "GameLogic/framework/ui/UIManager.h"
 #include "GameProto/net/Account.h"
 
 namespace LumoGame::window_table {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/framework/ui/UIManager.h"
 #include "GameProto/net/Common.h"
 
 namespace LumoGame::window_table {

@@ -12,18 +12,18 @@
 #include <algorithm>
 #include <string>
 
-#include "../celebration/CelebrationSamples.h"
-#include "../collection/CollectionSamples.h"
-#include "../groupbuy/GroupBuySamples.h"
-#include "../lottery/ThreeDaySamples.h"
-#include "../lottery/WheelLotterySamples.h"
-#include "../mijing/MiJingSamples.h"
-#include "../ui/ListScrollProbe.h"
-#include "../xiandao/XianDaoSamples.h"
+#include "../activities/celebration/CelebrationSamples.h"
+#include "../activities/collection/CollectionSamples.h"
+#include "../activities/lottery/ThreeDaySamples.h"
+#include "../activities/lottery/WheelLotterySamples.h"
+#include "../commerce/groupbuy/GroupBuySamples.h"
+#include "../framework/ui/ListScrollProbe.h"
+#include "../modes/mijing/MiJingSamples.h"
+#include "../modes/xiandao/XianDaoSamples.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/commonui/TipUI.h"
-#include "GameLogic/player/CurrentPlayer.h"
-#include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/framework/commonui/TipUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
 #include "WindowTableSupport.h"
 
 namespace LumoGame::window_table {

@@ -1,9 +1,9 @@
 #include "LoopbackClient.h"
 
-#include "../../GameLogic/testing/BuiltTables.h"
-#include "GameLogic/config/ResBinUtil.h"
-#include "GameLogic/session/GameClient.h"
-#include "GameLogic/session/ProtoUtil.h"
+#include "../../GameLogic/framework/testing/BuiltTables.h"
+#include "GameLogic/framework/config/ResBinUtil.h"
+#include "GameLogic/framework/session/GameClient.h"
+#include "GameLogic/framework/session/ProtoUtil.h"
 
 namespace lumo::loopback {
 

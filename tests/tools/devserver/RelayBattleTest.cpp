@@ -20,7 +20,7 @@
 #include "BattleCore/kernel/relay/RelayFrameDataSet.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/net/Poll.h"
-#include "GameLogic/battle/relay/ZBattleSocket.h"
+#include "GameLogic/combat/battle/relay/ZBattleSocket.h"
 #include "devserver/RelayServer.h"
 #include "replay/ReplayHost.h"
 #include "replay/ReplayRun.h"

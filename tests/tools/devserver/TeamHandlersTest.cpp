@@ -22,7 +22,7 @@
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
-#include "GameLogic/battle/level/BattleCheck.h"
+#include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"

@@ -1,0 +1,151 @@
+#include "GameLogic/activities/activity/ActivitySaveData.h"
+
+#include <utility>
+
+namespace LumoGame {
+
+namespace {
+
+constexpr int32_t kMaxType = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_MAX);
+
+constexpr std::pair<int32_t, std::string_view> kTypeNames[] = {
+    {1, "ACTIVITY_TYPE_CHANNEL_GIFT"},
+    {2, "ACTIVITY_TYPE_CONSUME_GIFT"},
+    {3, "ACTIVITY_TYPE_SIGN_ACT"},
+    {4, "ACTIVITY_TYPE_TURNTABLE"},
+    {5, "ACTIVITY_TYPE_FIRST_CHARGE"},
+    {6, "ACTIVITY_TYPE_LIANXU_CHARGE"},
+    {7, "ACTIVITY_TYPE_LEVEL_LIMIT_GIFT"},
+    {8, "ACTIVITY_TYPE_FESTIVAL_SIGN"},
+    {9, "ACTIVITY_TYPE_FESTIVAL_EXCHANGE"},
+    {10, "ACTIVITY_TYPE_CHARGE_GIFT"},
+    {11, "ACTIVITY_TYPE_YSDK_Gift"},
+    {12, "ACTIVITY_TYPE_WORLD_BOSS"},
+    {13, "ACTIVITY_TYPE_OPPO_FORUM"},
+    {14, "ACTIVITY_TYPE_VIP_SERVICE"},
+    {15, "ACTIVITY_TYPE_ISLAND_GIFT"},
+    {17, "ACTIVITY_TYPE_YANHUA"},
+    {18, "ACTIVITY_TYPE_CHAOZHILIBAO"},
+    {19, "ACTIVITY_TYPE_MERGESERVER"},
+    {20, "ACTIVITY_TYPE_PVP"},
+    {21, "ACTIVITY_TYPE_ZHAOCAI"},
+    {22, "ACTIVITY_TYPE_CONSUM_RANK"},
+    {23, "ACTIVITY_TYPE_TARGET_GIFT"},
+    {24, "ACTIVITY_TYPE_MIJING"},
+    {25, "ACTIVITY_TYPE_SECOND_CHARGE"},
+    {26, "ACTIVITY_TYPE_SNATCH_TREASURE"},
+    {27, "ACTIVITY_TYPE_FREE_BUY"},
+    {28, "ACTIVITY_TYPE_SHIELD_CHARGE"},
+    {29, "ACTIVITY_TYPE_QUESTIONNAIRE"},
+    {30, "ACTIVITY_TYPE_CUSTOM_BAG"},
+    {31, "ACTIVITY_TYPE_CROSS_SVR_CONSUM_RANK"},
+    {32, "ACTIVITY_TYPE_CUSTOM_BOSS"},
+    {33, "ACTIVITY_TYPE_CARNIVAL"},
+    {34, "ACTIVITY_TYPE_FEST_CUMU_CHARGE"},
+    {35, "ACTIVITY_TYPE_FEST_CUMU_CONSUME"},
+    {36, "ACTIVITY_TYPE_FEST_LIANXU_CHARGE"},
+    {37, "ACTIVITY_TYPE_FEST_LEVEL_LIMIT_GIFT"},
+    {38, "ACTIVITY_TYPE_FESTIVAL_JIZI"},
+    {39, "ACTIVITY_TYPE_PERSON_DIAMOND_DIY"},
+    {40, "ACTIVITY_TYPE_XIANJUN_ACT"},
+    {41, "ACTIVITY_TYPE_XINCHUN_JIZI"},
+    {42, "ACTIVITY_TYPE_XINCHUN_LIMIT_GIFT"},
+    {43, "ACTIVITY_TYPE_XINCHUN_WEEK_CARD"},
+    {44, "ACTIVITY_TYPE_WATCH_AD"},
+    {45, "ACTIVITY_TYPE_XINCHUN_WISH"},
+    {46, "ACTIVITY_TYPE_VIP_BIG_DEAL"},
+    {47, "ACTIVITY_TYPE_DA_WANG_KA"},
+    {48, "ACTIVITY_TYPE_JIANGHU_ACT"},
+    {49, "ACTIVITY_TYPE_XIANJIE_ACT"},
+    {50, "ACTIVITY_TYPE_WUXING_DUNGEON"},
+    {51, "ACTIVITY_TYPE_SHOUWEISHANJI"},
+    {52, "ACTIVITY_TYPE_RETURN_DIAMOND_ACT"},
+    {53, "ACTIVITY_TYPE_NEW_LIANXU_CHARGE_ACT"},
+    {54, "ACTIVITY_TYPE_CAVE_TREASURE"},
+    {55, "ACTIVITY_TYPE_CREATE_ROLE_H5_GAME"},
+    {56, "ACTIVITY_TYPE_H5_GAME"},
+    {57, "ACTIVITY_TYPE_JOIN_GROUP_ACT"},
+    {58, "ACTIVITY_TYPE_DAILY_SUPER_VALUE_GIFT"},
+    {59, "ACTIVITY_TYPE_SUPER_VALUE_FUND"},
+    {60, "ACTIVITY_TYPE_GROW_FUND"},
+    {61, "ACTIVITY_TYPE_CHARGE_RANK"},
+    {62, "ACTIVITY_TYPE_CROSS_SVR_CHARGE_RANK"},
+    {63, "ACTIVITY_TYPE_VN_ANTI_ADDICTION"},
+    {64, "ACTIVITY_TYPE_VN_SHIELD_CHARGE"},
+    {65, "ACTIVITY_TYPE_BOX_SYSTEM"},
+    {66, "ACTIVITY_TYPE_PPTT_GAME"},
+    {67, "ACTIVITY_TYPE_NEW_GUIDE_TASK"},
+    {68, "ACTIVITY_TYPE_RES_SPECIAL_SALE"},
+    {69, "ACTIVITY_TYPE_PEAK_ACT"},
+    {70, "ACTIVITY_TYPE_ASTROLOGY_ACT"},
+    {71, "ACTIVITY_TYPE_LUCKY_WEEK_CARD"},
+    {72, "ACTIVITY_TYPE_NEW_ADD_REGISTER_ACT"},
+    {73, "ACTIVITY_TYPE_TRIBAL_CARNIVAL_ACT"},
+    {74, "ACTIVITY_TYPE_XIANYUAN"},
+    {75, "ACTIVITY_TYPE_TIME_LUCK_ACT"},
+    {76, "ACTIVITY_TYPE_DOWNLOAD_PACK_ACT"},
+    {77, "ACTIVITY_TYPE_RICE_FULL_ACT"},
+    {78, "ACTIVITY_TYPE_MONTH_CARD_ACT"},
+    {79, "ACTIVITY_TYPE_SHARED_AWARD"},
+    {80, "ACTIVITY_TYPE_SOCIAL_UI"},
+    {81, "ACTIVITY_TYPE_GRADE"},
+    {82, "ACTIVITY_TYPE_ELEMENT_TEAM"},
+    {83, "ACTIVITY_TYPE_BRAVE_ROAD"},
+    {84, "ACTIVITY_TYPE_WECHAT_INVITE"},
+    {85, "ACTIVITY_TYPE_MOBILE_BIND"},
+    {86, "ACTIVITY_TYPE_AD_VIDEO"},
+    {87, "ACTIVITY_TYPE_WECHAT_SUBSCRIBE"},
+    {88, "ACTIVITY_TYPE_WECHAT_GROUP_BUYING"},
+    {89, "ACTIVITY_TYPE_WECHAT_RANK"},
+    {90, "ACTIVITY_TYPE_WECHAT_FRIEND"},
+    {91, "ACTIVITY_TYPE_ISLAND_ADVENTURE_GAME"},
+    {92, "ACTIVITY_TYPE_CREATE_ROLE_MINI_GAME"},
+    {93, "ACTIVITY_TYPE_THEME_EXCHANGE_MALL"},
+    {94, "ACTIVITY_TYPE_SUPER_VIP"},
+    {95, "ACTIVITY_TYPE_GONGZHONGHAO"},
+    {96, "ACTIVITY_TYPE_FB_SHARE"},
+    {97, "ACTIVITY_TYPE_STORE_COMMENT_GUIDE"},
+    {98, "ACTIVITY_TYPE_MYSTICAL_GROTTO"},
+    {99, "ACTIVITY_TYPE_JIANG_HU_ADVENTURE"},
+    {100, "ACTIVITY_TYPE_OFFICIAL_WELFARE"},
+    {101, "ACTIVITY_TYPE_WECOM_SERVICE"},
+    {102, "ACTIVITY_TYPE_TIMELIMIT_BOOTY"},
+    {103, "ACTIVITY_TYPE_GATHERING_OF_HEROES"},
+    {104, "ACTIVITY_TYPE_FEEDBACK_BUTTON"},
+    {105, "ACTIVITY_TYPE_FB_BUTTON"},
+    {106, "ACTIVITY_TYPE_XIANDAO"},
+    {107, "ACTIVITY_TYPE_GOD_TREE"},
+    {108, "ACTIVITY_TYPE_THREE_DAY_ACT"},
+    {109, "ACTIVITY_TYPE_THREE_DAY_CHARGE_ACT"},
+    {110, "ACTIVITY_TYPE_MAX"},
+};
+
+}  // namespace
+
+std::string ActivitySaveData::TypeName(int32_t type) {
+  for (const auto& [value, name] : kTypeNames) {
+    if (value == type) {
+      return std::string(name);
+    }
+  }
+  return std::to_string(type);
+}
+
+void ActivitySaveData::Serialize(ClientDataJson& json) const {
+  std::string name = TypeName(m_activityType);
+  json.SetInt("last_click_time" + name, m_lastClickTime);
+  json.SetInt("activity_type", m_activityType);
+  json.SetInt("skip_anim" + name, m_skipAnim);
+}
+
+void ActivitySaveData::Deserialize(const ClientDataJson& json) {
+  int32_t type = json.GetInt("activity_type", m_activityType);
+  if (type >= 1 && type <= kMaxType) {
+    m_activityType = type;
+  }
+  std::string name = TypeName(m_activityType);
+  m_lastClickTime = json.GetInt("last_click_time" + name, m_lastClickTime);
+  m_skipAnim = json.GetInt("skip_anim" + name, m_skipAnim);
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,96 @@
+#include "GameLogic/combat/battleresult/BattlePauseWindow.h"
+
+#include "BattleCore/actors/ActorEntity.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameBase/util/ZEngineUtil.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelMgr.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/ZLogger.h"
+#include "GameLogic/framework/events/IBattleUI.h"
+#include "GameLogic/framework/foundation/audio/AudioSys.h"
+#include "GameLogic/framework/platform/ZPlatform.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr size_t kMusicSetting = 1;
+
+}  // namespace
+
+void BattlePauseWindow::HoldPause() {
+  BattleSys& battle = BattleSys::Instance();
+  m_lastUpdateTime = GameTime::unscaledTime;
+  if (!m_holdsPause) {
+    battle.SetIsPause(true);
+    AudioSys::GameMgr().SetAllEffectPause(true);
+  }
+  m_holdsPause = true;
+  // A multi-player battle runs on: its pause counts no seconds.
+  if (battle.IsMulti()) return;
+  m_pauseTime = 0;
+  GameTimerMgr::Instance().DestroyTimer(m_pauseTimer);
+  GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_pauseTimer, "PauseUI", 1,
+                                                  {this, &BattlePauseWindow::AddPauseSecond});
+}
+
+void BattlePauseWindow::OnUpdate() {
+  if (!m_holdsPause) return;
+  const float now = GameTime::unscaledTime;
+  ZEngineUtil::UnscaleUpdate(gameObject(), now - m_lastUpdateTime);
+  m_lastUpdateTime = now;
+}
+
+// The battle core's pause time is replaced by this window's count, not added to.
+void BattlePauseWindow::OnDestroy() {
+  if (!m_holdsPause) return;
+  m_holdsPause = false;
+  BattleSys::Instance().SetIsPause(false);
+  AudioSys::GameMgr().SetAllEffectPause(false);
+  BattleCoreSys::Instance().SetPauseTime(m_pauseTime);
+  m_pauseTime = 0;
+  GameTimerMgr::Instance().DestroyTimer(m_pauseTimer);
+}
+
+void BattlePauseWindow::OnClickHomePageBtn() {
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowQuitBattleMakeSureUI(G::R(ResDef::TextDefine::LabelId21180069));
+}
+
+// A dead hero has nothing to count.
+void BattlePauseWindow::OnClickInjuryStatisticsBtn() {
+  BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+  if (hero != nullptr && hero->IsDied()) return;
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowInjuryStatisticsUI();
+}
+
+void BattlePauseWindow::OnToggleMusicChange(bool isOn, engine::Node& on, engine::Node& off) {
+  ZLogger::Warning("pauseUI. music isOn:{0}", isOn);
+  on.SetActive(isOn);
+  off.SetActive(!isOn);
+  auto& save = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
+  if (save.settingParams.size() <= kMusicSetting) save.settingParams.resize(kMusicSetting + 1, 1);
+  save.settingParams[kMusicSetting] = isOn ? 1 : 0;
+  save.Save();
+  AudioSys::GameMgr().StopOrStartAllBgm(!isOn);
+}
+
+bool BattlePauseWindow::MusicOn() {
+  const auto& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams;
+  return settings.size() > kMusicSetting && settings[kMusicSetting] != 0;
+}
+
+void BattlePauseWindow::ShowMapId(engine::ui::Text& text) {
+  const bool shown = ZPlatform::IsPcOrEditorPlatform();
+  text.GetNode().SetActive(shown);
+  if (shown)
+    text.SetText(
+        G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_MAP_ID, BattleSys::Instance().GetLevelMgr().GetCurMapId()));
+}
+
+}  // namespace LumoGame

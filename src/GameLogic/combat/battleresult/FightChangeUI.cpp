@@ -1,0 +1,94 @@
+#include "GameLogic/combat/battleresult/FightChangeUI.h"
+
+#include <cmath>
+
+#include "Engine/tween/Tween.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/foundation/audio/AudioSys.h"
+#include "GameLogic/framework/foundation/audio/AudioTypes.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr float kCountSeconds = 1.0f;
+constexpr float kPulseSeconds = 0.1f;
+constexpr float kPulseScale = 1.2f;
+
+std::string Floor(float value) { return std::to_string(static_cast<int64_t>(std::floor(value))); }
+
+void FitWidth(engine::ui::Text& text) {
+  auto& rect = engine::ui::RectTransform::Of(text.GetNode());
+  rect.SetSizeDelta({text.PreferredWidth(), rect.SizeDelta().y});
+}
+
+}  // namespace
+
+void FightChangeUI::ScriptGenerator() {
+  Bind(m_goNode, "m_goNode");
+  Bind(m_textCur, "m_goNode/TextNode/m_textCur");
+  Bind(m_goAdd, "m_goAdd");
+  Bind(m_textAdd, "m_textAdd");
+}
+
+void FightChangeUI::ShowFight(float oldFight, float newFight) {
+  AudioMgr& audio = AudioSys::GameMgr();
+  audio.PlayUISoundEffect(SysSoundFightUp);
+  audio.PlayUISoundEffect(SysSoundPowerUp);
+  UpdateFight(oldFight);
+  m_textAdd->SetText(Floor(newFight - oldFight));
+  m_goAdd->SetActive(true);
+  if (GameTimer::IsNull(m_gameTimer)) StartTimer();
+  CancelValTween();
+  m_tweenValId =
+      KeepTween(engine::Tween::Value(this, oldFight, newFight, kCountSeconds, Cb(&FightChangeUI::UpdateFight))
+                    .OnComplete(Cb(&FightChangeUI::OnCountDone))
+                    .Id());
+}
+
+void FightChangeUI::UpdateFight(float value) {
+  m_textCur->SetText(Floor(value));
+  FitWidth(*m_textCur);
+}
+
+void FightChangeUI::OnCountDone() {
+  m_tweenValId = 0;
+  m_goAdd->SetActive(false);
+  m_textAdd->SetText("");
+  CancelScaleTween();
+  const engine::Vec3 scale{kPulseScale, kPulseScale, kPulseScale};
+  m_tweenScaleId = KeepTween(engine::Tween::Scale(*m_goNode, scale, kPulseSeconds).SetPingPong(1).Id());
+}
+
+// A second ShowFight within the two seconds does not extend them.
+void FightChangeUI::StartTimer() {
+  StopTimer();
+  m_gameTimer =
+      GameTimerMgr::Instance().CreateOnceTimer("FightChangeUI", kCloseSeconds, Cb(&FightChangeUI::UpdateTime));
+}
+
+void FightChangeUI::StopTimer() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
+
+void FightChangeUI::UpdateTime() {
+  StopTimer();
+  Close();
+}
+
+void FightChangeUI::CancelValTween() {
+  if (m_tweenValId != 0) engine::Tween::Cancel(m_tweenValId);
+  m_tweenValId = 0;
+}
+
+void FightChangeUI::CancelScaleTween() {
+  if (m_tweenScaleId != 0) engine::Tween::Cancel(m_tweenScaleId);
+  m_tweenScaleId = 0;
+}
+
+void FightChangeUI::OnDestroy() {
+  StopTimer();
+  CancelValTween();
+  CancelScaleTween();
+}
+
+}  // namespace LumoGame

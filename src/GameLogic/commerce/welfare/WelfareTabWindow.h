@@ -1,0 +1,40 @@
+#pragma once
+
+// A welfare window of tabs over one page panel: its close button stays clear of a screen notch, and with fewer than
+// four tabs the tabs stand in from the left.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "GameLogic/framework/ui/ChildPageBase.h"
+#include "GameLogic/framework/ui/UIWindow.h"
+
+namespace engine::ui {
+class HorizontalOrVerticalLayoutGroup;
+}  // namespace engine::ui
+
+namespace LumoGame {
+
+class WelfareTabWindow : public UIWindow {
+ public:
+  static constexpr int32_t kFewTabsPadding = 36;
+
+  SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
+  int32_t TabPaddingLeft() const;
+
+ protected:
+  // Binds the panel, the tabs and the close button under `m_rectContainer`.
+  void ScriptGenerator() override;
+  void BindMemberProperty() override;
+  void MakeSwitch();
+  void FitTabPadding(size_t tabCount);
+
+  engine::Node* m_tfActivityPanel = nullptr;
+  engine::Node* m_tfTabNode = nullptr;
+  engine::Node* m_btnClose = nullptr;
+  engine::ui::HorizontalOrVerticalLayoutGroup* m_hlgTabNode = nullptr;
+  std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
+};
+
+}  // namespace LumoGame

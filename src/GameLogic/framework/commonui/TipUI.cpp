@@ -1,0 +1,84 @@
+#include "GameLogic/framework/commonui/TipUI.h"
+
+#include <algorithm>
+
+#include "Engine/core/Time.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "Support/Utf8.h"
+
+namespace LumoGame {
+
+void TipUI::ScriptGenerator() {
+  Bind(m_goBg, "BgImg");
+  Bind(m_text, "BgImg/Text");
+}
+
+// The box fits its text at once: a tip may be set while the window is still coming up, when a marked layout
+// would wait for a rebuild that never comes.
+void TipUI::ShowText(const std::string& text) {
+  m_text->SetText(text);
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_goBg));
+}
+
+// A text of words breaks at the space nearest the break point (the earlier one of two as near), so that no word
+// is split and the first line stays about as long as the rule makes it; a text without a space up to one line's
+// length (Chinese) breaks at the point itself. What is longer than the box wraps inside it, and the box grows.
+std::string TipUI::Wrap(const std::string& tip) {
+  std::u32string chars = lumo::utf8::ToUtf32(tip);
+  if (chars.size() <= kOneLineChars) return tip;
+  const size_t before = chars.find_last_of(U' ', kBreakIndex);
+  const size_t after = chars.find(U' ', kBreakIndex + 1);
+  size_t space = before != std::u32string::npos && before > 0 ? before : std::u32string::npos;
+  if (after < kOneLineChars && (space == std::u32string::npos || after - kBreakIndex < kBreakIndex - space)) {
+    space = after;
+  }
+  if (space != std::u32string::npos) {
+    chars[space] = U'\n';
+  } else {
+    chars.insert(kBreakIndex, 1, U'\n');
+  }
+  return lumo::utf8::FromUtf32(chars);
+}
+
+void TipUI::ShowNewTip(const std::string& tip) {
+  if (std::find(m_waitTip.begin(), m_waitTip.end(), tip) != m_waitTip.end()) return;
+  m_waitTip.push_back(tip);
+  Step();
+}
+
+void TipUI::SetStatus(int status) {
+  m_status = status;
+  m_statusTime = engine::Time::UnscaledTime();
+}
+
+void TipUI::OnUpdate() { Step(); }
+
+void TipUI::Step() {
+  double elapsed = engine::Time::UnscaledTime() - m_statusTime;
+  switch (m_status) {
+    case 0:
+      if (m_waitTip.empty()) return;
+      ShowText(Wrap(m_waitTip.front()));
+      m_waitTip.pop_front();
+      SetStatus(1);
+      return;
+    case 1:
+      if (elapsed <= kShowSeconds) return;
+      if (m_waitTip.empty()) {
+        Close();
+        return;
+      }
+      ShowText("");
+      SetStatus(2);
+      return;
+    default:
+      if (elapsed <= kGapSeconds) return;
+      SetStatus(0);
+      if (m_waitTip.empty()) Close();
+      return;
+  }
+}
+
+}  // namespace LumoGame

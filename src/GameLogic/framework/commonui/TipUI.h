@@ -1,0 +1,47 @@
+#pragma once
+
+// The floating tip: short messages shown one after another, a second each with a short gap between them.
+
+#include <deque>
+#include <string>
+
+#include "GameLogic/framework/ui/UIWindow.h"
+
+namespace LumoGame {
+
+class TipUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "TipUI";
+  static constexpr float kShowSeconds = 1.0f;
+  static constexpr float kGapSeconds = 0.2f;
+  // A tip longer than this breaks before the character at kBreakIndex, or at the space nearest to it.
+  static constexpr size_t kOneLineChars = 21;
+  static constexpr size_t kBreakIndex = 15;
+
+  UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
+  ModalType GetModalType() const override { return ModalType::NoneType; }
+  bool IsOverlayUI() const override { return true; }
+
+  void ShowNewTip(const std::string& tip);
+  int Status() const { return m_status; }
+  size_t WaitingCount() const { return m_waitTip.size(); }
+  // The text as shown: a long tip breaks at the space nearest its 16th character, or before that character.
+  static std::string Wrap(const std::string& tip);
+
+ protected:
+  void ScriptGenerator() override;
+  void OnUpdate() override;
+
+ private:
+  void SetStatus(int status);
+  void ShowText(const std::string& text);
+  void Step();
+
+  engine::Node* m_goBg = nullptr;
+  engine::ui::Text* m_text = nullptr;
+  std::deque<std::string> m_waitTip;
+  int m_status = 0;  // 0 idle, 1 showing, 2 gap
+  double m_statusTime = 0;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,148 @@
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
+
+#include <algorithm>
+
+#include "GameLogic/homeroad/chapter/ChapterProgress.h"
+
+#include "Engine/core/Log.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IActorLogicEvent.h"
+#include "GameLogic/framework/events/ILevelUI.h"
+#include "GameLogic/framework/player/ActorHelper.h"
+#include "GameLogic/social/team/TeamNetMsgMgr.h"
+#include "GameProto/res/Chapter.h"
+#include "Support/Format.h"
+
+namespace LumoGame {
+namespace {
+
+constexpr int32_t kNormal = static_cast<int32_t>(ResDef::LevelDifficultType::DifficultNormal);
+constexpr int32_t kHell = static_cast<int32_t>(ResDef::LevelDifficultType::DifficultHell);
+constexpr int32_t kTypeNormal = static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_NORMAL);
+constexpr int32_t kTypeTeamBoss = static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_TEAM_BOSS);
+constexpr int32_t kTypeGodTree = static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_GODTREE);
+
+ActorSaveData& SaveRecord() { return ClientSaveData::Instance().GetSaveData<ActorSaveData>(); }
+
+}  // namespace
+
+void SelectChapterDataMgr::Init() {
+  CurChapterType = kTypeNormal;
+  GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerLevelDataChange.Id(), this,
+                         &SelectChapterDataMgr::OnMainPlayerLevelDataChange);
+}
+
+void SelectChapterDataMgr::OnRoleLogout() {
+  m_bInit = false;
+  CurChapterType = kTypeNormal;
+  CurSelectLevelId = kDefaultLevelId;
+  CurSelectDiffcult = kNormal;
+}
+
+uint32_t SelectChapterDataMgr::GetSelectLevel() const {
+  if (CurChapterType == kTypeTeamBoss) return CurSelectHellLevelId;
+  if (CurChapterType == kTypeGodTree) return CurSelectGodTreeLevelId;
+  return CurSelectLevelId;
+}
+
+std::optional<int32_t> SelectChapterDataMgr::SelectLevelStaminaCost() const {
+  const auto* row = LevelCfgMgr::Instance().GetLevelCfg(GetSelectLevel());
+  if (row == nullptr) return std::nullopt;
+  return row->OpenConsumeTiLi;
+}
+
+std::optional<uint32_t> SelectChapterDataMgr::GetFrontierLevel(int32_t chapterId) {
+  auto progress = GetChapterProgress(chapterId);
+  if (!progress) return std::nullopt;
+  const auto* rows = LevelCfgMgr::Instance().GetLevelCfgs(chapterId);
+  if (rows == nullptr || rows->empty()) return 0u;
+  size_t index = std::min(static_cast<size_t>(std::max(progress->finished, 0)), rows->size() - 1);
+  return (*rows)[index]->LevelID;
+}
+
+std::optional<uint32_t> SelectChapterDataMgr::GetNormalFrontierLevel() {
+  auto level = GetFrontierLevel(ActorHelper::GetCurUnlockChapterID(kNormal, kTypeNormal));
+  if (level && LevelCfgMgr::Instance().GetLevelCfg(*level) == nullptr) level = kDefaultLevelId;
+  return level;
+}
+
+void SelectChapterDataMgr::OnMainPlayerLevelDataChange() {
+  if (m_bInit) {
+    RefreshData();
+    return;
+  }
+  InitData();
+  m_bInit = true;
+}
+
+void SelectChapterDataMgr::InitData() {
+  const ActorSaveData& save = SaveRecord();
+  auto savedLevel = static_cast<uint32_t>(save.LastSelectLevelID);
+  const auto* row = save.LastSelectLevelID > 0 ? LevelCfgMgr::Instance().GetLevelCfg(savedLevel) : nullptr;
+  const auto* chapter = row ? LevelCfgMgr::Instance().GetChapterCfg(static_cast<int32_t>(row->ChapterID)) : nullptr;
+  bool teamBoss = chapter != nullptr && chapter->ChapterType == kTypeTeamBoss;
+  if (row != nullptr && !teamBoss && save.LastSelectDifficult != kHell) {
+    CurSelectLevelId = savedLevel;
+    CurSelectDiffcult = save.LastSelectDifficult;
+  } else {
+    auto frontier = GetNormalFrontierLevel();
+    if (!frontier) return;
+    CurSelectLevelId = *frontier;
+    CurSelectDiffcult = kNormal;
+  }
+  CurSelectHellLevelId = static_cast<uint32_t>(std::max(save.LastSelectHellLevelID, 0));
+  CurChapterType = kTypeNormal;
+  TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(CurSelectLevelId, kNormal);
+}
+
+void SelectChapterDataMgr::RefreshData() {
+  auto frontier = GetNormalFrontierLevel();
+  if (!frontier) return;
+  CurSelectLevelId = *frontier;
+  ActorSaveData& save = SaveRecord();
+  save.LastSelectLevelID = static_cast<int32_t>(*frontier);
+  save.Save();
+}
+
+void SelectChapterDataMgr::ChangeSelectLevel(uint32_t levelId, int32_t parameter) {
+  const auto* row = LevelCfgMgr::Instance().GetLevelCfg(levelId);
+  if (row == nullptr) return;
+  auto* ui = GameEvent::Get<ILevelUI>();
+  if (const auto* chapter = LevelCfgMgr::Instance().GetChapterCfg(static_cast<int32_t>(row->ChapterID))) {
+    CurChapterType = chapter->ChapterType;
+    ActorSaveData& save = SaveRecord();
+    if (CurChapterType == kTypeGodTree) {
+      SetGodTreeLevelIdAndDiffcult(levelId, parameter);
+      if (ui) {
+        ui->OnSelectGodTreeChapter(levelId, static_cast<ResDef::LevelDifficultType>(CurSelectDiffcult),
+                                   static_cast<ResDef::ChapterType>(CurChapterType), parameter);
+      }
+      return;
+    }
+    if (CurChapterType == kTypeTeamBoss) {
+      CurSelectHellLevelId = levelId;
+      save.LastSelectHellLevelID = static_cast<int32_t>(levelId);
+    } else {
+      CurSelectLevelId = levelId;
+      save.LastSelectLevelID = static_cast<int32_t>(levelId);
+    }
+    save.Save();
+  }
+  if (ui) {
+    ui->OnSelectChapter(levelId, static_cast<ResDef::LevelDifficultType>(CurSelectDiffcult),
+                        static_cast<ResDef::ChapterType>(CurChapterType));
+  }
+}
+
+void SelectChapterDataMgr::ChangeSelectDiffcultLevel(int32_t chapterId) {
+  if (auto frontier = GetFrontierLevel(chapterId)) ChangeSelectLevel(*frontier, 1);
+}
+
+void SelectChapterDataMgr::SetGodTreeLevelIdAndDiffcult(uint32_t levelId, int32_t difficult) {
+  CurSelectGodTreeLevelId = levelId;
+  CurSelectGodTreeLevelDiffcult = difficult;
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,43 @@
+#pragma once
+
+// The element team of the role: today's tower, today's and bought battles and each tower's best floors, and the
+// group last pushed for a tower floor. Copies of the pushes, dropped at logout. A tower battle opens with the
+// choice of its skills.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "GameLogic/framework/core/ILogicSys.h"
+#include "GameProto/net/ElementTeam.h"
+
+namespace LumoGame {
+
+class ElementTeamDataMgr : public BaseLogicSys<ElementTeamDataMgr> {
+ public:
+  bool OnInit() override;
+  void OnRoleLogout() override;
+
+  void HandleElementTeamData(const net::CSNotifyElementTeamData& data);
+  void HandleElementTeamGroupData(const net::CSNotifyElementTeamGroupData& data);
+
+  // 0 without data.
+  int32_t GetTodayTower() const { return m_data ? m_data->TodayTowerID : 0; }
+  // The chapter of today's tower; 0 without data, without a tower or without its row.
+  int32_t GetTodayToewrLevelId() const;
+  // The first level of today's tower's chapter; 0 when there is none.
+  uint32_t GetTodayTowerFirstLevel() const;
+
+  const std::optional<net::CSNotifyElementTeamData>& Data() const { return m_data; }
+  const std::vector<net::CSElementTowerEntry>& TowerEntries() const { return m_towerEntry; }
+  const std::optional<net::CSNotifyElementTeamGroupData>& GroupData() const { return m_groupData; }
+
+ private:
+  void OnStartLevel(int32_t levelId);
+
+  std::optional<net::CSNotifyElementTeamData> m_data;
+  std::vector<net::CSElementTowerEntry> m_towerEntry;
+  std::optional<net::CSNotifyElementTeamGroupData> m_groupData;
+};
+
+}  // namespace LumoGame

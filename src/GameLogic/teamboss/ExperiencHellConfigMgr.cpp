@@ -1,9 +1,0 @@
-#include "GameLogic/teamboss/ExperiencHellConfigMgr.h"
-
-namespace LumoGame {
-
-ExperiencHellConfigMgr::ExperiencHellConfigMgr() {
-  m_teamBossAward.Init([](const ResDef::TeamBossAwardConfig& row) { return row.LevelID; });
-}
-
-}  // namespace LumoGame

@@ -1,0 +1,110 @@
+// The cave treasure over the development server's sample configuration: the grid, the final prize, the
+// milestones' order and target, the choice window's locks, and a logout that leaves nothing for the next role.
+
+#include <gtest/gtest.h>
+
+#include "../../framework/ui/UITestSupport.h"
+#include "CollectionSamples.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/activities/cavetreasure/DongFuXunBaoDataMgr.h"
+#include "GameLogic/activities/cavetreasure/DongFuXunBaoSubUI.h"
+#include "GameLogic/activities/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/activities/cavetreasure/FinalRewardItem.h"
+
+namespace LumoGame {
+namespace {
+
+DongFuXunBaoDataMgr& Cave() { return DongFuXunBaoDataMgr::Instance(); }
+
+class CaveTreasureTest : public testing::UITest {
+ protected:
+  ~CaveTreasureTest() override { testing::ClearCollectionSamples(); }
+};
+
+TEST_F(CaveTreasureTest, TwelvePrizesMakeThirteenCellsAndOpenedOnesShowTheirPrize) {
+  testing::FillCaveSamples();
+  ASSERT_EQ(Cave().GetCurrPoolListCfg().size(), 12u);
+  mgr().ShowWindowAsync<DongFuXunBaoUI>();
+  driver.Step(12);
+  auto* window = mgr().GetWindow<DongFuXunBaoUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Cells().size(), 13u);
+  for (size_t i = 0; i < 13; ++i) EXPECT_EQ(window->Cells()[i]->CellId(), i);
+  EXPECT_TRUE(window->Cells()[0]->IsOpen());
+  EXPECT_TRUE(window->Cells()[4]->IsOpen());
+  EXPECT_FALSE(window->Cells()[1]->IsOpen());
+  ASSERT_NE(Cave().GetCSBootyAwardByPoolID(), nullptr);
+  EXPECT_EQ(Cave().GetCSBootyAwardByPoolID()->AwardItemCnt, 300);
+  driver.Screenshot("cave-treasure");
+}
+
+TEST_F(CaveTreasureTest, TheFinalPrizeFoundCountsEveryPoolAsReceivedAndEndsTheChoice) {
+  testing::FillCaveSamples();
+  EXPECT_TRUE(Cave().isRewardReceived(3));
+  EXPECT_FALSE(Cave().isRewardReceived(5));
+  EXPECT_FALSE(Cave().IsFinalPrizeDrawn());
+  net::CSNotifyCaveTreasureData data{
+      .Round = 1, .FinalPoolID = 101, .PoolDataList = {{.CellID = 2, .PoolID = 101, .IsFianlPrize = 1}}};
+  Cave().UpdataDongFuXunBaoData(data);
+  EXPECT_TRUE(Cave().IsFinalPrizeDrawn());
+  EXPECT_TRUE(Cave().isRewardReceived(5));
+  EXPECT_EQ(Cave().CellPrize(2)->AwardItemCnt, 300) << "a final-prize cell's prize is looked up among the final prizes";
+}
+
+TEST_F(CaveTreasureTest, TheMilestoneWindowSortsUnclaimedFirstAndTheBarAimsAtTheNext) {
+  testing::FillCaveSamples();
+  EXPECT_EQ(Cave().NextMilestone(), 10u) << "7 openings aim at 10";
+  mgr().ShowWindowAsync<DongFuXunBaoTimesGiftUI>();
+  driver.Step(12);
+  auto& milestones = Cave().GetTimesGiftListCfg();
+  ASSERT_EQ(milestones.size(), 3u);
+  EXPECT_EQ(milestones[0].OpenCnt, 10u);
+  EXPECT_EQ(milestones[1].OpenCnt, 20u);
+  EXPECT_EQ(milestones[2].OpenCnt, 5u) << "the claimed one goes last";
+  driver.Screenshot("cave-treasure-milestones");
+
+  Cave().UpdataDongFuXunBaoData({.Round = 1, .OpenCnt = 25, .OpenCntDataList = {5}});
+  EXPECT_EQ(Cave().NextMilestone(), 5u) << "past every milestone the list's last one";
+  net::CSNotifyCaveTreasureCfg none;
+  Cave().NotifyCfg(none);
+  EXPECT_EQ(Cave().NextMilestone(), 200u);
+}
+
+TEST_F(CaveTreasureTest, AFinalPrizeOfALaterRoundIsLockedAndAPickMovesTheMark) {
+  testing::FillCaveSamples();
+  mgr().ShowWindowAsync<DongFuXunBaoFinalAwardChooseUI>();
+  driver.Step(12);
+  auto* window = mgr().GetWindow<DongFuXunBaoFinalAwardChooseUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Items().size(), 3u);
+  EXPECT_FALSE(window->Items()[1]->IsLocked());
+  EXPECT_TRUE(window->Items()[2]->IsLocked()) << "round 2's prize in round 1";
+  EXPECT_TRUE(window->Items()[0]->IsSelected()) << "the chosen prize carries the mark before a pick";
+  TapAt(driver.WindowPoint(*window->Items()[1]->gameObject()));
+  driver.Step(3);
+  EXPECT_EQ(window->ChooseId(), 102u);
+  EXPECT_TRUE(window->Items()[1]->IsSelected());
+  EXPECT_FALSE(window->Items()[0]->IsSelected());
+  TapAt(driver.WindowPoint(*window->Items()[2]->gameObject()));
+  driver.Step(3);
+  EXPECT_EQ(window->ChooseId(), 102u) << "a locked prize ignores the tap";
+  driver.Screenshot("cave-treasure-choose");
+}
+
+TEST_F(CaveTreasureTest, ASecondConfigurationIsTakenWholeAndALogoutForgetsTheRound) {
+  testing::FillCaveSamples();
+  net::CSNotifyCaveTreasureCfg fewer = Cave().Cfg();
+  fewer.PoolCfgList.resize(4);
+  Cave().NotifyCfg(fewer);
+  EXPECT_EQ(Cave().GetCurrPoolListCfg().size(), 4u);
+  Cave().SetLastFinalPoolId(101);
+  Cave().OnRoleLogout();
+  EXPECT_TRUE(Cave().GetCurrPoolListCfg().empty());
+  EXPECT_EQ(Cave().CurrFinalPoolID(), 0u);
+  EXPECT_EQ(Cave().LastFinalPoolId(), 0u);
+  EXPECT_TRUE(Cave().PoolDataList().empty());
+}
+
+}  // namespace
+}  // namespace LumoGame

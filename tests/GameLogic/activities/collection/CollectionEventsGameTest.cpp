@@ -1,0 +1,172 @@
+// The collection events as the veteran meets them, by taps: the achievement button opens the window on its first
+// tab and a claim pays and moves the chain on; the gathering's icon opens its window, where a ticket touched twice
+// before its card arrives sends one request.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+#include "../../framework/testing/GameFixture.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/activities/achieve/AchieveInfoMgr.h"
+#include "GameLogic/activities/achieve/AchieveUI.h"
+#include "GameLogic/activities/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/activities/gathering/QYSHDataMgr.h"
+#include "GameLogic/activities/gathering/QYSHMainUI.h"
+#include "GameLogic/activities/gathering/QYSHScratchPage.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "GameProto/net/Task.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/EventsSamples.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int32_t kWorld = 1;
+constexpr uint32_t kVeteranUin = 10001;
+
+engine::Node* HomeIcon(const char* name) {
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  return home == nullptr ? nullptr : home->gameObject()->FindByName(name);
+}
+
+void LoginVeteranWithTickets(Game& game) {
+  game.Start();
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  ASSERT_TRUE(role.has_value());
+  devserver::GiveItems(*role, devserver::kScratchTicket, 2);
+  game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  // The login's last answers and pushes may still be on their way on a loaded machine.
+  game.WaitForAnswers();
+  game.Step(60);
+}
+
+TEST_F(GameTest, TheAchievementButtonOpensTheFirstTabAndAClaimPaysAndMovesTheChainOn) {
+  LoginVeteranWithTickets(game);
+  game.WaitFor([] { return AchieveInfoMgr::Instance().IsQuickGetAward(); }, "the achievement push");
+  std::atomic<int> claims = 0;
+  const devserver::GameHandler claim = game.Server().Game().HandlerOf(net::CSDrawnAchieveAwardReq::kCmd);
+  game.Server().Game().Script(net::CSDrawnAchieveAwardReq::kCmd, [&claims, claim](devserver::GameContext& context) {
+    ++claims;
+    claim(context);
+  });
+  game.WaitFor(
+      [] { return HomeIcon("FUNC_TYPE_ACHIEVE") != nullptr && HomeIcon("FUNC_TYPE_ACHIEVE")->ActiveInHierarchy(); },
+      "the achievement button");
+  game.TapNode(*HomeIcon("FUNC_TYPE_ACHIEVE"));
+  game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the achievements window");
+  game.Step(20);
+  EXPECT_EQ(UISys::Mgr().GetWindow<AchieveUI>()->PageMgr()->GetCurShowType(), 1);
+  game.Screenshot("achieve-game-levels");
+
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  game.TapText("Personal");
+  game.Step(20);
+  game.TapText("Claim");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the reward window");
+  game.WaitFor([] { return AchieveInfoMgr::Instance().Find(89011)->HaveDrawn(); }, "the claimed push");
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds + 20);
+  auto* shown = AchieveInfoMgr::Instance().AchieveInfos(ResDef::ResAchieveClassType::ACHIEVE_CLASS_PERSONAL);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->front()->BaseConfig().ID, 89012u) << "the chain's next row";
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(30);
+  game.Screenshot("achieve-game-claimed");
+}
+
+TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
+  LoginVeteranWithTickets(game);
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_398") != nullptr && HomeIcon("FUNC_TYPE_398")->ActiveInHierarchy(); },
+               "the gathering icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_398"));
+  game.WaitFor([] { return UISys::Mgr().GetWindow<QYSHMainUI>() != nullptr; }, "the gathering window");
+  game.Step(20);
+  game.Screenshot("gathering-game-picture");
+  game.TapText("Scratch");
+  game.Step(20);
+  auto* page = UISys::Mgr().GetWindow<QYSHMainUI>()->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->Tickets()[1]->gameObject()->ActiveSelf());
+  EXPECT_FALSE(page->Tickets()[2]->gameObject()->ActiveSelf()) << "two tickets, two slots";
+
+  // The first touch's request goes unanswered for a while: a second touch meanwhile sends nothing.
+  std::atomic<int> scratches = 0;
+  game.Server().Game().Script(net::CSUseScratchCardReq::kCmd, [&scratches](devserver::GameContext&) { ++scratches; });
+  QYSHScratchTicketItem& ticket = *page->Tickets()[0];
+  engine::Node* cover = ticket.gameObject()->FindByName("m_rectTopSTBG");
+  ASSERT_NE(cover, nullptr);
+  game.TapNode(*cover);
+  game.TapNode(*cover);
+  game.Step(10);
+  EXPECT_EQ(scratches, 1);
+  EXPECT_TRUE(ticket.IsDrawing());
+  // Unanswered, the request times out as a refusal, and the slot can be touched again.
+  game.WaitFor([&ticket] { return !ticket.IsDrawing(); }, "the time-out");
+  game.Server().Game().ClearScripts();
+  game.Step(30);
+  game.TapNode(*cover);
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(devserver::kScratchTicket) == 1; }, "one ticket spent");
+  game.WaitFor([] { return QYSHDataMgr::Instance().CheckCurrScratchTicketIsStart(0); }, "the card");
+  EXPECT_EQ(scratches, 1) << "the touch while drawing sent nothing";
+  game.Screenshot("gathering-game-scratch");
+}
+
+TEST_F(GameTest, OneKeyWithTwoTicketsScratchesBothShownSlotsAtOnce) {
+  LoginVeteranWithTickets(game);
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_398") != nullptr && HomeIcon("FUNC_TYPE_398")->ActiveInHierarchy(); },
+               "the gathering icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_398"));
+  game.WaitFor([] { return UISys::Mgr().GetWindow<QYSHMainUI>() != nullptr; }, "the gathering window");
+  game.Step(20);
+  game.TapText("Scratch");
+  game.Step(20);
+  auto* page = UISys::Mgr().GetWindow<QYSHMainUI>()->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  ASSERT_NE(page, nullptr);
+
+  // The request asks for the tickets held, not the three slots; this first one is refused.
+  std::atomic<uint32_t> asked = 0;
+  game.Server().Game().Script(net::CSUseScratchCardReq::kCmd, [&asked](devserver::GameContext& context) {
+    asked = context.request.Body.Get<net::CSUseScratchCardReq>()->UseCnt;
+    context.Reply(net::CSUseScratchCardRes{.Result = {.Ret = devserver::kResultNoRole}});
+  });
+  game.TapNode(*page->gameObject()->FindByName("m_btnOneKey"));
+  game.WaitFor([&asked] { return asked != 0; }, "the one-key request");
+  EXPECT_EQ(asked, 2u);
+  EXPECT_EQ(QYSHDataMgr::Instance().CurrUseIndexs(), (std::vector<uint32_t>{0, 1}));
+
+  // Granted, it spends both tickets and gives both shown slots a card.
+  game.Server().Game().ClearScripts();
+  game.Step(30);
+  game.TapNode(*page->gameObject()->FindByName("m_btnOneKey"));
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(devserver::kScratchTicket) == 0; }, "both tickets spent");
+  game.WaitFor([] { return QYSHDataMgr::Instance().CurrAward().Size() == 2; }, "two cards");
+  game.Screenshot("gathering-game-one-key");
+}
+
+TEST_F(GameTest, TheMoreListsCaveTreasureLineBelowItsFoldOpensTheGrid) {
+  LoginVeteranWithTickets(game);
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.WaitFor([] { return UISys::Mgr().GetWindow<RoleMoreUI>() != nullptr; }, "the More list");
+  game.Step(10);
+  // The line lies below the list's fold: the tap scrolls the list to it first.
+  game.TapText("Cave treasure");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<DongFuXunBaoUI>() != nullptr; }, "the cave treasure window");
+  game.Step(20);
+  game.Screenshot("cave-treasure-game");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

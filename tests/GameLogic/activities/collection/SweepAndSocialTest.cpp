@@ -1,0 +1,103 @@
+// The sweep window's reveal of every run, and the social tasks and account binding: their order, buttons, red
+// point and a logout that leaves nothing for the next role.
+
+#include <gtest/gtest.h>
+
+#include "../../framework/ui/UITestSupport.h"
+#include "CollectionSamples.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/activities/fbact/FBActDataMgr.h"
+#include "GameLogic/activities/fbact/FBActUI.h"
+#include "GameLogic/commerce/bindaccount/BindAccountActNetMgr.h"
+#include "GameLogic/commerce/bindaccount/BindAccountActUI.h"
+#include "GameLogic/commerce/welfare/NewActivityRedSaveData.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/platform/SDKCallback.h"
+#include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
+#include "GameLogic/homeroad/saodang/SaoDangUI.h"
+
+namespace LumoGame {
+namespace {
+
+class SweepAndSocialTest : public testing::UITest {
+ protected:
+  ~SweepAndSocialTest() override { testing::ClearCollectionSamples(); }
+};
+
+size_t Revealed(const SaoDangUI& window) {
+  return static_cast<size_t>(std::count_if(window.Items().begin(), window.Items().end(), [](const SaoDangUIItem* item) {
+    return item->GetAnimation()->ActiveSelf();
+  }));
+}
+
+TEST_F(SweepAndSocialTest, ASweepOfThreeRunsRevealsEachRunInTurn) {
+  mgr().ShowWindowAsync<SaoDangUI>();
+  driver.Step(12);
+  auto* window = mgr().GetWindow<SaoDangUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->MaxSaoDangCount(), 10);
+  testing::FillSaoDangSamples();
+  driver.Step(1);
+  ASSERT_EQ(window->Items().size(), 3u);
+  EXPECT_EQ(Revealed(*window), 1u) << "the first at once";
+  driver.Step(20);
+  EXPECT_EQ(Revealed(*window), 2u);
+  driver.Step(20);
+  EXPECT_EQ(Revealed(*window), 3u);
+  driver.Screenshot("sweep-three-runs");
+  SaoDangDataMgr::Instance().OnRoleLogout();
+  EXPECT_TRUE(SaoDangDataMgr::Instance().SaoDangAwardList().empty());
+}
+
+TEST_F(SweepAndSocialTest, TasksShowBySortIdAndTheirButtonFollowsTheProgress) {
+  testing::FillFbSamples();
+  FBActDataMgr& fb = FBActDataMgr::Instance();
+  ASSERT_EQ(fb.CfgEntryList().size(), 3u);
+  EXPECT_EQ(fb.CfgEntryList()[0].TaskID, 2u) << "SortID 1 first";
+  EXPECT_TRUE(fb.CheckHasCanGetTask());
+  EXPECT_TRUE(fb.CheckFBActRedPoint());
+  mgr().ShowWindowAsync<FBActUI>();
+  driver.Step(12);
+  auto* window = mgr().GetWindow<FBActUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Rows().size(), 3u);
+  EXPECT_TRUE(window->Rows()[0]->gameObject()->FindByName("m_btnGet")->ActiveSelf());
+  EXPECT_TRUE(window->Rows()[1]->gameObject()->FindByName("m_btnGoTo")->ActiveSelf()) << "no progress entry: go";
+  EXPECT_FALSE(window->Rows()[2]->gameObject()->ActiveSelf()) << "claimed before the window opened";
+  driver.Screenshot("social-tasks");
+
+  // Seen today with nothing claimable: no red point.
+  fb.UpdateActData({.TaskList = {{.TaskID = 2, .TaskCnt = 1, .IsGetAward = 1}}});
+  EXPECT_FALSE(fb.CheckFBActRedPoint());
+  fb.OnRoleLogout();
+  EXPECT_FALSE(fb.IsFBActOpen());
+  EXPECT_TRUE(fb.CfgEntryList().empty());
+  EXPECT_TRUE(fb.PortraitSrc().empty());
+}
+
+TEST_F(SweepAndSocialTest, ABindingTurnsTheBindButtonIntoTheClaimAndALogoutForgetsIt) {
+  testing::FillBindSamples();
+  mgr().ShowWindowAsync<BindAccountActUI>();
+  driver.Step(12);
+  auto* window = mgr().GetWindow<BindAccountActUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Rewards().size(), 2u);
+  EXPECT_TRUE(window->gameObject()->FindByName("m_btnToBind")->ActiveSelf());
+  BindAccountActNetMgr::Instance().Init();
+  SDKCallback::OnBindAccountSuccess();
+  driver.Step(2);
+  EXPECT_TRUE(window->gameObject()->FindByName("m_btnGet")->ActiveSelf());
+  EXPECT_FALSE(window->gameObject()->FindByName("m_btnToBind")->ActiveSelf());
+  driver.Screenshot("bind-account");
+
+  BindAccountActNetMgr::Instance().HandleBindActData({.AwardTime = 1700000000});
+  driver.Step(3);
+  EXPECT_EQ(mgr().GetWindow<BindAccountActUI>(), nullptr) << "a claimed reward closes the window";
+  BindAccountActNetMgr::Instance().OnRoleLogout();
+  EXPECT_FALSE(BindAccountActNetMgr::Instance().BindSuccess());
+  EXPECT_EQ(BindAccountActNetMgr::Instance().GetAwardTime(), 0);
+  EXPECT_TRUE(BindAccountActNetMgr::Instance().BindActAwardList().empty());
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,149 @@
+// The tribal carnival and the theme shop as the veteran meets them, by taps against the development server: the
+// carnival's icon opens its four tabs, a missed day is signed for diamonds and claimed once the server signs it, a
+// draw spends the tickets and shows its prizes; the theme shop's icon opens its rows of three, an entry offers at
+// most what the limit leaves, and a logout leaves neither the carnival's days nor the theme score behind.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/scene/Node.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalDataMgr.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalLoginPage.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalLotteryPage.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalMainUI.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalSignRetroActiveUI.h"
+#include "GameLogic/activities/lottery/theme_shop/ThemeShopDataMgr.h"
+#include "GameLogic/activities/lottery/theme_shop/ThemeShopMainUI.h"
+#include "GameLogic/commerce/shop/ui/ShopBuyGoodsUI.h"
+#include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "LotteryGameSteps.h"
+#include "devserver/ServerClock.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int32_t kClaimed = 2;
+
+void TapTab(Game& game, TribalCarnivalTab tab) {
+  game.TapNode(*Window<TribalCarnivalMainUI>()->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(tab))->gameObject());
+  game.Step(10);
+}
+
+// The carnival's third day on the server's clock, for as long as the test runs.
+struct OnTheCarnivalsThirdDay {
+  OnTheCarnivalsThirdDay() { devserver::MoveClockToWorldDay(3); }
+  ~OnTheCarnivalsThirdDay() { devserver::SetClockOffset(0); }
+};
+
+TEST_F(GameTest, TheCarnivalSignsAMissedDayForDiamondsAndADrawSpendsTheTickets) {
+  const OnTheCarnivalsThirdDay thirdDay;
+  EnterHome(game);
+  // On the world's third day the home asks once for a review; a player closes it.
+  game.Step(30);
+  if (UIWindow* review = UISys::Mgr().GetUIWindowByType("StoreCommentUI")) {
+    game.TapNode(*review->gameObject()->FindByName("m_btnClose"));
+  }
+  const auto& data = TribalCarnivalDataMgr::Instance();
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_8701") != nullptr && HomeIcon("FUNC_TYPE_8701")->ActiveSelf(); },
+               "the carnival icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_8701"));
+  game.WaitFor([] { return Window<TribalCarnivalMainUI>() != nullptr; }, "the carnival window");
+  game.Step(20);
+  auto* main = Window<TribalCarnivalMainUI>();
+  EXPECT_EQ(main->Tabs(), (std::vector<int32_t>{0, 3, 2, 1})) << "login, exchange, lottery, gift";
+  EXPECT_EQ(main->PageMgr()->GetCurShowType(), 0);
+  auto* login = main->PageMgr()->GetChildPage<TribalCarnivalLoginPage>();
+  ASSERT_NE(login, nullptr);
+  ASSERT_FALSE(login->Items().empty());
+  EXPECT_EQ(login->Items().front()->Entry().LoginDays, 7) << "day 7 heads the list";
+  game.Screenshot("carnival-game-login");
+
+  // Day 2 was missed: its button asks to sign it for the pushed price, and the page claims it once signed.
+  TribalCarnivalLoginItem* dayTwo = nullptr;
+  for (auto* item : login->Items()) {
+    if (item->Entry().LoginDays == 2) dayTwo = item;
+  }
+  ASSERT_NE(dayTwo, nullptr);
+  ASSERT_EQ(dayTwo->StateType(), 0);
+  game.TapNode(*dayTwo->gameObject()->FindByName("m_btnGet"));
+  game.WaitFor([] { return Window<TribalCarnivalSignRetroActiveUI>() != nullptr; }, "the retroactive window");
+  game.Step(10);
+  EXPECT_EQ(game.Text("TribalCarnivalSignRetroActiveUI/BG/m_btnAward/m_textCurrency"), "50");
+  game.Screenshot("carnival-game-retroactive");
+  game.Tap("TribalCarnivalSignRetroActiveUI/BG/m_btnAward");
+  game.WaitFor([&data] { return data.GetLoginStateByDay(2) == kClaimed; }, "day 2 signed and claimed");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "day 2's rewards");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(10);
+
+  // Three tickets: the draw button asks for three draws and shows their prizes.
+  TapTab(game, TribalCarnivalTab::Lottery);
+  ASSERT_EQ(data.LotteryTicket(), 3);
+  auto* lottery = main->PageMgr()->GetChildPage<TribalCarnivalLotteryPage>();
+  ASSERT_NE(lottery, nullptr);
+  EXPECT_EQ(lottery->TenDrawCount(), 3u);
+  game.Screenshot("carnival-game-lottery");
+  game.Tap(
+      "TribalCarnivalMainUI/BG/m_tfAcitivityNode/TribalCarnivalLotteryPage/m_rectContainer/BottomNode/m_btnPlayTen");
+  game.WaitFor([&data] { return data.AllLotteryCnt() == 3 && data.LotteryTicket() == 0; }, "three draws");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the drawn prizes");
+  EXPECT_GE(lottery->CurrentAwardIndex(), 0) << "the first hit grid is on the wheel";
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  TapTab(game, TribalCarnivalTab::Exchange);
+  game.Screenshot("carnival-game-exchange");
+  TapTab(game, TribalCarnivalTab::Gift);
+  game.Screenshot("carnival-game-gift");
+  EXPECT_FALSE(data.HasGiftRedPoint()) << "opening the gift page clears its red point";
+  game.Tap("TribalCarnivalMainUI/BG/m_btnClose");
+
+  Logout(game);
+  EXPECT_EQ(data.ActLoginCurrentDay(), 0u);
+  EXPECT_EQ(data.GetLoginDataByDay(2), nullptr);
+  EXPECT_FALSE(data.LotteryData().has_value());
+}
+
+TEST_F(GameTest, TheThemeShopOffersWhatTheLimitLeavesAndItsRedPointFollowsTheExchanges) {
+  EnterHome(game);
+  const auto& data = ThemeShopDataMgr::Instance();
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_385") != nullptr; }, "the theme shop icon");
+  engine::Node* icon = HomeIcon("FUNC_TYPE_385");
+  ASSERT_TRUE(icon->ActiveSelf());
+  EXPECT_TRUE(icon->FindByName("m_tfRedPoint")->ActiveSelf()) << "the first refresh after login lights it";
+  game.ScrollIntoView(*icon);
+  game.TapNode(*icon);
+  game.WaitFor([] { return Window<ThemeShopMainUI>() != nullptr; }, "the theme shop");
+  game.Step(20);
+  EXPECT_FALSE(data.EntranceRed());
+  EXPECT_EQ(Window<ThemeShopMainUI>()->RowCount(), 3u) << "seven entries: rows of 3, 3 and 1";
+  game.Screenshot("themeshop-game");
+
+  // Score 250, price 100, limit 5 with none made: the count window offers two.
+  ThemeShopItemGroup* first = Window<ThemeShopMainUI>()->Row(0);
+  ASSERT_NE(first, nullptr);
+  game.TapNode(*first->ShopItemLst()[0]->gameObject()->FindByName("priceRow"));  // the icon opens its tips
+  game.WaitFor([] { return Window<ShopBuyNewGoodsUI>() != nullptr; }, "the count window");
+  game.Step(10);
+  Window<ShopBuyNewGoodsUI>()->OnClickMax();
+  EXPECT_EQ(Window<ShopBuyNewGoodsUI>()->UseNum(), 2);
+  Window<ShopBuyNewGoodsUI>()->OnClickBuy();
+  game.WaitFor([&data] { return data.Score() == 50; }, "the exchange paid");
+  EXPECT_EQ(data.GetThemeExchangeDataById(1)->Count, 2u);
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Tap("ThemeShopMainUI/m_rectContainer/Top/m_btnClose");
+  game.Step(10);
+  EXPECT_EQ(icon->FindByName("m_tfRedPoint")->ActiveSelf(), data.CheckCanExchange());
+
+  Logout(game);
+  EXPECT_EQ(data.Score(), 0u);
+  EXPECT_TRUE(data.ThemeExchangeMallCfgLst().empty());
+  EXPECT_TRUE(data.EntranceRed());
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

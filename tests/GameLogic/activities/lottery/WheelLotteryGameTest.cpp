@@ -1,0 +1,163 @@
+// Choose-your-pool and the layered wheel as the veteran meets them, by taps against the development server: the
+// pool's icon opens the start page, start opens the selection, a pick is sent on closing, a free draw runs the
+// light round the board and lifts the hit grid into the result row before the reward window offers the draw
+// again; the wheel's icon opens its layers, a draw of one runs the highlight with the close button held, and a
+// window closed mid-draw leaves the next draw working. A logout leaves neither the picks nor the layer behind.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/activities/lottery/diy_treasury/DiyTreasurySelectUI.h"
+#include "GameLogic/activities/lottery/diy_treasury/DiyTreasuryUI.h"
+#include "GameLogic/activities/lottery/diy_treasury/TimeLuckDataMgr.h"
+#include "GameLogic/activities/lottery/yongpan/YongPanDataMgr.h"
+#include "GameLogic/activities/lottery/yongpan/YongPanUI.h"
+#include "GameLogic/framework/commonui/reward/GetRewardUI.h"
+#include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "LotteryGameSteps.h"
+
+namespace LumoGame::testing {
+namespace {
+
+void TapHomeIcon(Game& game, const char* name) {
+  game.WaitFor([name] { return HomeIcon(name) != nullptr && HomeIcon(name)->ActiveSelf(); }, name);
+  game.ScrollIntoView(*HomeIcon(name));
+  game.TapNode(*HomeIcon(name));
+}
+
+bool RewardWindowOpen() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
+
+// A draw that hits the layer's way up shows the advancement window instead of the plain one.
+bool WheelPrizeOpen() {
+  return RewardWindowOpen() || UISys::Mgr().GetUIWindowByType("GetRewardUIYongPanJinJi") != nullptr;
+}
+
+void CloseWheelPrize(Game& game) {
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  UISys::Mgr().CloseWindow("GetRewardUIYongPanJinJi");
+  game.Step(5);
+}
+
+// The start page's button, or the board's choose button once the player has started.
+void OpenSelection(Game& game) {
+  if (TimeLuckDataMgr::Instance().IsFirstOpen()) {
+    game.Tap("DiyTreasuryUI/m_rectLayout/m_goStrart/m_btnStart");
+    game.WaitForServer([] { return !TimeLuckDataMgr::Instance().IsFirstOpen(); }, "the start flag");
+  } else {
+    game.Tap("DiyTreasuryUI/m_rectLayout/m_goBg/m_goLayout/NoSelectInfo/m_btnDiy");
+  }
+  game.WaitFor([] { return Window<DiyTreasurySelectUI>() != nullptr; }, "the selection window");
+  game.Step(10);
+}
+
+TEST_F(GameTest, APoolPickIsSentAndAFreeDrawLightsTheBoardThenLiftsTheHitGrid) {
+  EnterHome(game);
+  auto& data = TimeLuckDataMgr::Instance();
+  TapHomeIcon(game, "FUNC_TYPE_364");
+  game.WaitFor([] { return Window<DiyTreasuryUI>() != nullptr; }, "the draw window");
+  game.Step(20);
+  game.Screenshot("diytreasury-game-open");
+  OpenSelection(game);
+
+  // Grid 1, the treasure, takes a candidate that no grid holds; closing sends it.
+  auto* select = Window<DiyTreasurySelectUI>();
+  EXPECT_EQ(select->CurGridId(), 1u);
+  EXPECT_EQ(select->CurAwardType(), 1u);
+  DiyTreasuryCanSelectItem* free = nullptr;
+  for (auto* candidate : select->Candidates()) {
+    if (!candidate->IsSelected()) free = candidate;
+  }
+  ASSERT_NE(free, nullptr) << "three treasure candidates for one treasure grid";
+  const uint32_t picked = free->CfgEntry().BootyID;
+  game.TapNode(*free->gameObject());
+  game.Step(5);
+  EXPECT_EQ(data.GetBaseSelectAwardByGridId(1), picked);
+  game.Screenshot("diytreasury-game-select");
+  game.Tap("DiyTreasurySelectUI/Layout/m_btnClose");
+  game.WaitForServer([&data, picked] { return data.GetBootyConfigAward(picked) != nullptr; }, "the pick kept");
+
+  // One draw: the light runs round the grids, then the hit grid sits in the result row.
+  auto* board = Window<DiyTreasuryUI>();
+  ASSERT_NE(board, nullptr);
+  const uint32_t before = data.AllLotteryCnt();
+  game.Tap("DiyTreasuryUI/m_rectLayout/m_goBg/m_goLayout/BtnLayout/m_btnOne");
+  game.WaitFor([board] { return board->IsAnimationPlay(); }, "the draw animation");
+  bool lit = false;
+  game.WaitFor(
+      [&] {
+        for (const auto& grid : data.baseCfgEntryList()) {
+          if (DiyTreasuryAwardItem* item = board->AwardItem(grid.GridID)) lit = lit || item->LightShown();
+        }
+        return lit;
+      },
+      "the running light");
+  game.WaitFor([board] { return board->ResultRowShown(); }, "the result row");
+  game.Screenshot("diytreasury-game-hit");
+  game.WaitFor([] { return RewardWindowOpen(); }, "the drawn prizes");
+  EXPECT_FALSE(board->IsAnimationPlay());
+  EXPECT_FALSE(board->ResultRowShown());
+  EXPECT_EQ(data.AllLotteryCnt(), before + 1);
+  EXPECT_EQ(data.LastLotteryCnt(), 1u) << "a draw again repeats the single draw";
+  game.Step(30);
+  EXPECT_EQ(game.Text("GetRewardUI/m_tfButtonNode/m_btnAgain/m_goCost/m_textCostNum"), "60");
+  game.Screenshot("diytreasury-game-again");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(5);
+
+  Logout(game);
+  EXPECT_TRUE(data.dicSelectedAward().Empty()) << "the next role's selection would send these picks";
+  EXPECT_TRUE(data.baseCfgEntryList().empty());
+  EXPECT_FALSE(data.IsFirstOpen());
+}
+
+TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
+  EnterHome(game);
+  auto& data = YongPanDataMgr::Instance();
+  TapHomeIcon(game, "FUNC_TYPE_360");
+  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window");
+  game.Step(20);
+  auto* wheel = Window<YongPanUI>();
+  const int32_t layer = static_cast<int32_t>(data.YongPanData().FloorCnt);
+  ASSERT_GE(layer, 1);
+  EXPECT_TRUE(wheel->Layers()[static_cast<size_t>(layer - 1)]->IsCurrent());
+  game.Screenshot("yongpan-game-open");
+
+  const size_t records = data.YongPanData().RecordList.size();
+  game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
+  game.WaitFor([&data] { return data.IsTurning(); }, "the presentation", 600);
+  EXPECT_FALSE(wheel->CloseBtnActive()) << "the close button waits for the presentation";
+  game.WaitFor([] { return WheelPrizeOpen(); }, "the drawn prize");
+  EXPECT_FALSE(data.IsTurning());
+  EXPECT_TRUE(wheel->CloseBtnActive());
+  game.WaitForServer([&data, records] { return data.YongPanData().RecordList.size() != records || records == 10; },
+                     "the draw recorded");
+  CloseWheelPrize(game);
+
+  // Closed mid-draw, the window leaves no presentation behind: the next draw runs.
+  game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
+  game.WaitFor([&data] { return data.IsTurning(); }, "the second presentation", 600);
+  UISys::Mgr().CloseWindow<YongPanUI>();
+  game.Step(5);
+  EXPECT_FALSE(data.IsTurning());
+  TapHomeIcon(game, "FUNC_TYPE_360");
+  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window again");
+  game.Step(20);
+  game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
+  game.WaitFor([&data] { return data.IsTurning(); }, "a draw after the cut-short one", 600);
+  game.WaitFor([] { return WheelPrizeOpen(); }, "its prize");
+  CloseWheelPrize(game);
+
+  Logout(game);
+  EXPECT_EQ(data.YongPanData().FloorCnt, 0u) << "the next role would see this role's layer";
+  EXPECT_TRUE(data.YongPanData().RecordList.empty());
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

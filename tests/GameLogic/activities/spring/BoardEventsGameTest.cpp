@@ -1,0 +1,147 @@
+// The spring festival, snatch treasure and the totem challenge as a player meets them, against the development
+// server: the level page's spring icon opens the festival on its wish page, yesterday's wish is received and four
+// rewards are wished for tomorrow; snatch treasure opens from the role page's "More" list, and its first cell
+// takes a put of its least five tickets; and the totem, from the same list, buys one more challenge of the day.
+
+#include <gtest/gtest.h>
+
+#include "Engine/scene/Node.h"
+
+#include "GameLogic/activities/snatch/SnatchTreasureDataMgr.h"
+#include "GameLogic/activities/snatch/SnatchTreasureUI.h"
+#include "GameLogic/activities/spring/SpringActivityDataMgr.h"
+#include "GameLogic/activities/spring/SpringActivityWishPageUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UIWindow.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "GameLogic/modes/totem/PengPengTuTengDataMgr.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+bool BoardWindowOpen(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
+
+engine::Node* SpringIcon() {
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  engine::Node* column = home == nullptr ? nullptr : home->gameObject()->FindByName("m_tfTopLeftContentH2");
+  engine::Node* icon = column == nullptr ? nullptr : column->FindByName("FUNC_TYPE_339");
+  return icon != nullptr && icon->ActiveInHierarchy() ? icon : nullptr;
+}
+
+void CloseBoardReward(Game& game, std::string_view what) {
+  game.WaitFor([] { return BoardWindowOpen("GetRewardUI"); }, what);
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(10);
+}
+
+// The role page's "More" list, and a tap on the line of that label in it, which may lie below the list's fold.
+void OpenFromMore(Game& game, const char* label) {
+  RoleMoreUI::Show();  // the role page's "More" button, which a new role's page does not offer yet
+  game.WaitFor([] { return BoardWindowOpen("RoleMoreUI"); }, "the More list");
+  game.Step(10);
+  game.TapText(label);
+}
+
+// A new role, past its opening battle, given diamonds for a bought challenge on both sides.
+void LoginBoardRole(Game& game, const std::string& account, const std::string& name) {
+  game.Start();
+  game.LoginAs(account, "jade-path", "Loopback", name);
+  game.SkipOpeningStoryAndBattle();
+  PlayerData* player = CurPlayerData();
+  ASSERT_NE(player, nullptr);
+  const uint32_t uin = DataCenterSys::Instance().AccountUin();
+  std::optional<devserver::StoredRole> role =
+      game.Server().Accounts().RoleOf(uin, static_cast<int32_t>(player->WorldID));
+  ASSERT_TRUE(role.has_value());
+  role->diamond += 100;
+  game.Server().Accounts().UpdateRole(uin, *role);
+  player->SetDiamond(role->diamond);
+}
+
+TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
+  game.Start();
+  game.LoginAs("spring", "jade-path", "Loopback", "Chun");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return SpringIcon() != nullptr; }, "the spring icon");
+  game.Step(10);
+  game.TapNode(*SpringIcon());
+  game.WaitFor([] { return BoardWindowOpen("SpringActivityUI"); }, "the festival window");
+  game.WaitFor([] { return SpringActivityDataMgr::Instance().CheckNeedReceive(); }, "yesterday's wish");
+  game.Step(20);
+  game.Screenshot("spring-game-wish");
+
+  const uint32_t gold = CurPlayerData()->Gold;
+  game.TapText("Receive");
+  CloseBoardReward(game, "the wished rewards");
+  game.WaitFor([&] { return CurPlayerData()->Gold == gold + 5000; }, "the wished gold");
+  EXPECT_FALSE(SpringActivityDataMgr::Instance().CheckNeedReceive());
+
+  game.TapText("Make a wish");
+  game.WaitFor([] { return BoardWindowOpen("SpringWishChooseUI"); }, "the wish choice");
+  game.Step(10);
+  auto* choose = UISys::Mgr().GetWindow<SpringWishChooseUI>();
+  ASSERT_NE(choose, nullptr);
+  ASSERT_GE(choose->Cells().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) game.TapNode(*choose->Cells()[i]->gameObject());
+  EXPECT_EQ(choose->Picked().size(), 4u) << "the fifth pick is refused";
+  game.Screenshot("spring-game-choose");
+  game.TapText("Confirm");
+  game.WaitFor([] { return !BoardWindowOpen("SpringWishChooseUI"); }, "the choice sent");
+  const auto& data = SpringActivityDataMgr::Instance();
+  game.WaitFor(
+      [&] {
+        const auto* entry = data.GetWishAwardDataEntry(data.GetWishData().WishDay);
+        return entry != nullptr && entry->OptData.size() == 4;
+      },
+      "tomorrow's four wishes");
+}
+
+TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {
+  LoginBoardRole(game, "snatcher", "Duo");
+  OpenFromMore(game, "Snatch treasure (charge)");
+  game.WaitFor([] { return BoardWindowOpen("SnatchTreasureUI"); }, "the snatch window");
+  game.WaitFor([] { return !SnatchTreasureDataMgr::Instance().GetCurCellDataEntries().empty(); }, "the cells");
+  game.Step(20);
+  game.TapText("Fetch");
+  game.WaitFor([] { return !SnatchTreasureDataMgr::Instance().CheckCanOperate(); }, "the fetched tickets");
+  game.WaitFor([] { return CurPlayerData()->DuoBaoTicket == 17; }, "twelve and five tickets");
+  game.Screenshot("snatch-game-main");
+  auto* snatch = UISys::Mgr().GetWindow<SnatchTreasureUI>();
+  ASSERT_NE(snatch, nullptr);
+  ASSERT_FALSE(snatch->Items().empty());
+  engine::Node* enter = snatch->Items().front()->gameObject()->FindByName("m_btnEnterSnatch");
+  ASSERT_NE(enter, nullptr);
+  game.TapNode(*enter);
+  game.WaitFor([] { return BoardWindowOpen("TreasureEnterUI"); }, "the entry window");
+  game.Step(10);
+  EXPECT_EQ(game.Text("TreasureEnterUI/Panel/Count/m_textBuyNum"), "5");
+  game.TapText("Put in");
+  game.WaitFor([] { return BoardWindowOpen("TreasureResultUI"); }, "the lucky numbers");
+  game.WaitFor([] { return CurPlayerData()->DuoBaoTicket == 12; }, "the five tickets spent");
+  game.Step(10);
+  game.Screenshot("snatch-game-result");
+}
+
+TEST_F(GameTest, TheTotemsAddButtonBuysOneMoreChallenge) {
+  LoginBoardRole(game, "totem", "Teng");
+  OpenFromMore(game, "Totem Challenge");
+  game.WaitFor([] { return BoardWindowOpen("PPTuTengUI"); }, "the totem window");
+  game.WaitForText("PPTuTengUI/m_rectLayout/Bottom/m_textChallengeCnt", "Challenges left 0/3");
+  game.Step(10);
+  game.Tap("PPTuTengUI/m_rectLayout/Bottom/m_btnAdd");
+  game.WaitFor([] { return BoardWindowOpen("ButtonTipTitleConfirmUI"); }, "the purchase dialog");
+  game.Step(10);
+  game.Screenshot("totem-game-buy");
+  game.TapText("Confirm");
+  game.WaitFor([] { return PengPengTuTengDataMgr::Instance().TodayBuyCnt == 1; }, "the bought challenge");
+  game.WaitForText("PPTuTengUI/m_rectLayout/Bottom/m_textChallengeCnt", "Challenges left 1/4");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,53 @@
+// A headless frame of a few actors: heroes with their weapons, wings, treasure and mount, a boss and monsters,
+// drawn back to front by their depth on the battle plane.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ActorBattleFixture.h"
+#include "Engine/render/Camera.h"
+#include "Engine/testing/UiDriver.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
+
+namespace LumoGame::testing {
+namespace {
+
+TEST_F(ActorBattleTest, ActorsDrawSortedByDepth) {
+  std::vector<BattleCore::Entity*> entities;
+  StartBattle([&](ScriptedLevel& l) {
+    entities.push_back(l.AddPlayer(1, 1, 5001, Pos(-2.2f, -0.6f), 0, 8001, 9001));
+    entities.push_back(l.AddPlayer(2, 2, 5002, Pos(1.6f, -2.4f), 7001));
+    entities.push_back(l.AddMonster(103, Pos(0.6f, 1.6f)));    // the golem, behind
+    entities.push_back(l.AddMonster(101, Pos(-0.4f, 0.9f)));   // a slime in front of it
+    entities.push_back(l.AddMonster(111, Pos(3.4f, 0.4f)));    // the elite slime
+    entities.push_back(l.AddMonster(102, Pos(-3.8f, 1.8f)));   // a ghost
+    entities.push_back(l.AddMonster(110, Pos(-1.0f, -2.8f)));  // a bat, nearest
+  });
+  Frames(8);
+
+  // Lower on the plane draws later: the sorting order falls as z rises.
+  std::vector<std::pair<float, int32_t>> depthOrder;
+  for (auto* entity : entities) {
+    GameActor* actor = actors.GetActorByEntity(entity);
+    ASSERT_NE(actor, nullptr);
+    depthOrder.emplace_back(actor->Position().z, actor->Display()->SortingOrder());
+    EXPECT_EQ(actor->Display()->SortingLayerID(), engine::SortingLayers::IdOf("Actor"));
+  }
+  std::sort(depthOrder.begin(), depthOrder.end());
+  for (size_t i = 1; i < depthOrder.size(); ++i) EXPECT_LT(depthOrder[i].second, depthOrder[i - 1].second);
+
+  engine::Node& cameraNode = world.CreateNode("BattleCamera");
+  cameraNode.GetTransform().SetPosition(engine::Vec3(0, 20, 0.2f));
+  cameraNode.GetTransform().SetLocalEulerAngles(engine::Vec3(90, 0, 0));
+  auto& camera = cameraNode.AddComponent<engine::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(4.2f);
+  camera.SetBackgroundColor(engine::ColorFromRgb(0x5d7a4a));
+  engine::testing::UiDriver driver(world);
+  auto frame = driver.Screenshot("battle-actors", {960, 640});
+  ASSERT_NE(frame, nullptr);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,202 @@
+// The sample level started as the server starts it and played headless with every visual: the map blocks in view
+// with their backgrounds, the collectibles where the kernel puts them, and nothing left over once it is left.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../FxTestSupport.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/levels/collect/CollectItemEntity.h"
+#include "BattleCore/levels/collect/LevelCollectItemMgr.h"
+#include "BattleCore/levels/logic/NormalLevelLogic.h"
+#include "BattleCore/levels/map/LevelMapCtrl.h"
+#include "Engine/EngineTest.h"
+#include "Engine/render/Camera.h"
+#include "Engine/scene/Node.h"
+#include "Engine/testing/UiDriver.h"
+#include "Engine/ui/UiCommon.h"
+#include "GameLogic/combat/battle/actor/ActorBattleHooks.h"
+#include "GameLogic/combat/battle/actor/ActorManager.h"
+#include "GameLogic/combat/battle/actor/GameActor.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/core/BattleTestSupport.h"
+#include "GameLogic/combat/battle/effect/EffectSys.h"
+#include "GameLogic/combat/battle/visual/CameraMgr.h"
+#include "GameLogic/combat/battle/visual/CollectItemVisual.h"
+#include "GameLogic/combat/battle/visual/LevelItemVisual.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/GameTimer.h"
+#include "GameLogic/framework/input/InPutSys.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/resources/ZResources.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameProto/net/LevelFlow.h"
+#include "replay/ReplayRun.h"
+
+namespace LumoGame {
+namespace testing {
+void ResetBattleTables();
+}
+namespace {
+
+using testing::ResetBattleTables;
+
+constexpr uint32_t kLevel = 1011;
+constexpr glm::ivec2 kScreen{750, 1334};
+
+// Templates by their names, loaded at once.
+class SyncResources : public testing::HeldLoadResources {
+ public:
+  void AllocGameObjectAsync(const std::string& resPath, OnObject onLoaded, engine::Transform* parent,
+                            const std::optional<Placement>& placement, bool initEnable,
+                            const BAsyncOper* oper) override {
+    onLoaded(AllocGameObject(resPath, parent, placement, initEnable));
+  }
+};
+
+class BattleMapVisualsTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    log.ExpectErrors();
+    BattleSortingLayers::Install();
+    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    engine::ui::UiScreen::SetSize({750, 1334});
+    ZResources::RegistImp(std::make_shared<SyncResources>());
+    UISys::Instance().OnInit();
+    ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
+    // Tables another test read from its own rows are dropped.
+    ResetBattleTables();
+    core = &testing::ContentBattleCore();
+    session = &BattleSys::Instance();
+    session->OnInit();
+    EffectSys::Instance().OnDestroy();  // effects that earlier tests left in the shared system
+    EffectSys::Instance().OnInit();
+    world.AddHook(engine::Phase::Update, [this] {
+      GameTime::StartFrame();
+      GameTimerMgr::Instance().Update();
+      UISys::Instance().OnUpdate();
+      session->OnUpdate();
+      core->OnUpdate();
+      ActorManager::Instance().OnUpdate();
+    });
+    world.AddHook(engine::Phase::LateUpdate, [this] {
+      GameTimerMgr::Instance().LateUpdate();
+      CameraFirstLateUpdate::Instance().OnLateUpdate();
+      session->OnLateUpdate();
+      core->OnLateUpdate();
+      ActorManager::Instance().OnLateUpdate();
+      EffectSys::Instance().OnLateUpdate();
+    });
+  }
+  void TearDown() override {
+    if (session->IsInBattle()) session->LeaveBattle(false);
+    DropCurPlayerData();
+    UISys::Instance().OnDestroy();
+    ResBinUtil::SetSource(nullptr);
+    ZResources::RegistImp(nullptr);
+  }
+
+  // The replay tool's bot as the server's start push brings it; the player is that bot's role.
+  void StartAndLoad() {
+    StartOnly(kLevel);
+    for (int i = 0; i < 600 && !session->IsLevelLoaded(); ++i) world.Step();
+    ASSERT_TRUE(session->IsLevelLoaded());
+  }
+  void StartOnly(uint32_t levelId) {
+    const BattleCore::StartLevelParam bot = lumo::replay::StartParam(lumo::replay::BotStart(kLevel, 1, 11, 0), true);
+    net::CSBattleLevelStartParam cs;
+    ASSERT_TRUE(core->ConvertInputParamToCsParam(bot, cs));
+    ASSERT_FALSE(cs.PlayerData.empty());
+    net::CSNotifyEnterLevel enter;
+    enter.LevelID = static_cast<int32_t>(levelId);
+    enter.RandSeed = 11;
+    enter.BattleGID = 1;
+    for (const auto& player : cs.PlayerData) enter.PlayerData.push_back({.PlayerData = player, .ActorLevel = 1});
+    CreateCurPlayerData().roleid = cs.PlayerData[0].BaseData.RoleID;
+    session->StartLevel(enter);
+  }
+  BattleCore::NormalLevelLogic* Logic() const {
+    return core->Context() ? dynamic_cast<BattleCore::NormalLevelLogic*>(core->Context()->logic) : nullptr;
+  }
+  BattleCore::ActorEntity* Hero() const { return core->GetCurrCtrlEntity(); }
+
+  BattleCoreSys* core = nullptr;
+  BattleSys* session = nullptr;
+};
+
+// A collectible's model lies at the kernel position, its height folded into depth.
+void ExpectItemAtKernel(const CollectItemVisuall& visual) {
+  const BattleCore::TSVector& k = visual.Entity()->transform->position();
+  engine::Vec3 at = visual.Model()->GetTransform().Position();
+  EXPECT_NEAR(at.x, k.x.AsFloat(), 0.05f);
+  EXPECT_NEAR(at.z, k.y.AsFloat() + k.z.AsFloat(), 0.05f);
+}
+
+TEST_F(BattleMapVisualsTest, TheMapAndItsCollectiblesShowWhereTheKernelPutsThemAndLeaveWithTheBattle) {
+  const int32_t startTimers = GameTimerMgr::Instance().GetAllLoopTimerCount();
+  const size_t startEffects = EffectSys::Instance().LiveEffectCount();
+  StartAndLoad();
+  ASSERT_NE(Hero(), nullptr);
+
+  LevelMapVisual* mapVisual = nullptr;
+  auto viewOf = [this] {
+    auto* ctrl = const_cast<BattleCore::LevelMapCtrl*>(Logic()->MapCtrl());
+    return ctrl->GetViewMapDatas(Hero()->ActorID()).size();
+  };
+  for (int i = 0; i < 120 && Logic() && (!mapVisual || viewOf() == 0); ++i) {
+    world.Step();
+    mapVisual = Logic() && Logic()->MapCtrl() ? dynamic_cast<LevelMapVisual*>(Logic()->MapCtrl()->visual) : nullptr;
+  }
+  ASSERT_NE(mapVisual, nullptr);
+  world.Step(4);  // the kernel delivers the view change with its next frame
+  auto* mapCtrl = const_cast<BattleCore::LevelMapCtrl*>(Logic()->MapCtrl());
+  const auto& inView = mapCtrl->GetViewMapDatas(Hero()->ActorID());
+  ASSERT_FALSE(inView.empty());
+  EXPECT_EQ(mapVisual->BlockCount(), inView.size());
+  for (const BattleCore::OneMapData* data : inView) {
+    MapBlock* block = mapVisual->Block(BattleCore::OneMapData::Make64Key(data->GridIdxPosX, data->GridIdxPosY));
+    ASSERT_NE(block, nullptr);
+    EXPECT_NE(block->Background(), nullptr);
+  }
+
+  // Play until monsters have dropped something, then compare every collectible with its entity.
+  for (int i = 0; i < 1800 && Logic() && CollectItemMgr::Instance().Count() < 3; ++i) world.Step();
+  ASSERT_NE(Logic(), nullptr);
+  const auto* items = Logic()->CollectItems();
+  ASSERT_NE(items, nullptr);
+  ASSERT_GE(CollectItemMgr::Instance().Count(), 1u);
+  for (const auto& visual : CollectItemMgr::Instance().Items()) {
+    ASSERT_NE(visual->Model(), nullptr);
+    EXPECT_EQ(visual->Entity()->visual, visual.get());
+    if (!visual->IsCollectAnim() && visual->Entity()->ItemState == 1) ExpectItemAtKernel(*visual);
+  }
+  for (const auto& entity : items->Items()) EXPECT_NE(entity->visual, nullptr);
+  // The battle camera follows the kernel camera: the hero stands inside the view, in front of the camera.
+  engine::Camera* camera = session->BattleCamera();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(ActorManager::Instance().CtrlActor(), nullptr);
+  const engine::Vec3 onScreen = camera->WorldToScreenPoint(ActorManager::Instance().CtrlActor()->Position(), kScreen);
+  EXPECT_GT(onScreen.x, 0);
+  EXPECT_LT(onScreen.x, kScreen.x);
+  EXPECT_GT(onScreen.y, 0);
+  EXPECT_LT(onScreen.y, kScreen.y);
+  EXPECT_GT(onScreen.z, camera->NearClipPlane());
+  EXPECT_LT(onScreen.z, camera->FarClipPlane());
+  engine::testing::UiDriver driver{world};
+  EXPECT_NE(driver.Screenshot("battle-1011", {750, 1334}), nullptr);
+
+  session->LeaveBattle(false);
+  world.Step(90);  // effects play out their delayed destruction
+  EXPECT_EQ(CollectItemMgr::Instance().Count(), 0u);
+  EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), startTimers);
+  EXPECT_EQ(EffectSys::Instance().LiveEffectCount(), startEffects);
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,199 @@
+// The end of a battle in the real client against the development server: winning level 1011 into the result
+// window and back home, pausing, continuing and quitting, and the relive road that ends in a lost level.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/kernel/BattleTypes.h"
+#include "Engine/core/Time.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
+#include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/combat/battleresult/ReliveUI.h"
+#include "GameLogic/framework/commonui/MessageBoxUI.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IBattleUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerLevelData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/unlock/UnlockUIController.h"
+#include "GameProto/net/Common.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kLevel = 1011;
+
+template <class T>
+bool Open() {
+  return UISys::Mgr().CheckWindowValid<T>();
+}
+
+// The veteran, who holds diamonds for a relive, at home.
+void EnterHome(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.Step(60);
+}
+
+void EnterLevel(Game& game) {
+  EnterHome(game);
+  LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
+  game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
+  game.Step(30);
+}
+
+// The server settles the finish report with this outcome, as it does after its re-run; `seen` gets the report.
+void AnswerFinish(Game& game, bool win, net::CSFinLevelReq* seen = nullptr) {
+  game.Server().Game().Script(net::CSFinLevelReq::kCmd, [win, seen](devserver::GameContext& context) {
+    const auto* req = context.request.Body.Get<net::CSFinLevelReq>();
+    if (seen && req) *seen = *req;
+    net::CSFinLevelRes res;
+    res.LevelID = kLevel;
+    res.IsWin = win ? 1 : 0;
+    const auto gold = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD);
+    const auto exp = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP);
+    res.BootyList.AwardItem.push_back({.AwardItemType = gold, .AwardItemCnt = win ? 100 : 10});
+    if (win) res.BootyList.AwardItem.push_back({.AwardItemType = exp, .AwardItemCnt = 40});
+    res.PlayerStatDataList.push_back(
+        {.RoleID = context.connection.roleId, .RoleName = "Old Hand", .KillMonsterNum = 6});
+    context.Reply(res);
+  });
+}
+
+void LeaveThroughTheResult(Game& game, const std::string& screenshot) {
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window");
+  game.WaitForNode("BattleResultUI/m_btnClose");  // shown two seconds after the result
+  game.Screenshot(screenshot);
+  game.Tap("BattleResultUI/m_btnClose");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<GameMainUI>(); }, "home after the result");
+  EXPECT_FALSE(Open<BattleResultUI>());
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
+}
+
+// The hero falls as a hit would fell it, once it has appeared and stands.
+void KillHero(Game& game) {
+  auto standing = [] {
+    BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+    return hero && hero->CurrState() != BattleCore::ActorStateID::Appear && !hero->IsDied();
+  };
+  game.WaitFor(standing, "the hero to stand");
+  BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+  hero->Data().SetHP(0);
+  BattleCore::ActorEntityEventHelper::SendStateEvent(*hero, BattleCore::ActorStateEvent::Actor_Die);
+  ASSERT_TRUE(hero->IsDied());
+}
+
+int32_t FinishedCount(uint32_t levelId) {
+  PlayerData* player = CurPlayerData();
+  ChapterGroupInfo* chapter = player ? player->LevelData().GetChapterGroupInfo(101) : nullptr;
+  const LevelInfo* level = chapter ? chapter->GetLevelInfo(static_cast<int32_t>(levelId)) : nullptr;
+  return level ? level->FinLevelCnt : -1;
+}
+
+TEST_F(GameTest, AWonLevelShowsItsResultAndTheCloseButtonLeadsHome) {
+  EnterLevel(game);
+  AnswerFinish(game, true);
+  BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window");
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 1) << "the result holds the battle";
+  EXPECT_FALSE(game.Shown("BattleResultUI/m_btnClose")) << "the close button waits two seconds";
+  game.WaitFor([&] { return game.Text("BattleResultUI/m_tongGuanAni/m_textKillNum") == "6"; }, "the kills");
+  EXPECT_EQ(UISys::Mgr().GetWindow<BattleResultUI>()->RewardItems().size(), 2u);
+  LeaveThroughTheResult(game, "game-battle-result-win");
+}
+
+TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {
+  EnterLevel(game);
+  GameEvent::Get<IBattleUI>()->ShowPauseUI();
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 1);
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  const float before = BattleSys::Instance().GetBattleTime();
+  game.Step(150);
+  EXPECT_EQ(BattleSys::Instance().GetBattleTime(), before) << "a paused battle stands still";
+  game.Screenshot("game-battle-pause");
+  game.Tap("PauseUI/m_btnContinue");
+  game.WaitFor([] { return !Open<PauseUI>(); }, "the pause window to close");
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
+  EXPECT_GE(BattleCoreSys::Instance().PauseTime(), 2u) << "the paused seconds go to the finish report";
+
+  GameEvent::Get<IBattleUI>()->ShowPauseUI();
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window again");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  EXPECT_TRUE(Open<PauseUI>()) << "the pause window stays under the confirmation";
+  game.Screenshot("game-battle-quit");
+  net::CSFinLevelReq report;
+  AnswerFinish(game, false, &report);
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  LeaveThroughTheResult(game, "game-battle-result-quit");
+  EXPECT_EQ(report.IsWin, 0);
+}
+
+TEST_F(GameTest, DyingRelivingDyingAgainAndWaitingOutTheCountdownLosesTheLevel) {
+  EnterLevel(game);
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  const int32_t finished = FinishedCount(kLevel);
+  KillHero(game);
+  game.WaitFor([] { return Open<ReliveUI>(); }, "the relive window");
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 1);
+  EXPECT_EQ(game.Text("ReliveUI/m_goCost/m_textReliveCost"), "20");
+  game.Screenshot("game-battle-relive");
+  game.Tap("ReliveUI/m_goCost/m_btnCost");
+  game.WaitFor([] { return !Open<ReliveUI>(); }, "the relive window to close");
+  game.WaitFor([] { return !BattleSys::Instance().GetMainPlayerEntity()->IsDied(); }, "the hero to stand again");
+  game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds - 20; }, "the relive's price");
+  EXPECT_EQ(BattleSys::Instance().GetReliveCnt(), 1);
+
+  net::CSFinLevelReq report;
+  AnswerFinish(game, false, &report);
+  KillHero(game);
+  game.WaitFor([] { return Open<ReliveUI>(); }, "the relive window again");
+  EXPECT_EQ(game.Text("ReliveUI/m_goCost/m_textReliveCost"), "40") << "the second relive costs more";
+  game.WaitFor([] { return !Open<ReliveUI>(); }, "the countdown to run out");
+  LeaveThroughTheResult(game, "game-battle-result-lost");
+  EXPECT_EQ(report.IsWin, 0);
+  EXPECT_EQ(FinishedCount(kLevel), finished) << "a lost level stays as it was";
+  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds - 20);
+}
+
+TEST_F(GameTest, AnUnfinishedLevelIsAskedAboutAtHomeAndGivingUpTellsTheServer) {
+  EnterHome(game);
+  std::vector<int32_t> givenUp;
+  game.Server().Game().Script(net::CSRefuseReconnectLevelReq::kCmd, [&](devserver::GameContext& context) {
+    if (const auto* req = context.request.Body.Get<net::CSRefuseReconnectLevelReq>()) givenUp.push_back(req->LevelID);
+  });
+  // Two reports in a row: the first level is the one asked about.
+  for (int32_t level : {1012, 1011}) {
+    game.Server().Game().PushToAll(
+        net::BuildCSMsg(net::CSNotifyUnFinishLevelData{.LevelID = level, .IsMultilPlayerLevel = 1}, 0));
+  }
+  game.WaitFor([] { return Open<MessageBoxUI>(); }, "the question about the unfinished level");
+  game.Screenshot("game-battle-continue-level");
+  game.TapText("Give up");
+  game.WaitFor([&] { return !givenUp.empty(); }, "the give-up request");
+  EXPECT_EQ(givenUp, std::vector<int32_t>{1012});
+  game.WaitFor([] { return !UnlockUIController::Instance().IsInProgress(); }, "the home queue to go on");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

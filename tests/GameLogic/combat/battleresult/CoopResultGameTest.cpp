@@ -1,0 +1,125 @@
+// A co-op battle's end in the real client: the result window lists the team's kills between the result and the
+// rewards, each panel on the canvas and clear of the others and of the buttons.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "BattleCore/kernel/BattleTypes.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/social/team/TeamNetMsgMgr.h"
+#include "GameLogic/social/team/TeamSys.h"
+#include "GameProto/net/Common.h"
+#include "GameProto/net/LevelFlow.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint64_t kInviter = 777005;  // a sample player whose invitation the server keeps open
+constexpr int32_t kCoopLevel = 1011;
+constexpr int32_t kGoldMask = 4;  // a sample head of sex 0
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  constexpr float kSlack = 0.5f;
+  return a.x + kSlack < b.x + b.w && b.x + kSlack < a.x + a.w && a.y + kSlack < b.y + b.h && b.y + kSlack < a.y + a.h;
+}
+
+bool OnCanvas(const engine::Rect& r) {
+  constexpr float kSlack = 0.5f;
+  return r.x >= -kSlack && r.y >= -kSlack && r.x + r.w <= 750 + kSlack && r.y + r.h <= 1334 + kSlack;
+}
+
+// The server settles the team's report with a win whose kill list names both players.
+void AnswerWithTheTeam(Game& game) {
+  game.Server().Game().Script(net::CSFinLevelReq::kCmd, [](devserver::GameContext& context) {
+    net::CSFinLevelRes res;
+    res.LevelID = kCoopLevel;
+    res.IsWin = 1;
+    res.BootyList.AwardItem.push_back(
+        {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = 100});
+    // A head that fits either body, and a photo, which the kill row cannot draw: the body's default head.
+    res.PlayerStatDataList = {{.RoleID = context.connection.roleId,
+                               .RoleName = "Kai",
+                               .BodyType = static_cast<uint8_t>(net::RoleBodyType::ROLE_BODY_MALE),
+                               .Head = kGoldMask,
+                               .KillMonsterNum = 7},
+                              {.RoleID = kInviter,
+                               .RoleName = "Iron Willow",
+                               .BodyType = static_cast<uint8_t>(net::RoleBodyType::ROLE_BODY_MALE),
+                               .HeadURL = "photo/iron-willow.png",
+                               .KillMonsterNum = 4}};
+    context.Reply(res);
+  });
+}
+
+TEST_F(GameTest, ACoopResultListsTheTeamClearOfTheOtherPanelsAndOnTheCanvas) {
+  game.Start();
+  game.LoginAs("coop-result", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(kInviter, kCoopLevel, 1, 1);
+  game.WaitFor([] { return TeamSys::Instance().IsInTeam(); }, "the team");
+  LevelNetMsgMgr::Instance().StartLevelReq(kCoopLevel, 1);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleMainUI>() && BattleSys::Instance().IsLevelLoaded(); },
+               "the co-op battle");
+  ASSERT_TRUE(BattleSys::Instance().IsMulti());
+  AnswerWithTheTeam(game);
+  BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleResultUI>(); }, "the result window");
+  game.WaitForNode("BattleResultUI/m_btnClose");
+  game.Step(10);
+  game.Screenshot("game-coop-result");
+
+  auto* window = UISys::Mgr().GetWindow<BattleResultUI>();
+  ASSERT_NE(window, nullptr);
+  engine::Node* kills = window->Lookup("m_rectKillInfo");
+  ASSERT_NE(kills, nullptr);
+  EXPECT_TRUE(kills->ActiveInHierarchy());
+  int shownRows = 0;
+  engine::Node* root = window->Lookup("m_rectKillInfo/m_rectKillRoot");
+  ASSERT_NE(root, nullptr);
+  const char* heads[] = {"ui/icon_coin", "ui/icon_scroll"};  // the gold mask, the male body's default head
+  for (const engine::Transform* row : root->GetTransform().Children()) {
+    if (!row->GetNode().ActiveSelf()) continue;
+    const engine::Node* iconNode = row->GetNode().Find("m_imgIcon");
+    ASSERT_NE(iconNode, nullptr);
+    const auto* icon = iconNode->GetComponent<engine::ui::Image>();
+    ASSERT_TRUE(icon != nullptr && icon->GetSprite() != nullptr);
+    if (shownRows < 2) {
+      EXPECT_EQ(icon->GetSprite()->name, heads[shownRows]);
+    }
+    ++shownRows;
+    const engine::Rect rect = engine::ui::RectTransform::Of(const_cast<engine::Node&>(row->GetNode())).WorldRect();
+    EXPECT_TRUE(OnCanvas(rect)) << "a kill row lies off the canvas";
+  }
+  EXPECT_EQ(shownRows, 2) << "both players";
+  std::vector<std::pair<std::string, engine::Rect>> panels;
+  for (const char* path : {"m_tongGuanAni", "m_rectKillInfo", "m_rectRewardNode", "m_btnClose"}) {
+    engine::Node* node = window->Lookup(path);
+    ASSERT_NE(node, nullptr) << path;
+    if (!node->ActiveInHierarchy()) continue;
+    panels.emplace_back(path, engine::ui::RectTransform::Of(*node).WorldRect());
+  }
+  for (size_t i = 0; i < panels.size(); ++i) {
+    EXPECT_TRUE(OnCanvas(panels[i].second)) << panels[i].first << " lies off the canvas";
+    for (size_t j = i + 1; j < panels.size(); ++j) {
+      EXPECT_FALSE(Overlap(panels[i].second, panels[j].second)) << panels[i].first << " overlaps " << panels[j].first;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,175 @@
+// The world boss's and the totem battle's screens: their events open them, closing the battle windows keeps
+// them unless the battle is left, and the world boss's countdown reads the battle's time left.
+
+#include <gtest/gtest.h>
+
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "Engine/platform/Platform.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
+#include "GameLogic/combat/battleui/BattleMainSpecialUI.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/combat/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/framework/console/ClientGm.h"
+#include "GameLogic/framework/console/GMPanel.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/ZavPlatform.h"
+#include "GameLogic/framework/events/IBattleLogic.h"
+#include "GameLogic/framework/events/IBattleUI.h"
+#include "GameLogic/framework/events/IPPTuTengUI.h"
+#include "GameLogic/framework/platform/ZPlatform.h"
+#include "GameLogic/framework/ui/UIManager.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+
+namespace LumoGame::testing {
+namespace {
+
+class BattleHudsTest : public UITest {};
+
+std::string TextOf(const UIWindow& window, std::string_view node) {
+  return window.Require(node).GetComponent<engine::ui::Text>()->GetText();
+}
+
+TEST_F(BattleHudsTest, TheWorldBossScreenOpensOnItsEventAndClosesOnlyWhenTheBattleIsLeft) {
+  GameEvent::Get<IBattleLogic>()->OnStartWorldBossLevel();  // no screen yet: dropped
+  GameEvent::Get<IBattleUI>()->ShowWorldBossBattleMainUI();
+  driver.Step(6);
+  WorldBossBattleMainUI* hud = mgr().GetWindow<WorldBossBattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(TextOf(*hud, "m_textDamageCnt"), "0");
+
+  GameEvent::Get<IBattleUI>()->CloseAllBattleUI(false);
+  driver.Step(2);
+  ASSERT_NE(mgr().GetWindow<WorldBossBattleMainUI>(), nullptr) << "entering a level keeps the screen";
+
+  GameEvent::Get<IBattleLogic>()->OnStartWorldBossLevel();
+  driver.Step(2);
+  EXPECT_EQ(TextOf(*hud, "m_textTime"), "00:00") << "no time left outside a running fight";
+  EXPECT_FLOAT_EQ(hud->TimeLimit(), 0);
+
+  GameEvent::Get<IBattleUI>()->CloseAllBattleUI(true);
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<WorldBossBattleMainUI>(), nullptr);
+}
+
+TEST_F(BattleHudsTest, TheTotemPageShowsTheScoreOfItsEventAndTheTotemScreenClosesWithTheBattle) {
+  mgr().ShowWindowAsync<BattleMainSpecialUI>();
+  driver.Step(6);
+  BattleMainSpecialUI* hud = mgr().GetWindow<BattleMainSpecialUI>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->TuTengPage(), nullptr);
+  EXPECT_EQ(TextOf(*hud, "m_textScore"), "0");
+  GameEvent::Get<IPPTuTengUI>()->RefreshBattlePPTTScore(340);
+  EXPECT_EQ(TextOf(*hud, "m_textScore"), "340");
+
+  GameEvent::Get<IBattleUI>()->CloseAllBattleUI(true);
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<BattleMainSpecialUI>(), nullptr);
+}
+
+engine::Rect RectOf(const UIWindow& window, std::string_view node) {
+  return engine::ui::RectTransform::Of(window.Require(node)).WorldRect();
+}
+
+// The wave and boss warnings come up clear of the desktop's developer line and of the endless wave tip, and
+// each banner's icon stays beside its text. The banners only shrink as they pulse, so their first frame is the
+// widest.
+TEST_F(BattleHudsTest, TheWarningsCoverNeitherTheDeveloperLineNorTheirOwnTexts) {
+  // A developer's run: the console's battle switch shows the developer's line.
+  struct DesktopBuild {
+    DesktopBuild() {
+      ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
+      ZavPlatform::Init();
+      ClientGm::Instance().HideBattleGm = false;
+    }
+    ~DesktopBuild() {
+      ClientGm::Instance().HideBattleGm = true;
+      ZPlatform::RegistImp(nullptr);
+      ZavPlatform::Init();
+    }
+  } desktop;
+  BattleMainUI* hud = Open<BattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->Require("m_goDebug").ActiveInHierarchy());
+  const struct {
+    uint32_t waveType;
+    std::vector<std::string_view> banner;  // the banner, then its icon and its text
+    const char* screenshot;
+  } warnings[] = {
+      {1, {"m_goManyEnemy", "m_imgManyEnemy", "m_textManyEnemy"}, "battle-hud-many-enemies"},
+      {3, {"m_goBossWarning", "m_imgBossWarning", "m_textBossWarning"}, "battle-hud-boss-warning"},
+  };
+  for (const auto& warning : warnings) {
+    BattleCore::LevelMonsterWaveParam wave;
+    wave.waveType = warning.waveType;
+    GameEvent::Get<IBattleLogic>()->ShowMonsterWaveInfo(wave);
+    driver.Step(1);
+    driver.Screenshot(warning.screenshot);
+    for (std::string_view node : warning.banner) EXPECT_TRUE(hud->Require(node).ActiveInHierarchy()) << node;
+    const engine::Rect banner = RectOf(*hud, warning.banner[0]);
+    const engine::Rect icon = RectOf(*hud, warning.banner[1]);
+    for (std::string_view other : {"m_goDebug", "m_goWaveTips"})
+      EXPECT_FALSE(RectsOverlap(banner, RectOf(*hud, other))) << warning.banner[0] << " and " << other;
+    EXPECT_FALSE(RectsOverlap(icon, RectOf(*hud, warning.banner[2]))) << warning.banner[1];
+    EXPECT_TRUE(banner.Contains(icon.Min()) && banner.Contains(icon.Max())) << warning.banner[1];
+    // Down at once, so that the next banner's screenshot shows it alone.
+    hud->Require(warning.banner[0]).SetActive(false);
+  }
+}
+
+// The count beside the boss bar tells the layers under the one drawn; before a hit tells the boss's layers, the
+// bar stands alone.
+TEST_F(BattleHudsTest, TheBossBarCountsOnlyTheLayersUnderTheOneDrawn) {
+  BattleMainUI* hud = Open<BattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  hud->ShowBossOrHeroLvNode(true, true);
+  driver.Step(2);
+  const engine::Node& count = hud->Require("m_textBossHpCount");
+  const engine::Node& next = hud->Require("m_imgBossHpNext");
+  EXPECT_TRUE(hud->Require("m_goBossHp").ActiveInHierarchy());
+  EXPECT_FALSE(count.ActiveSelf()) << "no hit yet";
+  EXPECT_FALSE(next.ActiveSelf());
+  struct Case {
+    int32_t all, left;
+    const char* text;
+  };
+  for (const Case& c : {Case{3, 3, "x2"}, Case{3, 2, "x1"}, Case{3, 1, nullptr}, Case{1, 1, nullptr}}) {
+    hud->UpdateHpBarShow(c.all, c.left);
+    EXPECT_EQ(count.ActiveSelf(), c.text != nullptr) << c.all << "/" << c.left;
+    EXPECT_EQ(next.ActiveSelf(), c.text != nullptr) << c.all << "/" << c.left;
+    if (c.text != nullptr) {
+      EXPECT_EQ(TextOf(*hud, "m_textBossHpCount"), c.text);
+    }
+  }
+}
+
+// A device build without the platform SDK: the copy of the pause button below it opens only the console.
+TEST_F(BattleHudsTest, OnADeviceBuildTheButtonBelowPauseOpensTheConsoleAndNotThePause) {
+  engine::platform::PlatformFlags flags;
+  flags.pc = false;
+  flags.android = true;
+  engine::platform::SetFlags(flags);
+  ZPlatform::RegistImp(nullptr);
+  ZavPlatform::Init();
+  mgr().ShowWindowAsync<WorldBossBattleMainUI>();
+  driver.Step(6);
+  WorldBossBattleMainUI* hud = mgr().GetWindow<WorldBossBattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  engine::Node* console = hud->Lookup("m_btnGm");
+  ASSERT_NE(console, nullptr);
+  const engine::Node& pause = hud->Require("m_btnPause");
+  EXPECT_FLOAT_EQ(console->GetTransform().LocalPosition().y, pause.GetTransform().LocalPosition().y - 100);
+  console->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  driver.Step(6);
+  EXPECT_NE(mgr().GetWindow<GMPanel>(), nullptr);
+  EXPECT_EQ(mgr().GetWindow<PauseUI>(), nullptr);
+  engine::platform::ResetFlags();
+  ZavPlatform::Init();
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,144 @@
+// A skill group's cards outside battle: which slot each card shows, its board by the slot and the library row's
+// class, the tap that opens the skill details, and the unlock window that lays them out and ends its pop-up step.
+
+#include <gtest/gtest.h>
+
+#include "../../framework/ui/UITestSupport.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/skillmap/SkillBankCards.h"
+#include "GameLogic/combat/skillmap/UnlockSkillUI.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/ISkillMapUI.h"
+#include "GameProto/res/SkillGroup.h"
+#include "SkillOfferSamples.h"
+
+namespace LumoGame::testing {
+namespace {
+
+// The sprite's own name, without the group that the sprite cache may put before it.
+std::string SpriteOf(const engine::ui::Image* image) {
+  if (image == nullptr || !image->GetSprite()) return "none";
+  const std::string& name = image->GetSprite()->name;
+  return name.substr(name.rfind('/') + 1);
+}
+
+std::string TextOf(const UIWindowBase& widget, std::string_view path) {
+  const engine::Node* node = widget.FindChild(path);
+  const auto* text = node ? node->GetComponent<engine::ui::Text>() : nullptr;
+  return text ? text->GetText() : std::string("none");
+}
+
+const engine::ui::Image* ImageOf(const UIWindowBase& widget, std::string_view path) {
+  const engine::Node* node = widget.FindChild(path);
+  return node ? node->GetComponent<engine::ui::Image>() : nullptr;
+}
+
+// The sword-wave group with library rows behind its active (10, attack) and passive (13, defence) skills.
+ResDef::GroupSkillBankConfig SwordGroup() {
+  ResDef::GroupSkillBankConfig row{};
+  row.GroupSetID = 101;
+  row.GroupID = 10101;
+  row.SkillBankID = {10, 13};
+  row.InitiativeType = 1;
+  row.InitiativeParam = 6201;
+  row.PassivityType = 2;
+  row.PassivityParam = 2201;
+  row.UltimateType = 1;
+  row.UltimateParam = 6203;
+  return row;
+}
+
+struct DetailsLog : lumo::Tracked {
+  std::vector<std::pair<uint32_t, uint32_t>> opened;
+  int unlockClosed = 0;
+  void OnDetails(uint32_t id, uint32_t type) { opened.emplace_back(id, type); }
+  void OnUnlockClosed() { ++unlockClosed; }
+};
+
+class SkillBankCardsTest : public UITest {
+ protected:
+  SkillBankCardsTest() {
+    driver.Step();
+    UseBuiltSkillTables();
+    GameEvent::AddListener(ISkillMapUI_Event::ShowSkillMapDetailsUI.Id(), &log, &DetailsLog::OnDetails);
+    GameEvent::AddListener(ISkillMapUI_Event::OnUnlockSkillUIClose.Id(), &log, &DetailsLog::OnUnlockClosed);
+  }
+
+  UnlockSkillUI* OpenUnlock(uint32_t groupId) {
+    UnlockSkillUI* shown = nullptr;
+    mgr().ShowWindowAsync<UnlockSkillUI>([&, groupId](UnlockSkillUI* window) {
+      shown = window;
+      if (window != nullptr) window->Init(groupId);
+    });
+    driver.Step(5);
+    return shown;
+  }
+
+  DetailsLog log;
+};
+
+TEST_F(SkillBankCardsTest, TheUnlockWindowShowsTheGroupsThreeSkillsTwiceAndEndsItsStepWhenClosed) {
+  UnlockSkillUI* window = OpenUnlock(10101);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->BigCards().size(), 3u);
+  ASSERT_EQ(window->Cards().size(), 3u);
+  const struct {
+    int32_t id, type;
+    const char* name;
+    const char* icon;
+    const char* cardBg;
+  } expected[] = {{6201, 1, "Sword wave", "icon_sword", "jntj_frame_moji_01"},
+                  {2201, 2, "Iron skin", "icon_shield", "jntj_frame_moji_01"},
+                  {6203, 1, "Sword wave", "icon_sword", "jntj_frame_moji_02"}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const ItemSkill& card = *window->Cards()[i];
+    EXPECT_EQ(card.skillID, expected[i].id);
+    EXPECT_EQ(card.skillType, expected[i].type);
+    EXPECT_EQ(TextOf(card, "m_btnItem/m_textName"), expected[i].name);
+    EXPECT_EQ(SpriteOf(ImageOf(card, "m_btnItem/m_imgIcon")), expected[i].icon);
+    EXPECT_EQ(SpriteOf(ImageOf(card, "m_btnItem")), expected[i].cardBg);
+    EXPECT_EQ(TextOf(*window->BigCards()[i], "m_textName"), expected[i].name);
+  }
+  EXPECT_EQ(TextOf(*window->BigCards()[1], "m_textDesc"), "Takes less damage.");
+  EXPECT_EQ(SpriteOf(ImageOf(*window->BigCards()[2], "m_imgBg")), "zd_board_jnbx_skill_03");
+
+  window->Close();
+  driver.Step(3);
+  EXPECT_EQ(log.unlockClosed, 1);
+}
+
+TEST_F(SkillBankCardsTest, ABigCardsBoardFollowsItsLibraryRowAndAnUltimateKeepsItsOwn) {
+  UnlockSkillUI* window = OpenUnlock(10101);
+  ASSERT_NE(window, nullptr);
+  ItemBigSkill& card = *window->BigCards()[0];
+  const ResDef::GroupSkillBankConfig group = SwordGroup();
+  card.RefreShow(SkillShowEnum::InitiativeSkill, group);
+  EXPECT_EQ(SpriteOf(ImageOf(card, "m_imgBg")), "zd_board_jnbx_skill_02");  // library 10 attacks
+  card.RefreShow(SkillShowEnum::PassivitySkill, group);
+  EXPECT_EQ(SpriteOf(ImageOf(card, "m_imgBg")), "zd_board_jnbx_skill_01");  // library 13 defends
+  EXPECT_EQ(TextOf(card, "m_textName"), "Iron skin");
+  card.RefreShow(SkillShowEnum::UltimateSkill, group);
+  EXPECT_EQ(SpriteOf(ImageOf(card, "m_imgBg")), "zd_board_jnbx_skill_03");
+  EXPECT_EQ(card.skillID, 6203);
+}
+
+TEST_F(SkillBankCardsTest, TappingACardOpensTheDetailsOfItsSkillOrBuff) {
+  UnlockSkillUI* window = OpenUnlock(10101);
+  ASSERT_NE(window, nullptr);
+  window->Cards()[1]->OnClickItemBtn();
+  window->Cards()[0]->OnClickItemBtn();
+  using Opened = std::pair<uint32_t, uint32_t>;
+  EXPECT_EQ(log.opened, (std::vector<Opened>{{2201, 2}, {6201, 1}}));
+}
+
+TEST_F(SkillBankCardsTest, AGroupWithoutARowOpensAnEmptyWindow) {
+  UnlockSkillUI* window = OpenUnlock(99999);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Cards().empty());
+  EXPECT_TRUE(window->BigCards().empty());
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,158 @@
+// The battle's skill offers in the real client in level 1011: offers that arrive together are shown one window at
+// a time, level-ups first, and the battle runs on unpaused once the last one is answered.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/random/LevelExpCalc.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/BattleRunData.h"
+#include "GameLogic/combat/battle/level/LevelLogicVisual.h"
+#include "GameLogic/combat/battle/level/LevelMgr.h"
+#include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battleui/BattleUIHelper.h"
+#include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
+#include "GameLogic/combat/skilloffer/BattleTurnTableUI.h"
+#include "GameLogic/combat/skilloffer/NewLevelUpRandomSkillUI.h"
+#include "GameLogic/combat/skilloffer/RandomChestSkillUI.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameProto/res/RandomSkillPvp.h"
+#include "SkillOfferSamples.h"
+
+namespace LumoGame::testing {
+namespace {
+
+template <class T>
+bool Shown() {
+  T* window = UISys::Mgr().GetWindow<T>();
+  return window != nullptr && window->gameObject() != nullptr && window->gameObject()->ActiveInHierarchy();
+}
+
+int ShownChoices() {
+  return static_cast<int>(Shown<NewLevelUpRandomSkillUI>()) + static_cast<int>(Shown<BattleTurnTableUI>()) +
+         static_cast<int>(Shown<RandomChestSkillUI>());
+}
+
+// Logs the veteran in and starts level 1011 with the hero in it.
+void EnterLevel(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  LevelNetMsgMgr::Instance().StartLevelReq(1011, 1);
+  game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
+  game.Step(30);
+}
+
+class SkillOfferGameTest : public GameTest {
+ protected:
+  void EnterLevel() { ::LumoGame::testing::EnterLevel(game); }
+
+  // Waits for the next choice window, checks that it is alone and holds the battle once.
+  template <class T>
+  void ExpectAlone(const char* what) {
+    game.WaitFor([] { return Shown<T>(); }, what);
+    EXPECT_EQ(ShownChoices(), 1) << what;
+    EXPECT_EQ(BattleSys::Instance().PauseCount(), 1) << what;
+  }
+};
+
+TEST_F(SkillOfferGameTest, TwoLevelUpsAndTwoChestsAtOnceShowOneWindowAtATimeAndEndUnpaused) {
+  EnterLevel();
+  BattleUIHelper::SetRandomRange([](int32_t min, int32_t) { return min; });
+  const uint64_t role = BattleSys::Instance().RunDatas().GetRunDataByIdx(0).GetRoleID();
+  BattleLearnSkillCtrl& queue = BattleSys::Instance().GetLevelMgr().LearnSkillCtrl();
+  auto lvA = LevelUpOffer(9001);
+  auto lvB = LevelUpOffer(9002);
+  auto boxA = BoxOffer(9003, {10});
+  auto boxB = BoxOffer(9004, {13});
+  for (auto* offer : {lvA.get(), lvB.get()}) offer->RoleId = role;
+  for (auto* offer : {boxA.get(), boxB.get()}) offer->RoleId = role;
+  queue.OnLearnBoxSkillEvent(boxA);
+  queue.OnLearnRandomSkillEvent(lvA);
+  queue.OnLearnBoxSkillEvent(boxB);
+  queue.OnLearnRandomSkillEvent(lvB);
+
+  // The battle's own level-ups may join the queue meanwhile; whatever comes next is answered, one at a time.
+  int levelUps = 0;
+  int chests = 0;
+  while (queue.IsShowing() || queue.WaitingCount() > 0) {
+    game.WaitFor([] { return ShownChoices() > 0; }, "the next choice", 1200);
+    EXPECT_EQ(ShownChoices(), 1);
+    EXPECT_EQ(BattleSys::Instance().PauseCount(), 1);
+    if (Shown<NewLevelUpRandomSkillUI>()) {
+      if (++levelUps == 1) game.Screenshot("skilloffer-game-level-up");
+      game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
+      game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
+    } else {
+      if (Shown<BattleTurnTableUI>())
+        game.WaitFor([] { return Shown<RandomChestSkillUI>(); }, "the chest result", 1200);
+      EXPECT_EQ(ShownChoices(), 1);
+      EXPECT_EQ(BattleSys::Instance().PauseCount(), 1);
+      if (++chests == 1) game.Screenshot("skilloffer-game-chest-result");
+      game.Tap("RandomChestSkillUI/m_btnClose");
+    }
+    game.Step(2);
+  }
+  EXPECT_GE(levelUps, 2);
+  EXPECT_EQ(chests, 2);
+  game.Step(5);
+  EXPECT_EQ(ShownChoices(), 0);
+  EXPECT_FALSE(queue.IsShowing());
+  EXPECT_EQ(queue.WaitingCount(), 0u);
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
+  EXPECT_FALSE(BattleSys::Instance().IsPause());
+}
+
+// Level-ups that come together are shown one after the other: each card shows the level above the one that the
+// earlier picks (and a skill learnt before them) have given its skill, and only a skill not yet learnt is marked
+// new. The battle's seed is the server's, so which skills are offered varies from run to run.
+TEST_F(GameTest, EachLevelUpCardShowsTheLevelAfterTheEarlierPicks) {
+  EnterLevel(game);
+  BattleCore::BattleContext& kernel = *BattleCoreSys::Instance().Context();
+  BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+  const uint64_t role = BattleSys::Instance().RunDatas().GetRunDataByIdx(0).GetRoleID();
+  LevelLogicVisual& levels = BattleSys::Instance().LogicVisual();
+  // The sword wave is learnt already, as a start skill of an endless run would have it.
+  auto* player = dynamic_cast<BattleCore::PlayerEntity*>(hero);
+  ASSERT_NE(player, nullptr);
+  player->LearnSkill(10, 1);
+  std::map<int32_t, int32_t> expected;  // library id: the level it should have now
+  for (int32_t id = 10; id <= 18; ++id) expected[id] = levels.GetPlayerSkillLevel(role, static_cast<uint32_t>(id));
+  BattleCore::LevelExpCalc* exp = kernel.logic ? kernel.logic->GetExpCalc() : nullptr;
+  ASSERT_NE(exp, nullptr);
+  exp->AddExp(hero, 5000);  // several level-ups at once
+
+  BattleLearnSkillCtrl& queue = BattleSys::Instance().GetLevelMgr().LearnSkillCtrl();
+  int32_t windows = 0;
+  while (windows < 4 && (windows == 0 || queue.IsShowing() || queue.WaitingCount() > 0)) {
+    game.WaitFor([] { return Shown<NewLevelUpRandomSkillUI>(); }, "the next level-up window", 1200);
+    ++windows;
+    const auto& cells = UISys::Mgr().GetWindow<NewLevelUpRandomSkillUI>()->Cells();
+    for (const NewLvUpSkillItem* card : cells) {
+      const ResDef::RandomSkillLibraryConfig* row = card->GetCfg();
+      if (row == nullptr || row->ClasifyType == 3 || row->IsSuperWeapon == 1 || row->FuncType == 4) continue;
+      const int32_t learnt = expected[card->SkillId()];
+      EXPECT_EQ(row->Level, learnt + 1) << "window " << windows << ", skill " << card->SkillId();
+      EXPECT_EQ(card->IsMarkedNew(), learnt == 0) << "window " << windows << ", skill " << card->SkillId();
+    }
+    if (windows == 2) game.Screenshot("skilloffer-game-second-level-up");
+    ++expected[cells.front()->SkillId()];
+    game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
+    game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
+    game.Step(2);
+  }
+  EXPECT_GE(windows, 2);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,212 @@
+// The welfare hub and its pages over the sample state: which tabs the open activities give, what the festival
+// login's banner says, and what the rows of the successive-day, consecutive, consumption and island pages show and
+// send.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../../framework/player/PlayerTables.h"
+#include "../../framework/ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/commerce/welfare/WelfareDataMgr.h"
+#include "GameLogic/commerce/welfare/WelfareUI.h"
+#include "GameLogic/commerce/welfare/WelfareWidgets.h"
+#include "GameLogic/commerce/welfare/pages/IslandGiftUI.h"
+#include "GameLogic/commerce/welfare/pages/LianXuChargeUI.h"
+#include "GameLogic/commerce/welfare/pages/SuccessiveDayChargeUI.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IWelfareUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/GameClient.h"
+#include "GameLogic/framework/ui/sprite/UIImageEffect.h"
+#include "GameProto/net/Account.h"
+#include "WelfareSamples.h"
+
+namespace LumoGame {
+namespace {
+
+std::string TextAt(engine::Node& root, std::string_view path) {
+  engine::Node* node = root.Find(path);
+  auto* text = node == nullptr ? nullptr : node->GetComponent<engine::ui::Text>();
+  return text == nullptr ? "<none>" : text->GetText();
+}
+
+bool ShownAt(engine::Node& root, std::string_view path) {
+  engine::Node* node = root.Find(path);
+  return node != nullptr && node->ActiveInHierarchy();
+}
+
+std::vector<std::string> TabTitles(WelfareUI& hub) {
+  std::vector<std::string> titles;
+  for (WelfareType type : hub.WelfareTypes()) {
+    SwitchTabItem* tab = hub.PageMgr()->GetSwitchTabItem(static_cast<int32_t>(type));
+    titles.push_back(TextAt(*tab->gameObject(), "SelectNode/SelectText") + "|" +
+                     TextAt(*tab->gameObject(), "NoSelectNode/NoSelectText"));
+  }
+  return titles;
+}
+
+class WelfareWindowTest : public testing::UITest {
+ protected:
+  WelfareUI* OpenHub(WelfareType type = WelfareType::Welfare_LimitTimeCharge) {
+    GameEvent::Get<IWelfareUI>()->ShowWelfareUI(type);
+    driver.Step(6);
+    return mgr().GetWindow<WelfareUI>();
+  }
+  void TearDown() override { testing::ClearWelfareSamples(); }
+};
+
+TEST_F(WelfareWindowTest, ThreeActivitiesGiveThreeTabsInTheHubsOrderOpeningOnTheSuccessiveDays) {
+  testing::OpenWelfareActivities({10, 9, 53});
+  WelfareUI* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->WelfareTypes(),
+            (std::vector<WelfareType>{WelfareType::Welfare_SuccessiveTotalCharge, WelfareType::Welfare_CollectWords,
+                                      WelfareType::Welfare_TotalCharge}));
+  const auto titles = TabTitles(*hub);
+  ASSERT_EQ(titles.size(), 3u);
+  EXPECT_EQ(titles[0], "Daily top-up|Daily top-up");
+  EXPECT_EQ(titles[1], "Collect words|Collect words");
+  EXPECT_EQ(titles[2], "Total top-up|Total top-up");
+  EXPECT_EQ(hub->TabPaddingLeft(), WelfareUI::kFewTabsPadding);
+  EXPECT_EQ(hub->PageMgr()->GetCurShowType(), static_cast<int32_t>(WelfareType::Welfare_SuccessiveTotalCharge));
+  auto* first = dynamic_cast<WelfareTabItem*>(
+      hub->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(WelfareType::Welfare_SuccessiveTotalCharge)));
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->Line()->ActiveSelf()) << "the first tab has no separator";
+
+  // Asked again while open, the hub keeps its tabs and pages.
+  GameEvent::Get<IWelfareUI>()->ShowWelfareUI(WelfareType::Welfare_TotalCharge);
+  driver.Step(4);
+  EXPECT_EQ(hub->PageMgr()->TabCount(), 3);
+  EXPECT_NE(hub->PageMgr()->GetChildPage<SuccessiveDayChargeUI>(), nullptr);
+}
+
+// The samples claim the gifts of days 1 and 2 of five.
+TEST_F(WelfareWindowTest, TheFestivalLoginBannerNamesTheLoginAndCountsTheClaimedGifts) {
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({8});
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_ContinueLogin);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_ContinueLogin));
+  driver.Step(4);
+  std::vector<std::string> banner;
+  for (auto* text : hub->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    const std::string& name = text->GetNode().Name();
+    if (name == "m_textTitle" || name == "m_textCumCDay") banner.push_back(text->GetText());
+  }
+  EXPECT_THAT(banner, ::testing::IsSupersetOf({"Festival login", "Gifts claimed: 2/5"}));
+}
+
+TEST_F(WelfareWindowTest, AFourthTabDropsThePaddingAndAnyRequestedTabButTheSuccessiveDaysOpensTheFirst) {
+  testing::FillWelfareSamples();
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_IslandGift);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_GE(hub->PageMgr()->TabCount(), 4);
+  EXPECT_EQ(hub->TabPaddingLeft(), 0);
+  EXPECT_EQ(hub->PageMgr()->GetCurShowType(), static_cast<int32_t>(hub->WelfareTypes().front()));
+  // The consecutive charge has tiers, so its tab shows; its red point follows the claimable day 2.
+  EXPECT_TRUE(hub->CheckIsOpen(WelfareType::Welfare_LianXuCharge));
+  auto* lianXu = hub->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(WelfareType::Welfare_LianXuCharge));
+  ASSERT_NE(lianXu, nullptr);
+  EXPECT_TRUE(dynamic_cast<WelfareTabItem*>(lianXu)->RedNote()->ActiveSelf());
+}
+
+TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWorkedOnToCharge) {
+  testing::FillWelfareSamples();
+  OpenHub(WelfareType::Welfare_SuccessiveTotalCharge);
+  auto* page = mgr().GetWindow<WelfareUI>()->PageMgr()->GetChildPage<SuccessiveDayChargeUI>();
+  ASSERT_NE(page, nullptr);
+  const auto& rows = page->Items();
+  ASSERT_EQ(rows.size(), 4u);
+  auto state = [&](size_t i) { return TextAt(*rows[i]->gameObject(), "BtnNode/m_btnState/m_textState"); };
+  auto red = [&](size_t i) {
+    return ShownAt(*rows[i]->gameObject(), "BtnNode/m_btnState/m_textState/RedNoteGo/m_tfRedNode");
+  };
+  EXPECT_EQ(state(0), "Claim");
+  EXPECT_TRUE(red(0));
+  EXPECT_EQ(state(1), "Claim");
+  EXPECT_TRUE(red(1));
+  EXPECT_EQ(state(2), "Top up");
+  EXPECT_EQ(TextAt(*rows[2]->gameObject(), "m_sliderProgress/m_textProgress"), "0/600");
+  EXPECT_EQ(state(3), "Locked");
+  EXPECT_FALSE(red(3));
+
+  // Today's target met: day 3 is counted and claimable, day 4 opens tomorrow.
+  WelfareDataMgr::Instance().UpdataNewLianXuChargeData(
+      {.IsCharge = 1, .ChargeRMB = 600, .ChargeDays = 3, .NextRoundTime = testing::kWelfareNow + 86400});
+  driver.Step(2);
+  EXPECT_EQ(state(2), "Claim");
+  EXPECT_EQ(state(3), "Tomorrow");
+}
+
+TEST_F(WelfareWindowTest, TheConsecutiveChargeOpensOnItsLastTierAndRowsSortClaimableFirst) {
+  testing::FillWelfareSamples();
+  OpenHub();
+  WelfareUI* hub = mgr().GetWindow<WelfareUI>();
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_LianXuCharge));
+  driver.Step(3);
+  auto* page = hub->PageMgr()->GetChildPage<LianXuChargeUI>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->PageMgr()->GetCurShowType(), 300);
+  auto* tier = page->PageMgr()->GetChildPage<LianXuChargeUIPage>();
+  ASSERT_NE(tier, nullptr);
+  page->PageMgr()->SwichPage(60);
+  driver.Step(2);
+  const auto rows = tier->ShownRows();
+  ASSERT_EQ(rows.size(), 5u);  // four days and the three-day reward
+  // Day 2 charged 80 of 60 and not taken: the top group of days, reading 60/60 and "Claim".
+  engine::Node& day2 = *rows[1]->gameObject();
+  EXPECT_EQ(rows[1]->SortName(), "3_2");
+  EXPECT_EQ(TextAt(day2, "m_sliderProgress/m_textProgress"), "60/60");
+  EXPECT_EQ(TextAt(day2, "BtnNode/m_btnGet/m_textGet"), "Claim");
+  EXPECT_EQ(rows[0]->SortName(), "2_3") << "the three-day reward is short of its target";
+}
+
+TEST_F(WelfareWindowTest, IslandDrawsPriceByTheLadderAndTheTenthEndsThem) {
+  testing::FillWelfareSamples();
+  OpenHub();
+  WelfareUI* hub = mgr().GetWindow<WelfareUI>();
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_IslandGift));
+  driver.Step(3);
+  auto* page = hub->PageMgr()->GetChildPage<IslandGiftUI>();
+  ASSERT_NE(page, nullptr);
+  engine::Node& root = *page->gameObject();
+  EXPECT_EQ(TextAt(root, "BottomNode/BtnNode/m_textCost"), "x80") << "row (7, 4)";
+  EXPECT_EQ(TextAt(root, "BottomNode/m_textCnt"), "Draws: 3/10");
+  EXPECT_EQ(page->TurnItems().size(), 10u);
+
+  // A refused draw result never reaches the page: it neither animates nor is kept.
+  WelfareDataMgr::Instance().UpdataIslandGiftData({.TotalDrawCnt = 10});
+  page->RefreshCost();
+  page->OnClickDraw();
+  EXPECT_EQ(LastTip(), "All ten draws\nhave been made.");
+  EXPECT_FALSE(page->IsTurning());
+  auto* effect = root.Find("BottomNode/BtnNode/m_btnGet")->GetComponent<UIImageEffect>();
+  EXPECT_TRUE(effect != nullptr && effect->IsGray());
+}
+
+TEST_F(WelfareWindowTest, AFullBagRefusesAnIslandDrawWithTheBagTip) {
+  testing::FillWelfareSamples();
+  std::vector<net::CSItemData> items;
+  for (uint32_t gid = 1; gid <= 1024; ++gid) items.push_back(lumo::test::Goods(gid, 2001, 1));
+  CurPlayerData()->UpdateBagItemData(net::CSBagData{.IsAll = 1, .ItemData = std::move(items)});
+  OpenHub();
+  WelfareUI* hub = mgr().GetWindow<WelfareUI>();
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_IslandGift));
+  driver.Step(3);
+  auto* page = hub->PageMgr()->GetChildPage<IslandGiftUI>();
+  ASSERT_NE(page, nullptr);
+  page->OnClickDraw();
+  EXPECT_EQ(LastTip(), "The bag is full.");
+  EXPECT_FALSE(page->IsTurning());
+  EXPECT_EQ(WelfareDataMgr::Instance().GetIslandGiftTotalDrawCnt(), 3u);
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,505 @@
+// The whole boot against the development server on loopback: a first start, an update to a second version, an
+// update killed on the way, and hostile updates. One world serves the suite, as one process runs the game.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "Engine/image/Image.h"
+#include "Engine/net/Poll.h"
+#include "Engine/scene/World.h"
+#include "Engine/testing/UiDriver.h"
+#include "Engine/ui/Image.h"
+#include "GameLogic/framework/boot/AssetBundlePrepare.h"
+#include "GameLogic/framework/boot/AssetUpdater.h"
+#include "GameLogic/framework/boot/AssetVersionMgr.h"
+#include "GameLogic/framework/boot/BaseConfigInfo.h"
+#include "GameLogic/framework/boot/BootScenes.h"
+#include "GameLogic/framework/boot/DIrevStartup.h"
+#include "GameLogic/framework/boot/DownloadUIBase.h"
+#include "GameLogic/framework/boot/GameMain.h"
+#include "GameLogic/framework/boot/ReleaseConfirmBehaviour.h"
+#include "GameLogic/framework/boot/ReleaseUtil.h"
+#include "GameLogic/framework/boot/StartupTextConfigMgr.h"
+#include "GameLogic/framework/platform/ZavLibNative.h"
+#include "GameNative/zip/ArchiveTestFiles.h"
+#include "Package.h"
+#include "ZavGameLib/bundle/AssetBundleLoader.h"
+#include "ZavGameLib/bundle/AssetBundleUtil.h"
+#include "ZavGameLib/bundle/BundleArchive.h"
+#include "ZavGameLib/bundle/VfsSystem.h"
+#include "ZavProtoBase/Crc32.h"
+#include "devserver/DevServer.h"
+#include "steps/BundlePacker.h"
+
+namespace LumoGame {
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+uint32_t Crc(const std::string& bytes) {
+  return Crc32::ComputeChecksum({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()});
+}
+
+// Every file of a folder and its bytes.
+std::map<std::string, std::string> Snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> files;
+  if (!fs::exists(dir)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    if (entry.is_regular_file()) files[fs::relative(entry.path(), dir).generic_string()] = ReadText(entry.path());
+  }
+  return files;
+}
+
+fs::path BuiltContent() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "content"; }
+
+fs::path SourceContent() {
+  const char* source = std::getenv("LUMO_SOURCE_DIR");
+  fs::path root = source ? fs::path(source) : fs::canonical("/proc/self/exe").parent_path() / "../../..";
+  return root / "content";
+}
+
+class BootTest : public ::testing::Test {
+ protected:
+  static inline fs::path base;
+  static inline engine::World* world = nullptr;
+  static inline engine::net::NetPump* net = nullptr;
+  static inline devserver::DevServer* server = nullptr;
+  static inline std::mutex logMutex;
+  static inline std::vector<std::string> requests;
+
+  // The boot installs the game's process-wide services (its log, resources and platform) for good, as the one
+  // program does: the suite runs in a process of its own, never among other tests.
+  static bool RunsAlone() {
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    return run.test_to_run_count() == run.current_test_suite()->test_to_run_count();
+  }
+
+  static void SetUpTestSuite() {
+    if (!RunsAlone()) return;
+    base = fs::temp_directory_path() / ("lumo-boot-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    fs::create_directories(base);
+    MakeVersion("1", "Version one", {});
+    MakeVersion("2", "Version two", {"boot"});
+    Publish("1");
+    devserver::DevServerOptions options;
+    options.publishFolder = base / "publish";
+    server = new devserver::DevServer(options, [](const std::string& line) {
+      std::lock_guard lock(logMutex);
+      requests.push_back(line);
+    });
+    server->Http().Start();
+    world = new engine::World();
+    net = new engine::net::NetPump(*world);
+    RegisterBootScenes(*world);
+  }
+
+  static void TearDownTestSuite() {
+    if (server == nullptr) return;
+    delete net;
+    delete world;
+    delete server;
+    fs::remove_all(base);
+  }
+
+  // The built content with a notice in the named groups, packed as that version.
+  static void MakeVersion(const std::string& version, const std::string& notice,
+                          const std::vector<std::string>& changedGroups) {
+    fs::path built = base / ("built" + version);
+    fs::copy(BuiltContent(), built, fs::copy_options::recursive);
+    for (const char* group : {"boot", "home"}) WriteText(built / group / "notice.txt", "Version one");
+    for (const std::string& group : changedGroups) WriteText(built / group / "notice.txt", notice);
+    ZavGame::AssetBundleUtil::m_abHashMd5 = true;  // as the content build packs
+    lumo::content::PackBundles(SourceContent(), built);
+    lumo::content::PackageOptions options;
+    options.contentVersion = version;
+    lumo::content::WritePackage(built, Package(version), options);
+  }
+
+  static fs::path Package(const std::string& version) { return base / ("package" + version); }
+  // Each version is published (its files packed one archive each) once for the suite; tests that tamper with
+  // what the server offers get a fresh copy, swapped in whole as a publish is.
+  static void Publish(const std::string& version) {
+    const fs::path published = base / ("published" + version);
+    if (!fs::exists(published)) lumo::content::PublishPackage(Package(version), published);
+    const fs::path staging = base / "publish.staging";
+    fs::remove_all(staging);
+    fs::copy(published, staging, fs::copy_options::recursive);
+    fs::remove_all(PublishDir());
+    fs::rename(staging, PublishDir());
+  }
+  static fs::path PublishDir() { return base / "publish"; }
+
+  void SetUp() override {
+    if (!RunsAlone()) GTEST_SKIP() << "the boot's tests run in a process of their own (ctest -R GameLogic.boot)";
+    // One data folder for the suite, as for the one program: the bundle file system keeps its folders.
+    data = base / "data";
+    fs::remove_all(data);
+    ReleaseUtil::SetDataDir(data.string());
+    ReleaseUtil::SetStreamingAssetsDir(Package("1").string());
+    BaseConfigInfo::VerCheckUrlOverride = server->Http().BaseUrl() + "/version";
+    StartupTextConfigMgr::Instance().Reload();
+    AssetVersionMgr::MaxUnpackedFileSize = 256ull << 20;
+    Publish("1");
+  }
+
+  void TearDown() override {
+    Requests();
+    BaseConfigInfo::VerCheckUrlOverride.reset();
+  }
+
+  fs::path ContentDir() const { return data / "StreamingAssets/ab"; }
+
+  // What the server was asked since the last call, as "GET /path".
+  std::vector<std::string> Requests() {
+    std::lock_guard lock(logMutex);
+    std::vector<std::string> paths;
+    for (const std::string& line : requests) {
+      auto get = line.find("GET ");
+      if (get != std::string::npos) paths.push_back(line.substr(get, line.find(' ', get + 4) - get));
+    }
+    requests.clear();
+    return paths;
+  }
+
+  // A new start of the program: the boot's state forgotten and the first scene loaded.
+  void StartProgram() {
+    AssetVersionMgr::ResetInstance();
+    AssetBundlePrepare::ResetInstance();
+    AssetUpdater::Instance().Reset();
+    world->LoadScene(DIrevStartup::kSceneName);
+    world->Step();
+  }
+
+  DIrevStartup* Screen() const {
+    engine::Node* node = world->Find("Canvas/SceneRelease");
+    return node ? node->GetComponent<DIrevStartup>() : nullptr;
+  }
+
+  bool HandedOver() const { return world->ActiveScene() == GameMain::kSceneName && LogicApp::HasInstance(); }
+
+  bool DialogShown() const { return Screen() && Screen()->Confirm() && Screen()->Confirm()->IsShown(); }
+
+  // Steps until `done`; false when it has not come. The boot waits on the server, downloads and unpacking on
+  // other threads, which a loaded machine slows down: the bound is on the wall clock, not on frames.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+      world->Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  // Steps `frames` frames: for what the boot does on its own thread, without waiting on another.
+  bool StepFrames(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) world->Step();
+    return done();
+  }
+
+  bool BootToEnd() {
+    StartProgram();
+    return StepUntil([this] { return HandedOver() || DialogShown(); }) && HandedOver();
+  }
+
+  // The installed root index's version.
+  std::string InstalledVersion() const {
+    return json::parse(ReadText(ContentDir() / "root.bytes")).value("ver", std::string());
+  }
+
+  // Every content file that the installed indexes list is there (in the content folder, else in the package)
+  // with the listed checksum.
+  void ExpectInstalledIndexHolds() const {
+    json root = json::parse(ReadText(ContentDir() / "root.bytes"));
+    for (const json& index : root["list"]) {
+      std::string indexText = ReadText(ContentDir() / index["path"].get<std::string>());
+      EXPECT_EQ(Crc(indexText), index["crc"].get<uint32_t>()) << index["path"];
+      json parsed = json::parse(indexText);
+      for (const json& entry : parsed["list"]) {
+        std::string path = entry["path"].get<std::string>();
+        fs::path file = fs::exists(ContentDir() / path) ? ContentDir() / path : Package("1") / "ab" / path;
+        EXPECT_EQ(Crc(ReadText(file)), entry["crc"].get<uint32_t>()) << path;
+      }
+    }
+  }
+
+  // The notice of a bundle as the bundle file system serves it after the boot.
+  std::string NoticeIn(const std::string& group) const {
+    std::string error;
+    auto bytes = ZavGame::AssetBundleFileMgr::Instance().ReadNormalFile(group + ".ab", error);
+    if (!bytes) return "<no bundle: " + error + ">";
+    auto archive = ZavGame::BundleArchive::Parse(*bytes, error);
+    const ZavGame::BundleEntry* entry = archive ? archive->Find("notice", "TextAsset") : nullptr;
+    if (!entry) return "<no notice>";
+    auto text = archive->Extract(*entry, error);
+    return text ? std::string(text->begin(), text->end()) : "<unreadable>";
+  }
+
+  void PrepareVersionOne() {
+    ASSERT_TRUE(BootToEnd());
+    Requests();
+  }
+
+  fs::path data;
+};
+
+TEST_F(BootTest, AFirstStartPreparesTheContentAndHandsOverWithTheScreenShowing) {
+  StartProgram();
+  ASSERT_TRUE(Screen());
+  ASSERT_TRUE(StepUntil([this] { return Screen() && Screen()->ProgressShown(); }));
+  engine::testing::UiDriver(*world).Screenshot("startup");
+  ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
+  EXPECT_TRUE(HandedOver());
+  EXPECT_EQ(ReadText(ContentDir() / "asset_time.bytes"), ReadText(Package("1") / "ab/asset_time.bytes"));
+  EXPECT_EQ(ReadText(ContentDir() / "root.bytes"), ReadText(Package("1") / "ab/root.bytes"));
+  EXPECT_FALSE(fs::exists(ContentDir() / "boot.ab")) << "bundles stay in the package";
+  EXPECT_EQ(Requests(), std::vector<std::string>{"GET /version"});
+  EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.1");
+}
+
+TEST_F(BootTest, ThePlatformReleasesTheStartupScreenOnceTheLogicHasLoaded) {
+  StartProgram();
+  ASSERT_TRUE(Screen());
+  PlatformImp platform;
+  platform.OnGameAppLoaded();
+  EXPECT_EQ(world->Find("Canvas/SceneRelease"), nullptr);
+  platform.OnGameAppLoaded();  // nothing is left to release
+}
+
+TEST_F(BootTest, ASecondVersionFetchesOnlyTheChangedFilesAndShows) {
+  PrepareVersionOne();
+  Publish("2");
+  ASSERT_TRUE(BootToEnd()) << (Screen() ? Screen()->Title() : "");
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"GET /version", "GET /content/root.bytes",
+                                                  "GET /content/index_bundles.bytes", "GET /content/boot.ab"}));
+  EXPECT_EQ(InstalledVersion(), "2");
+  EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.2");
+  EXPECT_EQ(ReadText(ContentDir() / "boot.ab"), ReadText(Package("2") / "ab/boot.ab"));
+  EXPECT_EQ(NoticeIn("boot"), "Version two");
+  EXPECT_EQ(NoticeIn("home"), "Version one");
+  ExpectInstalledIndexHolds();
+  // The next start finds nothing to do.
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(Requests(), std::vector<std::string>{"GET /version"});
+}
+
+TEST_F(BootTest, AnUpdateKilledAtAnyPhaseRecoversAtTheNextStart) {
+  const fs::path downloads = [this] { return data / "download"; }();
+  const std::string newBundle = ReadText(Package("2") / "ab/boot.ab");
+  struct Phase {
+    const char* name;
+    std::function<bool()> reached;
+  } phases[] = {
+      {"index downloaded", [&] { return fs::exists(downloads / "index_bundles.bytes"); }},
+      {"content unpacked", [&] { return fs::exists(downloads / "boot.ab"); }},
+      {"content installed, root not yet",
+       [&] { return ReadText(ContentDir() / "boot.ab") == newBundle && InstalledVersion() == "1"; }},
+  };
+  for (const Phase& phase : phases) {
+    SCOPED_TRACE(phase.name);
+    fs::remove_all(data);
+    Publish("1");
+    PrepareVersionOne();
+    Publish("2");
+    StartProgram();
+    ASSERT_TRUE(StepUntil(phase.reached));
+    // Killed here: the next start is a new program.
+    EXPECT_EQ(InstalledVersion(), "1");
+    ASSERT_TRUE(BootToEnd()) << (Screen() ? Screen()->Title() : "");
+    EXPECT_EQ(InstalledVersion(), "2");
+    EXPECT_EQ(NoticeIn("boot"), "Version two");
+    ExpectInstalledIndexHolds();
+  }
+}
+
+// Rewrites the published index of bundles and the root's entry for it, so that their own checksums hold.
+void RewriteBundleIndex(const fs::path& publish, const std::function<void(json&)>& change) {
+  json index = json::parse(ReadText(publish / "index_bundles.bytes"));
+  change(index);
+  std::string text = index.dump();
+  WriteText(publish / "index_bundles.bytes", text);
+  json root = json::parse(ReadText(publish / "root.bytes"));
+  for (json& entry : root["list"]) {
+    if (entry["path"] == "index_bundles.bytes") {
+      entry["crc"] = Crc(text);
+      entry["md5"] = ZavGame::AssetBundleUtil::Md5Sum(std::string_view(text));
+    }
+  }
+  WriteText(publish / "root.bytes", root.dump());
+}
+
+TEST_F(BootTest, HostileUpdatesChangeNothingInstalled) {
+  struct Hostile {
+    const char* name;
+    std::function<void(const fs::path&)> tamper;
+  } cases[] = {
+      {"a broken root index",
+       [](const fs::path& publish) { WriteText(publish / "root.bytes", R"({"ver":"2","list":[{"path":"x"}]})"); }},
+      {"a missing index file", [](const fs::path& publish) { fs::remove(publish / "index_bundles.bytes"); }},
+      {"path traversal",
+       [](const fs::path& publish) {
+         RewriteBundleIndex(publish, [](json& index) { index["list"][0]["path"] = "../../evil.ab"; });
+       }},
+      {"a bomb",
+       [](const fs::path& publish) {
+         AssetVersionMgr::MaxUnpackedFileSize = 1 << 20;
+         WriteText(publish / "boot.ab", testfiles::Make7z({{"boot.ab", std::string(8 << 20, '\0')}}));
+       }},
+      {"a truncated download",
+       [](const fs::path& publish) {
+         std::string archive = ReadText(publish / "boot.ab");
+         WriteText(publish / "boot.ab", archive.substr(0, archive.size() / 2));
+       }},
+      {"a bad checksum",
+       [](const fs::path& publish) {
+         RewriteBundleIndex(publish, [](json& index) {
+           for (json& entry : index["list"]) {
+             if (entry["path"] == "boot.ab") entry["crc"] = entry["crc"].get<uint32_t>() ^ 1u;
+           }
+         });
+       }},
+  };
+  PrepareVersionOne();
+  const auto installed = Snapshot(ContentDir());
+  for (const Hostile& hostile : cases) {
+    SCOPED_TRACE(hostile.name);
+    Publish("2");
+    hostile.tamper(PublishDir());
+    StartProgram();
+    ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
+    EXPECT_TRUE(DialogShown());
+    EXPECT_EQ(Snapshot(ContentDir()), installed);
+    EXPECT_FALSE(fs::exists(base / "evil.ab"));
+    AssetVersionMgr::MaxUnpackedFileSize = 256ull << 20;
+  }
+}
+
+// A local root index that does not read is set aside and the content prepared and fetched again.
+TEST_F(BootTest, ADamagedLocalRootIndexIsSetAsideAndTheContentFetchedAgain) {
+  PrepareVersionOne();
+  const fs::path root = ContentDir() / "root.bytes";
+  const std::string good = ReadText(root);
+  struct Damage {
+    const char* name;
+    std::function<void()> apply;
+  } damages[] = {
+      {"empty", [&] { WriteText(root, ""); }},
+      {"half", [&] { WriteText(root, good.substr(0, good.size() / 2)); }},
+      {"zeros", [&] { WriteText(root, std::string(good.size(), '\0')); }},
+      {"garbage", [&] { WriteText(root, "\x13\x99 not an index at all \xff"); }},
+      {"a tail appended", [&] { WriteText(root, good + std::string(32 << 20, 'x')); }},
+      {"a folder",
+       [&] {
+         fs::remove(root);
+         fs::create_directories(root / "inside");
+       }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    damage.apply();
+    ASSERT_TRUE(BootToEnd()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
+    EXPECT_EQ(ReadText(root), good);
+    EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.1");
+    EXPECT_TRUE(fs::exists(data / "StreamingAssets/root.bytes.damaged"));
+    Requests();
+  }
+  // A newer version installed and then damaged is fetched again after the packaged one is prepared.
+  Publish("2");
+  ASSERT_TRUE(BootToEnd());
+  WriteText(root, "garbage");
+  ASSERT_TRUE(BootToEnd()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
+  EXPECT_EQ(InstalledVersion(), "2");
+  EXPECT_EQ(NoticeIn("boot"), "Version two");
+  ExpectInstalledIndexHolds();
+}
+
+TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
+  fs::path package = base / "package-broken";
+  fs::copy(Package("1"), package, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  WriteText(package / "Config.bytes", "{broken");
+  ReleaseUtil::SetStreamingAssetsDir(package.string());
+  StartProgram();
+  ASSERT_TRUE(StepFrames([this] { return DialogShown(); }, 50));
+  EXPECT_NE(Screen()->Confirm()->Content().find("parse config json error"), std::string::npos);
+  engine::testing::UiDriver(*world).Screenshot("startup-dialog");
+  EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(BootTest, ADamagedStartSceneBundleStopsAtADialog) {
+  // The loader and its file system live for the process, as in the one program: the package they read is
+  // damaged in place, and the pool forgets the bundles an earlier start loaded.
+  const fs::path scene = Package("1") / "ab/assets_scenes_scenemain.scene.ab";
+  const std::string bytes = ReadText(scene);
+  ASSERT_FALSE(bytes.empty());
+  WriteText(scene, bytes.substr(0, bytes.size() / 2));
+  if (auto* loader = ZavGame::AssetBundleLoader::Instance()) loader->Pool()->ForceUnloadAll();
+  StartProgram();
+  bool stopped = StepUntil([this] { return HandedOver() || DialogShown(); });
+  WriteText(scene, bytes);
+  ASSERT_TRUE(stopped);
+  EXPECT_FALSE(HandedOver());
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(Screen()->Confirm()->Content().rfind("The game could not be entered:", 0), 0u)
+      << Screen()->Confirm()->Content();
+}
+
+TEST_F(BootTest, WebPicturesDownloadOnceAndTheLastFiveStayInMemory) {
+  auto texture = std::make_shared<engine::Texture>(4, 2);
+  auto png = std::get<std::vector<uint8_t>>(engine::EncodePng(*texture));
+  for (int i = 0; i < 6; ++i)
+    WriteText(PublishDir() / ("pic" + std::to_string(i) + ".png"), std::string(png.begin(), png.end()));
+  engine::Node& node = world->CreateNode("picture");
+  auto& image = node.AddComponent<engine::ui::Image>();
+  auto* pictures = AsyncImageDownloadBehaviour::Instance();
+  auto url = [](int i) { return server->Http().BaseUrl() + "/content/pic" + std::to_string(i) + ".png"; };
+  Requests();
+  for (int i = 0; i < 6; ++i) {
+    image.SetSprite(nullptr);
+    pictures->SetAsyncImage(url(i), &image);
+    ASSERT_TRUE(StepUntil([&] { return image.GetSprite() != nullptr; })) << i;
+    EXPECT_EQ(image.GetSprite()->region.w, 4);
+  }
+  EXPECT_EQ(Requests().size(), 6u);
+  pictures->SetAsyncImage(url(1), &image);  // still in memory
+  image.SetSprite(nullptr);
+  pictures->SetAsyncImage(url(0), &image);                               // its slot went to the sixth
+  ASSERT_TRUE(StepUntil([&] { return image.GetSprite() != nullptr; }));  // the server logs before it answers
+  StepFrames([] { return false; }, 50);
+  EXPECT_EQ(Requests(), std::vector<std::string>{"GET /content/pic0.png"});
+  pictures->SetAsyncImage("file:///etc/hostname", &image);
+  EXPECT_TRUE(Requests().empty());
+  world->Destroy(node);
+}
+
+TEST_F(BootTest, AnExtraArchiveMemberIsNeverUnpacked) {
+  PrepareVersionOne();
+  Publish("2");
+  const std::string bundle = ReadText(Package("2") / "ab/boot.ab");
+  WriteText(PublishDir() / "boot.ab",
+            testfiles::Make7z({{"../../../evil.txt", "evil"}, {"boot.ab", bundle}, {"root.bytes", "{}"}}));
+  ASSERT_TRUE(BootToEnd());
+  EXPECT_EQ(ReadText(ContentDir() / "boot.ab"), bundle);
+  EXPECT_EQ(InstalledVersion(), "2");
+  for (const auto& [path, bytes] : Snapshot(data)) EXPECT_EQ(path.find("evil"), std::string::npos) << path;
+  EXPECT_FALSE(fs::exists(base / "evil.txt"));
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,91 @@
+#include "GameLogic/framework/commonui/TipUI.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/core/Time.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+
+namespace LumoGame {
+namespace {
+
+class TipUITest : public testing::UITest {
+ protected:
+  TipUI* Tip() { return dynamic_cast<TipUI*>(mgr().GetUIWindowByType("TipUI")); }
+  std::string Shown() { return driver.Find(PathOf("TipUI", "BgImg/Text")).GetComponent<engine::ui::Text>()->GetText(); }
+  void Wait(double seconds) {
+    double end = engine::Time::UnscaledTime() + seconds;
+    while (engine::Time::UnscaledTime() < end) driver.Step();
+  }
+};
+
+TEST_F(TipUITest, TipsShowOneAfterAnotherAndTheWindowThenCloses) {
+  mgr().ShowTipMsg("Gold +500");
+  driver.Step(3);
+  ASSERT_NE(Tip(), nullptr);
+  mgr().ShowTipMsg("Jade +20");
+  mgr().ShowTipMsg("Jade +20");  // a text already waiting is dropped
+  mgr().ShowTipMsg("Jade +20");
+  EXPECT_EQ(Tip()->WaitingCount(), 1u);
+  EXPECT_EQ(Shown(), "Gold +500");
+
+  Wait(1.05);
+  EXPECT_EQ(Tip()->Status(), 2);  // the blank between two tips
+  EXPECT_EQ(Shown(), "");
+  Wait(0.25);
+  EXPECT_EQ(Shown(), "Jade +20");
+  Wait(1.1);
+  EXPECT_EQ(Tip(), nullptr);
+}
+
+// Words stay whole: the break takes the space nearest the 16th character; a text without one breaks there.
+TEST_F(TipUITest, ALongTipBreaksAtTheSpaceNearestItsSixteenthCharacter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Twenty-one letters!!!", "Twenty-one letters!!!"},
+      {"That name is too long.", "That name is too\nlong."},
+      {"Reach level 2 to open the role page", "Reach level 2 to\nopen the role page"},
+      {"Login failed (code 1).", "Login failed\n(code 1)."},  // two spaces as near: the earlier
+      {"Sect funds are low now", "Sect funds are\nlow now"},
+      {"Open a neighbouring cell first to reach the boss.", "Open a neighbouring\ncell first to reach the boss."},
+      {"Unbreakablewordsthatrun on", "Unbreakableword\nsthatrun on"},  // no space within a line's length
+      {"宗门资金不足请先完成宗门任务再来领取奖励吧", "宗门资金不足请先完成宗门任务再来领取奖励吧"},
+      {"宗门资金不足请先完成宗门任务再来领取奖励吧！", "宗门资金不足请先完成宗门任务再\n来领取奖励吧！"},
+  };
+  for (const auto& [tip, shown] : cases) EXPECT_EQ(TipUI::Wrap(tip), shown) << tip;
+}
+
+// A text that wraps past two lines grows the box, which still holds every line.
+TEST_F(TipUITest, TheBoxGrowsToHoldALongTip) {
+  mgr().ShowTipMsg("Short");
+  driver.Step(3);
+  ASSERT_NE(Tip(), nullptr);
+  auto height = [&](const char* path) {
+    return driver.Find(PathOf("TipUI", path)).GetComponent<engine::ui::RectTransform>()->Size().y;
+  };
+  const float twoLines = height("BgImg");
+  Wait(1.3);
+  mgr().ShowTipMsg("Open a neighbouring cell first, then the next one, to reach the boss of this grotto floor.");
+  driver.Step(3);
+  ASSERT_NE(Tip(), nullptr);
+  const auto* text = driver.Find(PathOf("TipUI", "BgImg/Text")).GetComponent<engine::ui::Text>();
+  EXPECT_GT(height("BgImg"), twoLines);
+  EXPECT_GE(height("BgImg/Text"), text->PreferredHeight());
+  EXPECT_LT(height("BgImg/Text"), height("BgImg"));
+}
+
+// The tip's own rule: each text stands for a second, from the frame it first shows to the frame it goes.
+TEST_F(TipUITest, ATipStandsForASecond) {
+  mgr().ShowTipMsg("Please enter a name.");
+  auto showing = [&] { return Tip() != nullptr && Tip()->IsCreated() && Shown() == "Please enter a name."; };
+  for (int i = 0; i < 60 && !showing(); ++i) driver.Step();
+  ASSERT_TRUE(showing());
+  const double shown = engine::Time::UnscaledTime();
+  while (Tip() != nullptr && engine::Time::UnscaledTime() - shown < 3) driver.Step();
+  const double stood = engine::Time::UnscaledTime() - shown;
+  EXPECT_GT(stood, TipUI::kShowSeconds);
+  EXPECT_LT(stood, TipUI::kShowSeconds + 0.1);
+}
+
+}  // namespace
+}  // namespace LumoGame

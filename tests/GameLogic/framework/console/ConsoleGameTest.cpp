@@ -1,0 +1,93 @@
+// The developer console over loopback: typed lines reach the development server only when it was started for
+// developers, a granted item arrives in the bag, client words run in the client, and the item picker grants by
+// its button.
+
+#include <gtest/gtest.h>
+
+#include "Engine/ui/EventSystem.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/framework/console/GMPanel.h"
+#include "GameLogic/framework/console/GMPickerUI.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/ICommUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kInput = "GMPanel/center/InputText";
+constexpr const char* kResult = "GMPanel/center/Panel/TextDisplay";
+
+void OpenConsole(Game& game) {
+  game.Start();
+  game.LoginAs("console", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();
+  GameEvent::Get<ICommUI>()->ShowGmPannel();
+  game.WaitForNode(kInput);
+  game.Step(5);
+}
+
+void Enter(Game& game, std::string_view line) {
+  game.Type(kInput, line);
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, true);
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, false);
+  game.Step();
+}
+
+void WaitForResult(Game& game, const std::string& text) {
+  game.WaitFor([&] { return game.Text(kResult).find(text) != std::string::npos; }, text);
+}
+
+TEST_F(GameTest, ConsoleServerLinesAreAnsweredOnlyByADeveloperServer) {
+  OpenConsole(game);
+  Enter(game, "additem 1001 3");
+  WaitForResult(game, "GM commands are off on this server");
+  const uint32_t before = CurPlayerData()->GetItemNum(1001);
+
+  game.Server().Game().SetGmAllowed(true);
+  Enter(game, "additem 1001 3");
+  WaitForResult(game, "added 3 of 1001");
+  game.WaitFor([&] { return CurPlayerData()->GetItemNum(1001) == before + 3; }, "the granted buns");
+  Enter(game, "seetime");
+  WaitForResult(game, "server time: ");
+  game.Screenshot("console-live");
+}
+
+TEST_F(GameTest, ConsoleClientWordsRunInTheClientAndBattleWordsWaitForTheNextBattle) {
+  OpenConsole(game);
+  Enter(game, "  $setskillspeed 1.5");
+  Enter(game, "$addbuff  1 2");
+  const auto& lines = BattleSys::Instance().GetBattleGMList();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "setskillspeed 150");
+  EXPECT_EQ(lines[1], "addbuff 1 2");
+
+  Enter(game, "$level x");  // not a level: nothing is left or started
+  EXPECT_EQ(BattleSys::Instance().GetBattleGMList().size(), 2u);
+  Enter(game, "$SaveBattleRecord");
+  WaitForResult(game, "已开启保存战斗录像功能.\n保存路径为EditorData/BattleLog.");
+}
+
+TEST_F(GameTest, ConsoleThePickerGrantsTheShownItemThroughTheConsolesRule) {
+  OpenConsole(game);
+  game.Server().Game().SetGmAllowed(true);
+  const uint32_t before = CurPlayerData()->GetItemNum(2001);
+  game.TapText("道具大全");
+  game.WaitForNode("GMGoodsUI/bkg/m_inputField");
+  game.Type("GMGoodsUI/bkg/m_inputField", "2001");
+  game.Tap("GMGoodsUI/bkg/m_btnSearch");
+  game.Step(5);
+  auto* picker = UISys::Mgr().GetWindow<GMGoodsUI>();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(picker->Shown().size(), 1u);
+  game.Screenshot("console-goods-picker-live");
+  game.TapText("Get");
+  game.WaitFor([&] { return CurPlayerData()->GetItemNum(2001) == before + 1; }, "the granted ore");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

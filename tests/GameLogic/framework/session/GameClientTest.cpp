@@ -1,0 +1,67 @@
+#include "GameLogic/framework/session/GameClient.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../core/CoreTestSupport.h"
+#include "GameProto/net/Account.h"
+
+namespace LumoGame {
+namespace {
+
+// Without a transport installed the session has no connection, so every admitted send fails as a failed send.
+TEST(GameClientTest, TheStatusAdmitsRequestsAndAFailedSendTellsTheHandlerThenTheCommandHandlers) {
+  GameClient& client = GameClient::Instance();
+  std::vector<std::string> calls;
+  client.RegCmdHandle(net::CSActLoginRes::kCmd, [&](int32_t result, net::CSPkg* msg) {
+    calls.push_back("command " + std::to_string(result) + (msg ? " pkg" : ""));
+  });
+  auto handler = [&](int32_t result, net::CSPkg* msg) {
+    calls.push_back("response " + std::to_string(result) + (msg ? " pkg" : ""));
+  };
+
+  const GameClientStatus refusing[] = {GameClientStatus::StatusInit, GameClientStatus::StatusReconnect,
+                                       GameClientStatus::StatusClose};
+  for (GameClientStatus status : refusing) {
+    client.SetStatus(status);
+    EXPECT_FALSE(client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSActLoginReq{}), 2002, handler, true));
+  }
+  client.SetStatus(GameClientStatus::StatusLogin);
+  EXPECT_FALSE(client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{}), 2006, handler, true));
+  EXPECT_TRUE(calls.empty());  // refused requests call nobody
+
+  EXPECT_FALSE(client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSActLoginReq{}), 2002, handler, true));
+  EXPECT_EQ(calls, (std::vector<std::string>{"response 2", "command 2"}));
+  client.SetStatus(GameClientStatus::StatusInit);
+}
+
+// The log line of a request that cannot be packed names the field that failed, and the handler is told.
+TEST(GameClientTest, ARequestThatCannotBePackedNamesItsFieldInTheLog) {
+  auto log = testing::InstallRecordingLog();  // warnings and fatal lines, as the logic entry sets them
+  GameClient& client = GameClient::Instance();
+  client.SetStatus(GameClientStatus::StatusEnter);
+  std::vector<int32_t> results;
+  auto handler = [&](int32_t result, net::CSPkg*) { results.push_back(result); };
+  const auto tooLong = ProtoUtil::BuildCSMsg(net::CSRoleCreateReq{.RoleName = std::string(80, 'x')});
+  EXPECT_FALSE(client.SendCSMsg(tooLong, 2004, handler, true));
+  EXPECT_EQ(results, (std::vector<int32_t>{static_cast<int32_t>(CSMsgResult::InternalError)}));
+  EXPECT_TRUE(log->Contains("pkg encode failed, CmdId[2003] Err[-3] Stack[Body.RoleCreateReq.RoleName]"));
+  client.SetStatus(GameClientStatus::StatusInit);
+}
+
+TEST(ProtoUtilTest, EchoNumbersIncreaseAndWrapAndCopiesAreDeep) {
+  ProtoUtil::SetSequeue(0xFFFFFFFEu);
+  EXPECT_EQ(ProtoUtil::GetNextSequeue(), 0xFFFFFFFFu);
+  EXPECT_EQ(ProtoUtil::GetNextSequeue(), 0u);
+  EXPECT_EQ(ProtoUtil::GetNextSequeue(), 1u);
+
+  net::CSActLogoutRes res{.GameReason = 3, .GameReasonStr = "bye"};
+  auto copy = ProtoUtil::Copy(res);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GameReason, 3);
+  EXPECT_EQ(copy->GameReasonStr, "bye");
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,121 @@
+#pragma once
+
+// A fresh UI per test: a world on the stepped clock, the UI system with its root and controllers, the game
+// timers driven each frame, and the test driver's real pointer.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/EngineTest.h"
+#include "Engine/platform/TempFolder.h"
+#include "Engine/storage/KeyValueStore.h"
+#include "Engine/template/TemplateLibrary.h"
+#include "Engine/testing/UiDriver.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Text.h"
+#include "Engine/ui/UiCommon.h"
+#include "GameLogic/combat/battle/actor/ActorCmpt.h"
+#include "GameLogic/framework/commonui/TipUI.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/GameTimer.h"
+#include "GameLogic/framework/resources/ZResources.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
+
+namespace LumoGame::testing {
+
+// Whether two screen rectangles share more than an edge.
+inline bool RectsOverlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class UITest : public engine::testing::EngineTest {
+ protected:
+  UITest() : saveFolder(engine::testing::MakeTempFolder("lumo-ui")) {
+    // The game's clocks start with this test's world: a timer armed before the first frame must not count from
+    // where the last test's world stopped.
+    GameTime::StartFrame();
+    // Windows save their choices; each test keeps its own store, away from the player's.
+    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(saveFolder / "prefs.sqlite"));
+    engine::ui::UiScreen::SetSize({750, 1334});
+    engine::ui::EventSystem::Current().Reset();
+    if (GameEvent::Mgr().EntryCount() == 0) {
+      GameEvent::Init();
+    }
+    UIWindow::ResetWindowIdsForTest();
+    // A sprite set still loading when the last test's world ended would never answer this one's requests.
+    UISpriteHelper::Instance().ForgetPendingLoads();
+    // The windows come from the built templates; a resource layer left by another test would look elsewhere.
+    ZResources::RegistImp(nullptr);
+    world.AddHook(engine::Phase::Update, [] {
+      GameTime::StartFrame();
+      GameTimerMgr::Instance().Update();
+      UISys::Instance().OnUpdate();
+      // Models in windows are actors: their components start as the actor manager starts them in the game.
+      ActorCmptPool::Instance().Update();
+    });
+    world.AddHook(engine::Phase::LateUpdate, [] {
+      GameTimerMgr::Instance().LateUpdate();
+      UISys::Instance().OnLateUpdate();
+    });
+    UISys::Instance().OnInit();
+  }
+  ~UITest() override {
+    UISys::Instance().OnDestroy();
+    ClientSaveData::SetStore(nullptr);
+    std::filesystem::remove_all(saveFolder);
+  }
+
+  static UIManager& mgr() { return UISys::Mgr(); }
+  static engine::tpl::TemplateLibrary& library() { return engine::tpl::TemplateLibrary::Default(); }
+  // Adds test templates to the library once per process.
+  static void AddTemplatesOnce(const std::string& text, const std::string& file) {
+    static std::vector<std::string> added;
+    if (std::find(added.begin(), added.end(), file) == added.end()) {
+      added.push_back(file);
+      library().AddText(text, file + ".ui");
+    }
+  }
+  // Opens window T as its controller does and lets it settle a few frames.
+  template <class T>
+  T* Open() {
+    mgr().ShowWindowAsync<T>();
+    driver.Step(3);
+    T* window = mgr().GetWindow<T>();
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  // A window's path for the driver: under the UI root's canvas.
+  static std::string PathOf(const std::string& window, const std::string& node = {}) {
+    return "UIRoot/Canvas/" + window + (node.empty() ? "" : "/" + node);
+  }
+  // The tip on screen; then it is let go, so that the next one shows at once.
+  std::string LastTip() {
+    driver.Step(2);
+    auto* tip = mgr().GetWindow<TipUI>();
+    if (tip == nullptr) return "";
+    auto texts = tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(true);
+    std::string shown = texts.empty() ? "" : texts.front()->GetText();
+    driver.Step(static_cast<int>((TipUI::kShowSeconds + TipUI::kGapSeconds) * 60) + 10);
+    return shown;
+  }
+  // A real tap at a window point (pixels, y down), where no node needs to be.
+  void TapAt(glm::vec2 point) {
+    auto& events = engine::ui::EventSystem::Current();
+    events.Pointer(0, engine::ui::PointerPhase::Down, point);
+    driver.Step();
+    events.Pointer(0, engine::ui::PointerPhase::Up, point);
+    driver.Step();
+  }
+
+  std::filesystem::path saveFolder;
+  engine::testing::UiDriver driver{world};
+};
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,156 @@
+// The wardrobe and the up-star window over the sample costumes: the tabs that feature 239 opens, the cells' buttons
+// by activation kind, and what the up-star window shows of a star step and does with its button.
+
+#include <gtest/gtest.h>
+#include <algorithm>
+
+#include <string>
+
+#include "../../framework/ui/UITestSupport.h"
+#include "CostumeSamples.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/TimeUtil.h"
+#include "GameLogic/framework/events/IFashionUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerFashionData.h"
+#include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/growth/costume/FashionItem.h"
+#include "GameLogic/growth/costume/FashionUI.h"
+#include "GameLogic/growth/costume/FashionUIController.h"
+#include "GameLogic/growth/costume/UpStarUI.h"
+#include "GameProto/net/Account.h"
+
+namespace LumoGame {
+namespace {
+
+class FashionWindowTest : public testing::UITest {
+ protected:
+  FashionUI* OpenWardrobe(bool weaponTabs) {
+    testing::FillCostumeSamples(weaponTabs);
+    mgr().ShowWindowAsync<FashionUI>([](FashionUI*) {});
+    driver.Step(6);
+    return mgr().GetWindow<FashionUI>();
+  }
+  UpStarUI* OpenUpStar(uint32_t fashionId) {
+    mgr().ShowWindowAsync<UpStarUI>([fashionId](UpStarUI* window) {
+      UpStarDataHanlde handle;
+      handle.GetDataFunc = [fashionId] { return FashionUIController::FashionUpStarParam(fashionId); };
+      handle.RefrshEventType = IFashionUI_Event::UpdateFashionData.Id();
+      window->Init(handle);
+    });
+    driver.Step(6);
+    return mgr().GetWindow<UpStarUI>();
+  }
+  std::string Text(const std::string& path) { return driver.Find(path).GetComponent<engine::ui::Text>()->GetText(); }
+  bool Active(const std::string& path) { return driver.Find(path).ActiveInHierarchy(); }
+  FashionItem* Cell(FashionUI& window, uint32_t id) {
+    for (FashionItem* cell : window.Cells()) {
+      if (cell->Info() != nullptr && cell->Info()->FashionID() == id) return cell;
+    }
+    return nullptr;
+  }
+  void TearDown() override { DropCurPlayerData(); }
+};
+
+TEST_F(FashionWindowTest, TheWeaponTabsComeWithTheirFeatureAndEachCellShowsTheButtonsOfItsKind) {
+  FashionUI* window = OpenWardrobe(false);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->TapCount(), 1u);
+  mgr().CloseWindow<FashionUI>();
+  driver.Step(2);
+  window = OpenWardrobe(true);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->TapCount(), 5u);
+
+  // The worn robe can take off; the cloak's item is held, so it can be activated, with its dot.
+  FashionItem* robe = Cell(*window, 801);
+  FashionItem* cloak = Cell(*window, 806);
+  ASSERT_NE(robe, nullptr);
+  ASSERT_NE(cloak, nullptr);
+  EXPECT_TRUE(robe->Require("m_goUnWear/m_btnUnWear").ActiveInHierarchy());
+  EXPECT_TRUE(cloak->Require("m_goNotWear/m_btnActive").ActiveInHierarchy());
+  EXPECT_TRUE(cloak->Require("m_goNotWear/m_btnActive/m_goActiveRedPoint").ActiveInHierarchy());
+  EXPECT_FALSE(cloak->Require("m_goNotWear/m_btnWear").ActiveInHierarchy());
+  // The bow on the second weapon tab is bought with diamonds the role lacks: the price shows red.
+  window->ShowChooseFashion(FashionType::WeaponFashionBowType);
+  FashionItem* bow = Cell(*window, 808);
+  ASSERT_NE(bow, nullptr);
+  EXPECT_TRUE(bow->Require("m_goNotWear/m_btnExchange").ActiveInHierarchy());
+  auto* price = bow->Require("m_goNotWear/m_btnExchange/m_textCost").GetComponent<engine::ui::Text>();
+  EXPECT_EQ(price->GetText(), "200");
+  EXPECT_EQ(price->GetColor(), UICommonCfg::GetRedColor());
+}
+
+// An owned arena reward counts its whole days left and says nothing once its end has passed, where an unsigned
+// difference would count about 49,710 days.
+TEST_F(FashionWindowTest, AnArenaRewardCountsItsDaysLeftAndNoneOnceItHasEnded) {
+  TimeUtil::SetServerTime(1'800'000'000, 0);
+  FashionUI* window = OpenWardrobe(false);
+  ASSERT_NE(window, nullptr);
+  const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
+  const struct {
+    uint32_t endTime;
+    bool shown;
+    const char* text;
+  } cases[] = {{now + 3 * 86400 + 100, true, "3 days left"}, {now, false, ""}, {now - 5000, false, ""}};
+  for (const auto& c : cases) {
+    CurPlayerData()->FashionData().UpdateFashionData(
+        {.FashionList = {{.FashionID = 801, .IsWear = 1, .StarLevel = 1}, {.FashionID = 807, .EndTime = c.endTime}}});
+    if (auto* ui = GameEvent::Get<IFashionUI>()) ui->UpdateFashionData();
+    driver.Step(2);
+    FashionItem* banner = Cell(*window, 807);
+    ASSERT_NE(banner, nullptr);
+    auto& text = banner->Require("m_textPvpAwardDesc");
+    EXPECT_EQ(text.ActiveInHierarchy(), c.shown) << c.endTime;
+    if (c.shown) {
+      EXPECT_EQ(text.GetComponent<engine::ui::Text>()->GetText(), c.text);
+    }
+  }
+}
+
+TEST_F(FashionWindowTest, TheUpStarWindowShowsTheStepAndRefusesWithoutTheMaterial) {
+  testing::FillCostumeSamples(false);
+  UpStarUI* window = OpenUpStar(805);
+  ASSERT_NE(window, nullptr);
+  // Star 7 of ten: five places, two lit in the second look.
+  const UpStarParam& param = window->StarParam();
+  EXPECT_EQ(param.m_curStarCnt, 7);
+  EXPECT_EQ(param.m_attrImpactDatas[0].Value, 380);
+  EXPECT_EQ(param.m_nextAttrImpactDatas[0].Value, 420);
+  EXPECT_EQ(Text(PathOf("UpStarUI", "m_goDes/m_textDes")), "<color=#9fe8c4>A swift open-palm blow.</color>");
+  auto& count = driver.Find(PathOf("UpStarUI", "m_goMaterial/m_itemCost1/m_textMaterialNum"));
+  EXPECT_EQ(count.GetComponent<engine::ui::Text>()->GetText(), "0/7");
+  EXPECT_EQ(count.GetComponent<engine::ui::Text>()->GetColor(), UICommonCfg::GetRedColor());
+  driver.Tap(PathOf("UpStarUI", "m_btnUpStar"));
+  std::string tip = LastTip();
+  std::replace(tip.begin(), tip.end(), '\n', ' ');  // the tip wraps at a space
+  EXPECT_EQ(tip, "Not enough materials for the next star.");
+  EXPECT_TRUE(Active(PathOf("UpStarUI", "m_btnUpStar")));
+
+  // A bag change redraws the counts; the robe's last star shows its text in place of the button.
+  CurPlayerData()->FashionData().UpdateFashionData({.FashionList = {{.FashionID = 801, .IsWear = 1, .StarLevel = 3}}});
+  mgr().CloseWindow<UpStarUI>();
+  driver.Step(2);
+  window = OpenUpStar(801);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(Active(PathOf("UpStarUI", "m_btnUpStar")));
+  EXPECT_EQ(Text(PathOf("UpStarUI", "m_textMaxStar")), "Highest star reached");
+  EXPECT_FALSE(Active(PathOf("UpStarUI", "m_goMaterial")));
+}
+
+// The second material pays with the first one's count, so its cell asks for that count.
+TEST_F(FashionWindowTest, TheSecondMaterialShowsTheCountThatIsChecked) {
+  testing::FillCostumeSamples(false);
+  CurPlayerData()->FashionData().UpdateFashionData({.FashionList = {{.FashionID = 801, .IsWear = 1, .StarLevel = 2}}});
+  const UpStarParam param = FashionUIController::FashionUpStarParam(801);
+  EXPECT_EQ(param.m_materialItemID2, 2001u);
+  EXPECT_EQ(param.m_materialNeedItemCnt, 3u);
+  EXPECT_EQ(param.m_materialNeedItemCnt2, 3u);
+  EXPECT_FALSE(FashionUIController::FashionUpStarParam(999).BtnCB);
+}
+
+}  // namespace
+}  // namespace LumoGame

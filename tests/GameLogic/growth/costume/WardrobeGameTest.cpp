@@ -1,0 +1,155 @@
+// The wardrobe by taps alone, against the development server: the veteran activates the cloak from its item and
+// sees it celebrated, wears and takes it off, is refused a star it cannot pay for, and raises the robe to its last.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "RolePage.h"
+
+#include "GameLogic/framework/foundation/audio/AudioSys.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerFashionData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/costume/FashionActiveUI.h"
+#include "GameLogic/growth/costume/FashionItem.h"
+#include "GameLogic/growth/costume/FashionUI.h"
+#include "GameLogic/growth/costume/FashionYuanFenUI.h"
+#include "GameLogic/growth/costume/UpStarUI.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kRobe = 801, kCoat = 805, kCloak = 806;
+constexpr uint32_t kJadePair = 31, kCrimsonPair = 33, kWinterHunt = 34;
+
+template <class T>
+T* Window() {
+  return UISys::Mgr().GetWindow<T>();
+}
+
+const FashionInfo* Costume(uint32_t id) { return CurPlayerData()->FashionData().GetFashionInfoByFashionId(id); }
+
+// The server's star of the veteran's costume.
+uint32_t StoredStar(Game& game, uint32_t id) {
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(10001, 1);
+  if (!role) return 0;
+  for (const auto& fashion : role->fashions) {
+    if (fashion.id == id) return fashion.star;
+  }
+  return 0;
+}
+
+engine::Node& CellButton(uint32_t id, std::string_view path) {
+  for (FashionItem* cell : Window<FashionUI>()->Cells()) {
+    if (cell->Info() != nullptr && cell->Info()->FashionID() == id) return cell->Require(path);
+  }
+  throw std::runtime_error("no cell for costume " + std::to_string(id));
+}
+
+// The shown card of a bond in the bond window, or null.
+FashionYuanFenUIItem* BondItem(uint32_t id) {
+  for (FashionYuanFenUIItem* item : Window<FashionYuanFenUI>()->Items()) {
+    if (item->YuanFenId() == id && item->gameObject()->ActiveInHierarchy()) return item;
+  }
+  return nullptr;
+}
+
+void OpenWardrobe(Game& game) {
+  OpenVeteranRolePage(game);
+  game.TapStripButton("Wardrobe");
+  game.WaitFor([] { return Window<FashionUI>() != nullptr; }, "the wardrobe");
+  game.Step(20);
+}
+
+TEST_F(GameTest, ACostumeIsActivatedCelebratedWornAndTakenOff) {
+  OpenWardrobe(game);
+  EXPECT_EQ(Window<FashionUI>()->TapCount(), 5u);  // the veteran's level opens the weapon tabs
+  game.Screenshot("costume-game-wardrobe");
+
+  EXPECT_TRUE(CellButton(kCloak, "m_goNotWear/m_btnActive/m_goActiveRedPoint").ActiveInHierarchy());
+  game.TapNode(CellButton(kCloak, "m_goNotWear/m_btnActive"));
+  game.WaitFor([] { return Window<FashionActiveUI>() != nullptr; }, "the activation window");
+  game.Step(20);
+  const uint32_t loop = Window<FashionActiveUI>()->LoopSoundId();
+  EXPECT_NE(loop, 0u);
+  EXPECT_TRUE(AudioSys::GameMgr().HasRecord(loop));
+  game.Screenshot("costume-game-activated");
+  game.Tap("FashionActiveUI/m_btnMask");
+  game.WaitFor([] { return Window<FashionActiveUI>() == nullptr; }, "the activation window closed");
+  EXPECT_FALSE(AudioSys::GameMgr().HasRecord(loop));
+  ASSERT_TRUE(Costume(kCloak)->IsActive());
+
+  game.Step(10);
+  game.TapNode(CellButton(kCloak, "m_goNotWear/m_btnWear"));
+  game.WaitFor([] { return Costume(kCloak)->IsWearing(); }, "the cloak worn");
+  EXPECT_FALSE(Costume(kRobe)->IsWearing());  // one costume of a kind at a time
+  game.Step(10);
+  game.TapNode(CellButton(kCloak, "m_goUnWear/m_btnUnWear"));
+  game.WaitFor([] { return !Costume(kCloak)->IsWearing(); }, "the cloak taken off");
+
+  // The robe and the coat are owned at their stars: their bond can rise, and does, to level 1.
+  game.Tap("FashionUI/m_rectContainer/m_btnYuanFen");
+  game.WaitFor([] { return Window<FashionYuanFenUI>() != nullptr; }, "the bond window");
+  game.Step(10);
+  // Ready bonds (the coat's, and the robe's hidden one) come before those still short of a costume.
+  const std::vector<uint32_t> order = Window<FashionYuanFenUI>()->YuanFenIds();
+  auto at = [&](uint32_t id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+  EXPECT_LT(at(kCrimsonPair), at(kJadePair));
+  EXPECT_LT(at(kCrimsonPair), at(kWinterHunt));
+  ASSERT_NE(BondItem(kCrimsonPair), nullptr);
+  game.Screenshot("costume-game-bonds");
+  game.TapNode(BondItem(kCrimsonPair)->Require("m_btnActive"));
+  game.WaitFor(
+      [] { return CurPlayerData()->FashionData().GetFashionYuanFenLv(static_cast<int32_t>(kCrimsonPair)) == 1; },
+      "the bond raised");
+  game.Step(10);
+  ASSERT_NE(BondItem(kCrimsonPair), nullptr);  // the list sorted again: find the bond anew
+  EXPECT_EQ(
+      BondItem(kCrimsonPair)->Require("m_goDontActive/m_textDontActive").GetComponent<engine::ui::Text>()->GetText(),
+      "Raise");
+}
+
+TEST_F(GameTest, AStarIsRefusedWithoutItsMaterialAndTheRobeRisesToItsLastStar) {
+  OpenWardrobe(game);
+  // The coat at star 7 lacks its threads: the cost reads red and the button sends nothing.
+  game.TapNode(CellButton(kCoat, "m_goNotWear/m_btnStarUp"));
+  game.WaitFor([] { return Window<UpStarUI>() != nullptr; }, "the up-star window");
+  game.Step(10);
+  EXPECT_EQ(game.Text("UpStarUI/m_goMaterial/m_itemCost1/m_textMaterialNum"), "0/7");
+  game.Screenshot("costume-game-up-star-short");
+  game.Tap("UpStarUI/m_btnUpStar");
+  game.WaitFor([] { return TipShows("Not enough materials for the next star."); }, "the shortage tip");
+  game.Step(30);
+  EXPECT_EQ(StoredStar(game, kCoat), 7u);
+  game.Tap("UpStarUI/m_btnClose");
+  game.WaitFor([] { return Window<UpStarUI>() == nullptr; }, "the up-star window closed");
+
+  // The worn robe pays two fragments for star 2, then the iron ore in their place for its last.
+  game.Step(10);
+  game.TapNode(CellButton(kRobe, "m_goUnWear/m_btnStarUpUnWear"));
+  game.WaitFor([] { return Window<UpStarUI>() != nullptr; }, "the robe's up-star window");
+  game.Step(10);
+  game.Tap("UpStarUI/m_btnUpStar");
+  game.WaitFor([] { return Window<UpStarUI>()->StarParam().m_curStarCnt == 2; }, "the robe's second star");
+  EXPECT_EQ(StoredStar(game, kRobe), 2u);
+  game.Step(10);
+  game.Tap("UpStarUI/m_btnUpStar");
+  game.WaitFor([] { return Window<UpStarUI>()->StarParam().m_isMaxStar; }, "the robe's last star");
+  game.Step(10);
+  EXPECT_TRUE(game.Shown("UpStarUI/m_textMaxStar"));
+  EXPECT_FALSE(game.Shown("UpStarUI/m_btnUpStar"));
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(2001) == 37u; }, "the ore of both stars paid");
+  game.Screenshot("costume-game-up-star-last");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

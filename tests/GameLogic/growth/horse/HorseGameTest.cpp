@@ -1,0 +1,129 @@
+// The mount and the wing by taps, against the development server: the veteran opens the mount from the role page,
+// levels it, feeds a soul, asks to remove a skill and cancels, then levels the wing; every change matches the
+// server's stored role, and the next battle's hero carries the mount's and the wing's health. Logging out into a new
+// role leaves nothing of the veteran's mount or wing.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "../../homeroad/road/RoadSteps.h"
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+
+#include "GameLogic/combat/battle/actor/GameActorAttrData.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/horse/HorseMainUI.h"
+#include "GameLogic/growth/horse/HorseSys.h"
+#include "GameLogic/growth/soul/SoulCfgMgr.h"
+#include "GameLogic/growth/soul/SoulSys.h"
+#include "GameLogic/growth/wing/WingDataMgr.h"
+#include "GameLogic/growth/wing/WingMainUI.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameProto/res/Realm.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+#include "devserver/GrowthRules.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int32_t kSwiftSoul = 101;
+constexpr int32_t kLevel = 1011;
+constexpr int32_t kSampleHeroHealth = 3000;  // the development server's hero before any growth
+
+template <class T>
+bool Open() {
+  return UISys::Mgr().CheckWindowValid<T>();
+}
+
+void EnterRolePage(Game& game) {
+  EnterHomeAsVeteran(game);
+  game.TapText("Role");
+  game.Step(30);
+}
+
+TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
+  EnterRolePage(game);
+  HorseDataMgr& mount = HorseSys::Instance().GetDataMgr();
+  ASSERT_EQ(mount.GetHorseLv(), 11u);
+  EXPECT_EQ(mount.GetSkillDic().Size(), 3u);
+
+  game.TapStripButton("Mount");
+  game.WaitFor([] { return Open<HorseMainUI>(); }, "the mount window");
+  game.Step(20);
+  game.Screenshot("horse-game-level");
+  game.TapText("Level up");
+  game.WaitFor([&] { return mount.GetHorseLv() == 12; }, "mount level 12");
+  EXPECT_EQ(StoredRoleOf(game).mount.level, 12u);
+  const uint32_t fodder = devserver::ItemCount(StoredRoleOf(game), 6201);
+  game.WaitFor([&] { return CurPlayerData()->GetItemNum(6201) == fodder; }, "the fodder paid");
+
+  // The soul tab's dot is lit: 5 of 8 used, and the soul's item held.
+  EXPECT_TRUE(HorseSys::Instance().CheckSoulPageRedPoint());
+  game.TapText("Souls");
+  game.Step(20);
+  game.TapText("Swift soul");
+  game.WaitFor([] { return SoulSys::Instance().GetDataMgr().GetSoulUsedItemCnt(kSwiftSoul) == 6; }, "a fed soul");
+  game.Step(10);
+  const ResDef::SoulBaseConfig* swift = SoulCfgMgr::Instance().GetSoulBaseCfg(kSwiftSoul);
+  ASSERT_NE(swift, nullptr);
+  EXPECT_EQ(SoulSys::Instance().GetSoulLimit(*swift), 8);  // the bar reads 6/8
+  EXPECT_EQ(StoredRoleOf(game).souls.at(kSwiftSoul).used, 6);
+  game.Screenshot("horse-game-souls");
+
+  // Removing asks first; cancelling sends nothing.
+  game.TapText("Skills");
+  game.Step(20);
+  game.TapText("Remove");
+  game.Step(20);
+  game.Screenshot("horse-game-remove-ask");
+  game.TapText("Cancel");
+  game.Step(30);
+  EXPECT_EQ(mount.GetSkillDic().Size(), 3u);
+  EXPECT_EQ(StoredRoleOf(game).mount.skills.size(), 3u);
+
+  game.Tap("HorseMainUI/m_rectContainer/m_goBottomNode/m_btnClose");
+  game.WaitFor([] { return !Open<HorseMainUI>(); }, "the mount window closed");
+  game.TapStripButton("Wing");
+  game.WaitFor([] { return Open<WingMainUI>(); }, "the wing window");
+  game.Step(20);
+  game.Screenshot("wing-game-base");
+  game.TapText("Level up");
+  game.WaitFor([] { return WingDataMgr::Instance().CurWingLevel() == 13; }, "wing level 13");
+  EXPECT_EQ(StoredRoleOf(game).wing.level, 13u);
+  EXPECT_GT(devserver::MountWingAttr(StoredRoleOf(game), 1), 0.0f);  // the next battle's health includes them
+
+  game.Tap("WingMainUI/m_rectContainer/topBar/m_btnClose");
+  game.WaitFor([] { return !Open<WingMainUI>(); }, "the wing window closed");
+
+  // The next battle's hero: the sample hero's health, the worn gear's, and the mount's and the wing's.
+  LevelNetMsgMgr::Instance().StartLevelReq(kLevel, 1);
+  game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in the level");
+  game.Step(30);
+  const devserver::StoredRole grown = StoredRoleOf(game);
+  EXPECT_EQ(BattleSys::Instance().GetMainPlayerEntity()->Data().AttrData().MaxHP,
+            kSampleHeroHealth + static_cast<int32_t>(devserver::EquipHealth(grown)) +
+                static_cast<int32_t>(devserver::MountWingAttr(grown, 1)));
+  QuitThroughPause(game);
+  LeaveThroughTheResult(game, "");
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
+  game.WaitFor([] { return Open<PersonSettingUI>(); }, "the settings window");
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return CurPlayerData() == nullptr; }, "the logout");
+  EXPECT_EQ(mount.GetSkillDic().Size(), 0u);
+  EXPECT_EQ(WingDataMgr::Instance().CurWingLevel(), 0u);
+  EXPECT_FALSE(WingDataMgr::Instance().IsWearWing());
+  EXPECT_EQ(SoulSys::Instance().GetDataMgr().GetSoulUsedItemCnt(kSwiftSoul), 0);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,184 @@
+// Spirits against the development server: the veteran's spirits arrive with the role login; in the spirit window,
+// reached from the role page's "More" list, a second spirit may not fight while the fox does, and activating the
+// moon hare shows the success tip, pays the ore and brings the hare by push.
+
+#include <gtest/gtest.h>
+
+#include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Selectable.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/spirit/SpiritData.h"
+#include "GameLogic/growth/spirit/SpiritFormatChoseUI.h"
+#include "GameLogic/growth/spirit/SpiritFormatPageUI.h"
+#include "GameLogic/growth/spirit/SpiritNetMgr.h"
+#include "GameLogic/growth/spirit/SpiritSkillPageUI.h"
+#include "GameLogic/growth/spirit/SpiritSkillUnlockUI.h"
+#include "GameLogic/growth/spirit/SpiritUI.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kFox = 1, kCrane = 2, kHare = 3, kOre = 2001, kHareSoul = 7113;
+
+const SpiritInfo* Spirit(uint32_t id) { return CurPlayerData()->SpiritData().GetSpiritInfo(id); }
+
+constexpr const char* kRow = "m_rectContainer/tfItem/ScrollRect/Viewport/m_hlayItem";
+constexpr const char* kButtons = "SpiritUI/m_rectContainer/InfoPanel/m_tfScrollViewRoot/SpiritBasePageUI/btnNode";
+
+// The row lists fighting spirits first, then owned ones, then by id: the fox, the crane, the hare.
+void TapCell(Game& game, size_t index) {
+  SpiritUI* window = UISys::Mgr().GetWindow<SpiritUI>();
+  ASSERT_NE(window, nullptr);
+  engine::Transform* row = window->gameObject()->GetTransform().Find(kRow);
+  ASSERT_NE(row, nullptr);
+  game.TapNode(row->GetChild(index + 1)->GetNode());  // the prototype cell comes first
+  game.Step(5);
+}
+
+void EnterAsVeteran(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(30);
+}
+
+TEST_F(GameTest, TheLoginBringsTheSpiritsAndActivatingShowsTheTipAndPays) {
+  EnterAsVeteran(game);
+  ASSERT_NE(Spirit(kFox), nullptr);
+  EXPECT_TRUE(Spirit(kFox)->IsActive());
+  EXPECT_TRUE(Spirit(kFox)->IsWear());
+  EXPECT_TRUE(Spirit(kCrane)->IsActive());
+  EXPECT_FALSE(Spirit(kHare)->IsActive());
+  const auto& data = CurPlayerData()->SpiritData();
+  EXPECT_NE(data.GetSpiritSkillBagEntry(101), nullptr);
+  ASSERT_NE(data.GetSpiritSkillSlotEntry(2), nullptr);
+  EXPECT_EQ(data.GetSpiritSkillSlotEntry(2)->UnlockProgress, 30);
+  ASSERT_NE(data.GetSpiritFormatEntry(1), nullptr);
+
+  SpiritNetMgr::Instance().ActivateSpiritReq(kHare);
+  game.WaitFor([] { return TipShows("Activated!"); }, "the activation tip");
+  game.WaitFor([] { return Spirit(kHare)->IsActive(); }, "the hare by push");
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(kHareSoul) == 0; }, "the souls paid by push");
+}
+
+TEST_F(GameTest, TheSpiritWindowRefusesASecondFighterAndActivatesByTaps) {
+  EnterAsVeteran(game);
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.TapText("Spirits");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SpiritUI>(); }, "the spirit window");
+  game.Step(20);
+  EXPECT_EQ(game.Text("SpiritUI/m_rectContainer/m_rectName/m_textName"), "Jade fox");
+  game.Screenshot("spirit-game-fox");
+
+  TapCell(game, 1);
+  EXPECT_EQ(game.Text("SpiritUI/m_rectContainer/m_rectName/m_textName"), "Ember crane");
+  game.Tap(std::string(kButtons) + "/m_btnFight");
+  game.WaitFor([] { return TipShows("Call another spirit back from battle first."); }, "the full fight tip");
+  game.Step(20);
+  EXPECT_TRUE(Spirit(kFox)->IsWear());
+  EXPECT_FALSE(Spirit(kCrane)->IsWear());
+
+  TapCell(game, 2);
+  game.Tap(std::string(kButtons) + "/m_btnActive");
+  game.WaitFor([] { return TipShows("Activated!"); }, "the activation tip");
+  game.WaitFor([] { return Spirit(kHare)->IsActive(); }, "the hare by push");
+  game.Step(20);
+  game.Screenshot("spirit-game-hare");
+}
+
+void OpenSpirits(Game& game) {
+  EnterAsVeteran(game);
+  RoleMoreUI::Show();
+  game.TapText("Spirits");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SpiritUI>(); }, "the spirit window");
+  game.Step(20);
+}
+
+constexpr const char* kPages = "SpiritUI/m_rectContainer/InfoPanel/m_tfScrollViewRoot";
+
+TEST_F(GameTest, TheBreakPageRaisesTheFoxsStarWithTheSpecialMaterial) {
+  OpenSpirits(game);
+  game.TapText("Stars");
+  game.Step(10);
+  const std::string page = std::string(kPages) + "/SpiritBreakPageUI/bottomNode";
+  EXPECT_EQ(game.Text(page + "/imgGift/m_textGiftValue"), "The fox's grace: the hero's attack rises by 5%.");
+  EXPECT_EQ(game.Text(page + "/imgGift/m_textGiftChange"), " the hero's attack rises by 8%");
+  game.Screenshot("spirit-game-break");
+  const uint32_t ore = CurPlayerData()->GetItemNum(kOre);
+  game.Tap(page + "/btnNode/m_btnBreak");
+  game.WaitFor([] { return Spirit(kFox)->StarLv() == 2; }, "the fox's second star");
+  game.WaitFor([ore] { return CurPlayerData()->GetItemNum(kOre) == ore - 1; }, "one ore paid");
+}
+
+TEST_F(GameTest, ASealFedToALockedSlotShowsItsPreviewAndRaisesTheProgress) {
+  OpenSpirits(game);
+  game.TapText("Skills");
+  game.Step(10);
+  SpiritUI* window = UISys::Mgr().GetWindow<SpiritUI>();
+  auto* page = window->PageMgr()->GetChildPage<SpiritSkillPageUI>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_GE(page->SkillItems().size(), 2u);
+  game.TapNode(*page->SkillItems()[1]->gameObject());
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SpiritSkillUnlockUI>(); }, "the unlock window");
+  game.Step(10);
+  EXPECT_EQ(game.Text("SpiritSkillUnlockUI/topNode/m_sliderProcess/m_textSliderNum"), "30/100");
+  SpiritSkillUnlockUI* unlock = UISys::Mgr().GetWindow<SpiritSkillUnlockUI>();
+  auto* slider = unlock->gameObject()
+                     ->GetTransform()
+                     .Find("topNode/m_sliderProcess")
+                     ->GetNode()
+                     .GetComponent<engine::ui::Slider>();
+  EXPECT_FLOAT_EQ(slider->Value(), 0.3f);
+  game.TapNode(
+      unlock->gameObject()->GetTransform().Find("m_scrollView/m_goContent/m_rectSpiritItem")->GetChild(1)->GetNode());
+  auto& preview = engine::ui::RectTransform::Of(
+      unlock->gameObject()->GetTransform().Find("topNode/m_sliderProcess/m_imgPreview")->GetNode());
+  EXPECT_NEAR(preview.SizeDelta().x, 0.8f * unlock->PreviewOriLength(), 0.01f);
+  game.Screenshot("spirit-game-unlock");
+  game.Tap("SpiritSkillUnlockUI/bottomNode/m_btnOk");
+  game.WaitFor([] { return CurPlayerData()->SpiritData().GetSpiritSkillSlotEntry(2)->UnlockProgress == 80; },
+               "the progress by push");
+  game.WaitFor([&] { return game.Text("SpiritSkillUnlockUI/topNode/m_sliderProcess/m_textSliderNum") == "80/100"; },
+               "the new progress");
+}
+
+TEST_F(GameTest, TheCranePlacedInTheFoxsFormationCompletesIt) {
+  OpenSpirits(game);
+  game.TapText("Formations");
+  game.Step(10);
+  SpiritUI* window = UISys::Mgr().GetWindow<SpiritUI>();
+  auto* page = window->PageMgr()->GetChildPage<SpiritFormatPageUI>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->FormatItems().empty());
+  const auto& cells = page->FormatItems()[0]->CondiItems();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->SpiritID(), kFox);
+  EXPECT_EQ(cells[1]->SpiritID(), 0u);
+  game.TapNode(cells[1]->gameObject()->GetTransform().Find("m_btnAdd")->GetNode());
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SpiritFormatChoseUI>(); }, "the choose window");
+  game.Step(10);
+  game.Tap("SpiritFormatChoseUI/m_btnBreak");
+  game.WaitFor([] { return TipShows("Choose one of your spirits."); }, "the no-choice tip");
+  SpiritFormatChoseUI* choose = UISys::Mgr().GetWindow<SpiritFormatChoseUI>();
+  engine::Transform* grid =
+      choose->gameObject()->GetTransform().Find("m_scrollViewSpiritItem/m_goContent/m_rectSpiritItem");
+  game.TapNode(grid->GetChild(1)->GetNode());  // the crane, second after the fighting fox
+  EXPECT_EQ(choose->CurSelectSpiritId(), kCrane);
+  game.Tap("SpiritFormatChoseUI/m_btnBreak");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SpiritFormatChoseUI>(); }, "the choose window to close");
+  game.WaitFor([] { return CurPlayerData()->SpiritData().GetSpiritFormatEntry(1)->SpiritCnt() == 2; }, "the formation");
+  game.Step(10);
+  game.Screenshot("spirit-game-formation");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,27 @@
+#include "ChapterTables.h"
+
+#include "../../FeatureTables.h"
+#include "../../framework/config/TableFixture.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
+
+namespace LumoGame::test {
+
+// The singleton reads the tables on its first look-up.
+void LoadChapterTables() {
+  lumo::test::SourceScope tables;
+  tables.Put(std::vector<ResDef::LevelBaseConfig>{{.LevelID = 1011, .ChapterID = 101, .Sort = 1},
+                                                  {.LevelID = 1012, .ChapterID = 101, .Sort = 2},
+                                                  {.LevelID = 1013, .ChapterID = 101, .Sort = 3},
+                                                  {.LevelID = 1031, .ChapterID = 101, .Sort = 4}});
+  tables.Put(std::vector<ResDef::ChapterConfig>{{.ChapterID = 101, .Difficult = 1, .ChapterType = 1, .ChapterNum = 1}});
+  LevelCfgMgr::Instance() = LevelCfgMgr();
+  LevelCfgMgr::Instance().GetLevelCfg(0);
+  LevelCfgMgr::Instance().GetLevelCfgs(0);
+  LevelCfgMgr::Instance().GetChapterCfg(0);
+  LevelCfgMgr::Instance().GetDiffcultAllChapterCfgs(1, 1);
+  LevelCfgMgr::Instance().GetChaptersByType(1);
+}
+
+void DropChapterTables() { LoadBuiltLevelTables(); }
+
+}  // namespace LumoGame::test

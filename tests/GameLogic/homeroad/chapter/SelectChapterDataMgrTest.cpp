@@ -1,0 +1,93 @@
+// The chapter choice: the frontier of a chapter, the choice restored at login and kept at the frontier.
+
+#include <gtest/gtest.h>
+
+#include "ChapterTables.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
+#include "GameProto/net/Account.h"
+
+namespace LumoGame {
+namespace {
+
+void SetProgress(std::vector<net::CSUnlockLevelEntry> levels) {
+  PlayerData& player = CurPlayerData() ? *CurPlayerData() : CreateCurPlayerData();
+  player.UpdataLevelData({.UnlockList = {{.ChapterID = 101, .UnlockLevelList = std::move(levels)}}});
+}
+
+class SelectChapterTest : public testing::UITest {
+ protected:
+  static void SetUpTestSuite() { test::LoadChapterTables(); }
+  static void TearDownTestSuite() { test::DropChapterTables(); }
+
+  void SetUp() override {
+    testing::UITest::SetUp();
+    DropCurPlayerData();
+    ClientSaveData::Instance().SetRoleId(4242);
+    auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+    save.LastSelectLevelID = -1;
+    save.LastSelectDifficult = 1;
+    save.Save();
+    mgr_.Init();
+    mgr_.OnRoleLogout();
+  }
+  void TearDown() override {
+    DropCurPlayerData();
+    testing::UITest::TearDown();
+  }
+  SelectChapterDataMgr& mgr_ = SelectChapterDataMgr::Instance();
+};
+
+TEST_F(SelectChapterTest, TheFrontierIsTheFirstUnfinishedLevelOrTheLastOne) {
+  struct Case {
+    std::vector<net::CSUnlockLevelEntry> levels;
+    uint32_t frontier;
+  };
+  for (const Case& c :
+       {Case{{{1011, 0}}, 1011}, Case{{{1011, 1}, {1012, 0}}, 1012}, Case{{{1011, 1}, {1012, 0}, {1013, 1}}, 1012},
+        Case{{{1011, 1}, {1012, 2}, {1013, 1}, {1031, 1}}, 1031}}) {
+    SetProgress(c.levels);
+    EXPECT_EQ(SelectChapterDataMgr::GetFrontierLevel(101), c.frontier);
+  }
+  EXPECT_EQ(SelectChapterDataMgr::GetFrontierLevel(102), std::nullopt);  // no progress there
+}
+
+TEST_F(SelectChapterTest, ASavedChoiceIsRestoredAndLaterProgressMovesItToTheFrontier) {
+  auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  save.LastSelectLevelID = 1011;
+  save.LastSelectDifficult = 1;
+  SetProgress({{1011, 1}, {1012, 0}});  // the first change restores the saved choice
+  EXPECT_EQ(mgr_.CurSelectLevelId, 1011u);
+  EXPECT_EQ(mgr_.GetSelectLevel(), 1011u);
+
+  SetProgress({{1011, 1}, {1012, 1}, {1013, 0}});  // later ones follow the frontier
+  EXPECT_EQ(mgr_.CurSelectLevelId, 1013u);
+  EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastSelectLevelID, 1013);
+
+  mgr_.OnRoleLogout();
+  EXPECT_EQ(mgr_.CurSelectLevelId, SelectChapterDataMgr::kDefaultLevelId);
+}
+
+TEST_F(SelectChapterTest, ASavedHellChoiceIsNotRestored) {
+  auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  save.LastSelectLevelID = 1011;
+  save.LastSelectDifficult = 3;
+  SetProgress({{1011, 1}, {1012, 0}});
+  EXPECT_EQ(mgr_.CurSelectLevelId, 1012u);
+  EXPECT_EQ(mgr_.CurSelectDiffcult, 1);
+}
+
+TEST_F(SelectChapterTest, AConfirmedChoiceIsAppliedAndSavedAndAnUnknownLevelIgnored) {
+  SetProgress({{1011, 1}, {1012, 0}});
+  mgr_.ChangeSelectLevel(1013, 1);
+  EXPECT_EQ(mgr_.CurSelectLevelId, 1013u);
+  EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastSelectLevelID, 1013);
+  mgr_.ChangeSelectLevel(999999, 1);
+  EXPECT_EQ(mgr_.CurSelectLevelId, 1013u);
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,277 @@
+// The level page on the sample chapter 101 (levels 1011 to 1013): which stage is selected for the role's
+// progress, the progress bar, tapping a stage, the difficulty toggles and the tall-screen layout.
+
+#include "GameLogic/homeroad/home/level/LevelDifficultToggleItem.h"
+#include "GameLogic/homeroad/home/level/MainLevelPage.h"
+
+#include <gtest/gtest.h>
+
+#include "../../../FeatureTables.h"
+#include "../../../framework/config/TableFixture.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
+#include "GameLogic/framework/events/IActorLogicEvent.h"
+#include "GameLogic/framework/platform/RecordingMiniGameHost.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerLevelData.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameLogic/social/team/TeamSys.h"
+#include "GameProto/net/Account.h"
+
+namespace LumoGame {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr const char* kTemplates = R"(
+template LevelPageHostUI +Canvas
+  m_tfPage stack
+)";
+
+class LevelPageHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "LevelPageHostUI";
+};
+
+constexpr const char* kStages = "TopLayer/m_goSectionScrollView/Viewport/m_tfSectionContent";
+
+net::CSLevelData Progress(std::initializer_list<std::pair<int32_t, int32_t>> levels) {
+  net::CSUnLockChapterInfo chapter{.ChapterID = 101};
+  for (auto [id, finished] : levels) chapter.UnlockLevelList.push_back({.LevelID = id, .FinLevelCnt = finished});
+  return {.UnlockList = {chapter}};
+}
+
+class MainLevelPageTest : public testing::UITest {
+ protected:
+  // Chapter 101 with three stages; the second costs 5 stamina.
+  static void SetUpTestSuite() {
+    lumo::test::SourceScope tables;
+    ResDef::ChapterConfig chapter;
+    chapter.ChapterID = 101;
+    chapter.Difficult = 1;
+    chapter.ChapterType = 1;
+    chapter.ChapterNum = 1;
+    chapter.Name = "Bamboo road";
+    tables.Put(std::vector<ResDef::ChapterConfig>{chapter});
+    tables.Put(std::vector<ResDef::LevelBaseConfig>{{.LevelID = 1011, .ChapterID = 101},
+                                                    {.LevelID = 1012, .ChapterID = 101, .OpenConsumeTiLi = 5},
+                                                    {.LevelID = 1013, .ChapterID = 101}});
+    LevelCfgMgr::Instance() = LevelCfgMgr();  // tables another test loaded are dropped
+    LevelCfgMgr::Instance().GetChapterCfg(101);
+    LevelCfgMgr::Instance().GetLevelCfg(1011);
+    LevelCfgMgr::Instance().GetLevelCfgs(101);
+    PlayerLevelData::GetChapterCfg(101);
+  }
+  static void TearDownTestSuite() { test::LoadBuiltLevelTables(); }
+  MainLevelPageTest() {
+    AddTemplatesOnce(kTemplates, "MainLevelPageTest");
+    ClientSaveData::Instance().SetRoleId(5001);
+    PlayerData& player = CreateCurPlayerData();
+    player.roleName = "Lan Yue";
+    player.FightVal = 1280;
+  }
+  ~MainLevelPageTest() override {
+    DropCurPlayerData();
+    ClientSaveData::Instance().SetRoleId(std::nullopt);
+  }
+
+  MainLevelPage& Open(const net::CSLevelData& progress) {
+    CurPlayerData()->LevelData().InitData(progress);
+    host = mgr().ShowWindow<LevelPageHostUI>();
+    page = host->CreateWidgetByType<MainLevelPage>(&host->Require("m_tfPage").GetTransform(), true);
+    driver.Step(2);
+    return *page;
+  }
+  std::string Text(std::string_view path) const {
+    return page->Require(path).GetComponent<engine::ui::Text>()->GetText();
+  }
+  glm::vec2 Size(std::string_view path) const { return engine::ui::RectTransform::Of(page->Require(path)).SizeDelta(); }
+  glm::vec2 Position(std::string_view path) const {
+    return engine::ui::RectTransform::Of(page->Require(path)).AnchoredPosition();
+  }
+  void TapStage(int index) {
+    const auto& content = page->Require(kStages).GetTransform();
+    // The stage cells follow the progress bar and the hidden template.
+    TapAt(driver.WindowPoint(content.GetChild(static_cast<size_t>(index) + 2)->GetNode()));
+  }
+
+  LevelPageHostUI* host = nullptr;
+  MainLevelPage* page = nullptr;
+};
+
+TEST_F(MainLevelPageTest, NewRoleSeesChapter101WithLevel1011Selected) {
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  EXPECT_EQ(shown.SelectLevelID(), 1011u);
+  EXPECT_EQ(shown.SelectDifficultType(), 1);
+  EXPECT_EQ(shown.StageCount(), 3u);
+  EXPECT_EQ(Text("TopLayer/m_rectTitle/m_textChapterOrder"), "1.");
+  EXPECT_EQ(Text("TopLayer/m_rectTitle/m_textChapterName"), "Bamboo road");
+  EXPECT_FALSE(page->Require("TopLayer/m_btnEnter/m_textCostStma").ActiveInHierarchy()) << "a free stage";
+  EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textName"), "Lan Yue");
+  EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/FightingNode/m_textFighting"), "1280");
+  EXPECT_EQ(Size("TopLayer/m_goSectionScrollView"), glm::vec2(360, 120));
+  EXPECT_EQ(Size(std::string(kStages) + "/Image/m_rectProgress"), glm::vec2(0, 6));
+  EXPECT_TRUE(page->Require("TopLayer/m_btnEnter").ActiveInHierarchy());
+  EXPECT_FALSE(page->Require("TopLayer/m_goTeammate").ActiveSelf());
+  EXPECT_FALSE(page->Require("TopLayer/m_btnTeamInvite").ActiveSelf());
+  driver.Screenshot("home-level-page");
+}
+
+TEST_F(MainLevelPageTest, NormalIsSelectedAndEliteLockedUntilItsFeatureOpens) {
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  ASSERT_EQ(shown.DifficultToggles().size(), 2u);
+  const LevelDifficultToggleItem& normal = *shown.DifficultToggles()[0];
+  const LevelDifficultToggleItem& elite = *shown.DifficultToggles()[1];
+  EXPECT_EQ(normal.GetChapterDifficult(), 1);
+  EXPECT_FALSE(normal.IsLock());
+  EXPECT_TRUE(normal.gameObject()->GetTransform().Find("m_goSelectNode")->GetNode().ActiveSelf());
+  EXPECT_EQ(elite.GetChapterDifficult(), 2);
+  EXPECT_TRUE(elite.IsLock());
+  EXPECT_TRUE(elite.gameObject()->GetTransform().Find("m_goLockNode")->GetNode().ActiveSelf());
+  EXPECT_FALSE(elite.gameObject()->GetTransform().Find("m_goNoSelectNode")->GetNode().ActiveSelf());
+}
+
+TEST_F(MainLevelPageTest, SelectsTheFirstUnfinishedStageOrTheLast) {
+  struct Case {
+    net::CSLevelData progress;
+    uint32_t selected;
+    float bar;
+  };
+  const Case cases[] = {
+      {Progress({{1011, 1}, {1012, 0}}), 1012, 120},
+      {Progress({{1011, 2}, {1012, 1}, {1013, 0}}), 1013, 240},
+      {Progress({{1011, 1}, {1012, 1}, {1013, 3}}), 1013, 240},  // all finished: the last stage
+  };
+  for (const Case& c : cases) {
+    MainLevelPage& shown = Open(c.progress);
+    EXPECT_EQ(shown.SelectLevelID(), c.selected);
+    EXPECT_EQ(Size(std::string(kStages) + "/Image/m_rectProgress"), glm::vec2(c.bar, 6));
+    host->Close();
+    driver.Step(2);
+  }
+}
+
+TEST_F(MainLevelPageTest, ATappedStageHoldsUntilTheNextRefresh) {
+  MainLevelPage& shown = Open(Progress({{1011, 1}, {1012, 0}}));
+  TapStage(2);  // locked: past the first unfinished stage
+  EXPECT_EQ(shown.SelectLevelID(), 1012u);
+  EXPECT_EQ(Text("TopLayer/m_btnEnter/m_textCostStma"), "x5");
+  EXPECT_TRUE(page->Require("TopLayer/m_btnEnter/m_textCostStma").ActiveInHierarchy());
+  TapStage(0);
+  EXPECT_EQ(shown.SelectLevelID(), 1011u);
+  EXPECT_EQ(shown.SelectCostStma(), 0);
+  EXPECT_FALSE(page->Require("TopLayer/m_btnEnter/m_textCostStma").ActiveInHierarchy());
+  GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
+  EXPECT_EQ(shown.SelectLevelID(), 1012u);
+}
+
+// A pending team invitation shows its button with the count, clear of the icon columns on both sides (the sign-in
+// icon among them) and of the stage row.
+TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsAndStages) {
+  Open(Progress({{1011, 0}}));
+  net::CSNotifyInviteBattle invite{.LevelID = 1011, .LevelDiffcult = 1};
+  invite.InviteRoleBaseData.RoleID = 7001;
+  TeamSys::Instance().AddInviteData(invite);
+  driver.Step(2);
+  ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
+  EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
+  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  const engine::Rect button = rect("TopLayer/m_btnTeamInvite");
+  for (const char* other : {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2",
+                            "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter"}) {
+    EXPECT_FALSE(overlap(button, rect(other))) << other;
+  }
+  TeamSys::Instance().OnRoleLogout();
+}
+
+// In a team that earns the extra award the tip names it, its text inside its own box and the box on the canvas,
+// clear of the team's seats and of the enter button.
+TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheButton) {
+  Open(Progress({{1011, 0}}));
+  auto member = [](uint64_t roleId, uint8_t captain, int32_t seat) {
+    return net::CSBattleTeamPlayerEntry{
+        .RoleBaseData = {.RoleID = roleId, .RoleName = "Iron Willow"}, .IsCaptain = captain, .TeamIndex = seat};
+  };
+  TeamSys::Instance().OnNotifyTeamPlayerData(
+      {.LevelID = 1011, .TeamPlayerData = {member(5001, 1, 0), member(7001, 0, 1)}});
+  driver.Step(2);
+  const char* tip = "TopLayer/m_textTeamExtraAwardTips";
+  ASSERT_TRUE(page->Require(tip).ActiveInHierarchy());
+  driver.Screenshot("home-level-page-team-tip");
+  const auto* text = page->Require(tip).GetComponent<engine::ui::Text>();
+  EXPECT_NE(text->GetText().find("extra"), std::string::npos) << text->GetText();
+  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+  const engine::Rect box = rect(tip);
+  const engine::ui::TextLayout& drawn = text->Layout();
+  EXPECT_LE(drawn.size.x, box.w + 0.5f) << text->GetText();
+  EXPECT_LE(drawn.size.y, box.h + 0.5f) << text->GetText();
+  EXPECT_GE(box.x, 0.0f);
+  EXPECT_LE(box.x + box.w, 750.0f);
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  for (const char* other : {"TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter", "TopLayer/m_goTeammate"}) {
+    if (page->Require(other).ActiveInHierarchy()) {
+      EXPECT_FALSE(overlap(box, rect(other))) << other;
+    }
+  }
+  TeamSys::Instance().OnRoleLogout();
+}
+
+TEST_F(MainLevelPageTest, AWonLevelMovesTheSelectionToTheNextStage) {
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  CurPlayerData()->LevelData().InitData(Progress({{1011, 1}, {1012, 0}}));
+  GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
+  EXPECT_EQ(shown.SelectLevelID(), 1012u);
+}
+
+TEST_F(MainLevelPageTest, TallScreensRaiseTheTitle) {
+  EXPECT_FLOAT_EQ(MainLevelPage::TallScreenFactor(720, 1280), 0);
+  EXPECT_FLOAT_EQ(MainLevelPage::TallScreenFactor(750, 1500), 1500.0f * 9 / (750 * 16) - 1);
+  EXPECT_FLOAT_EQ(MainLevelPage::TallScreenFactor(750, 2400), 0.25f);
+  EXPECT_FLOAT_EQ(MainLevelPage::TallScreenFactor(1334, 750), 0);
+  engine::ui::UiScreen::SetSize({750, 2400});
+  Open(Progress({{1011, 0}}));
+  EXPECT_EQ(Position("TopLayer/m_rectTitle"), glm::vec2(0, 492.5f));
+  EXPECT_EQ(Position("TopLayer/m_rectGroupType"), glm::vec2(0, 382.5f));
+  EXPECT_EQ(Position("TopLayer/m_itemGuideTask"), glm::vec2(0, 475));
+}
+
+// In the mini-game the host's user-info button lies over the role panel's head while the page is centred; its
+// tap is remembered on the device and opens the settings window, and a remembered tap makes no button again.
+TEST_F(MainLevelPageTest, TheMiniGameHostsUserInfoButtonLiesOverTheHeadWhileThePageIsCentred) {
+  testing::ScopedMiniGameHost host;
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  driver.Step(2);  // the button is made a frame after the panel
+  const Lines made = host->Calls("CreateUserInfoButton");
+  ASSERT_EQ(made.size(), 1u);
+  const glm::vec2 head = driver.WindowPoint(shown.Require("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_tfHeadIcon"));
+  EXPECT_EQ(made[0], lumo::Format("CreateUserInfoButton {0} {1} 84 84 zh_CN 0", static_cast<int>(head.x - 42),
+                                  static_cast<int>(head.y - 42)));
+  shown.OnCenterOn(false);
+  shown.OnCenterOn(true);
+  EXPECT_EQ(host->Calls("HideUserInfoButton").size(), 1u);
+  EXPECT_EQ(host->calls.back(), "ShowUserInfoButton");
+
+  host->userInfoTap(false);
+  driver.Step(3);
+  EXPECT_EQ(ClientSaveData::Store().GetInt("OnTapUserInfoButton"), 1);
+  EXPECT_NE(mgr().GetWindow<PersonSettingUI>(), nullptr);
+  mgr().CloseWindow<PersonSettingUI>();
+  host->calls.clear();
+  mgr().CloseWindow<LevelPageHostUI>();
+  driver.Step(2);
+  Open(Progress({{1011, 0}}));
+  driver.Step(2);
+  EXPECT_TRUE(host->Calls("CreateUserInfoButton").empty());
+}
+
+}  // namespace
+}  // namespace LumoGame

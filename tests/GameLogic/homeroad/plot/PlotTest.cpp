@@ -1,0 +1,128 @@
+// The opening story of a new account, played in the real client against the development server.
+
+#include <gtest/gtest.h>
+
+#include <glm/vec2.hpp>
+
+#include "Engine/ui/RectTransform.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/login/LoadingUI.h"
+#include "GameLogic/framework/login/WaitingUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/plot/PlotDataMgr.h"
+#include "GameLogic/homeroad/plot/PlotUI.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
+
+namespace LumoGame::testing {
+namespace {
+
+void CreateRole(Game& game, const std::string& account) {
+  game.Start();
+  game.Authenticate(account, "jade-path");
+  game.ChooseWorld("Loopback");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitForNode("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue");
+  // The role takes the name the server offers: Create before it arrives sends an empty name.
+  game.WaitFor([&] { return !game.Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); },
+               "the offered name");
+  game.TapText("Create");
+}
+
+constexpr const char* kSkipBattlePath = "m_rectLayout/btnLayout/m_btnSkipAndSkipBattle";
+constexpr const char* kSkipBattle = "PlotUI/m_rectLayout/btnLayout/m_btnSkipAndSkipBattle";
+
+// The loading screen fades a moment after the story opens, and the role's last requests may still be waited on.
+bool LoadingScreensClosed() {
+  auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
+  return UISys::Mgr().GetWindow<LoadingUI>() == nullptr && (waiting == nullptr || !waiting->Visible());
+}
+
+void ExpectFirstLevelStarts(Game& game) {
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle(); }, "level 1011 to start");
+  EXPECT_FALSE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
+  EXPECT_EQ(UISys::Mgr().GetWindow<PlotUI>(), nullptr);
+  const auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  EXPECT_EQ(save.LastSelectLevelID, PlotDataMgr::kFirstLevelId);
+  EXPECT_EQ(save.LastSelectDifficult, PlotDataMgr::kFirstLevelDifficult);
+}
+
+TEST_F(GameTest, ANewRoleWatchesTheOpeningStoryAndThenFightsLevel1011) {
+  CreateRole(game, "newcomer");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip", 3000);  // after the role creation's answers
+  EXPECT_TRUE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
+  game.Step(3);
+  game.Screenshot("plot-first-page");
+  ExpectFirstLevelStarts(game);
+}
+
+TEST_F(GameTest, SkippingTheOpeningStoryStartsLevel1011AtOnce) {
+  CreateRole(game, "hasty");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip", 3000);  // after the role creation's answers
+  game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
+  game.Tap("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+  ExpectFirstLevelStarts(game);
+}
+
+TEST_F(GameTest, OnTheDesktopSkippingTheStoryAndTheBattleLeadsHome) {
+  CreateRole(game, "wary");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  EXPECT_FALSE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
+}
+
+// A quick double or triple tap on "Skip battle" still leads home: the home screen that the first tap opens does
+// not take the others, though its enter button lies under the finger.
+TEST_F(GameTest, TappingSkipBattleQuicklySeveralTimesStillLeadsHome) {
+  CreateRole(game, "restless");
+  game.WaitForNode(kSkipBattle, 3000);
+  game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
+  game.TapQuickly(kSkipBattle, 4);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(120);
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  EXPECT_TRUE(UISys::Mgr().CheckWindowValid<GameMainUI>());
+}
+
+// The window system's mouse, as a player clicks: the battle's enter button, which the home screen shows under
+// the pointer, takes nothing of that click.
+TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) {
+  DesktopInput input(game);
+  CreateRole(game, "clicker");
+  game.WaitForNode(kSkipBattle, 3000);
+  game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
+  // The click comes once a press there reaches the button and the button has come to rest, as a player's does
+  // once nothing lies over it: the click is aimed a frame before it arrives. The waiting window of a request still
+  // on its way may show at any moment and take the click, so the client must wait for no answer meanwhile.
+  engine::Node& button =
+      UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode();
+  const auto reachesTheButton = [&] {
+    for (engine::Node* hit = game.HitAt(kSkipBattle); hit != nullptr; hit = hit->Parent()) {
+      if (hit == &button) return true;
+    }
+    return false;
+  };
+  glm::vec2 last{-1, -1};
+  int still = 0;
+  game.WaitFor(
+      [&] {
+        const glm::vec2 centre = engine::ui::RectTransform::Of(button).WorldRect().Center();
+        const bool settled = !Game::AwaitsTheServer() && LoadingScreensClosed() && reachesTheButton();
+        still = settled && centre == last ? still + 1 : 0;
+        last = centre;
+        return still >= 5;
+      },
+      "the skip-battle button to come to rest with nothing over it");
+  input.QuickClick(button);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(120);
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

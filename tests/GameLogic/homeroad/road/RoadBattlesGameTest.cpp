@@ -1,0 +1,136 @@
+// Battles of the road in a row, in the real client against the development server: a finish answer that is
+// lost on the way, battles left as soon as they load, and the memory over twenty battles.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/road/RoadSteps.h"
+#include "GameProto/net/LevelFlow.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+#include "devserver/LevelHandlers.h"
+
+namespace LumoGame::testing {
+namespace {
+
+void EnterHome(Game& game, const std::string& account) {
+  game.Start();
+  game.LoginAs(account, "long-road", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+}
+
+// Plays a few rounds of the running battle, so that there is something to report and pay.
+void PlayAWhile(Game& game, DesktopInput& input) {
+  for (int i = 0; i < 6; ++i) input.HoldKey(i % 2 == 0 ? SDLK_w : SDLK_s, 40);
+}
+
+// The server settles every report; the answer to the first one is lost on the way.
+struct LosingFirstAnswer {
+  std::mutex mutex;
+  int reports = 0;
+  std::vector<uint32_t> goldAfter;  // the stored gold after each report was settled
+};
+
+TEST_F(GameTest, AFinishAnswerLostOnTheWayIsAskedForOnceMoreAndPaysAndShowsOnce) {
+  ErrorLog errors;
+  DesktopInput input(game);
+  EnterHome(game, "lost-answer");
+  EnterSelectedStage(game);
+  PlayAWhile(game, input);
+  const uint32_t goldBefore = CurPlayerData()->Gold;
+  auto seen = std::make_shared<LosingFirstAnswer>();
+  game.Server().Game().Script(net::CSFinLevelReq::kCmd, [seen](devserver::GameContext& context) {
+    net::CSFinLevelRes res = devserver::SettleFinLevel(context);
+    std::lock_guard lock(seen->mutex);
+    ++seen->reports;
+    seen->goldAfter.push_back(context.accounts.RoleOf(context.connection.uin, 1)->gold);
+    if (seen->reports > 1) context.Reply(res);
+  });
+  QuitThroughPause(game);
+
+  int shown = 0;
+  bool wasOpen = false;
+  game.WaitFor(
+      [&] {
+        const bool open = UISys::Mgr().CheckWindowValid<BattleResultUI>();
+        shown += open && !wasOpen ? 1 : 0;
+        wasOpen = open;
+        return open && game.Shown("BattleResultUI/m_btnClose");
+      },
+      "the result after the resent report", 3000);
+  game.Step(600);  // long enough for another resend, had the answer not stopped them
+  LeaveThroughTheResult(game, "road-result-after-resend");
+  std::lock_guard lock(seen->mutex);
+  EXPECT_EQ(seen->reports, 2) << "one resend";
+  EXPECT_EQ(shown, 1) << "one result window";
+  ASSERT_EQ(seen->goldAfter.size(), 2u);
+  EXPECT_EQ(seen->goldAfter[0], seen->goldAfter[1]) << "paid once";
+  EXPECT_EQ(CurPlayerData()->Gold, seen->goldAfter[1]);
+  EXPECT_GE(CurPlayerData()->Gold, goldBefore);
+  EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
+}
+
+TEST_F(GameTest, BattlesLeftAsSoonAsTheyLoadLetTheNextOneLoad) {
+  EnterHome(game, "hasty");
+  for (int battle = 1; battle <= 4; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    EnterSelectedStage(game);
+    QuitThroughPause(game);
+    LeaveThroughTheResult(game, "");
+  }
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+}
+
+// The resident size of this process, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0;
+  long resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Run by the release build's tests and by scripts/measure: the sanitizers of the test build hold freed memory
+// back, so the figures mean something only without them.
+TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers hold freed memory back";
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers hold freed memory back";
+#endif
+  constexpr int kBattles = 20;
+  DesktopInput input(game);
+  EnterHome(game, "marathon");
+  std::vector<double> after;
+  for (int battle = 1; battle <= kBattles; ++battle) {
+    EnterSelectedStage(game);
+    PlayAWhile(game, input);
+    QuitThroughPause(game);
+    LeaveThroughTheResult(game, "");
+    game.Step(60);
+    after.push_back(ResidentMegabytes());
+    std::printf("after battle %d: %.1f MB resident\n", battle, after.back());
+  }
+  EXPECT_LT(*std::max_element(after.begin(), after.end()), 250.0);
+  EXPECT_LT(after.back() - after[4], 10.0) << "from the fifth battle on, memory stays flat";
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,359 @@
+#include "GameLogic/homeroad/road/RoadSteps.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <tuple>
+
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
+#include "Engine/core/Log.h"
+#include "Engine/render/Camera.h"
+#include "Engine/scene/Node.h"
+#include "Engine/testing/UiDriver.h"
+#include "Engine/window/Screen.h"
+#include "GameBase/util/ZTransform.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
+#include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/combat/battleresult/ReliveUI.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/combat/battleui/BattleSkillItem.h"
+#include "GameLogic/combat/skilloffer/BattleTurnTableUI.h"
+#include "GameLogic/combat/skilloffer/NewLevelUpRandomSkillUI.h"
+#include "GameLogic/combat/skilloffer/RandomChestSkillUI.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/level/LevelPagePath.h"
+#include "GameLogic/homeroad/home/level/MainLevelPage.h"
+#include "GameLogic/homeroad/home/unlock/LevelUpUI.h"
+
+namespace LumoGame::testing {
+
+namespace {
+
+template <class T>
+bool Open() {
+  return UISys::HasMgr() && UISys::Mgr().CheckWindowValid<T>();
+}
+
+MainLevelPage* LevelPage() {
+  GameMainUI* home = UISys::HasMgr() ? UISys::Mgr().GetWindow<GameMainUI>() : nullptr;
+  return home ? dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge)) : nullptr;
+}
+
+bool Ended() { return Open<BattleResultUI>() || !BattleSys::Instance().IsInBattle(); }
+
+// The battle's kernel has found its end; the result follows a moment later.
+bool Finished() { return Ended() || BattleCoreSys::Instance().IsCurrBattleFinish(); }
+
+template <class T>
+bool Shown() {
+  T* window = UISys::HasMgr() ? UISys::Mgr().GetWindow<T>() : nullptr;
+  return window != nullptr && window->gameObject() != nullptr && window->gameObject()->ActiveInHierarchy();
+}
+
+// A level-up's or a chest's offer covers the battle until it is answered.
+bool OfferShown() {
+  return Shown<NewLevelUpRandomSkillUI>() || Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>();
+}
+
+glm::vec2 OnTheGround(const BattleCore::ActorEntity& actor) {
+  return {actor.Position().x.AsFloat(), actor.Position().z.AsFloat()};
+}
+
+// The ground (x, z) that the hero's screen shows, by the battle camera's box.
+struct View {
+  glm::vec2 low{0};
+  glm::vec2 high{0};
+  bool Shows(glm::vec2 at) const { return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y; }
+};
+
+std::optional<View> HerosView(const BattleCore::ActorEntity& hero) {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  if (battle == nullptr || battle->CameraMgr == nullptr) return std::nullopt;
+  BattleCore::TSVector2 low, high;
+  if (!battle->CameraMgr->GetCurScreenViewMinPos(hero.ActorID(), low) ||
+      !battle->CameraMgr->GetCurScreenViewMaxPos(hero.ActorID(), high)) {
+    return std::nullopt;
+  }
+  return View{{low.x.AsFloat(), low.y.AsFloat()}, {high.x.AsFloat(), high.y.AsFloat()}};
+}
+
+// Whether a point lies inside the field's walls, by the level's map border: a monster thrown against or past a wall
+// stands where the hero cannot strike it, so the player leaves it.
+bool InTheField(glm::vec2 at) {
+  constexpr float kWall = 0.5f;  // world units from the border to where the hero's strike still lands
+  const BattleCore::LevelBaseConfig* level =
+      BattleCore::LevelCfgMgr::Instance().GetLevelBaseCfg(BattleSys::Instance().CurLevelID());
+  if (level == nullptr) return true;
+  const auto& border = level->MapBorderParam;  // left, right, up, down; 0 is no border
+  auto inside = [&](float value, BattleCore::FP low, BattleCore::FP high) {
+    return (low == BattleCore::FP::Zero || value > low.AsFloat() + kWall) &&
+           (high == BattleCore::FP::Zero || value < high.AsFloat() - kWall);
+  };
+  return inside(at.x, border[0], border[1]) && inside(at.y, border[3], border[2]);
+}
+
+// Where the hero stands and the monster the player goes for among those on the screen, on the ground (x, z): the
+// boss once it is there, else the nearest inside the field.
+struct Sight {
+  glm::vec2 hero{0};
+  std::optional<glm::vec2> monster;
+};
+
+std::optional<Sight> Look() {
+  BattleCore::BattleContext* context = BattleCoreSys::Instance().Context();
+  BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  if (context == nullptr || context->actorMgr == nullptr || hero == nullptr) return std::nullopt;
+  const std::optional<View> view = HerosView(*hero);
+  if (!view) return std::nullopt;
+  Sight sight{.hero = OnTheGround(*hero)};
+  bool boss = false;
+  for (BattleCore::ActorEntity* actor : context->actorMgr->Actors()) {
+    if (actor == nullptr || actor->IsDied() || actor->ActorType() != BattleCore::ActorEntityType::eMonster) continue;
+    const glm::vec2 at = OnTheGround(*actor);
+    // The boss is fought wherever it stands, even pressed against a wall; a lesser monster there is left.
+    if (!view->Shows(at) || (boss && !actor->IsBoss()) || (!actor->IsBoss() && !InTheField(at))) continue;
+    const bool nearer = !sight.monster || glm::distance(at, sight.hero) < glm::distance(*sight.monster, sight.hero);
+    if (nearer || (actor->IsBoss() && !boss)) sight.monster = at;
+    boss = boss || actor->IsBoss();
+  }
+  return sight;
+}
+
+// The stick's drag, in window pixels (y down), that walks the hero along a world direction: the battle turns a
+// drag by the camera's yaw, so the drag is the direction turned back.
+glm::vec2 DragFor(glm::vec2 world) {
+  float sin = 0;
+  float cos = 1;
+  if (engine::Camera* camera = BattleSys::Instance().BattleCamera()) {
+    std::tie(sin, cos) = ZTransform::GetTransformEularRotation(&camera->GetNode().GetTransform());
+  }
+  const glm::vec2 drag(cos * world.x - sin * world.y, sin * world.x + cos * world.y);
+  const float length = glm::length(drag);
+  return length > 0 ? glm::vec2(drag.x, -drag.y) / length : glm::vec2(0, -1);
+}
+
+// Where the player walks the hero, or none to stand: at the nearest monster on the screen, standing once it is
+// close, since the hero strikes what it faces; with none in sight, back to the field's middle.
+std::optional<glm::vec2> WhereTo() {
+  constexpr float kStrikeReach = 2.5f;  // world units
+  constexpr float kMiddle = 2.0f;
+  const std::optional<Sight> sight = Look();
+  if (!sight || OfferShown()) return std::nullopt;
+  const std::optional<glm::vec2> monster = sight->monster;
+  if (monster) {
+    if (glm::distance(*monster, sight->hero) < kStrikeReach) return std::nullopt;
+    return *monster - sight->hero;
+  }
+  if (glm::length(sight->hero) > kMiddle) return -sight->hero;
+  return std::nullopt;
+}
+
+// A drag from the stick's area in the lower left, held for a moment, where the player means to go; every
+// fourth walk goes by the keys instead, on the axis nearest the way.
+void Walk(DesktopInput& input, Game& game, int turn) {
+  constexpr int kHold = 30;  // frames; every let-go is a stop command of the battle's record
+  const std::optional<glm::vec2> way = WhereTo();
+  if (!way) {
+    game.Step(kHold);
+    return;
+  }
+  const glm::vec2 drag = DragFor(*way);
+  if (turn % 4 == 3) {
+    const bool across = std::abs(drag.x) > std::abs(drag.y);
+    input.HoldKey(across ? (drag.x > 0 ? SDLK_d : SDLK_a) : (drag.y > 0 ? SDLK_s : SDLK_w), kHold);
+    return;
+  }
+  const glm::vec2 size = engine::Screen::Size();
+  const glm::vec2 origin(size.x * 0.3f, size.y * 0.78f);  // window pixels, y down
+  const glm::vec2 to = origin + drag * (size.x * 0.12f);
+  input.Press(origin);
+  for (int i = 1; i <= 4; ++i) input.MoveTo(origin + (to - origin) * (static_cast<float>(i) / 4.0f));
+  game.Step(kHold);
+  input.Release(to);
+}
+
+void CastSkills(Game& game) {
+  BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
+  if (hud == nullptr) return;
+  for (BattleSkillItem* skill : {hud->LeftSkill(), hud->RightSkill()}) {
+    if (Finished() || !Open<BattleMainUI>() || OfferShown()) return;
+    // A player taps a skill once it shows ready, not while it cools down.
+    if (skill != nullptr && skill->SkillID() != 0 && skill->CdLeftTime() <= 0 && !skill->IconGrey() &&
+        game.Shown(PathIn(*hud, *skill->gameObject())) && !Open<ReliveUI>() && !Open<PauseUI>()) {
+      try {
+        game.Tap(PathIn(*hud, *skill->gameObject()));
+      } catch (const engine::testing::DriverError&) {
+        // An offer that was still opening covers the button: the player answers it first.
+        if (!OfferShown()) throw;
+        return;
+      }
+    }
+  }
+}
+
+// A level-up takes the first skill it offers; a chest's wheel is let turn, and its result closed.
+void AnswerOffers(Game& game) {
+  for (int offer = 0; offer < 10 && !Ended(); ++offer) {
+    if (Shown<NewLevelUpRandomSkillUI>()) {
+      game.Step(10);
+      game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
+      game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
+    } else if (Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>()) {
+      game.WaitFor([] { return Shown<RandomChestSkillUI>(); }, "the chest result", 1200);
+      game.Tap("RandomChestSkillUI/m_btnClose");
+    } else {
+      return;
+    }
+    game.Step(2);
+  }
+}
+
+// A fallen hero is revived while the window offers it; once it does not, the player gives up.
+void AnswerRelive(Game& game) {
+  if (!Open<ReliveUI>()) return;
+  game.Step(30);
+  for (const char* button : {"ReliveUI/m_goFree/m_btnFree", "ReliveUI/m_goCost/m_btnCost", "ReliveUI/m_btnClose"}) {
+    if (game.Shown(button)) {
+      game.Tap(button);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+ErrorLog::ErrorLog() {
+  // The game's own lines carry their level first, whatever level the engine's log gives them: a fatal line
+  // of the game is written at the engine's warning level.
+  m_subscription = engine::Log::Subscribe({this, [this](engine::LogLevel level, std::string_view message) {
+                                             if (message.starts_with("ERROR|") || message.starts_with("FATAL|") ||
+                                                 message.find("[Exception]") != std::string_view::npos ||
+                                                 level == engine::LogLevel::Exception) {
+                                               m_lines.emplace_back(message);
+                                             }
+                                           }});
+}
+
+ErrorLog::~ErrorLog() { engine::Log::Unsubscribe(m_subscription); }
+
+uint32_t SelectedStage() {
+  MainLevelPage* page = LevelPage();
+  return page ? page->SelectLevelID() : 0;
+}
+
+void TapTheEnterButton(Game& game) {
+  game.WaitFor([] { return LevelPage() != nullptr; }, "the home screen's level page");
+  game.Step(30);
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  game.Tap(PathIn(*home, *LevelPage()->gameObject()) + "/TopLayer/m_btnEnter");
+}
+
+void EnterSelectedStage(Game& game) {
+  TapTheEnterButton(game);
+  WaitForBattle(game);
+}
+
+void WaitForBattle(Game& game) {
+  game.WaitFor([] { return Open<BattleMainUI>(); }, "the battle HUD");
+  game.WaitFor(
+      [] { return BattleCoreSys::Instance().GetCurrCtrlEntity() != nullptr && BattleSys::Instance().IsLevelLoaded(); },
+      "the hero in the loaded level");
+}
+
+namespace {
+
+// Holds the key until the hero stands still against the field's wall, answering the offers that pause the battle.
+void WalkToTheWall(Game& game, DesktopInput& input, SDL_Keycode key) {
+  constexpr int kHold = 60;        // frames
+  constexpr int kMaxHolds = 20;    // more than the widest field takes at the hero's pace
+  constexpr float kStill = 0.05f;  // world units
+  std::optional<glm::vec2> last;
+  for (int hold = 0; hold < kMaxHolds; ++hold) {
+    AnswerOffers(game);
+    input.HoldKey(key, kHold);
+    if (OfferShown()) continue;
+    BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+    if (hero == nullptr) return;
+    const glm::vec2 at = OnTheGround(*hero);
+    if (last && glm::distance(*last, at) < kStill) return;
+    last = at;
+  }
+  ADD_FAILURE() << "the hero never reached the wall of key " << key;
+}
+
+}  // namespace
+
+void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot) {
+  constexpr float kBody = 0.4f;  // world units from the hero's middle to its side
+  constexpr float kHead = 2.5f;  // world units from the hero's feet to the top of its head, on the screen
+  WalkToTheWall(game, input, key);
+  BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  ASSERT_NE(hero, nullptr);
+  const std::optional<View> view = HerosView(*hero);
+  ASSERT_TRUE(view.has_value());
+  const glm::vec2 at = OnTheGround(*hero);
+  EXPECT_GE(at.x - kBody, view->low.x) << "key " << key;
+  EXPECT_LE(at.x + kBody, view->high.x) << "key " << key;
+  EXPECT_GE(at.y - kBody, view->low.y) << "key " << key;
+  EXPECT_LE(at.y + kHead, view->high.y) << "key " << key;
+  if (!screenshot.empty()) game.Screenshot(screenshot);
+}
+
+void WalkToEachEdge(Game& game, DesktopInput& input) {
+  for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) WalkToEdge(game, input, key);
+}
+
+void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop) {
+  constexpr int kMaxRounds = 1000;
+  for (int round = 0; round < kMaxRounds && !Finished() && !stop() && game.Exceptions().empty(); ++round) {
+    AnswerRelive(game);
+    AnswerOffers(game);
+    if (Ended()) break;
+    Walk(input, game, round);
+    AnswerOffers(game);
+    CastSkills(game);
+  }
+}
+
+void PlayToTheEnd(Game& game, DesktopInput& input) {
+  PlayUntil(game, input, [] { return false; });
+  game.WaitFor(Ended, "the end of the battle", 600);
+}
+
+void LeaveThroughTheResult(Game& game, const std::string& screenshot) {
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
+  game.WaitForNode("BattleResultUI/m_btnClose");  // shown a moment after the result
+  if (!screenshot.empty()) game.Screenshot(screenshot);
+  game.Tap("BattleResultUI/m_btnClose");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<GameMainUI>() && !Open<BattleResultUI>(); },
+               "home after the result", 3000);
+}
+
+void QuitThroughPause(Game& game) {
+  game.Tap("BattleMainUI/m_rectContainer/m_btnPause");
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+}
+
+void CloseTheLevelUpWindow(Game& game, const std::string& screenshot) {
+  game.WaitFor([] { return Open<LevelUpUI>(); }, "the level-up window");
+  game.Step(30);
+  if (!screenshot.empty()) game.Screenshot(screenshot);
+  game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
+  game.WaitFor([] { return !Open<LevelUpUI>(); }, "the level-up window to close");
+}
+
+}  // namespace LumoGame::testing

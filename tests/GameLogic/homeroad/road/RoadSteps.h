@@ -1,0 +1,53 @@
+#pragma once
+
+// Steps of the new player's road as a player takes them, by mouse and keyboard: the home screen's stage, the
+// battle with its stick and skill buttons, the result, the pause window. Shared by the road's game tests.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
+
+namespace LumoGame::testing {
+
+// The game's own log lines of its error and fatal levels, and the exceptions it caught and logged, as they come.
+class ErrorLog : public lumo::Tracked {
+ public:
+  ErrorLog();
+  ~ErrorLog() override;
+  const std::vector<std::string>& Lines() const { return m_lines; }
+
+ private:
+  std::vector<std::string> m_lines;
+  int m_subscription = 0;
+};
+
+// The stage the home screen's level page has selected, or 0 without one.
+uint32_t SelectedStage();
+// Taps the home screen's enter button.
+void TapTheEnterButton(Game& game);
+// Taps the home screen's enter button and waits for the loaded battle with its HUD and hero.
+void EnterSelectedStage(Game& game);
+void WaitForBattle(Game& game);
+// Plays the running battle as a player does until it ends: walks at the nearest monster on the screen with the
+// stick and the keys and stands to strike it (with none in sight, back to the field's middle), taps the skill
+// buttons once they are ready, takes the first skill of every offer, and revives when the relive window allows it.
+void PlayToTheEnd(Game& game, DesktopInput& input);
+// The same until the battle's kernel finds its end or stop() holds.
+void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop);
+// Holds the arrow key until the hero stands against the field's wall, and checks that the hero ends with its whole
+// body, head included, inside the battle camera's view; with a name, takes a screenshot there.
+void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot = "");
+// The same for each of the four arrow keys.
+void WalkToEachEdge(Game& game, DesktopInput& input);
+// Waits for the result's close button, taps it and waits for home.
+void LeaveThroughTheResult(Game& game, const std::string& screenshot);
+// The pause button, then quit and confirm.
+void QuitThroughPause(Game& game);
+// A new role's first win greets it at home with the level-up window: waits for it and takes its close button.
+void CloseTheLevelUpWindow(Game& game, const std::string& screenshot);
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,106 @@
+// The gem compound by taps, against the development server: the veteran, holding five rubies, opens the compound
+// window from the role page, picks three (a fourth is refused), is refused once the server's rubies are gone, then
+// composes them, and 2.45 seconds after the success the result window opens over the masked window; the bag and
+// the stored role agree.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/forge/CompoundItems.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/martial/compound/StoneCompoundResultUI.h"
+#include "GameLogic/martial/compound/StoneCompoundUI.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int32_t kWorld = 1;
+constexpr uint32_t kVeteranUin = 10001;
+constexpr uint32_t kRuby = 4001, kFlawlessRuby = 4002;
+
+StoneCompoundUI* Compound() { return UISys::Mgr().GetWindow<StoneCompoundUI>(); }
+
+TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects) {
+  game.Start();
+  {
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+    ASSERT_TRUE(role.has_value());
+    devserver::GiveItems(*role, kRuby, 3);
+    game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  }
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(kRuby) == 5; }, "five rubies");
+  game.Step(60);
+  game.TapText("Role");
+  game.Step(30);
+  game.TapStripButton("Compound");
+  game.WaitFor([] { return Compound() != nullptr && Compound()->IsCreated(); }, "the compound window");
+  game.Step(20);
+  ASSERT_EQ(Compound()->NowComposeType(), ComposeType::StoneCompose);
+  ASSERT_EQ(Compound()->MaxSelectStoneCnt(), 3);
+  game.Screenshot("compound-game-gems");
+
+  CompoundBagEquipItem* ruby = Compound()->ShownCell(0);
+  ASSERT_NE(ruby, nullptr);
+  for (int pick = 1; pick <= 4; ++pick) {
+    game.TapNode(*ruby->gameObject());
+    game.Step(5);
+    EXPECT_EQ(Compound()->SelectItemIds().size(), static_cast<size_t>(std::min(pick, 3))) << pick;
+    EXPECT_EQ(Compound()->CompoundButtonShown(), pick >= 3) << pick;
+  }
+  EXPECT_EQ(ruby->ShowCnt(), 2u);
+  game.Screenshot("compound-game-picked");
+
+  // A refusal (the server's rubies taken meanwhile) leaves the window idle: no flag, no mask, the picks kept.
+  auto rubies = [&](bool take) {
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+    if (take) {
+      devserver::TakeItems(*role, kRuby, 3);
+    } else {
+      devserver::GiveItems(*role, kRuby, 3);
+    }
+    game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  };
+  rubies(true);
+  game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
+  ASSERT_TRUE(Compound()->IsPlayEffect());
+  game.WaitFor([] { return !Compound()->IsPlayEffect(); }, "the refusal");
+  EXPECT_FALSE(Compound()->MaskShown());
+  EXPECT_EQ(Compound()->SelectItemIds().size(), 3u);
+  rubies(false);
+
+  game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
+  game.WaitFor([] { return Compound()->MaskShown(); }, "the sequence under its mask");
+  const float started = GameTime::time;
+  EXPECT_EQ(Compound()->SubSlotEffectCount(), 3u);
+  game.WaitFor([] { return Compound()->LineEffectCount() == 3; }, "the line effects");
+  game.Screenshot("compound-game-sequence");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<StoneCompoundResultUI>() != nullptr; }, "the result window");
+  EXPECT_NEAR(GameTime::time - started, 2.45f, 0.1f);
+  EXPECT_FALSE(Compound()->MaskShown());
+  EXPECT_FALSE(Compound()->IsPlayEffect());
+  EXPECT_TRUE(Compound()->SelectItemIds().empty());
+  game.WaitFor([] { return UISys::Mgr().GetWindow<StoneCompoundResultUI>()->CloseShown(); }, "the close button");
+  game.Step(10);
+  game.Screenshot("compound-game-result");
+  EXPECT_EQ(CurPlayerData()->GetItemNum(kRuby), 2u);
+  EXPECT_EQ(CurPlayerData()->GetItemNum(kFlawlessRuby), 1u);
+  const std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  EXPECT_EQ(devserver::ItemCount(*role, kFlawlessRuby), 1u);
+  game.Tap("StoneCompoundResultUI/m_btnClose");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<StoneCompoundResultUI>() == nullptr; }, "the result closed");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,264 @@
+// The martial hall as the veteran meets it, by taps against the development server: the main window's day count,
+// income and early draw; a challenge that offers the quick battle and one that starts the ladder battle, which
+// plays the rival's line-up, is re-run by the server and ends with the hall's result; the line-up editor's
+// refusals; the exchange shop; and a logout after which another account's role sees none of the first role's ladder.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <optional>
+
+#include "../../modes/endless/PveGameSteps.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/InputField.h"
+#include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/commonui/reward/GetRewardUI.h"
+#include "GameLogic/framework/events/IWuGuanUI.h"
+#include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/platform/SDKCallback.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
+#include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
+#include "GameLogic/martial/wuguan/battle/WuGuanBattleStartUI.h"
+#include "GameLogic/martial/wuguan/battle/WuGuanPauseUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanBattleUnitUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanChallengeTipUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanChallengeUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanExchangeUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanLineupUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanMainUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanRecordUI.h"
+#include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "devserver/AccountStore.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kHall = 104;
+constexpr const char* kMain = "WuGuanMainUI/m_rectContainer/";
+
+// The hall's main window once it opens. The first visit of a season shows last season's top three,
+// which the player dismisses once its tip shows.
+void WaitForHall(Game& game) {
+  game.WaitFor([] { return Open<WuGuanMainUI>(); }, "the hall's main window");
+  game.WaitForServer([] { return Open<WuGuanTopShowUI>(); }, "last season's top three");
+  game.Step(80);
+  game.Screenshot("wuguan-game-top-three");
+  UISys::Mgr().CloseWindow<WuGuanTopShowUI>();
+  game.WaitFor([] { return !Open<WuGuanTopShowUI>(); }, "the top three dismissed");
+  game.Step(20);
+}
+
+void OpenHall(Game& game) {
+  TapChallenge(game, kHall);
+  WaitForHall(game);
+}
+
+// The veteran at home with today's hall counts: `used` battles fought and `bought` bought, the line-up changed
+// `changes` times, the idle income drawn `drawnAgo` seconds ago.
+void LoginWithHall(Game& game, int32_t used, int32_t bought, int32_t changes, uint32_t drawnAgo,
+                   std::function<void(devserver::StoredWuGuan&)> more = {}) {
+  LoginVeteran(game, [&](devserver::StoredRole& role) {
+    role.wuGuan.day = ServerDay();
+    role.wuGuan.used = used;
+    role.wuGuan.bought = bought;
+    role.wuGuan.changes = changes;
+    role.wuGuan.lastDraw = static_cast<uint32_t>(std::time(nullptr)) - drawnAgo;
+    if (more) more(role.wuGuan);
+  });
+}
+
+engine::Node& RivalButton(size_t index, const char* button) {
+  WuGuanChallengeUI* window = UISys::Mgr().GetWindow<WuGuanChallengeUI>();
+  return *window->Items().at(index)->gameObject()->FindByName(button);
+}
+
+TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTheHallsResult) {
+  // Five free battles and three to buy: four fought and two bought leave three of seven, one still to buy.
+  LoginWithHall(game, 4, 2, 0, 60);
+  OpenHall(game);
+  game.WaitForText(std::string(kMain) + "m_textBattleCnt", "Battles today: 3/7");
+  // Unranked, the last band pays 2 a cycle of 600 seconds: 12 an hour.
+  EXPECT_EQ(game.Text(std::string(kMain) + "hang/m_textHangSpeed"), "12 an hour");
+  game.Screenshot("wuguan-game-main");
+  game.Tap(std::string(kMain) + "hang/m_btnHangUp");
+  game.WaitFor([] { return TipShows("Too little has gathered yet; come back later."); }, "the early draw's tip");
+
+  game.Tap(std::string(kMain) + "buttons/m_btnChallenge");
+  game.WaitFor([] { return Open<WuGuanChallengeUI>(); }, "the rivals");
+  game.WaitForServer([] { return !WuGuanDataMgr::Instance().WuGuanMatchPlayerList().empty(); }, "the match list");
+  game.Step(10);
+  game.Screenshot("wuguan-game-rivals");
+  const uint32_t rival = WuGuanDataMgr::Instance().WuGuanMatchPlayerList().front().FightVal();
+
+  // At 90 percent of the rival's power the quick battle is offered instead of the fight.
+  CurPlayerData()->FightVal = rival * 90 / 100;
+  game.TapNode(RivalButton(0, "m_btnChallenge"));
+  game.WaitFor([] { return Open<WuGuanChallengeTipUI>(); }, "the quick-battle offer");
+  game.Tap("WuGuanChallengeTipUI/panel/m_btnClose");
+  game.WaitFor([] { return !Open<WuGuanChallengeTipUI>(); }, "the offer closed");
+
+  // One point less, and the challenge asks for the rival (5534); its answer starts the ladder battle.
+  CurPlayerData()->FightVal = rival * 90 / 100 - 1;
+  game.TapNode(RivalButton(0, "m_btnChallenge"));
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsWuGuanZhengBa(); },
+                     "the ladder battle");
+  EXPECT_EQ(WuGuanDataMgr::Instance().CurBattleMatchPlayerData().RoleId(), 16u) << "the robot of place 16";
+  game.WaitFor([] { return Open<WuGuanBattleStartUI>(); }, "the battle's start window");
+  ASSERT_FALSE(WuGuanDataMgr::Instance().BattleUnitCfgList().empty()) << "the rival's line-up as waves";
+  game.Step(10);
+  game.Screenshot("wuguan-game-start");
+  game.Tap("WuGuanBattleStartUI/panel/m_btnStart");
+  game.WaitFor([] { return !Open<WuGuanBattleStartUI>(); }, "the waves to start");
+  game.Step(300);
+  game.Screenshot("wuguan-game-battle");
+
+  // The player leaves from the hall's pause window; the server re-runs the report and settles the loss.
+  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<WuGuanPauseUI>(); }, "the hall's pause window");
+  game.Screenshot("wuguan-game-pause");
+  game.Tap("WuGuanPauseUI/panel/buttons/m_btnHome");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  game.WaitForServer([] { return Open<WuGuanBattleResultUI>(); }, "the hall's result");
+  game.Step(60);
+  game.Screenshot("wuguan-game-result");
+  EXPECT_FALSE(UISys::Mgr().GetWindow<WuGuanBattleResultUI>()->IsWin());
+  game.WaitForServer([] { return WuGuanDataMgr::Instance().TotalWuGuanBattleCnt == 1; }, "the battle counted");
+  EXPECT_EQ(WuGuanDataMgr::Instance().MyTodayBattleCnt(), 2);
+
+  // "Tap anywhere to leave" holds on the panels too: a press on the title, the figures or the rewards' frame reaches
+  // the background that closes the window.
+  for (const char* panel : {"WuGuanBattleResultUI/title", "WuGuanBattleResultUI/info",
+                            "WuGuanBattleResultUI/m_rectRewardNode/rewardTitle"}) {
+    engine::Node* hit = game.HitAt(panel);
+    ASSERT_NE(hit, nullptr) << panel;
+    EXPECT_EQ(hit->Name(), "ModalSprite") << panel;
+  }
+  // The back key does what a tap does.
+  // A fight-value change shown over the result is the window on top, and goes first.
+  if (UISys::Mgr().GetUIWindowByType("FightChangeUI") != nullptr) {
+    SDKCallback::OnBackBtnClick();
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("FightChangeUI") == nullptr; }, "the fight change closed");
+    EXPECT_TRUE(Open<WuGuanBattleResultUI>());
+  }
+  SDKCallback::OnBackBtnClick();
+  game.WaitFor([] { return !Open<WuGuanBattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
+  game.Step(5);
+  EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
+}
+
+TEST_F(GameTest, TheLineUpEditorRefusesLockedPlacedAndWrongUnitsAndASaveWithNoChangeLeft) {
+  LoginWithHall(game, 0, 0, 3, 60, [](devserver::StoredWuGuan& hall) { hall.units = {9001}; });
+  OpenHall(game);
+  game.Tap(std::string(kMain) + "buttons/m_btnMyself");
+  game.WaitFor([] { return Open<WuGuanLineupUI>(); }, "the own hall");
+  game.Step(10);
+  game.Tap("WuGuanLineupUI/panel/buttons/m_btnModify");
+  game.WaitFor([] { return Open<WuGuanBattleUnitUI>(); }, "the line-up editor");
+  game.Step(10);
+  WuGuanBattleUnitUI* editor = UISys::Mgr().GetWindow<WuGuanBattleUnitUI>();
+
+  // The first guardian slot waits for a guardian; the grid shows the guardians.
+  game.TapNode(*editor->SlotItems().at(0)->gameObject());
+  game.Step(5);
+  ASSERT_TRUE(editor->IsSelectUnitState());
+  EXPECT_EQ(editor->CurUnitType(), 1);
+  const auto unitItem = [editor](int32_t unitId) -> WuGuanBattleUnitUIUnitItem* {
+    for (WuGuanBattleUnitUIUnitGroupItem* row : editor->Rows()) {
+      for (size_t i = 0; i < WuGuanBattleUnitUIUnitGroupItem::kUnitsPerRow; ++i) {
+        WuGuanBattleUnitUIUnitItem* item = row->GetItem(i);
+        if (item != nullptr && item->m_unitId == unitId && item->gameObject()->ActiveSelf()) return item;
+      }
+    }
+    return nullptr;
+  };
+  ASSERT_NE(unitItem(9004), nullptr);
+  game.TapNode(*unitItem(9004)->gameObject());
+  game.WaitFor([] { return TipShows("That unit is not unlocked yet."); }, "the locked unit's tip");
+  game.Step(90);  // the tip window shows one tip after the other
+  ASSERT_TRUE(WuGuanDataMgr::Instance().CheckUnitInBattleInMySlotDatas(3, true));
+  ASSERT_TRUE(editor->IsSelectUnitState());
+  game.TapNode(*unitItem(3)->gameObject());
+  game.WaitFor([] { return TipShows("That unit already stands in the line-up."); }, "the placed unit's tip");
+  // The grid holds only the slot's type; a disciple handed to the guardian slot is refused all the same.
+  WuGuanBattleUnitUIUnitItem* probe = unitItem(1);
+  probe->RefreshUI(WuGuanDataMgr::Instance().GetWuGuanUnitData(2)->Cfg);
+  editor->SelectBattleUnitItem(*probe);
+  game.WaitFor([] { return TipShows("That unit does not fit this slot."); }, "the wrong type's tip");
+  editor->RefreshUI();
+
+  game.TapNode(*unitItem(9001)->gameObject());
+  game.Step(5);
+  EXPECT_FALSE(editor->IsSelectUnitState());
+  EXPECT_EQ(WuGuanDataMgr::Instance().TempSlotDatalist.at(0).UnitId, 9001);
+  game.Screenshot("wuguan-game-editor");
+  game.Tap("WuGuanBattleUnitUI/panel/buttons/m_btnChange");
+  game.WaitFor([] { return TipShows("No line-up changes left today."); }, "the save's tip");
+}
+
+TEST_F(GameTest, TheHallsExchangeShopSpendsTheScoreAndTheNextRoleSeesNoneOfTheLadder) {
+  LoginWithHall(game, 0, 0, 0, 60, [](devserver::StoredWuGuan& hall) {
+    hall.score = 30;
+    hall.rank = 5;
+  });
+  OpenHall(game);
+  EXPECT_EQ(WuGuanDataMgr::Instance().GetWuGuanRank(), 5);
+  game.Tap(std::string(kMain) + "buttons/m_btnExchange");
+  game.WaitFor([] { return Open<WuGuanExchangeUI>(); }, "the exchange shop");
+  game.WaitForServer([] { return !UISys::Mgr().GetWindow<WuGuanExchangeUI>()->Items().empty(); }, "the goods");
+  game.Step(10);
+  game.Screenshot("wuguan-game-exchange");
+  // Score for one of the first goods: one is bought at once, without the count window.
+  const uint32_t held = CurPlayerData()->GetItemNum(6102);
+  game.TapNode(*UISys::Mgr().GetWindow<WuGuanExchangeUI>()->Items().front()->gameObject()->FindByName("m_btnExchange"));
+  game.WaitForServer([] { return WuGuanDataMgr::Instance().WuGuanScore() == 10; }, "the score spent");
+  game.WaitForServer([held] { return CurPlayerData()->GetItemNum(6102) == held + 1; }, "the goods received");
+  // The rewards show in front of everything until collected.
+  game.WaitFor([] { return Open<GetRewardUI>(); }, "the reward window");
+  game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
+  game.WaitFor([] { return !Open<GetRewardUI>(); }, "the reward window to close");
+
+  // Logged out and into another account's role: no rank or score of the veteran's is left.
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();
+  game.WaitFor([] { return Open<PersonSettingUI>(); }, "the settings window");
+  game.Step(5);
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return Open<MainLoginUI>(); }, "the login window");
+  EXPECT_EQ(WuGuanDataMgr::Instance().GetWuGuanRank(), 0);
+  EXPECT_EQ(WuGuanDataMgr::Instance().WuGuanScore(), 0u);
+  EXPECT_EQ(WuGuanDataMgr::Instance().MyWuGuanRank(), 21);
+
+  // A new role of another account: its hall shows it unranked, with none of the veteran's score.
+  game.CloseLoginTexts();
+  game.Tap("MainLoginUI/m_rectContainer/m_btnSwitchAccount");
+  game.LoginAs("newcomer", "fresh-snow", "Loopback", "Ren");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the new role's home window");
+  game.WaitForServer([] { return WuGuanDataMgr::Instance().GetTodayCanChallengeCnt() == 5; }, "the new role's hall");
+  GameEvent::Get<IWuGuanUI>()->ShowWuGuanMainUI();  // as the challenge page does once the hall opens
+  WaitForHall(game);
+  EXPECT_EQ(WuGuanDataMgr::Instance().GetWuGuanRank(), 0);
+  EXPECT_EQ(WuGuanDataMgr::Instance().WuGuanScore(), 0u);
+  EXPECT_EQ(CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_WUGUAN_SCORE), 0u);
+  game.Tap(std::string(kMain) + "buttons/m_btnMyself");
+  game.WaitFor([] { return Open<WuGuanLineupUI>(); }, "the new role's own hall");
+  game.WaitForText("WuGuanLineupUI/panel/m_textRank", "Rank: Unranked");
+  game.Step(10);
+  game.Screenshot("wuguan-game-next-role");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,118 @@
+// The martial hall's windows on sample data: the rivals' refresh waits out its cool-down, the exchange keeps its own
+// shop's list and copes with free goods, and the podium draws a wing for a player without one while the ranking
+// keeps what the server sent.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
+#include "GameLogic/commerce/shop/ui/ShopBuyGoodsUI.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/core/TimeUtil.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanChallengeUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanExchangeUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanMainUI.h"
+#include "GameLogic/social/rank/PlayerRankDataMgr.h"
+#include "GameProto/net/Shop.h"
+#include "WuGuanSamples.h"
+
+namespace LumoGame {
+namespace {
+
+constexpr int32_t kLadderShop = 15;
+constexpr int32_t kLadderBoard = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUGUAN);
+
+net::CSQueryExchangeShopRes ShopPage(uint8_t type, std::vector<net::CSExchangeShopItemData> goods) {
+  net::CSQueryExchangeShopRes page{.Type = type};
+  page.ExchangeShopData.AllItemData.ExchangeShopItemData = std::move(goods);
+  return page;
+}
+
+class WuGuanWindowsTest : public testing::UITest {
+ protected:
+  WuGuanWindowsTest() { CreateCurPlayerData(); }
+  ~WuGuanWindowsTest() override { DropCurPlayerData(); }
+
+  WuGuanExchangeUI* OpenExchange() {
+    WuGuanExchangeUI* window = mgr().ShowWindow<WuGuanExchangeUI>();
+    window->Init(kLadderShop);
+    driver.Step(2);
+    return window;
+  }
+};
+
+// Parameter 5 is 10 seconds: a refresh 9 seconds after the last is refused, 11 seconds after it is allowed (the
+// server clock may read a second on while the window opens).
+TEST_F(WuGuanWindowsTest, TheRivalsRefreshWaitsMoreThanItsCoolDownAcrossOpenings) {
+  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
+  testing::FillWuGuanSamples();
+  for (const auto& [ago, allowed] : {std::pair{9, false}, std::pair{11, true}}) {
+    const int32_t now = TimeUtil::GetServerSeconds();
+    auto& save = ClientSaveData::Instance().GetSaveData<WuGuanSaveData>();
+    save.LastWuGuanRefreshMatchBtnTime = now - ago;
+    save.Save();
+    WuGuanChallengeUI* window = mgr().ShowWindow<WuGuanChallengeUI>();
+    window->RefreshUI();
+    driver.Step(2);
+    EXPECT_EQ(window->CheckRefreshBtn(), allowed) << ago << " seconds after the last refresh";
+    const engine::Node* coolDown = window->gameObject()->FindByName("m_textCoolTime");
+    ASSERT_NE(coolDown, nullptr);
+    EXPECT_EQ(coolDown->ActiveInHierarchy(), !allowed) << "the cool-down shows while the refresh waits";
+    mgr().CloseWindow<WuGuanChallengeUI>();
+    driver.Step(2);
+  }
+}
+
+TEST_F(WuGuanWindowsTest, TheExchangeListsOnlyItsOwnShopAndOffersFreeGoodsUpToTheirLimit) {
+  WuGuanExchangeUI* window = OpenExchange();
+  window->OnExchangeShopChange(ShopPage(kLadderShop, {{.ExchangeShopItemNO = 1,
+                                                       .ItemID = 6102,
+                                                       .ItemCnt = 1,
+                                                       .CurrencyType = 21,
+                                                       .CurrencyCount = 20,
+                                                       .BuyLimitCnt = 5},
+                                                      {.ExchangeShopItemNO = 2,
+                                                       .ItemID = 6104,
+                                                       .ItemCnt = 1,
+                                                       .CurrencyType = 21,
+                                                       .CurrencyCount = 0,
+                                                       .BuyLimitCnt = 4}}));
+  driver.Step(2);
+  ASSERT_EQ(window->Items().size(), 2u);
+
+  // The grotto's shop answers while the hall's window is open: the hall's goods stay.
+  window->OnExchangeShopChange(ShopPage(16, {{.ExchangeShopItemNO = 9,
+                                              .ItemID = 6102,
+                                              .ItemCnt = 1,
+                                              .CurrencyType = 22,
+                                              .CurrencyCount = 5,
+                                              .BuyLimitCnt = 1}}));
+  driver.Step(2);
+  EXPECT_EQ(window->Items().size(), 2u);
+
+  // Goods at no price are bounded by their purchases left alone.
+  window->Items().at(1)->OnClickExchangeBtn();
+  driver.Step(3);
+  EXPECT_NE(mgr().GetWindow<ShopBuyNewGoodsUI>(), nullptr) << "four left: the count window offers them";
+}
+
+TEST_F(WuGuanWindowsTest, ThePodiumDrawsAPlayersWingWithoutWritingItIntoTheRanking) {
+  testing::FillWuGuanSamples();
+  mgr().ShowWindow<WuGuanMainUI>();
+  testing::FillWuGuanBoard();
+  driver.Step(2);
+  mgr().GetWindow<WuGuanMainUI>()->RefreshTopPlayerData(kLadderBoard);
+  driver.Step(2);
+  const PlayerRankDataMgr::RankListPtr list = PlayerRankDataMgr::Instance().GetCurTypeRankList(kLadderBoard);
+  ASSERT_TRUE(list && list->size() >= 3);
+  EXPECT_EQ((*list)[2].BaseData.RoleName, "Red Pine");
+  EXPECT_EQ((*list)[2].BaseData.WingID, 0) << "the ranking keeps the entry as the server sent it";
+}
+
+}  // namespace
+}  // namespace LumoGame

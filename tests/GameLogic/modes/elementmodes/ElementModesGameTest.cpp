@@ -1,0 +1,307 @@
+// The custom boss and the five-element cellar as the veteran meets them, by taps from the role page's "More"
+// list: the custom boss's rewards list the unclaimed ones first and claim-all takes what today's best reached; a
+// custom-boss fight is started by the server, re-run and paid; the cellar turns a card for an explore item and
+// goes down through its portal; a logout leaves nothing of the role to the next one; and today's element tower
+// starts from the list with the choice of its skills.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../endless/PveGameSteps.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "GameLogic/modes/customboss/CustomBossAwardUI.h"
+#include "GameLogic/modes/customboss/CustomBossDataMgr.h"
+#include "GameLogic/modes/customboss/CustomBossMainUI.h"
+#include "GameLogic/modes/elementteam/ElementTeamDataMgr.h"
+#include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElemCellarCardItem.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElementCellarDataMgr.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
+#include "GameLogic/social/playerinfo/PersonSettingUI.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kVeteranUin = 10001;
+constexpr int32_t kWorld = 1;
+constexpr int32_t kPortal = 4;
+constexpr int32_t kBooty = 3;
+constexpr int32_t kBoss = 1;
+
+bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
+
+std::vector<int32_t> AwardRows() {
+  std::vector<int32_t> rows;
+  for (const auto* row : UISys::Mgr().GetWindow<CustomBossAwardUI>()->Rows()) rows.push_back(row->HardPoint());
+  return rows;
+}
+
+void OpenFromMore(Game& game, const char* line) {
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.TapText(line);
+}
+
+void OpenCustomBoss(Game& game) {
+  OpenFromMore(game, "Custom boss");
+  game.WaitFor([] { return Open<CustomBossMainUI>(); }, "the custom boss window");
+  game.Step(20);
+}
+
+devserver::StoredCellar StoredCellarOf(Game& game) {
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  return role ? role->elementModes.cellar : devserver::StoredCellar{};
+}
+
+size_t CardOfKind(const devserver::StoredCellar& cellar, int32_t kind) {
+  for (size_t i = 0; i < cellar.cards.size(); ++i) {
+    if (cellar.cards[i].kind == kind && !cellar.cards[i].turned) return i;
+  }
+  ADD_FAILURE() << "no card of kind " << kind;
+  return 0;
+}
+
+void TapCard(Game& game, size_t index) {
+  FiveElementCellarUI* window = UISys::Mgr().GetWindow<FiveElementCellarUI>();
+  ASSERT_LT(index, window->Cards().size());
+  engine::Node* button = window->Cards()[index]->gameObject()->FindByName("m_btnClick");
+  ASSERT_NE(button, nullptr);
+  game.TapNode(*button);
+}
+
+// The cellar opened from the "More" list, with the preview of its floor's eight cards.
+void OpenCellar(Game& game) {
+  OpenFromMore(game, "Five-element cellar");
+  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+}
+
+// Every line of the role page's "More" list has its own icon, and its label breaks no word across lines.
+TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  RoleMoreUI::Show();
+  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.Screenshot("rolemore-game-list");
+  std::set<const void*> sprites;
+  for (RoleMoreUI::MoreItem* item : UISys::Mgr().GetWindow<RoleMoreUI>()->Items()) {
+    const std::string label = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
+    const auto* icon = item->gameObject()->FindByName("m_imgIcon")->GetComponent<engine::ui::Image>();
+    ASSERT_NE(icon->GetSprite(), nullptr) << label;
+    EXPECT_TRUE(sprites.insert(icon->GetSprite().get()).second) << label << ": an icon another line has";
+    const engine::ui::TextLayout& layout =
+        item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->Layout();
+    for (size_t l = 0; l + 1 < layout.lines.size(); ++l) {
+      const size_t end = layout.lines[l].firstGlyph + layout.lines[l].glyphCount;
+      const bool atSpace = (end > 0 && layout.glyphs[end - 1].c == U' ') || layout.glyphs[end].c == U' ';
+      EXPECT_TRUE(atSpace) << label << " breaks a word after line " << l;
+    }
+  }
+}
+
+TEST_F(GameTest, TheCustomBossRewardsListUnclaimedFirstAndClaimAllTakesWhatTodaysBestReached) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.elementModes.customBoss = {.day = ServerDay(), .best = 250, .claimed = {100}};
+  });
+  game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 250; }, "today's best");
+  OpenCustomBoss(game);
+  game.Screenshot("customboss-game-main");
+  game.Tap("CustomBossMainUI/m_rectContainer/m_btnAward");
+  game.WaitFor([] { return Open<CustomBossAwardUI>(); }, "the rewards");
+  game.Step(10);
+  EXPECT_EQ(AwardRows(), (std::vector<int32_t>{200, 300, 100}));
+  game.Screenshot("customboss-game-awards");
+
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  game.Tap("CustomBossAwardUI/m_btnQuickGet");
+  game.WaitForServer([] { return CustomBossDataMgr::Instance().IsGetAwarded(200); }, "the claim of 200");
+  game.WaitFor(RewardShown, "the reward window");
+  EXPECT_FALSE(CustomBossDataMgr::Instance().IsGetAwarded(300)) << "300 lies beyond today's best";
+  game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 40; }, "the 40 diamonds of 200");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(10);
+  EXPECT_EQ(AwardRows(), (std::vector<int32_t>{300, 100, 200}));
+  EXPECT_FALSE(CustomBossDataMgr::Instance().IsCanGetAll());
+}
+
+TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  OpenCustomBoss(game);
+  // Every buff of the first boss: its 100 and 30 + 50 + 80.
+  game.Tap("CustomBossMainUI/m_rectContainer/buffHead/m_btnAll");
+  game.WaitForText("CustomBossMainUI/m_rectContainer/buffHead/m_textSelectNum", "3/3");
+  EXPECT_EQ(game.Text("CustomBossMainUI/m_rectContainer/infoRow/m_textNandu"), "260");
+  game.Screenshot("customboss-game-buffs");
+
+  game.Tap("CustomBossMainUI/m_rectContainer/m_btnFight");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the custom boss's battle");
+  EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8701u);
+  game.Step(300);
+  game.Screenshot("customboss-game-battle");
+  LeaveBattleThroughPause(game);
+  // The result comes only once the server's re-run matched the report; a fight left raises no best.
+  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the re-run battle's result");
+  game.Step(30);
+  game.Screenshot("customboss-game-result");
+  EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
+}
+
+TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 2}; });
+  OpenCellar(game);
+  game.Step(20);
+  game.Screenshot("cellar-game-preview");
+
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.Tap("FiveElementCellarUI/m_rectContainer/BottomNode/m_btnFight");
+  game.WaitForServer([&info] { return info.IsStartExplore(); }, "the floor's exploration");
+  game.WaitFor([&info] { return !info.IsPlayingShuffleAnim(); }, "the shuffle");
+  const devserver::StoredCellar dealt = StoredCellarOf(game);
+  ASSERT_EQ(dealt.cards.size(), 8u);
+
+  // A reward card: one item goes, the card turns and its reward shows once the flip has ended.
+  const size_t booty = CardOfKind(dealt, kBooty);
+  const uint32_t gold = CurPlayerData()->Gold;
+  TapCard(game, booty);
+  game.WaitForServer([&info] { return info.HeZuiChuCount() == 1; }, "the explore item spent");
+  game.WaitFor(RewardShown, "the card's reward");
+  EXPECT_TRUE(UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[booty]->IsOpen());
+  game.WaitForServer([gold] { return CurPlayerData()->Gold == gold + 300; }, "the card's gold");
+  game.Screenshot("cellar-game-turned");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.WaitFor([] { return !RewardShown(); }, "the reward window closed");
+
+  // The portal turns with the last item; a tap on the turned portal takes the way down.
+  const size_t portal = CardOfKind(dealt, kPortal);
+  TapCard(game, portal);
+  game.WaitForServer([&info] { return info.HeZuiChuCount() == 0; }, "the last explore item");
+  game.WaitFor([portal] { return !UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[portal]->IsFlipping(); },
+               "the portal's flip");
+  TapCard(game, portal);
+  game.WaitForServer([&info] { return info.CurLayer() == 2 && !info.IsStartExplore(); }, "the next floor");
+  EXPECT_EQ(game.Text("FiveElementCellarUI/m_rectContainer/m_textTitle"), "Cellar floor 2");
+  game.Step(20);
+  game.Screenshot("cellar-game-next-floor");
+}
+
+// The boss card, once turned, starts the fight of the floor's guardian for an explore item; the server re-runs the
+// won battle and pays the boss's rewards, and the boss stands no more. The window's close button closes it.
+TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRewards) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
+  OpenCellar(game);
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.Tap("FiveElementCellarUI/m_rectContainer/BottomNode/m_btnFight");
+  game.WaitForServer([&info] { return info.IsStartExplore(); }, "the floor's exploration");
+  game.WaitFor([&info] { return !info.IsPlayingShuffleAnim(); }, "the shuffle");
+  const size_t boss = CardOfKind(StoredCellarOf(game), kBoss);
+  TapCard(game, boss);
+  game.WaitForServer([&info] { return info.BossState() == 1 && info.HeZuiChuCount() == 2; }, "the boss turned");
+  game.WaitFor([boss] { return !UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[boss]->IsFlipping(); },
+               "the boss's flip");
+
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  TapCard(game, boss);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the guardian's battle");
+  EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8721u);
+  EXPECT_EQ(StoredCellarOf(game).items, 1) << "the fight's explore item";
+  game.Step(120);
+  game.Screenshot("cellar-game-boss-battle");
+  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the guardian's fall and the re-run battle's result");
+  game.Step(90);  // the rewards show after the title
+  game.Screenshot("cellar-game-boss-result");
+  EXPECT_EQ(UISys::Mgr()
+                .GetWindow<BattleResultUI>()
+                ->gameObject()
+                ->FindByName("m_textStage")
+                ->GetComponent<engine::ui::Text>()
+                ->GetText(),
+            "Five-element cellar")
+      << "the mode's name, not its chapter's number";
+  EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
+  game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 30; }, "the boss's diamonds");
+  game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
+}
+
+TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
+  OpenCellar(game);
+  game.Step(20);
+  const engine::Node* hit = game.HitAt("FiveElementCellarUI/m_rectContainer/m_btnBack");
+  ASSERT_NE(hit, nullptr);
+  EXPECT_EQ(hit->Name(), "m_btnBack") << "the boss rewards' icons lie over nothing but themselves";
+  game.Tap("FiveElementCellarUI/m_rectContainer/m_btnBack");
+  game.WaitFor([] { return !Open<FiveElementCellarUI>(); }, "the cellar closed");
+}
+
+TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.elementModes.cellar = {.floor = 3, .items = 4, .exploring = true};
+    role.elementModes.customBoss = {.day = ServerDay(), .best = 250, .claimed = {100}};
+  });
+  game.WaitForServer([] { return FiveElementCellarDataMgr::Instance().GetFiveElemInfo().CurLayer() == 3; },
+                     "the veteran's floor");
+  game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 250; }, "the veteran's best");
+
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PersonSettingUI>(); }, "the settings window");
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<MainLoginUI>(); }, "the login window");
+  const FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  EXPECT_EQ(info.CurLayer(), 1);
+  EXPECT_FALSE(info.IsStartExplore());
+  EXPECT_TRUE(FiveElementCellarDataMgr::Instance().FiveElemFloorData().EventList.empty());
+  EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
+  EXPECT_FALSE(CustomBossDataMgr::Instance().IsGetAwarded(100));
+
+  game.CloseLoginTexts();
+  game.Tap("MainLoginUI/m_rectContainer/m_btnSwitchAccount");
+  game.LoginAs("cellarer", "deep-floor", "Loopback", "Yun");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitForServer([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the new role's home");
+  game.WaitForServer([] { return !FiveElementCellarDataMgr::Instance().FiveElemShowData().ShowEventList.empty(); },
+                     "the new role's own cellar");
+  EXPECT_EQ(FiveElementCellarDataMgr::Instance().GetFiveElemInfo().CurLayer(), 1);
+  EXPECT_FALSE(FiveElementCellarDataMgr::Instance().GetFiveElemInfo().IsStartExplore());
+  EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
+}
+
+TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsSkillChoice) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  game.WaitForServer([] { return ElementTeamDataMgr::Instance().GetTodayTower() != 0; }, "today's tower");
+  const uint32_t level = ElementTeamDataMgr::Instance().GetTodayTowerFirstLevel();
+  ASSERT_NE(level, 0u);
+
+  OpenFromMore(game, "Element tower");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the tower's battle");
+  EXPECT_EQ(BattleSys::Instance().CurLevelID(), level);
+  // The battle holds still until the skills are taken; the start takes the server's offer into the battle.
+  game.WaitFor([] { return Open<ElementTeamQuickSkillUI>(); }, "the tower's skill choice");
+  EXPECT_TRUE(BattleSys::Instance().IsPause());
+  game.Step(10);
+  game.Screenshot("elementteam-game-skills");
+  game.Tap("ElementTeamQuickSkillUI/m_btnStart");
+  game.WaitForServer([] { return !Open<ElementTeamQuickSkillUI>(); }, "the skills taken");
+  EXPECT_FALSE(BattleSys::Instance().IsPause());
+  EXPECT_FALSE(BattleSys::Instance().XYSkillList.empty());
+  EXPECT_EQ(ElementTeamDataMgr::Instance().Data()->TodayBattleNum, 1);
+  game.Step(120);
+  game.Screenshot("elementteam-game-battle");
+  LeaveBattleThroughPause(game);
+  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the tower battle's result");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

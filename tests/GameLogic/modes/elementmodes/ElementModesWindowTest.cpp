@@ -1,0 +1,154 @@
+// What the custom boss's, the cellar's and the element team's windows redraw: the choose-all tick follows the
+// buff toggles, a refetched record or news list is shown once, cards show their buff text and backs, the shuffle
+// holds taps and the back button, and the skill choice pauses the battle once however many re-rolls come.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../framework/ui/UITestSupport.h"
+#include "ElementModeSamples.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/modes/customboss/BossBuffItem.h"
+#include "GameLogic/modes/customboss/CustomBossCfgMgr.h"
+#include "GameLogic/modes/customboss/CustomBossDataMgr.h"
+#include "GameLogic/modes/customboss/CustomBossMainUI.h"
+#include "GameLogic/modes/customboss/CustomBossTip.h"
+#include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElemBroadLED.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElemCellarCardItem.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElementCellarDataMgr.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
+
+namespace LumoGame {
+namespace {
+
+class ElementModesWindowTest : public testing::UITest {
+ protected:
+  void TearDown() override {
+    CustomBossDataMgr::Instance().OnRoleLogout();
+    FiveElementCellarDataMgr::Instance().OnRoleLogout();
+  }
+  CustomBossMainUI* OpenBoss() {
+    testing::OpenElementModeActivities();
+    CustomBossDataMgr::Instance().SetCurSelectBossID(3);  // two buffs
+    CustomBossMainUI* window = Open<CustomBossMainUI>();
+    driver.Step(3);
+    return window;
+  }
+  FiveElementCellarUI* OpenCellar(bool exploring) {
+    testing::FillCellar(exploring, 2);
+    FiveElementCellarUI* window = Open<FiveElementCellarUI>();
+    driver.Step(3);
+    return window;
+  }
+};
+
+TEST_F(ElementModesWindowTest, TheLastBuffTickedTicksChooseAllWhichThenClearsTheBoss) {
+  CustomBossMainUI* window = OpenBoss();
+  ASSERT_NE(window->ShownBoss(), nullptr);
+  EXPECT_EQ(window->ComHardVal(), window->ShownBoss()->HardPoint) << "no buff chosen";
+  CustomBossDataMgr::Instance().AddBossBuff(3, 1301);
+  EXPECT_FALSE(window->IsAll());
+  CustomBossDataMgr::Instance().AddBossBuff(3, 1302);
+  EXPECT_TRUE(window->IsAll());
+  EXPECT_EQ(window->ComHardVal(), 200 + 50 + 70);
+  EXPECT_EQ(window->ComFigntVal(), 6000u + 800 + 1100);
+  window->OnClickAllBtn();
+  EXPECT_TRUE(CustomBossDataMgr::Instance().GetCurBossSelectBuffs(3)->empty());
+  EXPECT_FALSE(window->IsAll());
+  // The last boss has no next one: the window stays on it.
+  window->OnClickRigntBtn();
+  EXPECT_EQ(window->ShownBoss()->BossID, 3);
+  EXPECT_EQ(CustomBossDataMgr::Instance().CurSelectBossID(), 3);
+}
+
+TEST_F(ElementModesWindowTest, ARefetchedDefeatRecordTicksOnceAndASingleLineKeepsScrolling) {
+  CustomBossMainUI* window = OpenBoss();
+  CustomBossDataMgr::Instance().HandbattleHistory(testing::CustomBossRecords());
+  CustomBossDataMgr::Instance().HandbattleHistory(testing::CustomBossRecords());
+  ASSERT_EQ(window->Ticker()->Messages().size(), 2u);
+  EXPECT_EQ(window->Ticker()->Messages()[0], "Swift Crane defeated Horned brute Lv.30!");
+  CustomBossDataMgr::Instance().HandbattleHistory({.RecordList = {{.BossID = 1, .RoleName = "Jade Fox"}}});
+  ASSERT_EQ(window->Ticker()->Messages().size(), 1u);
+  driver.Step(static_cast<int>(CustomBossTip::ScrollSeconds(1000) * 60 * 2));
+  EXPECT_TRUE(window->Ticker()->IsScrolling());
+  EXPECT_EQ(window->Ticker()->Index(), 0u);
+}
+
+TEST_F(ElementModesWindowTest, ARefetchedNewsListRunsOnceFromTheNewest) {
+  FiveElementCellarUI* window = OpenCellar(false);
+  net::CSGetWXDungeonRecordRes news{.CurrFloorPlayerCnt = 4};
+  for (const char* name : {"A", "B", "C"}) news.RecordList.push_back({.BossName = "Boss", .RoleName = name});
+  FiveElementCellarDataMgr::Instance().UpdtaFiveElemBroadData(news);
+  FiveElementCellarDataMgr::Instance().UpdtaFiveElemBroadData(news);
+  FiveElemBroadLED& banner = *window->Banner();
+  ASSERT_EQ(banner.Messages().size(), 3u);
+  banner.Stop();
+  std::string order;
+  for (int i = 0; i < 4; ++i) order += banner.TakeNext().substr(0, 1);
+  EXPECT_EQ(order, "CBAC");
+  EXPECT_FLOAT_EQ(FiveElemBroadLED::ScrollSeconds(300), 8.4f);
+  EXPECT_EQ(driver.Find(PathOf("FiveElementCellarUI", "m_rectContainer/peopleRow/m_textPeople"))
+                .GetComponent<engine::ui::Text>()
+                ->GetText(),
+            "4");
+}
+
+TEST_F(ElementModesWindowTest, TurnedCardsShowTheirFacesBuffTextAndFloorBacks) {
+  FiveElementCellarUI* window = OpenCellar(true);
+  const auto& cards = window->Cards();
+  ASSERT_EQ(cards.size(), 6u);
+  int faces = 0;
+  for (const FiveElemCellarCardItem* card : cards) faces += card->FaceShown() ? 1 : 0;
+  EXPECT_EQ(faces, 3);
+  EXPECT_EQ(cards[1]->Desc().GetText(), "Damage\n+10%");
+  EXPECT_EQ(cards[0]->CardBack().GetSprite()->name, "ui/dk_icon_005") << "floor 2, face down";
+  EXPECT_EQ(cards[1]->CardBack().GetSprite()->name, "ui/dk_icon_006") << "floor 2, turned";
+  cards[2]->Refresh(testing::CellarCard(2, "icon_flame", "Swift"));
+  EXPECT_EQ(cards[2]->Desc().GetText(), "Swift") << "a text without + shows whole";
+  net::CSWuXingDungeonEventData gem = testing::CellarCard(3);
+  gem.BootyAwardList.AwardItem = {{.AwardItemType = 1, .AwardItemID = 3002, .AwardItemCnt = 1}};
+  cards[3]->Refresh(gem);
+  EXPECT_EQ(cards[3]->CardBack().GetSprite()->name, "ui/dk_icon_010") << "quality 5 takes back 3";
+  gem.BootyAwardList.AwardItem = {{.AwardItemType = 1, .AwardItemID = 1001, .AwardItemCnt = 1}};
+  cards[3]->Refresh(gem);
+  EXPECT_EQ(cards[3]->CardBack().GetSprite()->name, "ui/dk_icon_004") << "quality 1 takes back 0";
+  EXPECT_EQ(
+      driver
+          .Find(PathOf("FiveElementCellarUI", "m_rectContainer/BottomNode/detailPanel/buffDescPanel/m_textBuffDetail"))
+          .GetComponent<engine::ui::Text>()
+          ->GetText(),
+      "Damage+10%");
+}
+
+TEST_F(ElementModesWindowTest, TheShuffleHoldsCardTapsAndTheBackButton) {
+  FiveElementCellarUI* window = OpenCellar(false);
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  info.SetIsPlayingShuffleAnim(true);
+  window->OnClickBackBtn();
+  driver.Step(2);
+  EXPECT_NE(mgr().GetWindow<FiveElementCellarUI>(), nullptr);
+  window->AnimEvent(FiveElementCellarUI::kShuffleShow);
+  EXPECT_FALSE(info.IsPlayingShuffleAnim());
+  window->OnClickBackBtn();
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<FiveElementCellarUI>(), nullptr);
+}
+
+TEST_F(ElementModesWindowTest, TheSkillChoicePausesTheBattleOnceAndResumesItWhenClosed) {
+  const int32_t before = BattleSys::Instance().PauseCount();
+  ElementTeamQuickSkillUI* window = Open<ElementTeamQuickSkillUI>();
+  window->Init(7, 3, {1, 2, 3}, 0);
+  window->Init(7, 3, {4, 5, 6}, 1);
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), before + 1);
+  window->Close();
+  driver.Step(3);
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), before);
+}
+
+}  // namespace
+}  // namespace LumoGame

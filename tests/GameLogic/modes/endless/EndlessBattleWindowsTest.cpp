@@ -1,0 +1,142 @@
+// The endless battle's windows on the built sample tables: the start-skill offer's columns, stars and countdown,
+// what its start and restart tell the battle, the board's reward bands, and the rank notices.
+
+#include <gtest/gtest.h>
+
+#include "../../combat/skilloffer/SkillOfferSamples.h"
+#include "EndlessSamples.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/modes/endless/EndlessAwardUI.h"
+#include "GameLogic/modes/endless/EndlessDataMgr.h"
+#include "GameLogic/modes/endless/EndlessRankInfoUI.h"
+#include "GameLogic/modes/endless/EndlessStartSkillUI.h"
+#include "GameProto/net/Level.h"
+
+namespace LumoGame {
+namespace {
+
+// The child nodes of a node, in order.
+std::vector<engine::Node*> ChildrenOf(const engine::Node& node) {
+  std::vector<engine::Node*> nodes;
+  for (engine::Transform* child : node.GetTransform().Children()) nodes.push_back(&child->GetNode());
+  return nodes;
+}
+
+class EndlessBattleWindowsTest : public testing::UITest {
+ protected:
+  static void SetUpTestSuite() { testing::UseBuiltSkillTables(); }
+  EndlessBattleWindowsTest() {
+    EndlessDataMgr::Instance().OnRoleLogout();
+    testing::FillEndlessCounts(1, 3, 0, 3, 9);
+    EndlessDataMgr::Instance().SetCurrentEnterWave(3);
+  }
+  ~EndlessBattleWindowsTest() override { EndlessDataMgr::Instance().OnRoleLogout(); }
+
+  EndlessStartSkillUI& OpenOffer(const BattleCore::BattleRollSkillEventParam& roll) {
+    mgr().ShowWindowAsync<EndlessStartSkillUI>([roll](EndlessStartSkillUI* window) { window->Init(roll); });
+    driver.Step(3);
+    EndlessStartSkillUI* window = mgr().GetWindow<EndlessStartSkillUI>();
+    EXPECT_NE(window, nullptr);
+    return *window;
+  }
+  template <class T>
+  static std::string TextAt(const T& window, std::string_view path) {
+    return window.Require(path).template GetComponent<engine::ui::Text>()->GetText();
+  }
+  template <class T>
+  static std::vector<std::string> Names(const T& window, std::string_view root) {
+    std::vector<std::string> names;
+    for (engine::Node* cell : ChildrenOf(window.Require(root))) {
+      if (!cell->ActiveSelf()) continue;
+      names.push_back(cell->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText());
+    }
+    return names;
+  }
+};
+
+TEST_F(EndlessBattleWindowsTest, TheOfferSplitsItsSkillsByColumnAndNamesThemFromTheirRows) {
+  EndlessStartSkillUI& offer = OpenOffer(testing::StartSkillRoll());
+  EXPECT_EQ(Names(offer, "m_rectAttackItemRoot"),
+            (std::vector<std::string>{"Sword wave", "Frost ring", "Thunder blade"}));
+  EXPECT_EQ(Names(offer, "m_rectDefendItemRoot"), (std::vector<std::string>{"Iron skin", "Swift feet"}));
+  EXPECT_EQ(TextAt(offer, "m_textMaxNum"), "Wave 9");
+  EXPECT_EQ(TextAt(offer, "m_textNowNum"), "Wave 3");
+  EXPECT_EQ(TextAt(offer, "m_btnRefresh/m_textUseMoney"), "10") << "the first re-roll's step";
+  EXPECT_EQ(TextAt(offer, "m_textAutoStartTime"), "Starts by itself in 15s");
+
+  // The super weapon shows its red star alone; the sword wave at level 2 two stars.
+  const std::vector<engine::Node*> attack = ChildrenOf(offer.Require("m_rectAttackItemRoot"));
+  auto stars = [](engine::Node& cell) {
+    size_t lit = 0;
+    for (engine::Node* star : ChildrenOf(*cell.FindByName("m_tfStarRoot"))) lit += star->ActiveSelf() ? 1 : 0;
+    return lit;
+  };
+  EXPECT_EQ(stars(*attack[0]), 2u);
+  EXPECT_FALSE(attack[0]->FindByName("m_goRedStar")->ActiveSelf());
+  EXPECT_EQ(stars(*attack[2]), 0u);
+  EXPECT_TRUE(attack[2]->FindByName("m_goRedStar")->ActiveSelf());
+}
+
+TEST_F(EndlessBattleWindowsTest, AnOfferOfUnknownKindsLeavesBothColumnsEmpty) {
+  BattleCore::BattleRollSkillEventParam roll;
+  roll.SkillList = {{.SkillID = 15, .SkillLv = 1}, {.SkillID = 16, .SkillLv = 1}, {.SkillID = 999, .SkillLv = 1}};
+  EndlessStartSkillUI& offer = OpenOffer(roll);
+  EXPECT_EQ(offer.AttackCount() + offer.DefendCount(), 0u);
+}
+
+TEST_F(EndlessBattleWindowsTest, TheCountdownRunningOutStartsFromTheEnteredWaveAsTheButtonDoes) {
+  EndlessStartSkillUI& offer = OpenOffer(testing::StartSkillRoll());
+  offer.Init(testing::StartSkillRoll());  // a re-rolled offer keeps the countdown
+  EXPECT_EQ(offer.SecondsLeft(), 15);
+  for (int i = 0; i < 14; ++i) offer.OnUpdateAutoStartTime();
+  EXPECT_EQ(TextAt(offer, "m_textAutoStartTime"), "Starts by itself in 1s");
+  offer.OnUpdateAutoStartTime();
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<EndlessStartSkillUI>(), nullptr);
+  EXPECT_EQ(EndlessDataMgr::Instance().CurrentEnterWave(), 2) << "the entered wave is lowered by one";
+}
+
+TEST_F(EndlessBattleWindowsTest, RestartForgetsTheEnteredWave) {
+  OpenOffer(testing::StartSkillRoll()).OnClickRestartBtn();
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<EndlessStartSkillUI>(), nullptr);
+  EXPECT_EQ(EndlessDataMgr::Instance().CurrentEnterWave(), 0);
+}
+
+TEST_F(EndlessBattleWindowsTest, TheAwardBandsShowAMedalForOnePlaceAndARangeOtherwise) {
+  EndlessAwardUI* awards = Open<EndlessAwardUI>();
+  ASSERT_NE(awards, nullptr);
+  ASSERT_EQ(awards->Items().size(), 3u);  // the sample bands 1, 2-3 and 4-10
+  const auto shows = [](EndlessAwardItem& band, const char* path) { return band.Require(path).ActiveSelf(); };
+  EXPECT_TRUE(shows(*awards->Items()[0], "m_imgTop"));
+  EXPECT_FALSE(shows(*awards->Items()[0], "m_goNormal"));
+  EXPECT_FALSE(shows(*awards->Items()[1], "m_imgTop"));
+  EXPECT_EQ(TextAt(*awards->Items()[2], "m_goNormal/m_textNormal"), "4-10");
+  EXPECT_EQ(TextAt(*awards, "m_textRank"), "Not ranked") << "no entry on the board";
+}
+
+TEST_F(EndlessBattleWindowsTest, TheRankNoticeShowsItsKindAndClosesAfterTwoSeconds) {
+  struct Case {
+    uint32_t type;
+    bool over;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, true, "You passed Iron Lotus!"}, Case{2, false, "You are first on the board!"},
+                        Case{3, false, "Stage 0 passed!"}}) {
+    mgr().ShowWindowAsync<EndlessRankInfoUI>([c](EndlessRankInfoUI* window) {
+      window->Init(net::CSNotifyXyRankChangeEvent{.EventType = c.type, .OverRole = {.RoleName = "Iron Lotus"}});
+    });
+    driver.Step(3);
+    EndlessRankInfoUI* notice = mgr().GetWindow<EndlessRankInfoUI>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Require("OverNode").ActiveSelf(), c.over) << c.type;
+    EXPECT_EQ(TextAt(*notice, c.over ? "OverNode/m_textOver" : "NormalNode/m_textNormal"), c.text);
+    driver.Step(static_cast<int>(EndlessRankInfoUI::kShowSeconds * 60) + 10);
+    EXPECT_EQ(mgr().GetWindow<EndlessRankInfoUI>(), nullptr) << c.type;
+  }
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,98 @@
+#pragma once
+
+// Steps shared by the PvE modes' game tests: the veteran logged in after a change of its stored state, and an entry
+// of the challenge page tapped.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <optional>
+
+#include "Engine/scene/Node.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
+#include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/activity/MainActivityPage.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+
+template <class T>
+bool Open() {
+  return UISys::Mgr().CheckWindowValid<T>();
+}
+
+// Today in server days, which begin at 21:00 UTC.
+inline uint32_t ServerDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
+
+// The veteran at home, its stored role changed first.
+inline void LoginVeteran(Game& game, const std::function<void(devserver::StoredRole&)>& change) {
+  constexpr int32_t kWorld = 1;
+  constexpr uint32_t kVeteranUin = 10001;
+  game.Start();
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  ASSERT_TRUE(role.has_value());
+  change(*role);
+  game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  LoginVeteranByTaps(game);
+}
+
+// Leaves the running battle as a player does: the pause button, home, and the quit confirmation; the battle's
+// report goes to the server, whose answer opens the result.
+inline void LeaveBattleThroughPause(Game& game) {
+  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+}
+
+// Opens the challenge page by its button and taps the entry of a challenge on its banner corner (its lower part
+// holds the reward preview).
+inline void TapChallenge(Game& game, uint32_t challengeId) {
+  engine::Node* play = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnPlay");
+  ASSERT_NE(play, nullptr);
+  game.TapNode(*play);
+  game.WaitFor([] { return Open<MainActivityPage>(); }, "the challenge page");
+  game.Step(20);
+  engine::Node* banner = nullptr;
+  for (const auto* item : UISys::Mgr().GetWindow<MainActivityPage>()->Items()) {
+    const auto* row = item->Entry() ? item->Entry()->Row() : nullptr;
+    if (row != nullptr && row->ChallengeID == challengeId)
+      banner = item->Entry()->gameObject()->FindByName("m_imgBanner");
+  }
+  ASSERT_NE(banner, nullptr);
+  game.ScrollIntoView(*banner);
+  game.TapNode(*banner);
+}
+
+// Ends the running battle as a player does: the pause button of the battle screen, the pause window's home
+// button and the quit confirmation; the result comes with the server's answer.
+template <class Screen>
+void QuitFromPause(Game& game) {
+  engine::Node* pause = UISys::Mgr().GetWindow<Screen>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+}
+
+// Leaves the running battle as a player does; the server re-runs the report, and the result window of type Result
+// opens.
+template <class Result>
+void LeaveBattleToResult(Game& game) {
+  QuitFromPause<BattleMainUI>(game);
+  game.WaitFor([] { return Open<Result>(); }, "the battle result");
+}
+
+}  // namespace LumoGame::testing

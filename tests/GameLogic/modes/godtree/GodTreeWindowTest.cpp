@@ -1,0 +1,258 @@
+// The god tree's windows over the sample state: the ticket count of a run, the countdown's end, the buy tips'
+// prices and what is left, the skill and ShenJi lists, the achievements in their order and after a logout, the
+// level rewards, the difficulty rewards without an activity, and the team widget's seats.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "../../framework/ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/martial/shenji/ShenJiDataMgr.h"
+#include "GameLogic/modes/godtree/GodTreeAchieveUI.h"
+#include "GameLogic/modes/godtree/GodTreeAwardUI.h"
+#include "GameLogic/modes/godtree/GodTreeBuyTipUI.h"
+#include "GameLogic/modes/godtree/GodTreeDataMgr.h"
+#include "GameLogic/modes/godtree/GodTreeMainUI.h"
+#include "GameLogic/modes/godtree/GodTreeMakeTeamUI.h"
+#include "GameLogic/modes/godtree/GodTreeSelectUI.h"
+#include "GameLogic/modes/teamboss/ExperiencHellDataMgr.h"
+#include "GameProto/res/GodTree.h"
+#include "GameProto/res/Skill.h"
+#include "GodTreeSamples.h"
+
+namespace LumoGame {
+namespace {
+
+class GodTreeWindowTest : public testing::UITest {
+ protected:
+  void TearDown() override { GodTreeDataMgr::Instance().OnRoleLogout(); }
+
+  GodTreeMainUI* OpenMain() {
+    mgr().ShowWindowAsync<GodTreeMainUI>([](GodTreeMainUI* window) {
+      if (window != nullptr) window->InitData(0, 0);
+    });
+    driver.Step(6);
+    return mgr().GetWindow<GodTreeMainUI>();
+  }
+  GodTreeBuyTipUI* OpenTip(GodTreeBuyTipEnum type, uint32_t skill) {
+    mgr().ShowWindowAsync<GodTreeBuyTipUI>([type, skill](GodTreeBuyTipUI* window) {
+      if (window != nullptr) window->Init(type, skill);
+    });
+    driver.Step(4);
+    return mgr().GetWindow<GodTreeBuyTipUI>();
+  }
+  std::string FightText(GodTreeMainUI& window) {
+    return window.Require("bottom/m_btnFight/m_textFight").GetComponent<engine::ui::Text>()->GetText();
+  }
+};
+
+TEST_F(GodTreeWindowTest, ARunUsesOneOfThreeTicketsAtFirstAndAddsUpToTheTicketsHeld) {
+  testing::FillGodTreeSample();
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->NowAwardTicketCnt(), 1);
+  for (int expected : {2, 3, 3}) {
+    driver.Tap(PathOf("GodTreeMainUI", "m_goUseTicket/m_btnAdd"));
+    EXPECT_EQ(window->NowAwardTicketCnt(), expected);
+  }
+  for (int expected : {2, 1, 0, 0}) {
+    driver.Tap(PathOf("GodTreeMainUI", "m_goUseTicket/m_btnSub"));
+    EXPECT_EQ(window->NowAwardTicketCnt(), expected);
+  }
+  testing::FillGodTreeCounts(2, 0);  // a push of the counts starts over
+  EXPECT_EQ(window->NowAwardTicketCnt(), 0);
+  driver.Tap(PathOf("GodTreeMainUI", "m_goUseTicket/m_btnAdd"));
+  EXPECT_EQ(window->NowAwardTicketCnt(), 0) << "no ticket held";
+  ASSERT_EQ(window->DifficultyItems().size(), 3u);
+  EXPECT_EQ(window->LibraryItems().size(), 2u);
+  EXPECT_EQ(FightText(*window), "Fight");
+  driver.Screenshot("godtree-main");
+}
+
+TEST_F(GodTreeWindowTest, AtTheCountdownsEndTheFightButtonReadsClosed) {
+  // The window counts down from what is left when it opens, which a busy machine may have cut by a second or
+  // two: the test counts from there, not from the seconds it set.
+  testing::FillGodTreeSample(30);
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  const int64_t left = window->RecoverTime();
+  ASSERT_GT(left, 1);
+  for (int64_t second = 1; second < left; ++second) {
+    EXPECT_EQ(FightText(*window), "Fight") << second;
+    window->UpdateTime();
+  }
+  EXPECT_EQ(FightText(*window), "Fight");
+  window->UpdateTime();
+  EXPECT_EQ(FightText(*window), "Closed");
+}
+
+TEST_F(GodTreeWindowTest, WithoutAnActivityTheWindowShowsNoDifficultiesAndAClosedFight) {
+  testing::OpenGodTreeActivity();
+  GodTreeDataMgr::Instance().OnRoleLogout();
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->Require("m_goDifficulty").ActiveSelf());
+  EXPECT_FALSE(window->Require("m_goLibrary").ActiveSelf());
+  EXPECT_EQ(FightText(*window), "Closed");
+  EXPECT_EQ(window->Require("top/title/m_textTitleName").GetComponent<engine::ui::Text>()->GetText(),
+            "The god tree is not open");
+}
+
+TEST_F(GodTreeWindowTest, InitDataSelectsTheMatchingDifficultyOrTheFirstRow) {
+  testing::FillGodTreeSample();
+  mgr().ShowWindowAsync<GodTreeMainUI>([](GodTreeMainUI* window) {
+    if (window != nullptr) window->InitData(9401, 3);
+  });
+  driver.Step(6);
+  GodTreeMainUI* window = mgr().GetWindow<GodTreeMainUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->CurSelectIdx(), 2);
+  EXPECT_TRUE(window->DifficultyItems()[2]->Highlighted());
+  EXPECT_FALSE(window->DifficultyItems()[0]->Highlighted());
+  window->InitData(9401, 7);
+  EXPECT_EQ(window->CurSelectIdx(), 0);
+}
+
+TEST_F(GodTreeWindowTest, TheSkillTipShowsTheNextStepsPriceAndWhatIsLeftOfTheDay) {
+  testing::FillGodTreeSample();
+  GodTreeBuyTipUI* tip = OpenTip(GodTreeBuyTipEnum::BuySkillTip, 6201);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Surplus(), 3) << "two of five used";
+  EXPECT_NE(tip->Content().find("30"), std::string::npos) << "step 3 of the ladder: " << tip->Content();
+  EXPECT_NE(tip->Content().find("3 left today"), std::string::npos) << tip->Content();
+  driver.Screenshot("godtree-buytip");
+}
+
+TEST_F(GodTreeWindowTest, ATicketTipAtTheLimitShowsNoneLeftAndConfirmOnlyTips) {
+  testing::FillGodTreeSample();
+  testing::FillGodTreeCounts(0, 2);
+  GodTreeBuyTipUI* tip = OpenTip(GodTreeBuyTipEnum::BuyAwardTicketTip, 0);
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(tip->Surplus(), 0);
+  // A count reported above the limit leaves none too, and the text never shows a negative number.
+  testing::FillGodTreeCounts(0, 3);
+  tip->Init(GodTreeBuyTipEnum::BuyAwardTicketTip, 0);
+  EXPECT_EQ(tip->Surplus(), 0);
+  EXPECT_NE(tip->Content().find(" 0 left today"), std::string::npos) << tip->Content();
+  tip->OnClickConfirmBtn();
+  std::string shown = LastTip();
+  std::replace(shown.begin(), shown.end(), '\n', ' ');  // the tip wraps its line
+  EXPECT_EQ(shown, "No purchases left today.");
+  EXPECT_NE(mgr().GetWindow<GodTreeBuyTipUI>(), nullptr);
+}
+
+TEST_F(GodTreeWindowTest, TheSkillListStartsWithTheSkillInBattleAndNeverRepeatsIt) {
+  testing::FillGodTreeSample();
+  auto* window = Open<GodTreeSkillSelectUI>();
+  ASSERT_NE(window, nullptr);
+  const auto& cells = window->Items();
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_EQ(cells[0]->GetSkillBaseConfg()->SkillID, 6211u);
+  EXPECT_TRUE(cells[0]->InBattle());
+  EXPECT_TRUE(cells[0]->Highlighted());
+  EXPECT_EQ(cells[1]->GetSkillBaseConfg()->SkillID, 6201u);
+  EXPECT_EQ(cells[2]->GetSkillBaseConfg()->SkillID, 6231u);
+  EXPECT_EQ(window->CostText(), "30");
+  window->OnClickItem(*cells[2]);
+  EXPECT_TRUE(cells[2]->Highlighted());
+  EXPECT_FALSE(cells[0]->Highlighted());
+  driver.Screenshot("godtree-skills");
+}
+
+TEST_F(GodTreeWindowTest, WithoutUnlockedShenJiTheListIsEmptyAndTheBattleButtonHides) {
+  ShenJiDataMgr::Instance().OnRoleLogout();  // whatever an earlier test of another suite unlocked
+  testing::FillGodTreeSample();
+  auto* window = Open<GodTreeShenJiSelectUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->BattleButtonShown());
+  window->OnClickBattleBtn();  // sends nothing and keeps the window
+  EXPECT_NE(mgr().GetWindow<GodTreeShenJiSelectUI>(), nullptr);
+}
+
+TEST_F(GodTreeWindowTest, AchievementsListUndrawnAndClaimableFirstAndShowCappedProgress) {
+  testing::FillGodTreeSample();
+  auto* window = Open<GodTreeAchieveUI>();
+  ASSERT_NE(window, nullptr);
+  const auto& cells = window->Items();
+  ASSERT_EQ(cells.size(), 4u);
+  EXPECT_EQ(cells[0]->Info()->BaseConfig().ID, 9402u) << "claimable first";
+  EXPECT_EQ(cells[1]->Info()->BaseConfig().ID, 9403u);
+  EXPECT_EQ(cells[3]->Info()->BaseConfig().ID, 9401u) << "drawn last";
+  EXPECT_EQ(cells[1]->ProgressText(), "20000/" + TextConfigMgr::Instance().GetThousandFormatStr(20000, 9999, 0))
+      << "capped at MaxProgress, in units of ten thousand";
+  EXPECT_NE(cells[1]->ProgressText(), "20000/20000");
+  EXPECT_FLOAT_EQ(cells[1]->ProgressValue(), 1.0f);
+  EXPECT_TRUE(cells[3]->ClaimedShown());
+  EXPECT_FALSE(cells[3]->ClaimShown());
+  EXPECT_TRUE(window->CanGet());
+  EXPECT_EQ(window->LevelText(), "1");
+  EXPECT_EQ(window->ProgressText(), "<color=#37ff91>20</color>/10");
+  driver.Screenshot("godtree-achieve");
+}
+
+TEST_F(GodTreeWindowTest, AfterALogoutAndAnotherLoginNoneOfTheFirstRolesAchievementsShow) {
+  testing::FillGodTreeSample();
+  GodTreeDataMgr::Instance().OnRoleLogout();
+  testing::OpenGodTreeActivity();
+  auto* window = Open<GodTreeAchieveUI>();
+  ASSERT_NE(window, nullptr);
+  for (const GodTreeAchieveUIItem* cell : window->Items()) {
+    EXPECT_FALSE(cell->ClaimedShown()) << cell->Info()->BaseConfig().ID;
+    EXPECT_EQ(cell->Info()->AchieveEntry().Progress, 0);
+  }
+  EXPECT_FALSE(window->CanGet());
+  EXPECT_EQ(window->LevelText(), "0");
+}
+
+TEST_F(GodTreeWindowTest, LevelRewardsShowClaimedReachedAndUnreachedLevels) {
+  testing::FillGodTreeSample();
+  GodTreeDataMgr::Instance().UpdateGodTreeAchieveLevelAwardData(
+      {.AchieveLevelAwardData = {{.AchieveLevel = 1, .IsGetAward = 1}, {.AchieveLevel = 2, .IsGetAward = 0}}});
+  auto* window = Open<GodTreeAchieveLevelAwardUI>();
+  ASSERT_NE(window, nullptr);
+  const auto& cells = window->Items();
+  ASSERT_EQ(cells.size(), 3u);
+  EXPECT_TRUE(cells[0]->ClaimedShown());
+  EXPECT_TRUE(cells[1]->ClaimShown());
+  EXPECT_FALSE(cells[1]->ClaimGrey());
+  EXPECT_TRUE(cells[2]->ClaimGrey()) << "level 3 not reached";
+  GodTreeDataMgr::Instance().UpdateGodTreeAchieveLevelAwardData(
+      {.AchieveLevelAwardData = {{.AchieveLevel = 1, .IsGetAward = 1}, {.AchieveLevel = 2, .IsGetAward = 1}}});
+  EXPECT_TRUE(cells[1]->ClaimedShown()) << "a push redraws the rows";
+}
+
+TEST_F(GodTreeWindowTest, WithoutAnActivityTheDifficultyRewardsAreThoseOfTheSmallestMap) {
+  GodTreeDataMgr::Instance().OnRoleLogout();
+  auto* window = Open<GodTreeAwardUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Items().size(), 3u);
+  EXPECT_EQ(window->Items()[2]->DifficultText(), "3");
+  EXPECT_EQ(window->Items()[0]->RewardCount(), 2u);
+}
+
+TEST_F(GodTreeWindowTest, TheTeamWidgetShowsOneInviteSeatForATeamOfTwoAndOpensOnlyTheOwnCells) {
+  testing::FillGodTreeSample();
+  ExperiencHellDataMgr::Instance().SetTeamBossPlayerNum(1);
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  GodTreeMakeTeamUI* team = window->MakeTeam();
+  ASSERT_NE(team, nullptr);
+  EXPECT_EQ(team->VisibleSeats(), 1u);
+  EXPECT_FALSE(team->SelfBuild()->Self()) << "no war ShenJi yet";
+  EXPECT_TRUE(team->SelfSkill()->Self());
+  EXPECT_TRUE(team->SelfSkill()->BgShown());
+  for (GodTreeSkillItem* seat : team->InviteSkills()) EXPECT_FALSE(seat->BgShown()) << "an empty seat";
+  team->SelfBuild()->OnClick();
+  driver.Step(4);
+  EXPECT_EQ(mgr().GetWindow<GodTreeShenJiSelectUI>(), nullptr);
+  team->SelfSkill()->OnClick();
+  driver.Step(4);
+  EXPECT_NE(mgr().GetWindow<GodTreeSkillSelectUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace LumoGame

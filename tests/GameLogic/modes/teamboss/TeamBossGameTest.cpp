@@ -1,0 +1,129 @@
+// The team-boss chapters as the veteran meets them, by taps: the challenge page opens the chapter window with three
+// chapters and the coming-soon card, on the third level of the first chapter whose first two levels it has won; a
+// fight alone asks first, and once its "don't show" switch is kept the next fight starts at once. A sample friend's
+// invitation to the chosen level shows in the invitation list with the team-boss outline, and accepting it closes
+// the list and joins the friend's team.
+
+#include <gtest/gtest.h>
+
+#include "../endless/PveGameSteps.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Selectable.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/platform/SDKCallback.h"
+#include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/modes/teamboss/ExperienceHellUI.h"
+#include "GameLogic/modes/teamboss/FirstPassLevelUI.h"
+#include "GameLogic/social/team/TeamInviteInfoUI.h"
+#include "GameLogic/social/team/TeamSys.h"
+#include "TeamBossSamples.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kTeamBossChallenge = 113;
+
+void LoginWithTwoWarlordsWon(Game& game) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.stageWins[kWarlordsFirst] = 1;
+    role.stageWins[kWarlordsFirst + 1] = 1;
+    role.stamina = 100;
+  });
+}
+
+ExperienceHellUI* OpenChapters(Game& game) {
+  TapChallenge(game, kTeamBossChallenge);
+  game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team-boss chapters");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<ExperienceHellUI>()->SelectLevelID() == kWarlordsFirst + 2; },
+               "the first chapter's third level");
+  game.Step(20);
+  return UISys::Mgr().GetWindow<ExperienceHellUI>();
+}
+
+TEST_F(GameTest, TheTeamBossChaptersSelectTheThirdLevelAndAskBeforeAFightAlone) {
+  LoginWithTwoWarlordsWon(game);
+  ClientSaveData::Instance().GetSaveData<ActorSaveData>().SkipHellTips = 0;
+  ExperienceHellUI* window = OpenChapters(game);
+  EXPECT_EQ(window->CardCount(), 4u) << "three chapters and the coming-soon card";
+  EXPECT_EQ(window->CurSelectIdx(), 0);
+  EXPECT_EQ(game.Text("ExperienceHellUI/m_rectContainer/m_btnEnter/cost/m_textCostStma"), "x6");
+  game.Screenshot("teamboss-game-chapters");
+
+  game.Tap("ExperienceHellUI/m_rectContainer/m_btnEnter");
+  game.WaitFor([] { return Open<ExperienceHellTipsUI>(); }, "the tip before a fight alone");
+  game.Tap("ExperienceHellTipsUI/m_bg/Toggle");
+  game.Screenshot("teamboss-game-tips");
+  game.Tap("ExperienceHellTipsUI/m_bg/m_btnClose");
+  game.WaitFor([] { return !Open<ExperienceHellTipsUI>(); }, "the tip closed");
+  EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().SkipHellTips, 1);
+
+  // The switch kept, the next fight asks the server at once.
+  game.Tap("ExperienceHellUI/m_rectContainer/m_btnEnter");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the team-boss battle");
+  EXPECT_FALSE(Open<ExperienceHellTipsUI>());
+  EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastSelectHellLevelID, kWarlordsFirst + 2);
+}
+
+// The back key closes the chapter window as its close button does; it does not ask whether to leave the game.
+TEST_F(GameTest, TheBackKeyClosesTheTeamBossChapters) {
+  LoginWithTwoWarlordsWon(game);
+  OpenChapters(game);
+  SDKCallback::OnBackBtnClick();
+  game.WaitFor([] { return !Open<ExperienceHellUI>(); }, "the chapters closed");
+  game.Step(5);
+  EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
+}
+
+TEST_F(GameTest, ATeamBossInvitationShowsItsOutlineAndAcceptingClosesTheList) {
+  LoginWithTwoWarlordsWon(game);
+  OpenChapters(game);
+  // Choosing the level brought a sample friend's invitation to it.
+  game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the friend's invitation");
+  game.WaitForNode("ExperienceHellUI/m_rectContainer/m_btnTeamInvite");
+  game.Tap("ExperienceHellUI/m_rectContainer/m_btnTeamInvite");
+  game.WaitFor([] { return Open<TeamInviteInfoUI>(); }, "the invitations");
+  game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "an invitation row");
+  game.Step(10);
+  TeamInviteInfoUIItem* row = UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
+  EXPECT_EQ(row->MissionOutline(), UICommonCfg::ParseColor("29647b"));
+  EXPECT_NE(row->MissionText().find("Bandit warlords"), std::string::npos) << row->MissionText();
+  game.Screenshot("teamboss-game-invite");
+
+  // The refuse-all switch asks the server, and the team module takes its answer.
+  constexpr const char* kRefuseAll = "TeamInviteInfoUI/NotAccepInviteNode/m_toggleNotAccepInvite";
+  game.Tap(kRefuseAll);
+  game.WaitForServer([] { return TeamSys::Instance().NotAcceptInvite; }, "the refusal of every invitation");
+  game.Tap(kRefuseAll);
+  game.WaitForServer([] { return !TeamSys::Instance().NotAcceptInvite; }, "invitations taken again");
+
+  game.TapNode(*row->gameObject()->FindByName("m_btnAccept"));
+  game.WaitFor([] { return !Open<TeamInviteInfoUI>(); }, "the invitations closed");
+  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the friend's team");
+  EXPECT_TRUE(TeamSys::Instance().GetAllInviteList().empty());
+}
+
+TEST_F(GameTest, TheFirstPassWindowShowsTheSampleTeamAndPaysThePersonalAward) {
+  LoginWithTwoWarlordsWon(game);
+  OpenChapters(game);
+  game.Tap("ExperienceHellUI/m_rectContainer/m_goFirstPass/m_btnFirstPass");
+  game.WaitFor([] { return Open<FirstPassLevelUI>(); }, "the first-pass awards");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<FirstPassLevelUI>()->FirstPassPlayerCount() == 2; },
+                     "the sample team's two members");
+  game.Step(20);
+  game.Screenshot("teamboss-game-first-pass");
+  EXPECT_FALSE(game.Shown("FirstPassLevelUI/buttons/m_btnReceiveFirstPass/m_goReceiveFirstPassRedNote"));
+  EXPECT_TRUE(game.Shown("FirstPassLevelUI/buttons/m_btnReceivePersonal/m_goReceivePersonalRedNote"));
+
+  const uint32_t gold = CurPlayerData()->Gold;
+  game.Tap("FirstPassLevelUI/buttons/m_btnReceivePersonal");
+  game.WaitForServer(
+      [] { return ExperiencHellDataMgr::Instance().GetComposeEntry(kWarlordsFirst)->IsGetSelfAward == 1; },
+      "the personal award claimed");
+  EXPECT_GT(CurPlayerData()->Gold, gold);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

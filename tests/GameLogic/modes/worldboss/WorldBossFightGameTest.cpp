@@ -1,0 +1,176 @@
+// A world-boss fight, by taps: the lobby's rewards window shows its rank and stage tabs; the fight opens the skill
+// pick, whose start begins the waves; a fight ended from the pause window shows its result, whose end button leaves
+// the battle. A fight that fells the first boss continues, from its result, into the second boss's fight.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "../endless/PveGameSteps.h"
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "Engine/input/Input.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/actor/ActorManager.h"
+#include "GameLogic/combat/battle/actor/GameActor.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/WorldBossState.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
+#include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/combat/battleui/BattleSkillItem.h"
+#include "GameLogic/combat/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/modes/worldboss/BossHpBarWidget.h"
+#include "GameLogic/modes/worldboss/WorldBossAwardUI.h"
+#include "GameLogic/modes/worldboss/WorldBossLearnSkillUI.h"
+#include "GameLogic/modes/worldboss/WorldBossMainUI.h"
+#include "GameLogic/modes/worldboss/WorldBossResultUI.h"
+#include "devserver/PveModes.h"
+
+namespace LumoGame::testing {
+namespace {
+
+WorldBossBattleMainUI* BossScreen() { return UISys::Mgr().GetWindow<WorldBossBattleMainUI>(); }
+
+GameActor* WorldBossActor() {
+  for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+    if (actor != nullptr && actor->IsWorldBoss()) return actor;
+  }
+  return nullptr;
+}
+
+// The keyboard walks the hero a few steps toward the boss, along the axis on which it is farther off.
+void StepTowardTheBoss(Game& game) {
+  GameActor* hero = ActorManager::Instance().CtrlActor();
+  GameActor* boss = WorldBossActor();
+  if (hero == nullptr || boss == nullptr) return game.Step(10);
+  const engine::Vec3 gap = boss->Position() - hero->Position();
+  const bool sideways = std::abs(gap.x) > std::abs(gap.z);
+  const engine::KeyCode key = sideways ? (gap.x > 0 ? engine::KeyCode::D : engine::KeyCode::A)
+                                       : (gap.z > 0 ? engine::KeyCode::W : engine::KeyCode::S);
+  engine::Input::OnKey(key, true);
+  game.Step(10);
+  engine::Input::OnKey(key, false);
+  game.Step(2);
+}
+
+// The fight's skill pick started, and the boss struck with the left move until its bar shows the first hit.
+void StartTheFight(Game& game) {
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && Open<WorldBossLearnSkillUI>(); }, "the pick");
+  game.Step(10);
+  game.Tap("WorldBossLearnSkillUI/m_btnStart");
+  game.WaitFor([] { return !Open<WorldBossLearnSkillUI>(); }, "the pick closed");
+  game.WaitFor([] { return WorldBossActor() != nullptr; }, "the boss");
+  for (int i = 0; i < 80 && !BossScreen()->BossBarReceived(); ++i) {
+    StepTowardTheBoss(game);
+    if (BattleSkillItem* move = BossScreen()->LeftSkill()) game.TapNode(*move->gameObject());
+  }
+  game.WaitFor([] { return BossScreen()->BossBarReceived(); }, "the boss hit");
+}
+
+void OpenTheLobby(Game& game) {
+  TapChallenge(game, 103);
+  game.WaitFor([] { return Open<WorldBossMainUI>(); }, "the world boss's lobby");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<WorldBossMainUI>()->IsOpenActivity(); }, "the boss up");
+}
+
+// The fight ended from the pause window; the server's answer opens its result.
+void QuitToTheResult(Game& game, std::string_view what) {
+  QuitFromPause<WorldBossBattleMainUI>(game);
+  game.WaitForServer([] { return Open<WorldBossResultUI>(); }, what);
+  game.Step(20);
+}
+
+std::string ScreenText(std::string_view node) {
+  return BossScreen()->gameObject()->FindByName(node)->GetComponent<engine::ui::Text>()->GetText();
+}
+
+TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  OpenTheLobby(game);
+
+  // The rewards: the rank tab first, then the stage tab.
+  game.TapText("Rewards");
+  game.WaitFor([] { return Open<WorldBossAwardUI>(); }, "the rewards window");
+  game.Step(20);
+  auto* awards = UISys::Mgr().GetWindow<WorldBossAwardUI>();
+  auto* rank = awards->Pages()->GetChildPage<WorldBossRankAwardPage>();
+  ASSERT_NE(rank, nullptr);
+  EXPECT_EQ(rank->Items().size(), 3u);
+  game.Screenshot("worldboss-game-award-rank");
+  game.TapText("By stage");
+  game.WaitFor([&] { return awards->Pages()->GetChildPage<WorldBossLevelAwardPage>() != nullptr; }, "the stage tab");
+  game.Step(10);
+  EXPECT_EQ(awards->Pages()->GetCurShowType(), WorldBossAwardUI::kStageTab);
+  EXPECT_EQ(awards->Pages()->GetChildPage<WorldBossLevelAwardPage>()->Items().size(), 2u);
+  game.Screenshot("worldboss-game-award-stage");
+  game.Tap("WorldBossAwardUI/m_btnClose");
+  game.WaitFor([] { return !Open<WorldBossAwardUI>(); }, "the rewards closed");
+
+  // The fight opens the skill pick; its start begins the waves.
+  game.TapText("Fight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && Open<WorldBossLearnSkillUI>(); }, "the pick");
+  game.Step(10);
+  auto* pick = UISys::Mgr().GetWindow<WorldBossLearnSkillUI>();
+  EXPECT_GT(pick->SecondsLeft(), 0);
+  EXPECT_NE(pick->AttackSlots().front()->Config(), nullptr) << "the roll fills the first attack slot";
+  game.Screenshot("worldboss-game-pick");
+  game.Tap("WorldBossLearnSkillUI/m_btnStart");
+  game.WaitFor([] { return !Open<WorldBossLearnSkillUI>(); }, "the pick closed");
+  // A moment of the fight only: the sample ogre's 2,000 points fall to four seconds of the learnt skills.
+  game.Step(30);
+
+  QuitToTheResult(game, "the fight's result");
+  game.Screenshot("worldboss-game-result");
+  EXPECT_TRUE(game.Shown("WorldBossResultUI/m_btnEnd")) << "a fight left early cannot go on to the next boss";
+  game.Tap("WorldBossResultUI/m_btnEnd");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+}
+
+TEST_F(GameTest, AFightThatFellsTheFirstBossContinuesToTheSecond) {
+  devserver::ResetWorldBossChain();
+  devserver::SetWorldBossHp(1, 1);  // the ogre at its last breath
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  OpenTheLobby(game);
+  game.TapText("Fight");
+  StartTheFight(game);
+  EXPECT_EQ(BattleSys::Instance().CurLevelID(), 3001u);
+  ASSERT_NE(BossScreen()->LeftSkill(), nullptr);
+  EXPECT_NE(BossScreen()->LeftSkill()->SkillID(), -1) << "the move buttons follow the hero";
+  game.Step(30);
+  QuitToTheResult(game, "the first fight's result");
+  game.Screenshot("worldboss-game-result-continue");
+  ASSERT_TRUE(game.Shown("WorldBossResultUI/m_btnContinue")) << "the ogre fell: the serpent is next";
+  EXPECT_EQ(UISys::Mgr().GetWindow<WorldBossResultUI>()->NextLevelId(), 3002u);
+  EXPECT_EQ(WorldBossState::Instance().CurWorldBossStage(), 2);
+
+  game.Tap("WorldBossResultUI/m_btnContinue");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().CurLevelID() == 3002; },
+                     "the second boss's fight");
+  StartTheFight(game);
+  BossHpBarWidget* bar = BossScreen()->BossHpBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsPlaying());
+  EXPECT_EQ(ScreenText("m_textBossName"), "River serpent");
+  // The bar plays the hits back: it counts the bars of five that the serpent has not yet lost.
+  auto barsShown = [] {
+    const std::string count = ScreenText("m_textCount");
+    return count.size() > 1 ? std::atoi(count.c_str() + 1) : 0;
+  };
+  auto barsLeft = [] { return WorldBossActor()->BindEntity()->Data().HpCount(); };
+  EXPECT_LE(barsLeft(), 5);
+  game.WaitFor([&] { return barsShown() >= barsLeft() && barsShown() <= 5; }, "the bar caught up with the hits");
+  game.WaitFor([] { return ScreenText("m_textDamageCnt") != "0"; }, "the damage of the hits");
+  game.Step(30);
+  game.Screenshot("worldboss-game-second-boss");
+  QuitToTheResult(game, "the second fight's result");
+  game.Tap("WorldBossResultUI/m_btnEnd");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+  devserver::ResetWorldBossChain();
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

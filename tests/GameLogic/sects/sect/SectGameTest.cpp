@@ -1,0 +1,275 @@
+// The sect as players meet it, by taps: a new role joins from the home screen's sect button, donates, takes its
+// salary, looks at the offices and leaves; a member gives ten gifts against the day's allowance and collects a
+// finished task; a logout takes the first role's encounters away.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/commerce/privilege/PrivilegeDataMgr.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/commonui/reward/GetRewardUI.h"
+#include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/ItemConfigData.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/sects/sect/MenPaiDataMgr.h"
+#include "GameLogic/sects/sect/npc/MenPaiNpcGiftUI.h"
+#include "GameLogic/sects/sect/npc/MenPaiNpcTalkUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiDonateUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiEnterTipsUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiFengluUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiJoinUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiMainUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiPage.h"
+#include "GameLogic/sects/sect/windows/MenPaiTaskUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiUpOfficeUI.h"
+#include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int32_t kWorld = 1;
+constexpr uint32_t kVeteranUin = 10001;
+constexpr const char* kSectButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgMenPaiBg/m_btnMenPai";
+
+template <class T>
+T* Window() {
+  return UISys::Mgr().GetWindow<T>();
+}
+
+devserver::StoredSect ServerSect(Game& game) { return game.Server().Accounts().RoleOf(kVeteranUin, kWorld)->sect; }
+
+void ChangeVeteran(Game& game, const std::function<void(devserver::StoredRole&)>& change) {
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  ASSERT_TRUE(role.has_value());
+  change(*role);
+  game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+}
+
+void LoginVeteran(Game& game) {
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return Window<GameMainUI>() != nullptr; }, "the home window");
+  game.Step(60);
+}
+
+MenPaiPage* SectPage() {
+  GameMainUI* home = Window<GameMainUI>();
+  return home == nullptr ? nullptr : dynamic_cast<MenPaiPage*>(home->GetChildPage(BtnMenPai));
+}
+
+MenPaiMainUI* MainView() {
+  MenPaiPage* page = SectPage();
+  return page == nullptr ? nullptr : page->MainView();
+}
+
+// Whether a text under the node, as a rich text lays its rows out, holds `wanted`.
+bool ShowsText(const engine::Node& node, const std::string& wanted) {
+  const auto* text = node.GetComponent<engine::ui::Text>();
+  if (text != nullptr && text->GetText().find(wanted) != std::string::npos) return true;
+  const engine::Transform& transform = node.GetTransform();
+  for (size_t i = 0; i < transform.ChildCount(); ++i) {
+    if (ShowsText(transform.GetChild(i)->GetNode(), wanted)) return true;
+  }
+  return false;
+}
+
+void OpenSectPage(Game& game) {
+  game.Tap(kSectButton);
+  game.WaitFor([] { return SectPage() != nullptr; }, "the sect page");
+  game.Step(30);
+}
+
+TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
+  game.Start();
+  LoginVeteran(game);
+  OpenSectPage(game);
+  MenPaiJoinUI* join = SectPage()->JoinView();
+  ASSERT_NE(join, nullptr);
+  // The closed Shadow Vale is not listed; Jade Lake waits for Bamboo road, Iron Gate for River town.
+  ASSERT_EQ(join->Items().size(), 3u);
+  game.Screenshot("sect-game-join");
+  game.TapNode(*join->Items()[1]->gameObject());
+  game.WaitFor([] { return TipShows("Clear Bamboo road to open"); }, "the lock tip");
+
+  game.TapNode(*join->Items()[0]->gameObject());
+  game.WaitFor([] { return Window<MenPaiEnterTipsUI>() != nullptr; }, "the entry banner");
+  game.WaitFor([] { return MainView() != nullptr && MainView()->Visible(); }, "the main view");
+  EXPECT_FALSE(join->Visible());
+  // The lowest SortID, the master, stands in the first slot though the table lists the elder first.
+  EXPECT_EQ(MainView()->NpcItems()[0]->NpcId(), 101u);
+  game.WaitFor([] { return Window<MenPaiEnterTipsUI>() == nullptr; }, "the banner to close after its seconds");
+  EXPECT_EQ(ServerSect(game).menPaiId, 1u);
+  game.Screenshot("sect-game-main");
+
+  // Donations: five a day; one adds ten contribution.
+  game.TapText("Donate");
+  game.WaitFor([] { return Window<MenPaiDonateUI>() != nullptr; }, "the donation window");
+  game.Step(10);
+  game.TapNode(Window<MenPaiDonateUI>()->Items()[0]->gameObject()->GetTransform().Find("m_btnDonate")->GetNode());
+  game.WaitFor([] { return TipShows("Thank you for your donation."); }, "the donation tip");
+  game.WaitFor([] { return MenPaiDataMgr::Instance().GetCurMenPaiGongXian() == 510; }, "the new contribution");
+  EXPECT_EQ(MenPaiDataMgr::Instance().GetDonateLeftCnt(1), 4);
+  game.Screenshot("sect-game-donate");
+  UISys::Mgr().CloseWindow<MenPaiDonateUI>();
+  game.Step(10);
+
+  // The salary once a day.
+  game.TapText("Salary");
+  game.WaitFor([] { return Window<MenPaiFengluUI>() != nullptr; }, "the salary window");
+  game.Step(10);
+  game.TapText("Collect");
+  game.WaitFor([] { return Window<MenPaiFengluUI>() == nullptr; }, "the salary window to close");
+  EXPECT_TRUE(ServerSect(game).salaryTaken);
+  game.WaitFor([] { return Window<GetRewardUI>() != nullptr; }, "the salary's reward");
+  UISys::Mgr().CloseWindow<GetRewardUI>();
+  game.Step(10);
+  // A tip still on screen would take the tap; a fast build gets here before the earlier tips have gone.
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("TipUI") == nullptr; }, "the earlier tips to go");
+  game.WaitFor([] { return !MenPaiDataMgr::Instance().CanGetFenglu(); }, "the salary's state push");
+  game.TapText("Salary");
+  game.WaitFor([] { return TipShows("Today's salary has been collected."); }, "the salary-taken tip");
+
+  // Offices: only the next one shows its cost; two above says which comes first.
+  game.TapText("Office");
+  game.WaitFor([] { return Window<MenPaiUpOfficeUI>() != nullptr; }, "the office window");
+  game.Step(10);
+  const auto& rows = Window<MenPaiUpOfficeUI>()->Items();
+  ASSERT_EQ(rows.size(), 4u);
+  // The rise to the inner disciple costs the outer disciple's 50; no other row shows a cost.
+  EXPECT_EQ(rows[0]->CostShown(), "Costs 50 contribution");
+  EXPECT_EQ(rows[1]->CostShown(), "");
+  game.Screenshot("sect-game-office");
+  game.TapNode(*rows[2]->gameObject());
+  game.WaitFor([] { return TipShows("Rise to Core disciple before Deacon."); }, "the two-above tip");
+  UISys::Mgr().CloseWindow<MenPaiUpOfficeUI>();
+  game.Step(10);
+
+  // Leaving costs 100 of the 510; rejoining in the same login asks first.
+  game.TapText("Leave");
+  game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the leave confirmation");
+  game.TapText("Confirm");
+  game.WaitFor([] { return !MenPaiDataMgr::Instance().isInMenPai(); }, "leaving");
+  game.WaitFor([] { return SectPage()->JoinView()->Visible(); }, "the join view again");
+  EXPECT_EQ(ServerSect(game).gongXian, 420u);  // 500, a donation's 10 and the salary's 10, less 100
+  game.Step(10);
+  game.TapNode(*SectPage()->JoinView()->Items()[0]->gameObject());
+  game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the rejoin confirmation");
+  game.Step(10);
+  game.Screenshot("sect-game-rejoin");
+  EXPECT_EQ(ServerSect(game).menPaiId, 0u);  // nothing is sent before the player agrees
+}
+
+TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinishedTask) {
+  game.Start();
+  const auto now = static_cast<uint32_t>(std::time(nullptr));
+  ChangeVeteran(game, [now](devserver::StoredRole& role) {
+    role.sect.menPaiId = 1;
+    role.sect.office = 1;
+    role.sect.history = {1};
+    role.sect.day = now / 86400;
+    role.sect.npcs[102].giftsToday = 16;  // 20 a day for all: 4 left
+    role.sect.taskId = 11;
+    role.sect.taskStart = now - 6000;  // the 5400-second task has run out
+  });
+  LoginVeteran(game);
+  OpenSectPage(game);
+  ASSERT_NE(MainView(), nullptr);
+
+  // The fourth slot is Senior Bai, who has no limit of his own.
+  game.TapNode(*MainView()->NpcItems()[3]->gameObject());
+  game.WaitFor([] { return Window<MenPaiNpcTalkUI>() != nullptr; }, "the talk window");
+  game.Step(10);
+  game.Screenshot("sect-game-talk");
+  game.TapText("Gift");
+  game.WaitFor([] { return Window<MenPaiNpcGiftUI>() != nullptr; }, "the gift window");
+  game.Step(10);
+  // Of the four gift rows the first three are offered, by item id.
+  ASSERT_EQ(Window<MenPaiNpcGiftUI>()->GiftItems().size(), 3u);
+  EXPECT_EQ(Window<MenPaiNpcGiftUI>()->GiftItems()[2]->ItemID(), 7803u);
+  EXPECT_EQ(Window<MenPaiNpcGiftUI>()->SelectedItem(), 7801u);
+  game.TapText("Give ten");
+  game.WaitFor([] { return TipShows("No more gifts can be given today."); }, "the allowance tip");
+  game.WaitForServer([&] { return ServerSect(game).npcs[104].giftsToday == 4; }, "four gifts given");
+  // Twenty favour reach the next level, whose reward comes in its own push.
+  game.WaitFor([] { return Window<GetRewardUI>() != nullptr; }, "the favour level's reward");
+  game.Screenshot("sect-game-gift");
+  UISys::Mgr().CloseWindow<GetRewardUI>();
+  UISys::Mgr().CloseWindow<MenPaiNpcGiftUI>();
+  UISys::Mgr().CloseWindow<MenPaiNpcTalkUI>();
+  game.Step(10);
+
+  game.TapText("Tasks");
+  game.WaitFor([] { return Window<MenPaiTaskUI>() != nullptr; }, "the task window");
+  game.Step(10);
+  MenPaiTaskUIItem* sweep = Window<MenPaiTaskUI>()->Items()[0];
+  ASSERT_EQ(sweep->Config()->TaskID, 11u);
+  EXPECT_EQ(sweep->State(), MenPaiTaskState::Finished);
+  EXPECT_EQ(sweep->TimeText(), "1 h");  // 5400 seconds, whole hours
+  game.Screenshot("sect-game-task");
+  game.TapText("Collect");
+  // The reward is paid and the same task starts again.
+  game.WaitForServer([&] { return ServerSect(game).taskId == 11 && ServerSect(game).taskStart >= now; },
+                     "the task to start again");
+}
+
+// The leave privilege takes a quarter off: 75 of the 100 are asked, and 74 held is not enough, which the
+// confirmation says without sending the request.
+TEST_F(GameTest, ALeaveShortOfItsDiscountedCostSaysSoAndSendsNothing) {
+  game.Start();
+  ChangeVeteran(game, [](devserver::StoredRole& role) {
+    role.sect.menPaiId = 1;
+    role.sect.office = 1;
+    role.sect.history = {1};
+    role.sect.gongXian = 74;
+  });
+  LoginVeteran(game);
+  PrivilegeDataMgr::Instance().HandleNotifyPrivilegeData({.PrivilegeList = {{.PrivilegeType = 4, .Val = 2500}}});
+  OpenSectPage(game);
+  ASSERT_NE(MainView(), nullptr);
+  game.TapText("Leave");
+  game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the leave confirmation");
+  game.Step(10);
+  EXPECT_TRUE(ShowsText(Window<ButtonTipTitleConfirmUI>()->Require("m_richTextContent"), "It costs 75 contribution."));
+  game.Screenshot("sect-game-leave-short");
+  game.TapText("Confirm");
+  game.WaitFor([] { return TipShows("Not enough contribution to leave."); }, "the shortfall tip");
+  game.Step(30);
+  EXPECT_TRUE(MenPaiDataMgr::Instance().isInMenPai());
+  EXPECT_EQ(ServerSect(game).menPaiId, 1u);
+  EXPECT_EQ(ServerSect(game).gongXian, 74u);
+}
+
+TEST_F(GameTest, ALogoutTakesTheRolesEncountersAway) {
+  game.Start();
+  ChangeVeteran(game, [](devserver::StoredRole& role) {
+    role.sect.menPaiId = 1;
+    role.sect.office = 1;
+  });
+  LoginVeteran(game);
+  OpenSectPage(game);
+  game.WaitFor([] { return MenPaiDataMgr::Instance().CheckMenPaiEncouterEntrence(); }, "the veteran's encounters");
+  ASSERT_NE(MainView(), nullptr);
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
+  game.WaitFor([] { return Window<PersonSettingUI>() != nullptr; }, "the settings window");
+  game.Step(5);
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return Window<MainLoginUI>() != nullptr; }, "the login window");
+  EXPECT_FALSE(MenPaiDataMgr::Instance().CheckMenPaiEncouterEntrence());
+  EXPECT_FALSE(MenPaiDataMgr::Instance().GetUnFinishEncouterList().has_value());
+  EXPECT_FALSE(MenPaiDataMgr::Instance().isInMenPai());
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,106 @@
+// The friend windows over the sample friends: the tabs, the rows of each list, the counts of the bottom bars,
+// the offline times and what a push redraws.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../framework/ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "FriendSamples.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/social/friend/AddFriendUI.h"
+#include "GameLogic/social/friend/FriendItem.h"
+#include "GameLogic/social/friend/FriendUI.h"
+
+namespace LumoGame {
+namespace {
+
+using Tab = FriendUITabType;
+
+class FriendWindowTest : public testing::UITest {
+ protected:
+  FriendUI* OpenFriends(Tab tab) {
+    testing::FillFriendSamples();
+    mgr().ShowWindowAsync<FriendUI>([tab](FriendUI* window) { window->Init(tab); });
+    driver.Step(6);
+    return mgr().GetWindow<FriendUI>();
+  }
+  std::string TextAt(const std::string& path) {
+    auto* text = driver.Find(PathOf("FriendUI", path)).GetComponent<engine::ui::Text>();
+    return text == nullptr ? "<none>" : text->GetText();
+  }
+  void TearDown() override {
+    FriendMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
+};
+
+TEST_F(FriendWindowTest, TheTabsOutsideTheMiniGameAndTheApplicationsDotOnTheThird) {
+  FriendUI* window = OpenFriends(Tab::MyFriend);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Tabs().size(), 4u);
+  EXPECT_EQ(TextAt("m_goMyFriend/m_textSendCnt"), "Gifts left today: 18");
+  EXPECT_EQ(TextAt("m_goMyFriend/friendCnt/m_textFriendCnt"), "Friends: 3/100");
+  auto red = [&](size_t i) {
+    return window->Tabs()[i]->gameObject()->GetTransform().Find("m_goRedNote")->GetNode().ActiveSelf();
+  };
+  EXPECT_TRUE(red(2));  // applications
+  EXPECT_TRUE(red(1));  // stamina
+  EXPECT_FALSE(red(0));
+  FriendMgr::Instance().OnApplyProcessed(900003);
+  EXPECT_FALSE(red(2));
+}
+
+TEST_F(FriendWindowTest, AFriendWithThreeGiftsWaitingShowsTheirStaminaOnTheCollectButton) {
+  ASSERT_NE(OpenFriends(Tab::GetTili), nullptr);
+  EXPECT_EQ(TextAt("m_goGetTili/m_textGetCnt"), "Collections left today: 19");
+  engine::Node& list = driver.Find(PathOf("FriendUI", "m_rectScrollView"));
+  auto texts = list.GetComponentsInChildren<engine::ui::Text>(false);
+  bool found = false;
+  for (auto* text : texts) found = found || (text->GetNode().Name() == "m_textCollect" && text->GetText() == "X15");
+  EXPECT_TRUE(found);
+}
+
+TEST_F(FriendWindowTest, TheEmptyMarkFollowsThePushesAndTheBlackListCount) {
+  ASSERT_NE(OpenFriends(Tab::BlankFriend), nullptr);
+  EXPECT_EQ(TextAt("m_goHeiMingDan/m_textFriendCnt"), "Blocked: 1/50");
+  EXPECT_FALSE(driver.Find(PathOf("FriendUI", "m_goEmpty")).ActiveSelf());
+  FriendMgr::Instance().OnBlackList({});
+  driver.Step(2);
+  EXPECT_TRUE(driver.Find(PathOf("FriendUI", "m_goEmpty")).ActiveSelf());
+  EXPECT_EQ(TextAt("m_goEmpty/m_textEmpty"), "You have blocked nobody.");
+  EXPECT_EQ(TextAt("m_goHeiMingDan/m_textFriendCnt"), "Blocked: 0/50");
+}
+
+TEST_F(FriendWindowTest, TheGiftsLeftNeverShowBelowZero) {
+  testing::FillFriendSamples();
+  FriendMgr::Instance().OnFriendData({.IsAll = 1, .SendTotalCnt = 25});
+  mgr().ShowWindowAsync<FriendUI>([](FriendUI* window) { window->Init(Tab::MyFriend); });
+  driver.Step(6);
+  EXPECT_EQ(TextAt("m_goMyFriend/m_textSendCnt"), "Gifts left today: 0");
+}
+
+TEST_F(FriendWindowTest, OfflineTimesByTheirBounds) {
+  struct Case {
+    int64_t seconds;
+    std::string text;
+  } cases[] = {{600, "Just now"}, {601, "10 min ago"},     {3600, "60 min ago"},
+               {3601, "1 h ago"}, {864000, "10 days ago"}, {864001, "Long ago"}};
+  for (const Case& c : cases) EXPECT_EQ(FriendItem::DisplayOffLineTime(1000, 1000 + c.seconds), c.text) << c.seconds;
+  EXPECT_EQ(FriendItem::DisplayOffLineTime(2000, 1000), "Offline");
+}
+
+TEST_F(FriendWindowTest, TheAddFriendWindowShowsTheRecommendationsThenTheSearchResults) {
+  testing::FillFriendSamples();
+  auto* window = Open<AddFriendUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->RowCount(), 2u);
+  net::CSFriendSearchRes res;
+  window->UpdateSearchData(FriendSearchResultData(res));
+  EXPECT_EQ(window->RowCount(), 0u);
+}
+
+}  // namespace
+}  // namespace LumoGame

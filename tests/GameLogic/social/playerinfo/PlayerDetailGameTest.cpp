@@ -1,0 +1,58 @@
+// Another player's detail by taps: a ranking row opens it with the role the server describes (its sect and its
+// learnt martial moves and pets), a stranger offers the black list and no kick, and the friend button sends the
+// application, which the server answers.
+
+#include <gtest/gtest.h>
+
+#include "Engine/scene/Transform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/social/chat/ChatSys.h"
+#include "GameLogic/social/playerinfo/OtherPlayerData.h"
+#include "GameLogic/social/playerinfo/PlayerDetailUI.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kButtons = "PlayerDetailUI/BtnNode/m_rectBtnRoot/";
+
+TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
+  OpenADetailFromTheLevelBoard(game, "Iron Willow");
+  ASSERT_NE(ChatSys::Instance().GetOtherPlayerData(), nullptr);
+  EXPECT_EQ(ChatSys::Instance().GetOtherPlayerData()->roleName, "Iron Willow");
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Iron Willow");
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textmenpai"), "Sect: Azure Peak");
+  // The sample players learnt one move, the falling leaf cut at level 1.
+  const auto* window = UISys::Mgr().GetWindow<PlayerDetailUI>();
+  EXPECT_TRUE(window->Require("m_tfZhaoShi").ActiveInHierarchy());
+  const engine::Transform& moves = window->Require("m_tfZhaoShiContent").GetTransform();
+  ASSERT_EQ(moves.ChildCount(), 1u);
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemEquipInfoPage/ScrollView/Viewport/m_tfContent/m_tfZhaoShi/"
+                      "m_tfZhaoShiContent/ZhaoShiItem/m_textLv"),
+            "Lv.1");
+  // Beside the veteran's green bat the sample players keep a blue stripe tiger, which comes first.
+  const engine::Transform& pets = window->Require("m_tfChongWuContent").GetTransform();
+  ASSERT_EQ(pets.ChildCount(), 2u);
+  EXPECT_TRUE(window->Require("m_tfChongWu").ActiveInHierarchy());
+  EXPECT_EQ(pets.GetChild(0)->GetChild(0)->Find("m_textNum")->GetNode().GetComponent<engine::ui::Text>()->GetText(),
+            "Lv12");
+  EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
+  EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnTeamKick"));
+  game.Screenshot("player-detail-game");
+
+  game.Tap(std::string(kButtons) + "m_btnAddFriend");
+  game.WaitFor([] { return TipShows("Friend request sent."); }, "the application tip");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

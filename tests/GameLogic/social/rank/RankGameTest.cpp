@@ -1,0 +1,87 @@
+// The ranking boards over loopback: a board asked of the development server comes back ordered, with the
+// player's own place.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IPlayerRankUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/AccountAuthMgr.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/social/rank/PlayerRankDataMgr.h"
+#include "GameLogic/social/rank/PlayerRankNetMgr.h"
+#include "GameLogic/social/rank/PlayerRankUI.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+TEST_F(GameTest, TheLevelBoardComesBackOrderedWithTheOwnPlace) {
+  game.Start();
+  game.LoginAs("ranker", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
+  // The role has joined the second sect: its own row says so, as the sample players' rows say theirs.
+  const uint32_t uin = DataCenterSys::Instance().AuthMgr().CurrAuthAccount()->uin;
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, 1);
+  ASSERT_TRUE(role.has_value());
+  role->sect.menPaiId = 2;
+  game.Server().Accounts().UpdateRole(uin, *role);
+  PlayerRankNetMgr::Instance().PlayerRankReq(101, 50);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  auto list = PlayerRankDataMgr::Instance().GetCurTypeRankList(101);
+  ASSERT_EQ(list->size(), 6u);  // five sample players and the new role
+  for (size_t i = 1; i < list->size(); ++i) {
+    EXPECT_GE((*list)[i - 1].SpecParam.at(0), (*list)[i].SpecParam.at(0));
+  }
+  EXPECT_EQ(list->front().BaseData.RoleName, "Iron Willow");
+  EXPECT_EQ(list->back().BaseData.RoleID, CurPlayerData()->roleid);  // a level-1 role is last
+  EXPECT_EQ(list->back().BaseData.MenPaiID, 2u);
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101)->Ranking, 6);
+
+  // An answer goes to the callback of the latest request; the stored board stays as it was.
+  int32_t answered = 0;
+  PlayerRankNetMgr::Instance().PlayerRankReq(102, 3,
+                                             [&](const net::CSGetPlayerRankRes& res) { answered = res.RankCnt(); });
+  game.WaitFor([&] { return answered != 0; }, "the fight board's callback");
+  EXPECT_EQ(answered, 3);
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(102), nullptr);
+}
+
+TEST_F(GameTest, TheRankingWindowListsABoardAndSwitchesToAnother) {
+  game.Start();
+  game.LoginAs("window-ranker", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
+  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  game.Step(10);
+  game.Screenshot("rank-level-board-live");
+  EXPECT_EQ(game.Text("PlayerRankUI/m_goSelf/m_imgRankNum/m_textRankNum"), "6");
+  // The own row carries the player's head without its level badge: the row shows the level already.
+  EXPECT_TRUE(game.Shown("PlayerRankUI/m_goSelf/m_imgHead/PlayerHeadItem"));
+  EXPECT_FALSE(game.Shown("PlayerRankUI/m_goSelf/m_imgHead/PlayerHeadItem/m_goLv"));
+  game.Screenshot("rank-level-board-live");
+
+  // Six players on a board that shows fifty: the seventh row is the first open place.
+  auto* window = UISys::Mgr().GetWindow<PlayerRankUI>();
+  ASSERT_NE(window, nullptr);
+  game.Tap("PlayerRankUI/m_btnChange");
+  game.TapText("Fight");
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(102) != nullptr; }, "the fight board");
+  game.Step(10);
+  EXPECT_EQ(window->CurrentBoard(), 102);
+  EXPECT_EQ(game.Text("PlayerRankUI/m_goInfoTitle/m_textInfoTitle"), "Fight value");
+  EXPECT_FALSE(game.Shown("PlayerRankUI/m_goTabs"));
+  game.Screenshot("rank-fight-board-live");
+
+  game.Tap("PlayerRankUI/m_btnClose");
+  game.Step(10);
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101), nullptr);  // forgotten with the window
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
