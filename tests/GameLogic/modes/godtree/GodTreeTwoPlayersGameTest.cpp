@@ -54,7 +54,9 @@ void SwapForAFrame(Game& game, int32_t bedIndex) {
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
   game.WaitFor([&] { return bed->HaveBuilding(); }, "the frame on the bed", 600);
   EXPECT_TRUE(GodTreeLogic()->Machines().at(bedIndex).IsFormSys);
-  EXPECT_EQ(HeldSpiritEnergy(), held - 40);
+  // The frame is paid for; the teammate's crystals may still fly in over the relay meanwhile, so the exact price is
+  // the solo battle's test to read.
+  EXPECT_LE(HeldSpiritEnergy(), held - 30);
 }
 
 // The other seat's bed opens nothing. It may lie at the edge of the player's view: a touch there reaches the hit
