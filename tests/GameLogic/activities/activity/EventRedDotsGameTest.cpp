@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/scene/Node.h"
@@ -12,6 +13,7 @@
 #include "GameLogic/activities/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/activities/holiday/HolidayActUI.h"
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalDataMgr.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalExchangePage.h"
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalMainUI.h"
 #include "GameLogic/activities/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActTaskPage.h"
@@ -84,6 +86,21 @@ void TakeTheFestivalsFreeLevelGift(Game& game) {
   CloseAndGoHome(game, "HolidayActUI");
 }
 
+// Taps the exchange button of the gold's row, the one award that the draws' score buys, and waits until the server
+// has counted the exchange.
+constexpr int32_t kGoldExchange = 4;
+void TapTheGoldsExchange(Game& game) {
+  auto* page = UISys::Mgr().GetWindow<TribalCarnivalMainUI>()->PageMgr()->GetChildPage<TribalCarnivalExchangePage>();
+  ASSERT_NE(page, nullptr);
+  const auto& items = page->Items();
+  auto gold =
+      std::find_if(items.begin(), items.end(), [](const auto* item) { return item->BootyId() == kGoldExchange; });
+  ASSERT_NE(gold, items.end());
+  game.TapNode(*(*gold)->gameObject()->FindByName("m_btnExchange"));
+  game.WaitFor([] { return TribalCarnivalDataMgr::Instance().GetTCExchangeCntByRwardID(kGoldExchange) == 1; },
+               "the gold exchanged");
+}
+
 // Day 1 signed, the three sample tickets drawn, the login task claimed, the score spent on gold, the gifts seen.
 void DoTheTribalCarnivalsDay(Game& game) {
   OpenFromHome(game, "FUNC_TYPE_8701", "TribalCarnivalMainUI");
@@ -106,9 +123,9 @@ void DoTheTribalCarnivalsDay(Game& game) {
   game.TapText("Rewards");
   game.Step(20);
   EXPECT_TRUE(data.HaveExchangeReward()) << "the draws' score buys gold";
-  game.TapText("20");
+  TapTheGoldsExchange(game);
   CollectRewards(game);
-  EXPECT_FALSE(data.HaveExchangeReward()) << "the score left buys nothing";
+  EXPECT_FALSE(data.HaveExchangeReward()) << "the score left buys nothing: " << data.ExchangeScore();
   game.TapText("Gifts");
   game.Step(30);
   game.Screenshot("game-event-dots-carnival");
