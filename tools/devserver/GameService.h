@@ -241,8 +241,8 @@ void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
 // Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
 // (`stateOf` finds the state by role id). A success keeps the role, answers, pushes the role's data and hands the
 // state to `pushes`; a refusal pays nothing and answers with its result alone.
-template <class Res, class StateOf, class Change, class Pushes>
-void ChangeRoleState(GameContext& context, std::mutex& mutex, StateOf stateOf, Res res, Change change, Pushes pushes) {
+template <class Res, class Mutex, class StateOf, class Change, class Pushes>
+void ChangeRoleState(GameContext& context, Mutex& mutex, StateOf stateOf, Res res, Change change, Pushes pushes) {
   std::lock_guard lock(mutex);
   auto& state = stateOf(context.connection.roleId);
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
