@@ -202,6 +202,15 @@ void AddSpiritRootAttrs(const StoredRole& role, AttrImpacts& impacts) {
     impacts.Add(attrId, kAddFlat, SoulAttrSum(role, kSoulSpiritRoot, static_cast<int16_t>(attrId)));
 }
 
+void AddSpiritRoleAttrs(const StoredRole& role, AttrImpacts& impacts) {
+  for (const StoredSpirit& spirit : role.spirits) {
+    if (const auto* level = SpiritLevelRow(spirit.id, spirit.level)) impacts.AddList(level->RoleAttrList);
+    const auto* star = FindRow<ResDef::SpiritUpStarLvConfig>(
+        [&](const auto& r) { return r.SpiritID == spirit.id && r.StarLv == spirit.star; });
+    if (star != nullptr) impacts.AddList(star->RoleAttrList);
+  }
+}
+
 void AddGrowthAttrs(const StoredRole& role, AttrImpacts& impacts) {
   AddRealmAttrs(role, impacts);
   AddTechniqueAttrs(role, impacts);
@@ -209,6 +218,7 @@ void AddGrowthAttrs(const StoredRole& role, AttrImpacts& impacts) {
   AddMeridianAttrs(role, impacts);
   AddTalentAttrs(role, impacts);
   AddSpiritRootAttrs(role, impacts);
+  AddSpiritRoleAttrs(role, impacts);
   AddHeroCardAttrs(role, impacts);
 }
 

@@ -27,14 +27,15 @@ struct AttrImpacts {
   std::map<int32_t, double> Fold() const;
 };
 
-// The realm's current level, the active techniques, the pills eaten, the meridians, the worn talent pieces and the
-// spirit root's souls.
+// The realm's current level, the active techniques, the pills eaten, the meridians, the worn talent pieces, the
+// spirit root's souls and the bonus each spirit's level and star give the role.
 void AddRealmAttrs(const StoredRole& role, AttrImpacts& impacts);
 void AddTechniqueAttrs(const StoredRole& role, AttrImpacts& impacts);
 void AddPillAttrs(const StoredRole& role, AttrImpacts& impacts);
 void AddMeridianAttrs(const StoredRole& role, AttrImpacts& impacts);
 void AddTalentAttrs(const StoredRole& role, AttrImpacts& impacts);
 void AddSpiritRootAttrs(const StoredRole& role, AttrImpacts& impacts);
+void AddSpiritRoleAttrs(const StoredRole& role, AttrImpacts& impacts);
 // The bonds and the completed chapters of the role's hero cards (defined beside the hero cards' handlers).
 void AddHeroCardAttrs(const StoredRole& role, AttrImpacts& impacts);
 

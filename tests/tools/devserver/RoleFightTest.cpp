@@ -76,6 +76,8 @@ TEST(RoleFightScore, EachGrowthSourceRaisesTheTotalByWhatItsTablesGive) {
        [](StoredRole& r) { r.states["heroCards"] = R"({"bonds": [82303, 82304]})"; }, 430},
       {"a spirit at its first level and star (attack 60, vigour 110; its star's share of an attack the role lacks)",
        [](StoredRole& r) { r.spirits.push_back({.id = 1}); }, 170},
+      {"the same spirit at its second star, which gives the role 120 health",
+       [](StoredRole& r) { r.spirits.push_back({.id = 1, .star = 2}); }, 230},
   };
   const uint32_t fresh = RoleFight(StoredRole{});
   for (const auto& c : cases) {
