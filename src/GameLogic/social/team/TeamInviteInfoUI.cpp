@@ -79,10 +79,10 @@ void TeamInviteInfoUIItem::ScriptGenerator() {
   Bind(m_rectElemNode, "m_rectElemNode");
   Bind(m_textFloor, "m_rectElemNode/m_textFloor");
   Bind(m_textElemAttr, "m_rectElemNode/m_textElemAttr");
-  Bind(m_textMission, "m_rectMissionNode/m_textMission");
+  Bind(m_textMission, "m_imgHead/m_rectMissionNode/m_textMission");
   m_textMissionOutline = &m_textMission->GetNode().GetOrAddComponent<engine::ui::Outline>();
-  Bind(m_goDifficultElite, "m_rectMissionNode/m_goDifficultElite");
-  Bind(m_goDifficultHell, "m_rectMissionNode/m_goDifficultHell");
+  Bind(m_goDifficultElite, "m_imgHead/m_rectMissionNode/m_goDifficultElite");
+  Bind(m_goDifficultHell, "m_imgHead/m_rectMissionNode/m_goDifficultHell");
   Bind(m_goExtraAwardTips, "m_goExtraAwardTips");
   OnClick("buttons/m_btnAccept", &TeamInviteInfoUIItem::OnClickAcceptBtn);
   OnClick("buttons/m_btnRefuse", &TeamInviteInfoUIItem::OnClickRefuseBtn);
