@@ -18,6 +18,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/RoleFight.h"
@@ -234,6 +235,7 @@ void RoleLogin(GameContext& context) {
   PushTokens(context, *role);
   PushMeridians(context, *role);
   PushChatAtLogin(context, *role);
+  PushPresenceToFriends(context, *role);
   PushHeadsAtLogin(context, *role);
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
