@@ -18,6 +18,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/RoleFight.h"
@@ -287,6 +288,7 @@ void RoleLogin(GameContext& context) {
   res.RoleData = RoleData(*role);
   context.Reply(std::move(res));
   PushRoleState(context, *role);
+  PushPresenceToFriends(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.
