@@ -79,10 +79,10 @@ void TeamInviteInfoUIItem::ScriptGenerator() {
   Bind(m_rectElemNode, "m_rectElemNode");
   Bind(m_textFloor, "m_rectElemNode/m_textFloor");
   Bind(m_textElemAttr, "m_rectElemNode/m_textElemAttr");
-  Bind(m_textMission, "m_imgHead/m_rectMissionNode/m_textMission");
+  Bind(m_textMission, "m_rectMissionNode/m_textMission");
   m_textMissionOutline = &m_textMission->GetNode().GetOrAddComponent<engine::ui::Outline>();
-  Bind(m_goDifficultElite, "m_imgHead/m_rectMissionNode/m_goDifficultElite");
-  Bind(m_goDifficultHell, "m_imgHead/m_rectMissionNode/m_goDifficultHell");
+  Bind(m_goDifficultElite, "m_rectMissionNode/m_goDifficultElite");
+  Bind(m_goDifficultHell, "m_rectMissionNode/m_goDifficultHell");
   Bind(m_goExtraAwardTips, "m_goExtraAwardTips");
   OnClick("buttons/m_btnAccept", &TeamInviteInfoUIItem::OnClickAcceptBtn);
   OnClick("buttons/m_btnRefuse", &TeamInviteInfoUIItem::OnClickRefuseBtn);
@@ -126,7 +126,9 @@ void TeamInviteInfoUIItem::FillLevelLine(const TeamInviteData& data) {
   m_textMission->SetText(mission);
   m_textMissionOutline->SetEffectColor(UICommonCfg::ParseColor(line.outline));
   if (lumo::utf8::Utf16Length(mission) > kLongMission) {
+    // The band then ends that far from the row's right edge.
     auto& title = engine::ui::RectTransform::Of(m_imgHead->GetNode());
+    title.SetAnchorMax({1, title.AnchorMax().y});
     title.SetOffsetMax({kLongMissionTitleRight, title.OffsetMax().y});
   }
 }
