@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
-#include "Engine/render/Texture.h"
+#include "../../framework/ui/sprite/SpritePixels.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
@@ -18,18 +18,6 @@ namespace LumoGame::testing {
 namespace {
 
 using SkillArtTest = UITest;
-
-std::vector<uint32_t> PixelsOf(const engine::Sprite& sprite) {
-  std::vector<uint32_t> pixels;
-  const engine::RectI& r = sprite.region;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      const engine::Color32 c = sprite.texture->Pixel(x, y);
-      pixels.push_back(uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a);
-    }
-  }
-  return pixels;
-}
 
 TEST_F(SkillArtTest, EveryNamedSkillDrawsAPictureOfItsOwn) {
   // One level of each sample skill with a name: the monsters' and the move-free random skills.
@@ -41,7 +29,7 @@ TEST_F(SkillArtTest, EveryNamedSkillDrawsAPictureOfItsOwn) {
     ASSERT_NE(row, nullptr) << id;
     ASSERT_TRUE(UICommonCfg::SetSprite(image, row->SkillIcon)) << row->SkillName << ": " << row->SkillIcon;
     ASSERT_NE(image.GetSprite(), nullptr) << row->SkillName;
-    const auto [seen, added] = pictures.emplace(PixelsOf(*image.GetSprite()), row->SkillName);
+    const auto [seen, added] = pictures.emplace(PictureOf(*image.GetSprite()), row->SkillName);
     EXPECT_TRUE(added) << row->SkillName << " draws the picture of " << seen->second;
   }
   // The sub-skill's own row shows the picture of the skill it is.
