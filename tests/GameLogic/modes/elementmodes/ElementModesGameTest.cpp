@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../framework/ui/sprite/SpritePixels.h"
 #include "../endless/PveGameSteps.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
@@ -93,19 +94,6 @@ void OpenCellar(Game& game) {
   game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
 }
 
-// The pixels of a sprite's region, row by row: two sprites of one picture read alike whatever their names.
-std::vector<uint32_t> PictureOf(const engine::Sprite& sprite) {
-  std::vector<uint32_t> pixels;
-  const engine::RectI& r = sprite.region;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      const engine::Color32 c = sprite.texture->Pixel(x, y);
-      pixels.push_back(uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a);
-    }
-  }
-  return pixels;
-}
-
 // Every line of the role page's "More" list has a picture of its own, and its label breaks no word across lines.
 TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
   LoginVeteran(game, [](devserver::StoredRole&) {});
@@ -118,7 +106,7 @@ TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
     const std::string label = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
     const auto* icon = item->gameObject()->FindByName("m_imgIcon")->GetComponent<engine::ui::Image>();
     ASSERT_NE(icon->GetSprite(), nullptr) << label;
-    const auto [seen, added] = pictures.emplace(PictureOf(*icon->GetSprite()), label);
+    const auto [seen, added] = pictures.emplace(testing::PictureOf(*icon->GetSprite()), label);
     EXPECT_TRUE(added) << label << ": the picture of " << seen->second;
     const engine::ui::TextLayout& layout =
         item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->Layout();

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,9 @@
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/modes/worldboss/BossHpBarWidget.h"
@@ -41,7 +46,9 @@
 #include "GameLogic/modes/worldboss/WorldBossResultUI.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/PveModes.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -167,6 +174,30 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   EXPECT_TRUE(game.Shown("WorldBossResultUI/m_btnEnd")) << "a fight left early cannot go on to the next boss";
   game.Tap("WorldBossResultUI/m_btnEnd");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+}
+
+// The console's "settime yyyy-MM-dd HH:mm:ss", in the machine's local time as the console reads it.
+std::string SetTimeLine(uint32_t seconds) {
+  const std::time_t at = seconds;
+  std::tm local{};
+  localtime_r(&at, &local);
+  std::ostringstream line;
+  line << "settime " << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
+  return line.str();
+}
+
+// The server's day turns at 21:00 UTC while the veteran is logged in: the server pushes the new day's boss, so the
+// lobby opens with the boss up, as it would after a new login.
+TEST_F(GameTest, TheWorldBossStaysUpForARoleLoggedInAcrossTheServerDaysTurn) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  // The login pushed the boss up to the end of this server day; the clock is set just short of that end.
+  const uint32_t turn = devserver::DayStartOf(devserver::Now()) + devserver::kDaySeconds;
+  game.Server().Game().SetGmAllowed(true);
+  ConsoleLine(game, SetTimeLine(turn - 3), "server time: ");
+  game.WaitForServer([&] { return static_cast<uint32_t>(TimeUtil::GetServerSeconds()) > turn + 1; }, "the day's turn");
+  OpenTheLobby(game);
+  game.Screenshot("worldboss-game-after-the-days-turn");
+  devserver::SetClockOffset(0);
 }
 
 TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
