@@ -548,6 +548,7 @@ struct StoredRole {
   uint32_t level = 1;
   uint32_t exp = 0;
   uint32_t diamond = 0;
+  uint64_t diamondsSpent = 0;  // every diamond paid, for the events that reward spending
   uint32_t gold = 0;
   uint32_t createTime = 0;
   int32_t freeRenames = 1;  // a new role may rename once for free

@@ -141,6 +141,7 @@ void FinishTask(GameContext& c) {
       uint32_t& wallet = diamonds ? role.diamond : role.gold;
       if (wallet < task->BuyCurCnt) return kErrCost;
       wallet -= task->BuyCurCnt;
+      if (diamonds) role.diamondsSpent += task->BuyCurCnt;
     } else {
       if (done > 0) return kErrClaimed;
       if (cave.openCnt < task->MaxProgress) return kErrNotReached;

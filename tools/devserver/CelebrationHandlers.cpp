@@ -16,6 +16,7 @@
 #include "GameProto/res/Activity.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ElementModes.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
@@ -263,8 +264,7 @@ void Sign(GameContext& c) {
         if (entry == days.end() || day == 0 || day > CurrentDay()) return kErrNotReached;
         if (s.signedDays.contains(day)) return kErrClaimed;
         if (day < CurrentDay()) {
-          if (role.diamond < kReSignPrice) return kErrCost;
-          role.diamond -= kReSignPrice;
+          if (!equip::PayDiamonds(role, kReSignPrice)) return kErrCost;
         }
         s.signedDays.insert(day);
         for (const auto& list : entry->BootyAwardList) {
@@ -360,8 +360,7 @@ void BuyGift(GameContext& c) {
         const net::CSXianJieActGiftCfgEntry* gift = FindGift(rank);
         if (gift == nullptr || IsMoneyGift(*gift)) return kErrNotReached;
         if (Bought(s, rank) >= gift->LimitCnt) return kErrLimit;
-        if (role.diamond < gift->SalePrice) return kErrCost;
-        role.diamond -= gift->SalePrice;
+        if (!equip::PayDiamonds(role, gift->SalePrice)) return kErrCost;
         ++s.giftBuys[rank];
         res.BootyAwardList = gift->BootyAwardList;
         GrantAwards(role, res.BootyAwardList);

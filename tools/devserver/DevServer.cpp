@@ -16,6 +16,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       phone_(accounts_, game_),
       http_(MakeRouter(), options.port, std::move(log)) {
   game_.SetGmAllowed(options.allowGm);
+  game_.WatchTheDays();
 }
 
 Router DevServer::MakeRouter() const {

@@ -302,6 +302,14 @@ bool PayCurrency(StoredRole& role, int32_t type, int32_t amount) {
                                                     : nullptr;
   if (wallet == nullptr || amount < 0 || *wallet < static_cast<uint32_t>(amount)) return false;
   *wallet -= static_cast<uint32_t>(amount);
+  if (wallet == &role.diamond) role.diamondsSpent += static_cast<uint32_t>(amount);
+  return true;
+}
+
+bool PayDiamonds(StoredRole& role, uint32_t amount) {
+  if (role.diamond < amount) return false;
+  role.diamond -= amount;
+  role.diamondsSpent += amount;
   return true;
 }
 

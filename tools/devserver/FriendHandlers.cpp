@@ -561,17 +561,37 @@ void AddChangeHandlers(GameService& service) {
   });
 }
 
+// The role's entry in the list of each friend online, online or away as `online` says, with its level and
+// fighting value as they are now.
+void PushEntryToFriends(const GameContext& c, const StoredRole& role, bool online) {
+  for (uint64_t id : role.friends.friends) {
+    GameConnection* live = IsSample(id) ? nullptr : LiveRole(c, id);
+    std::optional<WorldRole> other = live == nullptr ? std::nullopt : OtherWorldRole(c, id);
+    if (!other || !Has(other->role.friends.friends, role.roleId)) continue;
+    Roll(other->role.friends);
+    PushTo(*live, net::CSFriendDataRes{.IsAll = 0,
+                                       .SendTotalCnt = static_cast<uint16_t>(other->role.friends.sentToday),
+                                       .GetTiLiVal = static_cast<uint16_t>(other->role.friends.gotToday),
+                                       .FriendData = {OneFriend(other->role, role.roleId, ContactOf(role, online))}});
+  }
+}
+
 }  // namespace
+
+void PushPresenceToFriends(const GameContext& context, const StoredRole& role) {
+  PushEntryToFriends(context, role, true);
+}
 
 void AddFriendHandlers(GameService& service) {
   AddListHandlers(service);
   AddChangeHandlers(service);
-  // Friends see for how long a role has been away from the moment its connection closes.
+  // Friends see at once that a role went away, and for how long it has been away.
   service.OnClose([](GameContext& c) {
     auto role = c.connection.roleId == 0 ? std::nullopt : c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
     if (!role || role->roleId != c.connection.roleId) return;
     role->lastLogout = Now();
     c.accounts.UpdateRole(c.connection.uin, *role);
+    PushEntryToFriends(c, *role, false);
   });
 }
 

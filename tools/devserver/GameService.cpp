@@ -1,11 +1,13 @@
 #include "devserver/GameService.h"
 
+#include <chrono>
 #include <future>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -140,6 +142,7 @@ struct GameService::Io {
   asio::io_context context;
   tcp::acceptor acceptor{context};
   tcp::acceptor wsAcceptor{context};
+  asio::steady_timer dayWatch{context};
   asio::thread_pool worker{1};  // one re-run at a time, as the battle kernel's tables are shared
 };
 
@@ -268,10 +271,39 @@ void GameService::Closed(GameConnection& connection) {
   Forget(&connection);
 }
 
+void GameService::RollDays() {
+  const uint32_t resets = DailyResetsBefore(Now());
+  const net::CSPkg none;
+  for (GameConnection* connection : RoleConnections()) {
+    // A role that the role login did not bring in has no day of its own yet.
+    if (connection->dailyResets == 0 || connection->dailyResets == resets) continue;
+    connection->dailyResets = resets;
+    GameContext context{*connection, accounts_, none};
+    for (const GameHandler& hook : newDayHooks_) hook(context);
+    SaveRoleStates(*connection);
+  }
+}
+
+void GameService::WatchTheDays() {
+  asio::post(io_->context, [this] { WatchTheDaysOnTheLoop(); });
+}
+
+void GameService::WatchTheDaysOnTheLoop() {
+  io_->dayWatch.expires_after(std::chrono::seconds(1));
+  io_->dayWatch.async_wait([this](boost::system::error_code error) {
+    if (error) return;
+    const uint32_t resets = DailyResetsBefore(Now());
+    if (resets != watchedResets_) RollDays();
+    watchedResets_ = resets;
+    WatchTheDaysOnTheLoop();
+  });
+}
+
 void GameService::SaveStatesAfterEachRequest() {
   for (auto& [cmd, handler] : handlers_) {
     handler = [this, inner = std::move(handler)](GameContext& context) {
       inner(context);
+      for (const GameHandler& hook : afterHooks_) hook(context);
       SaveRoleStates(context.connection);
     };
   }

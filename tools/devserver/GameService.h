@@ -131,6 +131,20 @@ class GameService {
   void OnClose(GameHandler hook) { closeHooks_.push_back(std::move(hook)); }
   // A connection has closed: the close hooks run, then the service forgets it.
   void Closed(GameConnection& connection);
+  // A hook run after every request has been answered, before the role's kept states are saved: what a request
+  // changed on the side (diamonds spent, say) is pushed to the features that count it.
+  void AfterEachRequest(GameHandler hook) { afterHooks_.push_back(std::move(hook)); }
+  // A hook run for a logged-in role when a day has turned since its state was pushed (`DailyResetsBefore`): it
+  // pushes the new day's state as a login does. Its context carries no request.
+  void OnNewDay(GameHandler hook) { newDayHooks_.push_back(std::move(hook)); }
+  // Tells every logged-in role whose day has turned since its state was pushed of the new day. The service does so
+  // by itself within a second of each daily reset; the console calls it once it has moved the clock. On the
+  // service's loop only, as in a handler.
+  void RollDays();
+  // Rolls the days on the loop once a second from now on, so that a role logged in across a daily reset meets the
+  // new day. The development server starts it; the handler tests, which drive their connections from their own
+  // thread, roll by hand.
+  void WatchTheDays();
   const FastXXTEA::Key& Key() const { return key_; }
   // Runs slow work (a battle re-run) on the service's worker, so the loop goes on answering heartbeats meanwhile;
   // `done` then runs on the loop, where the connections are served.
@@ -144,6 +158,7 @@ class GameService {
 
   void Accept();
   void AcceptWebSocket();
+  void WatchTheDaysOnTheLoop();
   // Wraps every handler so that the role's kept states are saved once it has answered.
   void SaveStatesAfterEachRequest();
 
@@ -159,6 +174,9 @@ class GameService {
   std::set<uint16_t> dropped_;
   std::set<GameConnection*> connections_;
   std::vector<GameHandler> closeHooks_;
+  std::vector<GameHandler> newDayHooks_;
+  std::vector<GameHandler> afterHooks_;
+  uint32_t watchedResets_ = DailyResetsBefore(Now());  // what the day watch last saw; on the loop only
   std::atomic<bool> silent_ = false;
   std::atomic<bool> gmAllowed_ = false;
   std::unique_ptr<RelayServer> relay_;
@@ -185,6 +203,8 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   uint32_t uin = 0;
   int32_t worldId = 1;
   uint64_t roleId = 0;
+  // The count of daily resets (`DailyResetsBefore`) when the role's state was last pushed whole.
+  uint32_t dailyResets = 0;
 
  protected:
   virtual bool IsOpen() const = 0;
@@ -241,8 +261,8 @@ void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
 // Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
 // (`stateOf` finds the state by role id). A success keeps the role, answers, pushes the role's data and hands the
 // state to `pushes`; a refusal pays nothing and answers with its result alone.
-template <class Res, class StateOf, class Change, class Pushes>
-void ChangeRoleState(GameContext& context, std::mutex& mutex, StateOf stateOf, Res res, Change change, Pushes pushes) {
+template <class Res, class Mutex, class StateOf, class Change, class Pushes>
+void ChangeRoleState(GameContext& context, Mutex& mutex, StateOf stateOf, Res res, Change change, Pushes pushes) {
   std::lock_guard lock(mutex);
   auto& state = stateOf(context.connection.roleId);
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);

@@ -9,6 +9,7 @@
 
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
+#include "devserver/EquipRules.h"
 #include "devserver/EventsSamples.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
@@ -204,10 +205,9 @@ void BuyGift(GameContext& c) {
         int32_t& bought = g.giftsBought[giftId];
         if (bought >= gift->LimitBuyCnt) return kErrLimit;
         if (gift->CurrencyType != 0) {
-          uint32_t& wallet = gift->CurrencyType == 3 ? role.diamond : role.gold;
-          const auto price = static_cast<uint32_t>(std::max(gift->CurrencyCnt, 0));
-          if ((gift->CurrencyType != 2 && gift->CurrencyType != 3) || wallet < price) return kErrCost;
-          wallet -= price;
+          const int32_t price = std::max(gift->CurrencyCnt, 0);
+          const bool goldOrDiamonds = gift->CurrencyType == 2 || gift->CurrencyType == 3;
+          if (!goldOrDiamonds || !equip::PayCurrency(role, gift->CurrencyType, price)) return kErrCost;
         }
         ++bought;
         awards = gift->BootyList;

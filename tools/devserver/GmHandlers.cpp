@@ -160,6 +160,16 @@ void PushBesideRoleData(GameContext& context, StoredRole& role, const std::strin
   }
 }
 
+// A moved clock moves every client's: each logged-in role is told the new time, and of the new day when a daily
+// reset was passed, as at 21:00.
+void TellTheClock(GameContext& context) {
+  GameService& service = context.connection.Service();
+  std::vector<GameConnection*> told = service.RoleConnections();
+  if (std::find(told.begin(), told.end(), &context.connection) == told.end()) told.push_back(&context.connection);
+  for (GameConnection* connection : told) connection->Send(MakePackage(net::CSNotifySvrTime{.SvrTime = Now()}, 0));
+  service.RollDays();
+}
+
 // Lines that only read or move the server clock.
 std::string ClockLine(GameContext& context, const std::vector<std::string>& words, bool& handled) {
   handled = true;
@@ -177,7 +187,7 @@ std::string ClockLine(GameContext& context, const std::vector<std::string>& word
     handled = false;
     return {};
   }
-  context.Push(net::CSNotifySvrTime{.SvrTime = Now()});
+  TellTheClock(context);
   return "server time: " + TimeText(Now());
 }
 

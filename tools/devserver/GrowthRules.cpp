@@ -24,7 +24,10 @@ bool CanPay(const StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t 
 
 void Pay(StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t moneyType, uint32_t moneyCnt) {
   if (itemCnt > 0) TakeItems(role, itemId, itemCnt);
-  if (uint32_t* wallet = Wallet(role, moneyType); wallet != nullptr && moneyCnt > 0) *wallet -= moneyCnt;
+  uint32_t* wallet = Wallet(role, moneyType);
+  if (wallet == nullptr || moneyCnt == 0) return;
+  *wallet -= moneyCnt;
+  if (wallet == &role.diamond) role.diamondsSpent += moneyCnt;
 }
 
 float MountWingAttr(const StoredRole& role, int16_t attrType) {

@@ -22,6 +22,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 
@@ -65,7 +66,8 @@ struct HeroCardState {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HeroCardState, seeded, cards, bonds, chips, draws, day, exchangeBought,
                                                 exchangeRefreshes)
 
-std::mutex g_cardMutex;
+// Recursive: the role data pushed under it counts the cards' bonds in the fight value.
+std::recursive_mutex g_cardMutex;
 std::map<uint64_t, HeroCardState> g_cardStates;
 
 const ResDef::TakeCardConfig* DrawRow(uint8_t type) {
@@ -269,7 +271,43 @@ net::CSQueryExchangeShopRes CardShopPage(const HeroCardState& s) {
   return page;
 }
 
+// The bonds and chapter bonuses the client's hero-card attributes list: every activated bond, and each chapter
+// whose bonds are all activated.
+void AddBondAttrs(const HeroCardState& state, AttrImpacts& impacts) {
+  std::map<uint32_t, std::pair<size_t, size_t>> chapters;  // activated and all bonds by chapter
+  for (const ResDef::CardYuanfenConfig& bond : ClientTable<ResDef::CardYuanfenConfig>()) {
+    const bool active = std::find(state.bonds.begin(), state.bonds.end(), bond.YuanfenID) != state.bonds.end();
+    auto& [activated, all] = chapters[bond.CombineID];
+    ++all;
+    if (!active) continue;
+    ++activated;
+    impacts.AddList(bond.YuanfenAttrList);
+  }
+  for (const auto& [chapterId, counts] : chapters) {
+    const auto* row = FindRow<ResDef::CardCombineConfig>([&](const auto& r) { return r.CombineID == chapterId; });
+    if (row != nullptr && counts.first == counts.second) impacts.AddList(row->ChapterAttrList);
+  }
+}
+
 }  // namespace
+
+void AddHeroCardAttrs(const StoredRole& role, AttrImpacts& impacts) {
+  std::lock_guard lock(g_cardMutex);
+  if (const auto found = g_cardStates.find(role.roleId); found != g_cardStates.end()) {
+    AddBondAttrs(found->second, impacts);
+    return;
+  }
+  // A role that is not in play has its cards only in the store.
+  const auto stored = role.states.find("heroCards");
+  if (stored == role.states.end()) return;
+  const auto parsed = nlohmann::json::parse(stored->second, nullptr, false);
+  if (parsed.is_discarded()) return;
+  try {
+    AddBondAttrs(parsed.get<HeroCardState>(), impacts);
+  } catch (const nlohmann::json::exception&) {
+    // A stored state that does not read gives no bonds, as its keeper starts the feature anew.
+  }
+}
 
 void QueryCardExchange(GameContext& context) {
   std::lock_guard lock(g_cardMutex);

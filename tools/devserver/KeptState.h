@@ -33,8 +33,8 @@ bool UnpackHex(const std::string& hex, const std::function<int(PbReadBuf&)>& unp
 // A keeper of the states in `states` under `mutex`: a role without an entry has no state, and one that is
 // forgotten gets a new entry at its next use. A stored state that does not read leaves the role without one, so
 // that it starts the feature anew rather than with half of it.
-template <class State>
-RoleStateKeeper KeepStates(std::string name, std::mutex& mutex, std::map<uint64_t, State>& states) {
+template <class State, class Mutex>
+RoleStateKeeper KeepStates(std::string name, Mutex& mutex, std::map<uint64_t, State>& states) {
   RoleStateKeeper keeper{.name = name};
   keeper.save = [&mutex, &states](uint64_t roleId) -> std::optional<std::string> {
     std::lock_guard lock(mutex);

@@ -93,6 +93,12 @@ int32_t DefaultMaxMp() {
   return rows.empty() ? 0 : rows.front().MaxMP;
 }
 
+// An attribute's whole part, as the battle takes it.
+int32_t WholeAttr(const std::map<int32_t, double>& attributes, int32_t attrId) {
+  const auto found = attributes.find(attrId);
+  return found == attributes.end() ? 0 : static_cast<int32_t>(found->second);
+}
+
 // The role as it enters the battle: the sample build, sized for the client's screen.
 net::CSActorBattleData PlayerOf(const StoredRole& role) {
   net::CSActorBattleData data;
@@ -107,10 +113,10 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   base.ScreenData.Width = role.screenWidth;
   base.ScreenData.Height = role.screenHeight;
   auto& attr = data.PlayerData.AttrData;
-  attr.MaxHP = kRoleBaseHp + static_cast<int32_t>(EquipHealth(role)) + static_cast<int32_t>(MountWingAttr(role, 1));
-  attr.Damage = BattleCore::FP(kRoleBaseDamage + static_cast<int32_t>(EquipDamage(role)) +
-                               static_cast<int32_t>(MountWingAttr(role, 2)))
-                    .RawValue();
+  // The attributes that make the fight value are the ones the role fights with.
+  const std::map<int32_t, double> attributes = RoleAttributes(role);
+  attr.MaxHP = WholeAttr(attributes, kRoleHealthAttr);
+  attr.Damage = BattleCore::FP(WholeAttr(attributes, kRoleDamageAttr)).RawValue();
   attr.MoveSpeed = BattleCore::FP(kSampleMoveSpeed).RawValue();
   attr.MaxMP = BattleCore::FP(DefaultMaxMp()).RawValue();
   data.PlayerData.ActorRunData.Hp = kRoleBaseHp;

@@ -38,6 +38,10 @@ std::optional<WorldRole> OtherWorldRole(const GameContext& context, uint64_t rol
 // The other roles of the context's world whose name holds `text`, or whose role id it is.
 std::vector<WorldRole> FindWorldRoles(const GameContext& context, const std::string& text);
 
+// Shows the role online, as it is now, in the lists of its friends online; its going away shows when its
+// connection closes.
+void PushPresenceToFriends(const GameContext& context, const StoredRole& role);
+
 // A push to another player's connection.
 template <class T>
 void PushTo(GameConnection& connection, T record) {

@@ -18,6 +18,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/RoleFight.h"
@@ -188,6 +189,86 @@ void RandName(GameContext& context) {
   context.Reply(std::move(res));
 }
 
+// Everything of the role that the client holds beside its role data, as the login pushes it and again on each new
+// day, when its daily counts and the day's activities have changed.
+void PushRoleState(GameContext& context, StoredRole& role) {
+  PushMartialArts(context, role);
+  PushFashionBonds(context, role);
+  PushSkillHandbook(context, role);
+  PushGuideTasksAndTour(context);
+  PushSummons(context, role);
+  PushSummonFight(context, role);
+  PushSummonStove(context, role);
+  PushForms(context, role);
+  PushFormFight(context, role);
+  PushSpirits(context, role);
+  PushSpiritSkillSlots(context, role);
+  PushSpiritSkillBag(context, role);
+  PushSpiritFormats(context, role);
+  PushEquipQiHun(context, role);
+  PushBagSize(context, role);
+  PushHorse(context, role);
+  PushSouls(context, role);
+  PushWing(context, role);
+  PushSpiritRoot(context, role);
+  PushPills(context, role);
+  PushTalents(context, role);
+  PushTianGong(context, role);
+  PushSeals(context, role);
+  PushTokens(context, role);
+  PushMeridians(context, role);
+  PushChatAtLogin(context, role);
+  PushHeadsAtLogin(context, role);
+  PushShopAtLogin(context, role);
+  PushSect(context, role);
+  PushWelfare(context, role);
+  PushPets(context, role);
+  PushRealm(context, role);
+  PushFormations(context, role);
+  PushShenJi(context, role);
+  PushSocialAtLogin(context, role);
+  PushTreasures(context, role);
+  PushPveModesAtLogin(context, role);
+  PushTeamModesAtLogin(context, role);
+  PushElementModesAtLogin(context, role);
+  PushWuGuanAtLogin(context, role);
+  PushGrottoAtLogin(context, role);
+  PushGodTreeAtLogin(context, role);
+  PushAchievementProgress(context, role);
+  PushEventsAtLogin(context, role);
+  PushLotteryAtLogin(context);
+  PushWheelLotteryAtLogin(context);
+  PushThreeDayAtLogin(context);
+  PushGreatAdventureAtLogin(context);
+  PushHeroCardsAtLogin(context);
+  PushFestival(context);
+  PushXiaKeXingAtLogin(context, role);
+  PushSpringAtLogin(context);
+  PushTotemAtLogin(context);
+  PushSnatchAtLogin(context);
+  PushLuckAtLogin(context);
+  PushRoadModesAtLogin(context, role);
+  PushCelebrationAtLogin(context);
+  PushExpressions(context, role);
+}
+
+// The shop's daily counts ride on the role data, so a new day clears them before the role is sent.
+void StartTheDay(GameContext& context, StoredRole& role) {
+  NewShopDay(role, ShopNow());
+  context.accounts.UpdateRole(context.connection.uin, role);
+  context.connection.dailyResets = DailyResetsBefore(Now());
+}
+
+// A role logged in across a daily reset meets the new day as a login would show it.
+void PushNewDay(GameContext& context) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role || role->roleId != context.connection.roleId) return;
+  StartTheDay(context, *role);
+  PushServerTime(context);
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  PushRoleState(context, *role);
+}
+
 void RoleLogin(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleLoginReq>();
   net::CSRoleLoginRes res;
@@ -200,72 +281,14 @@ void RoleLogin(GameContext& context) {
   context.connection.roleId = role->roleId;
   context.connection.Service().LoadRoleStates(*role);
   NoteWelfareLogin(context.connection.uin, role->roleId);
-  if (!role->heads.set) {
-    GiveDefaultHeads(*role);
-    context.accounts.UpdateRole(context.connection.uin, *role);
-  }
+  if (!role->heads.set) GiveDefaultHeads(*role);
+  StartTheDay(context, *role);
   res.UinInfo.Uin = context.connection.uin;
   res.UinInfo.RoleID = role->roleId;
   res.RoleData = RoleData(*role);
   context.Reply(std::move(res));
-  PushMartialArts(context, *role);
-  PushFashionBonds(context, *role);
-  PushSkillHandbook(context, *role);
-  PushGuideTasksAndTour(context);
-  PushSummons(context, *role);
-  PushSummonFight(context, *role);
-  PushSummonStove(context, *role);
-  PushForms(context, *role);
-  PushFormFight(context, *role);
-  PushSpirits(context, *role);
-  PushSpiritSkillSlots(context, *role);
-  PushSpiritSkillBag(context, *role);
-  PushSpiritFormats(context, *role);
-  PushEquipQiHun(context, *role);
-  PushBagSize(context, *role);
-  PushHorse(context, *role);
-  PushSouls(context, *role);
-  PushWing(context, *role);
-  PushSpiritRoot(context, *role);
-  PushPills(context, *role);
-  PushTalents(context, *role);
-  PushTianGong(context, *role);
-  PushSeals(context, *role);
-  PushTokens(context, *role);
-  PushMeridians(context, *role);
-  PushChatAtLogin(context, *role);
-  PushHeadsAtLogin(context, *role);
-  PushShopAtLogin(context, *role);
-  PushSect(context, *role);
-  PushWelfare(context, *role);
-  PushPets(context, *role);
-  PushRealm(context, *role);
-  PushFormations(context, *role);
-  PushShenJi(context, *role);
-  PushSocialAtLogin(context, *role);
-  PushTreasures(context, *role);
-  PushPveModesAtLogin(context, *role);
-  PushTeamModesAtLogin(context, *role);
-  PushElementModesAtLogin(context, *role);
-  PushWuGuanAtLogin(context, *role);
-  PushGrottoAtLogin(context, *role);
-  PushGodTreeAtLogin(context, *role);
-  PushAchievementProgress(context, *role);
-  PushEventsAtLogin(context, *role);
-  PushLotteryAtLogin(context);
-  PushWheelLotteryAtLogin(context);
-  PushThreeDayAtLogin(context);
-  PushGreatAdventureAtLogin(context);
-  PushHeroCardsAtLogin(context);
-  PushFestival(context);
-  PushXiaKeXingAtLogin(context, *role);
-  PushSpringAtLogin(context);
-  PushTotemAtLogin(context);
-  PushSnatchAtLogin(context);
-  PushLuckAtLogin(context);
-  PushRoadModesAtLogin(context, *role);
-  PushCelebrationAtLogin(context);
-  PushExpressions(context, *role);
+  PushRoleState(context, *role);
+  PushPresenceToFriends(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.
@@ -298,6 +321,7 @@ void AddLoginHandlers(GameService& service) {
   service.Handle(net::CSRoleLoginReq::kCmd, RoleLogin);
   service.Handle(net::CSUpdateScreenRatioReq::kCmd, ScreenRatio);
   service.Handle(net::CSActLogoutReq::kCmd, ActLogout);
+  service.OnNewDay(PushNewDay);
 }
 
 }  // namespace devserver

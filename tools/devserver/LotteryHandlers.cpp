@@ -38,6 +38,9 @@ constexpr int32_t kClaimed = 2;
 constexpr int32_t kRetroPrice = 50;
 constexpr int32_t kStartTickets = 3;
 constexpr uint32_t kThemeStartScore = 250;
+// The theme shop's parameters 2 and 3: every 10 diamonds spent earn 1 score.
+constexpr int32_t kThemeDiamondsPerScore = 10;
+constexpr uint32_t kThemeScorePerStep = 1;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
@@ -183,24 +186,31 @@ struct CarnivalRoleState {
   int32_t draws = 0;
   std::set<int32_t> milestonesTaken;
   std::set<int32_t> tasksTaken;
-  int32_t score = 0;  // earned by draws
+  int32_t score = 0;  // earned by draws and by diamonds spent
   std::map<int32_t, int32_t> exchanged;
+  uint64_t spent = 0;  // the diamonds spent while the carnival ran
+  int32_t ticketsEarned = 0;
+  int32_t scoreEarned = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CarnivalRoleState, startDay, login, giftBuys, picks, giftRed, tickets,
-                                                draws, milestonesTaken, tasksTaken, score, exchanged)
+                                                draws, milestonesTaken, tasksTaken, score, exchanged, spent,
+                                                ticketsEarned, scoreEarned)
 
 struct ThemeRoleState {
   uint32_t score = kThemeStartScore;
   std::map<uint32_t, uint32_t> made;
+  uint64_t spent = 0;  // the diamonds spent while the theme shop ran
+  uint32_t scoreEarned = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThemeRoleState, score, made)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThemeRoleState, score, made, spent, scoreEarned)
 
 struct LotteryRoleState {
   CarnivalRoleState carnival;
   ThemeRoleState theme;
   bool seeded = false;
+  uint64_t spentSeen = 0;  // the role's diamonds spent when the events last counted them
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LotteryRoleState, carnival, theme, seeded)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LotteryRoleState, carnival, theme, seeded, spentSeen)
 
 std::mutex g_lotteryMutex;
 std::map<uint64_t, LotteryRoleState> g_lotteryStates;
@@ -266,12 +276,52 @@ net::CSThemeExchangeMallData ThemeData(const ThemeRoleState& state) {
   return data;
 }
 
+// Both events open with the world and run a week.
+constexpr uint32_t kEventDays = 7;
+bool EventsRun(uint32_t now) { return now >= WorldOpenTime() && now <= WorldOpenTime() + kEventDays * kSecondsPerDay; }
+
+int32_t CarnivalParam(net::TribalCarnivalParam id) {
+  for (const auto& param : CarnivalSampleConfig().ParamList) {
+    if (param.FuncID == static_cast<int32_t>(id)) return param.FuncValue;
+  }
+  return 0;
+}
+
+// Every `rate` diamonds of `spent` earn `each`; `earned` holds what was paid before, so only the rest is added.
+template <class Count>
+Count Earned(uint64_t spent, int32_t rate, Count each, Count& earned) {
+  if (rate <= 0) return 0;
+  const auto total = static_cast<Count>(spent / static_cast<uint64_t>(rate) * static_cast<uint64_t>(each));
+  const Count added = total - earned;
+  earned = total;
+  return added;
+}
+
+// Diamonds spent anywhere while the events run earn the carnival's tickets and score and the theme shop's score at
+// their rates; answers whether anything new was spent.
+bool EarnBySpending(LotteryRoleState& s, const StoredRole& role, uint32_t now) {
+  if (role.diamondsSpent <= s.spentSeen) return false;
+  const uint64_t newly = role.diamondsSpent - s.spentSeen;
+  s.spentSeen = role.diamondsSpent;
+  if (!EventsRun(now)) return false;
+  using P = net::TribalCarnivalParam;
+  CarnivalRoleState& c = s.carnival;
+  c.spent += newly;
+  c.tickets += Earned(c.spent, CarnivalParam(P::DIAMOND_TO_LOTTERY), 1, c.ticketsEarned);
+  c.score += Earned(c.spent, CarnivalParam(P::DIAMOND_TO_SCORE), 1, c.scoreEarned);
+  ThemeRoleState& t = s.theme;
+  t.spent += newly;
+  t.score += Earned(t.spent, kThemeDiamondsPerScore, kThemeScorePerStep, t.scoreEarned);
+  return true;
+}
+
 void Append(net::CSBootyAwardList& into, const net::CSBootyAwardList& from) {
   into.AwardItem.insert(into.AwardItem.end(), from.AwardItem.begin(), from.AwardItem.end());
 }
 
 // Runs `change` on the role and its lottery state under the lock; a success keeps the role, answers, pushes the
-// role data and the carnival's or the shop's state. A refusal answers its text alone and pays nothing.
+// role data and the carnival's or the shop's state (both, when diamonds were paid). A refusal answers its text alone
+// and pays nothing.
 template <class Res, class Change>
 void ChangeLottery(GameContext& context, Res res, bool theme, Change change) {
   const uint32_t now = Now();
@@ -284,13 +334,11 @@ void ChangeLottery(GameContext& context, Res res, bool theme, Change change) {
     return;
   }
   context.accounts.UpdateRole(context.connection.uin, *role);
+  const bool earned = EarnBySpending(state, *role, now);  // diamonds paid here earn in both events
   context.Reply(std::move(res));
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  if (theme) {
-    context.Push(ThemeData(state.theme));
-  } else {
-    context.Push(CarnivalData(state.carnival, now));
-  }
+  if (theme || earned) context.Push(ThemeData(state.theme));
+  if (!theme || earned) context.Push(CarnivalData(state.carnival, now));
 }
 
 template <class List, class Pred>
@@ -485,24 +533,45 @@ void AddLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t 
     activities.ActivityList.push_back({.ActivityID = 8700 + static_cast<int32_t>(type),
                                        .ActivityType = static_cast<int32_t>(type),
                                        .OpenTime = WorldOpenTime(),
-                                       .EndTime = WorldOpenTime() + 7 * kSecondsPerDay});
+                                       .EndTime = WorldOpenTime() + kEventDays * kSecondsPerDay});
   }
 }
 
 void PushLotteryAtLogin(GameContext& context) {
   const uint32_t now = Now();
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   std::lock_guard lock(g_lotteryMutex);
   LotteryRoleState& state = LotteryStateOf(context.connection.roleId, now);
+  if (role) EarnBySpending(state, *role, now);
   context.Push(CarnivalSampleConfig());
   context.Push(CarnivalData(state.carnival, now));
   context.Push(ThemeSampleConfig());
   context.Push(net::CSNotifyThemeExchangeParamCfg{
-      .CfgList = {{.ParamID = 2, .ParamValue = 10}, {.ParamID = 3, .ParamValue = 1}}});
+      .CfgList = {{.ParamID = 2, .ParamValue = kThemeDiamondsPerScore},
+                  {.ParamID = 3, .ParamValue = static_cast<int32_t>(kThemeScorePerStep)}}});
   context.Push(ThemeData(state.theme));
 }
 
+namespace {
+
+// After any request that spent diamonds (a shop purchase, a re-roll, a revival) the events' earnings are pushed.
+void EarnFromTheRequest(GameContext& context) {
+  if (context.connection.roleId == 0) return;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return;
+  const uint32_t now = Now();
+  std::lock_guard lock(g_lotteryMutex);
+  LotteryRoleState& state = LotteryStateOf(context.connection.roleId, now);
+  if (!EarnBySpending(state, *role, now)) return;
+  context.Push(CarnivalData(state.carnival, now));
+  context.Push(ThemeData(state.theme));
+}
+
+}  // namespace
+
 void AddLotteryHandlers(GameService& service) {
   service.KeepRoleState(KeepStates("lottery", g_lotteryMutex, g_lotteryStates));
+  service.AfterEachRequest(EarnFromTheRequest);
   service.Handle(net::CSTribalCarnivalSuppSignReq::kCmd, SuppSign);
   service.Handle(net::CSTribalCarnivalRecvSignReq::kCmd, RecvSign);
   service.Handle(net::CSTribalCarnivalSetBootyBoxReq::kCmd, SetBootyBox);

@@ -148,6 +148,7 @@ bool Spend(StoredRole& role, LuckRoleState& s, uint32_t currency, uint32_t count
   if (wallet < count) return false;
   wallet -= count;
   if (currency != kDiamondCurrency) return true;
+  role.diamondsSpent += count;
   s.returnConsumed += count;
   const auto due =
       static_cast<uint32_t>(std::floor(static_cast<double>(s.returnConsumed) * ReturnRatio(s.returnChargeRMB)));

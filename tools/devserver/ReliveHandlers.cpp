@@ -6,6 +6,7 @@
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/RandomSkillPvp.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/LevelHandlers.h"
 
@@ -33,7 +34,7 @@ int32_t PayRelive(GameContext& context) {
   if (role->diamond < cost) return kErrCannotPay;
   CountRelive(role->roleId);
   if (cost == 0) return 0;
-  role->diamond -= cost;
+  equip::PayDiamonds(*role, cost);
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   return 0;

@@ -5,33 +5,33 @@
 
 #include "GameProto/res/Attr.h"
 #include "devserver/ClientTables.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/GrowthRules.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr int32_t kRoleFightHealth = 1;
-constexpr int32_t kRoleFightDamage = 2;
 constexpr int32_t kFightFlat = 1;
 constexpr int32_t kFightJointRate = 2;
 constexpr int32_t kFightSeparateRate = 3;
 
 double BaseAttr(int32_t attrId) {
-  if (attrId == kRoleFightHealth) return kRoleBaseHp;
-  return attrId == kRoleFightDamage ? kRoleBaseDamage : 0;
+  if (attrId == kRoleHealthAttr) return kRoleBaseHp;
+  return attrId == kRoleDamageAttr ? kRoleBaseDamage : 0;
 }
 
 }  // namespace
 
 std::map<int32_t, double> RoleAttributes(const StoredRole& role) {
-  std::map<int32_t, double> attributes;
-  for (const ResDef::AttrDataConfig& row : ClientTable<ResDef::AttrDataConfig>()) {
-    if (row.AttrID == 0 || attributes.contains(row.AttrID)) continue;
-    const double value =
-        BaseAttr(row.AttrID) + EquipAttr(role, row.AttrID) + MountWingAttr(role, static_cast<int16_t>(row.AttrID));
-    if (value != 0) attributes[row.AttrID] = value;
+  AttrImpacts impacts;
+  for (const int32_t attrId : FightAttrIds()) {
+    impacts.Add(attrId, 1,
+                BaseAttr(attrId) + EquipAttr(role, attrId) + MountWingAttr(role, static_cast<int16_t>(attrId)));
   }
+  AddGrowthAttrs(role, impacts);
+  std::map<int32_t, double> attributes = impacts.Fold();
+  std::erase_if(attributes, [](const auto& entry) { return entry.second == 0; });
   return attributes;
 }
 
@@ -63,10 +63,12 @@ uint32_t FightScore(const std::map<int32_t, double>& attributes) {
 }
 
 uint32_t RoleFight(const StoredRole& role) {
+  const std::map<int32_t, double> attributes = RoleAttributes(role);
   const uint64_t growth = uint64_t{SummonsFight(role)} + TreasuresFight(role) + FormationsFight(role) +
                           TianGongFight(role) + ShenJiFight(role) + TokenFight(role) + SealsFight(role) +
-                          BattlePetsFight(role) + FormsFight(role) + CostumesFight(role);
-  return static_cast<uint32_t>(std::min<uint64_t>(FightScore(RoleAttributes(role)) + growth, UINT32_MAX));
+                          BattlePetsFight(role) + FormsFight(role) + CostumesFight(role) +
+                          SpiritsFight(role, attributes);
+  return static_cast<uint32_t>(std::min<uint64_t>(FightScore(attributes) + growth, UINT32_MAX));
 }
 
 }  // namespace devserver

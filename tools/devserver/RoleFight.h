@@ -1,8 +1,9 @@
 #pragma once
 
 // The role's own attributes and the fighting value they make: its base, which the battle gives every role, its
-// worn equipment, its mount and its wing, weighed by the client's attribute table; and the power that each growth
-// feature lists in its own window, which the total counts as it stands.
+// worn equipment, its mount and its wing, its realm, techniques, pills, meridians, talents, spirit root and hero
+// cards, weighed by the client's attribute table; and the power that each companion and collection feature lists
+// in its own window, which the total counts as it stands.
 
 #include <array>
 #include <cstdint>
@@ -17,11 +18,15 @@ namespace devserver {
 // The health and damage every role fights with before its growth.
 constexpr int32_t kRoleBaseHp = 3000;
 constexpr int32_t kRoleBaseDamage = 150;
+// The attribute ids of health and damage.
+constexpr int32_t kRoleHealthAttr = 1;
+constexpr int32_t kRoleDamageAttr = 2;
 
 // One attribute of the worn equipment, summed over the worn pieces.
 float EquipAttr(const StoredRole& role, int32_t attrId);
 
-// The role's attributes by attribute id: every attribute of the client's attribute table that the role has.
+// The role's attributes by attribute id: every attribute of the client's attribute table that the role has, from
+// every source above. The battle takes its health and damage from here, so the fight value and the fight agree.
 std::map<int32_t, double> RoleAttributes(const StoredRole& role);
 
 // The fight score of a set of attributes: flat (1), joint rate (2) and separate rate (3) attributes by their
@@ -57,7 +62,7 @@ uint32_t WeighedAttrFight(SumOfType sumOfType) {
 
 // The power each growth feature lists: the summons, the magic treasures, the formations, the TianGong, the ShenJi,
 // the five-element tokens, the seals, the pets on the battle cards, the forms and the costumes with their bonds
-// (each defined beside its feature's handlers).
+// (each defined beside its feature's handlers); the spirits' in GrowthAttrs.h.
 uint32_t SummonsFight(const StoredRole& role);
 uint32_t TreasuresFight(const StoredRole& role);
 uint32_t FormationsFight(const StoredRole& role);

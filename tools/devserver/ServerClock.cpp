@@ -18,6 +18,16 @@ void SetClockOffset(int64_t seconds) { g_clockOffset = seconds; }
 
 uint32_t WorldOpenTime() { return g_worldOpenTime; }
 
+uint32_t DailyResetsBefore(uint32_t seconds) {
+  constexpr uint32_t kDay = 86400;
+  constexpr uint32_t kResetTimes[] = {0, 57600, 75600};
+  uint32_t resets = 0;
+  for (uint32_t at : kResetTimes) {
+    if (seconds >= at) resets += (seconds - at) / kDay + 1;
+  }
+  return resets;
+}
+
 void MoveClockToWorldDay(uint32_t day) {
   const int64_t at = static_cast<int64_t>(g_worldOpenTime) + (static_cast<int64_t>(day) - 1) * 86400 + 60;
   SetClockOffset(at - static_cast<int64_t>(std::time(nullptr)));

@@ -500,6 +500,7 @@ json RoleJson(const StoredRole& r) {
           {"level", r.level},
           {"exp", r.exp},
           {"diamond", r.diamond},
+          {"diamondsSpent", r.diamondsSpent},
           {"gold", r.gold},
           {"createTime", r.createTime},
           {"freeRenames", r.freeRenames},
@@ -561,6 +562,7 @@ StoredRole RoleFrom(const json& j) {
   r.level = j.value("level", 1u);
   r.exp = j.value("exp", 0u);
   r.diamond = j.value("diamond", 0u);
+  r.diamondsSpent = j.value("diamondsSpent", uint64_t{0});
   r.gold = j.value("gold", 0u);
   r.createTime = j.value("createTime", 0u);
   r.freeRenames = j.value("freeRenames", 1);

@@ -75,6 +75,7 @@ bool PayCurrency(StoredRole& role, uint32_t type, uint32_t amount) {
                                                                                             : nullptr;
   if (purse == nullptr || *purse < amount) return false;
   *purse -= amount;
+  if (purse == &role.diamond) role.diamondsSpent += amount;
   return true;
 }
 

@@ -19,6 +19,7 @@
 #include "GameProto/res/WorldBoss.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
@@ -196,7 +197,7 @@ void BuyGift(GameContext& context) {
   net::CSXianYuanBuyGiftRes res;
   res.Result.Ret = !role ? kResultNoRole : CheckGift(*role, gift);
   if (res.Result.Ret != 0) return context.Reply(std::move(res));
-  role->diamond -= gift->MoneyCnt;
+  equip::PayDiamonds(*role, gift->MoneyCnt);
   role->xianYuan.gifts.push_back(gift->GiftID);
   res.BootyAwardList = BootyAwards(static_cast<int32_t>(gift->BootyID));
   GrantAwards(*role, res.BootyAwardList);
@@ -213,7 +214,7 @@ void BuyBattle(GameContext& context) {
       [price](StoredRole& role) {
         if (role.diamond < price) return kErrDiamonds;
         NewDay(role.xianYuan);
-        role.diamond -= price;
+        equip::PayDiamonds(role, price);
         ++role.xianYuan.bought;
         return 0;
       },

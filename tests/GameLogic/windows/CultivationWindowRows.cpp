@@ -243,6 +243,15 @@ std::vector<WindowRow> CultivationRows() {
          testing::FillShenJiSamples();
          mgr.ShowWindowAsync<ShenJiUpStarUI>([](ShenJiUpStarUI* window) { window->Init(101); });
        }},
+      // The Thunder Frame at its top star, which costs nothing more.
+      {"shenji-up-star-top", "ShenJiUpStarUI",
+       [](UIManager& mgr) {
+         testing::FillShenJiSamples();
+         net::CSNotifyShenJiData push = testing::SampleShenJiPush();
+         push.RefitList[0].StarLevel = 3;
+         ShenJiDataMgr::Instance().HandelShenJiData(push);
+         mgr.ShowWindowAsync<ShenJiUpStarUI>([](ShenJiUpStarUI* window) { window->Init(101); });
+       }},
       {"shenji-fetters", "ShenJiJiBanUI",
        [](UIManager& mgr) {
          testing::FillShenJiSamples();

@@ -282,12 +282,24 @@ class LevelFlowTest : public ::testing::Test {
     host_.levelMgr.OnUpdate();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  // A frame whose clock stands still while the client awaits an answer.
+  bool WaitingFrame() {
+    const bool awaiting = LumoGame::testing::AwaitingAnAnswer();
+    Frame(awaiting ? 0 : 0.05f);
+    return awaiting;
+  }
+  // Frames until done, at most the given count; while the client awaits an answer the clock stands still and the
+  // frames do not count, so that a busy machine's slow answer is waited for (the wall clock still bounds the wait).
+  // The battle's finish report awaits no answer of the session: its resends run on the clock.
   bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames && !done(); ++i) Frame();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (int i = 0; i < frames && !done() && std::chrono::steady_clock::now() < giveUp;) {
+      if (!WaitingFrame()) ++i;
+    }
     return done();
   }
   void Step(int frames) {
-    for (int i = 0; i < frames; ++i) Frame();
+    for (int i = 0; i < frames; ++i) WaitingFrame();
   }
   // Waits for the server on a stopped game clock: a re-run takes its own time, which must not count as the
   // client's time-outs and resend intervals.

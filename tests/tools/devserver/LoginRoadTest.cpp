@@ -420,7 +420,7 @@ TEST_F(LoginRoadTest, AnUnknownRequestIsNeverAnsweredAsASuccess) {
   auto pkg = ProtoUtil::BuildCSMsg(net::CSLevelVerifyBattleReq{});
   Client().SendCSMsg(
       pkg, net::CSLevelVerifyBattleRes::kCmd, [&](int32_t result, net::CSPkg*) { outcome = result; }, false);
-  ASSERT_TRUE(StepUntil([&] { return outcome != -1; }, 20000));
+  ASSERT_TRUE(StepUntil([&] { return outcome != -1; }, 20000, 0.05f));  // the clock runs out the time-out
   EXPECT_EQ(outcome, static_cast<int32_t>(CSMsgResult::MsgTimeOut));
 }
 

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "../../GameLogic/framework/testing/AwaitedAnswers.h"
 #include "Engine/net/Poll.h"
 #include "Engine/scene/World.h"
 #include "Engine/storage/CredentialStore.h"
@@ -174,12 +175,28 @@ class LoopbackClientTest : public ::testing::Test {
     Data().OnUpdate();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) Frame();
+  // A frame whose clock stands still while the client awaits an answer.
+  bool WaitingFrame(float seconds) {
+    const bool awaiting = LumoGame::testing::AwaitingAnAnswer();
+    Frame(awaiting ? 0 : seconds);
+    return awaiting;
   }
-  // Frames of the given game time (by default the fixture's) until done, at most the given count.
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) WaitingFrame(0.05f);
+  }
+  // Frames of the fixture's game time until done, at most the given count. While the client awaits an answer the
+  // clock stands still and the frames do not count, so a busy machine's slow answer is waited for (the wall clock
+  // still bounds the wait). A test of the client's own time-outs names the frame's time: its clock always runs.
   bool StepUntil(const std::function<bool()>& done, int frames = 3000, float seconds = 0) {
-    for (int i = 0; i < frames && !done(); ++i) Frame(seconds > 0 ? seconds : waitFrameSeconds_);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (int i = 0; i < frames && !done() && std::chrono::steady_clock::now() < giveUp;) {
+      if (seconds > 0) {
+        Frame(seconds);
+        ++i;
+      } else if (!WaitingFrame(waitFrameSeconds_)) {
+        ++i;
+      }
+    }
     return done();
   }
   // Waits for the server's answers on a stopped game clock: however long a busy machine keeps the server, the

@@ -6,8 +6,10 @@
 
 #include <vector>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityThemeMall.h"
 #include "GameProto/net/ActivityTribalCarnival.h"
+#include "RecordingConnection.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ServerClock.h"
@@ -103,6 +105,43 @@ TEST_F(LotteryHandlersTest, TheThemeShopSellsWithinTheLimitAndTheScore) {
   const uint32_t masks = Held(kMask);
   Send(net::CSThemeExchangeReq{.ExchangeID = 7, .ExchangeCount = 1});  // 500 score, 150 left
   EXPECT_EQ(Held(kMask), masks);
+}
+
+// Every 100 diamonds spent earn a carnival ticket and every 10 a point of its score and of the theme shop's, wherever
+// they are spent, while the events run; the events' state is pushed after the request that spent them.
+TEST_F(LotteryHandlersTest, DiamondsSpentAnywhereEarnTicketsAndScoreWhileTheEventsRun) {
+  devserver::testing::RecordingConnection player(service_);
+  player.uin = uin_;
+  player.roleId = connection_->roleId;
+  const auto send = [&](auto req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{player, accounts_, pkg};
+    service_.HandlerOf(decltype(req)::kCmd)(context);
+  };
+  const auto carnival = [&] { return player.Received<net::CSNotifyTribalCarnivalData>().back().LotteryData; };
+  const auto score = [&] { return player.Received<net::CSNotifyTribalCarnivalData>().back().ExchangeBootyData; };
+
+  uint32_t before = Diamonds();
+  send(net::CSBuyStmaReq{});  // the shop's stamina, outside the events
+  const uint32_t stamina = before - Diamonds();
+  ASSERT_GT(stamina, 0u);
+  ASSERT_FALSE(player.Received<net::CSNotifyTribalCarnivalData>().empty()) << "pushed after the purchase";
+  EXPECT_EQ(carnival().LotteryTicket, 3 + static_cast<int32_t>(stamina / 100));
+  EXPECT_EQ(score().ExchangeScore, static_cast<int32_t>(stamina / 10));
+
+  send(net::CSTribalCarnivalBuyGiftReq{.GiftID = 1});  // the carnival's own pack: 60 diamonds
+  const uint32_t spent = stamina + 60;
+  EXPECT_EQ(carnival().LotteryTicket, 3 + static_cast<int32_t>(spent / 100));
+  EXPECT_EQ(score().ExchangeScore, static_cast<int32_t>(spent / 10));
+  ASSERT_FALSE(player.Received<net::CSThemeExchangeMallData>().empty());
+  EXPECT_EQ(player.Received<net::CSThemeExchangeMallData>().back().Score, 250 + spent / 10);
+
+  devserver::MoveClockToWorldDay(9);  // the week is over
+  player.Clear();
+  before = Diamonds();
+  send(net::CSBuyStmaReq{});
+  ASSERT_LT(Diamonds(), before);
+  EXPECT_TRUE(player.Received<net::CSNotifyTribalCarnivalData>().empty()) << "nothing earned after the events";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/ElementDungeon.h"
@@ -194,6 +195,36 @@ TEST_F(OneWorldHandlersTest, WhatReachesAPlayerAwayWaitsForItsNextLogin) {
   EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());
   Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
   EXPECT_TRUE(RoleOf(*mira_).friends.applications.empty());
+}
+
+// A friend's row shows at once that the friend went away, and when it comes back, at its level then.
+TEST_F(OneWorldHandlersTest, AFriendGoingAwayAndComingBackShowsInTheOthersListAtOnce) {
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kAccept, .RoleID = kai_->roleId, .WorldID = kTheWorld});
+  const auto lastEntry = [this] {
+    const auto pushes = kai_->Received<net::CSFriendDataRes>();
+    EXPECT_FALSE(pushes.empty());
+    EXPECT_EQ(pushes.back().IsAll, 0);
+    return pushes.empty() ? net::CSOneFriendData{} : pushes.back().FriendData.at(0);
+  };
+
+  ClearAll();
+  service_.Closed(*mira_);
+  net::CSOneFriendData entry = lastEntry();
+  EXPECT_EQ(entry.RoleBaseData.RoleID, mira_->roleId);
+  EXPECT_EQ(entry.IsOnline, 0);
+  EXPECT_NE(entry.RoleBaseData.LastLogoutTime, 0u);
+
+  auto mira = RoleOf(*mira_);
+  mira.level = 31;
+  accounts_.UpdateRole(mira_->uin, mira);
+  ClearAll();
+  service_.Attach(*mira_);
+  Send(*mira_, net::CSRoleLoginReq{.RoleID = mira_->roleId});
+  entry = lastEntry();
+  EXPECT_EQ(entry.IsOnline, 1);
+  EXPECT_EQ(entry.RoleBaseData.Level, 31u);
+  EXPECT_TRUE(mira_->Received<net::CSFriendDataRes>().empty());  // only its friends hear of it
 }
 
 TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {

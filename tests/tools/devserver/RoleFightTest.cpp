@@ -1,12 +1,15 @@
-// The role's fighting value: its base, its worn equipment and its mount, weighed by the attribute table's fight
-// types, the power its growth features list, and the role data that carries it.
+// The role's fighting value: its base, its worn equipment, its mount and the attributes of its other growth,
+// weighed by the attribute table's fight types, the power its growth features list, and the role data that carries
+// it.
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "HandlerFixture.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/LevelHandlers.h"
 #include "devserver/RoleFight.h"
 
 namespace {
@@ -36,11 +39,65 @@ TEST(RoleFightScore, EachFightTypeEntersTheScoreItsOwnWay) {
   }
 }
 
-// Its base of 3000 health and 150 damage, and the 100 and 80 health of its first mount and wing stages.
-TEST(RoleFightScore, ANewRoleFightsWithItsBaseAndItsFirstMountAndWing) {
+// Its base of 3000 health and 150 damage, the 100 and 80 health of its first mount and wing stages, and the 50
+// health and 10 damage of the realm's first level.
+TEST(RoleFightScore, ANewRoleFightsWithItsBaseItsFirstMountAndWingAndItsFirstRealmLevel) {
   const StoredRole fresh;
-  EXPECT_EQ(RoleFight(fresh), 1890u);
-  EXPECT_EQ(devserver::RoleData(fresh).BaseData->FightVal, 1890u);
+  EXPECT_EQ(RoleFight(fresh), 1935u);
+  EXPECT_EQ(devserver::RoleData(fresh).BaseData->FightVal, 1935u);
+}
+
+// Each source of the role's attributes, added to a new role (flat 1935: health weighs 0.5, damage 2, and the
+// critical chance multiplies the whole), raises the total by what its tables give.
+TEST(RoleFightScore, EachGrowthSourceRaisesTheTotalByWhatItsTablesGive) {
+  const struct {
+    const char* source;
+    void (*apply)(StoredRole&);
+    uint32_t rise;
+  } cases[] = {
+      {"the realm's second level (health 50 to 80, damage 10 to 16)", [](StoredRole& r) { r.realm.level = 2; }, 27},
+      {"a technique at level 2 (health 60)", [](StoredRole& r) { r.arts.push_back({101, 2}); }, 30},
+      {"a move, which gives the role no attribute", [](StoredRole& r) { r.arts.push_back({102, 1}); }, 0},
+      {"four Qi pills eaten (health 10 each)", [](StoredRole& r) { r.pills.eaten[6401] = 4; }, 20},
+      {"five Qi pills, whose same-pill step adds 10 % (health 55)", [](StoredRole& r) { r.pills.eaten[6401] = 5; }, 28},
+      {"the first meridian's first level (health 50, critical chance 0.005: 1960 x 1.005)",
+       [](StoredRole& r) { r.cultivation.meridians[1] = {}; }, 35},
+      {"the same with its first extra level, 10 % more (health 55, critical 0.0055: 1962.5 x 1.0055)",
+       [](StoredRole& r) { r.cultivation.meridians[1] = {.level = 1, .extra = 1}; }, 38},
+      {"the second meridian counts the first at its top (health 250 + 50, critical 0.025 + 0.005: 2085 x 1.03)",
+       [](StoredRole& r) { r.cultivation.meridians = {{1, {.level = 5}}, {2, {}}}; }, 213},
+      {"a worn talent piece (health 40.4)",
+       [](StoredRole& r) { r.cultivation.qiYuans.push_back({.gid = 1, .id = 101, .level = 1, .pos = 2}); }, 20},
+      {"a talent piece in the bag", [](StoredRole& r) { r.cultivation.qiYuans.push_back({.gid = 1, .id = 101}); }, 0},
+      {"an activated hero-card bond (damage 20, health 100)",
+       [](StoredRole& r) { r.states["heroCards"] = R"({"bonds": [82301]})"; }, 90},
+      {"both bonds of a hero-card chapter and the chapter (health 200 and 500, damage 40)",
+       [](StoredRole& r) { r.states["heroCards"] = R"({"bonds": [82303, 82304]})"; }, 430},
+      {"a spirit at its first level and star (attack 60, vigour 110; its star's share of an attack the role lacks)",
+       [](StoredRole& r) { r.spirits.push_back({.id = 1}); }, 170},
+      {"the same spirit at its second star, which gives the role 120 health",
+       [](StoredRole& r) { r.spirits.push_back({.id = 1, .star = 2}); }, 230},
+  };
+  const uint32_t fresh = RoleFight(StoredRole{});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    StoredRole role;
+    c.apply(role);
+    EXPECT_EQ(RoleFight(role) - fresh, c.rise);
+  }
+}
+
+// The battle takes the role's health and damage from the same attributes as the fight value.
+TEST(RoleFightScore, TheBattleFightsWithTheAttributesTheFightValueCounts) {
+  StoredRole role;
+  role.realm.level = 2;
+  role.arts.push_back({101, 2});
+  const auto attributes = devserver::RoleAttributes(role);
+  EXPECT_EQ(attributes.at(devserver::kRoleHealthAttr), 3000 + 100 + 80 + 80 + 60);
+  EXPECT_EQ(attributes.at(devserver::kRoleDamageAttr), 150 + 16);
+  const auto player = devserver::SampleBattlePlayer(role).PlayerData.AttrData;
+  EXPECT_EQ(player.MaxHP, 3320);
+  EXPECT_EQ(player.Damage, BattleCore::FP(166).RawValue());
 }
 
 using RoleFightTest = devserver::testing::HandlerTest;
@@ -96,7 +153,8 @@ TEST_F(RoleFightTest, CostumeStarsBondsAndFormsRaiseTheTotalByTheirWeighedAttrib
 }
 
 // The mount's and the wing's windows list their attributes weighed as the total weighs them, so a level gained
-// raises the total by what the window's figure gains.
+// raises the total by what the window's figure gains, times the veteran's critical chance (0.0375 from its
+// meridians), which multiplies every flat amount.
 TEST_F(RoleFightTest, AMountOrWingLevelRaisesTheTotalByThePowerItsWindowGains) {
   const struct {
     const char* change;
@@ -112,7 +170,7 @@ TEST_F(RoleFightTest, AMountOrWingLevelRaisesTheTotalByThePowerItsWindowGains) {
     Change(c.apply);
     const uint32_t listed = c.listed(Role()) - c.listed(before);
     EXPECT_GT(listed, 0u);
-    EXPECT_EQ(RoleFight(Role()) - RoleFight(before), listed);
+    EXPECT_NEAR(RoleFight(Role()) - RoleFight(before), listed * 1.0375, 1.0);
   }
 }
 

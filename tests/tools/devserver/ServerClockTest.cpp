@@ -4,15 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Sect.h"
+#include "GameProto/net/Task.h"
+#include "GameProto/net/WorldBoss.h"
+#include "RecordingConnection.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ServerClock.h"
 
 namespace {
+
+using Player = devserver::testing::RecordingConnection;
 
 class ServerClockTest : public devserver::testing::VeteranHandlerFixture {
  protected:
@@ -58,3 +69,134 @@ TEST_F(ServerClockTest, SetTimeWithoutADateReturnsToTheMachinesClock) {
 }
 
 }  // namespace
+
+// The day's change reaches every logged-in role as a login would bring it: the day's activities, the daily counts
+// begun again and the server time, once per daily reset, whether the machine's clock passed it or the console did.
+class ServerDayTest : public ::testing::Test {
+ protected:
+  ServerDayTest() {
+    service_.SetGmAllowed(true);
+    Enter(*kai_, "kai");
+    Enter(*mira_, "mira");
+  }
+  ~ServerDayTest() override {
+    service_.Forget(kai_.get());
+    service_.Forget(mira_.get());
+    devserver::SetClockOffset(0);
+  }
+
+  void Enter(Player& player, const std::string& account) {
+    player.uin = accounts_.Authenticate(account, account)->uin;
+    auto role = accounts_.CreateRole(player.uin, 1, account, 1);
+    ASSERT_TRUE(role.has_value());
+    service_.Attach(player);
+    Send(player, net::CSRoleLoginReq{.RoleID = role->roleId});
+    ASSERT_EQ(player.roleId, role->roleId);
+  }
+  template <class Req>
+  void Send(Player& from, Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{from, accounts_, pkg};
+    service_.HandlerOf(Req::kCmd)(context);
+  }
+  devserver::StoredRole RoleOf(const Player& player) const { return *accounts_.RoleOf(player.uin, 1); }
+  void ChangeRole(const Player& player, const std::function<void(devserver::StoredRole&)>& edit) {
+    devserver::StoredRole role = RoleOf(player);
+    edit(role);
+    accounts_.UpdateRole(player.uin, role);
+  }
+  // Sets the server clock to this second of the current server day's 00:00 UTC calendar day.
+  static void ClockAt(uint32_t secondOfDay) {
+    const uint32_t midnight = devserver::Now() / devserver::kDaySeconds * devserver::kDaySeconds;
+    devserver::SetClockOffset(static_cast<int64_t>(midnight + secondOfDay) - std::time(nullptr));
+  }
+  static void ClearAll(std::initializer_list<Player*> players) {
+    for (Player* player : players) player->Clear();
+  }
+  // The open time of the world boss's activity in the player's last pushed list, or 0 when none was pushed.
+  static uint32_t BossOpenTime(const Player& player) {
+    const auto lists = player.Received<net::CSNotifyActivityOpenConfig>();
+    if (lists.empty()) return 0;
+    for (const net::CSActivityOpenEntry& entry : lists.back().ActivityList) {
+      if (entry.ActivityType == kWorldBossActivity) return entry.OpenTime;
+    }
+    return 0;
+  }
+
+  static constexpr int32_t kWorldBossActivity = 12;
+  devserver::AccountStore accounts_{{}, "veteran"};
+  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
+  std::shared_ptr<Player> kai_ = std::make_shared<Player>(service_);
+  std::shared_ptr<Player> mira_ = std::make_shared<Player>(service_);
+};
+
+TEST_F(ServerDayTest, TheServerDaysTurnAt21PushesEveryRoleTheNewDayOnce) {
+  ClockAt(devserver::kServerDayStart - 30);
+  Enter(*kai_, "kai-late");  // logged in again, a moment before the day turns
+  const uint32_t oldDay = devserver::DayStartOf(devserver::Now());
+  ChangeRole(*kai_, [](devserver::StoredRole& role) {
+    role.endless = {.day = devserver::DayOf(devserver::Now()), .used = 2, .historyBest = 9};
+  });
+  kai_->Clear();
+  service_.RollDays();  // Mira, logged in at the machine's time, may have a day to catch up on
+  EXPECT_EQ(BossOpenTime(*kai_), 0u) << "no day has turned yet";
+
+  ClearAll({kai_.get(), mira_.get()});
+  devserver::SetClockOffset(devserver::ClockOffset() + 60);
+  const uint32_t newDay = devserver::DayStartOf(devserver::Now());
+  ASSERT_EQ(newDay, oldDay + devserver::kDaySeconds);
+  service_.RollDays();
+  for (const Player* player : {kai_.get(), mira_.get()}) {
+    EXPECT_EQ(BossOpenTime(*player), newDay);
+    const auto bossTimes = player->Received<net::CSNotifyWorldBossActTime>();
+    ASSERT_EQ(bossTimes.size(), 1u);
+    EXPECT_EQ(static_cast<uint32_t>(bossTimes[0].OpenTime), newDay);
+    ASSERT_EQ(player->Received<net::CSNotifySvrTime>().size(), 1u);
+    EXPECT_GT(player->Received<net::CSNotifySvrTime>()[0].SvrTime, newDay) << "the time after the turn";
+  }
+  const auto endless = kai_->Received<net::CSNotifyWuJingData>();
+  ASSERT_EQ(endless.size(), 1u);
+  EXPECT_EQ(endless[0].DailyChallengeNum, 0) << "today's battles begin again";
+  EXPECT_EQ(endless[0].HistoryBestWave, 9);
+
+  ClearAll({kai_.get(), mira_.get()});
+  service_.RollDays();
+  EXPECT_TRUE(kai_->Received<net::CSNotifyActivityOpenConfig>().empty()) << "one roll a day";
+}
+
+TEST_F(ServerDayTest, MidnightClearsTheShopsDailyCountsInTheRoleData) {
+  ClockAt(devserver::kDaySeconds - 30);
+  Enter(*kai_, "kai-late");
+  ChangeRole(*kai_, [](devserver::StoredRole& role) {
+    role.dailyBuyStmaCount = 2;
+    role.shop.day = devserver::Now() / devserver::kDaySeconds;
+  });
+  devserver::SetClockOffset(devserver::ClockOffset() + 60);
+  kai_->Clear();
+  service_.RollDays();
+  const auto data = kai_->Received<net::CSNotifyRoleDataDirty>();
+  ASSERT_EQ(data.size(), 1u);
+  EXPECT_EQ(data[0].RoleData.BaseData->DailyBuyStmaCount, 0u);
+  EXPECT_EQ(RoleOf(*kai_).dailyBuyStmaCount, 0u);
+}
+
+TEST_F(ServerDayTest, TheConsolesClockIsEveryonesAndRollsTheDayWhenItPassesAReset) {
+  struct Case {
+    uint32_t from;  // second of the UTC day
+    bool newDay;
+  };
+  for (const Case& c : {Case{36000, false}, Case{devserver::kServerDayStart - 600, true}}) {
+    ClockAt(c.from);
+    Enter(*kai_, "kai-" + std::to_string(c.from));
+    Enter(*mira_, "mira-" + std::to_string(c.from));
+    ClearAll({kai_.get(), mira_.get()});
+    const uint32_t moved = devserver::Now() + 3600;
+    Send(*kai_, net::CSGMReq{.input = "nexthour"});
+    for (const Player* player : {kai_.get(), mira_.get()}) {
+      const auto times = player->Received<net::CSNotifySvrTime>();
+      ASSERT_FALSE(times.empty()) << c.from;
+      EXPECT_GE(times.back().SvrTime, moved);
+      EXPECT_EQ(!player->Received<net::CSNotifyActivityOpenConfig>().empty(), c.newDay) << c.from;
+    }
+  }
+}

@@ -1,5 +1,7 @@
 #include "GameLogic/growth/spirit/SpiritBasePageUI.h"
 
+#include <algorithm>
+
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Layout.h"
@@ -129,7 +131,13 @@ EquipProTipItemParam SpiritAttrRowParam(const ResDef::ResAttrImpactData& entry, 
   return param;
 }
 
-void SpiritBasePageUI::ShowAddInfo() { ShowAttrRows(m_addItems, m_vlayAdd, true); }
+// A level that gives the role nothing shows no bonus heading, which would otherwise stand over the cost row.
+void SpiritBasePageUI::ShowAddInfo() {
+  ShowAttrRows(m_addItems, m_vlayAdd, true);
+  const ResDef::SpiritLevelConfig* row = m_spiritInfo->GetSpiritLevelConfig();
+  m_vlayAdd->SetActive(row != nullptr && std::any_of(row->RoleAttrList.begin(), row->RoleAttrList.end(),
+                                                     [](const auto& entry) { return entry.DataType != 0; }));
+}
 
 void SpiritBasePageUI::ShowAttrRows(std::vector<EquipProTipItem*>& rows, engine::Node* group, bool roleList) {
   const ResDef::SpiritLevelConfig* row = m_spiritInfo->GetSpiritLevelConfig();

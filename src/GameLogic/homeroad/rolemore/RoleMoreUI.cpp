@@ -78,7 +78,7 @@ constexpr auto kElementTowerTitle = static_cast<TextDefine>(98000);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
-    {TextDefine::ID_LABEL_SUMMON_TITLE, "icon_tiger",
+    {TextDefine::ID_LABEL_SUMMON_TITLE, "summon/icon_summons",
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_BASE_INFO); }},
     {TextDefine::ID_LABEL_SUMMON__FAIRY_FURNACE, "icon_fire",
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_FAIRT_FURNACE); }},

@@ -94,8 +94,10 @@ void ShenJiUpStarUI::BindMemberProperty() {
   m_itemEffectInfo->SetActive(false);
   m_starNode = CreateWidgetByType<FashionStarNode>(&Require("imgBg/starNode/Image/m_tfStarNode").GetTransform(), true);
   if (m_starNode != nullptr) m_starNode->SetScale(kWindowStarScale);
-  m_specItem = CreateWidgetByType<RewardItemEquip>(&Require("m_tfSpecItem").GetTransform(), true);
-  m_normalItem = CreateWidgetByType<RewardItemEquip>(&Require("m_tfNormalItem").GetTransform(), true);
+  m_materialCells = {&Require("m_tfSpecItem"), &Require("m_tfNormalItem")};
+  m_goMaterial = &Require("imgBg/m_goMaterial");
+  m_specItem = CreateWidgetByType<RewardItemEquip>(&m_materialCells[kSpecialSlot]->GetTransform(), true);
+  m_normalItem = CreateWidgetByType<RewardItemEquip>(&m_materialCells[kNormalSlot]->GetTransform(), true);
   m_upStarRed = ShenJiRedPoint(*this, Require("imgBg/btnNode/m_btnUpStar/m_tfUpStarRed"));
 }
 
@@ -181,8 +183,11 @@ void ShenJiUpStarUI::ShowAttrInfo() {
   }
 }
 
+// The top star costs nothing more: its row names no material, so neither cell nor the panel shows.
 void ShenJiUpStarUI::ShowMaterialInfo() {
   if (m_starInfoList.empty()) return;
+  const ResDef::ShenJiRefitUpStarConfig& row = *m_starInfoList.front();
+  m_goMaterial->SetActive(row.CostItemID[kSpecialSlot] != 0 || row.CostItemID[kNormalSlot] != 0);
   ShowMaterial(kSpecialSlot, m_specItem, *m_textSpecMaterialName, *m_textSpecMaterialNum);
   ShowMaterial(kNormalSlot, m_normalItem, *m_textNormalMaterialName, *m_textNormalMaterialNum);
 }
@@ -190,6 +195,8 @@ void ShenJiUpStarUI::ShowMaterialInfo() {
 void ShenJiUpStarUI::ShowMaterial(size_t slot, RewardItemEquip* icon, engine::ui::Text& name, engine::ui::Text& num) {
   const ResDef::ShenJiRefitUpStarConfig& row = *m_starInfoList.front();
   const uint32_t item = row.CostItemID[slot];
+  m_materialCells[slot]->SetActive(item != 0);
+  if (item == 0) return;
   const auto* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(item));
   name.SetText(goods == nullptr ? std::string() : goods->Name);
   num.SetText(ShenJiHeldText(item, row.CostItemCnt[slot]));

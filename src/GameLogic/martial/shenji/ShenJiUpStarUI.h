@@ -3,6 +3,7 @@
 // The refit star window: a refit's model, its stars with each star's skill, the attribute change to the next
 // star, the two materials of the next star and the button that raises it.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ class ShenJiUpStarUI : public UIWindow {
   FashionStarNode* m_starNode = nullptr;
   RewardItemEquip* m_specItem = nullptr;
   RewardItemEquip* m_normalItem = nullptr;
+  std::array<engine::Node*, 2> m_materialCells{};  // the special and the normal material's cells
+  engine::Node* m_goMaterial = nullptr;
   UIEffectGo* m_upStarRed = nullptr;
 
   engine::Node* m_tfItem = nullptr;

@@ -126,7 +126,9 @@ void TeamInviteInfoUIItem::FillLevelLine(const TeamInviteData& data) {
   m_textMission->SetText(mission);
   m_textMissionOutline->SetEffectColor(UICommonCfg::ParseColor(line.outline));
   if (lumo::utf8::Utf16Length(mission) > kLongMission) {
+    // The band then ends that far from the row's right edge.
     auto& title = engine::ui::RectTransform::Of(m_imgHead->GetNode());
+    title.SetAnchorMax({1, title.AnchorMax().y});
     title.SetOffsetMax({kLongMissionTitleRight, title.OffsetMax().y});
   }
 }

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalDataMgr.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalExchangePage.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalGiftPage.h"
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalLoginPage.h"
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalLotteryPage.h"
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalMainUI.h"
@@ -18,6 +21,8 @@
 #include "GameLogic/activities/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/commerce/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -106,6 +111,54 @@ TEST_F(GameTest, TheCarnivalSignsAMissedDayForDiamondsAndADrawSpendsTheTickets) 
   EXPECT_EQ(data.ActLoginCurrentDay(), 0u);
   EXPECT_EQ(data.GetLoginDataByDay(2), nullptr);
   EXPECT_FALSE(data.LotteryData().has_value());
+}
+
+void OpenTheCarnival(Game& game) {
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_8701") != nullptr && HomeIcon("FUNC_TYPE_8701")->ActiveSelf(); },
+               "the carnival icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_8701"));
+  game.WaitFor([] { return Window<TribalCarnivalMainUI>() != nullptr; }, "the carnival window");
+  game.Step(20);
+}
+
+// The carnival promises a ticket for every 100 diamonds spent and a point of score for every 10: two of its 60-diamond
+// packs bought by taps earn one ticket and 12 points, which its lottery and exchange pages then show.
+TEST_F(GameTest, DiamondsSpentOnTheCarnivalsPacksEarnItsTicketAndScore) {
+  EnterHome(game);
+  OpenTheCarnival(game);
+  const auto& data = TribalCarnivalDataMgr::Instance();
+  const int32_t tickets = data.LotteryTicket();
+  const int32_t score = data.ExchangeScore();
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  TapTab(game, TribalCarnivalTab::Gift);
+  auto* gifts = Window<TribalCarnivalMainUI>()->PageMgr()->GetChildPage<TribalCarnivalGiftPage>();
+  ASSERT_NE(gifts, nullptr);
+  TribalCarnivalGiftItem* bundle = nullptr;
+  for (auto* item : gifts->GiftItems()) {
+    if (item->Entry().GiftID == 1) bundle = item;
+  }
+  ASSERT_NE(bundle, nullptr);
+  ASSERT_EQ(bundle->Entry().CurrencyCnt, 60);
+  for (uint32_t bought = 1; bought <= 2; ++bought) {
+    game.TapNode(*bundle->gameObject()->FindByName("m_btnAward"));
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the pack's rewards");
+    game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds - 60 * bought; }, "the pack paid");
+    UISys::Mgr().CloseWindow("GetRewardUI");
+    game.Step(10);
+  }
+  game.WaitFor([&] { return data.ExchangeScore() == score + 12; }, "12 points for 120 diamonds");
+  EXPECT_EQ(data.LotteryTicket(), tickets + 1);
+
+  TapTab(game, TribalCarnivalTab::Lottery);
+  auto* lottery = Window<TribalCarnivalMainUI>()->PageMgr()->GetChildPage<TribalCarnivalLotteryPage>();
+  ASSERT_NE(lottery, nullptr);
+  EXPECT_EQ(lottery->TenDrawCount(), static_cast<uint32_t>(tickets + 1)) << "the draw button draws every ticket";
+  TapTab(game, TribalCarnivalTab::Exchange);
+  auto* exchange = Window<TribalCarnivalMainUI>()->PageMgr()->GetChildPage<TribalCarnivalExchangePage>();
+  ASSERT_NE(exchange, nullptr);
+  auto* shown = exchange->gameObject()->FindByName("m_textCurSocre")->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(shown->GetText(), std::to_string(score + 12));
+  game.Screenshot("carnival-game-earned");
 }
 
 TEST_F(GameTest, TheThemeShopOffersWhatTheLimitLeavesAndItsRedPointFollowsTheExchanges) {

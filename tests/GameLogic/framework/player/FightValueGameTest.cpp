@@ -1,6 +1,6 @@
 // The fight value as the veteran meets it, by taps: the home's head panel, the role page, the settings window
 // and the level board's row show one figure, the server's, before a gem is set into the
-// sword and after.
+// sword and after; a technique's level, which raises the role's own health, raises that figure everywhere.
 
 #include <gtest/gtest.h>
 
@@ -106,6 +106,35 @@ TEST_F(GameTest, EveryPlaceShowsTheServersFightValueBeforeAndAfterAGemIsSet) {
   game.Step(20);
   EXPECT_GT(CurPlayerData()->FightVal, before);
   ExpectOneFigure(game, "after-a-gem");
+}
+
+// Bamboo breathing from level 2 to 3 raises the role's health from 60 to 90 of its own: the stored role's figure
+// rises, and the home's panel and the role page show the new one.
+TEST_F(GameTest, ATechniqueLevelledByTapsRaisesHomesAndTheRolePagesFigureAlike) {
+  EnterHomeAsVeteran(game);
+  const int64_t before = devserver::RoleFight(StoredRoleOf(game));
+  game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgWuXueBg/m_btnWuXue");
+  game.WaitFor(
+      [] {
+        auto* home = UISys::Mgr().GetWindow<GameMainUI>();
+        auto* page = home == nullptr ? nullptr : home->GetChildPage(BtnWuXue);
+        return page != nullptr && page->gameObject()->ActiveInHierarchy();
+      },
+      "the martial-arts page");
+  game.Step(30);
+  game.TapText("Level up");
+  game.WaitFor([&] { return CurPlayerData()->FightVal != before; }, "the fight value to change");
+  const int64_t after = devserver::RoleFight(StoredRoleOf(game));
+  EXPECT_GT(after, before);
+  EXPECT_EQ(CurPlayerData()->FightVal, after);
+
+  game.TapText("Battle");
+  game.Step(30);
+  EXPECT_EQ(ShownNumber(Page(BtnChallenge), "m_textFighting"), after) << "the home's head panel";
+  game.TapText("Role");
+  game.Step(30);
+  EXPECT_EQ(ShownNumber(Page(BtnRole), "m_textPower"), after) << "the role page";
+  game.Screenshot("fight-value-role-after-a-technique");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -278,19 +279,6 @@ void Game::Start() {
 // The server answers on its own threads: while the client waits for an answer (behind its waiting window or not)
 // or for the answer to a battle's finish report, which the server re-runs first, it is waiting on the server.
 namespace {
-// Whether a response slot still waits for one of the requests built last, which its echo number names.
-bool AwaitingAnAnswer() {
-  if (!GameClient::HasInstance()) return false;
-  // Taking the next echo number and putting it back reads the last one without using it up.
-  const uint32_t next = ProtoUtil::GetNextSequeue();
-  ProtoUtil::SetSequeue(next - 1);
-  const MsgDispatcher& dispatcher = GameClient::Instance().Dispatcher();
-  for (uint32_t back = 1; back <= MsgDispatcher::kSlotCount && back < next; ++back) {
-    if (dispatcher.IsWaiting(next - back)) return true;
-  }
-  return false;
-}
-
 bool AwaitingTheServer() {
   auto* waiting = UISys::HasMgr() ? UISys::Mgr().GetWindow<WaitingUI>() : nullptr;
   if (waiting != nullptr && waiting->Visible()) return true;

@@ -1,17 +1,23 @@
 // The growth features' pictures: each button of the role page's strip draws the picture of the feature it opens,
-// and each mount and wing skin a picture of its own, none the feature's.
+// each mount and wing skin a picture of its own, none the feature's, and so does each pet and the summons' line.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
+#include "GameLogic/combat/battle/actor/ActorConfigs.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
 #include "GameLogic/growth/equipment/EquipPage.h"
 #include "GameLogic/homeroad/home/FuncOpenCfgMgr.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 namespace {
+
+using ResDef::TextDefine;
 
 // Registers a picture for its owner; false when another owner has it already.
 bool OwnPicture(std::map<std::string, std::string>& owners, const std::string& picture, const std::string& owner) {
@@ -39,10 +45,28 @@ TEST(GrowthArt, EveryMountAndWingSkinHasAPictureOfItsOwn) {
     ASSERT_NE(row, nullptr);
     OwnPicture(owners, row->FuncIcon, row->FuncName);
   }
-  for (const uint32_t skin : {811u, 812u, 821u, 822u}) {
+  // The mount skins of the stages and of the wardrobe.
+  for (const uint32_t skin : {802u, 811u, 812u, 821u, 822u}) {
     const auto* row = ItemConfigMgr::Instance().GetFashionConfig(skin);
     ASSERT_NE(row, nullptr) << skin;
     OwnPicture(owners, row->IconMale, row->Name);
+  }
+}
+
+TEST(GrowthArt, EveryPetAndTheSummonsHaveAPictureOfTheirOwn) {
+  std::map<std::string, std::string> owners;
+  const auto* pets = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(EquipBtnFunc(EquipBtnType::Pet));
+  ASSERT_NE(pets, nullptr);
+  OwnPicture(owners, pets->FuncIcon, pets->FuncName);
+  const auto summons = std::find_if(RoleMoreUI::Entries().begin(), RoleMoreUI::Entries().end(),
+                                    [](const auto& entry) { return entry.name == TextDefine::ID_LABEL_SUMMON_TITLE; });
+  ASSERT_NE(summons, RoleMoreUI::Entries().end());
+  OwnPicture(owners, summons->icon, "the summons");
+  // The dusk bat, the hawk to catch and the night bat of the statistics; the stripe tiger is the pets' own picture.
+  for (const uint32_t petId : {1u, 3u, 91u}) {
+    const auto* pet = ActorConfigs::GetPetBaseConfig(petId);
+    ASSERT_NE(pet, nullptr) << petId;
+    OwnPicture(owners, pet->Icon, pet->PetName);
   }
 }
 

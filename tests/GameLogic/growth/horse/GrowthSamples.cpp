@@ -34,7 +34,7 @@ class PillPageHostUI : public UIWindow {
 void FillGrowthSamples() {
   PlayerData& player = CreateCurPlayerData();
   player.roleName = "Swift Crane";
-  player.UpdateRoleBaseData({.Level = 30, .Diamond = 300, .Gold = 50000}, false);
+  player.UpdateRoleBaseData({.BodyType = 1, .Level = 30, .Diamond = 300, .Gold = 50000}, false);
   player.UpdateBagItemData(net::CSBagData{
       .IsAll = 1,
       .ItemData = {lumo::test::Goods(1, 6201, 12), lumo::test::Goods(2, 6202, 2), lumo::test::Goods(3, 6203, 3),

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../../framework/ui/sprite/SpritePixels.h"
 #include "../endless/PveGameSteps.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
@@ -18,6 +19,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/combat/battleresult/PauseUISkillItem.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
@@ -92,19 +94,6 @@ void OpenCellar(Game& game) {
   game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
 }
 
-// The pixels of a sprite's region, row by row: two sprites of one picture read alike whatever their names.
-std::vector<uint32_t> PictureOf(const engine::Sprite& sprite) {
-  std::vector<uint32_t> pixels;
-  const engine::RectI& r = sprite.region;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    for (int x = r.x; x < r.x + r.w; ++x) {
-      const engine::Color32 c = sprite.texture->Pixel(x, y);
-      pixels.push_back(uint32_t{c.r} << 24 | uint32_t{c.g} << 16 | uint32_t{c.b} << 8 | c.a);
-    }
-  }
-  return pixels;
-}
-
 // Every line of the role page's "More" list has a picture of its own, and its label breaks no word across lines.
 TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
   LoginVeteran(game, [](devserver::StoredRole&) {});
@@ -117,7 +106,7 @@ TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
     const std::string label = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
     const auto* icon = item->gameObject()->FindByName("m_imgIcon")->GetComponent<engine::ui::Image>();
     ASSERT_NE(icon->GetSprite(), nullptr) << label;
-    const auto [seen, added] = pictures.emplace(PictureOf(*icon->GetSprite()), label);
+    const auto [seen, added] = pictures.emplace(testing::PictureOf(*icon->GetSprite()), label);
     EXPECT_TRUE(added) << label << ": the picture of " << seen->second;
     const engine::ui::TextLayout& layout =
         item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->Layout();
@@ -308,7 +297,7 @@ TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {
   EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
 }
 
-TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsSkillChoice) {
+TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsListedSkillChoice) {
   LoginVeteran(game, [](devserver::StoredRole&) {});
   game.WaitForServer([] { return ElementTeamDataMgr::Instance().GetTodayTower() != 0; }, "today's tower");
   const uint32_t level = ElementTeamDataMgr::Instance().GetTodayTowerFirstLevel();
@@ -320,12 +309,17 @@ TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsSkillChoic
   // The battle holds still until the skills are taken; the start takes the server's offer into the battle.
   game.WaitFor([] { return Open<ElementTeamQuickSkillUI>(); }, "the tower's skill choice");
   EXPECT_TRUE(BattleSys::Instance().IsPause());
+  // It lists the skills that the start takes: the server's offer, each with its icon and name.
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>()->SkillItems().size() == 3; },
+                     "the offered skills listed");
+  for (const PauseUISkillItem* item : UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>()->SkillItems())
+    EXPECT_TRUE(item->gameObject()->ActiveInHierarchy()) << "a skill without its row";
   game.Step(10);
   game.Screenshot("elementteam-game-skills");
   game.Tap("ElementTeamQuickSkillUI/m_btnStart");
   game.WaitForServer([] { return !Open<ElementTeamQuickSkillUI>(); }, "the skills taken");
   EXPECT_FALSE(BattleSys::Instance().IsPause());
-  EXPECT_FALSE(BattleSys::Instance().XYSkillList.empty());
+  EXPECT_EQ(BattleSys::Instance().XYSkillList.size(), 3u);
   EXPECT_EQ(ElementTeamDataMgr::Instance().Data()->TodayBattleNum, 1);
   game.Step(120);
   game.Screenshot("elementteam-game-battle");

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -23,6 +22,7 @@
 #include "GameLogic/homeroad/road/RoadSteps.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace LumoGame::testing {
 
@@ -31,8 +31,8 @@ bool Open() {
   return UISys::Mgr().CheckWindowValid<T>();
 }
 
-// Today in server days, which begin at 21:00 UTC.
-inline uint32_t ServerDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
+// Today in server days, which begin at 21:00 UTC, on the server's clock.
+inline uint32_t ServerDay() { return devserver::DayOf(devserver::Now()); }
 
 // The veteran at home, its stored role changed first.
 inline void LoginVeteran(Game& game, const std::function<void(devserver::StoredRole&)>& change) {

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
+#include <iomanip>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../endless/PveGameSteps.h"
 #include "BattleCore/actors/ActorData.h"
@@ -29,7 +33,9 @@
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/modes/worldboss/BossHpBarWidget.h"
@@ -40,7 +46,9 @@
 #include "GameLogic/modes/worldboss/WorldBossResultUI.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/PveModes.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -101,6 +109,15 @@ std::string ScreenText(std::string_view node) {
 }
 
 // The whole HP the chain's current boss has left, as the last push gave it.
+// The lines of the lobby's battle news, as shown.
+std::vector<std::string> LobbyNews() {
+  std::vector<std::string> lines;
+  engine::Node* list = UISys::Mgr().GetWindow<WorldBossMainUI>()->gameObject()->FindByName("m_tfBattleInfo");
+  if (list == nullptr) return lines;
+  for (const auto* text : list->GetComponentsInChildren<engine::ui::Text>()) lines.push_back(text->GetText());
+  return lines;
+}
+
 uint64_t ChainBossHp() {
   const net::CSWorldBossDataEntry* boss = WorldBossState::Instance().CurWorldBossData();
   if (boss == nullptr) return 0;
@@ -159,6 +176,30 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
 }
 
+// The console's "settime yyyy-MM-dd HH:mm:ss", in the machine's local time as the console reads it.
+std::string SetTimeLine(uint32_t seconds) {
+  const std::time_t at = seconds;
+  std::tm local{};
+  localtime_r(&at, &local);
+  std::ostringstream line;
+  line << "settime " << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
+  return line.str();
+}
+
+// The server's day turns at 21:00 UTC while the veteran is logged in: the server pushes the new day's boss, so the
+// lobby opens with the boss up, as it would after a new login.
+TEST_F(GameTest, TheWorldBossStaysUpForARoleLoggedInAcrossTheServerDaysTurn) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  // The login pushed the boss up to the end of this server day; the clock is set just short of that end.
+  const uint32_t turn = devserver::DayStartOf(devserver::Now()) + devserver::kDaySeconds;
+  game.Server().Game().SetGmAllowed(true);
+  ConsoleLine(game, SetTimeLine(turn - 3), "server time: ");
+  game.WaitForServer([&] { return static_cast<uint32_t>(TimeUtil::GetServerSeconds()) > turn + 1; }, "the day's turn");
+  OpenTheLobby(game);
+  game.Screenshot("worldboss-game-after-the-days-turn");
+  devserver::SetClockOffset(0);
+}
+
 TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   devserver::ResetWorldBossChain();
   LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
@@ -210,6 +251,9 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<WorldBossMainUI>(); }, "the lobby again");
   game.Step(20);
   EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
+  // The battle news tells of the fight as it was played.
+  EXPECT_EQ(LobbyNews(), std::vector<std::string>{"Old Hand dealt " + shown + " damage to Iron-horn ogre."});
+  game.Screenshot("worldboss-game-lobby-news");
   game.TapText("Ranking");
   game.WaitForServer([] { return Open<PlayerRankUI>(); }, "the ranking");
   game.WaitForText("PlayerRankUI/m_goSelf/m_textFightValue", TextConfigMgr::Instance().GetMillionFormatStr(damage));
@@ -262,6 +306,11 @@ TEST_F(GameTest, AFightThatFellsTheFirstBossContinuesToTheSecond) {
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<WorldBossMainUI>(); }, "the lobby again");
   game.Step(30);
   game.Screenshot("worldboss-game-lobby-serpent");
+  const std::vector<std::string> news = LobbyNews();
+  ASSERT_EQ(news.size(), 2u) << "a line for each fight";
+  EXPECT_EQ(news[0], "Old Hand struck down Iron-horn ogre!");
+  EXPECT_EQ(news[1].rfind("Old Hand dealt ", 0), 0u) << news[1];
+  EXPECT_NE(news[1].find(" damage to River serpent."), std::string::npos) << news[1];
   devserver::ResetWorldBossChain();
 }
 

@@ -10,6 +10,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
@@ -92,8 +93,39 @@ void OpenSectPage(Game& game) {
   game.Step(30);
 }
 
+engine::Rect RectOf(const engine::Node& node) { return node.GetComponent<engine::ui::RectTransform>()->WorldRect(); }
+
+// The NPC whose speech bubble shows, or none.
+MenPaiMainUINpcItem* Speaker() {
+  for (MenPaiMainUINpcItem* item : MainView()->NpcItems()) {
+    if (item->gameObject()->FindByName("m_tfMsgBg")->ActiveInHierarchy()) return item;
+  }
+  return nullptr;
+}
+
+// A line an NPC says fits its bubble, which no other NPC's buttons cover.
+void ExpectTheNextLineToShowWhole(Game& game) {
+  game.WaitFor([] { return Speaker() != nullptr; }, "an NPC's line");
+  game.Step(2);
+  const engine::Node& speaker = *Speaker()->gameObject();
+  const engine::Node& label = *speaker.FindByName("m_textMsg");
+  const engine::Rect bubble = RectOf(*speaker.FindByName("m_tfMsgBg"));
+  const engine::Rect text = RectOf(label);
+  // The lines' own height, which a box too small lets spill past its rect.
+  EXPECT_GE(label.GetComponent<engine::ui::RectTransform>()->Size().y + 1,
+            label.GetComponent<engine::ui::Text>()->PreferredHeight());
+  EXPECT_GE(text.y, bubble.y - 1);
+  EXPECT_LE(text.y + text.h, bubble.y + bubble.h + 1);
+  const engine::Transform& view = *speaker.GetTransform().Parent();
+  for (size_t i = speaker.GetTransform().SiblingIndex() + 1; i < view.ChildCount(); ++i) {
+    const engine::Node& above = view.GetChild(i)->GetNode();
+    EXPECT_EQ(above.Name().rfind("m_tfNpcFuncList", 0), std::string::npos) << above.Name() << " covers the bubble";
+  }
+  game.Screenshot("sect-game-npc-line");
+}
+
 // A new role in no sect sees the sect button's red dot, and it stands for something to do: the Azure Peak can be
-// joined from the start, and the first tap on it joins.
+// joined from the start, and the first tap on it joins; its NPCs' lines show whole in their bubbles.
 TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   game.Start();
   CreateANewRoleByTaps(game, "newcomer", "bamboo-gate");
@@ -105,6 +137,8 @@ TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   ASSERT_FALSE(join->Items().empty());
   game.TapNode(*join->Items()[0]->gameObject());
   game.WaitFor([] { return MenPaiDataMgr::Instance().isInMenPai(); }, "the joined sect");
+  game.WaitFor([] { return MainView() != nullptr && MainView()->Visible(); }, "the main view");
+  ExpectTheNextLineToShowWhole(game);
 }
 
 TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {

@@ -1,6 +1,7 @@
 // Chat as a player meets it, by taps: the home preview opens the world channel, a long message of wide
 // characters goes out and comes back, a message too long with its links is refused, and the cross-server channel
-// counts its free messages and leaves items out of its link window; the sender sees each of its messages in the open
+// counts its free messages and leaves items out of its link window, and the conversation list shows how each
+// channel's last message began; the sender sees each of its messages in the open
 // window.
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
+#include "GameLogic/social/chat/ChatChannalPage.h"
 #include "GameLogic/social/chat/ChatLinkUI.h"
 #include "GameLogic/social/chat/ChatSys.h"
 #include "devserver/DevServer.h"
@@ -70,6 +72,40 @@ bool MessageInView(const std::string& text) {
   return false;
 }
 
+bool Within(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 && inner.x + inner.w <= outer.x + outer.w + 1 &&
+         inner.y + inner.h <= outer.y + outer.h + 1;
+}
+
+// The conversation list's row of a channel names it and shows when its last message came and how it began, each
+// inside the row.
+engine::Node* ChannelRow(const char* channel) {
+  UIWindow* window = UISys::Mgr().GetUIWindowByType("ChatUI");
+  engine::Node* list = window == nullptr ? nullptr : window->gameObject()->FindByName("m_tfChanlist");
+  if (list == nullptr) return nullptr;
+  for (auto* label : list->GetComponentsInChildren<engine::ui::Text>()) {
+    if (label->GetText() == channel && label->GetNode().Name() == "m_textName") return label->GetNode().Parent();
+  }
+  return nullptr;
+}
+
+void ExpectTheChannelRowToShow(const char* channel, const std::string& preview) {
+  engine::Node* row = ChannelRow(channel);
+  ASSERT_NE(row, nullptr) << channel;
+  const auto rect = [](engine::Node& node) { return node.GetComponent<engine::ui::RectTransform>()->WorldRect(); };
+  const engine::Rect bounds = rect(*row);
+  for (const char* part : {"m_textName", "m_textTime", "m_richTextContent"}) {
+    EXPECT_TRUE(Within(rect(*row->Find(part)), bounds)) << channel << ": " << part << " leaves its row";
+  }
+  // The rich text lays its runs out on labels of its own.
+  std::string shown;
+  for (auto* run : row->Find("m_richTextContent")->GetComponentsInChildren<engine::ui::Text>()) {
+    shown += run->GetText();
+  }
+  EXPECT_EQ(shown, preview);
+  EXPECT_FALSE(row->Find("m_textTime")->GetComponent<engine::ui::Text>()->GetText().empty());
+}
+
 TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
   OpenWorldChatAsANewRole(game, "chatter", "Kai");
 
@@ -107,6 +143,15 @@ TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
   auto* links = static_cast<ChatLinkUI*>(UISys::Mgr().GetUIWindowByType("ChatLinkUI"));
   EXPECT_EQ(links->Tabs().size(), 1u);
   game.Screenshot("chat-link-window");
+  game.Tap("ChatLinkUI/Bg/m_btnClose");
+
+  // The conversation list shows each channel's last message.
+  game.Tap("ChatUI/m_rectContainer/m_btnList");
+  game.WaitFor([] { return ChannelRow("Cross-server chat") != nullptr; }, "the conversation list");
+  game.Step(10);
+  ExpectTheChannelRowToShow("World chat", ChatPreviewText(fifty));
+  ExpectTheChannelRowToShow("Cross-server chat", ChatPreviewText("hello, everyone"));
+  game.Screenshot("chat-conversation-list");
 }
 
 // The sender's own messages come back as its echo while the window stays open: each one shows in the list, the

@@ -52,7 +52,20 @@ inline void ExpectClearOfTheChapter(engine::Node& button) {
 }
 
 // At home, once an invitation has come: the level page's invitation button, the invitation's row and its accept
-// button, then the wait for the team; with a name, a screenshot of the row before the tap.
+// button, then the wait for the team; with a name, a screenshot of the row before the tap. The invitation's line
+// stands on its title band, which ends before the row's buttons.
+inline void ExpectTheLineOnItsBand(TeamInviteInfoUIItem& row) {
+  const auto rect = [&row](const char* name) {
+    return row.gameObject()->FindByName(name)->GetComponent<engine::ui::RectTransform>()->WorldRect();
+  };
+  const engine::Rect band = rect("m_imgHead"), line = rect("m_textMission"), accept = rect("m_btnAccept");
+  EXPECT_FALSE(row.MissionText().empty());
+  EXPECT_TRUE(line.x >= band.x && line.x + line.w <= band.x + band.w && line.y >= band.y - 1 &&
+              line.y + line.h <= band.y + band.h + 1)
+      << "the invitation's line leaves its band";
+  EXPECT_LE(band.x + band.w, accept.x) << "the band runs under the buttons";
+}
+
 inline void TakeTheInvitationFromTheLevelPage(Game& game, const std::string& screenshot = "") {
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
   engine::Node* button = nullptr;
@@ -70,6 +83,7 @@ inline void TakeTheInvitationFromTheLevelPage(Game& game, const std::string& scr
   game.Step(10);
   if (!screenshot.empty()) game.Screenshot(screenshot);
   TeamInviteInfoUIItem* row = UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
+  ExpectTheLineOnItsBand(*row);
   game.TapNode(*row->gameObject()->FindByName("m_btnAccept"));
   game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the inviter's team");
 }

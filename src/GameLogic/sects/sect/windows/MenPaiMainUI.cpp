@@ -104,6 +104,8 @@ void MenPaiMainUINpcItem::ShowMsg(int32_t lineLength, float seconds, const std::
   m_lineByteCount = lineLength;
   RefreshMsg(text);
   m_showLeftTime = seconds;
+  // The speaker is drawn last, so that its bubble is not hidden under the other NPCs' buttons.
+  gameObject()->GetTransform().SetAsLastSibling();
 }
 
 void MenPaiMainUINpcItem::SetIcon(const std::string& name) { UICommonCfg::SetSprite(*m_imgIcon, name); }

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <utility>
 
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
 #include "../../../framework/core/CoreTestSupport.h"
+#include "../../../framework/ui/sprite/SpritePixels.h"
+#include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
@@ -149,6 +153,25 @@ TEST_F(MainLevelPageIconsTest, IconsFollowTheFeatureTableAndAnOpeningAddsItsIcon
   driver.Step(20);
   EXPECT_FLOAT_EQ(viewportWidth(), width);
   EXPECT_FALSE(MainLevelPage::ScrollViewFold());
+}
+
+// Two events behind one caption or one picture read as one feature: each icon of the page has its own.
+TEST_F(MainLevelPageIconsTest, EveryIconHasACaptionAndAPictureOfItsOwn) {
+  MainLevelPage& shown = Build();
+  std::map<std::string, uint32_t> captions;
+  std::map<std::vector<uint32_t>, uint32_t> pictures;
+  for (const auto& [funcId, button] : shown.BtnDict()) {
+    const ResDef::FuncOpenConfig* cfg = button->Cfg();
+    if (cfg == nullptr) continue;
+    const auto caption = captions.try_emplace(cfg->FuncName, funcId);
+    EXPECT_TRUE(caption.second) << funcId << " and " << caption.first->second << " read " << cfg->FuncName;
+    const engine::SpritePtr sprite = engine::tpl::TemplateLibrary::Default().Sprite(cfg->FuncIcon);
+    ASSERT_NE(sprite, nullptr) << cfg->FuncIcon;
+    const auto picture = pictures.try_emplace(testing::PictureOf(*sprite), funcId);
+    EXPECT_TRUE(picture.second) << funcId << " draws " << cfg->FuncIcon << " as " << picture.first->second << " does";
+  }
+  EXPECT_EQ(shown.BtnDict().at(334)->Cfg()->FuncName, "Seven-day carnival");
+  EXPECT_EQ(shown.BtnDict().at(8701)->Cfg()->FuncName, "Tribal carnival");
 }
 
 TEST_F(MainLevelPageIconsTest, TheWelfareGroupCountsItsVisibleIconsAndFoldsToOneRow) {
