@@ -165,6 +165,7 @@ void SkillElemBullet::Clone(const ZDataPropertyBase& source) {
   CloneInto(m_bulletData, from.m_bulletData);
   CloneInto(m_impactData, from.m_impactData);
   CloneInto(m_bulletTestParam, from.m_bulletTestParam);
+  m_fromSubSkillId = from.m_fromSubSkillId;
 }
 
 void SkillShootPointRotateExParam::Clone(const ZDataPropertyBase& source) {

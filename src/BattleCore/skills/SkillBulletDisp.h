@@ -387,6 +387,9 @@ class SkillElemBullet : public SkillElemData {
   std::shared_ptr<SkillBulletData> m_bulletData = std::make_shared<SkillBulletData>();
   std::shared_ptr<SkillImpactData> m_impactData = std::make_shared<SkillImpactData>();
   std::shared_ptr<SkillBulletTestParam> m_bulletTestParam = std::make_shared<SkillBulletTestParam>();
+  // Set on the bullets a sub-skill merges into its main skill's timeline: the sub-skill they came from. Not
+  // authored: a timeline file never has it.
+  uint32_t m_fromSubSkillId = 0;
 
   void Clone(const ZDataPropertyBase& source) override;
   template <class V>

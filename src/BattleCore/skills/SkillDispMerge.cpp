@@ -53,7 +53,10 @@ void SkillDispMerge::MergeDispData(SkillDispData& dest, uint32_t subSkillId, int
     BLogger::EditorFatal("invalid sub skill dispId: {0}, skillId:{1}", row->SkillDispID, subSkillId);
     return;
   }
+  const size_t before = dest.m_allElemBullet.size();
   MergeDispData(dest, *attr, *subDisp);
+  // The merge appends the sub-skill's own bullets: their hits are the sub-skill's.
+  for (size_t i = before; i < dest.m_allElemBullet.size(); ++i) dest.m_allElemBullet[i]->m_fromSubSkillId = subSkillId;
 }
 
 void SkillDispMerge::MergeDispData(SkillDispData& dest, const SubSkillAttrConfig& attr, const SkillDispData& subDisp) {

@@ -162,9 +162,13 @@ struct SkillImpactData : public ZDataPropertyBase {
 struct SkillImpactSource {
   uint32_t m_skillId = 0;
   int32_t m_buffId = 0;
+  // A hit of what a sub-skill added to its main skill: the sub-skill, which the damage records credit; 0 otherwise.
+  // Only the damage statistics read it.
+  uint32_t m_subSkillId = 0;
   void Clear() {
     m_skillId = 0;
     m_buffId = 0;
+    m_subSkillId = 0;
   }
 };
 

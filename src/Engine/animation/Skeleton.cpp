@@ -188,6 +188,24 @@ bool Skeleton::SetSkin(std::string_view name) {
   return true;
 }
 
+float Skeleton::DrawnTop() const {
+  const Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  bool any = false;
+  float top = 0;
+  for (int slot = 0; slot < SlotCount(); ++slot) {
+    const Attachment* attachment = SlotAttachment(slot);
+    if (attachment == nullptr || slotColors_[slot].a <= 0) continue;
+    const Vec2 pivot = attachment->sprite ? attachment->sprite->pivot : Vec2(0.5f);
+    const glm::mat3 place = BoneWorld(data_->slots[slot].bone) * attachment->offset.Matrix();
+    for (const Vec2& corner : unit) {
+      const float y = (place * glm::vec3((corner - pivot) * attachment->Size(), 1)).y;
+      top = any ? std::max(top, y) : y;
+      any = true;
+    }
+  }
+  return any ? top : 0;
+}
+
 const Attachment* Skeleton::SlotAttachment(int slot) const {
   const std::string& name = slotAttachments_[slot];
   if (name.empty()) {

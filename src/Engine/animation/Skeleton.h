@@ -122,6 +122,10 @@ class Skeleton {
   const Color& SlotColor(int slot) const { return slotColors_[slot]; }
   void SetSlotColor(int slot, const Color& color) { slotColors_[slot] = color; }
 
+  // The highest point of the shown attachments in skeleton space (y up), as the current pose draws them; 0
+  // when nothing is shown.
+  float DrawnTop() const;
+
  private:
   void UpdateWorld() const;
 

@@ -67,6 +67,7 @@ bool Bullet::BaseCreate(const CreateBulletBaseParam& baseParam) {
   m_lockTarget.Reset();
   m_needDelayDestroyTime = FP::Zero;
   m_source.m_skillId = baseParam.skillId;
+  m_source.m_subSkillId = baseParam.subSkillId;
   m_waitFree = false;
   SkillCaster* skillCaster = caster->GetSkillCaster();
   m_repeatMgr = skillCaster ? skillCaster->RepeatTriggerMgr() : nullptr;

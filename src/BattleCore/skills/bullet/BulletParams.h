@@ -22,6 +22,8 @@ struct CreateBulletBaseParam {
   BulletMgr* bulletMgr = nullptr;
   ActorEntity* caster = nullptr;
   uint32_t skillId = 0;
+  // The sub-skill whose merged bullet this is, 0 for the skill's own (see SkillImpactSource).
+  uint32_t subSkillId = 0;
   std::span<const SkillAttrDamageData> attrData;
   ActorEntitySideFilter side;
   int32_t sceneColliderLayerMask = 0;

@@ -188,7 +188,8 @@ int32_t SkillBulletHandle::CreateBulletInst(SkillPlayData& play, SkillDamageAttr
   ActorEntity* target = play.TargetActor();
   if (ActorEntityHelper::IsDied(target)) target = nullptr;
   BulletMgr& mgr = *Context().bulletMgr;
-  const CreateBulletBaseParam base = mgr.CreateBaseParam(CasterActor(), m_skillId, damageAttr);
+  CreateBulletBaseParam base = mgr.CreateBaseParam(CasterActor(), m_skillId, damageAttr);
+  base.subSkillId = m_elemData->m_fromSubSkillId;
   CreatFlyBulletParam fly = CreatFlyBulletParam::CreateParam(m_elemData, nullptr);
   fly.initPos = position;
   fly.initForward = direction;

@@ -135,7 +135,11 @@ void RandomSkillCmpt::Apply(RandomSkillData& data, const RandomSkillLibraryConfi
       break;
     case RandomSkillType::SubSkillIDType:
       data.m_skillID = cfg.SkillID;
-      if (SubSkillMgr* subSkills = Caster()->GetSubSkillMgr()) subSkills->AddSubSkillId(cfg.SkillID);
+      // The merged timeline is rebuilt at once, as on losing one: the main skill's next cast throws the new blades.
+      if (SubSkillMgr* subSkills = Caster()->GetSubSkillMgr()) {
+        subSkills->AddSubSkillId(cfg.SkillID);
+        subSkills->ApplyAllSubSkill();
+      }
       break;
     case RandomSkillType::BuffIDType:
       data.m_buffID = cfg.BuffID;
@@ -335,7 +339,10 @@ SkillDamageCache& RandomSkillCmpt::GetSkillDamageByRandom(int32_t libSkillId) {
 
 bool RandomSkillCmpt::AddSkillDamgeByDamageSource(const SkillImpactSource* source, int32_t damage) {
   if (source == nullptr) return false;
-  const RandomSkillData* data = GetSkillDataByDamageSource(source->m_skillId, source->m_buffId);
+  // A sub-skill's own bullets fly in its main skill's timeline: their hits are credited to the sub-skill.
+  const RandomSkillData* data =
+      source->m_subSkillId != 0 ? GetSkillDataByDamageSource(source->m_subSkillId, 0) : nullptr;
+  if (data == nullptr) data = GetSkillDataByDamageSource(source->m_skillId, source->m_buffId);
   if (data == nullptr) return false;
   SkillDamageCache& cache = GetSkillDamageByRandom(static_cast<int32_t>(data->m_randomSkillId));
   cache.SetRealTotalDamage(damage + cache.RealTotalDamage());

@@ -24,6 +24,7 @@
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/modes/hell/HellLevelLearnSkillUI.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -169,6 +170,26 @@ TEST_F(BattleHudsTest, OnADeviceBuildTheButtonBelowPauseOpensTheConsoleAndNotThe
   EXPECT_EQ(mgr().GetWindow<PauseUI>(), nullptr);
   engine::platform::ResetFlags();
   ZavPlatform::Init();
+}
+
+// The hell level's skill pick opens over the battle screen, whose top strip shows through its shade: the chip of
+// the diamonds held stands clear of the strip's clock, counts and boss bar.
+TEST_F(BattleHudsTest, TheHellSkillPicksDiamondChipStandsClearOfTheBattleScreensTopStrip) {
+  BattleMainUI* hud = Open<BattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  hud->ShowBossOrHeroLvNode(true, true);
+  GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13});
+  driver.Step(6);
+  HellLevelLearnSkillUI* pick = mgr().GetWindow<HellLevelLearnSkillUI>();
+  ASSERT_NE(pick, nullptr);
+  driver.Screenshot("battle-hud-hell-skills");
+  const engine::Rect chip = RectOf(*pick, "m_goCurrency");
+  for (std::string_view strip : {"m_goGold", "m_btnPause", "m_goKill", "m_goTime", "m_goProgress", "m_goBossHp"}) {
+    ASSERT_TRUE(hud->Require(strip).ActiveInHierarchy()) << strip;
+    EXPECT_FALSE(RectsOverlap(chip, RectOf(*hud, strip))) << strip;
+  }
+  pick->Close();
+  driver.Step(2);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "Engine/animation/BoneFollower.h"
 #include "Engine/animation/SkeletonRenderer.h"
+#include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/World.h"
+#include "GameLogic/combat/battle/actor/ActorAnimator.h"
 #include "GameLogic/combat/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/combat/battle/actor/ActorConfigs.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
@@ -401,6 +404,7 @@ void ActorDisplayCmpt::Update() {
 void ActorDisplayCmpt::ModelCreate(ModelType type, engine::Node* go) {
   GameActor* actor = OwnActor();
   if (type == ModelType::MainModelType) m_mainModel = go;
+  m_drawnHeight = 0;
   RebindDummy();
   for (ActorModelInterface* model : std::vector<ActorModelInterface*>(m_allModel)) model->OnModelCreate(type, go);
   if (type == ModelType::MainModelType) {
@@ -416,6 +420,7 @@ void ActorDisplayCmpt::BeforeModelDestroy(ModelType type) {
 
 void ActorDisplayCmpt::ModelDestroy(ModelType type) {
   if (type == ModelType::MainModelType) m_mainModel = nullptr;
+  m_drawnHeight = 0;
   RebindDummy();
   for (ActorModelInterface* model : m_allModel) model->OnModelDestroy(type);
   if (GameActor* actor = OwnActor()) ActorEventHelper::SendModelDestroy(*actor, type);
@@ -450,7 +455,41 @@ void ActorDisplayCmpt::SetActorColor(const engine::Color& color) {
   for (ActorModelInterface* model : m_allModel) model->SetActorColor(color);
 }
 
-float ActorDisplayCmpt::GetHpBarHeight() const { return m_displayInfo.GetModelCfgHigh(); }
+float ActorDisplayCmpt::GetHpBarHeight() const {
+  if (m_drawnHeight <= 0) m_drawnHeight = MeasureDrawnHeight();
+  return m_drawnHeight > 0 ? m_drawnHeight : m_displayInfo.GetModelCfgHigh();
+}
+
+namespace {
+
+// The local top of a sprite body: its first idle frame, which every sprite body rests in.
+std::optional<float> SpriteBodyTop(const ResDef::ModelConfig* body, const engine::SpriteRenderer* renderer) {
+  engine::SpritePtr sprite = renderer ? renderer->GetSprite() : nullptr;
+  MonsterFrameSprites* pool = body ? FrameSpriteManager::Instance().GeFrameSpritePool(body->FrameConfigFile) : nullptr;
+  if (const auto* idle = pool ? pool->GetSpriteList("idle") : nullptr; idle && !idle->empty()) sprite = idle->front();
+  if (!sprite || sprite->pixelsPerUnit <= 0) return std::nullopt;
+  return static_cast<float>(sprite->region.h) / sprite->pixelsPerUnit * (1 - sprite->pivot.y);
+}
+
+}  // namespace
+
+float ActorDisplayCmpt::MeasureDrawnHeight() const {
+  GameActor* actor = const_cast<ActorDisplayCmpt*>(this)->OwnActor();
+  engine::Node* model = GetModelGo(ModelType::MainModelType);
+  if (actor == nullptr || model == nullptr) return 0;
+  std::optional<engine::Vec3> top;
+  if (const auto* skeleton = model->GetComponent<engine::SkeletonRenderer>()) {
+    if (const engine::Skeleton* live = skeleton->GetSkeleton()) {
+      engine::Skeleton rest(live->DataPtr());
+      if (const engine::Skin* skin = live->CurrentSkin()) rest.SetSkin(skin->name);
+      top = skeleton->SkeletonToWorld({0, rest.DrawnTop()});
+    }
+  } else if (std::optional<float> local =
+                 SpriteBodyTop(m_displayInfo.BodyModelConfig, model->GetComponent<engine::SpriteRenderer>())) {
+    top = model->GetTransform().TransformPoint({0, *local, 0});
+  }
+  return top ? top->z - actor->Position().z : 0;
+}
 
 void ActorDisplayCmpt::RefreshStaticDummyPos() {
   RebindDummy();

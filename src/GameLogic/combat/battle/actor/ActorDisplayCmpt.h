@@ -163,7 +163,9 @@ class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
   void UpdateHighLight(float phase);
   void EnableHighLight(const engine::Color& color, float phase);
   void SetActorColor(const engine::Color& color);
-  // The body's capsule height, 0 without a body.
+  // How high the body model stands over the actor's ground point, in world units: the top of its drawn rest
+  // pose (a skeleton's setup pose, a sprite body's first idle frame); the body's capsule height until the model
+  // is loaded, 0 without a body.
   float GetHpBarHeight() const;
   // Places the static attach points from the body row.
   void RefreshStaticDummyPos();
@@ -206,8 +208,11 @@ class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
   BattleCore::ActorEntity* CtrlEntity();
   engine::SortingGroup& EnsureSortingGroup();
   engine::Transform* FindBonePoint(const std::string& name) const;
+  // The height of the loaded body model's rest pose over the actor; 0 while no model is loaded.
+  float MeasureDrawnHeight() const;
 
   ActorDisplayInfo m_displayInfo;
+  mutable float m_drawnHeight = 0;
   std::array<std::unique_ptr<ActorModelInterface>, static_cast<size_t>(ModelType::MaxModelType)> m_actorModels;
   std::vector<ActorModelInterface*> m_allModel;
   bool m_modelDirty = false;

@@ -107,6 +107,14 @@ engine::Vec3 BattleWorldToUI(const engine::Vec3& worldPos) {
   return {screen.x, screen.y, 0};
 }
 
+// Battle models stand up toward +z: the bar floats its offset over the top of the drawn model, so a small slime's
+// bar sits on its back and a golem's over its head.
+engine::Vec3 HpBarWorldPoint(GameActor& actor, float offset) {
+  const float h = actor.Display() ? actor.Display()->GetHpBarHeight() : 0.0f;
+  const engine::Vec3 pos = actor.Position();
+  return {pos.x, pos.y, pos.z + h + offset};
+}
+
 HpBar::HpBar() : m_posOffset(0.13f), m_hpPosOffset(5), m_timeBgOffsetY(-4) {}
 
 engine::Node* HpBar::HpBarRoot() {
@@ -267,9 +275,7 @@ void HpBar::UpdateHp() {
   GameActor* actor = OwnActor();
   engine::Node* root = RootObject();
   if (m_entity == nullptr || actor == nullptr || root == nullptr) return;
-  const float h = actor->Display() ? actor->Display()->GetHpBarHeight() : 0.0f;
-  const engine::Vec3 pos = actor->Position();
-  PlaceOnUi(*root, BattleWorldToUI({pos.x, pos.y, pos.z - (h * 0.5f + m_posOffset)}));
+  PlaceOnUi(*root, BattleWorldToUI(HpBarWorldPoint(*actor, m_posOffset)));
   const int32_t hp = m_entity->Data().HP();
   const int32_t maxHp = m_entity->Data().AttrData().MaxHP;
   // No maximum shows an empty bar.

@@ -27,6 +27,10 @@ engine::Node* AllocBattleWidget(const std::string& templatePath, engine::Transfo
 // The shared root of a kind of battle widget, made under the battle's UI root at its origin with scale one.
 engine::Node* MakeBattleWidgetRoot(const std::string& templatePath);
 
+class GameActor;
+// The world point an actor's HP bar follows: offset over the top of its drawn model.
+engine::Vec3 HpBarWorldPoint(GameActor& actor, float offset);
+
 class HpBar : public ActorCmptOf<HpBar> {
  public:
   HpBar();

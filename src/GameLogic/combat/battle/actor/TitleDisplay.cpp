@@ -87,9 +87,9 @@ void TitleDisplay::Place() {
   GameActor* actor = OwnActor();
   engine::Node* title = m_goPlayerTitle.Get();
   if (!actor || !title) return;
-  const float h = actor->Display() ? actor->Display()->GetHpBarHeight() : 0.0f;
-  const engine::Vec3 pos = actor->Position();
-  PlaceOnUi(*title, BattleWorldToUI({pos.x, pos.y, pos.z + h}) + engine::Vec3(0, 1.5f, 0));
+  // Over the HP bar, which floats on the model's top, and over a team mate's name above it.
+  constexpr float kOverTheBar = 0.7f;
+  PlaceOnUi(*title, BattleWorldToUI(HpBarWorldPoint(*actor, kOverTheBar)) + engine::Vec3(0, 1.5f, 0));
 }
 
 // The phases count from the start of each fade. Leaving the shown phase fades out over parameter 4 and leaving

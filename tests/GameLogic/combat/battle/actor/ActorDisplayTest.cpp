@@ -139,7 +139,6 @@ TEST_F(ActorDisplay, TheSuitGlowSitsAtTheChestAndRestartsEveryGapAndPlayTime) {
 TEST_F(ActorDisplay, AttachPointsStandAtTheBodysHeight) {
   const float h = display->DisplayInfo().GetModelCfgHigh();
   ASSERT_GT(h, 0);
-  EXPECT_FLOAT_EQ(display->GetHpBarHeight(), h);
   engine::Transform* head = actor->DisplayRoot()->Find("DM_ACTOR_S_HEAD");
   engine::Transform* breast = actor->DisplayRoot()->Find("DM_ACTOR_S_BREAST");
   ASSERT_NE(head, nullptr);

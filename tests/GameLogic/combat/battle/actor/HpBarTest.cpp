@@ -12,6 +12,7 @@
 #include "Engine/render/Camera.h"
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/Canvas.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/combat/battle/actor/ActorEvent.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/framework/resources/ResourcesImp.h"
@@ -125,6 +126,37 @@ TEST_F(HpBarTest, BarsShowTheKernelsHpAndFollowTheirActors) {
   slime->SendVisualEvent(BattleCore::BASE_TRANSFROM_INIT_POS, {}, false, true);
   Frame();
   EXPECT_LT(barX(), before - 50);
+}
+
+// A bar floats over the top of the model it belongs to, however tall: the slime's sprite (80 pixels of its first
+// idle frame at 100 a unit, drawn at 1.2) stands far lower than the body capsule every monster row shares.
+TEST_F(HpBarTest, EachBarFloatsJustOverItsOwnModelsTop) {
+  BattleCore::ActorEntity* hero = nullptr;
+  BattleCore::ActorEntity* slime = nullptr;
+  BattleCore::ActorEntity* golem = nullptr;
+  StartBattle([&](ScriptedLevel& l) {
+    hero = l.AddPlayer(1, 1, kSword, Pos(-2, 0));
+    slime = l.AddMonster(kSlime, Pos(0, 0));
+    golem = l.AddMonster(kBoss, Pos(2.5f, 0));
+  });
+  Frames(4);
+  auto heightOf = [&](BattleCore::ActorEntity* entity) {
+    return actors.GetActorByEntity(entity)->Display()->GetHpBarHeight();
+  };
+  EXPECT_NEAR(heightOf(slime), 0.8f * 1.2f, 0.01f);
+  EXPECT_GT(heightOf(hero), 1.5f);
+  EXPECT_GT(heightOf(golem), heightOf(hero)) << "the golem towers over the hero";
+  for (BattleCore::ActorEntity* entity : {hero, slime, golem}) {
+    GameActor* actor = actors.GetActorByEntity(entity);
+    const engine::Vec3 feet = BattleWorldToUI(actor->Position());
+    const engine::Vec3 top = BattleWorldToUI(actor->Position() + engine::Vec3(0, 0, heightOf(entity)));
+    const engine::Rect bar = engine::ui::RectTransform::Of(*BarOf(entity)->RootObject()).WorldRect();
+    // The canvas's y grows upward: the bar's middle is over the model's top, and within a few pixels of it.
+    const float barY = bar.y + bar.h / 2;
+    EXPECT_GT(top.y, feet.y + 20);
+    EXPECT_GT(barY, top.y) << entity->ActorID();
+    EXPECT_LT(barY, top.y + 30) << entity->ActorID();
+  }
 }
 
 TEST_F(HpBarTest, DeathAndInvisibilityHideAMonstersBarButNotAPlayers) {
