@@ -188,12 +188,19 @@ int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battle
   if (!role) return kResultNoRole;
   ++Today(*role).battles;
   context.accounts.UpdateRole(context.connection.uin, *role);
+  // The battle's skill event is offered as it is entered, unasked, as the answer record of a re-roll not made.
+  net::CSElementTeamReRandSkillRes offer;
   {
     std::lock_guard lock(g_mutex);
-    g_battles[battleGid] = {
-        .roleId = role->roleId, .levelId = levelId, .towerId = static_cast<uint32_t>(tower->TowerID)};
+    TowerBattle& battle = g_battles[battleGid];
+    battle = {.roleId = role->roleId,
+              .levelId = levelId,
+              .towerId = static_cast<uint32_t>(tower->TowerID),
+              .offer = DrawOffer(role->roleId)};
+    offer.EventData = {.EventGID = static_cast<uint32_t>(battleGid), .SkillList = battle.offer};
   }
   context.Push(TeamPush(*role));
+  context.Push(std::move(offer));
   return 0;
 }
 

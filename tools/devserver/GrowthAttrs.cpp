@@ -99,7 +99,8 @@ double FormationAdditionFight(const StoredRole& role, const std::map<int32_t, do
     const auto placed = std::count_if(members.begin(), members.end(), [](uint32_t id) { return id != 0; });
     if (row == nullptr || placed != row->RequiredSpiritCnt) continue;
     for (const uint32_t member : members) {
-      const auto held = std::find_if(role.spirits.begin(), role.spirits.end(), [&](const auto& s) { return s.id == member; });
+      const auto held =
+          std::find_if(role.spirits.begin(), role.spirits.end(), [&](const auto& s) { return s.id == member; });
       const auto* level = held == role.spirits.end() ? nullptr : SpiritLevelRow(member, held->level);
       if (level == nullptr) continue;
       for (const auto& entry : level->AttrList) {
@@ -145,7 +146,8 @@ void AddRealmAttrs(const StoredRole& role, AttrImpacts& impacts) {
 
 void AddTechniqueAttrs(const StoredRole& role, AttrImpacts& impacts) {
   for (const StoredArt& art : role.arts) {
-    const auto* base = FindRow<ResDef::WuXueBaseConfig>([&](const auto& r) { return r.WuXueID == static_cast<int32_t>(art.id); });
+    const auto* base =
+        FindRow<ResDef::WuXueBaseConfig>([&](const auto& r) { return r.WuXueID == static_cast<int32_t>(art.id); });
     if ((base == nullptr ? kArtTechnique : base->WuXueType) != kArtTechnique) continue;
     const auto* level = FindRow<ResDef::WuXueLevelUpConfig>([&](const auto& r) {
       return r.ID == static_cast<int32_t>(art.id) && r.Level == static_cast<int32_t>(art.level);
@@ -161,7 +163,8 @@ void AddPillAttrs(const StoredRole& role, AttrImpacts& impacts) {
     // The step of the highest use count reached gives each attribute its extra rate.
     const ResDef::SameDanYaoAttrAddConfig* step = nullptr;
     for (const auto& candidate : ClientTable<ResDef::SameDanYaoAttrAddConfig>()) {
-      if (candidate.DanYaoItemID == itemId && candidate.UseCnt <= eaten && (step == nullptr || candidate.UseCnt > step->UseCnt))
+      if (candidate.DanYaoItemID == itemId && candidate.UseCnt <= eaten &&
+          (step == nullptr || candidate.UseCnt > step->UseCnt))
         step = &candidate;
     }
     for (size_t i = 0; i < row->AttrList.size(); ++i) {
@@ -179,9 +182,11 @@ void AddMeridianAttrs(const StoredRole& role, AttrImpacts& impacts) {
   for (uint32_t id = 1; id < topId; ++id) {
     const auto held = meridians.find(id);
     const auto* row = MeridianTopRow(id);
-    if (row != nullptr) impacts.AddList(row->AttrList, 1 + (held == meridians.end() ? 0 : Growth(id, held->second.extra)));
+    if (row != nullptr)
+      impacts.AddList(row->AttrList, 1 + (held == meridians.end() ? 0 : Growth(id, held->second.extra)));
   }
-  if (const auto* row = MeridianLevelRow(topId, top.level)) impacts.AddList(row->AttrList, 1 + Growth(topId, top.extra));
+  if (const auto* row = MeridianLevelRow(topId, top.level))
+    impacts.AddList(row->AttrList, 1 + Growth(topId, top.extra));
 }
 
 void AddTalentAttrs(const StoredRole& role, AttrImpacts& impacts) {
@@ -189,11 +194,13 @@ void AddTalentAttrs(const StoredRole& role, AttrImpacts& impacts) {
   for (const StoredTalent& piece : cultivation.qiYuans) {
     const auto* row = FindRow<ResDef::QiYuanConfig>([&](const auto& r) { return r.QiYuanID == piece.id; });
     if (piece.pos == 0 || row == nullptr) continue;
-    AddTalentPiece(impacts, piece.level, row->AttrCfgType, row->AttrQiangHuaRate, QiHunBonus(cultivation, row->QiYuanType));
+    AddTalentPiece(impacts, piece.level, row->AttrCfgType, row->AttrQiangHuaRate,
+                   QiHunBonus(cultivation, row->QiYuanType));
   }
   for (const StoredTalent& piece : cultivation.qiHuns) {
     const auto* row = FindRow<ResDef::QiHunConfig>([&](const auto& r) { return r.QiHunID == piece.id; });
-    if (piece.pos != 0 && row != nullptr) AddTalentPiece(impacts, piece.level, row->AttrCfgType, row->AttrQiangHuaRate, 0);
+    if (piece.pos != 0 && row != nullptr)
+      AddTalentPiece(impacts, piece.level, row->AttrCfgType, row->AttrQiangHuaRate, 0);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Chat.h"
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/WorldBoss.h"
@@ -50,6 +51,7 @@ constexpr int32_t kChapterEndless = 2;
 constexpr int32_t kChapterWorldBoss = 3;
 constexpr int32_t kWorldBossActivity = 12;
 constexpr int32_t kWorldBossFreeFights = 3;
+constexpr uint8_t kBroadcastWorldBoss = 4;  // the announcement type the lobby keeps as battle news
 // The reputation a settled world-boss fight earns, whatever its damage: the world boss's exchange shop prices its
 // goods in it.
 constexpr uint32_t kReputationPerFight = 50;
@@ -405,6 +407,23 @@ void SettleEndless(GameContext& context, StoredRole& role, const net::CSBattlePl
   context.Push(EndlessPush(role));
 }
 
+// The battle news of a settled fight, which every lobby lists and every player online sees as a world tip: who hit
+// the boss and how hard, or who felled it.
+net::CSBroadcastNotifyRes BossNews(const std::string& player, uint32_t levelId, uint64_t damage, bool felled) {
+  const auto* lib = FindRow<ResDef::WorldBossRandLibConfig>(
+      [levelId](const auto& r) { return static_cast<uint32_t>(r.LevelID) == levelId; });
+  const std::string boss = lib != nullptr ? lib->BossName : std::string("the boss");
+  net::CSBroadcastNotifyRes news{.Type = kBroadcastWorldBoss};
+  if (felled) {
+    news.Msg = "{0} struck down {1}!";
+    news.FormatMsg.Params = {player, boss};
+  } else {
+    news.Msg = "{0} dealt {1} damage to {2}.";
+    news.FormatMsg.Params = {player, std::to_string(damage), boss};
+  }
+  return news;
+}
+
 void SettleWorldBoss(GameContext& context, StoredRole& role, uint32_t levelId, const net::CSBattlePlayerRunData& own,
                      net::CSFinLevelRes& res) {
   StoredWorldBoss& w = BossToday(role);
@@ -427,8 +446,13 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, uint32_t levelId, c
   // Every player fights the one chain: the others online see the boss lose this fight's damage, in their lobby
   // and in a fight of their own.
   const net::CSNotifyWorldBossData chain = ChainPush();
+  const net::CSBroadcastNotifyRes news = BossNews(role.name, levelId, damage, res.IsWin == 1);
   context.Push(chain);
-  for (GameConnection* other : OtherLiveRolesEverywhere(context)) PushTo(*other, chain);
+  context.Push(news);
+  for (GameConnection* other : OtherLiveRolesEverywhere(context)) {
+    PushTo(*other, chain);
+    PushTo(*other, news);
+  }
 }
 
 // A battle of the rotating levels or the secret realm counts its challenge on the stored role.

@@ -17,6 +17,7 @@ namespace {
 constexpr int32_t kNormalDifficulty = 1;
 constexpr int32_t kEliteDifficulty = 2;
 constexpr int32_t kMainRoad = 1;
+constexpr int32_t kTeamBoss = 4;
 constexpr uint32_t kEliteFunction = 302;
 
 // The open chapters of the main road at one difficulty, in chapter number order.
@@ -116,7 +117,8 @@ uint32_t StageStaminaCost(uint32_t levelId) {
   const int32_t chapterId = level->ChapterID;
   const ResDef::ChapterConfig* chapter =
       FindRow<ResDef::ChapterConfig>([chapterId](const auto& row) { return row.ChapterID == chapterId; });
-  if (chapter == nullptr || chapter->ChapterType != kMainRoad) return 0;
+  // The team boss's window shows its level's cost on the fight button, as the road's stage does.
+  if (chapter == nullptr || (chapter->ChapterType != kMainRoad && chapter->ChapterType != kTeamBoss)) return 0;
   return static_cast<uint32_t>(level->OpenConsumeTiLi);
 }
 

@@ -36,7 +36,8 @@ uint32_t ClearedChapterCount(const StoredRole& role);
 // Whether the role has won the stage at least once.
 bool StageWon(const StoredRole& role, uint32_t levelId);
 
-// The stamina that entering the level costs: its OpenConsumeTiLi on the main road, nothing elsewhere.
+// The stamina that entering the level costs: its OpenConsumeTiLi on the main road and the team boss's
+// chapters, nothing elsewhere.
 uint32_t StageStaminaCost(uint32_t levelId);
 
 // Counts a won stage and pays its experience (with the first clear's extra); answers the experience paid.

@@ -70,10 +70,11 @@ TEST(StageProgressTest, AChapterCountsAsClearedOnceEveryStageIsWonAndTheNextChap
   EXPECT_FALSE(devserver::ChapterCleared(role, 999)) << "a chapter without stages";
 }
 
-TEST(StageProgressTest, OnlyTheRoadsStagesCostStamina) {
+TEST(StageProgressTest, TheRoadsStagesAndTheTeamBossLevelsCostStamina) {
   EXPECT_EQ(devserver::StageStaminaCost(1011), 0u) << "every new role's first battle is free";
   EXPECT_EQ(devserver::StageStaminaCost(1012), 5u);
   EXPECT_EQ(devserver::StageStaminaCost(9011), 8u);
+  EXPECT_EQ(devserver::StageStaminaCost(4043), 6u) << "the team boss's fight button shows it";
   EXPECT_EQ(devserver::StageStaminaCost(2001), 0u) << "a mode's level";
   EXPECT_EQ(devserver::StageStaminaCost(999999), 0u);
 }

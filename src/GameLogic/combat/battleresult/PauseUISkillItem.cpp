@@ -52,6 +52,14 @@ void PauseUISkillItem::Init(uint32_t skillID) {
   ShowRow(SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillID, level));
 }
 
+void PauseUISkillItem::InitOffered(uint32_t skillID) {
+  const PlayerData* player = CurPlayerData();
+  const int32_t held = player ? BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(player->roleid, skillID) : 0;
+  SkillConfigMgr& skills = SkillConfigMgr::Instance();
+  const ResDef::RandomSkillLibraryConfig* taught = skills.GetRandomSkillLibraryConfigById(skillID, held + 1);
+  ShowRow(taught != nullptr ? taught : skills.GetRandomSkillLibraryConfigById(skillID, held));
+}
+
 void PauseUISkillItem::ShowRow(const ResDef::RandomSkillLibraryConfig* config) {
   if (!config) {
     gameObject()->SetActive(false);

@@ -23,6 +23,9 @@ class PauseUISkillItem : public UIEventItem<PauseUISkillItem> {
   static constexpr const char* kName = "PauseUISkillItem";
 
   void Init(uint32_t skillID);
+  // Shows what a pick of an offered skill teaches: the level above the one held in the battle, or the held level
+  // when that is the top one.
+  void InitOffered(uint32_t skillID);
   // Shows a library row: stars or the super weapon's red star, icon and name; without a row the item hides.
   void ShowRow(const ResDef::RandomSkillLibraryConfig* config);
   void SetResetState();

@@ -30,6 +30,8 @@ class GameWorldTip : public UIWindowTpl<GameWorldTip> {
   ModalType GetModalType() const override { return ModalType::NoneType; }
   bool IsCanClear() const override { return false; }
   bool IsFixedUI() const override { return true; }
+  // The banner scrolls over whatever window is open; the back key is for that window.
+  bool IsOverlayUI() const override { return true; }
 
   void AddMessage(const net::CSBroadcastNotifyRes& msg);
 

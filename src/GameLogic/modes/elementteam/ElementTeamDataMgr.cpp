@@ -21,13 +21,24 @@ void ElementTeamDataMgr::OnStartLevel(int32_t levelId) {
   const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(static_cast<uint32_t>(levelId));
   if (level == nullptr || ElementTeamCfgMgr::Instance().GetTowerByChapter(level->ChapterID) == nullptr) return;
   const auto eventGid = static_cast<uint32_t>(BattleSys::Instance().GID());
-  IBattleUI_Event::ShowElementTeamQuickSkill.Send(eventGid, 0, std::vector<int32_t>{});
+  if (m_offer && m_offer->EventGID == eventGid) {
+    IBattleUI_Event::ShowElementTeamQuickSkill.Send(eventGid, m_offer->SkillCount(), m_offer->SkillList);
+  } else {
+    IBattleUI_Event::ShowElementTeamQuickSkill.Send(eventGid, 0, std::vector<int32_t>{});
+  }
+}
+
+void ElementTeamDataMgr::HandleOffer(const net::CSLevelEventData& offer) {
+  m_offer = offer;
+  if (auto* ui = GameEvent::Get<IBattleUI>())
+    ui->RefreshElementTeamQuickSkill(offer.EventGID, offer.SkillCount(), offer.SkillList, 0);
 }
 
 void ElementTeamDataMgr::OnRoleLogout() {
   m_towerEntry.clear();
   m_data.reset();
   m_groupData.reset();
+  m_offer.reset();
 }
 
 void ElementTeamDataMgr::HandleElementTeamData(const net::CSNotifyElementTeamData& data) {

@@ -2,7 +2,7 @@
 
 // The element team of the role: today's tower, today's and bought battles and each tower's best floors, and the
 // group last pushed for a tower floor. Copies of the pushes, dropped at logout. A tower battle opens with the
-// choice of its skills.
+// choice of its skills, which the server offers unasked as the battle is entered.
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +20,9 @@ class ElementTeamDataMgr : public BaseLogicSys<ElementTeamDataMgr> {
 
   void HandleElementTeamData(const net::CSNotifyElementTeamData& data);
   void HandleElementTeamGroupData(const net::CSNotifyElementTeamGroupData& data);
+  // The first offer of a tower battle's skill event: kept for the battle's start, or shown at once when the
+  // choice is already open.
+  void HandleOffer(const net::CSLevelEventData& offer);
 
   // 0 without data.
   int32_t GetTodayTower() const { return m_data ? m_data->TodayTowerID : 0; }
@@ -38,6 +41,7 @@ class ElementTeamDataMgr : public BaseLogicSys<ElementTeamDataMgr> {
   std::optional<net::CSNotifyElementTeamData> m_data;
   std::vector<net::CSElementTowerEntry> m_towerEntry;
   std::optional<net::CSNotifyElementTeamGroupData> m_groupData;
+  std::optional<net::CSLevelEventData> m_offer;
 };
 
 }  // namespace LumoGame

@@ -5,6 +5,7 @@
 #include "GameLogic/combat/battle/pvp/PvpSys.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IBattleUI.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/modes/elementteam/ElementTeamDataMgr.h"
 #include "GameProto/res/TextDefine.h"
@@ -24,6 +25,15 @@ void ElementTeamNetMgr::Init() {
   OnPush<net::CSNotifyElementTeamData>(&ElementTeamNetMgr::NotifyData);
   OnPush<net::CSNotifyElementTeamGroupData>(&ElementTeamNetMgr::NotifyGroupData);
   OnPush<net::CSNotifyElementTeamRankChange>(&ElementTeamNetMgr::NotifyRankChange);
+  // The first offer of a tower battle comes unasked, as the answer record of a re-roll that no request echoes.
+  GameClient::Instance().RegCmdHandle(net::CSElementTeamReRandSkillRes::kCmd,
+                                      CSMsgDelegate(this, [](int32_t result, net::CSPkg* msg) {
+                                        const auto* offer = result == 0 && msg != nullptr && msg->Head.Echo == 0
+                                                                ? msg->Body.Get<net::CSElementTeamReRandSkillRes>()
+                                                                : nullptr;
+                                        if (offer != nullptr && offer->Result.Ret == 0)
+                                          ElementTeamDataMgr::Instance().HandleOffer(offer->EventData);
+                                      }));
 }
 
 void ElementTeamNetMgr::NotifyData(const net::CSNotifyElementTeamData& push) {

@@ -7,6 +7,7 @@
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/PauseUISkillItem.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/framework/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
@@ -37,13 +38,16 @@ void ElementTeamQuickSkillUI::ScriptGenerator() {
   Bind(m_textCost, "m_btnRerandom/m_textCost");
   Bind(m_textLeftTime, "m_textLeftTime");
   Bind(m_textStart, "m_textStart");
+  Bind(m_rectItemRoot, "m_rectItemRoot");
+  Bind(m_itemSkill, "m_itemSkill");
   OnClick("m_btnRerandom", &ElementTeamQuickSkillUI::OnClickRerandomBtn);
   OnClick("m_btnRestart", &ElementTeamQuickSkillUI::OnClickRestartBtn);
   OnClick("m_btnStart", &ElementTeamQuickSkillUI::OnClickStartBtn);
 }
 
 void ElementTeamQuickSkillUI::BindMemberProperty() {
-  if (auto* bar = CreateWidgetByType<CurrencyDisplayBlock>(&gameObject()->GetTransform(), true))
+  engine::Node* holder = gameObject()->FindByName("m_goCurrency");
+  if (auto* bar = CreateWidgetByType<CurrencyDisplayBlock>(&(holder ? holder : gameObject())->GetTransform(), true))
     bar->SetShowType(kCurrencyShowType);
 }
 
@@ -59,7 +63,7 @@ void ElementTeamQuickSkillUI::OnCreate() {
                                            {this, &ElementTeamQuickSkillUI::UpdateTimer});
 }
 
-void ElementTeamQuickSkillUI::Init(uint32_t gid, int32_t, const std::vector<int32_t>&, int32_t cnt) {
+void ElementTeamQuickSkillUI::Init(uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList, int32_t cnt) {
   if (!m_paused) {
     m_paused = true;
     BattleSys::Instance().SetIsPause(true);
@@ -76,6 +80,17 @@ void ElementTeamQuickSkillUI::Init(uint32_t gid, int32_t, const std::vector<int3
     engine::Transform& start = m_btnStart->GetTransform();
     start.SetLocalPosition(m_btnRestart->GetTransform().LocalPosition());
     m_btnRestart->SetActive(false);
+  }
+  ShowSkills(skillCnt, skillList);
+}
+
+// The offer as the server made it, each skill at the level its pick teaches.
+void ElementTeamQuickSkillUI::ShowSkills(int32_t skillCnt, const std::vector<int32_t>& skillList) {
+  const size_t count = std::min(skillList.size(), static_cast<size_t>(std::max(skillCnt, 0)));
+  AdjustIconNum(m_skillItems, count, &m_rectItemRoot->GetTransform(), m_itemSkill);
+  for (size_t i = 0; i < count; ++i) {
+    m_skillItems[i]->gameObject()->SetActive(true);
+    m_skillItems[i]->InitOffered(static_cast<uint32_t>(skillList[i]));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The element team's in-battle skill choice: re-roll the offered skills for diamonds, start with them, or ask to
-// restart. The battle waits while it is open; in a team battle a countdown confirms the offer by itself.
+// The element team's in-battle skill choice: the offered skills, re-rolled for diamonds, started with, or answered
+// by a restart. The battle waits while it is open; in a team battle a countdown confirms the offer by itself.
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +15,8 @@ class Text;
 
 namespace LumoGame {
 
+class PauseUISkillItem;
+
 class ElementTeamQuickSkillUI : public UIWindow {
  public:
   static constexpr const char* kName = "ElementTeamQuickSkillUI";
@@ -23,6 +25,7 @@ class ElementTeamQuickSkillUI : public UIWindow {
   void Init(uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList, int32_t cnt);
   uint32_t Cost() const { return m_cost; }
   int64_t SecondsLeft() const { return m_lastUpdateTime; }
+  const std::vector<PauseUISkillItem*>& SkillItems() const { return m_skillItems; }
 
   void OnClickRerandomBtn();
   void OnClickStartBtn();
@@ -36,12 +39,16 @@ class ElementTeamQuickSkillUI : public UIWindow {
 
  private:
   void UpdateTimer();
+  void ShowSkills(int32_t skillCnt, const std::vector<int32_t>& skillList);
 
   engine::Node* m_btnRestart = nullptr;
   engine::Node* m_btnStart = nullptr;
   engine::ui::Text* m_textCost = nullptr;
   engine::ui::Text* m_textLeftTime = nullptr;
   engine::ui::Text* m_textStart = nullptr;
+  engine::Node* m_rectItemRoot = nullptr;
+  engine::Node* m_itemSkill = nullptr;
+  std::vector<PauseUISkillItem*> m_skillItems;
   uint32_t m_gid = 0;
   uint32_t m_cost = 0;
   int64_t m_lastUpdateTime = 0;

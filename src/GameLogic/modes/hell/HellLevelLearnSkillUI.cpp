@@ -32,16 +32,6 @@ namespace {
 
 constexpr uint32_t kCurrencyShowType = 16;
 
-// An offered skill shows the level its pick teaches: one above the level held in the battle, or the held level
-// when that is the top one. A skill without either row has its row hidden.
-const ResDef::RandomSkillLibraryConfig* OfferedRow(uint32_t skillId) {
-  const PlayerData* player = CurPlayerData();
-  const int32_t held = player ? BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(player->roleid, skillId) : 0;
-  SkillConfigMgr& skills = SkillConfigMgr::Instance();
-  const ResDef::RandomSkillLibraryConfig* taught = skills.GetRandomSkillLibraryConfigById(skillId, held + 1);
-  return taught != nullptr ? taught : skills.GetRandomSkillLibraryConfigById(skillId, held);
-}
-
 }  // namespace
 
 void HellLevelLearnSkillUI::ScriptGenerator() {
@@ -87,7 +77,7 @@ void HellLevelLearnSkillUI::Init(uint32_t gid, int32_t skillCnt, const std::vect
   AdjustIconNum(m_skillItemList, count, &m_rectItemRoot->GetTransform(), m_itemSkill);
   for (size_t i = 0; i < count; ++i) {
     m_skillItemList[i]->gameObject()->SetActive(true);
-    m_skillItemList[i]->ShowRow(OfferedRow(static_cast<uint32_t>(skillList[i])));
+    m_skillItemList[i]->InitOffered(static_cast<uint32_t>(skillList[i]));
   }
   ShowPrice(rerandCnt);
 }

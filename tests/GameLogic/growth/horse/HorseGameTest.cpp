@@ -32,6 +32,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/RoleFight.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -105,14 +106,16 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   game.Tap("WingMainUI/m_rectContainer/topBar/m_btnClose");
   game.WaitFor([] { return !Open<WingMainUI>(); }, "the wing window closed");
 
-  // The next battle's hero: the sample hero's health, the worn gear's, and the mount's and the wing's.
+  // The next battle's hero: the role's health as its fight value counts it, the mount's and the wing's among the
+  // rest of its growth.
   LevelNetMsgMgr::Instance().StartLevelReq(kLevel, 1);
   game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in the level");
   game.Step(30);
   const devserver::StoredRole grown = StoredRoleOf(game);
-  EXPECT_EQ(BattleSys::Instance().GetMainPlayerEntity()->Data().AttrData().MaxHP,
-            kSampleHeroHealth + static_cast<int32_t>(devserver::EquipHealth(grown)) +
-                static_cast<int32_t>(devserver::MountWingAttr(grown, 1)));
+  const int32_t maxHp = BattleSys::Instance().GetMainPlayerEntity()->Data().AttrData().MaxHP;
+  EXPECT_EQ(maxHp, static_cast<int32_t>(devserver::RoleAttributes(grown).at(devserver::kRoleHealthAttr)));
+  EXPECT_GT(maxHp, kSampleHeroHealth + static_cast<int32_t>(devserver::EquipHealth(grown)) +
+                       static_cast<int32_t>(devserver::MountWingAttr(grown, 1)));
   QuitThroughPause(game);
   LeaveThroughTheResult(game, "");
   UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does

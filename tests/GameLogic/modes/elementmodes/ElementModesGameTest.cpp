@@ -19,6 +19,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/combat/battleresult/PauseUISkillItem.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
@@ -296,7 +297,7 @@ TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {
   EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
 }
 
-TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsSkillChoice) {
+TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsListedSkillChoice) {
   LoginVeteran(game, [](devserver::StoredRole&) {});
   game.WaitForServer([] { return ElementTeamDataMgr::Instance().GetTodayTower() != 0; }, "today's tower");
   const uint32_t level = ElementTeamDataMgr::Instance().GetTodayTowerFirstLevel();
@@ -308,12 +309,17 @@ TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsSkillChoic
   // The battle holds still until the skills are taken; the start takes the server's offer into the battle.
   game.WaitFor([] { return Open<ElementTeamQuickSkillUI>(); }, "the tower's skill choice");
   EXPECT_TRUE(BattleSys::Instance().IsPause());
+  // It lists the skills that the start takes: the server's offer, each with its icon and name.
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>()->SkillItems().size() == 3; },
+                     "the offered skills listed");
+  for (const PauseUISkillItem* item : UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>()->SkillItems())
+    EXPECT_TRUE(item->gameObject()->ActiveInHierarchy()) << "a skill without its row";
   game.Step(10);
   game.Screenshot("elementteam-game-skills");
   game.Tap("ElementTeamQuickSkillUI/m_btnStart");
   game.WaitForServer([] { return !Open<ElementTeamQuickSkillUI>(); }, "the skills taken");
   EXPECT_FALSE(BattleSys::Instance().IsPause());
-  EXPECT_FALSE(BattleSys::Instance().XYSkillList.empty());
+  EXPECT_EQ(BattleSys::Instance().XYSkillList.size(), 3u);
   EXPECT_EQ(ElementTeamDataMgr::Instance().Data()->TodayBattleNum, 1);
   game.Step(120);
   game.Screenshot("elementteam-game-battle");

@@ -1,6 +1,7 @@
 // The team-boss chapters as the veteran meets them, by taps: the challenge page opens the chapter window with three
 // chapters and the coming-soon card, on the third level of the first chapter whose first two levels it has won; a
-// fight alone asks first, and once its "don't show" switch is kept the next fight starts at once. A sample friend's
+// fight alone asks first, and once its "don't show" switch is kept the next fight starts at once and is played to
+// its win. A sample friend's
 // invitation to the chosen level shows in the invitation list with the team-boss outline, and accepting it closes
 // the list and joins the friend's team.
 
@@ -9,6 +10,7 @@
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Selectable.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -65,6 +67,18 @@ TEST_F(GameTest, TheTeamBossChaptersSelectTheThirdLevelAndAskBeforeAFightAlone) 
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the team-boss battle");
   EXPECT_FALSE(Open<ExperienceHellTipsUI>());
   EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastSelectHellLevelID, kWarlordsFirst + 2);
+
+  // The warlord's band comes, then the warlord; felled by taps, he wins the level, which the server counts.
+  game.WaitFor([] { return Open<BattleMainUI>() && !BattleCoreSys::Instance().IsCurrBattleFinish(); },
+               "the battle under way", 3000);
+  PlayToResult(game);
+  game.Step(90);  // the outcome and the rewards show after the title
+  game.Screenshot("teamboss-game-result");
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  const auto role = game.Server().Accounts().RoleOf(10001, 1);
+  ASSERT_TRUE(role.has_value());
+  EXPECT_EQ(role->stageWins.count(kWarlordsFirst + 2), 1u);
+  EXPECT_EQ(role->stamina, 100u - 6u) << "the level's stamina";
 }
 
 // The back key closes the chapter window as its close button does; it does not ask whether to leave the game.

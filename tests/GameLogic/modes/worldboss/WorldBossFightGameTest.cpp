@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../endless/PveGameSteps.h"
 #include "BattleCore/actors/ActorData.h"
@@ -108,6 +109,15 @@ std::string ScreenText(std::string_view node) {
 }
 
 // The whole HP the chain's current boss has left, as the last push gave it.
+// The lines of the lobby's battle news, as shown.
+std::vector<std::string> LobbyNews() {
+  std::vector<std::string> lines;
+  engine::Node* list = UISys::Mgr().GetWindow<WorldBossMainUI>()->gameObject()->FindByName("m_tfBattleInfo");
+  if (list == nullptr) return lines;
+  for (const auto* text : list->GetComponentsInChildren<engine::ui::Text>()) lines.push_back(text->GetText());
+  return lines;
+}
+
 uint64_t ChainBossHp() {
   const net::CSWorldBossDataEntry* boss = WorldBossState::Instance().CurWorldBossData();
   if (boss == nullptr) return 0;
@@ -241,6 +251,9 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<WorldBossMainUI>(); }, "the lobby again");
   game.Step(20);
   EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
+  // The battle news tells of the fight as it was played.
+  EXPECT_EQ(LobbyNews(), std::vector<std::string>{"Old Hand dealt " + shown + " damage to Iron-horn ogre."});
+  game.Screenshot("worldboss-game-lobby-news");
   game.TapText("Ranking");
   game.WaitForServer([] { return Open<PlayerRankUI>(); }, "the ranking");
   game.WaitForText("PlayerRankUI/m_goSelf/m_textFightValue", TextConfigMgr::Instance().GetMillionFormatStr(damage));
@@ -293,6 +306,11 @@ TEST_F(GameTest, AFightThatFellsTheFirstBossContinuesToTheSecond) {
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<WorldBossMainUI>(); }, "the lobby again");
   game.Step(30);
   game.Screenshot("worldboss-game-lobby-serpent");
+  const std::vector<std::string> news = LobbyNews();
+  ASSERT_EQ(news.size(), 2u) << "a line for each fight";
+  EXPECT_EQ(news[0], "Old Hand struck down Iron-horn ogre!");
+  EXPECT_EQ(news[1].rfind("Old Hand dealt ", 0), 0u) << news[1];
+  EXPECT_NE(news[1].find(" damage to River serpent."), std::string::npos) << news[1];
   devserver::ResetWorldBossChain();
 }
 
