@@ -34,7 +34,8 @@ TEST_F(SubSkillDamageTest, TheBladesASubSkillAddsAreBookedUnderItsOwnRow) {
   BattleCore::RandomSkillCmpt* random = hero->GetRandomSkillCmpt();
   ASSERT_NE(random, nullptr);
   for (int i = 0; i < 600 && BookedDamageOf(random->GetSkillDamgeCaches(), kGrandWave) == 0; ++i) Frame();
-  EXPECT_GT(BookedDamageOf(random->GetSkillDamgeCaches(), kGrandWave), 0u) << "the sub-skill's blades hit nothing booked";
+  EXPECT_GT(BookedDamageOf(random->GetSkillDamgeCaches(), kGrandWave), 0u)
+      << "the sub-skill's blades hit nothing booked";
   EXPECT_GT(BookedDamageOf(hero->GetOtherSkillsDamages(), kSwordStrike), 0u) << "the strike's own hits";
 }
 
