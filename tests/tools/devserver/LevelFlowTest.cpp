@@ -301,6 +301,12 @@ class LevelFlowTest : public ::testing::Test {
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) WaitingFrame();
   }
+  // Frames on a running clock, for a test of the client's own time-outs and resends, which an awaited answer must
+  // not hold up.
+  bool StepUntilOnTheClock(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) Frame(0.05f);
+    return done();
+  }
   // Waits for the server on a stopped game clock: a re-run takes its own time, which must not count as the
   // client's time-outs and resend intervals.
   bool WaitForServer(const std::function<bool()>& done) {
@@ -513,8 +519,8 @@ TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {
   const uint32_t goldBefore = ServerGold();
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_TRUE(WaitForServer([&] { return reports == 1; }));
-  ASSERT_TRUE(StepUntil([&] { return !probe_.results.empty(); }));
-  Step(200);  // long enough for two more resends, were the answer not taken
+  ASSERT_TRUE(StepUntilOnTheClock([&] { return !probe_.results.empty(); }));
+  StepUntilOnTheClock([] { return false; }, 200);  // long enough for two more resends, were the answer not taken
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(probe_.results.size(), 1u);
   EXPECT_EQ(roleDataPushes_, 1);

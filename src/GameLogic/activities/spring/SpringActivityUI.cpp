@@ -35,14 +35,12 @@ struct SpringTabPlace {
   float y;
 };
 
-// The row reads wish, sign, gift, collect from left to right, whatever order the tabs were made in. Every tab
-// stands on one line: the outer two raised 20 above the others stood out as if selected.
-constexpr float kSpringTabRowY = -120;
+// The row reads wish, sign, gift, collect from left to right, whatever order the tabs were made in.
 constexpr SpringTabPlace kSpringTabPlaces[] = {
-    {SpringActivityPageType::SpringActivityWish, 85, kSpringTabRowY},
-    {SpringActivityPageType::SpringActivityGift, 465, kSpringTabRowY},
-    {SpringActivityPageType::SpringActivitySign, 275, kSpringTabRowY},
-    {SpringActivityPageType::SpringActivityCollect, 655, kSpringTabRowY},
+    {SpringActivityPageType::SpringActivityWish, 85, -100},
+    {SpringActivityPageType::SpringActivityGift, 465, -120},
+    {SpringActivityPageType::SpringActivitySign, 275, -120},
+    {SpringActivityPageType::SpringActivityCollect, 655, -100},
 };
 
 int32_t SpringTabId(SpringActivityPageType type) { return static_cast<int32_t>(type); }
