@@ -231,7 +231,7 @@ std::vector<WindowRow> ModeRows() {
        [](UIManager& mgr) {
          SampleRole();
          mgr.ShowWindowAsync<ElementTeamQuickSkillUI>(
-             [](ElementTeamQuickSkillUI* window) { window->Init(7, 3, {1, 2, 3}, 0); });
+             [](ElementTeamQuickSkillUI* window) { window->Init(7, 3, {10, 13, 18}, 0); });
        }},
       {"elementteam-rank", "ElementTeamBattleInfoUI",
        [](UIManager& mgr) {

@@ -15,6 +15,7 @@
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Layout.h"
 #include "GameLogic/framework/boot/ReleaseUtil.h"
+#include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/events/IFuncOpenUI.h"
 #include "GameLogic/framework/events/ILevelUpUI.h"
@@ -288,6 +289,14 @@ std::vector<WindowRow> RoleRows() {
          SampleRole();
          GameEvent::Get<ILevelUpUI>()->ShowLevelUpUI(3, 4);  // no rewards between these levels
        }},
+      // The level's power banner counts up over the window, as after a level gained in battle.
+      {"home-level-up-power", "LevelUpUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ILevelUpUI>()->ShowLevelUpUI(1, 5);
+         GameEvent::Get<IBattleUI>()->OnShowFigthChange(1890, 2520);
+       },
+       40},
       // The player detail and head windows.
       {"player-detail", "PlayerDetailUI", [](UIManager& mgr) { OpenPlayerDetail(mgr); }},
       {"head-setting-heads", "HeadSettingUI", [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::Head_IconPage); }},

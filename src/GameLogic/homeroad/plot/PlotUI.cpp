@@ -1,6 +1,11 @@
 #include "GameLogic/homeroad/plot/PlotUI.h"
 
+#include <utility>
+
 #include "Engine/animation/Animator.h"
+#include "Engine/input/Input.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/framework/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -21,11 +26,11 @@ namespace {
 // The message that tells the platform the opening story is over.
 constexpr int kSdkMsgPlotEnd = 24;
 
-// Whether a loading or waiting screen lies over the story, which then holds: a player who cannot see it yet
-// should not find it over, or half told, once the screen goes.
-bool StoryCovered() {
+bool LoadingShown() { return UISys::Mgr().GetWindow<LoadingUI>() != nullptr; }
+
+bool WaitingShown() {
   const auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
-  return UISys::Mgr().GetWindow<LoadingUI>() != nullptr || (waiting != nullptr && waiting->Visible());
+  return waiting != nullptr && waiting->Visible();
 }
 
 }  // namespace
@@ -69,6 +74,7 @@ void PlotUI::CustomAddPreloadResource() {
 }
 
 void PlotUI::ScriptGenerator() {
+  Bind(m_btnSkip, "m_rectLayout/btnLayout/m_btnSkip");
   Bind(m_btnSkipAndSkipBattle, "m_rectLayout/btnLayout/m_btnSkipAndSkipBattle");
   OnClick("m_rectLayout/btnLayout/m_btnSkip", &PlotUI::OnClickSkipBtn);
   OnClick("m_rectLayout/btnLayout/m_btnSkipAndSkipBattle", &PlotUI::OnClickSkipAndSkipBattleBtn);
@@ -86,6 +92,7 @@ void PlotUI::Init() {
   m_errorClose = false;
   m_curPlotIndex = 0;
   m_poltPlayState = PlotPlayState::Init;
+  m_pressedButton = m_tappedUnderWait = nullptr;
   const std::pair<const char*, uint32_t> pages[] = {{"m_rectLayout/m_tfItemLayout/m_itemPlot1", kPageEffect1},
                                                     {"m_rectLayout/m_tfItemLayout/m_itemPlot2", kPageEffect2}};
   for (auto [path, effectId] : pages) {
@@ -120,8 +127,52 @@ void PlotUI::OnUpdate() {
     ErrorClose();
     return;
   }
-  if (StoryCovered()) return;
+  // A player who cannot see the story yet should not find it over, or half told, once the screen goes.
+  const bool waiting = WaitingShown();
+  WatchTapsUnderTheWait(waiting);
+  if (LoadingShown() || waiting) return;
+  if (ActOnTapUnderTheWait()) return;
   UpdatePlaying(GameTime::deltaTime);
+}
+
+// Follows the pointer as the event system does, for a tap on a button whose press or release the waiting screen
+// took: a press over a button and its release over the same button. A tap that the event system saw whole is its
+// own.
+void PlotUI::WatchTapsUnderTheWait(bool waiting) {
+  for (const engine::Touch& touch : engine::Input::Touches()) {
+    if (touch.fingerId != 0) continue;
+    if (touch.phase == engine::TouchPhase::Began) {
+      m_pressedButton = ButtonUnder(touch.position);
+      m_pressUnderWait = waiting;
+    } else if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
+      const bool tapped = touch.phase == engine::TouchPhase::Ended && m_pressedButton != nullptr &&
+                          (m_pressUnderWait || waiting) && ButtonUnder(touch.position) == m_pressedButton;
+      if (tapped && m_tappedUnderWait == nullptr) m_tappedUnderWait = m_pressedButton;
+      m_pressedButton = nullptr;
+    }
+  }
+}
+
+// The skip button under a point of the screen (pixels, y up), whatever lies over it.
+engine::Node* PlotUI::ButtonUnder(glm::vec2 screen) const {
+  for (engine::ui::Graphic* graphic : engine::ui::EventSystem::Current().RaycastAll(screen)) {
+    for (engine::Node* button : {m_btnSkip, m_btnSkipAndSkipBattle}) {
+      if (button->ActiveInHierarchy() && graphic->GetNode().GetTransform().IsChildOf(button->GetTransform())) {
+        return button;
+      }
+    }
+  }
+  return nullptr;
+}
+
+bool PlotUI::ActOnTapUnderTheWait() {
+  engine::Node* tapped = std::exchange(m_tappedUnderWait, nullptr);
+  if (tapped == m_btnSkip) {
+    OnClickSkipBtn();
+  } else if (tapped == m_btnSkipAndSkipBattle) {
+    OnClickSkipAndSkipBattleBtn();
+  }
+  return tapped != nullptr;
 }
 
 void PlotUI::UpdatePlaying(float delta) {

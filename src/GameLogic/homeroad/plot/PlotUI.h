@@ -2,9 +2,16 @@
 
 // The opening story of a new account: two animated pages, one after the other, and then the first level. The
 // skip button starts the level at once; on PC and in the editor a second button skips the battle as well.
+//
+// The story holds while a loading or waiting screen lies over it. A waiting screen blocks every tap at once but shows
+// nothing for its first second, so the page and its buttons still show through it: a tap on a button that it takes
+// (the press or the release) is kept and acts once the wait is over, rather than being lost while the story,
+// released, runs on into the battle.
 
 #include <cstdint>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/framework/ui/UIWindowWidget.h"
@@ -67,8 +74,17 @@ class PlotUI : public UIWindowTpl<PlotUI> {
   void PlotPlayEnd();
   void OnClickSkipBtn();
   void OnClickSkipAndSkipBattleBtn();
+  void WatchTapsUnderTheWait(bool waiting);
+  engine::Node* ButtonUnder(glm::vec2 screen) const;
+  bool ActOnTapUnderTheWait();
 
+  engine::Node* m_btnSkip = nullptr;
   engine::Node* m_btnSkipAndSkipBattle = nullptr;
+  // The button under the press held now, and whether a waiting screen lay over the story when it came.
+  engine::Node* m_pressedButton = nullptr;
+  bool m_pressUnderWait = false;
+  // A button tapped while a waiting screen took the press or the release.
+  engine::Node* m_tappedUnderWait = nullptr;
   std::vector<PlotVisualItem*> m_visualItemList;
   bool m_errorClose = false;
   float m_startPlayTime = 0.1f;

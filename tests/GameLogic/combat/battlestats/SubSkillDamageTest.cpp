@@ -17,7 +17,7 @@ constexpr uint32_t kTrainingPost = 100;
 
 using SubSkillDamageTest = ActorBattleTest;
 
-uint64_t RecordOf(const std::vector<BattleCore::SkillDamageCache>& caches, uint32_t id) {
+uint64_t BookedDamageOf(const std::vector<BattleCore::SkillDamageCache>& caches, uint32_t id) {
   for (const BattleCore::SkillDamageCache& cache : caches)
     if (cache.SkillId == static_cast<int32_t>(id)) return InjuryStatisticsUI::TotalDamage(cache, 0);
   return 0;
@@ -33,9 +33,9 @@ TEST_F(SubSkillDamageTest, TheBladesASubSkillAddsAreBookedUnderItsOwnRow) {
   ASSERT_TRUE(hero->LearnSkill(kGrandWave));
   BattleCore::RandomSkillCmpt* random = hero->GetRandomSkillCmpt();
   ASSERT_NE(random, nullptr);
-  for (int i = 0; i < 600 && RecordOf(random->GetSkillDamgeCaches(), kGrandWave) == 0; ++i) Frame();
-  EXPECT_GT(RecordOf(random->GetSkillDamgeCaches(), kGrandWave), 0u) << "the sub-skill's blades hit nothing booked";
-  EXPECT_GT(RecordOf(hero->GetOtherSkillsDamages(), kSwordStrike), 0u) << "the strike's own hits";
+  for (int i = 0; i < 600 && BookedDamageOf(random->GetSkillDamgeCaches(), kGrandWave) == 0; ++i) Frame();
+  EXPECT_GT(BookedDamageOf(random->GetSkillDamgeCaches(), kGrandWave), 0u) << "the sub-skill's blades hit nothing booked";
+  EXPECT_GT(BookedDamageOf(hero->GetOtherSkillsDamages(), kSwordStrike), 0u) << "the strike's own hits";
 }
 
 }  // namespace

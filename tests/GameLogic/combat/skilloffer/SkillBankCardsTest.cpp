@@ -88,9 +88,9 @@ TEST_F(SkillBankCardsTest, TheUnlockWindowShowsTheGroupsThreeSkillsTwiceAndEndsI
     const char* name;
     const char* icon;
     const char* cardBg;
-  } expected[] = {{6201, 1, "Sword wave", "icon_sword", "jntj_frame_moji_01"},
+  } expected[] = {{6201, 1, "Sword wave", "skill_sword_wave", "jntj_frame_moji_01"},
                   {2201, 2, "Iron skin", "icon_shield", "jntj_frame_moji_01"},
-                  {6203, 1, "Sword wave", "icon_sword", "jntj_frame_moji_02"}};
+                  {6203, 1, "Sword wave", "skill_sword_wave", "jntj_frame_moji_02"}};
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     const ItemSkill& card = *window->Cards()[i];

@@ -7,8 +7,11 @@
 #include <glm/vec2.hpp>
 
 #include "Engine/ui/RectTransform.h"
+#include "Engine/window/Screen.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/login/LoadingUI.h"
 #include "GameLogic/framework/login/WaitingUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -91,19 +94,17 @@ TEST_F(GameTest, TappingSkipBattleQuicklySeveralTimesStillLeadsHome) {
   EXPECT_TRUE(UISys::Mgr().CheckWindowValid<GameMainUI>());
 }
 
-// The window system's mouse, as a player clicks, once with press and release in frames of their own as a window
-// mostly brings them, once in one frame: the battle's enter button, which the home screen shows under the pointer,
-// takes nothing of that click.
-void ClickSkipBattleAndExpectHome(Game& game, const std::string& account, bool quick) {
-  DesktopInput input(game);
-  CreateRole(game, account);
+engine::Node& SkipBattleButton() {
+  return UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode();
+}
+
+// The click comes once a press there reaches the button and the button has come to rest, as a player's does once
+// nothing lies over it: the click is aimed a frame before it arrives. The waiting window of a request still on its
+// way may show at any moment and take the click, so the client must wait for no answer meanwhile.
+void WaitForSkipBattleAtRest(Game& game) {
   game.WaitForNode(kSkipBattle, 3000);
   game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
-  // The click comes once a press there reaches the button and the button has come to rest, as a player's does
-  // once nothing lies over it: the click is aimed a frame before it arrives. The waiting window of a request still
-  // on its way may show at any moment and take the click, so the client must wait for no answer meanwhile.
-  engine::Node& button =
-      UISys::Mgr().GetWindow<PlotUI>()->gameObject()->GetTransform().Find(kSkipBattlePath)->GetNode();
+  engine::Node& button = SkipBattleButton();
   const auto reachesTheButton = [&] {
     for (engine::Node* hit = game.HitAt(kSkipBattle); hit != nullptr; hit = hit->Parent()) {
       if (hit == &button) return true;
@@ -121,19 +122,78 @@ void ClickSkipBattleAndExpectHome(Game& game, const std::string& account, bool q
         return still >= 5;
       },
       "the skip-battle button to come to rest with nothing over it");
-  if (quick) {
-    input.QuickClick(button);
-  } else {
-    input.Click(button);
-  }
+}
+
+void ExpectHomeAndNoBattle(Game& game) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(120);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
 }
 
+// The window system's mouse, as a player clicks, once with press and release in frames of their own as a window
+// mostly brings them, once in one frame: the battle's enter button, which the home screen shows under the pointer,
+// takes nothing of that click.
+void ClickSkipBattleAndExpectHome(Game& game, const std::string& account, bool quick) {
+  DesktopInput input(game);
+  CreateRole(game, account);
+  WaitForSkipBattleAtRest(game);
+  if (quick) {
+    input.QuickClick(SkipBattleButton());
+  } else {
+    input.Click(SkipBattleButton());
+  }
+  ExpectHomeAndNoBattle(game);
+}
+
 TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) { ClickSkipBattleAndExpectHome(game, "clicker", false); }
 
 TEST_F(GameTest, AQuickMouseClickOnSkipBattleLeadsHome) { ClickSkipBattleAndExpectHome(game, "quick-clicker", true); }
+
+// A request's waiting window blocks every tap at once and shows nothing for its first second, so the story and its
+// buttons show through it (a slow server makes that wait long). A click whose press or release it takes still skips
+// the battle once the wait is over; the story holds meanwhile instead of running on into it.
+void ClickSkipBattleUnderAWaitAndExpectHome(Game& game, const std::string& account, bool pressUnderTheWait) {
+  constexpr uint32_t kWaitId = 4243;
+  // Whether the waiting window, once raised, lies over the button.
+  const auto raiseTheWait = [&] {
+    GameEvent::Get<ICommUI>()->ShowWaitUI(kWaitId);
+    game.WaitFor(
+        [] {
+          const auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
+          return waiting != nullptr && waiting->Visible();
+        },
+        "the waiting window");
+    const engine::Node* hit = game.HitAt(kSkipBattle);
+    return hit != nullptr && hit->GetTransform().IsChildOf(*UISys::Mgr().GetWindow<WaitingUI>()->transform());
+  };
+  DesktopInput input(game);
+  CreateRole(game, account);
+  WaitForSkipBattleAtRest(game);
+  // The button's centre in window pixels, y down.
+  const glm::vec2 centre = engine::ui::RectTransform::Of(SkipBattleButton()).WorldRect().Center();
+  const glm::vec2 at{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  if (pressUnderTheWait) {
+    ASSERT_TRUE(raiseTheWait());
+    input.Click(at);
+  } else {
+    input.Press(at);
+    ASSERT_TRUE(raiseTheWait());
+    input.Release(at);
+  }
+  game.Step(120);  // well within the wait's ten seconds
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  EXPECT_NE(UISys::Mgr().GetWindow<PlotUI>(), nullptr) << "the story holds under the wait";
+  GameEvent::Get<ICommUI>()->FinWaitUI(kWaitId);
+  ExpectHomeAndNoBattle(game);
+}
+
+TEST_F(GameTest, AClickOnSkipBattleWhosePressAWaitingWindowTakesLeadsHomeOnceTheWaitIsOver) {
+  ClickSkipBattleUnderAWaitAndExpectHome(game, "waited-press", true);
+}
+
+TEST_F(GameTest, AClickOnSkipBattleWhoseReleaseAWaitingWindowTakesLeadsHomeOnceTheWaitIsOver) {
+  ClickSkipBattleUnderAWaitAndExpectHome(game, "waited-release", false);
+}
 
 }  // namespace
 }  // namespace LumoGame::testing

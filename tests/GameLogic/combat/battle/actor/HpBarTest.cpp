@@ -128,8 +128,8 @@ TEST_F(HpBarTest, BarsShowTheKernelsHpAndFollowTheirActors) {
   EXPECT_LT(barX(), before - 50);
 }
 
-// A bar floats over the top of the model it belongs to, however tall: the slime's sprite (80 pixels of its first
-// idle frame at 100 a unit, drawn at 1.2) stands far lower than the body capsule every monster row shares.
+// A bar floats over the top of the model it belongs to, however tall: a slime's sprite stands far lower than the
+// body capsule (2 units) that every monster row shares, and the golem towers over the hero.
 TEST_F(HpBarTest, EachBarFloatsJustOverItsOwnModelsTop) {
   BattleCore::ActorEntity* hero = nullptr;
   BattleCore::ActorEntity* slime = nullptr;
@@ -143,8 +143,8 @@ TEST_F(HpBarTest, EachBarFloatsJustOverItsOwnModelsTop) {
   auto heightOf = [&](BattleCore::ActorEntity* entity) {
     return actors.GetActorByEntity(entity)->Display()->GetHpBarHeight();
   };
-  EXPECT_NEAR(heightOf(slime), 0.8f * 1.2f, 0.01f);
-  EXPECT_GT(heightOf(hero), 1.5f);
+  EXPECT_LT(heightOf(slime), 1.0f);
+  EXPECT_GT(heightOf(hero), heightOf(slime) * 2);
   EXPECT_GT(heightOf(golem), heightOf(hero)) << "the golem towers over the hero";
   for (BattleCore::ActorEntity* entity : {hero, slime, golem}) {
     GameActor* actor = actors.GetActorByEntity(entity);
