@@ -113,6 +113,7 @@ float ChatItem::ShowBubble(Bubble& bubble, const ChatData& data) {
   }
   UISpriteHelper::Instance().SetSprite(*bubble.sex, UICommonCfg::GetSexIcon(sender.bodyType));
   bubble.name->SetText(UITextFormatHelper::SetChatPlayerNameFormat(sender.roleName, sender.worldID, data.chatType));
+  PlaceAfterName(bubble);
   // A voice message shows its length over the recognised text.
   const bool voice = data.voiceTime >= 1;
   bubble.voice->SetActive(voice);
@@ -129,6 +130,22 @@ float ChatItem::ShowBubble(Bubble& bubble, const ChatData& data) {
   bubble.title->SetActive(data.titleID != 0);
   if (title != nullptr && title->m_titleConfig != nullptr) bubble.titleText->SetText(title->m_titleConfig->TitleName);
   return std::max(50.0f, text.y + 40);
+}
+
+// The sex icon and the title stand just past the name, whatever its length; the name reads from the head outward.
+void ChatItem::PlaceAfterName(Bubble& bubble) const {
+  constexpr float kNameStart = 110;
+  constexpr float kNameWidth = 420;
+  constexpr float kSexWidth = 28;
+  constexpr float kGap = 6;
+  const float side = &bubble == &m_self ? -1.0f : 1.0f;
+  const float sexStart = kNameStart + std::min(bubble.name->PreferredWidth(), kNameWidth) + kGap;
+  const auto place = [side](engine::Node& node, float start) {
+    auto& rect = engine::ui::RectTransform::Of(node);
+    rect.SetAnchoredPosition({side * start, rect.AnchoredPosition().y});
+  };
+  place(bubble.sex->GetNode(), sexStart);
+  place(*bubble.title, sexStart + kSexWidth + kGap);
 }
 
 void ChatItem::OnClickHead() {

@@ -53,6 +53,7 @@ class ChatItem : public UIWindowWidget {
   };
   void BindBubble(Bubble& bubble, const std::string& root);
   float ShowBubble(Bubble& bubble, const ChatData& data);
+  void PlaceAfterName(Bubble& bubble) const;
   void OnClickHead();
   void OnClickPlayVoice();
 

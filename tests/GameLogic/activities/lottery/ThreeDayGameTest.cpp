@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActTaskPage.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActUI.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayDataMgr.h"
@@ -20,6 +21,19 @@
 
 namespace LumoGame::testing {
 namespace {
+
+engine::Rect RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); }
+
+// Every grid of the board, the bottom row too, lies within the jade frame.
+void ExpectBoardInsideItsFrame(ThreeDayActTaskPage& page) {
+  const engine::Rect frame = RectOf(*page.gameObject()->FindByName("m_imgTopBg"));
+  for (ThreeDayTaskLianXianItem* cell : page.Cells()) {
+    const engine::Rect rect = RectOf(*cell->gameObject());
+    EXPECT_TRUE(rect.x >= frame.x && rect.y >= frame.y && rect.x + rect.w <= frame.x + frame.w &&
+                rect.y + rect.h <= frame.y + frame.h)
+        << "a grid at " << rect.x << "," << rect.y << " leaves the frame";
+  }
+}
 
 engine::Node* ThreeDayIcon() {
   UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
@@ -42,6 +56,8 @@ TEST_F(GameTest, TheThreeDayIconOpensTheTasksWhereAClaimPaysTheShardThatLightsAG
   auto* page = UISys::Mgr().GetWindow<ThreeDayActUI>()->PageMgr()->GetChildPage<ThreeDayActTaskPage>();
   ASSERT_NE(page, nullptr);
   game.Screenshot("threeday-game-tasks");
+  ASSERT_EQ(page->Cells().size(), 16u);
+  ExpectBoardInsideItsFrame(*page);
 
   // The daily tab lists the claimable task 1 first; its claim pays two shards.
   const uint32_t before = CurPlayerData()->GetItemNum(kThreeDayShard);

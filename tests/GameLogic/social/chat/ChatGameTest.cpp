@@ -77,6 +77,26 @@ bool Within(const engine::Rect& inner, const engine::Rect& outer) {
          inner.y + inner.h <= outer.y + outer.h + 1;
 }
 
+// The sex icon of the role's own message stands just before its short name, not at the far end of the name's field.
+void ExpectTheSexIconBesideTheName(const char* name) {
+  UIWindow* window = UISys::Mgr().GetUIWindowByType("ChatUI");
+  engine::Node* list = window == nullptr ? nullptr : window->gameObject()->FindByName(kMessages);
+  ASSERT_NE(list, nullptr);
+  engine::ui::Text* label = nullptr;
+  for (auto* text : list->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (text->GetNode().Name() == "m_textName" && text->GetText().find(name) != std::string::npos) label = text;
+  }
+  ASSERT_NE(label, nullptr) << name;
+  const auto rect = [](engine::Node& node) { return node.GetComponent<engine::ui::RectTransform>()->WorldRect(); };
+  const engine::Rect field = rect(label->GetNode());
+  const float scale = field.w / engine::ui::RectTransform::Of(label->GetNode()).SizeDelta().x;
+  const float textStart = field.x + field.w - label->PreferredWidth() * scale;
+  const engine::Rect sex = rect(*label->GetNode().Parent()->Find("m_imgSex"));
+  const float gap = (textStart - (sex.x + sex.w)) / scale;
+  EXPECT_GE(gap, 0.0f) << "the icon covers the name";
+  EXPECT_LE(gap, 12.0f) << "the icon stands apart from the name";
+}
+
 // The conversation list's row of a channel names it and shows when its last message came and how it began, each
 // inside the row.
 engine::Node* ChannelRow(const char* channel) {
@@ -117,6 +137,7 @@ TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
   game.WaitForText(kInputText, "");
   game.Step(10);
   game.Screenshot("chat-game-world");
+  ExpectTheSexIconBesideTheName("Kai");
 
   // Two links with long numbers push 40 wide characters past 255 bytes: refused, and the input stays.
   game.Type(kInput, Wide(40));
