@@ -11,6 +11,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/framework/console/GMPickerUI.h"
 #include "GameLogic/framework/core/TimeUtil.h"
@@ -57,13 +58,15 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
+using ResDef::TextDefine;
+
 // A button that only runs its own command text.
-QuickGmButton Run(std::string label, std::string text) {
-  return {std::move(label), std::move(text), [](const std::string& line) { GMPanel::ExcuteGM(line); }};
+QuickGmButton Run(TextDefine label, std::string text) {
+  return {label, G::R(label), std::move(text), [](const std::string& line) { GMPanel::ExcuteGM(line); }};
 }
 
-QuickGmButton Do(std::string label, std::string text, std::function<void()> action) {
-  return {std::move(label), std::move(text), [action = std::move(action)](const std::string&) { action(); }};
+QuickGmButton Do(TextDefine label, std::string text, std::function<void()> action) {
+  return {label, G::R(label), std::move(text), [action = std::move(action)](const std::string&) { action(); }};
 }
 
 }  // namespace
@@ -140,50 +143,62 @@ void GMPanel::HandleGmRes(int32_t result, net::CSPkg* msg) {
     ShowText(res->msg);
     return;
   }
-  ShowText(std::string("发送GM失败:") + MsgResultName(result == 0 ? 2 : result));
+  ShowText(G::R(TextDefine::ID_LABEL_GM_SEND_FAILED, MsgResultName(result == 0 ? 2 : result)));
 }
 
 // ---- quick buttons
 
-const char* GMPanel::LogLabel() { return ZLogger::IsCloseLog() ? "打开日志" : "关闭日志"; }
-const char* GMPanel::IgnoreLearnSkillLabel() {
-  return BattleSys::Instance().IsIgnoreLearnSkill() ? "开启局内学技能" : "关闭局内学技能";
+std::string GMPanel::LogLabel() {
+  return G::R(ZLogger::IsCloseLog() ? TextDefine::ID_LABEL_GM_LOG_ON : TextDefine::ID_LABEL_GM_LOG_OFF);
 }
-const char* GMPanel::BattleGmLabel() { return ClientGm::Instance().HideBattleGm ? "开启战斗GMUI" : "关闭战斗GMUI"; }
+
+std::string GMPanel::IgnoreLearnSkillLabel() {
+  return G::R(BattleSys::Instance().IsIgnoreLearnSkill() ? TextDefine::ID_LABEL_GM_SKILL_PICKS_ON
+                                                         : TextDefine::ID_LABEL_GM_SKILL_PICKS_OFF);
+}
+
+std::string GMPanel::BattleGmLabel() {
+  return G::R(ClientGm::Instance().HideBattleGm ? TextDefine::ID_LABEL_GM_BATTLE_GM_SHOW
+                                                : TextDefine::ID_LABEL_GM_BATTLE_GM_HIDE);
+}
+
+std::string GMPanel::ButtonName(TextDefine textId) {
+  return "Button" + std::to_string(static_cast<int32_t>(textId));
+}
 
 void GMPanel::FillLeftList() {
   m_listRmdGmLeft = {
-      Do("宠物大全", "", AddPetGM),
-      Do("招式大全", "", AddASkillGM),
-      Do("坐骑大全", "", AddHorseGM),
-      Do("货币大全", "addAllMoney", RmdGmAction_AddAllMoney),
-      Run("清理背包", "clearbag"),
-      Do("关闭日志", "log", [this] { RmdGmAction_CloseLog(); }),
-      Do("道具大全", "addItem", [] { UISys::Mgr().ShowWindowAsync<GMGoodsUI>(); }),
-      Do("装备大全", "", [] { UISys::Mgr().ShowWindowAsync<GMEquipUI>(); }),
-      Do("不死伤害", "$nodeath 1", ExcuteNoDeathGm),
-      Run("百万血量", "$maxhp"),
-      Do("增加mp", "", [this] { RunAndClose("$addmp"); }),
-      Do("加1w经验", "", [this] { RunAndClose("$addexp 10000"); }),
-      Do("关闭局内学技能", "", [this] { IgnoreLearnSkill(); }),
+      Do(TextDefine::ID_LABEL_GM_ALL_PETS, "", AddPetGM),
+      Do(TextDefine::ID_LABEL_GM_ALL_MOVES, "", AddASkillGM),
+      Do(TextDefine::ID_LABEL_GM_ALL_MOUNTS, "", AddHorseGM),
+      Do(TextDefine::ID_LABEL_GM_ALL_MONEY, "addAllMoney", RmdGmAction_AddAllMoney),
+      Run(TextDefine::ID_LABEL_GM_CLEAR_BAG, "clearbag"),
+      Do(TextDefine::ID_LABEL_GM_LOG_OFF, "log", [this] { RmdGmAction_CloseLog(); }),
+      Do(TextDefine::ID_LABEL_GM_ALL_ITEMS, "addItem", [] { UISys::Mgr().ShowWindowAsync<GMGoodsUI>(); }),
+      Do(TextDefine::ID_LABEL_GM_ALL_EQUIPMENT, "", [] { UISys::Mgr().ShowWindowAsync<GMEquipUI>(); }),
+      Do(TextDefine::ID_LABEL_GM_NO_DEATH, "$nodeath 1", ExcuteNoDeathGm),
+      Run(TextDefine::ID_LABEL_GM_MAX_HP, "$maxhp"),
+      Do(TextDefine::ID_LABEL_GM_ADD_MP, "", [this] { RunAndClose("$addmp"); }),
+      Do(TextDefine::ID_LABEL_GM_ADD_EXP, "", [this] { RunAndClose("$addexp 10000"); }),
+      Do(TextDefine::ID_LABEL_GM_SKILL_PICKS_OFF, "", [this] { IgnoreLearnSkill(); }),
   };
 }
 
 void GMPanel::FillRightList() {
   m_listRmdGmRight = {
-      Run("查看当前时间", "seetime"),
-      Run("还原服务器时间", "settime"),
-      Do("服务器时间加24H", "settimeNextDay", SetTimeNextDay),
-      Run("快一小时", "nexthour"),
-      Run("测试刘海屏", "$DebugNScreen"),
-      Run("测试微信屏", "$DebugWXScreen"),
-      Do("跳过新手引导", "", SkillGuide),
-      Do("解锁关卡", "", UnlockAllChapterGM),
-      Run("查看属性", "$seeattr"),
-      Run("百万攻击", "$smash"),
-      Run("目标属性", "$ShowBossAttr"),
-      Run("直接胜利", "$quickopen"),
-      Do("开关战斗GMUI", "ShowHideBattleGm",
+      Run(TextDefine::ID_LABEL_GM_SEE_TIME, "seetime"),
+      Run(TextDefine::ID_LABEL_GM_RESET_TIME, "settime"),
+      Do(TextDefine::ID_LABEL_GM_NEXT_DAY, "settimeNextDay", SetTimeNextDay),
+      Run(TextDefine::ID_LABEL_GM_NEXT_HOUR, "nexthour"),
+      Run(TextDefine::ID_LABEL_GM_NOTCH_SCREEN, "$DebugNScreen"),
+      Run(TextDefine::ID_LABEL_GM_MINI_GAME_SCREEN, "$DebugWXScreen"),
+      Do(TextDefine::ID_LABEL_GM_SKIP_GUIDE, "", SkillGuide),
+      Do(TextDefine::ID_LABEL_GM_UNLOCK_STAGES, "", UnlockAllChapterGM),
+      Run(TextDefine::ID_LABEL_GM_SEE_ATTR, "$seeattr"),
+      Run(TextDefine::ID_LABEL_GM_SMASH, "$smash"),
+      Run(TextDefine::ID_LABEL_GM_TARGET_ATTR, "$ShowBossAttr"),
+      Run(TextDefine::ID_LABEL_GM_QUICK_WIN, "$quickopen"),
+      Do(TextDefine::ID_LABEL_GM_BATTLE_GM_SWITCH, "ShowHideBattleGm",
          [this] {
            ExcuteGM("$ShowHideBattleGm");
            // Before closing: a closed console's labels are gone with it.
@@ -200,7 +215,7 @@ void GMPanel::CreateQuickButton() {
   std::vector<engine::ui::Text*> right = CreateButtons("center/RightQuickList", m_listRmdGmRight);
   for (size_t i = 0; i < m_listRmdGmLeft.size(); ++i) {
     if (m_listRmdGmLeft[i].m_gmText == "log") m_openLogLabel = left[i];
-    if (m_listRmdGmLeft[i].m_name == "关闭局内学技能") m_openIgnoreLabel = left[i];
+    if (m_listRmdGmLeft[i].m_textId == TextDefine::ID_LABEL_GM_SKILL_PICKS_OFF) m_openIgnoreLabel = left[i];
   }
   for (size_t i = 0; i < m_listRmdGmRight.size(); ++i) {
     if (m_listRmdGmRight[i].m_gmText == "ShowHideBattleGm") m_openBattleGMLabel = right[i];
@@ -217,6 +232,7 @@ std::vector<engine::ui::Text*> GMPanel::CreateButtons(const std::string& listPat
   std::vector<engine::ui::Text*> labels;
   for (size_t i = 0; i < buttons.size(); ++i) {
     engine::Node& copy = engine::World::Current().Clone(proto, &list.GetTransform());
+    copy.SetName(ButtonName(buttons[i].m_textId));
     copy.SetActive(true);
     engine::Node* textNode = copy.Find("Text");
     auto* label = textNode != nullptr ? textNode->GetComponent<engine::ui::Text>() : nullptr;

@@ -16,6 +16,7 @@
 #include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/framework/console/BattleCoreGmWrap.h"
 #include "GameLogic/framework/console/ClientGm.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/console/PerformBenchSys.h"
 #include "GameLogic/framework/core/CallProbes.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -145,8 +146,8 @@ void SeePreload(const GmParams& params) {
 void SaveBattleRecord(const GmParams&) {
   ClientGm& gm = ClientGm::Instance();
   gm.SaveBattleRecord = !gm.SaveBattleRecord;
-  GmCmdHandle::ShowText(gm.SaveBattleRecord ? "已开启保存战斗录像功能.\n保存路径为EditorData/BattleLog."
-                                            : "已关闭保存战斗录像功能.");
+  GmCmdHandle::ShowText(G::R(gm.SaveBattleRecord ? ResDef::TextDefine::ID_LABEL_GM_BATTLE_RECORD_ON
+                                                 : ResDef::TextDefine::ID_LABEL_GM_BATTLE_RECORD_OFF));
 }
 
 void ShowHideBattleGm(const GmParams&) {
@@ -159,14 +160,14 @@ void ShowHideBattleGm(const GmParams&) {
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattleGmUI(!gm.HideBattleGm);
 }
 
-const char* TransformDebugName(EntityTransformDebugMode mode) {
+ResDef::TextDefine TransformDebugName(EntityTransformDebugMode mode) {
   switch (mode) {
     case EntityTransformDebugMode::SmoothWithDebugViews:
-      return "平滑开启";
+      return ResDef::TextDefine::ID_LABEL_GM_TRANSFORM_SMOOTH;
     case EntityTransformDebugMode::Synchronous:
-      return "同步开启";
+      return ResDef::TextDefine::ID_LABEL_GM_TRANSFORM_SYNC;
     default:
-      return "关闭";
+      return ResDef::TextDefine::ID_LABEL_GM_TRANSFORM_OFF;
   }
 }
 
@@ -184,13 +185,14 @@ void DebugTransform(const GmParams& params) {
                      : EntityTransformDebugMode::Synchronous;
   }
   pool.SetDebugTransform(mode);
-  GmCmdHandle::ShowText("当前Entity Trasform 调试: {0}", TransformDebugName(mode));
+  GmCmdHandle::ShowText(
+      G::R(ResDef::TextDefine::ID_LABEL_GM_TRANSFORM_DEBUG, G::R(TransformDebugName(mode))));
 }
 
 void SwitchFrameRate(const GmParams&) {
   const int rate = ZEngineUtil::GetFrameRate() == 30 ? 60 : 30;
   ZEngineUtil::SetFrameRate(rate);
-  GmCmdHandle::ShowText("当前帧率: {0}", rate);
+  GmCmdHandle::ShowText(G::R(ResDef::TextDefine::ID_LABEL_GM_FRAME_RATE, rate));
 }
 
 void SeeHatred(const GmParams&) {
