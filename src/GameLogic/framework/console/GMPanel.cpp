@@ -11,7 +11,6 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
-#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/framework/console/GMPickerUI.h"
 #include "GameLogic/framework/core/TimeUtil.h"
@@ -58,15 +57,13 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-using ResDef::TextDefine;
-
 // A button that only runs its own command text.
-QuickGmButton Run(TextDefine label, std::string text) {
-  return {label, G::R(label), std::move(text), [](const std::string& line) { GMPanel::ExcuteGM(line); }};
+QuickGmButton Run(GmText label, std::string text) {
+  return {label, GmTextOf(label), std::move(text), [](const std::string& line) { GMPanel::ExcuteGM(line); }};
 }
 
-QuickGmButton Do(TextDefine label, std::string text, std::function<void()> action) {
-  return {label, G::R(label), std::move(text), [action = std::move(action)](const std::string&) { action(); }};
+QuickGmButton Do(GmText label, std::string text, std::function<void()> action) {
+  return {label, GmTextOf(label), std::move(text), [action = std::move(action)](const std::string&) { action(); }};
 }
 
 }  // namespace
@@ -143,62 +140,56 @@ void GMPanel::HandleGmRes(int32_t result, net::CSPkg* msg) {
     ShowText(res->msg);
     return;
   }
-  ShowText(G::R(TextDefine::ID_LABEL_GM_SEND_FAILED, MsgResultName(result == 0 ? 2 : result)));
+  ShowText(GmTextOf(GmText::SendFailed, MsgResultName(result == 0 ? 2 : result)));
 }
 
 // ---- quick buttons
 
-std::string GMPanel::LogLabel() {
-  return G::R(ZLogger::IsCloseLog() ? TextDefine::ID_LABEL_GM_LOG_ON : TextDefine::ID_LABEL_GM_LOG_OFF);
-}
+std::string GMPanel::LogLabel() { return GmTextOf(ZLogger::IsCloseLog() ? GmText::LogOn : GmText::LogOff); }
 
 std::string GMPanel::IgnoreLearnSkillLabel() {
-  return G::R(BattleSys::Instance().IsIgnoreLearnSkill() ? TextDefine::ID_LABEL_GM_SKILL_PICKS_ON
-                                                         : TextDefine::ID_LABEL_GM_SKILL_PICKS_OFF);
+  return GmTextOf(BattleSys::Instance().IsIgnoreLearnSkill() ? GmText::SkillPicksOn : GmText::SkillPicksOff);
 }
 
 std::string GMPanel::BattleGmLabel() {
-  return G::R(ClientGm::Instance().HideBattleGm ? TextDefine::ID_LABEL_GM_BATTLE_GM_SHOW
-                                                : TextDefine::ID_LABEL_GM_BATTLE_GM_HIDE);
+  return GmTextOf(ClientGm::Instance().HideBattleGm ? GmText::BattleGmShow : GmText::BattleGmHide);
 }
 
-std::string GMPanel::ButtonName(TextDefine textId) {
-  return "Button" + std::to_string(static_cast<int32_t>(textId));
-}
+std::string GMPanel::ButtonName(GmText textId) { return "Button" + std::to_string(static_cast<int32_t>(textId)); }
 
 void GMPanel::FillLeftList() {
   m_listRmdGmLeft = {
-      Do(TextDefine::ID_LABEL_GM_ALL_PETS, "", AddPetGM),
-      Do(TextDefine::ID_LABEL_GM_ALL_MOVES, "", AddASkillGM),
-      Do(TextDefine::ID_LABEL_GM_ALL_MOUNTS, "", AddHorseGM),
-      Do(TextDefine::ID_LABEL_GM_ALL_MONEY, "addAllMoney", RmdGmAction_AddAllMoney),
-      Run(TextDefine::ID_LABEL_GM_CLEAR_BAG, "clearbag"),
-      Do(TextDefine::ID_LABEL_GM_LOG_OFF, "log", [this] { RmdGmAction_CloseLog(); }),
-      Do(TextDefine::ID_LABEL_GM_ALL_ITEMS, "addItem", [] { UISys::Mgr().ShowWindowAsync<GMGoodsUI>(); }),
-      Do(TextDefine::ID_LABEL_GM_ALL_EQUIPMENT, "", [] { UISys::Mgr().ShowWindowAsync<GMEquipUI>(); }),
-      Do(TextDefine::ID_LABEL_GM_NO_DEATH, "$nodeath 1", ExcuteNoDeathGm),
-      Run(TextDefine::ID_LABEL_GM_MAX_HP, "$maxhp"),
-      Do(TextDefine::ID_LABEL_GM_ADD_MP, "", [this] { RunAndClose("$addmp"); }),
-      Do(TextDefine::ID_LABEL_GM_ADD_EXP, "", [this] { RunAndClose("$addexp 10000"); }),
-      Do(TextDefine::ID_LABEL_GM_SKILL_PICKS_OFF, "", [this] { IgnoreLearnSkill(); }),
+      Do(GmText::AllPets, "", AddPetGM),
+      Do(GmText::AllMoves, "", AddASkillGM),
+      Do(GmText::AllMounts, "", AddHorseGM),
+      Do(GmText::AllMoney, "addAllMoney", RmdGmAction_AddAllMoney),
+      Run(GmText::ClearBag, "clearbag"),
+      Do(GmText::LogOff, "log", [this] { RmdGmAction_CloseLog(); }),
+      Do(GmText::AllItems, "addItem", [] { UISys::Mgr().ShowWindowAsync<GMGoodsUI>(); }),
+      Do(GmText::AllEquipment, "", [] { UISys::Mgr().ShowWindowAsync<GMEquipUI>(); }),
+      Do(GmText::NoDeath, "$nodeath 1", ExcuteNoDeathGm),
+      Run(GmText::MaxHp, "$maxhp"),
+      Do(GmText::AddMp, "", [this] { RunAndClose("$addmp"); }),
+      Do(GmText::AddExp, "", [this] { RunAndClose("$addexp 10000"); }),
+      Do(GmText::SkillPicksOff, "", [this] { IgnoreLearnSkill(); }),
   };
 }
 
 void GMPanel::FillRightList() {
   m_listRmdGmRight = {
-      Run(TextDefine::ID_LABEL_GM_SEE_TIME, "seetime"),
-      Run(TextDefine::ID_LABEL_GM_RESET_TIME, "settime"),
-      Do(TextDefine::ID_LABEL_GM_NEXT_DAY, "settimeNextDay", SetTimeNextDay),
-      Run(TextDefine::ID_LABEL_GM_NEXT_HOUR, "nexthour"),
-      Run(TextDefine::ID_LABEL_GM_NOTCH_SCREEN, "$DebugNScreen"),
-      Run(TextDefine::ID_LABEL_GM_MINI_GAME_SCREEN, "$DebugWXScreen"),
-      Do(TextDefine::ID_LABEL_GM_SKIP_GUIDE, "", SkillGuide),
-      Do(TextDefine::ID_LABEL_GM_UNLOCK_STAGES, "", UnlockAllChapterGM),
-      Run(TextDefine::ID_LABEL_GM_SEE_ATTR, "$seeattr"),
-      Run(TextDefine::ID_LABEL_GM_SMASH, "$smash"),
-      Run(TextDefine::ID_LABEL_GM_TARGET_ATTR, "$ShowBossAttr"),
-      Run(TextDefine::ID_LABEL_GM_QUICK_WIN, "$quickopen"),
-      Do(TextDefine::ID_LABEL_GM_BATTLE_GM_SWITCH, "ShowHideBattleGm",
+      Run(GmText::SeeTime, "seetime"),
+      Run(GmText::ResetTime, "settime"),
+      Do(GmText::NextDay, "settimeNextDay", SetTimeNextDay),
+      Run(GmText::NextHour, "nexthour"),
+      Run(GmText::NotchScreen, "$DebugNScreen"),
+      Run(GmText::MiniGameScreen, "$DebugWXScreen"),
+      Do(GmText::SkipGuide, "", SkillGuide),
+      Do(GmText::UnlockStages, "", UnlockAllChapterGM),
+      Run(GmText::SeeAttr, "$seeattr"),
+      Run(GmText::Smash, "$smash"),
+      Run(GmText::TargetAttr, "$ShowBossAttr"),
+      Run(GmText::QuickWin, "$quickopen"),
+      Do(GmText::BattleGmSwitch, "ShowHideBattleGm",
          [this] {
            ExcuteGM("$ShowHideBattleGm");
            // Before closing: a closed console's labels are gone with it.
@@ -215,7 +206,7 @@ void GMPanel::CreateQuickButton() {
   std::vector<engine::ui::Text*> right = CreateButtons("center/RightQuickList", m_listRmdGmRight);
   for (size_t i = 0; i < m_listRmdGmLeft.size(); ++i) {
     if (m_listRmdGmLeft[i].m_gmText == "log") m_openLogLabel = left[i];
-    if (m_listRmdGmLeft[i].m_textId == TextDefine::ID_LABEL_GM_SKILL_PICKS_OFF) m_openIgnoreLabel = left[i];
+    if (m_listRmdGmLeft[i].m_textId == GmText::SkillPicksOff) m_openIgnoreLabel = left[i];
   }
   for (size_t i = 0; i < m_listRmdGmRight.size(); ++i) {
     if (m_listRmdGmRight[i].m_gmText == "ShowHideBattleGm") m_openBattleGMLabel = right[i];

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/framework/console/GmTexts.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameProto/CSPkg.h"
-#include "GameProto/res/TextDefine.h"
 
 namespace engine::ui {
 class InputField;
@@ -22,7 +22,7 @@ namespace LumoGame {
 // One quick-command button: its label's text id (what the button is found by), its label, a command text (possibly
 // empty) and what a click does with that text.
 struct QuickGmButton {
-  ResDef::TextDefine m_textId = ResDef::TextDefine::ID_LABEL_NONE;
+  GmText m_textId{};
   std::string m_name;
   std::string m_gmText;
   std::function<void(const std::string&)> m_action;
@@ -51,7 +51,7 @@ class GMPanel : public UIWindow {
   static std::string BattleGmLabel();
 
   // The node name of a quick button's copy, so that a button is found by its label's text id.
-  static std::string ButtonName(ResDef::TextDefine textId);
+  static std::string ButtonName(GmText textId);
 
  protected:
   void ScriptGenerator() override;

@@ -16,7 +16,7 @@
 #include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/framework/console/BattleCoreGmWrap.h"
 #include "GameLogic/framework/console/ClientGm.h"
-#include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/console/GmTexts.h"
 #include "GameLogic/framework/console/PerformBenchSys.h"
 #include "GameLogic/framework/core/CallProbes.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -146,8 +146,7 @@ void SeePreload(const GmParams& params) {
 void SaveBattleRecord(const GmParams&) {
   ClientGm& gm = ClientGm::Instance();
   gm.SaveBattleRecord = !gm.SaveBattleRecord;
-  GmCmdHandle::ShowText(G::R(gm.SaveBattleRecord ? ResDef::TextDefine::ID_LABEL_GM_BATTLE_RECORD_ON
-                                                 : ResDef::TextDefine::ID_LABEL_GM_BATTLE_RECORD_OFF));
+  GmCmdHandle::ShowText(GmTextOf(gm.SaveBattleRecord ? GmText::BattleRecordOn : GmText::BattleRecordOff));
 }
 
 void ShowHideBattleGm(const GmParams&) {
@@ -160,14 +159,14 @@ void ShowHideBattleGm(const GmParams&) {
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattleGmUI(!gm.HideBattleGm);
 }
 
-ResDef::TextDefine TransformDebugName(EntityTransformDebugMode mode) {
+GmText TransformDebugName(EntityTransformDebugMode mode) {
   switch (mode) {
     case EntityTransformDebugMode::SmoothWithDebugViews:
-      return ResDef::TextDefine::ID_LABEL_GM_TRANSFORM_SMOOTH;
+      return GmText::TransformSmooth;
     case EntityTransformDebugMode::Synchronous:
-      return ResDef::TextDefine::ID_LABEL_GM_TRANSFORM_SYNC;
+      return GmText::TransformSync;
     default:
-      return ResDef::TextDefine::ID_LABEL_GM_TRANSFORM_OFF;
+      return GmText::TransformOff;
   }
 }
 
@@ -185,14 +184,13 @@ void DebugTransform(const GmParams& params) {
                      : EntityTransformDebugMode::Synchronous;
   }
   pool.SetDebugTransform(mode);
-  GmCmdHandle::ShowText(
-      G::R(ResDef::TextDefine::ID_LABEL_GM_TRANSFORM_DEBUG, G::R(TransformDebugName(mode))));
+  GmCmdHandle::ShowText(GmTextOf(GmText::TransformDebug, GmTextOf(TransformDebugName(mode))));
 }
 
 void SwitchFrameRate(const GmParams&) {
   const int rate = ZEngineUtil::GetFrameRate() == 30 ? 60 : 30;
   ZEngineUtil::SetFrameRate(rate);
-  GmCmdHandle::ShowText(G::R(ResDef::TextDefine::ID_LABEL_GM_FRAME_RATE, rate));
+  GmCmdHandle::ShowText(GmTextOf(GmText::FrameRate, rate));
 }
 
 void SeeHatred(const GmParams&) {

@@ -79,7 +79,7 @@ TEST_F(GameTest, ConsoleThePickerGrantsTheShownItemThroughTheConsolesRule) {
   OpenConsole(game);
   game.Server().Game().SetGmAllowed(true);
   const uint32_t before = CurPlayerData()->GetItemNum(2001);
-  game.Tap(std::string("GMPanel/center/LeftQuickList/") + GMPanel::ButtonName(ResDef::TextDefine::ID_LABEL_GM_ALL_ITEMS));
+  game.Tap(std::string("GMPanel/center/LeftQuickList/") + GMPanel::ButtonName(GmText::AllItems));
   game.WaitForNode("GMGoodsUI/bkg/m_inputField");
   game.Type("GMGoodsUI/bkg/m_inputField", "2001");
   game.Tap("GMGoodsUI/bkg/m_btnSearch");
