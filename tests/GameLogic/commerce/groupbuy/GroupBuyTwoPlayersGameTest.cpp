@@ -19,8 +19,7 @@
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
+#include "GroupBuySteps.h"
 #include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
@@ -59,15 +58,6 @@ WeChatGroupBuyUI* OpenGroupWindow(Game& game) {
   return window;
 }
 
-void CloseRewards(Game& game) {
-  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the goods' rewards");
-  game.Step(10);
-  while (UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr) {
-    UISys::Mgr().CloseWindow("GetRewardUI");
-    game.Step(10);
-  }
-}
-
 // Pays for the group goods from the group window's button and waits for the group the server seated the role in.
 void PayForTheGoods(Game& game, size_t members) {
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(devserver::kGroupBuyGoods) != nullptr; },
@@ -77,7 +67,7 @@ void PayForTheGoods(Game& game, size_t members) {
   auto& data = WeChatGroupBuyDataMgr::Instance();
   game.WaitForServer([&] { return data.IsBuy() && data.GetGroupBuyDataList().size() == members; },
                      "the role seated in its group");
-  CloseRewards(game);
+  CloseGroupBuyRewards(game);
 }
 
 TEST_F(GameTest, TwoPlayersBuyTogetherInTheGroupOneOfThemOpened) {

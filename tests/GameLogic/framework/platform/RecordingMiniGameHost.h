@@ -50,8 +50,8 @@ class RecordingMiniGameHost : public IMiniGameLib {
   void HideGameClubButton() override { calls.push_back("HideGameClubButton"); }
   void ShareToWXList(const std::string& title, const std::string& imageUrl, const std::string& imageUrlId,
                      const std::string& query, bool toCurrentGroup) override {
-    calls.push_back(lumo::Format("ShareToWXList {0} {1} {2} {3} {4}", title, imageUrl, imageUrlId, query,
-                                 toCurrentGroup ? 1 : 0));
+    calls.push_back(
+        lumo::Format("ShareToWXList {0} {1} {2} {3} {4}", title, imageUrl, imageUrlId, query, toCurrentGroup ? 1 : 0));
   }
   void OnTouchSubscribe(MiniGameTouchCallback cb) override {
     calls.push_back("OnTouchSubscribe");
