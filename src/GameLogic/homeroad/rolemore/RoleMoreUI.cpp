@@ -8,6 +8,7 @@
 #include "GameLogic/activities/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/commerce/bindaccount/BindAccountActUI.h"
 #include "GameLogic/commerce/shop/ui/ExChangeGiftUI.h"
+#include "GameLogic/commerce/yybact/YYBActNetMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IBattleUI.h"
@@ -90,7 +91,9 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
     {kSealWindowTitle, "icon_seal_sky", [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, "icon_spirit_fox", [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
-    {kStorePrivilegeTitle, "icon_store_privilege", [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
+    // The store's privilege gift, while its channel's configuration has opened it: elsewhere it has no reward.
+    {kStorePrivilegeTitle, "icon_store_privilege", [] { IYYBActUI_Event::ShowYYBActUI.Send(); },
+     [] { return YYBActNetMgr::Instance().IsYYBActOpen(); }},
     // The collection events without a sender of their own; the sweep of the level chosen on the chapter page.
     {kSocialTasksTitle, "home/icons/icon_task", [] { FBActUI::Show(); }},
     {kBindAccountTitle, "icon_key", [] { BindAccountActUI::Show(); }},
