@@ -136,7 +136,8 @@ std::string SkillItemGroup::GetUnLockText() const {
   const auto* level = set ? LevelCfgMgr::Instance().GetLevelCfg(set->UnlockPassLevelID) : nullptr;
   const auto* chapter = level ? LevelCfgMgr::Instance().GetChapterCfg(level->ChapterID) : nullptr;
   if (chapter == nullptr) return {};
-  return chapter->Name + "第" + std::to_string(level->Sort) + "关";
+  // The chapter and its stage as the rankings name a stage of the road ("Stage 2").
+  return chapter->Name + ", " + G::R(TextDefine::ID_LABEL_RANK_NUM_LEVEL, level->Sort);
 }
 
 void SkillCustomItemGroup::ScriptGenerator() {
