@@ -93,7 +93,7 @@ void ExpectTheSkillBookToName(Game& game, const std::string& locked, const std::
   game.Step(10);
   game.Screenshot("chapter-clear-skill-book" + (when.empty() ? "" : "-" + when));
   if (locked.empty()) {
-    EXPECT_FALSE(TheSkillBookReads("Unlocks after River town, Stage 2")) << "every row open";
+    EXPECT_FALSE(TheSkillBookReads("Unlocks after River town stage 2")) << "every row open";
   } else {
     EXPECT_TRUE(TheSkillBookReads(locked)) << locked;
   }
@@ -142,7 +142,7 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
     std::printf("stage %u won in %d battle(s)\n", stage, battles);
     if (HasFailure()) return;
     CloseTheAnnouncements(game, screenshots);
-    if (stage == kBambooRoadsLast) ExpectTheSkillBookToName(game, "Unlocks after River town, Stage 2", "chapter-one");
+    if (stage == kBambooRoadsLast) ExpectTheSkillBookToName(game, "Unlocks after River town stage 2", "chapter-one");
   }
   EXPECT_EQ(SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool), GrouDataState::Activation);
   EXPECT_EQ(devserver::ItemCount(StoredRoleOf(game), kJadeRobe), 1u) << "River town's chapter reward is paid";
