@@ -14,6 +14,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GroupBuySteps.h"
 #include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
@@ -26,15 +27,6 @@ constexpr const char* kGroupButton = "WeChatGroupBuyUI/m_rectContainer/m_btnInvi
 template <class T>
 bool GroupBuyWindowOpen() {
   return UISys::Mgr().CheckWindowValid<T>();
-}
-
-void CloseGroupBuyRewards(Game& game) {
-  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
-  game.Step(10);
-  while (UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr) {
-    UISys::Mgr().CloseWindow("GetRewardUI");
-    game.Step(10);
-  }
 }
 
 TEST_F(GameTest, AnInvitedPlayerJoinsTheGroupByPayingAndClaimsItsRewardOnce) {

@@ -1,0 +1,20 @@
+#pragma once
+
+// Steps of the group-buy game tests.
+
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UISys.h"
+
+namespace LumoGame::testing {
+
+// Waits for the reward window of a purchase or a claim and closes it, and any that follows it.
+inline void CloseGroupBuyRewards(Game& game) {
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
+  game.Step(10);
+  while (UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr) {
+    UISys::Mgr().CloseWindow("GetRewardUI");
+    game.Step(10);
+  }
+}
+
+}  // namespace LumoGame::testing
