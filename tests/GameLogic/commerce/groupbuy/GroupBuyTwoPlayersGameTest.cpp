@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kSecondPlayer = "GameTest.MiraJoinsKaisGroupFromHisCard";
 // The captain whose card started the second client, handed to it through its environment.
 constexpr const char* kCaptainVariable = "LUMO_TEST_GROUP_CAPTAIN";
-constexpr const char* kGroupButton = "WeChatGroupBuyUI/m_rectContainer/m_btnInvite";
 // A player who shared a card but has no group of his own.
 constexpr uint64_t kGrouplessInviter = 9101;
 
@@ -63,7 +62,7 @@ void PayForTheGoods(Game& game, size_t members) {
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(devserver::kGroupBuyGoods) != nullptr; },
                "the shop's goods");
   game.WaitOutTheChargeGuard();
-  game.Tap(kGroupButton);
+  game.Tap(kGroupBuyButton);
   auto& data = WeChatGroupBuyDataMgr::Instance();
   game.WaitForServer([&] { return data.IsBuy() && data.GetGroupBuyDataList().size() == members; },
                      "the role seated in its group");
@@ -87,7 +86,7 @@ TEST_F(GameTest, TwoPlayersBuyTogetherInTheGroupOneOfThemOpened) {
   EXPECT_FALSE(window->Seats()[1]->HeadShown());
 
   // He shares the group's card, which names him.
-  game.Tap(kGroupButton);
+  game.Tap(kGroupBuyButton);
   ASSERT_EQ(host->Calls("ShareToWXList").size(), 1u);
   EXPECT_NE(host->Calls("ShareToWXList")[0].find("inviter_roleid=" + std::to_string(kaiId)), std::string::npos);
 
