@@ -133,11 +133,11 @@ void BattleMainUI::RefreshCountTime() {
   if (Battle().IsMiJing()) CheckMiJingEndCountDown(t);
 }
 
-// Between two ticks of the refresh timer the clock follows the battle's own time, so that a battle ending
-// between them leaves the clock reading what the result window reports.
+// Between two ticks of the refresh timer the clock follows the battle's own time, and stands where the level ended,
+// so that it reads what the result window reports.
 void BattleMainUI::FollowTheBattleClock() {
   if (m_textTime == nullptr || !Battle().IsNormal()) return;
-  const std::string shown = TimeUtil::GetFormatTimeAuto(Battle().GetBattleTime(), kTimeSeparator);
+  const std::string shown = TimeUtil::GetFormatTimeAuto(Battle().GetShownBattleTime(), kTimeSeparator);
   if (m_textTime->GetText() != shown) m_textTime->SetText(shown);
 }
 
