@@ -237,12 +237,20 @@ bool IsFeatureOpen(const StoredRole& role, uint32_t funcId, uint32_t now) {
   return row == nullptr || Reached(role, *row, now);
 }
 
+// A mailbox that opens with mails in it tells the client, which asked for its list while the box was shut and
+// heard of none.
 void PushOpenedFeatures(GameContext& context, const std::vector<uint32_t>& before, const StoredRole& role) {
   net::CSGuideFuncOpenedRes push;
   for (uint32_t id : OpenFeatures(role, Now())) {
     if (std::find(before.begin(), before.end(), id) == before.end()) push.FuncOpenedList.push_back(id);
   }
-  if (!push.FuncOpenedList.empty()) context.Push(std::move(push));
+  if (push.FuncOpenedList.empty()) return;
+  const bool mailOpened = std::ranges::find(push.FuncOpenedList, static_cast<uint32_t>(FuncType::FUNC_TYPE_MAIL)) !=
+                          push.FuncOpenedList.end();
+  context.Push(std::move(push));
+  if (mailOpened && !role.social.mails.empty()) {
+    context.Push(net::CSMailQueryNewNumRes{.NewMailNum = static_cast<int32_t>(role.social.mails.size())});
+  }
 }
 
 // Mail and the store review.

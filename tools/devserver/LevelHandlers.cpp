@@ -364,6 +364,21 @@ std::vector<net::CSFinLevelStatDataEntry> PlayerRows(const net::CSNotifyEnterLev
   return rows;
 }
 
+// Adds awards to a list, each to the entry of its own kind and item when the list has one, so that the result
+// shows one icon a kind.
+void AddAwards(net::CSBootyAwardList& list, const net::CSBootyAwardList& more) {
+  for (const net::CSBootyAwardItem& item : more.AwardItem) {
+    auto same = std::find_if(list.AwardItem.begin(), list.AwardItem.end(), [&](const net::CSBootyAwardItem& held) {
+      return held.AwardItemType == item.AwardItemType && held.AwardItemID == item.AwardItemID;
+    });
+    if (same == list.AwardItem.end()) {
+      list.AwardItem.push_back(item);
+    } else {
+      same->AwardItemCnt += item.AwardItemCnt;
+    }
+  }
+}
+
 net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
                            const RerunResult& rerun) {
   const bool win = rerun.win;
@@ -385,6 +400,8 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   role->gold += static_cast<uint32_t>(gold);
   // Only a win moves the road on and pays experience; a lost stage stays as it was.
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
+  const net::CSBootyAwardList chapterAwards =
+      win ? PayChapterClear(*role, run.battle.levelId) : net::CSBootyAwardList{};
   const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
   SettleModeBattle(context, *role, run.battle, *own, res);
   SettleElementModeBattle(context, *role, run.battle, rerun.win, res);
@@ -409,6 +426,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
     res.BootyList.AwardItem.push_back({.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP),
                                        .AwardItemCnt = static_cast<int32_t>(exp)});
   }
+  AddAwards(res.BootyList, chapterAwards);
   if (dropped) {
     res.BootyList.AwardItem.push_back({.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EQUIP),
                                        .AwardItemID = static_cast<int32_t>(*dropped),

@@ -4,6 +4,7 @@
 // paid, answered and pushed again. The week card and the limited gifts are bought through the shop's pay route.
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -18,6 +19,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
+#include "devserver/SpringSamples.h"
 
 namespace devserver {
 
@@ -383,14 +385,22 @@ void ExchangeSpringWords(GameContext& c) {
       [&](const SpringRoleState& s) { c.Push(WordData(s)); });
 }
 
-// The first login brings yesterday's wish, now due, so that a receipt can be tried.
+std::atomic<bool>& SpringSamplesOn() {
+  static std::atomic<bool> on{false};
+  return on;
+}
+
+// With the samples on, the first login brings yesterday's wish, now due, so that a receipt can be tried; a role
+// otherwise starts with no wish made.
 void SeedSpring(SpringRoleState& s) {
   if (s.seeded) return;
   s.seeded = true;
-  s.wishes[SpringDay(SpringNow())] = {83101, 83102, 83103, 83104};
+  if (SpringSamplesOn()) s.wishes[SpringDay(SpringNow())] = {83101, 83102, 83103, 83104};
 }
 
 }  // namespace
+
+void SetSpringSamples(bool on) { SpringSamplesOn() = on; }
 
 void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list) {
   for (int32_t type : {41, 42, 43, 45}) {

@@ -8,7 +8,9 @@
 #include "GameProto/res/PlayerLevel.h"
 #include "devserver/ClientTables.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/ShopRules.h"
 
 namespace devserver {
 
@@ -144,10 +146,24 @@ uint32_t WinStage(StoredRole& role, uint32_t levelId) {
   return static_cast<uint32_t>(exp);
 }
 
+net::CSBootyAwardList PayChapterClear(StoredRole& role, uint32_t levelId) {
+  const ResDef::LevelBaseConfig* level =
+      FindRow<ResDef::LevelBaseConfig>([levelId](const auto& row) { return row.LevelID == levelId; });
+  if (level == nullptr || WinsOf(role, levelId) != 1 || !ChapterCleared(role, level->ChapterID)) return {};
+  const int32_t chapterId = level->ChapterID;
+  const ResDef::ChapterConfig* chapter =
+      FindRow<ResDef::ChapterConfig>([chapterId](const auto& row) { return row.ChapterID == chapterId; });
+  if (chapter == nullptr || chapter->BootyID == 0) return {};
+  net::CSBootyAwardList awards = BootyAwards(static_cast<int32_t>(chapter->BootyID));
+  CreditAwards(role, awards);
+  return awards;
+}
+
 void AddExp(StoredRole& role, uint32_t exp) {
   const ResDef::PlayerExpConfig* row = ExpRow(role.level);
   if (!row) return;  // a level the table does not know keeps its experience as it is
   uint64_t total = uint64_t{role.exp} + exp;
+  std::vector<int32_t> levelAwards;
   while (total >= row->Exp) {
     const ResDef::PlayerExpConfig* next = ExpRow(role.level + 1);
     if (!next) {
@@ -156,9 +172,12 @@ void AddExp(StoredRole& role, uint32_t exp) {
     }
     total -= row->Exp;
     ++role.level;
+    if (row->BootyAward != 0) levelAwards.push_back(static_cast<int32_t>(row->BootyAward));
     row = next;
   }
   role.exp = static_cast<uint32_t>(total);
+  // Each level left behind pays the rewards that the level-up window lists for it.
+  for (int32_t booty : levelAwards) CreditAwards(role, BootyAwards(booty));
 }
 
 }  // namespace devserver

@@ -43,8 +43,13 @@ uint32_t StageStaminaCost(uint32_t levelId);
 // Counts a won stage and pays its experience (with the first clear's extra); answers the experience paid.
 uint32_t WinStage(StoredRole& role, uint32_t levelId);
 
+// After a stage's win is counted: when it was the stage's first and it cleared the chapter, pays the rewards
+// that the chapter window lists for the chapter and answers them; otherwise answers none.
+net::CSBootyAwardList PayChapterClear(StoredRole& role, uint32_t levelId);
+
 // Adds experience, raising the role's level while it fills a level's row and the next level has one; at the top
-// level the experience stops at that level's full bar.
+// level the experience stops at that level's full bar. Each level left pays the booty of its row, the rewards the
+// level-up window lists.
 void AddExp(StoredRole& role, uint32_t exp);
 
 }  // namespace devserver

@@ -416,7 +416,10 @@ const net::CSNotifyVipServiceCfg& VipServiceConfig() {
       .QQ = 618233009,
       .Url = "http://127.0.0.1/vip",
       .NoticeList = {{.Title = "Hours", .ShowText = "The service team answers from 9 to 23 every day."},
-                     {.Title = "Gifts", .ShowText = "Birthday and festival gifts come by mail."}}};
+                     {.Title = "Gifts", .ShowText = "Birthday and festival gifts come by mail."},
+                     {.Title = "Account", .ShowText = "The team helps you back into an account you cannot open."},
+                     {.Title = "Top-ups", .ShowText = "A top-up that did not arrive is looked into and made good."},
+                     {.Title = "Ideas", .ShowText = "What you suggest or report goes straight to the developers."}}};
   return cfg;
 }
 

@@ -9,6 +9,7 @@
 #include "../commerce/welfare/WelfareCardSamples.h"
 #include "../commerce/welfare/WelfareOfferSamples.h"
 #include "../commerce/welfare/WelfareSamples.h"
+#include "devserver/WelfareStore.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/activities/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/commerce/shop/ShopConfigMgr.h"
@@ -338,10 +339,8 @@ std::vector<WindowRow> ShopRows() {
        }},
       {"welfare-super-vip", "SuperVipUI",
        [](UIManager&) {
-         SuperVipDataMgr::Instance().HandSurperVipData(
-             {.Url = "about:blank",
-              .NoticeList = {{.Title = "Hours", .ShowText = "The service team answers from 9 to 23 every day."},
-                             {.Title = "Gifts", .ShowText = "Birthday and festival gifts come by mail."}}});
+         // The development server's own push: its five notices fill the list.
+         SuperVipDataMgr::Instance().HandSurperVipData(devserver::VipServiceConfig());
          IWelfareUI_Event::ShowSuperVipUI.Send();
        }},
       {"welfare-official-account", "OfficialWelfareUI",

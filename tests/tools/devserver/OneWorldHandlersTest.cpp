@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -15,10 +16,13 @@
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"
+#include "GameProto/net/Mail.h"
 #include "GameProto/net/RoleDetail.h"
+#include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
+#include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
@@ -195,6 +199,36 @@ TEST_F(OneWorldHandlersTest, WhatReachesAPlayerAwayWaitsForItsNextLogin) {
   EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());
   Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
   EXPECT_TRUE(RoleOf(*mira_).friends.applications.empty());
+}
+
+// A mailbox that the first win opens tells its client of the mails it already holds: the list the client asked for at
+// login, while the box was shut, named none.
+TEST_F(OneWorldHandlersTest, AMailboxOpenedByTheFirstWinTellsTheClientOfItsMails) {
+  devserver::StoredRole role = RoleOf(*kai_);
+  role.level = 1;
+  role.exp = 0;
+  devserver::GiveSampleMails(role);
+  ASSERT_FALSE(role.social.mails.empty());
+  const auto mail = static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_MAIL);
+  const std::vector<uint32_t> shut = devserver::OpenFeatures(role, static_cast<uint32_t>(std::time(nullptr)));
+  ASSERT_EQ(std::ranges::find(shut, mail), shut.end()) << "the sample tables open the mailbox later";
+
+  devserver::WinStage(role, 1011);  // the first win
+  net::CSPkg pkg = net::BuildCSMsg(net::CSGuideFuncOpenedReq{}, 1);
+  GameContext context{*kai_, accounts_, pkg};
+  ClearAll();
+  devserver::PushOpenedFeatures(context, shut, role);
+  ASSERT_EQ(kai_->Received<net::CSGuideFuncOpenedRes>().size(), 1u);
+  ASSERT_EQ(kai_->Received<net::CSMailQueryNewNumRes>().size(), 1u);
+  EXPECT_GT(kai_->Received<net::CSMailQueryNewNumRes>()[0].NewMailNum, 0);
+
+  // With the box open already, another opened function says nothing of mail.
+  std::vector<uint32_t> open = devserver::OpenFeatures(role, static_cast<uint32_t>(std::time(nullptr)));
+  open.erase(std::ranges::find_if(open, [&](uint32_t id) { return id != mail; }));
+  ClearAll();
+  devserver::PushOpenedFeatures(context, open, role);
+  EXPECT_EQ(kai_->Received<net::CSGuideFuncOpenedRes>().size(), 1u);
+  EXPECT_TRUE(kai_->Received<net::CSMailQueryNewNumRes>().empty());
 }
 
 // A friend's row shows at once that the friend went away, and when it comes back, at its level then.

@@ -16,6 +16,7 @@
 namespace {
 
 using devserver::StoredRole;
+constexpr uint32_t kStone = 2001;  // the first level-ups' reward, with 500 gold
 namespace fs = std::filesystem;
 
 // The progress as (chapter, level, wins) rows, in the order the push lists them.
@@ -70,6 +71,32 @@ TEST(StageProgressTest, AChapterCountsAsClearedOnceEveryStageIsWonAndTheNextChap
   EXPECT_FALSE(devserver::ChapterCleared(role, 999)) << "a chapter without stages";
 }
 
+TEST(StageProgressTest, TheWinThatClearsAChapterPaysTheChaptersRewardsOnce) {
+  StoredRole role;
+  for (uint32_t level : {1011u, 1012u, 1013u}) {
+    devserver::WinStage(role, level);
+    EXPECT_TRUE(devserver::PayChapterClear(role, level).AwardItem.empty()) << level;
+  }
+  devserver::WinStage(role, 1013);
+  const uint32_t gold = role.gold;
+  const uint32_t ore = devserver::ItemCount(role, kStone);
+  devserver::WinStage(role, 1031);
+  EXPECT_EQ(devserver::PayChapterClear(role, 1031).AwardItem.size(), 2u);
+  EXPECT_EQ(role.gold, gold + 2000) << "the Bamboo road's rewards, as its chapter card lists them";
+  EXPECT_EQ(devserver::ItemCount(role, kStone), ore + 10);
+  devserver::WinStage(role, 1031);
+  EXPECT_TRUE(devserver::PayChapterClear(role, 1031).AwardItem.empty()) << "a chapter is cleared once";
+  EXPECT_EQ(role.gold, gold + 2000);
+
+  StoredRole elite;
+  devserver::OpenAllStages(elite);
+  elite.stageWins.erase(9031);
+  devserver::WinStage(elite, 9031);
+  EXPECT_EQ(devserver::PayChapterClear(elite, 9031).AwardItem.size(), 1u) << "the elite road's third chapter";
+  EXPECT_EQ(elite.diamond, 50u);
+  EXPECT_TRUE(devserver::PayChapterClear(elite, 4001).AwardItem.empty()) << "a level of a mode";
+}
+
 TEST(StageProgressTest, TheRoadsStagesAndTheTeamBossLevelsCostStamina) {
   EXPECT_EQ(devserver::StageStaminaCost(1011), 0u) << "every new role's first battle is free";
   EXPECT_EQ(devserver::StageStaminaCost(1012), 5u);
@@ -90,11 +117,23 @@ TEST(StageProgressTest, TheFirstClearPaysItsExtraAndExperienceRaisesTheLevel) {
   EXPECT_EQ(devserver::WinStage(role, 1011), 120u);  // 80 and the first clear's 40
   EXPECT_EQ(role.level, 2u);
   EXPECT_EQ(role.exp, 20u);
+  EXPECT_EQ(role.gold, 500u) << "level 1's row pays what the level-up window lists";
+  EXPECT_EQ(devserver::ItemCount(role, kStone), 5u);
   EXPECT_EQ(devserver::WinStage(role, 1011), 80u);
   EXPECT_EQ(role.exp, 100u);
   EXPECT_EQ(devserver::WinStage(role, 4001), 0u) << "a stage of no experience";
   EXPECT_EQ(devserver::WinStage(role, 999999), 0u) << "a level without a row";
   EXPECT_EQ(role.exp, 100u);
+}
+
+TEST(StageProgressTest, EveryLevelLeftPaysItsRowsRewardsOnce) {
+  StoredRole role;
+  devserver::AddExp(role, 100 + 250 + 450);  // levels 1, 2 and 3 filled at once
+  EXPECT_EQ(role.level, 4u);
+  EXPECT_EQ(role.gold, 1000u) << "levels 1 and 2 pay 500 gold each, level 3 has no reward";
+  EXPECT_EQ(devserver::ItemCount(role, kStone), 10u);
+  devserver::AddExp(role, 10);
+  EXPECT_EQ(role.gold, 1000u) << "experience within a level pays nothing";
 }
 
 TEST(StageProgressTest, ExperienceStopsAtTheTopLevelsFullBarAndAnUnknownLevelKeepsIt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 // A short pop-up that counts the fight power up from the old to the new value, then pulses and closes itself.
+// It shows at once over whatever window is open, as a banner: taps and the back key go to the window under it.
 
 #include "GameLogic/framework/core/GameTimer.h"
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -18,6 +19,7 @@ class FightChangeUI : public UIWindow {
 
   ModalType GetModalType() const override { return ModalType::NoneType; }
   UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
+  bool IsOverlayUI() const override { return true; }
 
   void ShowFight(float oldFight, float newFight);
   void UpdateFight(float value);

@@ -143,6 +143,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   // Time and waves
   void StartTimeDisplays();
   void RefreshCountTime();
+  void FollowTheBattleClock();
   void CheckMiJingEndCountDown(float runTime);
   void ShowManyEnemyComingAnim();
   void ShowBossComingAnim();

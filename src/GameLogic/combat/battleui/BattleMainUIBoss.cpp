@@ -121,7 +121,10 @@ void BattleMainUI::CheckMoreMonsterHp(uint32_t actorId, float fill, bool dead) {
   UpdateBossDamageTotal();
 }
 
-void BattleMainUI::OnUpdate() { UpdateSelectedBoss(); }
+void BattleMainUI::OnUpdate() {
+  UpdateSelectedBoss();
+  FollowTheBattleClock();
+}
 
 // When two or more bosses are hit in the same second the bar follows the one closest to death.
 void BattleMainUI::UpdateSelectedBoss() {

@@ -124,6 +124,14 @@ void BattleMainUI::RefreshCountTime() {
   if (Battle().IsMiJing()) CheckMiJingEndCountDown(t);
 }
 
+// Between two ticks of the refresh timer the clock follows the battle's own time, so that a battle ending
+// between them leaves the clock reading what the result window reports.
+void BattleMainUI::FollowTheBattleClock() {
+  if (m_textTime == nullptr || !Battle().IsNormal()) return;
+  const std::string shown = TimeUtil::GetFormatTimeAuto(Battle().GetBattleTime(), kTimeSeparator);
+  if (m_textTime->GetText() != shown) m_textTime->SetText(shown);
+}
+
 // The secret realm announces its end once the level's time left comes down to the end countdown's seconds.
 void BattleMainUI::CheckMiJingEndCountDown(float runTime) {
   const ResDef::LevelBaseConfig* level = Battle().GetCurLevelBaseCfg();

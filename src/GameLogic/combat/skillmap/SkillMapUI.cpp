@@ -44,6 +44,9 @@ using ResDef::TextDefine;
 
 namespace {
 
+// A row of the text table by number: the chapter's name and a level's place in it.
+constexpr auto kChapterStageText = static_cast<ResDef::TextDefine>(21410001);
+
 constexpr uint32_t kRedDotEffect = 8;
 constexpr uint32_t kCustomFunc = static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_PET_GROUPCUSTOM);
 constexpr const char* kTitleOn = "EADDB2";
@@ -136,7 +139,8 @@ std::string SkillItemGroup::GetUnLockText() const {
   const auto* level = set ? LevelCfgMgr::Instance().GetLevelCfg(set->UnlockPassLevelID) : nullptr;
   const auto* chapter = level ? LevelCfgMgr::Instance().GetChapterCfg(level->ChapterID) : nullptr;
   if (chapter == nullptr) return {};
-  return chapter->Name + "第" + std::to_string(level->Sort) + "关";
+  // The chapter and the level's place in it ("Bamboo road stage 3"), a display text of the text table.
+  return G::R(kChapterStageText, chapter->Name, level->Sort);
 }
 
 void SkillCustomItemGroup::ScriptGenerator() {

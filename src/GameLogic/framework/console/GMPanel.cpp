@@ -58,12 +58,12 @@ std::string Trim(std::string_view text) {
 }
 
 // A button that only runs its own command text.
-QuickGmButton Run(std::string label, std::string text) {
-  return {std::move(label), std::move(text), [](const std::string& line) { GMPanel::ExcuteGM(line); }};
+QuickGmButton Run(GmText label, std::string text) {
+  return {label, GmTextOf(label), std::move(text), [](const std::string& line) { GMPanel::ExcuteGM(line); }};
 }
 
-QuickGmButton Do(std::string label, std::string text, std::function<void()> action) {
-  return {std::move(label), std::move(text), [action = std::move(action)](const std::string&) { action(); }};
+QuickGmButton Do(GmText label, std::string text, std::function<void()> action) {
+  return {label, GmTextOf(label), std::move(text), [action = std::move(action)](const std::string&) { action(); }};
 }
 
 }  // namespace
@@ -140,50 +140,56 @@ void GMPanel::HandleGmRes(int32_t result, net::CSPkg* msg) {
     ShowText(res->msg);
     return;
   }
-  ShowText(std::string("发送GM失败:") + MsgResultName(result == 0 ? 2 : result));
+  ShowText(GmTextOf(GmText::SendFailed, MsgResultName(result == 0 ? 2 : result)));
 }
 
 // ---- quick buttons
 
-const char* GMPanel::LogLabel() { return ZLogger::IsCloseLog() ? "打开日志" : "关闭日志"; }
-const char* GMPanel::IgnoreLearnSkillLabel() {
-  return BattleSys::Instance().IsIgnoreLearnSkill() ? "开启局内学技能" : "关闭局内学技能";
+std::string GMPanel::LogLabel() { return GmTextOf(ZLogger::IsCloseLog() ? GmText::LogOn : GmText::LogOff); }
+
+std::string GMPanel::IgnoreLearnSkillLabel() {
+  return GmTextOf(BattleSys::Instance().IsIgnoreLearnSkill() ? GmText::SkillPicksOn : GmText::SkillPicksOff);
 }
-const char* GMPanel::BattleGmLabel() { return ClientGm::Instance().HideBattleGm ? "开启战斗GMUI" : "关闭战斗GMUI"; }
+
+std::string GMPanel::BattleGmLabel() {
+  return GmTextOf(ClientGm::Instance().HideBattleGm ? GmText::BattleGmShow : GmText::BattleGmHide);
+}
+
+std::string GMPanel::ButtonName(GmText textId) { return "Button" + std::to_string(static_cast<int32_t>(textId)); }
 
 void GMPanel::FillLeftList() {
   m_listRmdGmLeft = {
-      Do("宠物大全", "", AddPetGM),
-      Do("招式大全", "", AddASkillGM),
-      Do("坐骑大全", "", AddHorseGM),
-      Do("货币大全", "addAllMoney", RmdGmAction_AddAllMoney),
-      Run("清理背包", "clearbag"),
-      Do("关闭日志", "log", [this] { RmdGmAction_CloseLog(); }),
-      Do("道具大全", "addItem", [] { UISys::Mgr().ShowWindowAsync<GMGoodsUI>(); }),
-      Do("装备大全", "", [] { UISys::Mgr().ShowWindowAsync<GMEquipUI>(); }),
-      Do("不死伤害", "$nodeath 1", ExcuteNoDeathGm),
-      Run("百万血量", "$maxhp"),
-      Do("增加mp", "", [this] { RunAndClose("$addmp"); }),
-      Do("加1w经验", "", [this] { RunAndClose("$addexp 10000"); }),
-      Do("关闭局内学技能", "", [this] { IgnoreLearnSkill(); }),
+      Do(GmText::AllPets, "", AddPetGM),
+      Do(GmText::AllMoves, "", AddASkillGM),
+      Do(GmText::AllMounts, "", AddHorseGM),
+      Do(GmText::AllMoney, "addAllMoney", RmdGmAction_AddAllMoney),
+      Run(GmText::ClearBag, "clearbag"),
+      Do(GmText::LogOff, "log", [this] { RmdGmAction_CloseLog(); }),
+      Do(GmText::AllItems, "addItem", [] { UISys::Mgr().ShowWindowAsync<GMGoodsUI>(); }),
+      Do(GmText::AllEquipment, "", [] { UISys::Mgr().ShowWindowAsync<GMEquipUI>(); }),
+      Do(GmText::NoDeath, "$nodeath 1", ExcuteNoDeathGm),
+      Run(GmText::MaxHp, "$maxhp"),
+      Do(GmText::AddMp, "", [this] { RunAndClose("$addmp"); }),
+      Do(GmText::AddExp, "", [this] { RunAndClose("$addexp 10000"); }),
+      Do(GmText::SkillPicksOff, "", [this] { IgnoreLearnSkill(); }),
   };
 }
 
 void GMPanel::FillRightList() {
   m_listRmdGmRight = {
-      Run("查看当前时间", "seetime"),
-      Run("还原服务器时间", "settime"),
-      Do("服务器时间加24H", "settimeNextDay", SetTimeNextDay),
-      Run("快一小时", "nexthour"),
-      Run("测试刘海屏", "$DebugNScreen"),
-      Run("测试微信屏", "$DebugWXScreen"),
-      Do("跳过新手引导", "", SkillGuide),
-      Do("解锁关卡", "", UnlockAllChapterGM),
-      Run("查看属性", "$seeattr"),
-      Run("百万攻击", "$smash"),
-      Run("目标属性", "$ShowBossAttr"),
-      Run("直接胜利", "$quickopen"),
-      Do("开关战斗GMUI", "ShowHideBattleGm",
+      Run(GmText::SeeTime, "seetime"),
+      Run(GmText::ResetTime, "settime"),
+      Do(GmText::NextDay, "settimeNextDay", SetTimeNextDay),
+      Run(GmText::NextHour, "nexthour"),
+      Run(GmText::NotchScreen, "$DebugNScreen"),
+      Run(GmText::MiniGameScreen, "$DebugWXScreen"),
+      Do(GmText::SkipGuide, "", SkillGuide),
+      Do(GmText::UnlockStages, "", UnlockAllChapterGM),
+      Run(GmText::SeeAttr, "$seeattr"),
+      Run(GmText::Smash, "$smash"),
+      Run(GmText::TargetAttr, "$ShowBossAttr"),
+      Run(GmText::QuickWin, "$quickopen"),
+      Do(GmText::BattleGmSwitch, "ShowHideBattleGm",
          [this] {
            ExcuteGM("$ShowHideBattleGm");
            // Before closing: a closed console's labels are gone with it.
@@ -200,7 +206,7 @@ void GMPanel::CreateQuickButton() {
   std::vector<engine::ui::Text*> right = CreateButtons("center/RightQuickList", m_listRmdGmRight);
   for (size_t i = 0; i < m_listRmdGmLeft.size(); ++i) {
     if (m_listRmdGmLeft[i].m_gmText == "log") m_openLogLabel = left[i];
-    if (m_listRmdGmLeft[i].m_name == "关闭局内学技能") m_openIgnoreLabel = left[i];
+    if (m_listRmdGmLeft[i].m_textId == GmText::SkillPicksOff) m_openIgnoreLabel = left[i];
   }
   for (size_t i = 0; i < m_listRmdGmRight.size(); ++i) {
     if (m_listRmdGmRight[i].m_gmText == "ShowHideBattleGm") m_openBattleGMLabel = right[i];
@@ -217,6 +223,7 @@ std::vector<engine::ui::Text*> GMPanel::CreateButtons(const std::string& listPat
   std::vector<engine::ui::Text*> labels;
   for (size_t i = 0; i < buttons.size(); ++i) {
     engine::Node& copy = engine::World::Current().Clone(proto, &list.GetTransform());
+    copy.SetName(ButtonName(buttons[i].m_textId));
     copy.SetActive(true);
     engine::Node* textNode = copy.Find("Text");
     auto* label = textNode != nullptr ? textNode->GetComponent<engine::ui::Text>() : nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/framework/console/GmTexts.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameProto/CSPkg.h"
 
@@ -18,8 +19,10 @@ class Text;
 
 namespace LumoGame {
 
-// One quick-command button: its label, a command text (possibly empty) and what a click does with that text.
+// One quick-command button: its label's text id (what the button is found by), its label, a command text (possibly
+// empty) and what a click does with that text.
 struct QuickGmButton {
+  GmText m_textId{};
   std::string m_name;
   std::string m_gmText;
   std::function<void(const std::string&)> m_action;
@@ -42,9 +45,13 @@ class GMPanel : public UIWindow {
   const std::vector<QuickGmButton>& LeftButtons() const { return m_listRmdGmLeft; }
   const std::vector<QuickGmButton>& RightButtons() const { return m_listRmdGmRight; }
 
-  static const char* LogLabel();
-  static const char* IgnoreLearnSkillLabel();
-  static const char* BattleGmLabel();
+  // The switched labels: each reads what a tap does next.
+  static std::string LogLabel();
+  static std::string IgnoreLearnSkillLabel();
+  static std::string BattleGmLabel();
+
+  // The node name of a quick button's copy, so that a button is found by its label's text id.
+  static std::string ButtonName(GmText textId);
 
  protected:
   void ScriptGenerator() override;

@@ -16,6 +16,7 @@
 #include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/framework/console/BattleCoreGmWrap.h"
 #include "GameLogic/framework/console/ClientGm.h"
+#include "GameLogic/framework/console/GmTexts.h"
 #include "GameLogic/framework/console/PerformBenchSys.h"
 #include "GameLogic/framework/core/CallProbes.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -145,8 +146,7 @@ void SeePreload(const GmParams& params) {
 void SaveBattleRecord(const GmParams&) {
   ClientGm& gm = ClientGm::Instance();
   gm.SaveBattleRecord = !gm.SaveBattleRecord;
-  GmCmdHandle::ShowText(gm.SaveBattleRecord ? "已开启保存战斗录像功能.\n保存路径为EditorData/BattleLog."
-                                            : "已关闭保存战斗录像功能.");
+  GmCmdHandle::ShowText(GmTextOf(gm.SaveBattleRecord ? GmText::BattleRecordOn : GmText::BattleRecordOff));
 }
 
 void ShowHideBattleGm(const GmParams&) {
@@ -159,14 +159,14 @@ void ShowHideBattleGm(const GmParams&) {
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattleGmUI(!gm.HideBattleGm);
 }
 
-const char* TransformDebugName(EntityTransformDebugMode mode) {
+GmText TransformDebugName(EntityTransformDebugMode mode) {
   switch (mode) {
     case EntityTransformDebugMode::SmoothWithDebugViews:
-      return "平滑开启";
+      return GmText::TransformSmooth;
     case EntityTransformDebugMode::Synchronous:
-      return "同步开启";
+      return GmText::TransformSync;
     default:
-      return "关闭";
+      return GmText::TransformOff;
   }
 }
 
@@ -184,13 +184,13 @@ void DebugTransform(const GmParams& params) {
                      : EntityTransformDebugMode::Synchronous;
   }
   pool.SetDebugTransform(mode);
-  GmCmdHandle::ShowText("当前Entity Trasform 调试: {0}", TransformDebugName(mode));
+  GmCmdHandle::ShowText(GmTextOf(GmText::TransformDebug, GmTextOf(TransformDebugName(mode))));
 }
 
 void SwitchFrameRate(const GmParams&) {
   const int rate = ZEngineUtil::GetFrameRate() == 30 ? 60 : 30;
   ZEngineUtil::SetFrameRate(rate);
-  GmCmdHandle::ShowText("当前帧率: {0}", rate);
+  GmCmdHandle::ShowText(GmTextOf(GmText::FrameRate, rate));
 }
 
 void SeeHatred(const GmParams&) {

@@ -82,6 +82,7 @@ EquipProTipItemParam::EquipProTipItemParam(const ResDef::ResAttrImpactData* cur,
   m_changeVal = next ? next->Value : 0;
   m_change = next != nullptr;
   m_isShowChangeVal = next != nullptr;
+  m_isChangeNextValue = true;
   m_isPercent = (row && row->IsShowPercent == 1) || (cur && cur->AddType != kTipAbsoluteVal);
 }
 
@@ -128,7 +129,8 @@ void EquipProTipItem::Init(EquipProTipItemParam& param) {
     param.m_val = PercentOf(param.m_val);
     m_textValue->SetText(lumo::Format("{0:F2}%", param.m_val));
     param.m_changeVal = PercentOf(param.m_changeVal);
-    change = EquipDesItem::PlainNumber(param.m_changeVal) + "%";
+    change = param.m_isChangeNextValue ? lumo::Format("{0:F2}%", param.m_changeVal)
+                                       : EquipDesItem::PlainNumber(param.m_changeVal) + "%";
   } else {
     m_textValue->SetText(EquipDesItem::ValueText(param.m_val, false, param.m_isIntType));
     change = EquipDesItem::ValueText(param.m_changeVal, false, param.m_isIntType);

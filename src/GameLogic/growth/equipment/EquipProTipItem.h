@@ -51,6 +51,9 @@ struct EquipProTipItemParam {
   bool m_autoChangeColor = false;
   bool m_isIntType = true;
   bool m_isRightArrow = false;
+  // The change is the next value rather than a difference: a percent row shows it as it shows its value, so that
+  // a rate reads one way on both sides of the arrow ("2.00%" then "3.00%").
+  bool m_isChangeNextValue = false;
 };
 
 class EquipProTipItem : public UIWindowWidget {

@@ -8,6 +8,7 @@
 #include "GameLogic/activities/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/commerce/bindaccount/BindAccountActUI.h"
 #include "GameLogic/commerce/shop/ui/ExChangeGiftUI.h"
+#include "GameLogic/commerce/yybact/YYBActNetMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IBattleUI.h"
@@ -82,20 +83,22 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_BASE_INFO); }},
     {TextDefine::ID_LABEL_SUMMON__FAIRY_FURNACE, "icon_fire",
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_FAIRT_FURNACE); }},
-    {TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT, "icon_robe", [] { IEquipUI_Event::ShowWakeUpUI.Send(); }},
-    {TextDefine::ID_LABEL_EQUIP_TIANFU, "icon_star", [] { ITianFuUI_Event::ShowTianFuUI.Send(); }},
+    {TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT, "icon_wakeup_suit", [] { IEquipUI_Event::ShowWakeUpUI.Send(); }},
+    {TextDefine::ID_LABEL_EQUIP_TIANFU, "icon_talents", [] { ITianFuUI_Event::ShowTianFuUI.Send(); }},
     {TextDefine::ID_LABEL_TIANGONG_TITLE, "icon_tg_thunder", [] { ITianGongUI_Event::ShowTianGongUI.Send(); }},
     {TextDefine::ID_LABEL_JINGMAI_TITLE, "icon_lotus", [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
     {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, "icon_wxl_jin",
      [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
     {kSealWindowTitle, "icon_seal_sky", [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, "icon_spirit_fox", [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
-    {kStorePrivilegeTitle, "icon_crown", [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
+    // The store's privilege gift, while its channel's configuration has opened it: elsewhere it has no reward.
+    {kStorePrivilegeTitle, "icon_store_privilege", [] { IYYBActUI_Event::ShowYYBActUI.Send(); },
+     [] { return YYBActNetMgr::Instance().IsYYBActOpen(); }},
     // The collection events without a sender of their own; the sweep of the level chosen on the chapter page.
     {kSocialTasksTitle, "home/icons/icon_task", [] { FBActUI::Show(); }},
     {kBindAccountTitle, "icon_key", [] { BindAccountActUI::Show(); }},
     {kCaveTreasureTitle, "icon_chest", [] { IDongFuXunBaoUI_Event::ShowDongFuXunBaoUI.Send(); }},
-    {TextDefine::ID_LABEL_SAODANG_TITLE, "icon_sword2", [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
+    {TextDefine::ID_LABEL_SAODANG_TITLE, "icon_sweep", [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
     // The drawn-items window has no sender of its own: it shows the last choose-your-pool draw.
     {kDiyTreasuryLastDrawTitle, "icon_lottery",
      [] { IDiyTreasuryUI_Event::ShowDiyTreasuryGetAwardUI.Send(TimeLuckDataMgr::Instance().GetAwardList()); }},

@@ -32,8 +32,8 @@ namespace {
 constexpr int32_t kOneKeyPage = 0;
 constexpr int32_t kComposePage = 1;
 constexpr int32_t kInlayBootyGoods = 1;
-// A fixed text of the one-key page: the conditions for inlaying are not met.
-constexpr const char* kInlayNotMet = "镶嵌条件不足";
+// A fixed text of the one-key page, a row of the text table by number: the conditions for inlaying are not met.
+constexpr auto kInlayNotMet = static_cast<ResDef::TextDefine>(21410002);
 
 bool IsEmptySlot(ZhenFaSlotState state) {
   return state == ZhenFaSlotState::CanNotInserted || state == ZhenFaSlotState::NotInsertedCanInsert ||
@@ -201,7 +201,7 @@ void ZhenFaInlayAndComposeUI::OnClickSure() {
     }
   } else if (m_curPageType == kOneKeyPage) {
     if (!ZhenFaDataMgr::Instance().CanOneKeyInlay(m_curZhenFaId)) {
-      UIManager::ShowTipMsg(std::string(kInlayNotMet));
+      UIManager::ShowTipMsg(kInlayNotMet);
     } else {
       ZhenFaNetMgr::Instance().ZhenFaAutoInsetReq(m_curZhenFaId);
     }

@@ -178,6 +178,7 @@ void ShenJiUpStarUI::ShowAttrInfo() {
     param.m_change = true;
     param.m_isShowChangeVal = true;
     param.m_changeVal = next->RefitAttr[i].Value;
+    param.m_isChangeNextValue = true;
     param.m_isShowAdd = false;
     m_attrItems[i]->Init(param);
   }

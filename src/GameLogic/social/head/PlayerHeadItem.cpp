@@ -222,6 +222,9 @@ void PlayerHeadItem::SetChatFrame(const PlayerHeadItemParam* entry) {
   UICommonCfg::SetSprite(*m_imgbiankuang, row.Icon, false);
   SetNameActive(true);
   m_textName->SetText(lumo::Format("<color=#{0}>{1}</color>", row.TextColor, row.Name));
+  // The name is the bubble's sample line: it stands inside the bubble, clear of its rim.
+  Anchor(m_textName->GetNode(), 0, 0);
+  Size(m_textName->GetNode(), 106, 30);
   SetWidgetSize(130, 80);
   Size(m_imgbiankuang->GetNode(), 208, 136);
   if (row.FrameScale != 0) {

@@ -74,7 +74,10 @@ void InvitePlayerItem::ShowFree(int32_t stateText) {
 void InvitePlayerItem::ShowTeammate(const TeammateData& data) {
   if (m_inviteModel == nullptr) {
     m_inviteModel = CreateWidgetByType<UIActorWidget>(&m_rectInviteModel->GetTransform(), true);
-    if (m_inviteModel != nullptr) m_inviteModel->SetSortingOrder(kModelSortingOrder);
+    if (m_inviteModel != nullptr) {
+      m_inviteModel->SetSortingOrder(kModelSortingOrder);
+      m_inviteModel->ChangeScale(LevelPageMakeTeamUI::kSeatModelScale);
+    }
     m_rectInviteModel->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
     engine::ui::RectTransform::Of(*m_rectInviteModel).SetAnchoredPosition({0, 32});
   }

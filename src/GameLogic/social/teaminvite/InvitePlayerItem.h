@@ -31,6 +31,7 @@ class InvitePlayerItem : public UIWindowWidget {
   void ResetInviteModelAnimation();
   void OnClickSeat();
   const std::optional<TeammateData>& Data() const { return m_data; }
+  UIActorWidget* InviteModel() const { return m_inviteModel; }
 
  protected:
   void ScriptGenerator() override;

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/lottery/diy_treasury/DiyTreasurySelectUI.h"
 #include "GameLogic/activities/lottery/diy_treasury/DiyTreasuryUI.h"
@@ -164,4 +166,42 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
 }
 
 }  // namespace
+// Five draws cost five single draws, which the button shows; each line of the draw log holds its words.
+TEST_F(GameTest, TheWheelsFiveDrawsShowTheirPriceAndEachLogLineHoldsItsWords) {
+  EnterHome(game);
+  auto& data = YongPanDataMgr::Instance();
+  TapHomeIcon(game, "FUNC_TYPE_360");
+  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window");
+  game.Step(20);
+  const std::string five = "YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayFive/m_goCost_Five";
+  const uint32_t price = data.YongPanCfg().OneCostCnt * 5;
+  ASSERT_NE(price, 0u);
+  EXPECT_TRUE(game.Shown(five));
+  EXPECT_EQ(game.Text(five + "/m_textCost_Five"), std::to_string(price));
+
+  // The prizes may be diamonds too, so the log, not the purse, shows the five draws made.
+  const size_t wanted = std::min<size_t>(data.YongPanData().RecordList.size() + 5, 10);
+  game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayFive");
+  game.WaitFor([] { return WheelPrizeOpen(); }, "the five prizes", 3000);
+  game.WaitForServer([&] { return data.YongPanData().RecordList.size() >= wanted; }, "the five draws logged");
+  CloseWheelPrize(game);
+  game.Step(10);
+  game.Screenshot("yongpan-game-five-record");
+  const engine::Node* content = Window<YongPanUI>()->gameObject()->FindByName("m_tfContent");
+  ASSERT_NE(content, nullptr);
+  float above = content->GetComponent<engine::ui::RectTransform>()->WorldRect().Max().y;
+  int lines = 0;
+  for (size_t i = 0; i < content->ChildCount(); ++i) {
+    const engine::Node* row = content->Child(i);
+    if (!row->ActiveSelf()) continue;
+    const auto* text = row->GetComponent<engine::ui::Text>();
+    const engine::Rect rect = row->GetComponent<engine::ui::RectTransform>()->WorldRect();
+    EXPECT_LE(text->PreferredHeight(), rect.h + 1) << text->GetText() << " runs out of its line";
+    EXPECT_LE(rect.Max().y, above + 1) << text->GetText() << " lies over the line above";
+    above = rect.Min().y;
+    ++lines;
+  }
+  EXPECT_GE(lines, 5);
+}
+
 }  // namespace LumoGame::testing

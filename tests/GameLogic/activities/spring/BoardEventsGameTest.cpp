@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 
 #include "GameLogic/activities/snatch/SnatchTreasureDataMgr.h"
 #include "GameLogic/activities/snatch/SnatchTreasureUI.h"
 #include "GameLogic/activities/spring/SpringActivityDataMgr.h"
+#include "GameLogic/activities/spring/SpringActivityUI.h"
 #include "GameLogic/activities/spring/SpringActivityWishPageUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -19,6 +21,7 @@
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/totem/PengPengTuTengDataMgr.h"
+#include "devserver/SpringSamples.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -54,7 +57,16 @@ void LoginBoardRole(Game& game, const std::string& account, const std::string& n
   GiveDiamonds(game, 100);
 }
 
+// This test's role meets the festival with the samples: yesterday's wish is due; other tests' roles start with none.
+struct SpringSamples {
+  SpringSamples() { devserver::SetSpringSamples(true); }
+  ~SpringSamples() { devserver::SetSpringSamples(false); }
+  SpringSamples(const SpringSamples&) = delete;
+  SpringSamples& operator=(const SpringSamples&) = delete;
+};
+
 TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
+  const SpringSamples samples;
   game.Start();
   game.LoginAs("spring", "jade-path", "Loopback", "Chun");
   game.SkipOpeningStoryAndBattle();
@@ -93,6 +105,27 @@ TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
         return entry != nullptr && entry->OptData.size() == 4;
       },
       "tomorrow's four wishes");
+}
+
+// A new role on the festival's first day of its own has wished for nothing yet: no rewards wait, and the page says
+// so in place of yesterday's wish.
+TEST_F(GameTest, ANewRoleMeetsTheFestivalWithNoWishDue) {
+  game.Start();
+  game.LoginAs("newspring", "jade-path", "Loopback", "Xin");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return SpringIcon() != nullptr; }, "the spring icon");
+  game.TapNode(*SpringIcon());
+  game.WaitFor([] { return BoardWindowOpen("SpringActivityUI"); }, "the festival window");
+  auto* window = UISys::Mgr().GetWindow<SpringActivityUI>();
+  ASSERT_NE(window, nullptr);
+  game.WaitFor([] { return SpringActivityDataMgr::Instance().GetWishData().WishDay != 0; }, "the wish state");
+  game.Step(20);
+  EXPECT_FALSE(SpringActivityDataMgr::Instance().CheckNeedReceive());
+  EXPECT_EQ(SpringActivityDataMgr::Instance().GetWishData().LastWishDay, 0);
+  for (auto* label : window->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    EXPECT_EQ(label->GetText().find("Yesterday"), std::string::npos) << label->GetText();
+  }
+  game.Screenshot("spring-game-new-role");
 }
 
 TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {

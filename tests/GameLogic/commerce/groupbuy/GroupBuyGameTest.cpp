@@ -14,6 +14,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GroupBuySteps.h"
 #include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
@@ -21,20 +22,10 @@ namespace {
 
 constexpr uint64_t kCaptain = 9001;
 constexpr uint64_t kInviter = 9002;
-constexpr const char* kGroupButton = "WeChatGroupBuyUI/m_rectContainer/m_btnInvite";
 
 template <class T>
 bool GroupBuyWindowOpen() {
   return UISys::Mgr().CheckWindowValid<T>();
-}
-
-void CloseGroupBuyRewards(Game& game) {
-  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
-  game.Step(10);
-  while (UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr) {
-    UISys::Mgr().CloseWindow("GetRewardUI");
-    game.Step(10);
-  }
 }
 
 TEST_F(GameTest, AnInvitedPlayerJoinsTheGroupByPayingAndClaimsItsRewardOnce) {
@@ -64,7 +55,7 @@ TEST_F(GameTest, AnInvitedPlayerJoinsTheGroupByPayingAndClaimsItsRewardOnce) {
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(devserver::kGroupBuyGoods) != nullptr; },
                "the shop's goods");
   game.WaitOutTheChargeGuard();
-  game.Tap(kGroupButton);
+  game.Tap(kGroupBuyButton);
   auto& data = WeChatGroupBuyDataMgr::Instance();
   game.WaitForServer([&] { return data.IsBuy() && data.GetGroupBuyDataList().size() == 3; }, "the group joined");
   EXPECT_EQ(data.CaptainRoleId(), kCaptain);
@@ -74,11 +65,11 @@ TEST_F(GameTest, AnInvitedPlayerJoinsTheGroupByPayingAndClaimsItsRewardOnce) {
   game.Screenshot("groupbuy-game-complete");
 
   const uint32_t gold = CurPlayerData()->Gold;
-  game.Tap(kGroupButton);
+  game.Tap(kGroupBuyButton);
   game.WaitForServer([gold] { return CurPlayerData()->Gold == gold + 30000; }, "the group's reward");
   CloseGroupBuyRewards(game);
   game.WaitFor([&] { return window->CurBtnType() == WeChatGroupBuyUI::Received; }, "the claimed button");
-  game.Tap(kGroupButton);
+  game.Tap(kGroupBuyButton);
   game.WaitFor([] { return TipShows("奖励已领取"); }, "the claimed tip");
   EXPECT_EQ(CurPlayerData()->Gold, gold + 30000);
 }

@@ -72,14 +72,14 @@ TEST_F(GameTest, ConsoleClientWordsRunInTheClientAndBattleWordsWaitForTheNextBat
   Enter(game, "$level x");  // not a level: nothing is left or started
   EXPECT_EQ(BattleSys::Instance().GetBattleGMList().size(), 2u);
   Enter(game, "$SaveBattleRecord");
-  WaitForResult(game, "已开启保存战斗录像功能.\n保存路径为EditorData/BattleLog.");
+  WaitForResult(game, "Battle recording on.\nRecords are saved to EditorData/BattleLog.");
 }
 
 TEST_F(GameTest, ConsoleThePickerGrantsTheShownItemThroughTheConsolesRule) {
   OpenConsole(game);
   game.Server().Game().SetGmAllowed(true);
   const uint32_t before = CurPlayerData()->GetItemNum(2001);
-  game.TapText("道具大全");
+  game.Tap(std::string("GMPanel/center/LeftQuickList/") + GMPanel::ButtonName(GmText::AllItems));
   game.WaitForNode("GMGoodsUI/bkg/m_inputField");
   game.Type("GMGoodsUI/bkg/m_inputField", "2001");
   game.Tap("GMGoodsUI/bkg/m_btnSearch");

@@ -48,6 +48,11 @@ class RecordingMiniGameHost : public IMiniGameLib {
     calls.push_back(lumo::Format("CreateGameClubButton {0:F3} {1:F3}", ratioX, ratioY));
   }
   void HideGameClubButton() override { calls.push_back("HideGameClubButton"); }
+  void ShareToWXList(const std::string& title, const std::string& imageUrl, const std::string& imageUrlId,
+                     const std::string& query, bool toCurrentGroup) override {
+    calls.push_back(
+        lumo::Format("ShareToWXList {0} {1} {2} {3} {4}", title, imageUrl, imageUrlId, query, toCurrentGroup ? 1 : 0));
+  }
   void OnTouchSubscribe(MiniGameTouchCallback cb) override {
     calls.push_back("OnTouchSubscribe");
     touches.push_back(std::move(cb));

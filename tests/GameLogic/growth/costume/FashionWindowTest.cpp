@@ -95,7 +95,7 @@ TEST_F(FashionWindowTest, AnArenaRewardCountsItsDaysLeftAndNoneOnceItHasEnded) {
     uint32_t endTime;
     bool shown;
     const char* text;
-  } cases[] = {{now + 3 * 86400 + 100, true, "3 days left"}, {now, false, ""}, {now - 5000, false, ""}};
+  } cases[] = {{now + 3 * 86400 + 100, true, "Days left: 3"}, {now, false, ""}, {now - 5000, false, ""}};
   for (const auto& c : cases) {
     CurPlayerData()->FashionData().UpdateFashionData(
         {.FashionList = {{.FashionID = 801, .IsWear = 1, .StarLevel = 1}, {.FashionID = 807, .EndTime = c.endTime}}});

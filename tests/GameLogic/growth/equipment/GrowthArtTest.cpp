@@ -1,14 +1,22 @@
 // The growth features' pictures: each button of the role page's strip draws the picture of the feature it opens,
-// each mount and wing skin a picture of its own, none the feature's, and so does each pet and the summons' line.
+// each mount and wing skin a picture of its own, none the feature's, and so does each pet and the summons' line;
+// read by their pixels, no strip button looks like a line of the role page's "More" list.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/sprite/SpritePixels.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "GameLogic/combat/battle/actor/ActorConfigs.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/growth/equipment/EquipPage.h"
 #include "GameLogic/homeroad/home/FuncOpenCfgMgr.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
@@ -67,6 +75,27 @@ TEST(GrowthArt, EveryPetAndTheSummonsHaveAPictureOfTheirOwn) {
     const auto* pet = ActorConfigs::GetPetBaseConfig(petId);
     ASSERT_NE(pet, nullptr) << petId;
     OwnPicture(owners, pet->Icon, pet->PetName);
+  }
+}
+
+using RolePageArtTest = testing::UITest;
+
+TEST_F(RolePageArtTest, NoStripButtonDrawsThePictureOfAMoreLineOrOfAnotherButton) {
+  engine::ui::Image& image = world.CreateNode("icon").AddComponent<engine::ui::Image>();
+  std::map<std::vector<uint32_t>, std::string> owners;
+  const auto own = [&](const std::string& sprite, const std::string& owner) {
+    ASSERT_TRUE(UICommonCfg::SetSprite(image, sprite)) << owner << ": " << sprite;
+    ASSERT_NE(image.GetSprite(), nullptr) << owner;
+    const auto [found, added] = owners.try_emplace(testing::PictureOf(*image.GetSprite()), owner);
+    EXPECT_TRUE(added) << owner << " (" << sprite << ") draws the picture of " << found->second;
+  };
+  for (int32_t i = 0; i < static_cast<int32_t>(EquipBtnType::Max); ++i) {
+    const auto* row = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(EquipBtnFunc(static_cast<EquipBtnType>(i)));
+    ASSERT_NE(row, nullptr);
+    own(row->FuncIcon, row->FuncName);
+  }
+  for (const RoleMoreUI::Entry& entry : RoleMoreUI::Entries()) {
+    own(entry.icon, "the More line " + G::R(entry.name));
   }
 }
 

@@ -5,12 +5,17 @@
 
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/sprite/SpritePixels.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/growth/jingmai/JingMaiCfgMgr.h"
 #include "GameLogic/growth/jingmai/JingMaiSys.h"
 #include "GameLogic/growth/jingmai/JingMaiUI.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/res/Currency.h"
 
 namespace LumoGame {
 namespace {
@@ -70,6 +75,23 @@ TEST_F(JingMaiTest, TheDetailOfAMeridianAtItsLastExtraLevelHidesTheCost) {
   Push({{.JingMaiID = 1, .JingMaiLv = 5, .JingMaiExtraLv = 3}}, true);
   driver.Step(2);
   EXPECT_FALSE(tips->CostShown());
+}
+
+// The energy line's icon is meridian energy's own picture, not the diamond's (energy is no currency).
+TEST_F(JingMaiTest, TheEnergyCostShowsMeridiansEnergyNotADiamond) {
+  CreateCurPlayerData().UpdateRoleBaseData({.Level = 20, .Gold = 9000}, false);
+  sys.HandNotifyMaiLuo({.MaiLuo = 80});
+  mgr().ShowWindowAsync<JingMaiUI>();
+  driver.Step(6);
+  JingMaiUI* window = mgr().GetWindow<JingMaiUI>();
+  ASSERT_NE(window, nullptr);
+  const engine::Node* cost = window->gameObject()->FindByName("m_imgCost");
+  ASSERT_NE(cost, nullptr);
+  const engine::SpritePtr& energy = cost->GetComponent<engine::ui::Image>()->GetSprite();
+  ASSERT_NE(energy, nullptr);
+  engine::ui::Image& diamond = world.CreateNode("diamond").AddComponent<engine::ui::Image>();
+  ASSERT_TRUE(UICommonCfg::SetSprite(diamond, UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND))));
+  EXPECT_NE(testing::PictureOf(*energy), testing::PictureOf(*diamond.GetSprite()));
 }
 
 }  // namespace

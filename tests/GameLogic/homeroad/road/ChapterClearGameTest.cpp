@@ -1,7 +1,7 @@
 // A new account's road as a player takes it, by taps: every stage of the Bamboo road and River town is entered
 // from home and won in battle (a lost one fought again), and then the chapter-clear feat is claimed from the
-// home's feats icon, the skill book's rows that waited for their stages are open, and the sect that waited for
-// River town is joined.
+// home's feats icon, the skill book's rows that waited for their stages are open, the chapter rewards are paid,
+// and the sect that waited for River town is joined.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "Engine/ui/Text.h"
 #include "GameLogic/activities/achieve/AchieveInfoMgr.h"
 #include "GameLogic/activities/achieve/AchieveUI.h"
 #include "GameLogic/combat/skillmap/SkillMapDataMgr.h"
@@ -28,6 +29,7 @@
 #include "GameLogic/sects/sect/windows/MenPaiEnterTipsUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiJoinUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiPage.h"
+#include "devserver/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -35,9 +37,11 @@ namespace {
 constexpr uint32_t kClearBambooRoad = 89001;
 constexpr uint32_t kFanSchool = 103;  // its row waits for the Bamboo road's third stage
 constexpr uint32_t kIronGate = 3;     // waits for River town
+constexpr uint32_t kJadeRobe = 3002;  // among River town's chapter rewards
 constexpr const char* kSectButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgMenPaiBg/m_btnMenPai";
 // The stages after the first, in the order the home selects them: the Bamboo road's, then River town's.
 constexpr uint32_t kRoad[] = {1012, 1013, 1031, 1021, 1022};
+constexpr uint32_t kBambooRoadsLast = 1031;
 
 MenPaiJoinUI* JoinView() {
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
@@ -69,6 +73,32 @@ void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
       return;
     }
   }
+}
+
+// Whether a shown text of the skill book reads exactly `text`.
+bool TheSkillBookReads(const std::string& text) {
+  auto* book = UISys::Mgr().GetWindow<SkillMapUI>();
+  if (book == nullptr) return false;
+  for (const engine::ui::Text* shown : book->gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+    if (shown->GetText() == text) return true;
+  }
+  return false;
+}
+
+// Opens the skill book from home, finds `locked` on a row still waiting for its stage (none: no row waits) and
+// closes it again.
+void ExpectTheSkillBookToName(Game& game, const std::string& locked, const std::string& when) {
+  game.TapText("Skill book");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SkillMapUI>(); }, "the skill book");
+  game.Step(10);
+  game.Screenshot("chapter-clear-skill-book" + (when.empty() ? "" : "-" + when));
+  if (locked.empty()) {
+    EXPECT_FALSE(TheSkillBookReads("Unlocks after River town stage 2")) << "every row open";
+  } else {
+    EXPECT_TRUE(TheSkillBookReads(locked)) << locked;
+  }
+  game.Tap("SkillMapUI/m_goContent/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SkillMapUI>(); }, "the skill book to close");
 }
 
 uint32_t WinsOf(Game& game, uint32_t stage) {
@@ -112,8 +142,10 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
     std::printf("stage %u won in %d battle(s)\n", stage, battles);
     if (HasFailure()) return;
     CloseTheAnnouncements(game, screenshots);
+    if (stage == kBambooRoadsLast) ExpectTheSkillBookToName(game, "Unlocks after River town stage 2", "chapter-one");
   }
   EXPECT_EQ(SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool), GrouDataState::Activation);
+  EXPECT_EQ(devserver::ItemCount(StoredRoleOf(game), kJadeRobe), 1u) << "River town's chapter reward is paid";
   game.Screenshot("chapter-clear-home");
 
   TapHomeIcon(game, "FUNC_TYPE_ACHIEVE");
@@ -128,12 +160,7 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
   UISys::Mgr().CloseWindow<AchieveUI>();
   game.Step(30);
 
-  game.TapText("Skill book");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SkillMapUI>(); }, "the skill book");
-  game.Step(10);
-  game.Screenshot("chapter-clear-skill-book");
-  game.Tap("SkillMapUI/m_goContent/m_btnClose");
-  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SkillMapUI>(); }, "the skill book to close");
+  ExpectTheSkillBookToName(game, "", "");
 
   game.Tap(kSectButton);
   game.WaitFor([] { return JoinView() != nullptr && JoinView()->Items().size() == 3; }, "the sect list");

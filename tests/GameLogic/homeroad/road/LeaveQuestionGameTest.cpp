@@ -1,6 +1,6 @@
 // Leaving a battle of level 1011 through the door in the real client against the development server: the one
 // leave question holds the battle while it is open, Cancel lets it go on, and Leave pays the gold gathered, as
-// the question promises, into the role's purse and the result window.
+// the question promises, into the role's purse and the result window, whose time the HUD's clock reads too.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "Engine/core/Time.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -45,6 +46,7 @@ void EnterLevel1011(Game& game) {
 
 constexpr const char* kDoor = "BattleMainUI/m_rectContainer/m_btnQuit";
 constexpr const char* kGoldText = "BattleMainUI/m_rectContainer/m_goGold/m_textGold";
+constexpr const char* kClockText = "BattleMainUI/m_rectContainer/m_goTime/m_textTime";
 
 TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid) {
   EnterLevel1011(game);
@@ -82,6 +84,10 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   const auto& rewards = UISys::Mgr().GetWindow<BattleResultUI>()->RewardItems();
   ASSERT_EQ(rewards.size(), 1u) << "a left battle pays its gathered gold and nothing else";
   game.WaitForNode("BattleResultUI/m_btnClose");
+  const engine::Node* reported = UISys::Mgr().GetWindow<BattleResultUI>()->gameObject()->FindByName("m_textTime");
+  ASSERT_NE(reported, nullptr);
+  EXPECT_EQ(game.Text(kClockText), reported->GetComponent<engine::ui::Text>()->GetText())
+      << "the HUD's clock under the result reads the time it reports";
   game.Screenshot("game-battle-leave-result");
 }
 

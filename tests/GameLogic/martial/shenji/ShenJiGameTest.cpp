@@ -116,6 +116,14 @@ TEST_F(GameTest, AShenJiIsLevelledAndARefitActivatedAndRaisedByTapsAndALogoutKee
   game.TapNode(thunder->gameObject()->GetTransform().Find("Bg/BtnLayout/m_btnUpStar")->GetNode());
   game.WaitFor([] { return Window<ShenJiUpStarUI>() != nullptr; }, "the refit star window");
   game.Step(20);
+  // The damage rate of star 2 and of star 3 read one way on both sides of the arrow.
+  std::vector<std::string> shown;
+  for (auto* text : Window<ShenJiUpStarUI>()->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    shown.push_back(text->GetText());
+  }
+  for (const char* rate : {"2.00%", "3.00%"}) {
+    EXPECT_NE(std::find(shown.begin(), shown.end(), rate), shown.end()) << rate;
+  }
   game.Tap("ShenJiUpStarUI/imgBg/btnNode/m_btnUpStar");
   game.WaitFor([] { return ShenJi().GetRefitEntry(kThunder)->StarLevel == 3; }, "the third star");
   game.WaitFor([] { return CurPlayerData()->GetItemNum(kSpring) == 1; }, "the springs paid");

@@ -159,13 +159,7 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
     ASSERT_NE(hit, nullptr) << panel;
     EXPECT_EQ(hit->Name(), "ModalSprite") << panel;
   }
-  // The back key does what a tap does.
-  // A fight-value change shown over the result is the window on top, and goes first.
-  if (UISys::Mgr().GetUIWindowByType("FightChangeUI") != nullptr) {
-    SDKCallback::OnBackBtnClick();
-    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("FightChangeUI") == nullptr; }, "the fight change closed");
-    EXPECT_TRUE(Open<WuGuanBattleResultUI>());
-  }
+  // The back key does what a tap does, a fight-value change shown over the result letting it through.
   SDKCallback::OnBackBtnClick();
   game.WaitFor([] { return !Open<WuGuanBattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
   game.Step(5);

@@ -166,11 +166,7 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 260; }, "today's best");
   // The back key leaves the result as its close button does, and asks nothing about leaving the game.
   game.WaitForNode("BattleResultUI/m_btnClose");
-  if (UISys::Mgr().GetUIWindowByType("FightChangeUI") != nullptr) {
-    SDKCallback::OnBackBtnClick();  // a fight-value change shown over the result goes first
-    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("FightChangeUI") == nullptr; }, "the fight change closed");
-  }
-  SDKCallback::OnBackBtnClick();
+  SDKCallback::OnBackBtnClick();  // a fight-value change shown over the result lets the key through
   game.WaitFor([] { return !Open<BattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
   game.Step(5);
   EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";

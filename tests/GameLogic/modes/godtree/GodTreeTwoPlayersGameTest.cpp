@@ -107,6 +107,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   }
   game.Step(40);  // the widget's own check of the team state runs once a second
   game.Screenshot("godtree-two-veteran-team");
+  EXPECT_EQ(ExpectEachSeatsModelOnItsSeat(*window->MakeTeam()), 2) << "both heroes in their seats";
   ASSERT_EQ(window->MakeTeam()->InviteBuilds().size(), 2u);
   EXPECT_EQ(window->MakeTeam()->InviteBuilds()[0]->ModelId(), ShenJiCfgMgr::Instance().GetRefitCfg(kJadeFrame)->ModelID)
       << "the teammate's ShenJi in the refit it wears";

@@ -1,7 +1,8 @@
 // Two players on one server, each with a client of its own, by taps: the veteran speaks on the world channel and
 // Mira, a brand-new player who makes her role in the second client, hears him and opens his detail from his message,
 // which shows the veteran's own name, number, level and fighting value, and asks to be his friend from there; the
-// veteran finds her by name and accepts, and both are then each other's friends.
+// veteran finds her by name and accepts, and both are then each other's friends. She then writes to him from his
+// detail and sends him stamina from her friend list; he reads her message and collects the stamina.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/chat/ChatSys.h"
+#include "GameLogic/social/chat/ChatUI.h"
 #include "GameLogic/social/friend/FriendMgr.h"
 #include "GameLogic/social/friend/FriendUI.h"
 #include "GameLogic/social/playerinfo/OtherPlayerData.h"
@@ -33,6 +35,7 @@ constexpr const char* kGreeting = "Hello from the old hand";
 constexpr const char* kVeteran = "Old Hand";
 constexpr const char* kChatInput = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_inputChat";
 constexpr const char* kChatSend = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_btnSend";
+constexpr const char* kThanks = "Thank you for the welcome";
 constexpr uint32_t kVeteransLevel = 30;
 
 // The text label under the window whose text holds `text`, shown.
@@ -72,6 +75,25 @@ void OpenFriends(Game& game) {
 bool HeardTheVeteran() {
   for (const auto& message : ChatSys::Instance().GetChatData(2)) {
     if (message->chatText == kGreeting && message->senderData.roleName == kVeteran && !message->isSender) return true;
+  }
+  return false;
+}
+
+// Whether the private conversation with `partner` holds `text`, from the partner or sent to it.
+bool InConversation(uint64_t partner, const char* text, bool sent) {
+  const auto* conversation = ChatSys::Instance().GetPrivateChatData(partner);
+  if (conversation == nullptr) return false;
+  for (const auto& message : *conversation) {
+    if (message->chatText == text && message->isSender == sent) return true;
+  }
+  return false;
+}
+bool HeardFrom(uint64_t partner, const char* text) { return InConversation(partner, text, false); }
+bool SentTo(uint64_t partner, const char* text) { return InConversation(partner, text, true); }
+
+bool WaitingGiftFrom(uint64_t friendId) {
+  for (const auto& row : FriendMgr::Instance().GetFriendData(FriendUITabType::GetTili)) {
+    if (row->roleId == friendId && row->sendCnt > 0) return true;
   }
   return false;
 }
@@ -126,6 +148,17 @@ TEST_F(GameTest, TwoPlayersOnOneServerChatBefriendAndSeeEachOthersDetail) {
   game.TapNode(*InRowOf("FriendUI", "Mira", "m_btnApply"));
   game.WaitFor([&] { return friends.IsFriend(miraId); }, "Mira as the veteran's friend");
 
+  // Her private message and her stamina reach him while he stays in the friend window.
+  game.WaitForServer([&] { return HeardFrom(miraId, kThanks) || !game.SecondClientRunning(); }, "Mira's message");
+  EXPECT_TRUE(HeardFrom(miraId, kThanks));
+  game.WaitForServer([&] { return WaitingGiftFrom(miraId) || !game.SecondClientRunning(); }, "Mira's stamina");
+  ASSERT_TRUE(WaitingGiftFrom(miraId)) << "the second player's test ended early";
+  game.TapText("Stamina");
+  game.WaitFor([] { return InRowOf("FriendUI", "Mira", "m_btnMyGet") != nullptr; }, "Mira's gift row");
+  const uint32_t stamina = CurPlayerData()->Stma;
+  game.TapNode(*InRowOf("FriendUI", "Mira", "m_btnMyGet"));
+  game.WaitForServer([&] { return CurPlayerData()->Stma > stamina; }, "Mira's stamina collected");
+
   EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
 }
 
@@ -160,8 +193,30 @@ TEST_F(GameTest, TheSecondPlayerHearsTheVeteranAndBefriendsHim) {
   game.Tap("PlayerDetailUI/BtnNode/m_rectBtnRoot/m_btnAddFriend");
   game.WaitFor([] { return TipShows("Friend request sent."); }, "the request's tip");
 
-  // Once he accepts, he is her friend.
+  // Once he accepts, he is her friend: she writes to him from his detail, then sends him stamina from her list.
   game.WaitForServer([&] { return FriendMgr::Instance().IsFriend(veteranId); }, "the veteran as Mira's friend");
+  game.Tap("PlayerDetailUI/BtnNode/m_rectBtnRoot/m_btnChat");
+  game.WaitForText("ChatUI/m_rectContainer/m_textChannelName", kVeteran);
+  game.Type(kChatInput, kThanks);
+  game.Tap(kChatSend);
+  game.WaitFor([&] { return SentTo(veteranId, kThanks); }, "her message in their conversation");
+  game.Step(10);
+  game.Screenshot("two-players-mira-writes-to-the-veteran");
+  game.Tap("ChatUI/m_rectContainer/m_btnClose");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<ChatUI>() == nullptr; }, "the chat window closed");
+  if (UISys::Mgr().GetWindow<PlayerDetailUI>() != nullptr) game.Tap("PlayerDetailUI/title/m_btnClose");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<PlayerDetailUI>() == nullptr; }, "the detail closed");
+  OpenFriends(game);
+  game.WaitFor([] { return InRowOf("FriendUI", kVeteran, "m_btnMySend") != nullptr; }, "the veteran's row");
+  game.TapNode(*InRowOf("FriendUI", kVeteran, "m_btnMySend"));
+  game.WaitForServer(
+      [&] {
+        for (const auto& row : FriendMgr::Instance().GetFriendData(FriendUITabType::MyFriend)) {
+          if (row->roleId == veteranId && row->sendCnt > 0) return true;
+        }
+        return false;
+      },
+      "the stamina sent");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IPlayerRankUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -70,6 +72,14 @@ TEST_F(GameTest, TheRankingWindowListsABoardAndSwitchesToAnother) {
   auto* window = UISys::Mgr().GetWindow<PlayerRankUI>();
   ASSERT_NE(window, nullptr);
   game.Tap("PlayerRankUI/m_btnChange");
+  // The open menu's shade covers the whole window, so the board's title takes no tap and no row has a dark box.
+  game.WaitForNode("PlayerRankUI/m_goTabs/m_tfTabGrid");
+  engine::Transform* shade = window->gameObject()->GetTransform().Find("m_goTabs/m_btnTabMask");
+  ASSERT_NE(shade, nullptr);
+  const engine::Node* hit = game.HitAt("PlayerRankUI/m_btnRankName");
+  while (hit != nullptr && hit != &shade->GetNode()) hit = hit->Parent();
+  EXPECT_NE(hit, nullptr) << "the board's title shows through the menu's shade";
+  game.Screenshot("rank-board-menu-live");
   game.TapText("Fight");
   game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(102) != nullptr; }, "the fight board");
   game.Step(10);

@@ -16,6 +16,8 @@
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/level/LevelPageMakeTeamUI.h"
+#include "GameLogic/homeroad/home/level/MainLevelPage.h"
 #include "GameLogic/social/friend/ContactsData.h"
 #include "GameLogic/social/team/TeamInviteInfoUI.h"
 #include "GameLogic/social/team/TeamSys.h"
@@ -42,6 +44,13 @@ engine::Node* HomeNode(const char* name) {
   UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
   engine::Node* node = home == nullptr ? nullptr : home->gameObject()->FindByName(name);
   return node != nullptr && node->ActiveInHierarchy() ? node : nullptr;
+}
+
+// The level page's team panel, once it is made.
+const LevelPageMakeTeamUI* TeamPanel() {
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  auto* page = home == nullptr ? nullptr : dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
+  return page == nullptr ? nullptr : page->MakeTeamPanel();
 }
 
 TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
@@ -81,6 +90,8 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   EXPECT_TRUE(TeamSys::Instance().IsSelfCaptain());
   game.Step(30);
   game.Screenshot("team-road-veteran-team");
+  ASSERT_NE(TeamPanel(), nullptr);
+  EXPECT_EQ(ExpectEachSeatsModelOnItsSeat(*TeamPanel()), 2) << "both players' models in their seats";
   EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
 }
 
@@ -103,6 +114,8 @@ TEST_F(GameTest, TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad) {
   EXPECT_FALSE(TeamSys::Instance().IsSelfCaptain());
   game.Step(30);
   game.Screenshot("team-road-mira-member");
+  ASSERT_NE(TeamPanel(), nullptr);
+  EXPECT_EQ(ExpectEachSeatsModelOnItsSeat(*TeamPanel()), 2) << "both players' models in their seats";
 }
 
 }  // namespace

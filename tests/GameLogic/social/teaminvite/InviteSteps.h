@@ -4,15 +4,23 @@
 // player among the online players of the open invitation window, and the invited player takes the invitation from
 // the level page. Shared by the game tests where two players team up.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "Engine/animation/Skeleton.h"
+#include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/uimodel/UIActorModel.h"
+#include "GameLogic/framework/uimodel/UIActorWidget.h"
+#include "GameLogic/homeroad/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/social/team/TeamInviteInfoUI.h"
 #include "GameLogic/social/team/TeamSys.h"
+#include "GameLogic/social/teaminvite/InvitePlayerItem.h"
 #include "GameLogic/social/teaminvite/InviteTeammateUI.h"
 
 namespace LumoGame::testing {
@@ -64,6 +72,48 @@ inline void ExpectTheLineOnItsBand(TeamInviteInfoUIItem& row) {
               line.y + line.h <= band.y + band.h + 1)
       << "the invitation's line leaves its band";
   EXPECT_LE(band.x + band.w, accept.x) << "the band runs under the buttons";
+}
+
+// The highest point a model draws, in world units: the top of every skeleton it is made of (body, wings), in the
+// pose it rests in.
+inline float DrawnTopOf(engine::Node& model) {
+  float top = model.GetTransform().Position().y;
+  for (const auto* renderer : model.GetComponentsInChildren<engine::SkeletonRenderer>()) {
+    const engine::Skeleton* live = renderer->GetSkeleton();
+    if (live == nullptr || !renderer->GetNode().ActiveInHierarchy()) continue;
+    engine::Skeleton rest(live->DataPtr());
+    if (const engine::Skin* skin = live->CurrentSkin()) rest.SetSkin(skin->name);
+    top = std::max(top, renderer->SkeletonToWorld({0, rest.DrawnTop()}).y);
+  }
+  return top;
+}
+
+// Every model shown in a team panel's seats stands on its seat: its feet above the name under them, inside the
+// seat's sides, and its top below the seat's top edge. Returns how many models were looked at.
+inline int ExpectEachSeatsModelOnItsSeat(const LevelPageMakeTeamUI& panel) {
+  std::vector<UIActorWidget*> widgets{panel.SelfModel()};
+  for (const InvitePlayerItem* item : panel.InviteItems()) widgets.push_back(item->InviteModel());
+  int seen = 0;
+  for (UIActorWidget* widget : widgets) {
+    engine::Node* model = widget != nullptr && widget->UIActor() != nullptr ? widget->UIActor()->LogicObj() : nullptr;
+    if (model == nullptr || !model->ActiveInHierarchy()) continue;
+    engine::Node* item = widget->gameObject()->Parent()->Parent();  // the model's rectangle, then the seat's item
+    engine::Node* name = item->FindByName("m_textSelfName");
+    if (name == nullptr) name = item->FindByName("m_goNamePlate");
+    if (name == nullptr || item->Parent() == nullptr) {
+      ADD_FAILURE() << item->Name() << " has no seat or no name under its model";
+      continue;
+    }
+    const engine::Rect seat = engine::ui::RectTransform::Of(*item->Parent()).WorldRect();
+    const engine::Rect nameRect = engine::ui::RectTransform::Of(*name).WorldRect();
+    const engine::Vec3 feet = widget->GoModelTrans()->Position();
+    const std::string where = item->Parent()->Name();
+    EXPECT_GE(feet.y + 1, nameRect.y + nameRect.h) << where << ": the feet stand on the name";
+    EXPECT_TRUE(feet.x > seat.x && feet.x < seat.x + seat.w) << where << ": the model beside its seat";
+    EXPECT_LE(DrawnTopOf(*model), seat.y + seat.h) << where << ": the model stands above its seat";
+    ++seen;
+  }
+  return seen;
 }
 
 inline void TakeTheInvitationFromTheLevelPage(Game& game, const std::string& screenshot = "") {

@@ -250,6 +250,9 @@ void YongPanUI::ScriptGenerator() {
   Bind(m_goFree_One, Path(kButtons, "m_btnPlayOne/m_goFree_One"));
   Bind(m_textFreeTime_One, Path(kButtons, "m_btnPlayOne/m_textFreeTime_One"));
   Bind(m_goRedPoint, Path(kButtons, "m_btnPlayOne/m_goRedPoint"));
+  Bind(m_goCost_Five, Path(kButtons, "m_btnPlayFive/m_goCost_Five"));
+  Bind(m_imgCostIcon_Five, Path(kButtons, "m_btnPlayFive/m_goCost_Five/m_imgCostIcon_Five"));
+  Bind(m_textCost_Five, Path(kButtons, "m_btnPlayFive/m_goCost_Five/m_textCost_Five"));
   Bind(m_imgCostIcon_Ten, Path(kButtons, "m_btnPlayTen/m_goCost_Ten/m_imgCostIcon_Ten"));
   Bind(m_textCost_Ten, Path(kButtons, "m_btnPlayTen/m_goCost_Ten/m_textCost_Ten"));
   Bind(m_sliderProgress, "m_rectContainer/Bottom/RoundsBoxNode/m_sliderProgress");
@@ -336,13 +339,17 @@ void YongPanUI::RefreshFree() {
   const auto& cfg = WheelData().YongPanCfg();
   m_textCost_One->SetText(std::to_string(cfg.OneCostCnt));
   m_textCost_Ten->SetText(std::to_string(cfg.TenCostCnt));
+  // The configuration has no price of five draws; the server charges five single draws, and the button says so.
+  m_textCost_Five->SetText(std::to_string(cfg.OneCostCnt * 5));
+  m_goCost_Five->SetActive(cfg.OneCostCnt != 0);
   m_isFreeToRoll = WheelData().YongPanData().FreeResetTime == 0;
   m_goRedPoint->SetActive(m_isFreeToRoll);
   m_goFree_One->SetActive(false);
   m_goCost_One->SetActive(!m_isFreeToRoll);
   m_textPlayOne->SetText(G::R(m_isFreeToRoll ? TextDefine::LabelId21180136 : TextDefine::LabelId21180137));
-  UISpriteHelper::Instance().SetSprite(*m_imgCostIcon_One,
-                                       UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(cfg.CostType)));
+  const std::string icon = UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(cfg.CostType));
+  UISpriteHelper::Instance().SetSprite(*m_imgCostIcon_One, icon);
+  UISpriteHelper::Instance().SetSprite(*m_imgCostIcon_Five, icon);
 }
 
 std::string YongPanUI::PlayOneText() const { return m_textPlayOne->GetText(); }

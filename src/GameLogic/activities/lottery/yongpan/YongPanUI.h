@@ -193,6 +193,9 @@ class YongPanUI : public UIWindow {
   engine::Node* m_goFree_One = nullptr;
   engine::ui::Text* m_textFreeTime_One = nullptr;
   engine::Node* m_goRedPoint = nullptr;
+  engine::Node* m_goCost_Five = nullptr;
+  engine::ui::Image* m_imgCostIcon_Five = nullptr;
+  engine::ui::Text* m_textCost_Five = nullptr;
   engine::ui::Image* m_imgCostIcon_Ten = nullptr;
   engine::ui::Text* m_textCost_Ten = nullptr;
   engine::ui::Slider* m_sliderProgress = nullptr;

@@ -147,6 +147,7 @@ void LevelPageMakeTeamUI::CreateSelfModel() {
   if (CurPlayerData() == nullptr) return;
   if (m_selfModel != nullptr) {
     m_selfModel->UpdateMainPlayerModel();
+    m_selfModel->ChangeScale(kSeatModelScale);
     m_selfModel->SetSortingOrder(kSelfModelSortingOrder);
     ResetSelfModelAnimation();
   }

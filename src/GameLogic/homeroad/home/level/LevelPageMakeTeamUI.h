@@ -25,6 +25,9 @@ enum class TeamUIState : int32_t { None = 0, NotWaiting = 1, Waiting = 2, haveTe
 class LevelPageMakeTeamUI : public UIWindowWidget {
  public:
   static constexpr const char* kName = "LevelPageMakeTeamUI";
+  // The size of every model in a seat (the model widget's own is 150): a hero with wings, in the seat's half-size
+  // model rectangle, stands about 130 tall, which the shortest seat (170, the name under the feet) holds.
+  static constexpr float kSeatModelScale = 112;
 
   void SetCapterType(int32_t chapterType);
   void RefreshUI();
@@ -44,6 +47,7 @@ class LevelPageMakeTeamUI : public UIWindowWidget {
   size_t SeatCount() const { return m_seat.size(); }
   engine::Node* SelfItem() const { return m_selfInvteItem; }
   UIActorWidget* SelfModel() const { return m_selfModel; }
+  const std::vector<InvitePlayerItem*>& InviteItems() const { return m_invitePlayerItems; }
 
  protected:
   void ScriptGenerator() override;
