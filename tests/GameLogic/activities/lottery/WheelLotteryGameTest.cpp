@@ -165,7 +165,6 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   EXPECT_TRUE(data.YongPanData().RecordList.empty());
 }
 
-}  // namespace
 // Five draws cost five single draws, which the button shows; each line of the draw log holds its words.
 TEST_F(GameTest, TheWheelsFiveDrawsShowTheirPriceAndEachLogLineHoldsItsWords) {
   EnterHome(game);
@@ -204,4 +203,5 @@ TEST_F(GameTest, TheWheelsFiveDrawsShowTheirPriceAndEachLogLineHoldsItsWords) {
   EXPECT_GE(lines, 5);
 }
 
+}  // namespace
 }  // namespace LumoGame::testing

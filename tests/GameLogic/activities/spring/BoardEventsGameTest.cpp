@@ -130,7 +130,7 @@ TEST_F(GameTest, ANewRoleMeetsTheFestivalWithNoWishDue) {
 
 TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {
   LoginBoardRole(game, "snatcher", "Duo");
-  OpenFromMore(game, "Snatch treasure (charge)");
+  OpenFromMore(game, "Top-up snatch");
   game.WaitFor([] { return BoardWindowOpen("SnatchTreasureUI"); }, "the snatch window");
   game.WaitFor([] { return !SnatchTreasureDataMgr::Instance().GetCurCellDataEntries().empty(); }, "the cells");
   game.Step(20);
