@@ -42,7 +42,6 @@ constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrBattleCheck = 4103;
 constexpr int32_t kErrGifLocked = 4104;
-constexpr int32_t kErrNoStamina = static_cast<int32_t>(ResDef::TextDefine::LabelId21180032);
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
 constexpr int32_t kSampleMoveSpeed = 4;
@@ -172,14 +171,17 @@ LevelRun NewRun(const StoredRole& role, uint32_t levelId, uint8_t type) {
   return run;
 }
 
-// Takes the stage's stamina from the stored role, which the modes' starts may have changed meanwhile, and pushes
-// the role so that the home screen shows what is left.
+// Takes the stage's stamina from the stored role, which the modes' starts may have changed meanwhile, counts it
+// into the season pass, and pushes the role so that the home screen shows what is left.
 void ChargeStamina(GameContext& context, uint32_t stamina) {
   auto role = RoleOf(context);
   if (!role) return;
-  role->stamina -= std::min(role->stamina, stamina);
+  const uint32_t spent = std::min(role->stamina, stamina);
+  role->stamina -= spent;
+  const bool passMoved = CountPassStamina(*role, spent);
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  if (passMoved) PushPass(context, *role);
 }
 
 void StartLevel(GameContext& context) {
