@@ -128,8 +128,10 @@ TEST_F(GameTest, TheTourStartsAtCreationSpendsStaminaAndPaysWhatItShows) {
   game.Tap("MainTourUI/m_btnTour");
   CloseRewards(game);
   EXPECT_EQ(Stamina(), 95u);
-  EXPECT_EQ(Gold(), gold + 600);
-  CloseTheLevelUp(game);  // the 240 experience lift the role to level 2
+  // The 240 experience lift the role to level 2, whose level-up row pays 500 gold of its own.
+  constexpr uint32_t kLevelUpGold = 500;
+  EXPECT_EQ(Gold(), gold + 600 + kLevelUpGold);
+  CloseTheLevelUp(game);
 
   // An hour later the heartbeat brings the hour, at level 2's rate, and the claim pays exactly that.
   const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
@@ -144,8 +146,8 @@ TEST_F(GameTest, TheTourStartsAtCreationSpendsStaminaAndPaysWhatItShows) {
   const uint32_t before = Gold();
   game.Tap("MainTourUI/m_btnReceive");
   CloseRewards(game);
-  EXPECT_EQ(Gold(), before + 360);
-  CloseTheLevelUp(game);  // and the 150 experience to level 3
+  EXPECT_EQ(Gold(), before + 360 + kLevelUpGold);
+  CloseTheLevelUp(game);  // the 150 experience lift it to level 3
   game.WaitFor([] { return UISys::Mgr().GetWindow<MainTourUI>()->RewardCount() == 0; }, "the emptied tour");
   EXPECT_TRUE(game.Shown("MainTourUI/m_bg/m_goNull"));
   game.Tap("MainTourUI/m_bg/m_btnClose");
