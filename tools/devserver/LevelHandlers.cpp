@@ -42,7 +42,6 @@ constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrBattleCheck = 4103;
 constexpr int32_t kErrGifLocked = 4104;
-constexpr int32_t kErrNoStamina = static_cast<int32_t>(ResDef::TextDefine::LabelId21180032);
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
 constexpr int32_t kSampleMoveSpeed = 4;

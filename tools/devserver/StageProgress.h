@@ -18,6 +18,8 @@ net::CSLevelData LevelDataOf(const StoredRole& role);
 
 // The refusal of a start of a stage not reached: the text asking to finish the stage before it.
 inline constexpr int32_t kErrStageLocked = static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);
+// The refusal of a start without the stamina the stage costs.
+inline constexpr int32_t kErrNoStamina = static_cast<int32_t>(ResDef::TextDefine::LabelId21180032);
 
 // Whether the role may start the level: a stage of the main road only once the progress lists it (won, or the
 // first not yet won); a level of another mode is the business of its own feature.

@@ -408,6 +408,23 @@ void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNo
   }
 }
 
+// Every player of a team's battle pays the stage's stamina, as a start alone does (what a player holds at most);
+// each is pushed what is left.
+void ChargeTeamStamina(GameContext& context, const std::vector<GameConnection*>& players, uint32_t stamina) {
+  for (GameConnection* player : players) {
+    auto role = context.accounts.RoleOf(player->uin, player->worldId);
+    if (!role) continue;
+    role->stamina -= std::min(role->stamina, stamina);
+    context.accounts.UpdateRole(player->uin, *role);
+    const net::CSNotifyRoleDataDirty push{.RoleData = RoleData(*role)};
+    if (player == &context.connection) {
+      context.Push(push);
+    } else {
+      PushTo(*player, push);
+    }
+  }
+}
+
 // The level start of a role in a team: every member enters the battle, which runs over a relay room that holds
 // the members online here; the actors of sample members get no commands.
 void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext& context) {
@@ -417,9 +434,11 @@ void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext&
   net::CSStartLevelRes res;
   res.LevelID = req ? req->LevelID : 0;
   const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
+  const uint32_t stamina = StageStaminaCost(levelId);
   res.Result.Ret = !own                             ? kErrNoRole
                    : !req || !IsKnownLevel(levelId) ? kErrNoLevel
                    : !StageReached(*role, levelId)  ? kErrStageLocked
+                   : role->stamina < stamina        ? kErrNoStamina
                                                     : 0;
   net::CSNotifyEnterLevel push;
   if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
@@ -436,6 +455,7 @@ void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext&
     players.push_back(player);
     inRoom.push_back(id);
   }
+  if (stamina > 0) ChargeTeamStamina(context, players, stamina);
   const uint32_t roomId = g_nextRoom++;
   const std::vector<uint32_t> keys = service.Relay().OpenRoom({.roomId = roomId, .roleIds = inRoom});
   for (uint64_t id : inRoom) teams.EnterRoom(id, roomId);

@@ -76,26 +76,37 @@ InjuryStatistics SampleInjuryStatistics() {
   return stats;
 }
 
+// The sample role of a result window, at level 1 with 60 experience before the battle.
+void SampleReportRole() {
+  SampleRole();
+  CurPlayerData()->roleid = 90001;
+  test::LoadChapterTables();
+  CurPlayerData()->LastLevel = 1;
+  CurPlayerData()->LastExp = 60;
+}
+
 std::vector<WindowRow> BattleRows() {
   return {
       // The battle result, relive, pause, quit and stage windows.
       {"battleresult-win", "BattleResultUI",
        [](UIManager& mgr) {
-         SampleRole();
-         CurPlayerData()->roleid = 90001;
-         test::LoadChapterTables();
-         CurPlayerData()->LastLevel = 1;
-         CurPlayerData()->LastExp = 60;
+         SampleReportRole();
          mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin()); });
        },
        140},  // the rewards pop in after the title, the close button after two seconds
+      // A level gained in the battle: the power banner counts up between the report and its rewards.
+      {"battleresult-win-power", "BattleResultUI",
+       [](UIManager& mgr) {
+         SampleReportRole();
+         mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) {
+           window->InitUI(testing::SampleWin());
+           GameEvent::Get<IBattleUI>()->OnShowFigthChange(1890, 2520);
+         });
+       },
+       40},
       {"battleresult-lose", "BattleResultUI",
        [](UIManager& mgr) {
-         SampleRole();
-         CurPlayerData()->roleid = 90001;
-         test::LoadChapterTables();
-         CurPlayerData()->LastLevel = 1;  // the role's level and experience before the battle
-         CurPlayerData()->LastExp = 60;
+         SampleReportRole();
          mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin(false)); });
        },
        140},

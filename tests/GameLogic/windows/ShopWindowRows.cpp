@@ -9,7 +9,6 @@
 #include "../commerce/welfare/WelfareCardSamples.h"
 #include "../commerce/welfare/WelfareOfferSamples.h"
 #include "../commerce/welfare/WelfareSamples.h"
-#include "devserver/WelfareStore.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/activities/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/commerce/shop/ShopConfigMgr.h"
@@ -56,6 +55,7 @@
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
 #include "GameProto/net/Shop.h"
+#include "devserver/WelfareStore.h"
 
 namespace LumoGame::window_table {
 namespace {

@@ -39,6 +39,7 @@
 #include "devserver/GameService.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/RelayRooms.h"
+#include "devserver/StageProgress.h"
 
 namespace {
 
@@ -428,6 +429,44 @@ TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsO
   EXPECT_EQ(again[0].BattleGID, enters[1].BattleGID);
   EXPECT_EQ(again[0].RandSeed, enters[1].RandSeed);
   EXPECT_EQ(again[0].PlayerData.size(), 2u);
+}
+
+// A team-boss level costs each player of the team its stamina, as a fight alone does; a captain without it is
+// refused and no one enters or pays.
+TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWithoutItIsRefused) {
+  constexpr int32_t kTeamBossLevel = 4043;
+  const uint32_t cost = devserver::StageStaminaCost(kTeamBossLevel);
+  ASSERT_GT(cost, 0u);
+  const auto setStamina = [this](const PlayerConnection& player, uint32_t stamina) {
+    devserver::StoredRole role = RoleOf(player);
+    role.stamina = stamina;
+    accounts_.UpdateRole(player.uin, role);
+  };
+  setStamina(*captain_, cost - 1);
+  setStamina(*member_, 50);
+  Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
+                                               .LevelID = kTeamBossLevel});
+  Send(*member_,
+       net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kTeamBossLevel, .WorldID = kWorld});
+  Send(*captain_, net::CSStartLevelReq{.LevelID = kTeamBossLevel});
+  const auto refused = captain_->Received<net::CSStartLevelRes>();
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].Result.Ret, devserver::kErrNoStamina);
+  EXPECT_TRUE(member_->Received<net::CSNotifyEnterLevel>().empty());
+  EXPECT_EQ(RoleOf(*member_).stamina, 50u);
+
+  setStamina(*captain_, cost + 4);
+  captain_->Clear();
+  Send(*captain_, net::CSStartLevelReq{.LevelID = kTeamBossLevel});
+  ASSERT_EQ(member_->Received<net::CSNotifyEnterLevel>().size(), 1u);
+  EXPECT_EQ(RoleOf(*captain_).stamina, 4u);
+  EXPECT_EQ(RoleOf(*member_).stamina, 50u - cost);
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    const auto pushes = player->Received<net::CSNotifyRoleDataDirty>();
+    ASSERT_FALSE(pushes.empty());
+    ASSERT_TRUE(pushes.back().RoleData.BaseData.has_value());
+    EXPECT_EQ(pushes.back().RoleData.BaseData->Stma, RoleOf(*player).stamina) << "each is told what is left";
+  }
 }
 
 TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEachMember) {

@@ -5,8 +5,10 @@
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
 #include "GameLogic/framework/foundation/audio/AudioTypes.h"
+#include "GameLogic/framework/ui/UISys.h"
 
 namespace LumoGame {
 
@@ -15,6 +17,10 @@ namespace {
 constexpr float kCountSeconds = 1.0f;
 constexpr float kPulseSeconds = 0.1f;
 constexpr float kPulseScale = 1.2f;
+// The banner's height over the screen's centre: above the level-up and new-chapter windows, and, while a battle's
+// report is open, in the gap between the report's frame (from 184 up) and its rewards (up to 46), off its title.
+constexpr float kPlace = 440;
+constexpr float kPlaceUnderTheReport = 115;
 
 std::string Floor(float value) { return std::to_string(static_cast<int64_t>(std::floor(value))); }
 
@@ -37,6 +43,9 @@ void FightChangeUI::ShowFight(float oldFight, float newFight) {
   audio.PlayUISoundEffect(SysSoundFightUp);
   audio.PlayUISoundEffect(SysSoundPowerUp);
   UpdateFight(oldFight);
+  const bool reportOpen = UISys::Mgr().CheckWindowValid<BattleResultUI>();
+  auto& place = engine::ui::RectTransform::Of(*m_goNode);
+  place.SetAnchoredPosition({place.AnchoredPosition().x, reportOpen ? kPlaceUnderTheReport : kPlace});
   m_textAdd->SetText(Floor(newFight - oldFight));
   m_goAdd->SetActive(true);
   if (GameTimer::IsNull(m_gameTimer)) StartTimer();

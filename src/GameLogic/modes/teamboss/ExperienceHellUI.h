@@ -46,6 +46,7 @@ class ExperienceHellUI : public UIWindow {
   uint32_t SelectLevelID() const { return m_selectLevelID; }
   int32_t SelectCostStma() const { return m_selectCostStma; }
   size_t CardCount() const { return m_listChapterItem.size(); }
+  LevelPageMakeTeamUI* MakeTeamPanel() const { return m_levelPageMakeTeamUI; }
   // Selects the chapter of the card, as a drag that ends on it would: false when nothing is asked of the server.
   bool OnClickSelectBtn(int32_t index);
   void OnEndDrag(int32_t index);

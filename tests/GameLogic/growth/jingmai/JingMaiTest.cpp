@@ -90,7 +90,8 @@ TEST_F(JingMaiTest, TheEnergyCostShowsMeridiansEnergyNotADiamond) {
   const engine::SpritePtr& energy = cost->GetComponent<engine::ui::Image>()->GetSprite();
   ASSERT_NE(energy, nullptr);
   engine::ui::Image& diamond = world.CreateNode("diamond").AddComponent<engine::ui::Image>();
-  ASSERT_TRUE(UICommonCfg::SetSprite(diamond, UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND))));
+  ASSERT_TRUE(UICommonCfg::SetSprite(
+      diamond, UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND))));
   EXPECT_NE(testing::PictureOf(*energy), testing::PictureOf(*diamond.GetSprite()));
 }
 

@@ -8,6 +8,8 @@
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/VisibleGraphics.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/Node.h"
 #include "Engine/ui/Selectable.h"
 #include "GameLogic/framework/events/IRefineSoulUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -177,6 +179,20 @@ TEST_F(RefineSoulTest, ThePillTabOfAClosedFeatureKeepsTheRealmSection) {
   window->SwitchTab(1);
   EXPECT_TRUE(window->DanYao()->Visible());
   EXPECT_FALSE(window->Infuse()->Visible());
+}
+
+// The pill page is made hidden under the realm tab; opened later, its model is drawn above its window, not under it.
+TEST_F(RefineSoulTest, ThePillTabOpenedLaterDrawsItsModelAboveTheWindow) {
+  Push(50, 0, 1, 1);
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {203, 211}});
+  RefineSoulUI* window = OpenWindow();
+  ASSERT_NE(window, nullptr);
+  driver.Step(10);
+  window->SwitchTab(1);
+  driver.Step(10);
+  const engine::Node* model = window->DanYao()->gameObject()->FindByName("UIActorWidget");
+  ASSERT_NE(model, nullptr);
+  EXPECT_GE(model->GetComponent<engine::SortingGroup>()->SortingOrder(), window->SortingOrder());
 }
 
 // A tribulation level: 50 % base, talisman +20 % held 10, incense +10 % held 4.

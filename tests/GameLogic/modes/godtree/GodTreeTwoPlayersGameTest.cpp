@@ -92,20 +92,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   OpenGodTree(game);
   GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
   game.WaitFor([&] { return window->MakeTeam() != nullptr; }, "the team widget");
-  engine::Node* seat = window->MakeTeam()->gameObject()->FindByName("m_btnInvite_1");
-  ASSERT_NE(seat, nullptr);
-  game.WaitFor([&] { return seat->ActiveInHierarchy(); }, "the empty team seat");
-  game.TapNode(*seat);
-  game.WaitFor([] { return Open<InviteTeammateUI>(); }, "the invitation window");
-  InviteOnlinePlayer(game, miraId);
-  game.WaitForServer([&] { return TeamSys::Instance().IsTeammate(miraId) || !game.SecondClientRunning(); },
-                     "Mira in the veteran's team");
-  ASSERT_TRUE(TeamSys::Instance().IsTeammate(miraId)) << "the second player's test ended early";
-  if (Open<InviteTeammateUI>()) {
-    game.TapNode(*UISys::Mgr().GetWindow<InviteTeammateUI>()->gameObject()->FindByName("m_btnClose"));
-    game.WaitFor([] { return !Open<InviteTeammateUI>(); }, "the invitation window closed");
-  }
-  game.Step(40);  // the widget's own check of the team state runs once a second
+  ASSERT_TRUE(InviteFromTheEmptySeat(game, *window->MakeTeam(), miraId)) << "the second player's test ended early";
   game.Screenshot("godtree-two-veteran-team");
   EXPECT_EQ(ExpectEachSeatsModelOnItsSeat(*window->MakeTeam()), 2) << "both heroes in their seats";
   ASSERT_EQ(window->MakeTeam()->InviteBuilds().size(), 2u);

@@ -44,6 +44,28 @@ inline void InviteOnlinePlayer(Game& game, uint64_t roleId, const std::string& s
   game.TapNode(*row->gameObject()->FindByName("m_btnOperation"));
 }
 
+// From a team panel's empty first seat: the invitation window, the other player among the online players, and the
+// wait until the server has put them in the team; the invitation window is then closed, and the panel's own check
+// of the team state (once a second) has run. False when the other player's client ended first.
+inline bool InviteFromTheEmptySeat(Game& game, const LevelPageMakeTeamUI& panel, uint64_t roleId) {
+  engine::Node* seat = panel.gameObject()->FindByName("m_btnInvite_1");
+  EXPECT_NE(seat, nullptr);
+  if (seat == nullptr) return false;
+  game.WaitFor([&] { return seat->ActiveInHierarchy(); }, "the empty team seat");
+  game.TapNode(*seat);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InviteTeammateUI>(); }, "the invitation window");
+  InviteOnlinePlayer(game, roleId);
+  game.WaitForServer([&] { return TeamSys::Instance().IsTeammate(roleId) || !game.SecondClientRunning(); },
+                     "the other player in the team");
+  if (!TeamSys::Instance().IsTeammate(roleId)) return false;
+  if (UISys::Mgr().CheckWindowValid<InviteTeammateUI>()) {
+    game.TapNode(*UISys::Mgr().GetWindow<InviteTeammateUI>()->gameObject()->FindByName("m_btnClose"));
+    game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<InviteTeammateUI>(); }, "the invitation window closed");
+  }
+  game.Step(40);
+  return true;
+}
+
 // The level page's invitation button covers neither the chapter picture nor the stage row.
 inline void ExpectClearOfTheChapter(engine::Node& button) {
   const auto rectOf = [](engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); };
