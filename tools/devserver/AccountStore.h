@@ -427,8 +427,8 @@ struct StoredHeroRoad {
 // round's token is bought, and the claim time of each award claimed, by level and award type.
 struct StoredSeasonPass {
   uint32_t endTime = 0;
-  uint32_t level = 3;  // the sample round is under way: level 3 reached, 40 points towards level 4
-  uint32_t points = 40;
+  uint32_t level = 1;
+  uint32_t points = 0;  // toward the next level
   bool bought = false;
   std::map<std::pair<uint32_t, uint8_t>, uint32_t> claims;
 };

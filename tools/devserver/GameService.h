@@ -501,9 +501,12 @@ void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint3
 void PushFestival(GameContext& context);
 void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
-// token, bought by paying for the goods of type 3.
+// token, bought by paying for the goods of type 3. Stamina spent on road stages and the fast tour earns the pass's
+// points: `CountPassStamina` adds them to the role (the caller stores it), `PushPass` tells the client.
 void AddXiaKeXingHandlers(GameService& service);
 void PushXiaKeXingAtLogin(GameContext& context, StoredRole& role);
+bool CountPassStamina(StoredRole& role, uint32_t stamina);
+void PushPass(GameContext& context, const StoredRole& role);
 void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
 bool HoldsXiaKeLing(const StoredRole& role);
 // The spring festival, the totem challenge and snatch treasure: their activities, their configuration and the

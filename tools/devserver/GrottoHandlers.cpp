@@ -5,6 +5,7 @@
 #include "devserver/GrottoHandlers.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <random>
 
@@ -54,10 +55,17 @@ constexpr size_t kOfferSize = 3;
 constexpr uint32_t kItemBomb = 1;
 constexpr uint32_t kItemCompass = 2;
 
-// The sample tier's contents, cell by cell in the layout's order: the cost rows of the grotto content.
+// The sample layouts' contents, cell by cell in the layout's order: the cost rows of the grotto content. The first
+// tier's boss (91010) waits in 9101's top left corner, the second's, the sect master (91011), in 9103's top right.
 constexpr uint32_t kEntrance = 91001;
-constexpr uint32_t kTierContents[] = {91010, 91002, 91009, 91004, 91002, 91006, 91008, 91003,     91002, 91005,
-                                      91008, 91002, 91007, 91008, 91009, 91002, 91008, kEntrance, 91002, 91008};
+constexpr std::array<uint32_t, 20> kFirstTierContents = {91010, 91002, 91009, 91004,     91002, 91006, 91008,
+                                                         91003, 91002, 91005, 91008,     91002, 91007, 91008,
+                                                         91009, 91002, 91008, kEntrance, 91002, 91008};
+constexpr std::array<uint32_t, 20> kSecondTierContents = {91008, 91002, 91009, 91002,     91011, 91002, 91004,
+                                                          91008, 91006, 91008, 91005,     91008, 91007, 91003,
+                                                          91002, 91009, 91002, kEntrance, 91008, 91002};
+constexpr uint32_t kFirstTierGrid = 9101;
+constexpr uint32_t kSecondTierGrid = 9103;
 
 int32_t GrottoParam(Param id) {
   const auto* row = FindRow<ResDef::MysticalGrottoParamConfig>(
@@ -112,17 +120,36 @@ void NewGrottoDay(StoredGrotto& g) {
   g.buyStma = 0;
 }
 
+// The layout a tier digs: the heaviest of its grid group's layouts (the samples give each group one that is ever
+// drawn), or the first tier's when the group has none.
+uint32_t TierLayout(uint32_t tier) {
+  const ResDef::MysticalGrottoBaseConfig* row = TierRow(tier);
+  uint32_t grid = kFirstTierGrid;
+  uint32_t weight = 0;
+  for (const auto& layout : ClientTable<ResDef::MysticalGrottoGridWeightConfig>()) {
+    if (row == nullptr || layout.GridGroupID != row->GridGroupID || layout.Weight <= weight) continue;
+    grid = layout.GridID;
+    weight = layout.Weight;
+  }
+  return grid;
+}
+
+const std::array<uint32_t, 20>& LayoutContents(uint32_t gridId) {
+  return gridId == kSecondTierGrid ? kSecondTierContents : kFirstTierContents;
+}
+
 // A new grid for the tier: only the entrance is open; the boss cell is known but closed.
 void LayTier(StoredGrotto& g, uint32_t tier) {
   g.tier = tier;
-  g.gridId = 9101;
+  g.gridId = TierLayout(tier);
   g.levelId = 0;
   g.succ = false;
   g.cells.clear();
   const ResDef::MysticalGrottoGridWeightConfig* layout = LayoutRow(g.gridId);
   const int32_t width = layout ? static_cast<int32_t>(layout->GridNumX) : 5;
-  for (size_t i = 0; i < std::size(kTierContents); ++i) {
-    const uint32_t cost = kTierContents[i];
+  const std::array<uint32_t, 20>& contents = LayoutContents(g.gridId);
+  for (size_t i = 0; i < contents.size(); ++i) {
+    const uint32_t cost = contents[i];
     const uint32_t type = TypeOf(cost);
     const bool entrance = cost == kEntrance;
     const bool boss = type == static_cast<uint32_t>(GridType::MYSTICAL_GROTTO_GRID_TYPE_LEVEL);
@@ -171,7 +198,8 @@ uint32_t ContentAt(const StoredGrotto& g, int32_t x, int32_t y) {
   const ResDef::MysticalGrottoGridWeightConfig* layout = LayoutRow(g.gridId);
   const int32_t width = layout ? static_cast<int32_t>(layout->GridNumX) : 5;
   const auto index = static_cast<size_t>((y - 1) * width + (x - 1));
-  return index < std::size(kTierContents) ? kTierContents[index] : 0;
+  const std::array<uint32_t, 20>& contents = LayoutContents(g.gridId);
+  return index < contents.size() ? contents[index] : 0;
 }
 
 // A skill cell adds a skill the run does not hold yet; once it holds them all, it raises the weapon skill.

@@ -219,6 +219,7 @@ void DrawTour(GameContext& context, bool quick) {
     return;
   }
   uint32_t hours = 0;
+  bool passMoved = false;
   if (quick) {
     const uint32_t price = FastTourPrice(*role);
     if (role->stamina < price) {
@@ -227,6 +228,7 @@ void DrawTour(GameContext& context, bool quick) {
       return;
     }
     role->stamina -= price;
+    passMoved = CountPassStamina(*role, price);
     hours = TourHours(LongestTour());
   } else {
     const uint32_t seconds = SecondsOnTheRoad(*role);
@@ -239,6 +241,7 @@ void DrawTour(GameContext& context, bool quick) {
   Keep(context, *role);
   context.Reply(std::move(res));
   PushTour(context, *role, state);
+  if (passMoved) PushPass(context, *role);
 }
 
 // The push holds at most 64 activities and the client refuses a longer one whole, so a type opened by two features

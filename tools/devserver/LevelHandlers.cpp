@@ -18,6 +18,8 @@
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/res/Attr.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Param.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
@@ -27,6 +29,7 @@
 #include "devserver/GrowthRules.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/HellHandlers.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoleFight.h"
 #include "devserver/StageProgress.h"
@@ -105,6 +108,11 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   base.RoleID = role.roleId;
   base.RoleName = role.name;
   base.BodyType = static_cast<uint8_t>(role.bodyType);
+  // The hero wears in battle what every window draws on it. The weapon stays the battle's sample sword: the
+  // battle's own equipment table knows only its sample weapons, whose skills the fight and its re-run play.
+  const WornLook look = WornLookOf(role);
+  base.ClothID = look.cloth;
+  base.WingData.WingID = look.wing;
   base.WeaponID = kSampleWeapon;
   base.PlayerLevel = static_cast<int32_t>(role.level);
   base.WorldID = role.worldId;
@@ -171,14 +179,17 @@ LevelRun NewRun(const StoredRole& role, uint32_t levelId, uint8_t type) {
   return run;
 }
 
-// Takes the stage's stamina from the stored role, which the modes' starts may have changed meanwhile, and pushes
-// the role so that the home screen shows what is left.
+// Takes the stage's stamina from the stored role, which the modes' starts may have changed meanwhile, counts it
+// into the season pass, and pushes the role so that the home screen shows what is left.
 void ChargeStamina(GameContext& context, uint32_t stamina) {
   auto role = RoleOf(context);
   if (!role) return;
-  role->stamina -= std::min(role->stamina, stamina);
+  const uint32_t spent = std::min(role->stamina, stamina);
+  role->stamina -= spent;
+  const bool passMoved = CountPassStamina(*role, spent);
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  if (passMoved) PushPass(context, *role);
 }
 
 void StartLevel(GameContext& context) {
@@ -327,6 +338,25 @@ int32_t GoldOf(const net::CSBattlePlayerRunData& own, const net::CSFinLevelReq& 
   return gold;
 }
 
+float TeachParam(ResDef::FuncIdDef id) {
+  const auto* row =
+      FindRow<ResDef::FuncParamConfig>([id](const auto& r) { return r.FuncID == static_cast<int32_t>(id); });
+  return row != nullptr ? row->FuncVal : 0;
+}
+
+// Whether a teammate of the battle, a role of this world, fights at most 1 / (difference + 1) of the role's value,
+// as the invitation row that offers the teaching reward measures it.
+bool TeachesInBattle(const GameContext& context, const StoredRole& role, const net::CSNotifyEnterLevel& enter) {
+  const double fight = RoleFight(role);
+  const double ratio = TeachParam(ResDef::FuncIdDef::LeadStudentFightValDiff) + 1.0;
+  return std::ranges::any_of(enter.PlayerData, [&](const net::CSActorBattleData& player) {
+    const uint64_t id = player.PlayerData.BaseData.RoleID;
+    const std::optional<WorldRole> mate = id == role.roleId ? std::nullopt : OtherWorldRole(context, id);
+    const uint32_t mateFight = mate ? RoleFight(mate->role) : 0;
+    return mateFight != 0 && fight / mateFight >= ratio;
+  });
+}
+
 // The kills that the report counts for one player of the battle; 0 for a player it does not name.
 int32_t KillsOf(const net::CSFinLevelReq& req, uint64_t roleId) {
   for (const auto& player : req.ClientData.PlayerRunCheckData.PlayerRunData) {
@@ -394,7 +424,8 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
     res.Result.Ret = kErrNoRole;
     return res;
   }
-  const int32_t gold = GoldOf(*own, req, rerun);
+  const int32_t earned = GoldOf(*own, req, rerun);
+  const int32_t gold = earned + (win && run.battle.coop ? TeachingGold(context, *role, run.enter, earned) : 0);
   const std::vector<uint32_t> openBefore = OpenFeatures(*role, Now());
   role->gold += static_cast<uint32_t>(gold);
   // Only a win moves the road on and pays experience; a lost stage stays as it was.
@@ -578,6 +609,16 @@ uint64_t KeepServerBattle(ServerBattle battle, const net::CSNotifyEnterLevel& en
 }
 
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role) { return PlayerOf(role); }
+
+int32_t TeachingGold(const GameContext& context, const StoredRole& role, const net::CSNotifyEnterLevel& enter,
+                     int32_t gold) {
+  const auto most = static_cast<uint32_t>(TeachParam(ResDef::FuncIdDef::LeadStudentDailyMaxCount));
+  const auto times = static_cast<int32_t>(TeachParam(ResDef::FuncIdDef::LeadStudentAwardCount));
+  if (gold <= 0 || times <= 0 || TaughtToday(role) >= most || !TeachesInBattle(context, role, enter)) return 0;
+  CountTaught(role);
+  return gold * times;
+}
+
 int32_t NewBattleSeed() { return NewSeed(); }
 bool IsKnownLevel(uint32_t levelId) { return LevelTypeOf(levelId).has_value(); }
 

@@ -25,6 +25,11 @@ bool StartModeLevel(GameContext& context, const StoredRole& role, uint32_t level
 // What other battle starts share with the level start: the sample build of a role, a fresh seed, and whether the
 // battle tables know a level.
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role);
+// A team battle won while teaching a much weaker teammate pays the role its battle's gold `LeadStudentAwardCount`
+// times more, on the first `LeadStudentDailyMaxCount` such battles of the day: the extra gold, counted on the role;
+// 0 for another battle.
+int32_t TeachingGold(const GameContext& context, const StoredRole& role, const net::CSNotifyEnterLevel& enter,
+                     int32_t gold);
 int32_t NewBattleSeed();
 bool IsKnownLevel(uint32_t levelId);
 // Starts a level that the server itself opens (a mode's fight asked by another request): the enter push 4253

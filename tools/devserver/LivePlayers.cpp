@@ -72,13 +72,20 @@ uint32_t WornWingFashion(const StoredRole& role) {
 }
 
 // The worn costume of each kind, else the worn piece, as the role's own client dresses its hero.
-void SetShownLook(net::CSRoleBaseShowData& data, const StoredRole& role) {
+WornLook WornLookOf(const StoredRole& role) {
   const uint32_t cloth =
       WornFashion(role, [](ResDef::FashionType kind) { return kind == ResDef::FashionType::ClothFashionType; });
   const uint32_t weapon = WornFashion(role, IsWeaponFashion);
-  data.ClothID = static_cast<int32_t>(cloth != 0 ? cloth : WornPiece(role, kClothPosition));
-  data.WeaponID = static_cast<int32_t>(weapon != 0 ? weapon : WornPiece(role, kWeaponPosition));
-  data.WingID = WornWingFashion(role);
+  return WornLook{.cloth = cloth != 0 ? cloth : WornPiece(role, kClothPosition),
+                  .weapon = weapon != 0 ? weapon : WornPiece(role, kWeaponPosition),
+                  .wing = WornWingFashion(role)};
+}
+
+void SetShownLook(net::CSRoleBaseShowData& data, const StoredRole& role) {
+  const WornLook look = WornLookOf(role);
+  data.ClothID = static_cast<int32_t>(look.cloth);
+  data.WeaponID = static_cast<int32_t>(look.weapon);
+  data.WingID = look.wing;
 }
 
 net::CSRoleBaseShowData RoleShowData(const StoredRole& role) {

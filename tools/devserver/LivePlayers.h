@@ -27,6 +27,14 @@ net::CSRoleBaseShowData LiveShowData(AccountStore& accounts, const GameConnectio
 net::CSRoleBaseShowData RoleShowData(const StoredRole& role);
 // The costume of the role's wing when it wears the wing, else 0.
 uint32_t WornWingFashion(const StoredRole& role);
+// What the role's hero wears as every window draws it: the worn cloth costume, else the worn coat piece; the worn
+// weapon costume, else the worn weapon piece; the worn wing's costume, 0 when none.
+struct WornLook {
+  uint32_t cloth = 0;
+  uint32_t weapon = 0;
+  uint32_t wing = 0;
+};
+WornLook WornLookOf(const StoredRole& role);
 
 // A role of the context's world as the store keeps it, with its account's number.
 struct WorldRole {

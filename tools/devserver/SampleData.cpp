@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "devserver/PveModeStore.h"
+#include "devserver/RoadModeStore.h"
 #include "devserver/StoredRoleJson.h"
 
 namespace devserver {
@@ -36,6 +37,7 @@ StoredRole SampleRoleFrom(const json& j) {
   ReadCostumesAndArts(j, role);
   ReadShop(j, role);
   ReadPveModes(j, role);
+  ReadRoadModes(j, role);
   return role;
 }
 

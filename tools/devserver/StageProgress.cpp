@@ -1,6 +1,8 @@
 #include "devserver/StageProgress.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <vector>
 
 #include "GameProto/res/Chapter.h"
@@ -70,11 +72,36 @@ void AddRoad(const StoredRole& role, int32_t difficulty, net::CSLevelData& data)
 
 }  // namespace
 
+namespace {
+
+struct TaughtDay {
+  uint32_t day = 0;
+  uint32_t count = 0;
+};
+std::mutex g_taughtMutex;
+std::map<uint64_t, TaughtDay> g_taught;  // by role id
+
+}  // namespace
+
+uint32_t TaughtToday(const StoredRole& role) {
+  std::lock_guard lock(g_taughtMutex);
+  const auto found = g_taught.find(role.roleId);
+  return found != g_taught.end() && found->second.day == DayOf(Now()) ? found->second.count : 0;
+}
+
+void CountTaught(const StoredRole& role) { SetTaughtToday(role, TaughtToday(role) + 1, DayOf(Now())); }
+
+void SetTaughtToday(const StoredRole& role, uint32_t count, uint32_t day) {
+  std::lock_guard lock(g_taughtMutex);
+  g_taught[role.roleId] = {.day = day, .count = count};
+}
+
 net::CSLevelData LevelDataOf(const StoredRole& role) {
   net::CSLevelData data;
   AddRoad(role, kNormalDifficulty, data);
   // The elite chapters, the road played in a team, open with their function.
   if (IsFeatureOpen(role, kEliteFunction, Now())) AddRoad(role, kEliteDifficulty, data);
+  data.LeadStudentBootyCount = static_cast<int32_t>(TaughtToday(role));
   return data;
 }
 

@@ -15,6 +15,13 @@ namespace devserver {
 // the first stage not yet won, chapter by chapter along the main road, and then along the elite chapters, the
 // road played in a team, once their function is open.
 net::CSLevelData LevelDataOf(const StoredRole& role);
+// The team battles won today in which the role taught a much weaker teammate and was paid for it, as the server
+// counts them for the day (a restart of the development server starts the day's count again).
+uint32_t TaughtToday(const StoredRole& role);
+// Counts one more such battle for the role today.
+void CountTaught(const StoredRole& role);
+// Sets the role's count of the day, as a test starts it.
+void SetTaughtToday(const StoredRole& role, uint32_t count, uint32_t day);
 
 // The refusal of a start of a stage not reached: the text asking to finish the stage before it.
 inline constexpr int32_t kErrStageLocked = static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);

@@ -179,6 +179,22 @@ void PushXiaKeXingAtLogin(GameContext& context, StoredRole& role) {
 
 bool HoldsXiaKeLing(const StoredRole& role) { return role.seasonPass.bought; }
 
+// Each point of stamina spent while the round runs is a pass point; a level's need met raises the level and the
+// rest counts toward the next. The top level gathers nothing more.
+bool CountPassStamina(StoredRole& role, uint32_t stamina) {
+  PassState& s = PassOf(role);
+  if (stamina == 0 || Now() >= s.endTime || s.level >= kLevels) return false;
+  s.points += stamina;
+  while (s.level < kLevels && s.points >= SampleConfig().XiaKeCfgList[s.level - 1].UpNeedStma) {
+    s.points -= SampleConfig().XiaKeCfgList[s.level - 1].UpNeedStma;
+    ++s.level;
+  }
+  if (s.level >= kLevels) s.points = 0;
+  return true;
+}
+
+void PushPass(GameContext& context, const StoredRole& role) { context.Push(PassData(role.seasonPass)); }
+
 // Paying for the hero token (goods type 3) buys the round's token once; it switches the privileges on.
 void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId) {
   const net::CSGoodsInfoEntry* goods = SampleGoods(goodsId);

@@ -140,6 +140,29 @@ TEST_F(GetRewardUITest, TheRewardsOpenOverTheTopUpWindowWithTheirIconsBelowTheTi
   }
 }
 
+// A claim and a purchase paid one after the other, before the first window is collected: both of what was paid
+// show, whether the second arrives while the window is still being made or once it shows.
+TEST_F(GetRewardUITest, RewardsArrivingBeforeTheWindowIsCollectedJoinThoseItShows) {
+  auto* comm = GameEvent::Get<ICommUI>();
+  comm->ShowGetRewardUI(Awards({Award(1, 2001, 50000), Award(4, 0, 500)}), false, false, AdType{});
+  comm->ShowGetRewardUI(Awards({Award(1, 3002, 300)}), false, false, AdType{});
+  driver.Step(2);
+  GetRewardUI* window = mgr().GetWindow<GetRewardUI>();
+  ASSERT_NE(window, nullptr);
+  Seconds(0.5f);
+  EXPECT_EQ(Items(*window), (std::vector<uint32_t>{3002, 2001}));
+  Open(Awards({Award(1, 1002, 2)}));
+  Seconds(0.6f);
+  EXPECT_EQ(Shown(*window), std::vector<bool>(3, true));
+  EXPECT_EQ(Items(*window), (std::vector<uint32_t>{3002, 1002, 2001})) << "best quality first, as ever";
+  window->Close();
+  driver.Step(2);
+  GetRewardUI* next = Open(Awards({Award(1, 2002, 3)}));
+  ASSERT_NE(next, nullptr);
+  Seconds(0.3f);
+  EXPECT_EQ(Items(*next), std::vector<uint32_t>{2002}) << "a new window shows only what came after";
+}
+
 TEST_F(GetRewardUITest, OnlyExperienceOpensNothing) { EXPECT_EQ(Open(Awards({Award(4, 0, 500)})), nullptr); }
 
 TEST_F(GetRewardUITest, AgainKeepsTheWindowAndCollectClosesItOnceTellingTheOthers) {

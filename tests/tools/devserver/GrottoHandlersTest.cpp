@@ -149,6 +149,14 @@ TEST_F(GrottoHandlersTest, OnlyTheRunsFoundUnbeatenBossStartsWithTheGrottoBlock)
   Send(net::CSMysticalGrottoNextTierReq{});
   EXPECT_EQ(Role().grotto.tier, 2u);
   EXPECT_FALSE(Role().grotto.succ);
+  // The second tier digs its group's layout down to its own boss, the sect master of level 9102.
+  EXPECT_EQ(Role().grotto.gridId, 9103u);
+  const devserver::StoredRole after = Role();
+  const StoredGrottoCell* boss = CellAt(after.grotto, 5, 1);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->id, 91011u);
+  EXPECT_EQ(boss->state, 0) << "known but closed";
+  EXPECT_TRUE(devserver::IsGrottoLevel(9102));
 }
 
 }  // namespace

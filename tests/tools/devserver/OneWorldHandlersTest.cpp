@@ -24,6 +24,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/LevelHandlers.h"
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
 #include "devserver/StageProgress.h"
@@ -305,7 +306,7 @@ TEST_F(OneWorldHandlersTest, ATeamAcrossTooWideALevelGapIsRefusedAndSaysHowWideO
 }
 
 // A teammate shows as its own client dresses it: the worn coat over the worn sword piece, its worn wing's look, its
-// fighting value; the detail shows the same wing.
+// fighting value; the detail shows the same wing, and the battle dresses her hero in the same coat and wing.
 TEST_F(OneWorldHandlersTest, ATeammateAndItsDetailShowTheLookItWears) {
   auto mira = RoleOf(*mira_);
   mira.fashions = {{.id = 805, .worn = true}, {.id = 802, .worn = true}};  // the crimson coat, a mount skin
@@ -334,6 +335,12 @@ TEST_F(OneWorldHandlersTest, ATeammateAndItsDetailShowTheLookItWears) {
 
   Send(*kai_, net::CSRoleDetailReq{.RoleID = mira_->roleId, .WorldID = kTheWorld});
   EXPECT_EQ(kai_->Received<net::CSRoleDetailRes>().at(0).RoleData.WingData.WingID, 822u);
+
+  const net::CSActorBattleData inBattle = devserver::SampleBattlePlayer(RoleOf(*mira_));
+  const auto& fighter = inBattle.PlayerData.BaseData;
+  EXPECT_EQ(fighter.ClothID, 805u);
+  EXPECT_EQ(fighter.WingData.WingID, 822u);
+  EXPECT_EQ(fighter.WeaponID, 5001u);  // the battle's sample sword, whose skills the fight plays
 }
 
 TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {

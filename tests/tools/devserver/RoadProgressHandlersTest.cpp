@@ -1,6 +1,7 @@
 // A new role along the main road as the features read it: a stage costs its stamina and is refused without it,
-// a chapter cleared counts for the feats, the skill book and the sects, a new role's name is trimmed and an empty
-// one refused, and the console's clock moves every feature's time alike.
+// the stamina spent on stages and the fast tour earns the season pass's points, a chapter cleared counts for the feats,
+// the skill book and the sects, a new role's name is trimmed and an empty one refused, and the console's clock moves
+// every feature's time alike.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,12 @@
 #include <string>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/EventRecall.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/Sect.h"
 #include "GameProto/net/SkillHandbook.h"
 #include "GameProto/net/Task.h"
+#include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
@@ -102,6 +105,47 @@ TEST_F(RoadProgressHandlersTest, AStageCostsItsStaminaAndIsRefusedWithoutIt) {
   EXPECT_EQ(Last<net::CSStartLevelRes>().Result.Ret, 0);
   EXPECT_EQ(Role().stamina, 7u) << "the second stage costs 5";
   EXPECT_EQ(Last<net::CSNotifyRoleDataDirty>().RoleData.BaseData->Stma, 7u) << "the home screen is told";
+}
+
+// The pass's levels need 100 points each; the second stage costs 5 stamina, and so does the fast tour while it is
+// the stage the role is to win next.
+TEST_F(RoadProgressHandlersTest, ANewRolesPassStartsAtTheFirstLevelAndEarnsAPointForEachStaminaSpent) {
+  Login();
+  EXPECT_EQ(Last<net::CSNotifyXiaKeXingData>().XiaKeLevel, 1u);
+  EXPECT_EQ(Last<net::CSNotifyXiaKeXingData>().XiaKeStma, 0u);
+  EXPECT_TRUE(Last<net::CSNotifyXiaKeXingData>().XiaKeAwardList.empty());
+
+  Win({1011});
+  Change([](StoredRole& role) {
+    role.stamina = 100;
+    role.level = 20;  // the tour is open
+  });
+  connection_->Clear();
+  Send(net::CSStartLevelReq{.LevelID = 1012});
+  EXPECT_EQ(Last<net::CSNotifyXiaKeXingData>().XiaKeStma, 5u) << "told at once";
+  Send(net::CSDrawQuickTourBootyReq{});
+  ASSERT_EQ(Last<net::CSDrawQuickTourBootyRes>().Result.Ret, 0);
+  EXPECT_EQ(Role().stamina, 90u);
+  EXPECT_EQ(Role().seasonPass.points, 10u);
+  EXPECT_EQ(Last<net::CSNotifyXiaKeXingData>().XiaKeStma, 10u);
+
+  Change([](StoredRole& role) { role.seasonPass.points = 98; });
+  Send(net::CSStartLevelReq{.LevelID = 1012});
+  EXPECT_EQ(Role().seasonPass.level, 2u) << "100 points leave the first level";
+  EXPECT_EQ(Role().seasonPass.points, 3u) << "the rest counts toward the next";
+  EXPECT_EQ(Last<net::CSNotifyXiaKeXingData>().XiaKeLevel, 2u);
+
+  Change([](StoredRole& role) { role.stamina = 4; });
+  Send(net::CSStartLevelReq{.LevelID = 1012});
+  EXPECT_EQ(Role().seasonPass.points, 3u) << "a refused stage spends nothing";
+  Change([](StoredRole& role) {
+    role.stamina = 50;
+    role.seasonPass.level = 10;
+    role.seasonPass.points = 0;
+  });
+  Send(net::CSStartLevelReq{.LevelID = 1012});
+  EXPECT_EQ(Role().seasonPass.level, 10u);
+  EXPECT_EQ(Role().seasonPass.points, 0u) << "the top level gathers nothing";
 }
 
 TEST_F(RoadProgressHandlersTest, AClearedChapterCountsForTheFeatsTheSkillBookAndTheSects) {

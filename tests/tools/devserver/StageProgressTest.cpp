@@ -16,7 +16,7 @@
 namespace {
 
 using devserver::StoredRole;
-constexpr uint32_t kStone = 2001;  // the first level-ups' reward, with 500 gold
+constexpr uint32_t kIronOre = 2001;  // the first level-ups' reward, with 500 gold
 namespace fs = std::filesystem;
 
 // The progress as (chapter, level, wins) rows, in the order the push lists them.
@@ -79,11 +79,11 @@ TEST(StageProgressTest, TheWinThatClearsAChapterPaysTheChaptersRewardsOnce) {
   }
   devserver::WinStage(role, 1013);
   const uint32_t gold = role.gold;
-  const uint32_t ore = devserver::ItemCount(role, kStone);
+  const uint32_t ore = devserver::ItemCount(role, kIronOre);
   devserver::WinStage(role, 1031);
   EXPECT_EQ(devserver::PayChapterClear(role, 1031).AwardItem.size(), 2u);
   EXPECT_EQ(role.gold, gold + 2000) << "the Bamboo road's rewards, as its chapter card lists them";
-  EXPECT_EQ(devserver::ItemCount(role, kStone), ore + 10);
+  EXPECT_EQ(devserver::ItemCount(role, kIronOre), ore + 10);
   devserver::WinStage(role, 1031);
   EXPECT_TRUE(devserver::PayChapterClear(role, 1031).AwardItem.empty()) << "a chapter is cleared once";
   EXPECT_EQ(role.gold, gold + 2000);
@@ -118,7 +118,7 @@ TEST(StageProgressTest, TheFirstClearPaysItsExtraAndExperienceRaisesTheLevel) {
   EXPECT_EQ(role.level, 2u);
   EXPECT_EQ(role.exp, 20u);
   EXPECT_EQ(role.gold, 500u) << "level 1's row pays what the level-up window lists";
-  EXPECT_EQ(devserver::ItemCount(role, kStone), 5u);
+  EXPECT_EQ(devserver::ItemCount(role, kIronOre), 5u);
   EXPECT_EQ(devserver::WinStage(role, 1011), 80u);
   EXPECT_EQ(role.exp, 100u);
   EXPECT_EQ(devserver::WinStage(role, 4001), 0u) << "a stage of no experience";
@@ -131,7 +131,7 @@ TEST(StageProgressTest, EveryLevelLeftPaysItsRowsRewardsOnce) {
   devserver::AddExp(role, 100 + 250 + 450);  // levels 1, 2 and 3 filled at once
   EXPECT_EQ(role.level, 4u);
   EXPECT_EQ(role.gold, 1000u) << "levels 1 and 2 pay 500 gold each, level 3 has no reward";
-  EXPECT_EQ(devserver::ItemCount(role, kStone), 10u);
+  EXPECT_EQ(devserver::ItemCount(role, kIronOre), 10u);
   devserver::AddExp(role, 10);
   EXPECT_EQ(role.gold, 1000u) << "experience within a level pays nothing";
 }

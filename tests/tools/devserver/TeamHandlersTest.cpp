@@ -37,8 +37,10 @@
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/RelayRooms.h"
+#include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
 
 namespace {
@@ -246,6 +248,7 @@ class TeamHandlersTest : public ::testing::Test {
   ~TeamHandlersTest() override {
     service_.Forget(captain_.get());
     service_.Forget(member_.get());
+    service_.Forget(third_.get());
   }
 
   void Enter(PlayerConnection& player, const std::string& name) {
@@ -258,6 +261,7 @@ class TeamHandlersTest : public ::testing::Test {
     }
     role->shenJi.pieces[1] = {.level = 2, .stage = 1, .refit = 101};  // the ShenJi each takes into the god tree
     accounts_.UpdateRole(player.uin, *role);
+    devserver::SetTaughtToday(*role, 0, 0);  // the server's count of the day outlives one test's store
     player.worldId = kWorld;
     player.roleId = role->roleId;
     service_.Attach(player);
@@ -302,7 +306,17 @@ class TeamHandlersTest : public ::testing::Test {
   GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
   std::shared_ptr<PlayerConnection> captain_ = std::make_shared<PlayerConnection>(service_);
   std::shared_ptr<PlayerConnection> member_ = std::make_shared<PlayerConnection>(service_);
+  std::shared_ptr<PlayerConnection> third_ = std::make_shared<PlayerConnection>(service_);
 };
+
+// The gold an answer lists as paid.
+int32_t PaidGold(const net::CSFinLevelRes& paid) {
+  int32_t gold = 0;
+  for (const auto& item : paid.BootyList.AwardItem) {
+    if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD)) gold += item.AwardItemCnt;
+  }
+  return gold;
+}
 
 TEST_F(TeamHandlersTest, APlayerOnlineIsListedAndTheInvitationReachesThemWithTheInvitersName) {
   Send(*captain_, net::CSRefreshOnlineListReq{});
@@ -469,6 +483,44 @@ TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWi
   }
 }
 
+// A win that teaches a teammate whose fight value is at least 2.5 times lower pays the battle's gold twice more, on
+// the first five such battles of a day; the weaker player, and a pair of like fight values, are paid plainly.
+TEST_F(TeamHandlersTest, TeachingAMuchWeakerTeammatePaysExtraGoldFiveTimesADay) {
+  Enter(*third_, "third");
+  net::CSNotifyEnterLevel enter;
+  for (const PlayerConnection* player : {captain_.get(), member_.get(), third_.get()}) {
+    enter.PlayerData.push_back({});
+    enter.PlayerData.back().PlayerData.BaseData.RoleID = player->roleId;
+  }
+  net::CSNotifyEnterLevel equals = enter;
+  equals.PlayerData.erase(equals.PlayerData.begin());
+  net::CSPkg none;
+  GameContext context{*captain_, accounts_, none};
+  const uint32_t today = devserver::DayOf(devserver::Now());
+  struct Case {
+    const char* what;
+    PlayerConnection* player;
+    const net::CSNotifyEnterLevel* battle;
+    uint32_t taught, day;
+    int32_t extra;
+    uint32_t taughtAfter;
+  };
+  const Case cases[] = {
+      {"a first teaching", captain_.get(), &enter, 0, today, 200, 1},
+      {"the fifth of the day", captain_.get(), &enter, 4, today, 200, 5},
+      {"a sixth", captain_.get(), &enter, 5, today, 0, 5},
+      {"five yesterday", captain_.get(), &enter, 5, today - 1, 200, 1},
+      {"the weaker player", member_.get(), &enter, 0, today, 0, 0},
+      {"two alike", member_.get(), &equals, 0, today, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const devserver::StoredRole role = RoleOf(*c.player);
+    devserver::SetTaughtToday(role, c.taught, c.day);
+    EXPECT_EQ(devserver::TeachingGold(context, role, *c.battle, 100), c.extra) << c.what;
+    EXPECT_EQ(devserver::TaughtToday(role), c.taughtAfter) << c.what;
+  }
+}
+
 TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEachMember) {
   InviteAndAccept();
   const std::vector<net::CSNotifyEnterLevel> enters = StartGodTree();
@@ -522,6 +574,13 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
     EXPECT_EQ(paid->PlayerStatDataList[0].RoleID, self->roleId);
     EXPECT_EQ(paid->PlayerStatDataList[1].RoleID, mate->roleId);
     EXPECT_EQ(paid->PlayerStatDataList[1].RoleName, RoleOf(*mate).name);
+  }
+  // The veteran taught the much weaker Lin Feng: his win counts as taught and paid him more; hers is plain.
+  EXPECT_EQ(devserver::LevelDataOf(RoleOf(*captain_)).LeadStudentBootyCount, 1);
+  EXPECT_EQ(devserver::LevelDataOf(RoleOf(*member_)).LeadStudentBootyCount, 0);
+  for (const auto& [paid, player, before] : {std::tuple{&captainPaid, captain_.get(), captainBefore},
+                                             std::tuple{&memberPaid, member_.get(), memberBefore}}) {
+    EXPECT_EQ(RoleOf(*player).gold - before.gold, PaidGold(*paid)) << "the answer shows the gold paid";
   }
   const net::CSFinLevelRes resent = Finish(*captain_, play.Report(enters[0].BattleGID));
   EXPECT_EQ(RoleOf(*captain_).godTree.achieveVal, captainBefore.godTree.achieveVal + 10) << "paid once";

@@ -149,7 +149,7 @@ void BattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
   FillStageText(resData, *chapter, *level);
   HideGoList(m_normalHideList);
   m_textTitle->SetText(G::R(TextDefine::ID_LABEL_NORMAL_TITLE));
-  m_textTime->SetText(TimeUtil::GetFormatTimeAuto(BattleSys::Instance().GetBattleTime(), " : "));
+  m_textTime->SetText(TimeUtil::GetFormatTimeAuto(BattleSys::Instance().GetShownBattleTime(), " : "));
   m_textChapter->SetText(chapter->Name);
   m_expBar.Start(*this, player->LastLevel, player->LastExp, ResultExpBar::ExpGainOf(resData.BootyList));
   RefreshRewards(resData);

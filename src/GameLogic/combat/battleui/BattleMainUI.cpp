@@ -201,6 +201,7 @@ void BattleMainUI::RegisterEvent() {
   AddUIEvent(IBattleUI_Event::RefreshBattleUIGold.Id(), ZEventHandler<>(this, &BattleMainUI::MarkGoldDirty));
   AddUIEvent(IBattleLogic_Event::ShowBossHpBar, &BattleMainUI::ShowBossOrHeroLvNode);
   AddUIEvent(IBattleLogic_Event::ShowMonsterWaveInfo, &BattleMainUI::ShowMonsterWaveInfo);
+  AddUIEvent(IBattleLogic_Event::OnLevelClear, &BattleMainUI::OnLevelClear);
   AddUIEvent(IBattleLogic_Event::ShowMonsterBossTips, &BattleMainUI::OnBossTips);
   AddUIEvent(IActorLogicEvent_Event::OnActorDamage, &BattleMainUI::ShowBossHpBar);
   AddUIEvent(IBattleUI_Event::MainPlayerMPChg, &BattleMainUI::RefreshMpAndSkills);

@@ -53,6 +53,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   bool CloseTopPart() override;
 
   void OnStartLevel(int32_t progress);
+  void OnLevelClear();
 
   // The boss bar or the hero's level node in the shared place at the top.
   void ShowBossOrHeroLvNode(bool isShowBossHpBar, bool isNeedShowBossAnim);

@@ -108,6 +108,14 @@ void BattleMainUI::RefreshLeftTime() {
   RefreshCountTime();
 }
 
+// The clock stops where the level ended, the time its report sends and its result shows; the battle may run on
+// behind the result.
+void BattleMainUI::OnLevelClear() {
+  if (m_leftTimeTimer == nullptr) return;
+  if (!Battle().IsXianDaoXunDan()) RefreshCountTime();
+  GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
+}
+
 // The progress is the level's wave clock against its last wave's time, stopping at 100%. The clock beside it
 // counts the battle itself, the time the result window reports, so that the two never disagree: the wave clock
 // stands while a wave that must be killed is alive, and stops for good at the boss.
@@ -115,7 +123,8 @@ void BattleMainUI::RefreshCountTime() {
   const float t = Battle().GetBattleMonsterRunTime();
   const float total = Battle().GetMaxRefreshMonsterTime();
   m_goTime->SetActive(true);
-  if (Battle().IsNormal()) m_textTime->SetText(TimeUtil::GetFormatTimeAuto(Battle().GetBattleTime(), kTimeSeparator));
+  if (Battle().IsNormal())
+    m_textTime->SetText(TimeUtil::GetFormatTimeAuto(Battle().GetShownBattleTime(), kTimeSeparator));
   if (t > total && total > 0) {
     m_textProgress->SetText("100%");
     return;
@@ -124,11 +133,11 @@ void BattleMainUI::RefreshCountTime() {
   if (Battle().IsMiJing()) CheckMiJingEndCountDown(t);
 }
 
-// Between two ticks of the refresh timer the clock follows the battle's own time, so that a battle ending
-// between them leaves the clock reading what the result window reports.
+// Between two ticks of the refresh timer the clock follows the battle's own time, and stands where the level ended,
+// so that it reads what the result window reports.
 void BattleMainUI::FollowTheBattleClock() {
   if (m_textTime == nullptr || !Battle().IsNormal()) return;
-  const std::string shown = TimeUtil::GetFormatTimeAuto(Battle().GetBattleTime(), kTimeSeparator);
+  const std::string shown = TimeUtil::GetFormatTimeAuto(Battle().GetShownBattleTime(), kTimeSeparator);
   if (m_textTime->GetText() != shown) m_textTime->SetText(shown);
 }
 

@@ -70,7 +70,7 @@ void CommonUIController::ShowGetRewardUI(const net::CSBootyAwardList& awardList,
   }
   auto list = std::make_shared<net::CSBootyAwardList>(awardList);
   UISys::Mgr().ShowWindowAsync<GetRewardUI>([list, bShowExp](GetRewardUI* window) {
-    if (window != nullptr) window->Init(list.get(), bShowExp);
+    if (window != nullptr) window->Add(*list, bShowExp);
   });
 }
 
@@ -81,7 +81,7 @@ void CommonUIController::ShowGetRewardUIYongPanJinJi(const net::CSBootyAwardList
   }
   auto list = std::make_shared<net::CSBootyAwardList>(awardList);
   UISys::Mgr().ShowWindowAsync<GetRewardUIYongPanJinJi>([list, bShowExp](GetRewardUIYongPanJinJi* window) {
-    if (window != nullptr) window->Init(list.get(), bShowExp);
+    if (window != nullptr) window->Add(*list, bShowExp);
   });
 }
 

@@ -40,11 +40,14 @@ int CompareQualityLevel(const GoodsInfo& a, const GoodsInfo& b) {
 
 bool LowerId(const GoodsInfo& a, const GoodsInfo& b) { return a.ItemID() < b.ItemID(); }
 
-// The ultimate order as a three-way comparison: negative when a comes first.
+// The ultimate order as a three-way comparison: negative when a comes first. Pieces with an equipment row come
+// before the goods of a mixed list, and goods follow by item id; comparing a piece with a good by id alone would
+// be no ordering at all (a piece could come both before and after the same good through a third item).
 int CompareUltimate(const GoodsInfo& a, const GoodsInfo& b) {
   const auto* ra = a.ConfigData() ? a.ConfigData()->EquipCfg() : nullptr;
   const auto* rb = b.ConfigData() ? b.ConfigData()->EquipCfg() : nullptr;
-  if (!ra || !rb) return LowerId(a, b) ? -1 : (LowerId(b, a) ? 1 : 0);
+  if ((ra != nullptr) != (rb != nullptr)) return ra != nullptr ? -1 : 1;
+  if (!ra) return LowerId(a, b) ? -1 : (LowerId(b, a) ? 1 : 0);
   const bool wornA = GoodsInfo::IsWearing(&a);
   if (wornA != GoodsInfo::IsWearing(&b)) return wornA ? -1 : 1;
   if (ra->PinJie != rb->PinJie) return ra->PinJie > rb->PinJie ? -1 : 1;

@@ -6,6 +6,7 @@
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battleui/BattleUIHelper.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ZLogger.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr int32_t kClasifyAttack = 1;
 constexpr int32_t kClasifyDefend = 2;
 constexpr int32_t kFuncSkill = 1;
+constexpr int32_t kFuncSubSkill = 2;
 constexpr int32_t kFuncBuff = 3;
 
 int32_t Param(FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
@@ -98,6 +100,11 @@ void EndlessSkillItem::RefreshData(const ResDef::RandomSkillLibraryConfig& confi
     }
     UICommonCfg::SetSprite(*m_imgIcon, skill->SkillIcon);
     m_textName->SetText(skill->SkillName);
+  } else if (config.FuncType == kFuncSubSkill) {
+    // A sub-skill (the grand wave) shows its own icon and its row's name, as the level-up offer does, not the
+    // cell's sample ones.
+    BattleUIHelper::SetSkillItemInfo(&config, m_imgIcon);
+    BattleUIHelper::SetSubSkillTexts(config, m_textName, nullptr);
   }
 }
 

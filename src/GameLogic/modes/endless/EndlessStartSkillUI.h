@@ -69,6 +69,7 @@ class EndlessStartSkillUI : public UIWindow {
   int32_t SecondsLeft() const { return m_autoTimerNum; }
   size_t AttackCount() const { return m_attSkillList.size(); }
   size_t DefendCount() const { return m_defSkillList.size(); }
+  const std::vector<EndlessSkillItem*>& AttackItems() const { return m_attSkillItemList; }
 
  protected:
   void ScriptGenerator() override;

@@ -181,14 +181,14 @@ TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
   // once, counting the live monsters as they come and go, and hides it again.
   constexpr const char* kDebugLine = "BattleMainUI/m_rectContainer/m_goDebug";
   EXPECT_FALSE(game.Shown(kDebugLine));
-  FlipBattleGmSwitch(game, "开启战斗GMUI");
+  FlipBattleGmSwitch(game, "Show battle GM");
   EXPECT_TRUE(game.Shown(kDebugLine));
   int32_t own = 0;
   const int32_t live = ActorManager::Instance().GetCurMonsterCount(own);
   EXPECT_GT(live, 0);
   EXPECT_EQ(hud->Require("m_textDebug").GetComponent<engine::ui::Text>()->GetText(),
             "MonsterNum:" + std::to_string(live) + "\nSelf MonsterNum:" + std::to_string(own) + "\n");
-  FlipBattleGmSwitch(game, "关闭战斗GMUI");
+  FlipBattleGmSwitch(game, "Hide battle GM");
   EXPECT_FALSE(game.Shown(kDebugLine));
   BattleCore::DamageInfo hit;
   hit.damage = 128;

@@ -126,6 +126,11 @@ TEST(PlayerEquipDataTest, SortsPutWornAndBetterPiecesFirst) {
 
   auto all = data.GetAllBagItemDatas();
   all.push_back(data.GetEquippedEquipDataByPos(1));
+  // A mixed list keeps one order however it starts: the pieces first, in their own order, then the goods.
+  for (auto start : {all, std::vector<LumoGame::GoodsInfoPtr>(all.rbegin(), all.rend())}) {
+    PlayerEquipData::UltimateSort(start);
+    EXPECT_EQ(Ids(start), (std::vector<uint32_t>{5201, 5202, 2001}));
+  }
   PlayerEquipData::SortByAll(all);
   EXPECT_EQ(Ids(all), (std::vector<uint32_t>{5202, 5201, 2001}));
   PlayerEquipData::SortByID(all);

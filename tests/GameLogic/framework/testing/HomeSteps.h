@@ -3,11 +3,12 @@
 // Steps that many game tests share: the veteran logged in by taps and waiting at home, a sample player's detail
 // opened from the level board, the second player of a test
 // where two clients meet, an icon of the home screen tapped once it shows, and the server's stored record of the
-// logged-in role, and diamonds given to it.
+// logged-in role, diamonds given to it, and the server's clock held clear of the days' turns.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/SampleData.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 
@@ -175,5 +178,27 @@ inline void GiveDiamonds(Game& game, uint32_t diamonds) {
   game.Server().Accounts().UpdateRole(uin, *role);
   player->SetDiamond(role->diamond);
 }
+
+// Holds the development server's clock, which the client follows, at the first 08:00 UTC from now on while it lives,
+// clear of the features' daily turns (00:00, 16:00 and 21:00 UTC): the day counts a test stores stay the days the
+// server finds all through the test, however near a turn it runs. Made before the game starts, so that the server's
+// watch of the days begins on the held clock.
+class ClockClearOfTheDaysTurns {
+ public:
+  ClockClearOfTheDaysTurns() {
+    constexpr int64_t kDay = devserver::kDaySeconds;
+    constexpr int64_t kAt = 8 * 3600;
+    const int64_t now = std::time(nullptr);
+    const int64_t held = (now - kAt + kDay - 1) / kDay * kDay + kAt;
+    devserver::SetClockOffset(held - now);
+  }
+  ~ClockClearOfTheDaysTurns() { devserver::SetClockOffset(0); }
+  ClockClearOfTheDaysTurns(const ClockClearOfTheDaysTurns&) = delete;
+  ClockClearOfTheDaysTurns& operator=(const ClockClearOfTheDaysTurns&) = delete;
+
+  // The server's time and its calendar day (from 00:00 UTC) on the held clock.
+  static uint32_t Now() { return devserver::Now(); }
+  static uint32_t CalendarDay() { return devserver::Now() / devserver::kDaySeconds; }
+};
 
 }  // namespace LumoGame::testing

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -46,6 +50,12 @@ TEST_F(GameTest, AnEndlessBattlePastTheFirstWaveOffersStartSkillsThatARerollChan
   EndlessStartSkillUI* offer = UISys::Mgr().GetWindow<EndlessStartSkillUI>();
   EXPECT_EQ(EndlessDataMgr::Instance().CurrentEnterWave(), 3);
   EXPECT_GT(offer->AttackCount() + offer->DefendCount(), 0u);
+  // Each attack skill reads its own name: a sub-skill's cell does not keep the template's sample one.
+  std::set<std::string> names;
+  for (const EndlessSkillItem* item : offer->AttackItems()) {
+    const std::string name = item->gameObject()->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
+    EXPECT_TRUE(names.insert(name).second) << name << " stands twice in the attack column";
+  }
   EXPECT_EQ(game.Text("EndlessStartSkillUI/m_btnRefresh/m_textUseMoney"), "10");
   game.Screenshot("endless-game-start-skills");
 

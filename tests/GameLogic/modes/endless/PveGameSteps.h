@@ -7,8 +7,12 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -58,13 +62,26 @@ inline void LeaveBattleThroughPause(Game& game) {
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
 }
 
+// The battle screen's clock, where it shows, as the battle ended it and the result's time are one figure.
+inline void ExpectTheClockAgreesWithTheResult() {
+  const auto text = [](const UIWindow& window, std::string_view path) {
+    return window.Require(path).GetComponent<engine::ui::Text>()->GetText();
+  };
+  const BattleMainUI& screen = *UISys::Mgr().GetWindow<BattleMainUI>();
+  if (!screen.Require("m_rectContainer/m_goTime").ActiveSelf()) return;
+  const std::string clock = text(screen, "m_rectContainer/m_goTime/m_textTime");
+  EXPECT_NE(clock, "00 : 00");
+  EXPECT_EQ(clock, text(*UISys::Mgr().GetWindow<BattleResultUI>(), "m_textTime")) << "the clock against the result";
+}
+
 // Plays the running battle by mouse and keys as a player does until its result window of type Result opens, which
-// comes once the server has re-run and settled the report.
+// comes once the server has re-run and settled the report; the common result's time is the battle's clock.
 template <class Result = BattleResultUI>
 void PlayToResult(Game& game) {
   DesktopInput input(game);
   PlayUntil(game, input, [] { return Open<Result>(); });
   game.WaitForServer([] { return Open<Result>(); }, "the settled battle's result");
+  if constexpr (std::is_same_v<Result, BattleResultUI>) ExpectTheClockAgreesWithTheResult();
 }
 
 // Opens the challenge page by its button and taps the entry of a challenge on its banner corner (its lower part

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <map>
 #include <string>
 
@@ -61,12 +60,13 @@ constexpr uint32_t kVeteranUin = 10001;
 devserver::StoredGodTree ServerTree(Game& game) { return game.Server().Accounts().RoleOf(kVeteranUin, 1)->godTree; }
 
 TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable) {
+  const ClockClearOfTheDaysTurns clock;
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.diamond = 500;
     role.godTree = {.warShenJi = 1,
                     .tickets = 3,
                     .selectSkills = 2,
-                    .day = static_cast<uint32_t>(std::time(nullptr)) / 86400};  // the server's day of the counts
+                    .day = ClockClearOfTheDaysTurns::CalendarDay()};  // the server's day of the counts
   });
   OpenGodTree(game);
   GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "../endless/PveGameSteps.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
@@ -45,6 +48,17 @@ GrottoGridItem& Cell(int32_t x, int32_t y) {
 }
 
 const net::CSMysticalGrottoGridEntry* Entry(int32_t x, int32_t y) { return Grotto().GetGridData(x, y); }
+
+constexpr const char* kBossName = "MysticalGrottoUI/m_rectContainer/TopNode/m_tfbossName/m_textBossName";
+
+// The sprite of the tier's boss picture.
+std::string BossPicture() {
+  const auto* picture = UISys::Mgr()
+                            .GetWindow<MysticalGrottoUI>()
+                            ->Require("m_rectContainer/CenterNode/m_goModel/m_imgUIModel")
+                            .GetComponent<engine::ui::Image>();
+  return picture->GetSprite() != nullptr ? picture->GetSprite()->name : std::string();
+}
 
 // The reward windows of a dig, closed as their mask is tapped.
 void CloseRewards(Game& game) {
@@ -166,9 +180,28 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   game.WaitFor([] { return Open<MysticalGrottoUI>(); }, "the grotto again");
   game.Step(30);
   game.Screenshot("grotto-game-back");
+
+  // The beaten boss leads down: the second tier digs a layout of its own towards a sect master, drawn in shadow
+  // until found, then by his own picture and name.
+  game.TapNode(*Cell(1, 1).gameObject());
+  game.WaitForServer([] { return Grotto().m_mysticalGrottoData.m_tier == 2; }, "the second tier");
+  game.Step(30);
+  EXPECT_EQ(Grotto().m_mysticalGrottoData.m_gridID, 9103u);
+  EXPECT_EQ(game.Text(kBossName), "A sect master waits below");
+  EXPECT_EQ(BossPicture(), "grotto/sect_master");
+  game.Screenshot("grotto-game-tier2-shadow");
+  SmashCell(game, 3, 3);  // the compass beside the entrance
+  CloseTheDigsNotices(game);
+  game.TapNode(*Cell(3, 3).gameObject());
+  game.WaitForServer([] { return Entry(5, 1) != nullptr && Entry(5, 1)->State != 0; }, "the boss shown");
+  game.Step(120);
+  EXPECT_EQ(game.Text(kBossName), "Boss: Master Sha");
+  EXPECT_EQ(BossPicture(), "grotto/sect_master");
+  game.Screenshot("grotto-game-tier2-boss");
 }
 
 TEST_F(GameTest, TheStaminaPurchaseCountsWhatIsLeftAndALogoutTakesTheCrystalsAway) {
+  const ClockClearOfTheDaysTurns clock;
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.diamond = 500;
     role.grotto = {.started = true,
@@ -179,7 +212,7 @@ TEST_F(GameTest, TheStaminaPurchaseCountsWhatIsLeftAndALogoutTakesTheCrystalsAwa
                    .buyStma = 2,
                    .resets = 1,
                    .crystal = 40,
-                   .day = static_cast<uint32_t>(std::time(nullptr)) / 86400,
+                   .day = ClockClearOfTheDaysTurns::CalendarDay(),
                    .cells = {{.x = 3, .y = 4, .type = 1, .state = 1, .id = 91001}}};
   });
   OpenGrotto(game);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <optional>
 #include <string>
 
@@ -222,13 +221,14 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
 }
 
 TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinishedTask) {
+  const ClockClearOfTheDaysTurns clock;
   game.Start();
-  const auto now = static_cast<uint32_t>(std::time(nullptr));
+  const uint32_t now = clock.Now();
   ChangeVeteran(game, [now](devserver::StoredRole& role) {
     role.sect.menPaiId = 1;
     role.sect.office = 1;
     role.sect.history = {1};
-    role.sect.day = now / 86400;
+    role.sect.day = ClockClearOfTheDaysTurns::CalendarDay();
     role.sect.npcs[102].giftsToday = 16;  // 20 a day for all: 4 left
     role.sect.taskId = 11;
     role.sect.taskStart = now - 6000;  // the 5400-second task has run out

@@ -168,6 +168,8 @@ int32_t BattleSys::GetOutBattleFrameRate() { return ParamConfigMgr::Instance().G
 
 float BattleSys::GetBattleTime() const { return BattleCoreSys::Instance().GetBattleTime(); }
 
+float BattleSys::GetShownBattleTime() const { return m_levelMgr->EndTime().value_or(GetBattleTime()); }
+
 // ---- accessors
 
 ActorEntity* BattleSys::GetMainPlayerEntity() const { return BattleCoreSys::Instance().GetCurrCtrlEntity(); }

@@ -126,6 +126,9 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   static int32_t GetH5OrMiniFrameRate();
   static int32_t GetOutBattleFrameRate();
   float GetBattleTime() const override;
+  // The time the battle's clock and its result show: the running time, stopped where the level ended (the time
+  // its report sends).
+  float GetShownBattleTime() const;
   int32_t PauseCount() const { return m_pauseCount; }
 
   // Accessors.

@@ -160,14 +160,16 @@ bool LevelMgr::StartLevel(uint32_t levelID, const BattleParam& battleParam) {
     logic->OnStartLevel(static_cast<int32_t>(levelID));
   }
   SetStatus(LevelStatus::StatusLoaded);
+  m_endTime.reset();
   m_learnSkillCtrl->OnStartLevel();
   m_statusTime = GameTime::unscaledTime;
   return true;
 }
 
 void LevelMgr::OnLevelEnd(int32_t reason) {
-  if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->OnLevelClear();
   ILevelBattleHost* host = GetLevelBattleHost();
+  if (host != nullptr && !m_endTime) m_endTime = host->GetBattleTime();
+  if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->OnLevelClear();
   if (!host || !host->HasMainPlayerEntity()) return;
   if (!GuideSys::HavePassGuide()) return;
   if (m_status > LevelStatus::StatusWaitFinLevel) return;
@@ -217,6 +219,7 @@ void LevelMgr::LeaveLevel() {
   ZResources::ClearAllDelayDestroy();
   SetStatus(LevelStatus::StatusInit);
   m_waitReqPkg.reset();
+  m_endTime.reset();
   // The rows belong to the level just left; tables read again later would leave them pointing at freed rows.
   m_mapCfg = nullptr;
   m_levelBase = nullptr;

@@ -70,6 +70,8 @@ class LevelMgr : public lumo::Tracked {
   // The finish request waiting for its answer, or null.
   const net::CSPkg* WaitReqPkg() const { return m_waitReqPkg.get(); }
   float StatusTime() const { return m_statusTime; }
+  // The battle's time when its level ended, the time its report gives; none while the level runs.
+  std::optional<float> EndTime() const { return m_endTime; }
 
   void ShowReliveUI();
   void CheckRelive();
@@ -89,6 +91,7 @@ class LevelMgr : public lumo::Tracked {
 
   LevelStatus m_status = LevelStatus::StatusInit;
   float m_statusTime = 0;
+  std::optional<float> m_endTime;
   std::unique_ptr<net::CSPkg> m_waitReqPkg;
   const ResDef::MapConfig* m_mapCfg = nullptr;
   const ResDef::LevelBaseConfig* m_levelBase = nullptr;

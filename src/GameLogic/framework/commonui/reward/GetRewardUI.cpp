@@ -129,11 +129,19 @@ void GetRewardUI::Init(const net::CSBootyAwardList* awardList, bool showExp) {
 }
 
 void GetRewardUI::Init(std::span<const net::CSBootyAwardItem> awardList, bool showExp) {
+  m_received.clear();
+  Append(awardList, showExp);
+}
+
+void GetRewardUI::Add(const net::CSBootyAwardList& awardList, bool showExp) { Append(awardList.AwardItem, showExp); }
+
+void GetRewardUI::Append(std::span<const net::CSBootyAwardItem> awardList, bool showExp) {
   StopReveal();
-  std::vector<BootyBaseShowData> shown;
   for (const net::CSBootyAwardItem& award : awardList) {
-    if (showExp || award.AwardItemType != kExpType) shown.push_back(BootyHelper::GetBaseShowData(award));
+    if (showExp || award.AwardItemType != kExpType) m_received.push_back(award);
   }
+  std::vector<BootyBaseShowData> shown;
+  for (const net::CSBootyAwardItem& award : m_received) shown.push_back(BootyHelper::GetBaseShowData(award));
   Reveal(std::move(shown));
 }
 

@@ -46,6 +46,9 @@ class GetRewardUI : public UIWindow {
   void Init(const std::vector<net::CSBootyAwardItem>* awardList, bool showExp);
   void Init(const net::CSBootyAwardList* awardList, bool showExp);
   void Init(std::span<const net::CSBootyAwardItem> awardList, bool showExp);
+  // Rewards received while the window is open join those it shows, so that a second reward arriving before the
+  // first is collected does not hide it.
+  void Add(const net::CSBootyAwardList& awardList, bool showExp);
   void SetCostBtn(int32_t currencyType, const std::string& amountText, lumo::Callback<void()> action,
                   const std::optional<std::string>& tip, bool showCurrencyIcon);
   void SetCloseActionCall(lumo::Callback<void()> action) { m_CloseActionCall = std::move(action); }
@@ -61,6 +64,7 @@ class GetRewardUI : public UIWindow {
   void OnSortingOrderChg() override;
 
  private:
+  void Append(std::span<const net::CSBootyAwardItem> awardList, bool showExp);
   void Reveal(std::vector<BootyBaseShowData> shown);
   void StopReveal();
   void OnClickAgain();
@@ -83,6 +87,8 @@ class GetRewardUI : public UIWindow {
   engine::Node* m_btnPlayAd = nullptr;
   engine::Node* m_goCost = nullptr;
   std::vector<RewardItemEquip*> m_rewardItem;
+  // The entries shown, experience left out unless it was asked for.
+  std::vector<net::CSBootyAwardItem> m_received;
   std::optional<GameCoroutine> item_Coro;
   lumo::Callback<void()> m_ActionCall;
   lumo::Callback<void()> m_CloseActionCall;

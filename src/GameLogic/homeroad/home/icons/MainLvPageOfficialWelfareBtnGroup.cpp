@@ -11,6 +11,13 @@ namespace LumoGame {
 namespace {
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
 
+// The height the content's column gives an icon: its layout height where it has one, which may differ from the
+// size its template was made with.
+float RowHeightOf(engine::Node& icon) {
+  const auto* element = icon.GetComponent<engine::ui::LayoutElement>();
+  return element != nullptr && element->PreferredHeight() > 0 ? element->PreferredHeight() : RectOf(icon).SizeDelta().y;
+}
+
 void SetHeight(engine::Node& node, float height) {
   auto& rect = RectOf(node);
   rect.SetSizeDelta({rect.SizeDelta().x, height});
@@ -44,7 +51,7 @@ void MainLvPageOfficialWelfareBtnGroup::BindMemberProperty() {
   m_btnIconHeight =
       (fold.SizeDelta().y - fold.AnchoredPosition().y) * m_btnIconScrollView->GetTransform().LocalScale().y;
   const float contentScale = m_tfContent->GetTransform().LocalScale().y;
-  m_itemComBtnHeight = RectOf(*m_itemComBtn).SizeDelta().y * contentScale;
+  m_itemComBtnHeight = RowHeightOf(*m_itemComBtn) * contentScale;
   if (auto* layout = m_tfContent->GetComponent<engine::ui::VerticalLayoutGroup>()) {
     m_paddingTop = static_cast<float>(layout->Padding().top);
     m_spacing = layout->Spacing();

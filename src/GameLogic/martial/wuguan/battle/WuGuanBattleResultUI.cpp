@@ -87,7 +87,7 @@ void WuGuanBattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
                                                                      }});
   }
   if (!own) return;
-  m_textTime->SetText(TimeUtil::GetFormatTimeAuto(BattleSys::Instance().GetBattleTime(), " : "));
+  m_textTime->SetText(TimeUtil::GetFormatTimeAuto(BattleSys::Instance().GetShownBattleTime(), " : "));
   ShowRank(resData.WuGuanResult);
   ShowRewards(resData.BootyList);
   ResumeMusicAfter(kBgmDelay);

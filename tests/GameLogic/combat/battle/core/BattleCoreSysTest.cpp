@@ -15,6 +15,7 @@
 #include "Engine/EngineTest.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/ZavEntityVisualFactory.h"
+#include "RecordedReplay.h"
 #include "replay/ReplayRun.h"
 
 namespace LumoGame {
@@ -64,17 +65,7 @@ class BattleCoreSysTest : public engine::testing::EngineTest {
   }
 
   bool StartReplay(const lumo::replay::Recording& recording) {
-    visit = std::make_shared<VisitStartParam>();
-    visit->visitCmdSet = std::make_shared<InputCmdDataSet>();
-    visit->Fps = 30;
-    PbReadBuf reader(recording.input.data(), static_cast<int32_t>(recording.input.size()));
-    if (!visit->visitCmdSet->FromSerilizeData(reader)) return false;
-    const StartLevelParam start = lumo::replay::StartParam(recording.start, false);
-    if (!core->InitBattle(start, BattleParam(recording.start.seed, recording.start.levelType), false, nullptr,
-                          visit.get()))
-      return false;
-    lumo::replay::CallBuildSummons(*core->Context());
-    return true;
+    return testing::StartRecordedReplay(*core, recording, visit);
   }
 
   // One engine frame: the driver steps, and every kernel frame run is hashed as the tool hashes it.

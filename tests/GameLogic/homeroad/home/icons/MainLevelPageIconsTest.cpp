@@ -188,6 +188,13 @@ TEST_F(MainLevelPageIconsTest, TheWelfareGroupCountsItsVisibleIconsAndFoldsToOne
   EXPECT_EQ(group.ShowBtnCount(), 3);
   EXPECT_TRUE(group.gameObject()->ActiveSelf());
   const float open = engine::ui::RectTransform::Of(*group.gameObject()).SizeDelta().y;
+  driver.Step(2);
+  // The last row's caption stands inside the group's view, above the fold button.
+  auto rect = [](engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); };
+  const float caption = rect(shown.BtnDict().at(391)->Require("m_textName")).y;
+  EXPECT_GE(caption, rect(group.Require("m_rectIconScrollView/m_tfViewPort")).y - 0.5f) << "the caption is cut off";
+  const engine::Rect fold = rect(group.Require("m_rectIconScrollView/m_btnIconScrollView"));
+  EXPECT_GE(caption, fold.y + fold.h - 0.5f) << "the fold button covers the caption";
 
   group.OnClickIconScrollViewBtn();
   EXPECT_TRUE(group.IsFold());
