@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "Engine/EngineTest.h"
 #include "Engine/render/Camera.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -10,6 +16,7 @@
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/LoopListView.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 
@@ -125,6 +132,97 @@ TEST_F(TemplateGalleryTest, AnUnchangedScreenDoesNoLayoutOrTextWork) {
   EXPECT_EQ(ui::UiStats::Get().layoutPasses, 0);
   EXPECT_EQ(ui::UiStats::Get().textLayouts, 0);
   EXPECT_EQ(ui::UiStats::Get().meshRebuilds, 0);
+}
+
+// A shade: the dark or see-through button behind a window or panel whose tap closes it, named as one and tinted
+// with a colour that lets what is under it show.
+bool IsShadeName(const std::string& name) {
+  static const std::regex shade("m_btn(\\w*Mask|ClosePanel|CloseTip|CloseReward|SkipAnim)");
+  return std::regex_match(name, shade);
+}
+
+bool IsShade(const TemplateNode& node) {
+  if (!IsShadeName(node.name)) {
+    return false;
+  }
+  auto image = std::ranges::find(node.components, std::string("Image"), &TemplateComponent::type);
+  const std::string* colour = image == node.components.end() ? nullptr : image->fields.Find("color");
+  return colour != nullptr && colour->size() == 9 && colour->substr(7) != "ff";
+}
+
+bool InFlow(const TemplateNode& parent) {
+  return parent.Has("row") || parent.Has("col") || parent.Key("grid") != nullptr;
+}
+
+bool HasStockButtonSize(const TemplateNode& node) {
+  const std::string* w = node.Key("w");
+  const std::string* h = node.Key("h");
+  return w != nullptr && h != nullptr && *w == "220" && *h == "84";
+}
+
+// Buttons below `parent` that are placed by no flow and no `at`, and so sit in the parent's middle at the stock
+// button's size: written to cover the parent, they cover a button's box of it.
+void StockSizedButtons(const TemplateNode& parent, std::vector<std::string>& out) {
+  for (const TemplateNode& child : parent.children) {
+    const bool button = std::ranges::any_of(child.components, [](const auto& c) { return c.type == "Button"; });
+    if (button && child.Key("at") == nullptr && !InFlow(parent) && HasStockButtonSize(child) &&
+        !HasStockButtonSize(parent)) {
+      out.push_back(child.file + ":" + std::to_string(child.line) + " " + child.name);
+    }
+    StockSizedButtons(child, out);
+  }
+}
+
+void ShadeNames(const TemplateNode& node, std::set<std::string>& out) {
+  for (const TemplateNode& child : node.children) {
+    if (IsShade(child)) {
+      out.insert(child.name);
+    }
+    ShadeNames(child, out);
+  }
+}
+
+void Shades(Transform& transform, const std::set<std::string>& names, std::vector<ui::RectTransform*>& out) {
+  for (Transform* child : transform.Children()) {
+    if (names.contains(child->GetNode().Name())) {
+      out.push_back(&ui::RectTransform::Of(child->GetNode()));
+    }
+    Shades(*child, names, out);
+  }
+}
+
+TEST_F(TemplateGalleryTest, NoButtonOutOfAFlowTakesTheStockSizeInItsParentsMiddle) {
+  std::vector<std::string> found;
+  for (const std::string& name : library().Names()) {
+    StockSizedButtons(library().Resolved(name), found);
+  }
+  EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+}
+
+TEST_F(TemplateGalleryTest, EveryShadeCoversWhatItStandsIn) {
+  int shades = 0;
+  for (const std::string& name : library().Names()) {
+    std::set<std::string> names;
+    ShadeNames(library().Resolved(name), names);
+    if (names.empty()) {
+      continue;
+    }
+    Node& built = Open(name.c_str());
+    driver.Step();
+    std::vector<ui::RectTransform*> found;
+    Shades(built.GetTransform(), names, found);
+    for (ui::RectTransform* shade : found) {
+      ++shades;
+      Rect own = shade->WorldRect();
+      Rect parent = shade->ParentRect()->WorldRect();
+      const Rect slack{own.x - 0.5f, own.y - 0.5f, own.w + 1, own.h + 1};
+      EXPECT_TRUE(slack.Contains(parent.Min()) && slack.Contains(parent.Max()))
+          << name << "/" << shade->GetNode().Name() << ": " << own.w << " x " << own.h << " in " << parent.w << " x "
+          << parent.h;
+    }
+    world.DestroyImmediate(built);
+  }
+  EXPECT_GT(shades, 20);
 }
 
 }  // namespace

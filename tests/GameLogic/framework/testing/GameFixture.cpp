@@ -495,6 +495,14 @@ void Game::TapNode(const engine::Node& node) {
   Press(*point);
 }
 
+void Game::TapNearTheBottomOf(std::string_view path) {
+  constexpr float kAboveTheEdge = 12;
+  const engine::Node& node = m_program->driver.Find(WindowPath(path));
+  const float x = m_program->driver.WindowPoint(node).x;  // settles the layouts first
+  const engine::Rect rect = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect();
+  Press({x, static_cast<float>(engine::ui::UiScreen::Size().y) - (rect.y + kAboveTheEdge)});
+}
+
 std::optional<glm::vec2> Game::AwaitTappable(const engine::Node& node) {
   const lumo::Ref<engine::Node> alive(const_cast<engine::Node*>(&node));
   const std::string path = node.GetTransform().Path();

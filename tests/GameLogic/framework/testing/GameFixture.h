@@ -80,6 +80,9 @@ class Game : public lumo::Tracked {
   void TapQuickly(std::string_view path, int times);
   // Taps a node found by the test where it is drawn, for rows of a list that share their names.
   void TapNode(const engine::Node& node);
+  // Taps inside the node of this path, a little above the middle of its bottom edge: for a window, its shade
+  // below a panel centred in it, where a player taps to leave.
+  void TapNearTheBottomOf(std::string_view path);
   // Scrolls the list that holds a node, when the node lies outside its view, until the node stands in the middle of
   // the view, as a player's drag would; a tap does so first.
   void ScrollIntoView(const engine::Node& node);

@@ -51,6 +51,11 @@ TEST_F(GameTest, TheVeteranCollectsStaminaAndAcceptsAFriendByTaps) {
   game.TapText("Accept");
   game.WaitFor([&] { return friends.IsFriend(kCloudWalker); }, "the new friend");
   EXPECT_TRUE(friends.GetFriendData(FriendUITabType::ApplyList).empty());
+
+  // The shade covers the screen round the dialog, and a tap on it closes the window.
+  game.TapNearTheBottomOf("FriendUI");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<FriendUI>() == nullptr; },
+               "the friend window to close on a tap outside");
 }
 
 // A brand-new role has friends from the start: the home shows its button once the story is skipped, and another
