@@ -122,7 +122,7 @@ TEST_F(GameTest, TheNextRoleSeesNoRankedPlaceOrPassOfTheFirst) {
   OpenBossWindow(game);
   EXPECT_EQ(game.Text("XianYuanUI/m_rectContainer/self/m_textRankVal"), "Not ranked");
   game.WaitForServer([&] { return pass.IsXiaKeXingOpen(); }, "the new role's pass");
-  EXPECT_EQ(pass.GetSelfXiaKeXingLv(), 3u) << "the sample round's level of a role new to it";
+  EXPECT_EQ(pass.GetSelfXiaKeXingLv(), 1u) << "a role new to the round starts at its first level";
   EXPECT_FALSE(pass.HaveBuyXiaKeLing());
   EXPECT_FALSE(pass.CheckHadGetAward(1, net::XiaKeXingAwardType::XIAKEXING_AWARD_NORMAL));
   EXPECT_EQ(pass.GetFristCanGet(), 0);
