@@ -9,6 +9,7 @@
 
 #include "../FxTestSupport.h"
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
