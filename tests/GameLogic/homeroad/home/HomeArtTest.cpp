@@ -1,5 +1,5 @@
 // Home's own pictures, read by their pixels: the bottom bar's tabs, the chapter title's button, the beginner task
-// and every head look unlike each other and unlike any line of the role page's "More" list.
+// and every head look unlike each other and unlike any button of the role page's strip or line of its "More" list.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include "Engine/ui/Image.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/growth/equipment/EquipPage.h"
+#include "GameLogic/homeroad/home/FuncOpenCfgMgr.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/social/head/HeadConfigMgr.h"
 
@@ -47,7 +49,7 @@ class HomeArtTest : public UITest {
   std::map<std::vector<uint32_t>, std::string> owners;
 };
 
-TEST_F(HomeArtTest, TheTabsTheChapterButtonTheTaskAndEveryHeadDrawPicturesOfTheirOwn) {
+TEST_F(HomeArtTest, TheTabsTheChapterButtonTheTaskAndEveryHeadDrawPicturesOfTheirOwnNotTheRolePages) {
   const std::string tabs = "TopLayout/m_rectInfo/bottom/m_goBg/";
   for (const auto& [tab, path] : std::vector<std::pair<std::string, std::string>>{
            {"the Shop tab", "m_imgShopBg/m_btnShop/m_goShopSelected/m_imgShopIcon"},
@@ -61,6 +63,11 @@ TEST_F(HomeArtTest, TheTabsTheChapterButtonTheTaskAndEveryHeadDrawPicturesOfThei
   Own(TemplatePicture("MainLvPageGuideTaskBtn", "Image/icon"), "the beginner task");
   for (const auto& [key, row] : HeadConfigMgr::Instance().DicHeadCfg().Data()) {
     Own(NamedPicture(row->Icon), "the head " + std::to_string(row->HeadID));
+  }
+  for (int32_t i = 0; i < static_cast<int32_t>(EquipBtnType::Max); ++i) {
+    const auto* row = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(EquipBtnFunc(static_cast<EquipBtnType>(i)));
+    ASSERT_NE(row, nullptr);
+    Own(NamedPicture(row->FuncIcon), "the role page's " + row->FuncName);
   }
   for (const RoleMoreUI::Entry& entry : RoleMoreUI::Entries()) {
     Own(NamedPicture(entry.icon), "the More line " + G::R(entry.name));
