@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
 #include <tuple>
 
+#include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
@@ -39,11 +43,17 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
     BattleCoreMgr::RegDriver(nullptr);
   }
 
-  void Start(uint32_t level) {
-    const auto start = lumo::replay::BotStart(level, 1, kSpawnSeed, kPlayedFrames);
+  // A screen of 0 by 0 is the design screen, as the replay tool's bot has it.
+  void Start(uint32_t level, uint8_t levelType = 1, int32_t screenWidth = 0, int32_t screenHeight = 0) {
+    const auto start = lumo::replay::BotStart(level, levelType, kSpawnSeed, kPlayedFrames);
     m_context = BattleCoreMgr::CreateContext(30, kSpawnSeed);
     m_battle = BattleCoreMgr::CreateBattle(*m_context);
-    ASSERT_TRUE(m_battle->StartLevel(lumo::replay::StartParam(start, false), m_input, m_step));
+    BattleCore::StartLevelParam param = lumo::replay::StartParam(start, false);
+    for (const auto& build : param.m_playerCreateParam) {
+      build->ScreenData.m_screenWidth = screenWidth;
+      build->ScreenData.m_screenHeight = screenHeight;
+    }
+    ASSERT_TRUE(m_battle->StartLevel(param, m_input, m_step));
   }
 
   PlayerEntity* Player() const {
@@ -58,7 +68,7 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
       const uint32_t frame = m_step.CurrFrameId();
       m_input.SetInputMoveCmd(player, walks && frame % 90 < 60, static_cast<uint16_t>((frame % 360) * 100));
       const WeaponSkillConfig* weapon = SkillConfigMgr::Instance().GetWeaponSkillConfig(kHeroWeaponModel);
-      if (weapon && frame % 10 == 0) m_input.SendSkillCmd(player, weapon->AttackSkillID);
+      if (m_commandsStrikes && weapon && frame % 10 == 0) m_input.SendSkillCmd(player, weapon->AttackSkillID);
     }
     m_step.StepNext();
     m_step.SchedureFrameJob(true);
@@ -86,6 +96,33 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
     }
   }
 
+  BattleCameraEntity* Camera() const {
+    PlayerEntity* player = Player();
+    return player && m_battle->CameraMgr ? m_battle->CameraMgr->GetBattleCameraEntity(player->ActorID()) : nullptr;
+  }
+
+  // Looks at the monsters struck since the last frame: counts them, and those outside the hero's camera box.
+  void WatchStruck() {
+    BattleCameraEntity* camera = Camera();
+    if (!camera) return;
+    for (ActorEntity* actor : m_context->actorMgr->Actors()) {
+      if (!actor || actor->ActorType() != ActorEntityType::eMonster) continue;
+      const int32_t hp = actor->Data().HP();
+      auto [seen, first] = m_hp.try_emplace(actor->ActorID(), hp);
+      const bool struck = !first && hp < seen->second;
+      seen->second = hp;
+      if (!struck) continue;
+      ++(actor->IsBoss() ? m_bossStruck : m_struck);
+      if (camera->CheckPosInBox(actor->Position(), true)) continue;
+      ++(actor->IsBoss() ? m_bossOutside : m_outside);
+      const TSVector min = camera->Box().GetMinPos();
+      const TSVector max = camera->Box().GetMaxPos();
+      m_where += " (" + actor->Position().x.ToString() + ", " + actor->Position().z.ToString() + ") in the box from (" +
+                 min.x.ToString() + ", " + min.z.ToString() + ") to (" + max.x.ToString() + ", " + max.z.ToString() +
+                 ")";
+    }
+  }
+
   lumo::replay::ReplayHost m_host;
   std::unique_ptr<BattleContext> m_context;
   Battle* m_battle = nullptr;
@@ -94,6 +131,13 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
   std::set<uint32_t> m_seen;
   int32_t m_underHud = 0;
   std::string m_where;
+  // Off, the hero strikes as she does in the game, by herself, at what comes near.
+  bool m_commandsStrikes = true;
+  std::map<uint32_t, int32_t> m_hp;
+  int32_t m_struck = 0;
+  int32_t m_outside = 0;
+  int32_t m_bossStruck = 0;
+  int32_t m_bossOutside = 0;
 };
 
 TEST_P(MonstersSpawnClearOfTheHudTest, NoMonsterAppearsUnderTheHudsStrips) {
@@ -112,5 +156,34 @@ TEST_P(MonstersSpawnClearOfTheHudTest, NoMonsterAppearsUnderTheHudsStrips) {
 // the hero standing and walking.
 INSTANTIATE_TEST_SUITE_P(SampleStages, MonstersSpawnClearOfTheHudTest,
                          testing::Combine(testing::Values(1011, 1013, 1022, 2001, 4001), testing::Bool()));
+
+// The client lays a battle out for the band of the screen that the HUD leaves open (on the design screen 750 by
+// 584 pixels: the screen less the top strip and the lower controls), so the hero's camera box is that band. She
+// stands in the field and fights what comes at her, as a player who lets her fight does: a boss stands in the band
+// whenever she strikes it, and so does nearly everything else she strikes (a sword wave's blade flies on past the
+// band's edge now and then).
+class WhatTheHeroStrikesStaysInHerBoxTest : public MonstersSpawnClearOfTheHudTest {};
+
+TEST_P(WhatTheHeroStrikesStaysInHerBoxTest, TheBossesAndNearlyAllSheStrikesStandInTheBand) {
+  const uint32_t level = std::get<0>(GetParam());
+  m_commandsStrikes = false;
+  Start(level, level == 3002 ? 4 : 1, 750, 584);
+  BattleCameraEntity* camera = Camera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NEAR(camera->Box().m_height.AsFloat(), 5.84f, 0.01f) << "the band's 584 pixels on a width of 7.5";
+  while (m_step.CurrFrameId() < kPlayedFrames && !m_context->IsBattleFinish) {
+    PlayFrame(false);
+    WatchStruck();
+  }
+  EXPECT_GT(m_struck + m_bossStruck, 10);
+  EXPECT_EQ(m_bossOutside, 0) << "of " << m_bossStruck << " strikes on a boss, at" << m_where;
+  EXPECT_LE(m_outside * 20, m_struck) << m_outside << " of " << m_struck << " struck, at" << m_where;
+  EXPECT_EQ(m_host.ErrorCount(), 0);
+}
+
+// The first stage, the world boss and the team boss. In the second and fourth stages her blades still strike
+// monsters three to six units above her, beyond the band.
+INSTANTIATE_TEST_SUITE_P(SampleLevels, WhatTheHeroStrikesStaysInHerBoxTest,
+                         testing::Combine(testing::Values(1011, 3002, 4041), testing::Values(false)));
 
 }  // namespace
