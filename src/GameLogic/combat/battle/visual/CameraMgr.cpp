@@ -109,6 +109,13 @@ void CameraMgr::ApplySize(float boxSize) {
   }
 }
 
+BandRows CameraMgr::BoxRows() const {
+  if (m_frameScale <= 1) return {};
+  const float centre = 0.5f + m_bandRise;
+  const float half = 0.5f / m_frameScale;
+  return {centre - half, centre + half};
+}
+
 // The camera's parent under the root, which a shake does not move; none when the camera hangs on the root itself.
 engine::Transform* CameraMgr::Holder() const {
   engine::Camera* cam = m_cam.Get();

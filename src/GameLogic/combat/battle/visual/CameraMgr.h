@@ -40,6 +40,11 @@ class ICameraControllTarget {
   virtual float InitOrthographicSize() const { return 0; }
 };
 
+struct BandRows {
+  float low = 0;
+  float high = 1;
+};
+
 class CameraMgr {
  public:
   static constexpr float kDesignSizeFactor = 6.67f;
@@ -73,6 +78,9 @@ class CameraMgr {
   // How many times the screen's height the camera shows of the kernel's box: more than 1 when the box is the band
   // that the HUD leaves open.
   float FrameScale() const { return m_frameScale; }
+  // The rows of the screen that show the kernel's box, as viewport heights (0 at the bottom, 1 at the top): the
+  // band the HUD leaves open, or the whole screen when the box is the screen.
+  BandRows BoxRows() const;
 
  private:
   void FrameTarget(const ICameraControllTarget* target);
