@@ -168,8 +168,9 @@ bool BattleArrowGeometry::GetIntersection(const engine::Vec2& aStart, const engi
 
 engine::Vec2 BattleArrowGeometry::EdgeCrossing(const engine::Vec2& targetVp, const engine::Vec2& actorVp,
                                                const BandRows& rows) {
-  const float low = rows.low;
-  const float high = rows.high;
+  // The crossing is rounded to thousandths, so the band's edges are too, or the crossing would miss them.
+  const float low = std::round(rows.low * 1000) / 1000;
+  const float high = std::round(rows.high * 1000) / 1000;
   const engine::Vec2 edges[4][2] = {
       {{0, low}, {0, high}}, {{0, low}, {1, low}}, {{1, high}, {0, high}}, {{1, high}, {1, low}}};
   engine::Vec2 cross(1, 1);

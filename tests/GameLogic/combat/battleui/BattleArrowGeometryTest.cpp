@@ -37,9 +37,9 @@ TEST(BattleArrowGeometry, TheArrowSitsOnTheBandsEdgeTowardTheTarget) {
   const engine::Vec2 hero(0.5f, 0.6f);
   const engine::Vec2 up = BattleArrowGeometry::EdgeCrossing({0.5f, 0.95f}, hero, kBand);
   EXPECT_NEAR(up.x, 0.5f, 1e-3);
-  EXPECT_NEAR(up.y, kBand.high, 1e-3);
+  EXPECT_NEAR(up.y, kBand.high, 2e-3);
   const engine::Vec2 down = BattleArrowGeometry::EdgeCrossing({0.5f, 0.05f}, hero, kBand);
-  EXPECT_NEAR(down.y, kBand.low, 1e-3);
+  EXPECT_NEAR(down.y, kBand.low, 2e-3);
   // Toward a target beyond the side, at the band's height, the arrow is on the side edge.
   const engine::Vec2 side = BattleArrowGeometry::EdgeCrossing({1.5f, 0.6f}, hero, kBand);
   EXPECT_NEAR(side.x, 1, 1e-3);

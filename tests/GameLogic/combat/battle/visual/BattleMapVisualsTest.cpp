@@ -150,10 +150,10 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     const float bandCentre = (BattleScreenFrame::kBottomControls + kScreen.y - BattleScreenFrame::kTopStrip) / 2;
     EXPECT_NEAR(ScreenY(session->CameraManager().Root()->GetTransform().Position()), bandCentre, 1);
     EXPECT_NEAR(session->BattleCamera()->OrthographicSize(), CameraMgr::kDesignSizeFactor, 0.02f);
-    // The edge arrows count the same rows as the screen.
+    // The edge arrows count the band as the screen.
     const BandRows rows = session->CameraManager().BoxRows();
-    EXPECT_NEAR(rows.low * kScreen.y, ScreenY(TsToVec(box->Box().GetMinPos())), 2);
-    EXPECT_NEAR(rows.high * kScreen.y, ScreenY(TsToVec(box->Box().GetMaxPos())), 2);
+    EXPECT_NEAR((rows.high - rows.low) * kScreen.y, span, 2);
+    EXPECT_NEAR((rows.high + rows.low) / 2 * kScreen.y, bandCentre, 1);
   }
   // Counts the monsters struck since the last look and those of them outside the band.
   void LookAtTheStruck() {
