@@ -126,9 +126,8 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
           at.z <= max.z + kEdgeSlack)
         continue;
       ++(actor->IsBoss() ? m_bossOutside : m_outside);
-      m_where += " (" + at.x.ToString() + ", " + at.z.ToString() + ") in the box from (" +
-                 min.x.ToString() + ", " + min.z.ToString() + ") to (" + max.x.ToString() + ", " + max.z.ToString() +
-                 ")";
+      m_where += " (" + at.x.ToString() + ", " + at.z.ToString() + ") in the box from (" + min.x.ToString() + ", " +
+                 min.z.ToString() + ") to (" + max.x.ToString() + ", " + max.z.ToString() + ")";
     }
   }
 
