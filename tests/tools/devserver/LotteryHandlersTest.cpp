@@ -58,7 +58,7 @@ TEST_F(LotteryHandlersTest, ARoleMeetsTheEventsWithNoTicketAndNoScore) {
 
   const std::vector<uint32_t> before = Wealth();
   Send(net::CSTribalCarnivalLotteryReq{.LotteryCnt = 1});
-  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 4});           // 20 score
+  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 4});               // 20 score
   Send(net::CSThemeExchangeReq{.ExchangeID = 4, .ExchangeCount = 1});  // 20 score
   EXPECT_EQ(Wealth(), before);
 }

@@ -1,7 +1,8 @@
 // The event icons' red dots of a new role on the world's first day, driven by taps: each icon's dot shows while its
 // event has something to do and goes once that is done (the three-day event's login task and the grids its shards
-// light, the festival's free level gift, the tribal carnival's day, task and gift page, with no ticket or score it did not earn);
-// and the dice board and the summit wheel, which a new role meets with nothing done, count no lap and no round.
+// light, the festival's free level gift, the tribal carnival's day, task and gift page, with no ticket or score it did
+// not earn); and the dice board and the summit wheel, which a new role meets with nothing done, count no lap and no
+// round.
 
 #include <gtest/gtest.h>
 
