@@ -133,8 +133,9 @@ void SaoDangUI::ShowEmptyHint(bool empty) {
   const ResDef::ChapterConfig* chapter = level ? levels.GetChapterCfg(level->ChapterID) : nullptr;
   m_textEmpty->GetNode().SetActive(empty && chapter != nullptr);
   if (!empty || chapter == nullptr) return;
-  m_textEmpty->SetText(G::R(IsWon(*level) ? TextDefine::ID_LABEL_SAODANG_TIP : TextDefine::ID_LABEL_SAODANG_SAODANGLOCKTIP,
-                            StageName(*level, *chapter)));
+  m_textEmpty->SetText(
+      G::R(IsWon(*level) ? TextDefine::ID_LABEL_SAODANG_TIP : TextDefine::ID_LABEL_SAODANG_SAODANGLOCKTIP,
+           StageName(*level, *chapter)));
 }
 
 // Reveals every block, 0.3 s apart, the first at once, until the runs asked for have all been answered.

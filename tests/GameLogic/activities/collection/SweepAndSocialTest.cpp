@@ -1,5 +1,5 @@
-// The sweep window's reveal of every run and what its empty list says, and the social tasks and account binding: their order, buttons, red
-// point and a logout that leaves nothing for the next role.
+// The sweep window's reveal of every run and what its empty list says, and the social tasks and account binding: their
+// order, buttons, red point and a logout that leaves nothing for the next role.
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,17 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/activities/fbact/FBActDataMgr.h"
 #include "GameLogic/activities/fbact/FBActUI.h"
 #include "GameLogic/commerce/bindaccount/BindAccountActNetMgr.h"
 #include "GameLogic/commerce/bindaccount/BindAccountActUI.h"
 #include "GameLogic/commerce/welfare/NewActivityRedSaveData.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
-#include "Engine/ui/Text.h"
+#include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerLevelData.h"
-#include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangUI.h"
