@@ -119,6 +119,7 @@ TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
 }
 
 TEST_F(GameTest, TheCustomBossRewardsListUnclaimedFirstAndClaimAllTakesWhatTodaysBestReached) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.elementModes.customBoss = {.day = ServerDay(), .best = 250, .claimed = {100}};
   });
@@ -262,6 +263,7 @@ TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
 }
 
 TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.elementModes.cellar = {.floor = 3, .items = 4, .exploring = true};
     role.elementModes.customBoss = {.day = ServerDay(), .best = 250, .claimed = {100}};
