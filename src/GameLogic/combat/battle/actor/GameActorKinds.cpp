@@ -162,14 +162,18 @@ void GameMonster::RaiseBossBarOnceInSight() {
                                            }));
 }
 
-// In sight: hit already, or its feet on the screen below the HUD's top strip (230 of the design screen's 1334
-// points), where the body standing up from them shows; feet at the screen's top edge leave the body above it.
+// In sight: hit already, or its body shown with its feet on the screen below the HUD's top strip (230 of the
+// design screen's 1334 points), where the body standing up from them shows; feet at the screen's top edge leave
+// the body above it.
 bool GameMonster::BossInSight() {
   constexpr float kTopStrip = 230.0f / 1334.0f;
   BattleCore::ActorEntity* entity = BindEntity();
-  if (entity == nullptr || ActorBattleHooks::BattleCamera() == nullptr) return true;
+  if (entity == nullptr) return true;
   if (entity->Data().HP() < entity->Data().AttrData().MaxHP) return true;
-  const engine::Vec3 feet = BattleWorldToUI(Position());  // y from the screen's bottom
+  if (ActorBattleHooks::BattleCamera() == nullptr) return false;  // the battle's view not up yet
+  const engine::Node* body = Display() != nullptr ? Display()->MainModel() : nullptr;
+  if (body == nullptr || !body->ActiveInHierarchy()) return false;  // its models still hidden
+  const engine::Vec3 feet = BattleWorldToUI(Position());            // y from the screen's bottom
   const engine::Vec2 screen = engine::ui::UiScreen::Size();
   return feet.x >= 0 && feet.x <= screen.x && feet.y >= 0 && feet.y <= screen.y * (1 - kTopStrip);
 }
