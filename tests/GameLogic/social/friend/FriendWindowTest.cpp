@@ -128,10 +128,10 @@ TEST_F(FriendWindowTest, ARowFilledForAnotherFriendShowsThatFriendsHead) {
   const auto rowless = HeadFriend(900013, "Nameless", 9, 1, 1);
   const auto photoless = HeadFriend(900013, "Nameless", 0, 0, 2);
   using Heads = std::map<std::string, std::string>;
-  EXPECT_EQ(push({fan, scroll}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
-  EXPECT_EQ(push({scroll, fan}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
-  EXPECT_EQ(push({fan, rowless}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Nameless", "ui/icon_scroll"}}));
-  EXPECT_EQ(push({scroll, photoless}), (Heads{{"Nameless", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
+  EXPECT_EQ(push({fan, scroll}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/head_novice_man"}}));
+  EXPECT_EQ(push({scroll, fan}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/head_novice_man"}}));
+  EXPECT_EQ(push({fan, rowless}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Nameless", "ui/head_novice_man"}}));
+  EXPECT_EQ(push({scroll, photoless}), (Heads{{"Nameless", "ui/head_novice_woman"}, {"Scroll Keeper", "ui/head_novice_man"}}));
 }
 
 TEST_F(FriendWindowTest, OfflineTimesByTheirBounds) {

@@ -62,7 +62,7 @@ TEST_F(PlayerHeadItemTest, AFrameWithoutARowFallsBackToTheDefaultAndHeadsToTheBo
   role.Head = 9;
   role.HeadSex = 1;
   head->SetValue(role, true);  // the body type's default head
-  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_scroll");
+  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/head_novice_man");
   EXPECT_TRUE(Child("m_goLv").ActiveSelf());
 }
 
@@ -81,7 +81,7 @@ TEST_F(PlayerHeadItemTest, AnotherPlayersHeadFallsBackToItsBodyTypesDefaultAndSh
   base.Level = 23;
   other.UpdateRoleBaseData(base);
   head->SetValue(other, true);
-  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_scroll");
+  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/head_novice_man");
   EXPECT_EQ(Sprite("m_imgbiankuang"), "ui/head_frame_jade");
   EXPECT_TRUE(Child("m_goLv").ActiveSelf());
   EXPECT_EQ(Child("m_goLv/m_textLv").GetComponent<engine::ui::Text>()->GetText(), "Lv.23");
