@@ -253,7 +253,7 @@ net::CSGetShopItemRes TabPage(const StoredRole& role, uint8_t shopType) {
     const int32_t bought = Bought(role, row->ShopID);
     page.ShopItemList.push_back({.ShopID = static_cast<uint32_t>(row->ShopID),
                                  .ItemID = static_cast<uint32_t>(row->ItemID),
-                                 .ItemCount = row->limitCnt,
+                                 .ItemCount = static_cast<int32_t>(row->ItemNum),
                                  .BuyItemCount = bought,
                                  .CurrencyType = row->CurrencyType,
                                  .CurrencyNum = row->CurrencyNum,

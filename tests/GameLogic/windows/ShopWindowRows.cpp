@@ -285,6 +285,12 @@ std::vector<WindowRow> ShopRows() {
          testing::FillMonthCardSamples(false, false, false);
          mgr.ShowWindowAsync<SuperMonthCardUI>();
        }},
+      // A daily reward picked before the card is bought carries the mark that it can still change.
+      {"welfare-month-card-picked", "SuperMonthCardUI",
+       [](UIManager& mgr) {
+         testing::FillMonthCardSamples(true, false, false);
+         mgr.ShowWindowAsync<SuperMonthCardUI>();
+       }},
       {"welfare-month-card-claimed", "SuperMonthCardUI",
        [](UIManager& mgr) {
          testing::FillMonthCardSamples(true, true, true);

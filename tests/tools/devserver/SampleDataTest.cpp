@@ -1,13 +1,15 @@
-// The server's sample data names real items, of the type their table gives them.
+// The server's sample data names real items, of the type their table gives them, and prices its goods sensibly.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "devserver/SampleData.h"
+#include "devserver/ShopRules.h"
 
 namespace {
 
@@ -52,6 +54,20 @@ TEST(SampleDataTest, TheVeteransItemsAreInTheTableOfTheirType) {
   }
   EXPECT_GT(veteran.diamond, 0u);
   EXPECT_GT(veteran.level, 1u);
+}
+
+// The charge route takes a pack's own price, so two packs of one price would sell different diamonds for it.
+TEST(SampleDataTest, ALargerDiamondPackCostsMore) {
+  std::vector<net::CSGoodsInfoEntry> packs;
+  for (const auto& goods : devserver::ShopSample().goods) {
+    if (goods.GoodType == 1) packs.push_back(goods);
+  }
+  ASSERT_GE(packs.size(), 2u);
+  std::sort(packs.begin(), packs.end(), [](const auto& a, const auto& b) { return a.Param1 < b.Param1; });
+  for (size_t i = 1; i < packs.size(); ++i) {
+    EXPECT_LT(packs[i - 1].Param1, packs[i].Param1) << packs[i].Name;
+    EXPECT_LT(packs[i - 1].Price, packs[i].Price) << packs[i - 1].Name << " and " << packs[i].Name;
+  }
 }
 
 TEST(SampleDataTest, AnItemWithoutATypeIsRefused) {

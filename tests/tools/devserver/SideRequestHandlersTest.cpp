@@ -1,6 +1,6 @@
 // The small requests around the role and its battles, on the veteran's role: the signature, the box chances, the
-// emotes, the PvP battle's relives, leaving and going on, and the level left unfinished. Each is checked, paid and
-// kept as the client expects, and a refusal pays nothing.
+// shop's goods pages, the emotes, the PvP battle's relives, leaving and going on, and the level left unfinished. Each
+// is checked, paid and kept as the client expects, and a refusal pays nothing.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/PvpMatch.h"
 #include "GameProto/net/Rank.h"
+#include "GameProto/net/Shop.h"
 #include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
@@ -30,6 +31,9 @@ constexpr uint32_t kPlainGoods = 1003;  // the rename card: no box
 constexpr uint32_t kItemEmote = 3;      // opened by holding a jade token
 constexpr uint32_t kJadeToken = 40001;
 constexpr int32_t kRoadLevel = 1011;
+constexpr uint8_t kMysticalTab = 7;
+constexpr int32_t kTwoBunsOffer = 701;  // two stamina buns, free once
+constexpr uint32_t kStaminaBun = 1001;
 
 class SideRequestHandlersTest : public ::testing::Test {
  protected:
@@ -67,6 +71,20 @@ class SideRequestHandlersTest : public ::testing::Test {
   std::shared_ptr<devserver::testing::RecordingConnection> connection_ =
       std::make_shared<devserver::testing::RecordingConnection>(service_);
 };
+
+// A page's goods show the count a purchase pays, not the purchase limit.
+TEST_F(SideRequestHandlersTest, AShopPagesGoodsCarryTheCountTheirPurchasePays) {
+  Send(net::CSGetShopItemReq{.ShopType = kMysticalTab});
+  const auto page = Last<net::CSGetShopItemRes>().ShopItemList;
+  const auto offer = std::find_if(page.begin(), page.end(), [](const auto& e) { return e.ShopID == kTwoBunsOffer; });
+  ASSERT_NE(offer, page.end());
+  EXPECT_EQ(offer->ItemCount, 2);
+
+  const uint32_t buns = devserver::ItemCount(Role(), kStaminaBun);
+  Send(net::CSBuyShopItemReq{.ShopID = kTwoBunsOffer, .Idx = static_cast<uint32_t>(offer - page.begin())});
+  EXPECT_EQ(Last<net::CSBuyShopItemRes>().Result.Ret, 0);
+  EXPECT_EQ(devserver::ItemCount(Role(), kStaminaBun), buns + offer->ItemCount);
+}
 
 TEST_F(SideRequestHandlersTest, TheSignatureIsKeptAndShownInTheRoleDataAndAnEmptyOneIsRefused) {
   Send(net::CSSetPersonalSignReq{.Sign = "Wind over the lake"});

@@ -16,7 +16,7 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr const char* kShopButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgShopBg/m_btnShop";
-constexpr uint32_t kPack320 = 3;
+constexpr uint32_t kPack680 = 3;
 
 ShopDiamondUIItem* PackCell(uint32_t goodsId) {
   auto* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
@@ -43,7 +43,7 @@ bool BadgeShown(uint32_t goodsId) {
 
 void OpenShop(Game& game) {
   game.Tap(kShopButton);
-  game.WaitFor([] { return PackCell(kPack320) != nullptr; }, "the shop page's diamond packs");
+  game.WaitFor([] { return PackCell(kPack680) != nullptr; }, "the shop page's diamond packs");
   game.Step(10);
 }
 
@@ -52,7 +52,7 @@ TEST_F(GameTest, TheShopButtonOpensTheShopPageWithItsFirstPurchaseBadges) {
   game.LoginAs("shopper", "jade-path", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
   OpenShop(game);
-  EXPECT_TRUE(BadgeShown(kPack320));
+  EXPECT_TRUE(BadgeShown(kPack680));
   EXPECT_TRUE(BadgeShown(2));  // a first-purchase extra of 0 shows too
   game.Screenshot("shop-page");
 }

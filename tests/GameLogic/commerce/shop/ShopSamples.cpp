@@ -43,7 +43,7 @@ void FillShopSamples() {
                               {.AwardItemType = 1, .AwardItemID = 1001, .AwardItemCnt = 5}};
   shop.OnQueryGoodsInfoRes(
       net::CSQueryGoodsInfoRes{.GoodsList = {Pack(1, 6, 60, 60, "icon_diamond"), Pack(2, 30, 300, 0, "icon_diamond"),
-                                             Pack(3, 30, 320, 100, "icon_gem"), gift}});
+                                             Pack(3, 68, 680, 100, "icon_gem"), gift}});
   shop.UpdateChargeData({.ChargeData = {{.GoodID = 2, .BuyNum = 1, .TodayBuyNum = 1}}});
   shop.UpdateBuyBoxData(
       {.BuyBoxDataList = {{.BoxType = 1, .IsFree = 1}, {.BoxType = 2, .LastFreeTime = 1}, {.BoxType = 3}}});

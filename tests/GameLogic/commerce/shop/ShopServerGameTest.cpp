@@ -22,7 +22,7 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kServerPack320 = 3;  // 320 diamonds for 30, 100 more on the first purchase
+constexpr uint32_t kServerPack680 = 3;  // 680 diamonds for 68, 100 more on the first purchase
 
 bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 void CloseReward() { UISys::Mgr().CloseWindow("GetRewardUI"); }
@@ -43,21 +43,21 @@ TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAn
   game.LoginAs("buyer", "jade-path", "Loopback", "Mei");
   game.SkipOpeningStoryAndBattle();
   ShopDataMgr& shop = ShopDataMgr::Instance();
-  game.WaitFor([&] { return shop.GetGoodInfo(kServerPack320) != nullptr; }, "the goods list");
-  ASSERT_TRUE(shop.IsFirstBuy(kServerPack320));
+  game.WaitFor([&] { return shop.GetGoodInfo(kServerPack680) != nullptr; }, "the goods list");
+  ASSERT_TRUE(shop.IsFirstBuy(kServerPack680));
 
   game.WaitOutTheChargeGuard();
   const uint32_t diamonds = CurPlayerData()->Diamond();
-  ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack320);
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack680);
   // The charge goes through the order and pay addresses over HTTP, which no waiting window covers.
-  game.WaitForServer([&] { return !shop.IsFirstBuy(kServerPack320); }, "the new charge records");
-  game.WaitForServer([&] { return CurPlayerData()->Diamond() == diamonds + 420; },
+  game.WaitForServer([&] { return !shop.IsFirstBuy(kServerPack680); }, "the new charge records");
+  game.WaitForServer([&] { return CurPlayerData()->Diamond() == diamonds + 780; },
                      "the diamonds and the first-purchase extra");
   game.WaitFor(&RewardShown, "the pack's rewards");
-  EXPECT_EQ(RewardCounts(game), std::vector<std::string>{"420"}) << "the window shows what arrived, extra included";
+  EXPECT_EQ(RewardCounts(game), std::vector<std::string>{"780"}) << "the window shows what arrived, extra included";
   CloseReward();
   // A second check within 2 s is refused on the client and sends nothing.
-  ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack320);
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack680);
   game.WaitFor([] { return TipShows("Please wait a moment before buying again."); }, "the charge guard");
 
   // Stamina: the day's first purchase costs the ladder's first step.

@@ -11,6 +11,7 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
 #include "Engine/template/Theme.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
@@ -161,6 +162,14 @@ TEST_F(WelfareCardsWindowTest, AMonthCardWithAnUnpickedSlotShowsThePickButtonAnd
   EXPECT_FALSE(Shown(daily[1]->OptionalBtn()));
   EXPECT_TRUE(Shown(daily[1]->Icon()));
   EXPECT_EQ(daily[1]->BootyId(), 122u);
+  // The pick can still change: its mark says so, and is no red dot, which would mean something is to be done.
+  ASSERT_TRUE(Shown(daily[1]->ChangeableMark()));
+  EXPECT_NE(daily[1]->ChangeableMark()->GetComponent<engine::ui::Image>()->GetSprite()->name, "ui/red_dot");
+
+  // Bought, the pick is fixed and the mark goes.
+  testing::FillMonthCardSamples(true, true, false);
+  driver.Step(2);
+  EXPECT_FALSE(Shown(daily[1]->ChangeableMark()));
 }
 
 TEST_F(WelfareCardsWindowTest, ABoughtMonthCardClaimedTodayHidesBothButtonsAndMarksEveryCell) {

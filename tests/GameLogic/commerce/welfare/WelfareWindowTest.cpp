@@ -1,6 +1,6 @@
 // The welfare hub and its pages over the sample state: which tabs the open activities give, what the festival
-// login's banner says, and what the rows of the successive-day, consecutive, consumption and island pages show and
-// send.
+// login's banner says, and what the rows of the successive-day, consecutive, consumption, value-bag and island pages
+// show and send.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "Engine/template/Theme.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareUI.h"
 #include "GameLogic/commerce/welfare/WelfareWidgets.h"
@@ -21,6 +22,7 @@
 #include "GameLogic/commerce/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/LianXuChargeUI.h"
 #include "GameLogic/commerce/welfare/pages/SuccessiveDayChargeUI.h"
+#include "GameLogic/commerce/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/SuperGiftUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IWelfareUI.h"
@@ -256,6 +258,37 @@ TEST_F(WelfareWindowTest, TheLevelGiftsPricesReadLightOnTheirRowsAndGreyOnceSold
   const engine::Rect dot = engine::ui::RectTransform::Of(*free->gameObject()->FindByName("m_goFreeRedDot")).WorldRect();
   const engine::Rect buy = engine::ui::RectTransform::Of(*free->gameObject()->Find("BtnNode/m_btnGet")).WorldRect();
   EXPECT_TRUE(buy.Contains(dot.Center())) << "the dot's centre lies on the Buy button";
+}
+
+// A value bag's former price stands above its price only as a different figure: the server's local price text
+// repeated there would promise a saving that is none.
+TEST_F(WelfareWindowTest, AValueBagShowsAFormerPriceOnlyWhereItDiffersFromThePrice) {
+  testing::FillWelfareSamples();
+  const auto bag = [](uint32_t id, std::string former) {
+    return net::CSGoodsInfoEntry{.GoodsID = id,
+                                 .SortID = static_cast<int32_t>(id),
+                                 .Name = "Bag " + std::to_string(id),
+                                 .Price = 12,
+                                 .GoodType = 4,
+                                 .HisLimitNum = 2,
+                                 .ShowPrice1 = std::move(former)};
+  };
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = {bag(31, "30"), bag(32, "12"), bag(33, "")}});
+  WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31, 32, 33}});
+  testing::OpenWelfareActivities({18});
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperCashGift);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperCashGift));
+  driver.Step(4);
+  auto* page = hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Items().size(), 3u);
+  const std::string former = "BtnNode/costNode/m_textBeforeCostValue";
+  engine::Node& saving = *page->Items()[0]->gameObject();
+  EXPECT_TRUE(ShownAt(saving, former));
+  EXPECT_NE(TextAt(saving, former), TextAt(saving, "BtnNode/m_btnGet/m_textCostValue"));
+  EXPECT_FALSE(ShownAt(*page->Items()[1]->gameObject(), former)) << "the price itself";
+  EXPECT_FALSE(ShownAt(*page->Items()[2]->gameObject(), former)) << "no former price";
 }
 
 // The exchanges left of the word collection sit on the mid-tone rows: jade while some are left, red at none.

@@ -36,6 +36,7 @@ class SuperMonthCardAwardItem : public UIWindowWidget {
   engine::Node* Received() const { return m_goAward; }
   engine::Node* OptionalBtn() const { return m_btnOptional; }
   engine::Node* Icon() const { return m_itemReward; }
+  engine::Node* ChangeableMark() const { return m_goOptionalImage; }
 
  protected:
   void ScriptGenerator() override;

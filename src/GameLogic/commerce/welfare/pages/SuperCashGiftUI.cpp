@@ -1,6 +1,7 @@
 #include "GameLogic/commerce/welfare/pages/SuperCashGiftUI.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
@@ -45,9 +46,13 @@ void SuperCashGiftUIItem::SetValue(const GiftBagData& bag) {
   m_textTitle->SetText(bag.Name);
   m_textZhekou->SetText(lumo::Format("{0}", bag.GreatValue / 10.0));
   const LocalizationManager& money = LocalizationManager::Instance();
-  m_textCostValue->SetText(money.PriceText(bag.Price, bag.ShowPrice1, bag.ShowPrice2));
-  m_textBeforeCostValue->SetText(money.FormerPriceText(bag.ShowPrice1));
-  m_textBeforeCostValue->GetNode().SetActive(!bag.ShowPrice1.empty());
+  const std::string price = money.PriceText(bag.Price, bag.ShowPrice1, bag.ShowPrice2);
+  const std::string before = money.FormerPriceText(bag.ShowPrice1);
+  m_textCostValue->SetText(price);
+  m_textBeforeCostValue->SetText(before);
+  // A former price that reads as the price itself is no saving: where the local price text is all the server
+  // gives, the line stays hidden.
+  m_textBeforeCostValue->GetNode().SetActive(!before.empty() && before != price);
   const int32_t left = SuperCashGiftUI::Remaining(bag);
   m_textProgress->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, std::max(0, left), bag.HisLimitNum));
   m_isCanBuy = left > 0;
