@@ -131,7 +131,8 @@ TEST_F(FriendWindowTest, ARowFilledForAnotherFriendShowsThatFriendsHead) {
   EXPECT_EQ(push({fan, scroll}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/head_novice_man"}}));
   EXPECT_EQ(push({scroll, fan}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/head_novice_man"}}));
   EXPECT_EQ(push({fan, rowless}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Nameless", "ui/head_novice_man"}}));
-  EXPECT_EQ(push({scroll, photoless}), (Heads{{"Nameless", "ui/head_novice_woman"}, {"Scroll Keeper", "ui/head_novice_man"}}));
+  EXPECT_EQ(push({scroll, photoless}),
+            (Heads{{"Nameless", "ui/head_novice_woman"}, {"Scroll Keeper", "ui/head_novice_man"}}));
 }
 
 TEST_F(FriendWindowTest, OfflineTimesByTheirBounds) {
