@@ -353,6 +353,9 @@ void PushBagSize(GameContext& context, const StoredRole& role);
 void AddForgeHandlers(GameService& service);
 void PushEquipQiHun(GameContext& context, const StoredRole& role);
 void PushGuideTasksAndTour(GameContext& context);
+// Pushes the current beginner task's state again, counted from the role, after what may move it: a stage won, a
+// level gained.
+void PushGuideTaskProgress(GameContext& context, const StoredRole& role);
 // Pushes the tour again once another whole hour on the road has been earned, so that the window shows what a claim
 // pays; the heartbeat calls it.
 void PushTourOnTheHour(GameContext& context);
