@@ -447,6 +447,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   if (win) {
     PushUnlockedSkillSets(context, *role);
     PushAchievementProgress(context, *role);
+    PushGuideTaskProgress(context, *role);
   }
   // The battle's gold joins the gold a mode's settlement listed (the cellar guardian's), one icon a kind.
   if (gold > 0) {
