@@ -37,6 +37,9 @@ engine::Task WaitThenTellCommented() {
 
 StoreCommentDataMgr& Data() { return StoreCommentDataMgr::Instance(); }
 
+// Only iOS leaves a review unrewarded; Android and the desktop show the reward and let the button claim it.
+bool IosGuide() { return ZPlatform::IsIosPlatform() && !ZPlatform::IsAndroidPlatform(); }
+
 }  // namespace
 
 // ---- the window ----
@@ -67,9 +70,8 @@ void StoreCommentUI::RegisterEvent() {
 }
 
 void StoreCommentUI::OnCreate() {
-  const bool android = ZPlatform::IsAndroidPlatform();
-  const bool ios = !android && ZPlatform::IsIosPlatform();
-  m_goAndroidActive->SetActive(android);
+  const bool ios = IosGuide();
+  m_goAndroidActive->SetActive(!ios);
   m_goIOSActive->SetActive(ios);
   RefreshConfig();
   RefreshButton();
@@ -94,13 +96,13 @@ void StoreCommentUI::RefreshConfig() {
 // On iOS the button only sends the player to the store; elsewhere, once reviewed, it claims the reward.
 void StoreCommentUI::RefreshButton() {
   const bool reviewed = Data().IsCommented();
-  if (ZPlatform::IsAndroidPlatform()) {
+  if (IosGuide()) {
+    m_textBtnDesc->SetText(G::R(TextDefine::ID_LABEL_STORECOMMENT_TOCOMMENT));
+    UISpriteHelper::SetGray(*m_btnToReivew, reviewed);
+  } else {
     m_textBtnDesc->SetText(
         G::R(reviewed ? TextDefine::ID_LABEL_STORECOMMENT_GET_AWARD : TextDefine::ID_LABEL_STORECOMMENT_TOCOMMENT));
     UISpriteHelper::SetGray(*m_btnToReivew, reviewed && !Data().HaveAwardToGet());
-  } else if (ZPlatform::IsIosPlatform()) {
-    m_textBtnDesc->SetText(G::R(TextDefine::ID_LABEL_STORECOMMENT_TOCOMMENT));
-    UISpriteHelper::SetGray(*m_btnToReivew, reviewed);
   }
   m_itemRedPoint->SetActive(Data().HaveAwardToGet());
 }

@@ -25,6 +25,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/sprite/UIImageEffect.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "LotteryGameSteps.h"
@@ -129,13 +130,34 @@ void OpenTheCarnival(Game& game) {
   game.Step(20);
 }
 
+constexpr const char* kDrawButtons =
+    "TribalCarnivalMainUI/BG/m_tfAcitivityNode/TribalCarnivalLotteryPage/"
+    "m_rectContainer/BottomNode/";
+
+bool DrawButtonGrey(const std::string& button) {
+  auto* page = Window<TribalCarnivalMainUI>()->PageMgr()->GetChildPage<TribalCarnivalLotteryPage>();
+  auto* effect = page->gameObject()->FindByName(button)->GetComponent<UIImageEffect>();
+  return effect != nullptr && effect->IsGray();
+}
+
 // The carnival promises a ticket for every 100 diamonds spent and a point of score for every 10: two of its 60-diamond
-// packs bought by taps earn one ticket and 12 points, which its lottery and exchange pages then show.
+// packs bought by taps earn one ticket and 12 points, which its lottery and exchange pages then show. Before that
+// the draw buttons are grey and a tap on one says how a ticket is earned, without asking the server.
 TEST_F(GameTest, DiamondsSpentOnTheCarnivalsPacksEarnItsTicketAndScore) {
   EnterHome(game);
   OpenTheCarnival(game);
   const auto& data = TribalCarnivalDataMgr::Instance();
   const int32_t tickets = data.LotteryTicket();
+  ASSERT_EQ(tickets, 0) << "a role meets the carnival with no ticket";
+  TapTab(game, TribalCarnivalTab::Lottery);
+  for (const char* button : {"m_btnPlayOne", "m_btnPlayTen"}) {
+    EXPECT_TRUE(DrawButtonGrey(button)) << button;
+    game.Tap(kDrawButtons + std::string(button));
+    game.WaitFor([] { return TipShows("No ticket yet: every 100 diamonds spent earn one"); }, "the no-ticket tip");
+    game.Step(10);
+    EXPECT_EQ(data.AllLotteryCnt(), 0) << button;
+  }
+  game.Screenshot("carnival-game-no-ticket");
   const int32_t score = data.ExchangeScore();
   const uint32_t diamonds = CurPlayerData()->Diamond();
   TapTab(game, TribalCarnivalTab::Gift);
@@ -161,6 +183,8 @@ TEST_F(GameTest, DiamondsSpentOnTheCarnivalsPacksEarnItsTicketAndScore) {
   auto* lottery = Window<TribalCarnivalMainUI>()->PageMgr()->GetChildPage<TribalCarnivalLotteryPage>();
   ASSERT_NE(lottery, nullptr);
   EXPECT_EQ(lottery->TenDrawCount(), static_cast<uint32_t>(tickets + 1)) << "the draw button draws every ticket";
+  EXPECT_FALSE(DrawButtonGrey("m_btnPlayOne"));
+  EXPECT_FALSE(DrawButtonGrey("m_btnPlayTen"));
   TapTab(game, TribalCarnivalTab::Exchange);
   auto* exchange = Window<TribalCarnivalMainUI>()->PageMgr()->GetChildPage<TribalCarnivalExchangePage>();
   ASSERT_NE(exchange, nullptr);

@@ -57,31 +57,40 @@ class StoreCommentWindowTest : public testing::UITest {
   StoreCommentDataMgr& guide = StoreCommentDataMgr::Instance();
 };
 
-TEST_F(StoreCommentWindowTest, OnAndroidTheReviewedRoleClaimsWithAColouredButtonUntilTheRewardIsTaken) {
-  UsePlatform(true, false);
-  guide.UpdateStoreCommentData(State(false, false));
-  StoreCommentUI* window = Open();
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(Shown("m_goAndroidActive"));
-  EXPECT_FALSE(Shown("m_goIOSActive"));
-  EXPECT_EQ(window->AwardItems().size(), 2u);
-  EXPECT_EQ(Label(), "Rate now");
-  EXPECT_FALSE(Grey());
-  driver.Screenshot("storecomment-android");
+// The desktop rewards a review as Android does, so it shows the same text, rewards and claim, never an empty frame.
+TEST_F(StoreCommentWindowTest, OnAndroidAndTheDesktopTheReviewedRoleClaimsWithAColouredButtonUntilTheRewardIsTaken) {
+  for (const bool android : {true, false}) {
+    SCOPED_TRACE(android ? "android" : "desktop");
+    const std::string shot = android ? "storecomment-android" : "storecomment-desktop";
+    UsePlatform(android, false);
+    guide.UpdateStoreCommentData(State(false, false));
+    StoreCommentUI* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown("m_goAndroidActive"));
+    EXPECT_FALSE(Shown("m_goIOSActive"));
+    EXPECT_EQ(Node("m_goAndroidActive/m_textAndroid").GetComponent<engine::ui::Text>()->GetText(),
+              Config().AndroidRewardTextDesc);
+    EXPECT_EQ(window->AwardItems().size(), 2u);
+    EXPECT_EQ(Label(), "Rate now");
+    EXPECT_FALSE(Grey());
+    driver.Screenshot(shot);
 
-  guide.UpdateStoreCommentData(State(true, false));
-  driver.Step(2);
-  EXPECT_EQ(Label(), "Take the reward");
-  EXPECT_FALSE(Grey());
-  EXPECT_TRUE(Shown("m_btnToReivew/m_itemRedPoint"));
-  EXPECT_TRUE(guide.HaveAwardToGet());
-  driver.Screenshot("storecomment-android-claim");
+    guide.UpdateStoreCommentData(State(true, false));
+    driver.Step(2);
+    EXPECT_EQ(Label(), "Take the reward");
+    EXPECT_FALSE(Grey());
+    EXPECT_TRUE(Shown("m_btnToReivew/m_itemRedPoint"));
+    EXPECT_TRUE(guide.HaveAwardToGet());
+    driver.Screenshot(shot + "-claim");
 
-  guide.UpdateStoreCommentData(State(true, true));
-  driver.Step(2);
-  EXPECT_TRUE(Grey());
-  EXPECT_FALSE(Shown("m_btnToReivew/m_itemRedPoint"));
-  EXPECT_FALSE(guide.HaveAwardToGet());
+    guide.UpdateStoreCommentData(State(true, true));
+    driver.Step(2);
+    EXPECT_TRUE(Grey());
+    EXPECT_FALSE(Shown("m_btnToReivew/m_itemRedPoint"));
+    EXPECT_FALSE(guide.HaveAwardToGet());
+    mgr().CloseAllWindow(true);
+    driver.Step(2);
+  }
 }
 
 TEST_F(StoreCommentWindowTest, OnIosAReviewIsNeverRewardedAndTheButtonGreysOnceMade) {

@@ -176,6 +176,8 @@ void TribalCarnivalLotteryPage::ScriptGenerator() {
   BindLeftTime();
   Bind(m_textSliderTips, bottom + "Image/m_textSliderTips");
   Bind(m_textPlayTenNum, bottom + "m_btnPlayTen/m_textPlayTenNum");
+  Bind(m_btnPlayOne, bottom + "m_btnPlayOne");
+  Bind(m_btnPlayTen, bottom + "m_btnPlayTen");
   for (int i = 0; i < 4; ++i) Bind(m_imgProgess[i], milestones + "m_rectProgess/m_imgProgess" + std::to_string(i + 1));
   Bind(m_rectBoxNode, milestones + "m_rectBoxNode");
   Bind(m_itemCntAward, milestones + "m_rectBoxNode/m_itemCntAward");
@@ -246,6 +248,9 @@ void TribalCarnivalLotteryPage::RefreshOther() {
                                  CarnivalData().GetParamCfgByFundID(net::TribalCarnivalParam::DIAMOND_TO_LOTTERY)));
   m_textLotteryTimes->SetText(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_TIMES, CarnivalData().AllLotteryCnt()));
   m_textPlayTenNum->SetText(G::R("X{0}", TenDrawCount()));
+  const bool hasTicket = CarnivalData().LotteryTicket() > 0;
+  UISpriteHelper::SetGray(*m_btnPlayOne, !hasTicket);
+  UISpriteHelper::SetGray(*m_btnPlayTen, !hasTicket);
   if (m_taskRedNode == nullptr) {
     m_taskRedNode = UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &m_goRedNote->GetTransform());
     if (UIEffectHelper::IsAlive(m_taskRedNode)) AddUIEffect(m_taskRedNode);
@@ -271,9 +276,15 @@ void TribalCarnivalLotteryPage::OnClickPlayOneBtn() { Draw(1); }
 
 void TribalCarnivalLotteryPage::OnClickPlayTenBtn() { Draw(TenDrawCount()); }
 
-// The server checks the tickets and pays; the result comes back through the draw event.
+// Without a ticket the greyed buttons say how one is earned; otherwise the server checks the tickets and
+// pays, and the result comes back through the draw event.
 void TribalCarnivalLotteryPage::Draw(uint32_t count) {
   if (!CarnivalOpen(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END)) return;
+  if (CarnivalData().LotteryTicket() <= 0) {
+    UIManager::ShowTipMsg(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_NO_TICKET,
+                               CarnivalData().GetParamCfgByFundID(net::TribalCarnivalParam::DIAMOND_TO_LOTTERY)));
+    return;
+  }
   TribalCarnivalNetMgr::Instance().TribalCarnivalLotteryReq(count);
 }
 

@@ -140,6 +140,8 @@ class TribalCarnivalLotteryPage : public TribalCarnivalTimedPage {
   float m_aniTime = 0;
   engine::ui::Text* m_textSliderTips = nullptr;
   engine::ui::Text* m_textPlayTenNum = nullptr;
+  engine::Node* m_btnPlayOne = nullptr;
+  engine::Node* m_btnPlayTen = nullptr;
   engine::Node* m_imgProgess[4] = {};
   engine::Node* m_rectBoxNode = nullptr;
   engine::Node* m_itemCntAward = nullptr;
