@@ -447,6 +447,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   if (win) {
     PushUnlockedSkillSets(context, *role);
     PushAchievementProgress(context, *role);
+    PushGuideTaskProgress(context, *role);
   }
   if (gold > 0) {
     res.BootyList.AwardItem.push_back(
