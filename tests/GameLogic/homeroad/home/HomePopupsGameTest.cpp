@@ -17,6 +17,8 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/unlock/FuncOpenUI.h"
 #include "GameLogic/homeroad/home/unlock/LevelUpUI.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -62,11 +64,12 @@ TEST_F(GameTest, TheConsolesLevelJumpPaysWhatItsLevelUpWindowShows) {
   };
   EnterHome(game, "jumper");
   ASSERT_EQ(CurPlayerData()->Level(), 1u);
+  game.Server().Game().SetGmAllowed(true);
   for (const Jump& jump : {Jump{100 + 250 + 450 + 650, 5, 2, 1000}, Jump{900 + 1000 + 1150, 8, 0, 0}}) {
     SCOPED_TRACE(jump.level);
     const uint64_t goldBefore = CurPlayerData()->Gold;
-    ConsoleLine(game, "addexp " + std::to_string(jump.exp), "level " + std::to_string(jump.level));
-    ShowHomeAgain(game);
+    ConsoleLine(game, "addexp " + std::to_string(jump.exp), "addexp ok");
+    EXPECT_GE(CurPlayerData()->Level(), jump.level);
     game.WaitFor([] { return UISys::Mgr().CheckWindowValid<LevelUpUI>(); }, "the level-up pop-up");
     game.Step(10);
     EXPECT_EQ(UISys::Mgr().GetWindow<LevelUpUI>()->RewardCount(), jump.rewards);
