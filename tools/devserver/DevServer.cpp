@@ -16,6 +16,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       phone_(accounts_, game_),
       http_(MakeRouter(), options.port, std::move(log)) {
   game_.SetGmAllowed(options.allowGm);
+  game_.SetHttpBaseUrl([this] { return http_.BaseUrl(); });
   game_.WatchTheDays();
 }
 
@@ -31,6 +32,7 @@ Router DevServer::MakeRouter() const {
   charge_.AddRoutes(router);
   phone_.AddRoutes(router);
   voiceClips_.AddRoutes(router);
+  samplePictures_.AddRoutes(router);
   return router;
 }
 

@@ -20,6 +20,7 @@
 #include "devserver/LoginTextService.h"
 #include "devserver/PhoneService.h"
 #include "devserver/PhotoService.h"
+#include "devserver/SamplePictureService.h"
 #include "devserver/VersionService.h"
 #include "devserver/VoiceClipService.h"
 
@@ -59,6 +60,7 @@ class DevServer {
   ChargeService charge_;
   PhoneService phone_;
   VoiceClipService voiceClips_;
+  SamplePictureService samplePictures_;
   HttpServer http_;  // last: its routes call the services above
 };
 

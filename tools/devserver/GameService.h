@@ -122,6 +122,10 @@ class GameService {
   // Developer command lines (2012) and test battles (8001) are answered only while this is on.
   void SetGmAllowed(bool allowed) { gmAllowed_ = allowed; }
   bool GmAllowed() const { return gmAllowed_; }
+  // The address of the server's web side ("http://127.0.0.1:PORT"), for pictures that configurations name in
+  // full; empty when the service runs without one.
+  void SetHttpBaseUrl(std::function<std::string()> baseUrl) { httpBaseUrl_ = std::move(baseUrl); }
+  std::string HttpBaseUrl() const { return httpBaseUrl_ ? httpBaseUrl_() : std::string(); }
 
   // Called on the service's thread for each whole package.
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
@@ -180,6 +184,7 @@ class GameService {
   uint32_t watchedResets_ = DailyResetsBefore(Now());  // what the day watch last saw; on the loop only
   std::atomic<bool> silent_ = false;
   std::atomic<bool> gmAllowed_ = false;
+  std::function<std::string()> httpBaseUrl_;
   std::unique_ptr<RelayServer> relay_;
   std::vector<RoleStateKeeper> keepers_;
   std::mutex loadedMutex_;

@@ -11,6 +11,7 @@
 #include "GameProto/net/EventWechatInvite.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/SamplePictureService.h"
 #include "devserver/ServerClock.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
@@ -26,15 +27,18 @@ const int32_t kErrNotReached = static_cast<int32_t>(TextDefine::ID_TIPS_NOT_OPEN
 constexpr int32_t kShareActivity = 5500;
 constexpr int32_t kFaceBook = 1;
 
-const net::CSSpuerVIPConfigNotify& SuperVipConfig() {
-  static const net::CSSpuerVIPConfigNotify cfg{
+// The agent's head and the code are the server's own sample pictures, at its web address; without one the page
+// shows neither.
+net::CSSpuerVIPConfigNotify SuperVipConfig(const std::string& baseUrl) {
+  return {
       .ServiceTitleIntroduction = "Your own service team",
       .ServiceIntroduction = "Answers day and night, for every question about the game and your account.",
       .ContactDescription = "Contact:",
       .ContactInformation = "lumo-vip-001",
       .FollowDescription = "Add the service with the contact below.",
+      .ServiceHeadResource = baseUrl.empty() ? "" : baseUrl + SamplePictureService::kServiceHead,
+      .QRCodeResource = baseUrl.empty() ? "" : baseUrl + SamplePictureService::kServiceCode,
   };
-  return cfg;
 }
 
 const net::CSNotifyGongZhongHaoCfg& OfficialAccountConfig() {
@@ -223,7 +227,7 @@ void ClaimChapter(GameContext& c) {
 
 void PushWelfareSocial(GameContext& context, WelfareRoleState& state, uint32_t now) {
   RollShareDay(state, now);
-  context.Push(SuperVipConfig());
+  context.Push(SuperVipConfig(context.connection.Service().HttpBaseUrl()));
   context.Push(net::CSSpuerVIPDataNotify{.IsOpen = 1});
   context.Push(OfficialAccountConfig());
   context.Push(MobileBindConfig());

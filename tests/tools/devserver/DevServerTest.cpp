@@ -16,7 +16,10 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
+#include <utility>
+#include <variant>
 
+#include "Engine/image/PictureFormat.h"
 #include "Engine/net/HttpClient.h"
 #include "Engine/net/Poll.h"
 #include "ZavProtoBase/Crc32.h"
@@ -295,6 +298,22 @@ TEST_F(DevServerTest, AnswersTheLoginNoticesAgreementsAndStopReasons) {
 
   EXPECT_FALSE(json::parse(Fetch(Url("/stopreason?worldid=1")).body)["stop_reason"].get<std::string>().empty());
   EXPECT_EQ(Fetch(Url("/stopreason")).status, 400);
+}
+
+// The pictures that the VIP service page downloads: whole PNGs of their own size; other names are not found.
+TEST_F(DevServerTest, ServesTheSamplePicturesThatConfigurationsName) {
+  for (auto [path, side] :
+       {std::pair{SamplePictureService::kServiceHead, 128u}, std::pair{SamplePictureService::kServiceCode, 232u}}) {
+    SCOPED_TRACE(path);
+    const engine::net::HttpResponse response = Fetch(Url(path));
+    ASSERT_EQ(response.status, 200);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(response.body.data());
+    const auto decoded = engine::DecodePng({bytes, response.body.size()});
+    ASSERT_TRUE(std::holds_alternative<engine::DecodedPng>(decoded)) << std::get<std::string>(decoded);
+    EXPECT_EQ(std::get<engine::DecodedPng>(decoded).size.width, side);
+    EXPECT_EQ(std::get<engine::DecodedPng>(decoded).size.height, side);
+  }
+  EXPECT_EQ(Fetch(Url("/sample/other.png")).status, 404);
 }
 
 TEST_F(DevServerTest, ListensOnLoopbackOnly) {

@@ -1,5 +1,9 @@
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 
+#include <optional>
+
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Layout.h"
@@ -86,6 +90,7 @@ void BattleResultUI::ScriptGenerator() {
   Bind(m_btnInjuryStatistics, "m_btnInjuryStatistics");
   Bind(m_btnPlayAd, "m_btnPlayAd");
   Bind(m_rectRewardNode, "m_rectRewardNode");
+  Bind(m_textGoldSource, "m_textGoldSource");
   Bind(m_rectItemRoot, "m_rectItemRoot");
   Bind(m_itemReward, "m_itemReward");
   Bind(m_rectKillInfo, "m_rectKillInfo");
@@ -276,7 +281,38 @@ void BattleResultUI::RefreshRewards(const net::CSFinLevelRes& resData) {
   }
   // A battle that earned nothing (a loss that gathered no gold) shows no empty reward frame.
   m_rectRewardNode->SetActive(anyShown);
+  RefreshGoldSource(resData);
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectItemRoot));
+}
+
+namespace {
+
+int64_t PaidGold(const net::CSBootyAwardList& list) {
+  int64_t gold = 0;
+  for (const net::CSBootyAwardItem& item : list.AwardItem) {
+    if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD)) gold += item.AwardItemCnt;
+  }
+  return gold;
+}
+
+// The gold the hero gathered in this battle, the figure its HUD counted and its report sent; none without a hero.
+std::optional<int64_t> GatheredGold() {
+  BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+  const BattleCore::ActorBootyCmpt* booty = hero ? hero->GetBootyMgr() : nullptr;
+  if (booty == nullptr) return std::nullopt;
+  return booty->Gold;
+}
+
+}  // namespace
+
+// The gold icon adds what the stage pays (for finishing it, for a win, for teaching) to the gold gathered: when it
+// does, a line under the title says how much is which, so that the report agrees with the HUD's counter.
+void BattleResultUI::RefreshGoldSource(const net::CSFinLevelRes& resData) {
+  const int64_t paid = PaidGold(resData.BootyList);
+  const std::optional<int64_t> gathered = GatheredGold();
+  const bool added = gathered && paid > *gathered;
+  m_textGoldSource->GetNode().SetActive(added);
+  if (added) m_textGoldSource->SetText(G::R(TextDefine::ID_LABEL_RESULT_GOLD_SOURCE, *gathered, paid - *gathered));
 }
 
 std::vector<net::CSFinLevelStatDataEntry> BattleResultUI::SortPlayerKillInfo(const net::CSFinLevelRes& resData) {

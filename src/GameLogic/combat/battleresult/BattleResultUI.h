@@ -79,6 +79,7 @@ class BattleResultUI : public BattleResultWindow {
   void FillStageText(const net::CSFinLevelRes& resData, const ResDef::ChapterConfig& chapter,
                      const ResDef::LevelBaseConfig& level);
   void RefreshRewards(const net::CSFinLevelRes& resData);
+  void RefreshGoldSource(const net::CSFinLevelRes& resData);
   void RefreshKillInfo(const net::CSFinLevelRes& resData);
   void PlayTongGuanState(bool win);
   void PlayRewardState();
@@ -119,6 +120,7 @@ class BattleResultUI : public BattleResultWindow {
   engine::Node* m_btnInjuryStatistics = nullptr;
   engine::Node* m_btnPlayAd = nullptr;
   engine::Node* m_rectRewardNode = nullptr;
+  engine::ui::Text* m_textGoldSource = nullptr;
   engine::Node* m_rectItemRoot = nullptr;
   engine::Node* m_itemReward = nullptr;
   engine::Node* m_rectKillInfo = nullptr;

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/core/Time.h"
 #include "Engine/ui/RectTransform.h"
@@ -123,6 +125,34 @@ TEST_F(GameTest, AWonLevelShowsItsResultAndTheCloseButtonLeadsHome) {
   game.WaitFor([&] { return game.Text("BattleResultUI/m_tongGuanAni/m_textKillNum") == "6"; }, "the kills");
   EXPECT_EQ(UISys::Mgr().GetWindow<BattleResultUI>()->RewardItems().size(), 2u);
   LeaveThroughTheResult(game, "game-battle-result-win");
+}
+
+// The report's gold icon holds the gold gathered and what the stage adds; the line under its title tells them apart,
+// so that it agrees with the HUD's counter, and stays hidden when the icon holds the gathered gold alone.
+TEST_F(GameTest, TheReportSaysHowMuchOfItsGoldWasGatheredAndHowMuchTheStagePaid) {
+  struct Case {
+    int64_t gathered;
+    bool win;
+    std::string line;
+  };
+  const std::vector<Case> cases = {{30, true, "Gold: 30 gathered in the battle + 70 paid by the stage"},
+                                   {0, true, "Gold: 0 gathered in the battle + 100 paid by the stage"},
+                                   {10, false, ""}};
+  EnterHome(game);
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.gathered);
+    LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
+    game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
+    game.Step(30);
+    BattleSys::Instance().GetMainPlayerEntity()->GetBootyMgr()->Gold = one.gathered;
+    AnswerFinish(game, one.win);
+    BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
+    game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window");
+    const std::string path = "BattleResultUI/m_rectRewardNode/m_textGoldSource";
+    EXPECT_EQ(game.Shown(path), !one.line.empty());
+    if (!one.line.empty()) EXPECT_EQ(game.Text(path), one.line);
+    LeaveThroughTheResult(game, "game-battle-result-gold-" + std::to_string(one.gathered));
+  }
 }
 
 // The centre of the sword skill's button, in screen pixels (y up).

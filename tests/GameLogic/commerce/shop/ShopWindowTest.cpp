@@ -94,6 +94,23 @@ TEST_F(ShopWindowTest, AFreeEntryReadsFreeWithoutACurrency) {
   EXPECT_TRUE(driver.Find(PathOf("ShopBuyGoodsUI", "m_btnBuy/m_rectCost/m_imgCost")).ActiveSelf());
 }
 
+// The buy window's frame closes under its button, with no empty half below it, and its close button sits on the
+// frame's top right corner.
+TEST_F(ShopWindowTest, TheBuyWindowsFrameEndsUnderItsButton) {
+  Open<ShopBuyGoodsUI>([](ShopBuyGoodsUI& w) {
+    w.InitUI({.ShopID = 701, .ItemID = 1001, .ItemCount = 2, .CurrencyType = 2, .CurrencyNum = 0}, 1);
+  });
+  engine::Node& buy = driver.Find(PathOf("ShopBuyGoodsUI", "m_btnBuy"));
+  const engine::Rect button = engine::ui::RectTransform::Of(buy).WorldRect();
+  const engine::Rect frame = engine::ui::RectTransform::Of(*buy.Parent()->Parent()).WorldRect();
+  const float below = button.y - frame.y;  // y grows upwards
+  EXPECT_GT(below, 0);
+  EXPECT_LT(below, frame.h * 0.2f);
+  engine::Node& closeNode = driver.Find(PathOf("ShopBuyGoodsUI", "m_btnClose"));
+  const engine::Rect close = engine::ui::RectTransform::Of(closeNode).WorldRect();
+  EXPECT_NEAR(close.y + close.h / 2, frame.y + frame.h, frame.h * 0.1f);
+}
+
 TEST_F(ShopWindowTest, TheTenTreasureBoxLaysTwelveRewardsFiveToALineAndShowsItsButtonsAfterFourSeconds) {
   const ResDef::BuyBoxConfig* box = ShopConfigMgr::Instance().GetBuyBoxConfig(301);
   ASSERT_NE(box, nullptr);

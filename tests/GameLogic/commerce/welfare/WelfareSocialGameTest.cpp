@@ -72,7 +72,7 @@ void OpenFromMore(Game& game, const char* line) {
 
 // The official-welfare icon opens the official-account page first; the VIP tab shows the service page, whose
 // opening drops the red point, and whose entrance check box hides the VIP icon.
-TEST_F(GameTest, TheOfficialWelfareIconOpensBothPagesAndTheVipPageClearsItsRedPoint) {
+TEST_F(GameTest, TheOfficialWelfareIconOpensBothPagesAndTheVipPageShowsItsPicturesAndClearsItsRedPoint) {
   EnterAsVeteran(game);
   game.WaitFor([] { return SVIPDataMgr::Instance().IsOpen(); }, "the VIP switch");
   EXPECT_TRUE(SVIPDataMgr::Instance().CheckSVIPRedPoint());
@@ -98,9 +98,12 @@ TEST_F(GameTest, TheOfficialWelfareIconOpensBothPagesAndTheVipPageClearsItsRedPo
   game.TapText("VIP service");
   game.WaitFor([&] { return window->PageMgr()->GetChildPage<SVIPUI>() != nullptr; }, "the VIP page");
   EXPECT_FALSE(SVIPDataMgr::Instance().CheckSVIPRedPoint());
+  auto* page = window->PageMgr()->GetChildPage<SVIPUI>();
+  // The agent's head and the code are downloaded from the addresses the server names.
+  auto downloaded = [page](const char* name) { return page->gameObject()->FindByName(name)->ActiveSelf(); };
+  game.WaitFor([&] { return downloaded("m_imgHead") && downloaded("m_goErWeiMa"); }, "the head and the code");
   game.Step(20);
   game.Screenshot("welfare-game-svip");
-  auto* page = window->PageMgr()->GetChildPage<SVIPUI>();
   EXPECT_TRUE(SVIPDataMgr::Instance().IsEntranceShown());
   game.TapNode(*page->gameObject()->FindByName("m_btnToggle"));
   game.Step(5);

@@ -79,8 +79,9 @@ void LevelUpUI::InitUI(uint32_t oldLv, uint32_t newLv) {
   m_textNewLevel->SetText(texts.GetText(ResDef::TextDefine::LabelId21180038, {newLv}));
   const auto rewards = CollectRewards(oldLv, newLv);
   m_itemReward->SetActive(false);
-  // Levels without rewards leave no empty box behind, and the frame closes round what is left.
+  // Levels without rewards leave no empty box behind: a line says that none came, and the frame closes round it.
   Require("newLayer/reward").SetActive(!rewards.empty());
+  Require("newLayer/noReward").SetActive(rewards.empty());
   auto& frame = engine::ui::RectTransform::Of(Require("newLayer"));
   frame.SetSizeDelta({frame.SizeDelta().x, rewards.empty() ? kFrameHeightPlain : kFrameHeight});
   AdjustIconNum(m_rewardItems, rewards.size(), &m_rectItemRoot->GetTransform(), m_itemReward);

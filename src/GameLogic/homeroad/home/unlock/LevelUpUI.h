@@ -40,9 +40,9 @@ class LevelUpUI : public UIWindow {
   void OnDestroy() override;
 
  private:
-  // The frame's height with the rewards' row (as the template has it) and without it.
+  // The frame's height with the rewards' row (as the template has it) and with the line that says none came.
   static constexpr float kFrameHeight = 640;
-  static constexpr float kFrameHeightPlain = 420;
+  static constexpr float kFrameHeightPlain = 476;
 
   void OnClickClose();
   static void CheckStoreComment();
