@@ -299,12 +299,37 @@ void GameService::WatchTheDaysOnTheLoop() {
   });
 }
 
+namespace {
+
+// The role's data again when its fighting value is no longer the one its client was last sent, so that home and
+// every window of the client show the figure that other players and the server's checks read. Whatever moved it
+// (a change that pushed only its own feature, a change made by another player), the next request brings it.
+void PushMovedFight(const GameContext& context) {
+  const GameConnection& connection = context.connection;
+  if (connection.roleId == 0 || connection.shownFight == 0) return;
+  auto role = context.accounts.RoleOf(connection.uin, connection.worldId);
+  if (!role || role->roleId != connection.roleId || RoleFight(*role) == connection.shownFight) return;
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+}
+
+// The fighting value a package carries in the role's base data, if it carries any.
+std::optional<uint32_t> FightCarried(const net::CSPkg& pkg) {
+  const net::CSRoleData* data = nullptr;
+  if (const auto* push = pkg.Body.Get<net::CSNotifyRoleDataDirty>()) data = &push->RoleData;
+  if (const auto* login = pkg.Body.Get<net::CSRoleLoginRes>()) data = &login->RoleData;
+  if (data == nullptr || !data->BaseData) return std::nullopt;
+  return data->BaseData->FightVal;
+}
+
+}  // namespace
+
 void GameService::SaveStatesAfterEachRequest() {
   for (auto& [cmd, handler] : handlers_) {
     handler = [this, inner = std::move(handler)](GameContext& context) {
       inner(context);
       for (const GameHandler& hook : afterHooks_) hook(context);
       SaveRoleStates(context.connection);
+      PushMovedFight(context);
     };
   }
 }
@@ -460,6 +485,7 @@ void GameConnection::OnBytes(const uint8_t* data, size_t n) {
 }
 
 void GameConnection::Send(const net::CSPkg& pkg) {
+  if (std::optional<uint32_t> fight = FightCarried(pkg)) shownFight = *fight;
   if (!IsOpen()) return;
   PbWriteBuf& buffer = PackingBuffer();
   if (pkg.pack(buffer) != 0) {

@@ -159,7 +159,8 @@ class GameService {
   void Accept();
   void AcceptWebSocket();
   void WatchTheDaysOnTheLoop();
-  // Wraps every handler so that the role's kept states are saved once it has answered.
+  // Wraps every handler so that the role's kept states are saved once it has answered, and the client is sent
+  // the role's fighting value again when the request moved it without telling.
   void SaveStatesAfterEachRequest();
 
   AccountStore& accounts_;
@@ -205,6 +206,8 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   uint64_t roleId = 0;
   // The count of daily resets (`DailyResetsBefore`) when the role's state was last pushed whole.
   uint32_t dailyResets = 0;
+  // The fighting value the role's base data last carried to this client; 0 before the role login.
+  uint32_t shownFight = 0;
 
  protected:
   virtual bool IsOpen() const = 0;
@@ -350,6 +353,9 @@ void PushBagSize(GameContext& context, const StoredRole& role);
 void AddForgeHandlers(GameService& service);
 void PushEquipQiHun(GameContext& context, const StoredRole& role);
 void PushGuideTasksAndTour(GameContext& context);
+// Pushes the current beginner task's state again, counted from the role, after what may move it: a stage won, a
+// level gained.
+void PushGuideTaskProgress(GameContext& context, const StoredRole& role);
 // Pushes the tour again once another whole hour on the road has been earned, so that the window shows what a claim
 // pays; the heartbeat calls it.
 void PushTourOnTheHour(GameContext& context);

@@ -158,6 +158,7 @@ void PushBesideRoleData(GameContext& context, StoredRole& role, const std::strin
     PushUnlockedSkillSets(context, role);
     PushAchievementProgress(context, role);
   }
+  if (word == "unlockalllevel" || word == "addexp") PushGuideTaskProgress(context, role);
 }
 
 // A moved clock moves every client's: each logged-in role is told the new time, and of the new day when a daily

@@ -39,6 +39,9 @@ constexpr int32_t kActivityNewGuideTask = 67;
 constexpr uint32_t kSecondsAnHour = 3600;
 constexpr int32_t kErrNoStamina = static_cast<int32_t>(ResDef::TextDefine::LabelId21180032);
 
+// What a task counts: nothing (done on creation), the first chapter's stages won, or the role's level.
+enum class TaskGoal { kCreated, kFirstChapterStages, kLevel };
+
 struct TaskDef {
   int32_t id;
   const char* name;
@@ -46,13 +49,15 @@ struct TaskDef {
   int32_t progressMax;
   int32_t diamond;
   int32_t gold;
+  TaskGoal goal;
 };
 
-// The chain: the first task is done on creation, the others wait for the player.
+// The chain: the first task is done on creation, the others count what the role has done, the stages won before
+// the task came included.
 constexpr TaskDef kTasks[] = {
-    {9001, "Enter the jianghu", "Create your hero and open the home screen.", 1, 50, 500},
-    {9002, "First steps", "Clear three stages of the Bamboo road.", 3, 80, 800},
-    {9003, "A proper start", "Reach level 5.", 5, 120, 1200},
+    {9001, "Enter the jianghu", "Create your hero and open the home screen.", 1, 50, 500, TaskGoal::kCreated},
+    {9002, "First steps", "Clear three stages of the Bamboo road.", 3, 80, 800, TaskGoal::kFirstChapterStages},
+    {9003, "A proper start", "Reach level 5.", 5, 120, 1200, TaskGoal::kLevel},
 };
 
 struct RoleState {
@@ -60,8 +65,9 @@ struct RoleState {
   bool done = true;  // the current task is complete
   bool clicked = false;
   uint32_t tourHoursPushed = 0;  // the whole hours of the tour the last push showed
+  uint32_t completeTime = 0;     // when the current task was found complete, 0 for the first task
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoleState, task, done, clicked, tourHoursPushed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RoleState, task, done, clicked, tourHoursPushed, completeTime)
 
 std::mutex g_mutex;
 std::map<uint64_t, RoleState> g_roles;
@@ -79,11 +85,31 @@ net::CSBootyAwardList TaskAwards(const TaskDef& task) {
   return list;
 }
 
-net::CSNotifyNewGuidTaskData TaskData(const RoleState& state) {
+int32_t CountedProgress(const TaskDef& task, const StoredRole& role) {
+  switch (task.goal) {
+    case TaskGoal::kFirstChapterStages:
+      return static_cast<int32_t>(FirstChapterStagesWon(role));
+    case TaskGoal::kLevel:
+      return static_cast<int32_t>(role.level);
+    case TaskGoal::kCreated:
+      break;
+  }
+  return task.progressMax;
+}
+
+// The current task's state as the role stands: its progress counted, and complete from the moment it reaches its
+// goal, which it stays until claimed.
+net::CSNotifyNewGuidTaskData TaskData(RoleState& state, const StoredRole& role) {
   const TaskDef& task = kTasks[state.task];
+  const int32_t progress = std::min(CountedProgress(task, role), task.progressMax);
+  if (!state.done && progress >= task.progressMax) {
+    state.done = true;
+    state.completeTime = Now();
+  }
+  const uint32_t completeTime = state.completeTime != 0 ? state.completeTime : Now();
   return {.TaskID = task.id,
-          .CurProgress = state.done ? task.progressMax : 0,
-          .CompleteTime = state.done ? Now() : 0,
+          .CurProgress = state.done ? task.progressMax : progress,
+          .CompleteTime = state.done ? completeTime : 0,
           .HaveReceive = 0,
           .IsClick = static_cast<uint8_t>(state.clicked ? 1 : 0)};
 }
@@ -181,8 +207,11 @@ void ClaimTask(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRecvNewGuideTaskAwardReq>();
   std::lock_guard lock(g_mutex);
   RoleState& state = StateOf(context.connection.roleId);
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (role && state.task < std::size(kTasks)) TaskData(state, *role);  // counts what was done since the last push
   net::CSRecvNewGuideTaskAwardRes res;
-  if (req == nullptr || state.task >= std::size(kTasks) || !state.done || req->TaskID != kTasks[state.task].id) {
+  if (req == nullptr || !role || state.task >= std::size(kTasks) || !state.done ||
+      req->TaskID != kTasks[state.task].id) {
     res.Result.Ret = 1;  // nothing to claim
     context.Reply(std::move(res));
     return;
@@ -190,13 +219,12 @@ void ClaimTask(GameContext& context) {
   res.BootyAwardList = TaskAwards(kTasks[state.task]);
   ++state.task;
   state.done = false;
+  state.completeTime = 0;
   res.IsLast = state.task >= std::size(kTasks) ? 1 : 0;
-  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
-    Credit(*role, res.BootyAwardList);
-    Keep(context, *role);
-  }
+  Credit(*role, res.BootyAwardList);
+  Keep(context, *role);
   context.Reply(res);
-  if (res.IsLast == 0) context.Push(TaskData(state));
+  if (res.IsLast == 0) context.Push(TaskData(state, *role));
 }
 
 void ClickTask(GameContext& context) {
@@ -293,7 +321,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   FitOpenActivities(activities.ActivityList);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
-  const RoleState& state = StateOf(context.connection.roleId);
+  RoleState& state = StateOf(context.connection.roleId);
   net::CSNotifyNewGuidTaskCfg cfg;
   for (const TaskDef& task : kTasks) {
     cfg.TaskDataList.push_back({.TaskID = task.id,
@@ -303,10 +331,16 @@ void PushGuideTasksAndTour(GameContext& context) {
                                 .BootyAwardList = TaskAwards(task)});
   }
   context.Push(std::move(cfg));
-  if (state.task < std::size(kTasks)) context.Push(TaskData(state));
   if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
-    PushTour(context, *role, StateOf(context.connection.roleId));
+    if (state.task < std::size(kTasks)) context.Push(TaskData(state, *role));
+    PushTour(context, *role, state);
   }
+}
+
+void PushGuideTaskProgress(GameContext& context, const StoredRole& role) {
+  std::lock_guard lock(g_mutex);
+  RoleState& state = StateOf(context.connection.roleId);
+  if (state.task < std::size(kTasks)) context.Push(TaskData(state, role));
 }
 
 void PushTourOnTheHour(GameContext& context) {

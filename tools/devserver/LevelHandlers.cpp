@@ -447,10 +447,13 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   if (win) {
     PushUnlockedSkillSets(context, *role);
     PushAchievementProgress(context, *role);
+    PushGuideTaskProgress(context, *role);
   }
+  // The battle's gold joins the gold a mode's settlement listed (the cellar guardian's), one icon a kind.
   if (gold > 0) {
-    res.BootyList.AwardItem.push_back(
-        {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});
+    AddAwards(res.BootyList,
+              {.AwardItem = {{.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD),
+                              .AwardItemCnt = gold}}});
   }
   if (exp > 0) {
     res.BootyList.AwardItem.push_back({.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP),

@@ -139,6 +139,14 @@ uint32_t ClearedChapterCount(const StoredRole& role) {
 
 bool StageWon(const StoredRole& role, uint32_t levelId) { return WinsOf(role, levelId) > 0; }
 
+uint32_t FirstChapterStagesWon(const StoredRole& role) {
+  const std::vector<const ResDef::ChapterConfig*> chapters = RoadChapters();
+  if (chapters.empty()) return 0;
+  const std::vector<uint32_t> stages = StagesOf(chapters.front()->ChapterID);
+  return static_cast<uint32_t>(
+      std::count_if(stages.begin(), stages.end(), [&](uint32_t stage) { return WinsOf(role, stage) > 0; }));
+}
+
 uint32_t StageStaminaCost(uint32_t levelId) {
   const ResDef::LevelBaseConfig* level =
       FindRow<ResDef::LevelBaseConfig>([levelId](const auto& row) { return row.LevelID == levelId; });

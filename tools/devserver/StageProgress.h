@@ -45,6 +45,9 @@ uint32_t ClearedChapterCount(const StoredRole& role);
 // Whether the role has won the stage at least once.
 bool StageWon(const StoredRole& role, uint32_t levelId);
 
+// The stages of the main road's first chapter that the role has won at least once.
+uint32_t FirstChapterStagesWon(const StoredRole& role);
+
 // The stamina that entering the level costs: its OpenConsumeTiLi on the main road and the team boss's
 // chapters, nothing elsewhere.
 uint32_t StageStaminaCost(uint32_t levelId);

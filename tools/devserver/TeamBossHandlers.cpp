@@ -1,9 +1,8 @@
 // The team-boss chapters (function 113): the chapters open one after another, each once the one before has a win;
 // the world remembers which team passed each level first and every later team, and shows them on the level's board;
 // a role claims a level's first-pass award when its team was the first, and its personal award once anybody has
-// passed the level. The development server has no other players online, so a sample team passed the first
-// chapter's first level before the server started, and a sample friend invites the player whenever the player
-// picks a team-boss level.
+// passed the level. A sample team passed the first chapter's first level before the server started, and a sample
+// friend invites a player alone whenever the player picks a team-boss level.
 
 #include <algorithm>
 #include <ctime>
@@ -225,21 +224,6 @@ void ClaimAward(GameContext& context) {
   context.Push(ClaimsPush(*role, {static_cast<uint32_t>(req->LevelID)}, false));
 }
 
-// A sample friend invites the role to the team-boss level it has just picked, as a friend online would.
-void InviteToLevel(GameContext& context, int32_t levelId) {
-  if (TeamBossChapterOf(static_cast<uint32_t>(levelId)) == nullptr) return;
-  World& world = TheWorld();
-  {
-    std::lock_guard lock(world.mutex);
-    uint32_t& last = world.lastInvite[context.connection.roleId];
-    if (last != 0 && Now() < last + kInviteInterval) return;
-    last = Now();
-  }
-  net::CSRoleBaseShowData inviter = SampleMember(0);
-  inviter.WorldID = static_cast<uint16_t>(context.connection.worldId);
-  context.Push(net::CSNotifyInviteBattle{.InviteRoleBaseData = inviter, .LevelID = levelId, .LevelDiffcult = 1});
-}
-
 }  // namespace
 
 int32_t CheckTeamModeStart(const StoredRole& role, uint32_t levelId) {
@@ -312,15 +296,20 @@ void PushTeamBossAtLogin(GameContext& context, const StoredRole& role) {
   context.Push(WorldPush(world, role.roleId));
 }
 
-void AddTeamBossHandlers(GameService& service) {
-  service.Handle(net::CSTeamBossPassLevelAwardReq::kCmd, ClaimAward);
-  // Picking a team-boss level brings a sample friend's invitation to it.
-  GameHandler change = service.HandlerOf(net::CSTeamChangeSelectLevelReq::kCmd);
-  service.Handle(net::CSTeamChangeSelectLevelReq::kCmd, [change](GameContext& context) {
-    if (change) change(context);
-    if (const auto* req = context.request.Body.Get<net::CSTeamChangeSelectLevelReq>())
-      InviteToLevel(context, req->LevelID);
-  });
+void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId) {
+  if (TeamBossChapterOf(static_cast<uint32_t>(levelId)) == nullptr) return;
+  World& world = TheWorld();
+  {
+    std::lock_guard lock(world.mutex);
+    uint32_t& last = world.lastInvite[context.connection.roleId];
+    if (last != 0 && Now() < last + kInviteInterval) return;
+    last = Now();
+  }
+  net::CSRoleBaseShowData inviter = SampleMember(0);
+  inviter.WorldID = static_cast<uint16_t>(context.connection.worldId);
+  context.Push(net::CSNotifyInviteBattle{.InviteRoleBaseData = inviter, .LevelID = levelId, .LevelDiffcult = 1});
 }
+
+void AddTeamBossHandlers(GameService& service) { service.Handle(net::CSTeamBossPassLevelAwardReq::kCmd, ClaimAward); }
 
 }  // namespace devserver

@@ -24,6 +24,7 @@
 #include "devserver/LivePlayers.h"
 #include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -327,6 +328,7 @@ void ChangeLevel(Teams& teams, GameContext& context) {
   }
   if (team == nullptr) {  // a player alone chooses for himself
     ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
+    InviteAloneToTeamBossLevel(context, req->LevelID);
     return;
   }
   team->levelId = req->LevelID;
@@ -408,20 +410,19 @@ void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNo
   }
 }
 
-// Every player of a team's battle pays the stage's stamina, as a start alone does (what a player holds at most);
-// each is pushed what is left.
+// Every player of a team's battle pays the stage's stamina, as a start alone does (what a player holds at most),
+// and it counts into each one's season pass as alone; each is pushed what is left and its pass when it moved.
 void ChargeTeamStamina(GameContext& context, const std::vector<GameConnection*>& players, uint32_t stamina) {
   for (GameConnection* player : players) {
     auto role = context.accounts.RoleOf(player->uin, player->worldId);
     if (!role) continue;
-    role->stamina -= std::min(role->stamina, stamina);
+    const uint32_t spent = std::min(role->stamina, stamina);
+    role->stamina -= spent;
+    const bool passMoved = CountPassStamina(*role, spent);
     context.accounts.UpdateRole(player->uin, *role);
-    const net::CSNotifyRoleDataDirty push{.RoleData = RoleData(*role)};
-    if (player == &context.connection) {
-      context.Push(push);
-    } else {
-      PushTo(*player, push);
-    }
+    GameContext there = ContextOf(context, *player);
+    there.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+    if (passMoved) PushPass(there, *role);
   }
 }
 

@@ -35,6 +35,10 @@ void AddTeamModeHandlers(GameService& service);
 void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t levelId);
 void SettleRankedBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
 void AddTeamBossHandlers(GameService& service);
+// A sample friend's invitation to the team-boss level that a player alone has just picked, as a friend online would
+// send it, at most once a minute; nothing for a level of another mode. A player in a team gets none: its window
+// would show it beside the team it has.
+void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId);
 void AddRankedBossHandlers(GameService& service);
 void PushTeamBossAtLogin(GameContext& context, const StoredRole& role);
 void PushRankedBossAtLogin(GameContext& context, const StoredRole& role);

@@ -180,6 +180,12 @@ std::vector<WindowRow> GrowthRows() {
          TianFuDataMgr::Instance().UpdateQiYuanBagData({.QiYuanList = {testing::QiYuan(41, 104, 1)}});
          mgr.ShowWindowAsync<TianFuUI>();
        }},
+      // Before the first collection: the list of what was gained says what fills it.
+      {"tianfu-collect-empty", "TianFuUI",
+       [](UIManager& mgr) {
+         testing::FillTianFuSamples();
+         mgr.ShowWindowAsync<TianFuUI>();
+       }},
       {"tianfu-page", "TianFuUI",
        [](UIManager& mgr) {
          testing::FillTianFuSamples();

@@ -22,6 +22,7 @@
 #include "GameLogic/framework/events/IFiveElementCellarUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangUI.h"
 #include "GameLogic/modes/elementteam/ElementTeamBattleInfoUI.h"
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
@@ -56,6 +57,11 @@ std::vector<WindowRow> ModeRows() {
          mgr.ShowWindowAsync<SaoDangUI>();
        },
        60},
+      {"sweep-empty", "SaoDangUI",
+       [](UIManager& mgr) {
+         SaoDangDataMgr::Instance().ClearSaoDang();
+         mgr.ShowWindowAsync<SaoDangUI>();
+       }},
       {"cave-treasure", "DongFuXunBaoUI",
        [](UIManager& mgr) {
          testing::FillCaveSamples();

@@ -15,6 +15,7 @@
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/Friend.h"
+#include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/Mail.h"
 #include "GameProto/net/RoleDetail.h"
@@ -341,6 +342,34 @@ TEST_F(OneWorldHandlersTest, ATeammateAndItsDetailShowTheLookItWears) {
   EXPECT_EQ(fighter.ClothID, 805u);
   EXPECT_EQ(fighter.WingData.WingID, 822u);
   EXPECT_EQ(fighter.WeaponID, 5001u);  // the battle's sample sword, whose skills the fight plays
+}
+
+// The fighting value the client shows is the one the server reads: when the stored role's figure moves without its
+// client being sent it (here a realm level that another connection stored), the client's next request brings the
+// role's data with the new figure, and a request that moved nothing brings none.
+TEST_F(OneWorldHandlersTest, AFightValueMovedWithoutAPushReachesTheClientWithItsNextRequest) {
+  Send(*mira_, net::CSRoleLoginReq{.RoleID = mira_->roleId});
+  const auto login = mira_->Received<net::CSRoleLoginRes>();
+  ASSERT_EQ(login.size(), 1u);
+  const uint32_t before = login[0].RoleData.BaseData->FightVal;
+  EXPECT_EQ(before, devserver::RoleFight(RoleOf(*mira_)));
+  mira_->Clear();
+  Send(*mira_, net::CSHeatBeatReq{});
+  EXPECT_TRUE(mira_->Received<net::CSNotifyRoleDataDirty>().empty()) << "nothing moved";
+
+  devserver::StoredRole moved = RoleOf(*mira_);
+  ++moved.realm.level;
+  accounts_.UpdateRole(mira_->uin, moved);
+  const uint32_t after = devserver::RoleFight(moved);
+  ASSERT_GT(after, before);
+  Send(*mira_, net::CSHeatBeatReq{});
+  const auto pushes = mira_->Received<net::CSNotifyRoleDataDirty>();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].RoleData.BaseData->FightVal, after);
+
+  mira_->Clear();
+  Send(*mira_, net::CSHeatBeatReq{});
+  EXPECT_TRUE(mira_->Received<net::CSNotifyRoleDataDirty>().empty()) << "the client has the figure now";
 }
 
 TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {

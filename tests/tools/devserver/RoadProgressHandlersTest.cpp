@@ -1,7 +1,8 @@
 // A new role along the main road as the features read it: a stage costs its stamina and is refused without it,
 // the stamina spent on stages and the fast tour earns the season pass's points, a chapter cleared counts for the feats,
 // the skill book and the sects, the friend feat waits for a friend the role makes, a new role's name is trimmed and
-// an empty one refused, and the console's clock moves every feature's time alike.
+// an empty one refused, and the console's clock moves every feature's time alike; the beginner tasks count the
+// stages won and the level.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/EventRecall.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"
@@ -203,6 +205,42 @@ TEST_F(RoadProgressHandlersTest, ANewRolesNameIsTrimmedAndOneOfSpacesIsRefused) 
   Send(net::CSRoleCreateReq{.RoleName = " Reed\t"});
   EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, 0);
   EXPECT_EQ(accounts_.RoleOf(uin, 1)->name, "Reed");
+}
+
+// The beginner tasks count what the role has done, the stages won before the task came included, and a task is
+// claimed only once its count is reached.
+TEST_F(RoadProgressHandlersTest, TheBeginnerTasksCountTheStagesWonAndTheLevelReached) {
+  Login();
+  ASSERT_EQ(Last<net::CSNotifyNewGuidTaskData>().TaskID, 9001) << "done on creation";
+  Win({1011, 1012});
+  Send(net::CSRecvNewGuideTaskAwardReq{.TaskID = 9001});
+  ASSERT_EQ(Last<net::CSRecvNewGuideTaskAwardRes>().Result.Ret, 0);
+  auto task = Last<net::CSNotifyNewGuidTaskData>();
+  EXPECT_EQ(task.TaskID, 9002);
+  EXPECT_EQ(task.CurProgress, 2) << "two of the Bamboo road's stages are won";
+  EXPECT_EQ(task.CompleteTime, 0u);
+  Send(net::CSRecvNewGuideTaskAwardReq{.TaskID = 9002});
+  EXPECT_NE(Last<net::CSRecvNewGuideTaskAwardRes>().Result.Ret, 0) << "not done yet";
+
+  Send(net::CSGMReq{.input = "unlockalllevel"});
+  task = Last<net::CSNotifyNewGuidTaskData>();
+  EXPECT_EQ(task.CurProgress, 3) << "the count stops at the task's goal";
+  EXPECT_NE(task.CompleteTime, 0u);
+  const uint32_t gold = Role().gold;
+  Send(net::CSRecvNewGuideTaskAwardReq{.TaskID = 9002});
+  ASSERT_EQ(Last<net::CSRecvNewGuideTaskAwardRes>().Result.Ret, 0);
+  EXPECT_EQ(Role().gold, gold + 800);
+  task = Last<net::CSNotifyNewGuidTaskData>();
+  EXPECT_EQ(task.TaskID, 9003);
+  EXPECT_EQ(task.CurProgress, static_cast<int32_t>(Role().level));
+
+  Send(net::CSGMReq{.input = "addexp 100000"});
+  ASSERT_GE(Role().level, 5u);
+  EXPECT_EQ(Last<net::CSNotifyNewGuidTaskData>().CurProgress, 5);
+  Login();
+  EXPECT_NE(Last<net::CSNotifyNewGuidTaskData>().CompleteTime, 0u) << "a login finds it done too";
+  Send(net::CSRecvNewGuideTaskAwardReq{.TaskID = 9003});
+  EXPECT_EQ(Last<net::CSRecvNewGuideTaskAwardRes>().IsLast, 1);
 }
 
 TEST_F(RoadProgressHandlersTest, AnAccountNameTooLongDoesNotRegister) {

@@ -30,6 +30,7 @@
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "GameProto/battle/FrameCmd.h"
+#include "GameProto/net/EventRecall.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
@@ -368,6 +369,28 @@ TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLev
   }
 }
 
+// A sample friend invites a player alone who picks a team-boss level; a member whose team's window picks the
+// team's level, and its captain, get no invitation beside the team they have.
+TEST_F(TeamHandlersTest, ASampleFriendInvitesOnlyAPlayerAloneToTheTeamBossLevelItPicks) {
+  constexpr int32_t kTeamBossLevel = 4043;
+  Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
+                                               .LevelID = kTeamBossLevel});
+  Send(*member_,
+       net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kTeamBossLevel, .WorldID = kWorld});
+  member_->Clear();
+  for (PlayerConnection* player : {member_.get(), captain_.get()}) {
+    Send(*player, net::CSTeamChangeSelectLevelReq{.LevelID = kTeamBossLevel, .LevelDiffcult = 1});
+    EXPECT_TRUE(player->Received<net::CSNotifyInviteBattle>().empty()) << player->roleId << " is in a team";
+  }
+
+  Send(*member_, net::CSLeaveBattleTeamReq{});
+  Send(*member_, net::CSTeamChangeSelectLevelReq{.LevelID = kTeamBossLevel, .LevelDiffcult = 1});
+  const auto invites = member_->Received<net::CSNotifyInviteBattle>();
+  ASSERT_EQ(invites.size(), 1u) << "alone again";
+  EXPECT_EQ(invites[0].LevelID, kTeamBossLevel);
+  EXPECT_NE(invites[0].InviteRoleBaseData.RoleID, captain_->roleId) << "the sample friend's";
+}
+
 TEST_F(TeamHandlersTest, AFullTeamRefusesAnotherMemberAndAnInvitationOfNobodyOnlineReachesNoOne) {
   InviteAndAccept();
   auto third = std::make_shared<PlayerConnection>(service_);
@@ -458,6 +481,8 @@ TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWi
   };
   setStamina(*captain_, cost - 1);
   setStamina(*member_, 50);
+  const std::map<uint64_t, devserver::StoredSeasonPass> passBefore = {{captain_->roleId, RoleOf(*captain_).seasonPass},
+                                                                      {member_->roleId, RoleOf(*member_).seasonPass}};
   Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
                                                .LevelID = kTeamBossLevel});
   Send(*member_,
@@ -480,6 +505,14 @@ TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWi
     ASSERT_FALSE(pushes.empty());
     ASSERT_TRUE(pushes.back().RoleData.BaseData.has_value());
     EXPECT_EQ(pushes.back().RoleData.BaseData->Stma, RoleOf(*player).stamina) << "each is told what is left";
+    // The stamina spent in a team counts into the season pass as alone, and each client is told.
+    const devserver::StoredSeasonPass pass = RoleOf(*player).seasonPass;
+    const devserver::StoredSeasonPass& before = passBefore.at(player->roleId);
+    EXPECT_EQ(pass.level, before.level);
+    EXPECT_EQ(pass.points, before.points + cost) << "the refused start earned none";
+    const auto passPushes = player->Received<net::CSNotifyXiaKeXingData>();
+    ASSERT_FALSE(passPushes.empty());
+    EXPECT_EQ(passPushes.back().XiaKeStma, pass.points);
   }
 }
 

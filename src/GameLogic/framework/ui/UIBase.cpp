@@ -295,10 +295,14 @@ void UIWindowBase::Show(bool visible) {
   MarkListChanged();
 }
 
+// A hidden child takes the new order when it is next shown: a page built hidden under a tab (a model's drawing
+// order above all) would otherwise keep the order it was made with and be drawn under its own window.
 void UIWindowBase::PropagateSortingChange() {
   for (size_t i = 0; i < m_listChild.size(); ++i) {
     if (m_listChild[i]->m_visible) {
       m_listChild[i]->PropagateSortingChange();
+    } else {
+      m_listChild[i]->m_sortingDirty = true;
     }
   }
   OnSortingOrderChg();

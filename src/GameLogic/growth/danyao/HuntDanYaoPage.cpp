@@ -124,12 +124,8 @@ void HuntDanYaoPage::OnVisible() {
   if (m_mainActorModel != nullptr && m_mainActorModel->gameObject()->ActiveSelf()) ShowModel();
 }
 
-// The window's drawing order reaches only the pages shown when it is set: a model made while the pill tab was
-// hidden kept the order it was made with and was drawn under its own window. It takes the window's order here.
 void HuntDanYaoPage::ShowModel() {
-  if (m_mainActorModel == nullptr) return;
-  m_mainActorModel->RefreshSkeletonSorting();
-  m_mainActorModel->UpdateMainPlayerModel(0, 0, 0, 0, 0, 0, 0, true);
+  if (m_mainActorModel != nullptr) m_mainActorModel->UpdateMainPlayerModel(0, 0, 0, 0, 0, 0, 0, true);
 }
 
 void HuntDanYaoPage::Refresh() {

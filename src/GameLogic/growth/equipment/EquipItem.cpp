@@ -1,5 +1,7 @@
 #include "GameLogic/growth/equipment/EquipItem.h"
 
+#include <string_view>
+
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/growth/costume/FashionItemTipsUI.h"
 #include "GameLogic/growth/equipment/EquipPropertyTipsUI.h"
@@ -358,10 +360,16 @@ bool EquipItem::IsWearing(const GoodsInfo* itemInfo, const OtherPlayerData* othe
   return GoodsInfo::IsEquip(worn.get()) && worn->ItemGID() == itemInfo->ItemGID();
 }
 
+// The English sample names end in " suit" where the others end in the suit mark: the cell's small mark shows the
+// word alone either way ("Cloud suit" reads "Cloud"), as a whole name does not fit it.
 std::string EquipItem::GetSuitWords(const std::string& suit) {
+  static constexpr std::string_view kEnglishMark = " suit";
   size_t dot = suit.find("·");
   size_t start = dot == std::string::npos ? 0 : dot + std::string("·").size();
   size_t end = suit.find("套装", start);
+  if (end == std::string::npos && suit.size() > start + kEnglishMark.size() && suit.ends_with(kEnglishMark)) {
+    end = suit.size() - kEnglishMark.size();
+  }
   return suit.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 

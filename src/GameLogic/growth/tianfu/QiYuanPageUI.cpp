@@ -114,6 +114,7 @@ void QiYuanPageUI::ScriptGenerator() {
   Bind(m_textElemName, "m_scrollView/QiYuanInfo/m_textElemName");
   Bind(m_textElemLv, "m_scrollView/QiYuanInfo/m_textElemLv");
   Bind(m_textElemDesc, "m_scrollView/QiYuanInfo/m_textElemDesc");
+  Bind(m_textGainedEmpty, "m_scrollView/m_textGainedEmpty");
   Bind(m_textHighLvCost, "bottomNode/m_btnHighLv/m_textHighLvCost");
   Bind(m_imgHighLvCost, "bottomNode/m_btnHighLv/m_imgHighLvCost");
   Bind(m_textOneCost, "bottomNode/m_btnOne/m_textOneCost");
@@ -181,6 +182,9 @@ void QiYuanPageUI::RefreshAll() {
     m_loopListViewWidget->LoopRectView()->SetListItemCount(static_cast<int>(m_allTianFuInfos->size()), false);
     m_loopListViewWidget->LoopRectView()->RefreshAllShownItem();
   }
+  // Until the first collection the list says what will fill it.
+  m_textGainedEmpty->GetNode().SetActive(m_allTianFuInfos->empty());
+  m_textGainedEmpty->SetText(G::R(TextDefine::ID_LABEL_QIYUAN_GAINED_EMPTY));
   RefreshCosts();
   RefreshMarks();
   m_itemRedOne->SetActive(TianFuDataMgr::Instance().CheckCanOperate(TianFuPageType::QiYuanType));

@@ -82,6 +82,7 @@ class QiYuanPageUI : public ChildPageBase {
   engine::ui::Text* m_textElemName = nullptr;
   engine::ui::Text* m_textElemLv = nullptr;
   engine::ui::Text* m_textElemDesc = nullptr;
+  engine::ui::Text* m_textGainedEmpty = nullptr;
   engine::ui::Text* m_textHighLvCost = nullptr;
   engine::ui::Image* m_imgHighLvCost = nullptr;
   engine::ui::Text* m_textOneCost = nullptr;

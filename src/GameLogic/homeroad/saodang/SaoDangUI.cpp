@@ -5,11 +5,16 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/achieve/AchieveAwardItem.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/framework/commonui/CommBGWidget.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/events/ICommUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerLevelData.h"
+#include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -22,6 +27,22 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr float kRevealInterval = 0.3f;
+constexpr int32_t kRoadChapter = 1;
+
+// "Normal 1-2", as the battle report names a road stage; a mode's own level by its chapter's name.
+std::string StageName(const ResDef::LevelBaseConfig& level, const ResDef::ChapterConfig& chapter) {
+  if (chapter.ChapterType != kRoadChapter || chapter.IsLocked != 0) return chapter.Name;
+  return G::R(TextDefine::LabelId21180066, UICommonCfg::GetLevelDifficultName(chapter.Difficult), chapter.ChapterNum,
+              level.Sort);
+}
+
+// The server sweeps only a level the role has won.
+bool IsWon(const ResDef::LevelBaseConfig& level) {
+  PlayerData* player = CurPlayerData();
+  ChapterGroupInfo* chapter = player ? player->LevelData().GetChapterGroupInfo(level.ChapterID) : nullptr;
+  const LevelInfo* info = chapter ? chapter->GetLevelInfo(static_cast<int32_t>(level.LevelID)) : nullptr;
+  return info != nullptr && info->FinLevelCnt > 0;
+}
 
 }  // namespace
 
@@ -46,6 +67,7 @@ void SaoDangUIItem::SetValue(size_t index, const net::CSBootyAwardList& awards) 
 void SaoDangUI::ScriptGenerator() {
   Bind(m_tfContent, "CenterContainer/m_scrollView/Viewport/m_tfContent");
   Bind(m_goItem, "CenterContainer/m_scrollView/Viewport/m_tfContent/m_goItem");
+  Bind(m_textEmpty, "CenterContainer/m_textEmpty");
   m_goItem->SetActive(false);
   OnClick("BottomContainer/m_btnSaoOne", &SaoDangUI::OnSaoOne);
   OnClick("BottomContainer/m_btnSaoAll", &SaoDangUI::OnSaoAll);
@@ -101,6 +123,19 @@ void SaoDangUI::SetPanel() {
   if (!runs.empty() && !(m_reveal && m_reveal->IsRunning())) {
     m_reveal = StartCoroutine("StartSaoDang", Reveal(lumo::Ref<SaoDangUI>(this)));
   }
+  ShowEmptyHint(runs.empty() && SaoDangDataMgr::Instance().PendingRuns() == 0);
+}
+
+// Before the first run the list says which stage a sweep repeats, or that it must be won first.
+void SaoDangUI::ShowEmptyHint(bool empty) {
+  LevelCfgMgr& levels = LevelCfgMgr::Instance();
+  const ResDef::LevelBaseConfig* level = levels.GetLevelCfg(m_selectChapterID);
+  const ResDef::ChapterConfig* chapter = level ? levels.GetChapterCfg(level->ChapterID) : nullptr;
+  m_textEmpty->GetNode().SetActive(empty && chapter != nullptr);
+  if (!empty || chapter == nullptr) return;
+  m_textEmpty->SetText(
+      G::R(IsWon(*level) ? TextDefine::ID_LABEL_SAODANG_TIP : TextDefine::ID_LABEL_SAODANG_SAODANGLOCKTIP,
+           StageName(*level, *chapter)));
 }
 
 // Reveals every block, 0.3 s apart, the first at once, until the runs asked for have all been answered.

@@ -59,6 +59,7 @@ class SaoDangUI : public UIWindow {
 
  private:
   void SetPanel();
+  void ShowEmptyHint(bool empty);
   void StartSaoDang(int32_t runs);
   void OnSaoOne() { StartSaoDang(1); }
   void OnSaoAll() { StartSaoDang(m_maxSaoDangCount); }
@@ -70,6 +71,7 @@ class SaoDangUI : public UIWindow {
   int32_t m_maxSaoDangCount = 10;
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_goItem = nullptr;
+  engine::ui::Text* m_textEmpty = nullptr;
   std::vector<SaoDangUIItem*> m_saoDangUIItems;
   std::optional<GameCoroutine> m_reveal;
 };

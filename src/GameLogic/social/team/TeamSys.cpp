@@ -124,6 +124,7 @@ void TeamSys::OnNotifyTeamPlayerData(const net::CSNotifyTeamPlayerData& notify) 
     } else {
       m_teammateDatas.push_back(TeammateData::GenData(entry, entry.TeamIndex));
       m_cacheInviteCoolTime.erase(roleId);
+      RemoveInviteData(roleId);  // an invitation into the team the player is now in has nothing left to offer
     }
   }
   m_levelID = notify.LevelID;

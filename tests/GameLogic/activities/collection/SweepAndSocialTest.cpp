@@ -1,11 +1,13 @@
-// The sweep window's reveal of every run, and the social tasks and account binding: their order, buttons, red
-// point and a logout that leaves nothing for the next role.
+// The sweep window's reveal of every run and what its empty list says, and the social tasks and account binding: their
+// order, buttons, red point and a logout that leaves nothing for the next role.
 
 #include <gtest/gtest.h>
 
+#include "../../FeatureTables.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/activities/fbact/FBActDataMgr.h"
 #include "GameLogic/activities/fbact/FBActUI.h"
 #include "GameLogic/commerce/bindaccount/BindAccountActNetMgr.h"
@@ -13,6 +15,10 @@
 #include "GameLogic/commerce/welfare/NewActivityRedSaveData.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerLevelData.h"
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangUI.h"
 
@@ -47,6 +53,44 @@ TEST_F(SweepAndSocialTest, ASweepOfThreeRunsRevealsEachRunInTurn) {
   driver.Screenshot("sweep-three-runs");
   SaoDangDataMgr::Instance().OnRoleLogout();
   EXPECT_TRUE(SaoDangDataMgr::Instance().SaoDangAwardList().empty());
+}
+
+// A role that won the first road stage and holds the second unwon.
+class SweepHintTest : public testing::UITest {
+ protected:
+  static void SetUpTestSuite() { test::LoadBuiltLevelTables(); }
+  SweepHintTest() {
+    net::CSUnLockChapterInfo chapter{.ChapterID = 101};
+    chapter.UnlockLevelList = {{.LevelID = 1011, .FinLevelCnt = 2}, {.LevelID = 1012}};
+    CreateCurPlayerData().LevelData().InitData({.UnlockList = {chapter}});
+  }
+  ~SweepHintTest() override {
+    SelectChapterDataMgr::Instance().CurSelectLevelId = SelectChapterDataMgr::kDefaultLevelId;
+    SaoDangDataMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
+};
+
+TEST_F(SweepHintTest, AnEmptySweepNamesItsStageAndSaysWhetherItCanBeSweptUntilARunArrives) {
+  for (const auto& [levelId, hint] : std::vector<std::pair<uint32_t, std::string>>{
+           {1011, "Sweep Normal 1-1 to take its rewards again without a fight."},
+           {1012, "Win Normal 1-2 first: only a stage you have won can be swept."}}) {
+    SelectChapterDataMgr::Instance().CurSelectLevelId = levelId;
+    mgr().ShowWindowAsync<SaoDangUI>();
+    driver.Step(4);
+    auto* window = mgr().GetWindow<SaoDangUI>();
+    ASSERT_NE(window, nullptr);
+    engine::Node& text = window->Require("CenterContainer/m_textEmpty");
+    EXPECT_TRUE(text.ActiveInHierarchy()) << levelId;
+    EXPECT_EQ(text.GetComponent<engine::ui::Text>()->GetText(), hint);
+    driver.Screenshot("sweep-empty-" + std::to_string(levelId));
+    testing::FillSaoDangSamples();
+    driver.Step(1);
+    EXPECT_FALSE(text.ActiveInHierarchy()) << "runs shown: " << levelId;
+    window->Close();
+    driver.Step(4);
+    SaoDangDataMgr::Instance().OnRoleLogout();
+  }
 }
 
 TEST_F(SweepAndSocialTest, TasksShowBySortIdAndTheirButtonFollowsTheProgress) {

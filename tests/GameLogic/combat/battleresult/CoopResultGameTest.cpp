@@ -91,7 +91,7 @@ TEST_F(GameTest, ACoopResultListsTheTeamClearOfTheOtherPanelsAndOnTheCanvas) {
   int shownRows = 0;
   engine::Node* root = window->Lookup("m_rectKillInfo/m_rectKillRoot");
   ASSERT_NE(root, nullptr);
-  const char* heads[] = {"ui/icon_coin", "ui/icon_scroll"};  // the gold mask, the male body's default head
+  const char* heads[] = {"head/head_gold_mask", "head/head_novice_m"};  // the gold mask, the male body's default head
   for (const engine::Transform* row : root->GetTransform().Children()) {
     if (!row->GetNode().ActiveSelf()) continue;
     const engine::Node* iconNode = row->GetNode().Find("m_imgIcon");

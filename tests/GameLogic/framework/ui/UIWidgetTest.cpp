@@ -54,6 +54,15 @@ class Item : public UIWindowWidget {
 
 class Quiet : public UIWindowWidget {};
 
+// Keeps the window order it was last told of, as a model's drawing order does.
+class OrderProbe : public UIWindowWidget {
+ public:
+  int32_t seen = -1;
+
+ protected:
+  void OnSortingOrderChg() override { seen = OwnerWindow()->SortingOrder(); }
+};
+
 // Needs a node its row does not have: its creation throws once it has joined its parent.
 class Broken : public UIWindowWidget {
  protected:
@@ -143,6 +152,21 @@ TEST_F(UIWidgetTest, AWidgetsCanvasesKeepTheirOffsetAboveTheWindow) {
   EXPECT_EQ(widget->gameObject()->GetComponent<engine::ui::Canvas>()->SortingOrder(), 2000 + 5);
   host->SetSortingOrder(2100);
   EXPECT_EQ(widget->gameObject()->GetComponent<engine::ui::Canvas>()->SortingOrder(), 2105);
+}
+
+// A page built hidden under a tab holds a model: the window's order reaches the model when the page is shown.
+TEST_F(UIWidgetTest, AWidgetHiddenWhileItsWindowsOrderChangesTakesTheOrderWhenShown) {
+  Quiet* page = host->CreateWidgetByPrefab<Quiet>(Node("m_goItem"), Grid());
+  ASSERT_NE(page, nullptr);
+  auto* probe = page->CreateWidget<OrderProbe>(&page->Require("m_textName"));
+  ASSERT_NE(probe, nullptr);
+  page->Show(false);
+  host->SetSortingOrder(2300);
+  EXPECT_NE(probe->seen, 2300) << "a hidden page is not walked";
+  page->Show(true);
+  EXPECT_EQ(probe->seen, 2300);
+  host->SetSortingOrder(2400);  // shown: at once
+  EXPECT_EQ(probe->seen, 2400);
 }
 
 TEST_F(UIWidgetTest, OnlyElementsThatUpdateStayInTheUpdateList) {

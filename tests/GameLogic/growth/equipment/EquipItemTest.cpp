@@ -78,7 +78,7 @@ TEST_F(EquipItemTest, APieceShowsItsGradeAndSuitAndANullItemHidesTheCell) {
   item->RefreshData(Shown(5201, 1, 2, 4), 1, 0, {});
   EXPECT_TRUE(Active(*item, "m_goPinJie"));
   EXPECT_TRUE(Active(*item, "m_goSuit"));
-  EXPECT_EQ(Text(*item, "m_goSuit/m_textSuit"), "Cloud suit");  // a name without separators stays whole
+  EXPECT_EQ(Text(*item, "m_goSuit/m_textSuit"), "Cloud");  // the English name without its " suit"
   EXPECT_EQ(item->GetItemID(), 5201u);
   item->RefreshData(GoodsInfoPtr{});
   EXPECT_FALSE(item->gameObject()->ActiveSelf());
@@ -116,7 +116,9 @@ TEST_F(EquipItemTest, ACostumeShowsItsIconAndRangeLookAndHidesTheCount) {
 TEST(EquipItemStaticTest, TheSuitWordLiesBetweenTheDotAndTheSuitMark) {
   EXPECT_EQ(EquipItem::GetSuitWords("青云·流光套装"), "流光");
   EXPECT_EQ(EquipItem::GetSuitWords("流光套装"), "流光");
-  EXPECT_EQ(EquipItem::GetSuitWords("Cloud suit"), "Cloud suit");
+  EXPECT_EQ(EquipItem::GetSuitWords("Cloud suit"), "Cloud");
+  EXPECT_EQ(EquipItem::GetSuitWords("Dawn"), "Dawn");
+  EXPECT_EQ(EquipItem::GetSuitWords(" suit"), " suit");  // no word before the mark: the name stays
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(WuXueWidgetsTest, ASlottedMoveWritesItsSkillsCostIntoThePagesLabel) {
   PlayerWuXueData& arts = CurPlayerData()->WuXueData();
   icon.Init(*arts.GetWuXueInfoByWuXueID(103), cost);
   EXPECT_EQ(cost.GetText(), "40");
-  EXPECT_EQ(SpriteOf(icon, "Image/m_imgIcon"), "icon_fan");
+  EXPECT_EQ(SpriteOf(icon, "Image/m_imgIcon"), "wx_icon_twin_path");
   EXPECT_TRUE(icon.Require("m_goIsDianCang").ActiveSelf());
   icon.Init(*arts.GetWuXueInfoByWuXueID(102), cost);
   EXPECT_EQ(cost.GetText(), "20");

@@ -26,6 +26,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/customboss/CustomBossAwardUI.h"
@@ -119,6 +120,7 @@ TEST_F(GameTest, EachMoreLineHasItsOwnIconAndAWholeWordLabel) {
 }
 
 TEST_F(GameTest, TheCustomBossRewardsListUnclaimedFirstAndClaimAllTakesWhatTodaysBestReached) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.elementModes.customBoss = {.day = ServerDay(), .best = 250, .claimed = {100}};
   });
@@ -245,6 +247,11 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
                 ->GetText(),
             "Five-element cellar")
       << "the mode's name, not its chapter's number";
+  // The guardian's 1000 gold and the battle's 100 show as one gold icon beside the diamonds.
+  std::vector<std::string> counts;
+  for (const RewardItemEquip* item : UISys::Mgr().GetWindow<BattleResultUI>()->RewardItems())
+    if (item->gameObject()->ActiveInHierarchy()) counts.push_back(item->GetRewardItemObject()->NumText()->GetText());
+  EXPECT_EQ(counts, (std::vector<std::string>{"1100", "30"}));
   EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
   game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 30; }, "the boss's diamonds");
   game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
@@ -262,6 +269,7 @@ TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
 }
 
 TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.elementModes.cellar = {.floor = 3, .items = 4, .exploring = true};
     role.elementModes.customBoss = {.day = ServerDay(), .best = 250, .claimed = {100}};

@@ -52,6 +52,7 @@ void OpenEndlessHome(Game& game) {
 }
 
 TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   // The veteran has fought today's three free battles already.
   LoginVeteran(game, [](devserver::StoredRole& role) { role.endless = {.day = ServerDay(), .used = 3}; });
   OpenEndlessHome(game);
@@ -103,6 +104,7 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
 }
 
 TEST_F(GameTest, ASecondEndlessRunEnteredPastTheFirstWavePlaysToItsWinAndPays) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   // Wave 3 was reached today: the second run enters there and holds four waves more to win.
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.endless = {.day = ServerDay(), .used = 1, .dailyBest = 3, .historyBest = 3};
@@ -134,6 +136,7 @@ TEST_F(GameTest, ASecondEndlessRunEnteredPastTheFirstWavePlaysToItsWinAndPays) {
 }
 
 TEST_F(GameTest, TheEndlessBoardsFirstPlaceWearsItsTitleAndTheOthersShowNone) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   // The veteran leads the board by far and wears the bamboo walker's title.
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.endless = {.day = ServerDay(), .historyBest = 500};

@@ -28,6 +28,7 @@ namespace LumoGame::testing {
 namespace {
 
 TEST_F(GameTest, AnEndlessBattlePastTheFirstWaveOffersStartSkillsThatARerollChanges) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   // Wave 3 was reached today, so the next battle enters there with the start skills of its row.
   LoginVeteran(
       game, [](devserver::StoredRole& role) { role.endless = {.day = ServerDay(), .dailyBest = 3, .historyBest = 3}; });

@@ -11,8 +11,14 @@
 #include <string_view>
 #include <type_traits>
 
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UiCommon.h"
+#include "GameLogic/combat/battle/actor/ActorManager.h"
+#include "GameLogic/combat/battle/actor/GameActor.h"
+#include "GameLogic/combat/battle/actor/HpBar.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -74,12 +80,46 @@ inline void ExpectTheClockAgreesWithTheResult() {
   EXPECT_EQ(clock, text(*UISys::Mgr().GetWindow<BattleResultUI>(), "m_textTime")) << "the clock against the result";
 }
 
+// Whether a boss of the battle stands where it shows: its feet on the screen below the HUD's top strip (230 of
+// 1334 points), or hit already.
+inline bool ABossOnTheScreen() {
+  for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+    if (actor == nullptr || !actor->IsBoss() || actor->BindEntity() == nullptr) continue;
+    const BattleCore::ActorData& data = actor->BindEntity()->Data();
+    const engine::Vec3 feet = BattleWorldToUI(actor->Position());
+    const engine::Vec2 screen = engine::ui::UiScreen::Size();
+    const bool shown = feet.x >= 0 && feet.x <= screen.x && feet.y >= 0 && feet.y <= screen.y * (1 - 230.0f / 1334);
+    if (shown || data.HP() < data.AttrData().MaxHP) return true;
+  }
+  return false;
+}
+
+// Watches the battle screen's boss bar: when it rises, its boss stands on the screen (a boss born beyond the view
+// walks in first).
+class BossBarWatch {
+ public:
+  void Step() {
+    const BattleMainUI* screen = UISys::Mgr().GetWindow<BattleMainUI>();
+    if (m_rose || screen == nullptr || !screen->IsShowingBossHp()) return;
+    m_rose = true;
+    EXPECT_TRUE(ABossOnTheScreen()) << "the boss bar rose with no boss on the screen";
+  }
+
+ private:
+  bool m_rose = false;
+};
+
 // Plays the running battle by mouse and keys as a player does until its result window of type Result opens, which
-// comes once the server has re-run and settled the report; the common result's time is the battle's clock.
+// comes once the server has re-run and settled the report; the common result's time is the battle's clock, and the
+// boss bar rises with its boss in sight.
 template <class Result = BattleResultUI>
 void PlayToResult(Game& game) {
   DesktopInput input(game);
-  PlayUntil(game, input, [] { return Open<Result>(); });
+  BossBarWatch bossBar;
+  PlayUntil(game, input, [&bossBar] {
+    bossBar.Step();
+    return Open<Result>();
+  });
   game.WaitForServer([] { return Open<Result>(); }, "the settled battle's result");
   if constexpr (std::is_same_v<Result, BattleResultUI>) ExpectTheClockAgreesWithTheResult();
 }

@@ -28,6 +28,7 @@ namespace LumoGame::testing {
 namespace {
 
 TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndScoresAFightsKills) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.secretRealm = {.day = ServerDay(), .battles = 1, .bestToday = 320, .bestEver = 540, .score = 900};
   });

@@ -10,6 +10,8 @@
 #include "Engine/scene/Node.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
@@ -17,6 +19,7 @@
 #include "TeamBossSamples.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/RoleFight.h"
 #include "devserver/StageProgress.h"
 
 namespace LumoGame::testing {
@@ -76,6 +79,9 @@ TEST_F(GameTest, TwoPlayersFightTheTeamBossToItsResult) {
     EXPECT_EQ(after.stamina, kStamina - devserver::StageStaminaCost(kThirdWarlord)) << after.name;
     EXPECT_GT(after.gold, before.gold) << after.name << " is paid";
   }
+  // Home shows the fighting value that the teammate's invitation row and seats read on the server.
+  game.Step(30);
+  EXPECT_EQ(CurPlayerData()->FightVal, devserver::RoleFight(Stored(game, kVeteranUin)));
 }
 
 // Run by the test above as the second player, in a client of its own against the first test's server.

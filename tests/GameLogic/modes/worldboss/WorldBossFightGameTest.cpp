@@ -38,6 +38,8 @@
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/homeroad/home/GameWorldTip.h"
 #include "GameLogic/modes/worldboss/BossHpBarWidget.h"
 #include "GameLogic/modes/worldboss/WorldBossAwardUI.h"
 #include "GameLogic/modes/worldboss/WorldBossDataMgr.h"
@@ -104,6 +106,19 @@ void QuitToTheResult(Game& game, std::string_view what) {
   game.Step(20);
 }
 
+// The fight's own news scrolls across the broadcast banner as its result opens, clear of the result's title and
+// figures.
+void ExpectTheNewsBannerClearOfTheResult(Game& game) {
+  game.WaitFor([] { return Open<GameWorldTip>(); }, "the fight's news on the banner");
+  const auto rect = [](const UIWindow& window, std::string_view node) {
+    return engine::ui::RectTransform::Of(window.Require(node)).WorldRect();
+  };
+  const engine::Rect banner = rect(*UISys::Mgr().GetWindow<GameWorldTip>(), "m_tfTipPanel");
+  const WorldBossResultUI& result = *UISys::Mgr().GetWindow<WorldBossResultUI>();
+  for (std::string_view node : {"m_imgResult", "m_textCurAtk", "m_textTotalAtk"})
+    EXPECT_FALSE(RectsOverlap(banner, rect(result, node))) << "the banner scrolls over " << node;
+}
+
 std::string ScreenText(std::string_view node) {
   return BossScreen()->gameObject()->FindByName(node)->GetComponent<engine::ui::Text>()->GetText();
 }
@@ -135,6 +150,7 @@ uint64_t KernelDamage() {
 }
 
 TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
   OpenTheLobby(game);
 
@@ -201,6 +217,7 @@ TEST_F(GameTest, TheWorldBossStaysUpForARoleLoggedInAcrossTheServerDaysTurn) {
 }
 
 TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   devserver::ResetWorldBossChain();
   LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
   OpenTheLobby(game);
@@ -218,6 +235,7 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   }
   game.WaitForServer([] { return Open<WorldBossResultUI>(); }, "the result of the time-out");
   game.Step(20);
+  ExpectTheNewsBannerClearOfTheResult(game);
   game.Screenshot("worldboss-game-result-timeout");
   const uint64_t damage = KernelDamage();
   const std::string shown = std::to_string(damage);
@@ -262,6 +280,7 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
 }
 
 TEST_F(GameTest, AFightThatFellsTheFirstBossContinuesToTheSecond) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   devserver::ResetWorldBossChain();
   devserver::SetWorldBossHp(1, 1);  // the ogre at its last breath
   LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });

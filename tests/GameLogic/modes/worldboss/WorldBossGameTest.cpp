@@ -36,6 +36,7 @@ void OpenLobby(Game& game) {
 }
 
 TEST_F(GameTest, TheWorldBossLobbyBuysFightsOnItsLadderAndEntersTheBossesLevel) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay(), .fights = 3}; });
   OpenLobby(game);
   const uint32_t diamonds = CurPlayerData()->Diamond();

@@ -32,6 +32,7 @@ engine::Node* RoadIcon() {
 constexpr const char* kToggle = "XiaKeRoadUI/BottomNode/m_toggleTeam";
 
 TEST_F(GameTest, TheHeroRoadKeepsASwitchOffAndRefusesOneOnOnceTodaysValueIsFull) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.heroRoad = {.isXiaKe = true, .value = 300, .day = ServerDay(), .dailyValue = 100, .levelValues = {{1011, 50}}};
   });

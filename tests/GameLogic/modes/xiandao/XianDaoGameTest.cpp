@@ -34,6 +34,7 @@ namespace {
 constexpr const char* kCount = "XDXDMainUI/m_tfChallengeContent/m_textChallengeCnt";
 
 TEST_F(GameTest, TheRotatingLevelsBuyAChallengeAndPlayTheNormalLevelWithItsSkillShop) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   // Today's three challenges and the one bought are used up.
   LoginVeteran(game, [](devserver::StoredRole& role) { role.xianDao = {.day = ServerDay(), .used = 4, .bought = 1}; });
   TapChallenge(game, 115);

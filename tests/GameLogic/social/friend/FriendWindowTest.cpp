@@ -128,10 +128,13 @@ TEST_F(FriendWindowTest, ARowFilledForAnotherFriendShowsThatFriendsHead) {
   const auto rowless = HeadFriend(900013, "Nameless", 9, 1, 1);
   const auto photoless = HeadFriend(900013, "Nameless", 0, 0, 2);
   using Heads = std::map<std::string, std::string>;
-  EXPECT_EQ(push({fan, scroll}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
-  EXPECT_EQ(push({scroll, fan}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
-  EXPECT_EQ(push({fan, rowless}), (Heads{{"Fan Bearer", "ui/icon_fan"}, {"Nameless", "ui/icon_scroll"}}));
-  EXPECT_EQ(push({scroll, photoless}), (Heads{{"Nameless", "ui/icon_fan"}, {"Scroll Keeper", "ui/icon_scroll"}}));
+  EXPECT_EQ(push({fan, scroll}),
+            (Heads{{"Fan Bearer", "head/head_wanderer"}, {"Scroll Keeper", "head/head_novice_m"}}));
+  EXPECT_EQ(push({scroll, fan}),
+            (Heads{{"Fan Bearer", "head/head_wanderer"}, {"Scroll Keeper", "head/head_novice_m"}}));
+  EXPECT_EQ(push({fan, rowless}), (Heads{{"Fan Bearer", "head/head_wanderer"}, {"Nameless", "head/head_novice_m"}}));
+  EXPECT_EQ(push({scroll, photoless}),
+            (Heads{{"Nameless", "head/head_novice_f"}, {"Scroll Keeper", "head/head_novice_m"}}));
 }
 
 TEST_F(FriendWindowTest, OfflineTimesByTheirBounds) {

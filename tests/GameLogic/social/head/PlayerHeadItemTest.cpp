@@ -62,7 +62,7 @@ TEST_F(PlayerHeadItemTest, AFrameWithoutARowFallsBackToTheDefaultAndHeadsToTheBo
   role.Head = 9;
   role.HeadSex = 1;
   head->SetValue(role, true);  // the body type's default head
-  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_scroll");
+  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "head/head_novice_m");
   EXPECT_TRUE(Child("m_goLv").ActiveSelf());
 }
 
@@ -71,7 +71,7 @@ TEST_F(PlayerHeadItemTest, AFrameWithoutARowFallsBackToTheDefaultAndHeadsToTheBo
 TEST_F(PlayerHeadItemTest, AnotherPlayersHeadFallsBackToItsBodyTypesDefaultAndShowsItsLevel) {
   ASSERT_NE(head, nullptr);
   head->SetValue(2, 1, 10, "");  // the sword head first, so the fall-back must change the picture
-  ASSERT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_sword");
+  ASSERT_EQ(Sprite("IconMask/m_imgIcon"), "head/head_sword");
   OtherPlayerData other;
   net::CSRoleBaseData base{};
   base.Head = 9;
@@ -81,7 +81,7 @@ TEST_F(PlayerHeadItemTest, AnotherPlayersHeadFallsBackToItsBodyTypesDefaultAndSh
   base.Level = 23;
   other.UpdateRoleBaseData(base);
   head->SetValue(other, true);
-  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_scroll");
+  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "head/head_novice_m");
   EXPECT_EQ(Sprite("m_imgbiankuang"), "ui/head_frame_jade");
   EXPECT_TRUE(Child("m_goLv").ActiveSelf());
   EXPECT_EQ(Child("m_goLv/m_textLv").GetComponent<engine::ui::Text>()->GetText(), "Lv.23");
@@ -98,7 +98,7 @@ TEST_F(PlayerHeadItemTest, APhotoThatArrivesAfterARefillIsDropped) {
   EXPECT_EQ(head->PhotoShell(), nullptr);
   ASSERT_TRUE(photo->condition);
   EXPECT_FALSE(photo->condition(*photo));  // the late photo no longer belongs to the widget
-  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "ui/icon_sword");
+  EXPECT_EQ(Sprite("IconMask/m_imgIcon"), "head/head_sword");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "Engine/ui/UiCommon.h"
 #include "GameLogic/combat/battle/actor/ActorAnimator.h"
+#include "GameLogic/combat/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/combat/battle/actor/ActorConfigs.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/combat/battle/actor/ActorStateVisual.h"
@@ -140,9 +142,40 @@ void GameMonster::OnEnterMap() {
   if (m_cfg->IsShowHp == 1 || bossOverheadBar) AddCmpt<HpBar>();
   // Every boss raises the HUD's boss bar; its own row decides only about the bar over its head.
   if (m_cfg->IsBoss == 1) {
-    if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowBossHpBar(true, true);
+    RaiseBossBarOnceInSight();
     PlayBornEffect();
   }
+}
+
+// A boss born beyond the view walks in: the HUD's bar rises when it stands on the screen, or once it is hit, so
+// that no bar stands over a field without its boss.
+void GameMonster::RaiseBossBarOnceInSight() {
+  const auto raise = [] {
+    if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowBossHpBar(true, true);
+  };
+  if (BossInSight()) return raise();
+  GameTimerMgr::Instance().CreateLoopTimer(m_bossBarTimer, "WaitBossInSight", 0.1f,
+                                           lumo::Callback<void()>(this, [this, raise] {
+                                             if (!BossInSight()) return;
+                                             GameTimerMgr::Instance().DestroyTimer(m_bossBarTimer);
+                                             raise();
+                                           }));
+}
+
+// In sight: hit already, or its body shown with its feet on the screen below the HUD's top strip (230 of the
+// design screen's 1334 points), where the body standing up from them shows; feet at the screen's top edge leave
+// the body above it.
+bool GameMonster::BossInSight() {
+  constexpr float kTopStrip = 230.0f / 1334.0f;
+  BattleCore::ActorEntity* entity = BindEntity();
+  if (entity == nullptr) return true;
+  if (entity->Data().HP() < entity->Data().AttrData().MaxHP) return true;
+  if (ActorBattleHooks::BattleCamera() == nullptr) return false;  // the battle's view not up yet
+  const engine::Node* body = Display() != nullptr ? Display()->MainModel() : nullptr;
+  if (body == nullptr || !body->ActiveInHierarchy()) return false;  // its models still hidden
+  const engine::Vec3 feet = BattleWorldToUI(Position());            // y from the screen's bottom
+  const engine::Vec2 screen = engine::ui::UiScreen::Size();
+  return feet.x >= 0 && feet.x <= screen.x && feet.y >= 0 && feet.y <= screen.y * (1 - kTopStrip);
 }
 
 void GameMonster::PlayBornEffect() {
@@ -167,6 +200,7 @@ void GameMonster::PlayBornEffect() {
 void GameMonster::OnLeaveMap() {
   if (!GameTimer::IsNull(m_bornEffectTimer)) GameTimerMgr::Instance().DestroyTimer(m_bornEffectTimer);
   m_bornEffectTimer.reset();
+  GameTimerMgr::Instance().DestroyTimer(m_bossBarTimer);
 }
 
 // --- GamePet ---

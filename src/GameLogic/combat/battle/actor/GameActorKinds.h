@@ -58,9 +58,12 @@ class GameMonster : public GameActor {
 
  private:
   void PlayBornEffect();
+  void RaiseBossBarOnceInSight();
+  bool BossInSight();
 
   const ResDef::MonsterCfg* m_cfg = nullptr;
   GameTimerPtr m_bornEffectTimer;
+  GameTimerPtr m_bossBarTimer;
 };
 
 class GamePet : public GameActor {

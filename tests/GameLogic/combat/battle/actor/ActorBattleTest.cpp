@@ -82,8 +82,8 @@ TEST_F(ActorBattle, ActorsAppearAsTheirKindWhereTheKernelPutsThem) {
   EXPECT_NE(ActorOf(slime)->Display()->MainModel()->GetComponent<engine::SpriteRenderer>(), nullptr);
 }
 
-// The HUD's boss bar comes up for every boss as it appears, whether or not its row puts a bar over its head, and
-// for no other monster.
+// The HUD's boss bar comes up for every boss once it is in sight, whether or not its row puts a bar over its head,
+// and for no other monster. Without the battle's view (this fixture has none) a boss is in sight once it is hit.
 TEST_F(ActorBattle, EveryBossAndOnlyABossRaisesTheHudsBossBar) {
   if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
   BossBarLog log;
@@ -98,9 +98,13 @@ TEST_F(ActorBattle, EveryBossAndOnlyABossRaisesTheHudsBossBar) {
     const int before = log.raised;
     boss = static_cast<ScriptedLevel*>(context->logic)->AddMonster(id, Pos(-4, 3));
     ASSERT_NE(boss, nullptr);
-    Frame();
+    Frames(5);
     ASSERT_NE(ActorOf(boss), nullptr);
-    EXPECT_EQ(log.raised, before + 1) << "monster " << id;
+    EXPECT_EQ(log.raised, before) << "monster " << id << " out of sight";
+    boss->Data().SetHP(boss->Data().HP() - 1);
+    for (int i = 0; i < 30 && log.raised == before; ++i) Frame();
+    Frames(5);
+    EXPECT_EQ(log.raised, before + 1) << "monster " << id << " hit";
   }
 }
 
