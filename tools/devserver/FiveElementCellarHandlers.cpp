@@ -300,11 +300,13 @@ void HandleFinal(GameContext& context) {
   if (paid) PushFloor(context, *role);
 }
 
-// The roles of the world on the floor, the player's own among them.
+// The roles of the world on the floor, the player's own among them; a role that never entered the cellar (it has not
+// been given its starting items) is on no floor.
 int32_t PlayersOnFloor(const GameContext& context, int32_t floor) {
   int32_t count = 0;
   for (auto& [uin, role] : context.accounts.RolesOfWorld(context.connection.worldId)) {
-    if (CellarOf(role).floor == floor) ++count;
+    const bool entered = uin == context.connection.uin || role.elementModes.cellar.items >= 0;
+    if (entered && CellarOf(role).floor == floor) ++count;
   }
   return count;
 }

@@ -84,9 +84,9 @@ net::CSBootyAwardList TotemAwards(std::initializer_list<net::CSBootyAwardItem> i
 
 const net::CSNotifyPPTTCfg& TotemConfig() {
   static const net::CSNotifyPPTTCfg cfg{
-      .ChapterAwardList = {{.FinChapterID = 1, .BootyList = TotemAwards({{2, 0, 20000}, {1, 1001, 2}})},
-                           {.FinChapterID = 2, .BootyList = TotemAwards({{2, 0, 40000}, {3, 0, 50}})},
-                           {.FinChapterID = 3, .BootyList = TotemAwards({{3, 0, 100}, {1, 7001, 2}})}},
+      .ChapterAwardList = {{.FinChapterID = 101, .BootyList = TotemAwards({{2, 0, 20000}, {1, 1001, 2}})},
+                           {.FinChapterID = 102, .BootyList = TotemAwards({{2, 0, 40000}, {3, 0, 50}})},
+                           {.FinChapterID = 103, .BootyList = TotemAwards({{3, 0, 100}, {1, 7001, 2}})}},
       .ScoreAwardList = {
           {.ID = 1, .NeedDailyMaxScore = 500, .Desc = "Best of the day 500", .BootyList = TotemAwards({{2, 0, 5000}})},
           {.ID = 2,

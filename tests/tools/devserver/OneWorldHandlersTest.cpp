@@ -373,11 +373,17 @@ TEST_F(OneWorldHandlersTest, AFightValueMovedWithoutAPushReachesTheClientWithIts
 }
 
 TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {
-  // The cellar's news: the sample players under their own ids, and the roles of the world on the floor counted.
+  // The cellar's news: the sample players under their own ids, and the roles on the floor counted: the asker and
+  // those who entered the cellar, not every role of the world.
   Send(*kai_, net::CSGetWXDungeonRecordReq{});
   ASSERT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>().size(), 1u);
-  const auto news = kai_->Received<net::CSGetWXDungeonRecordRes>()[0];
-  EXPECT_EQ(news.CurrFloorPlayerCnt, static_cast<int32_t>(accounts_.RolesOfWorld(kTheWorld).size()));  // all on 1
+  EXPECT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>()[0].CurrFloorPlayerCnt, 1);
+  Send(*mira_, net::CSWXDungeonBeginExploreReq{});
+  ASSERT_EQ(mira_->Received<net::CSWXDungeonBeginExploreRes>().at(0).Result.Ret, 0);
+  kai_->Clear();
+  Send(*kai_, net::CSGetWXDungeonRecordReq{});
+  const auto news = kai_->Received<net::CSGetWXDungeonRecordRes>().at(0);
+  EXPECT_EQ(news.CurrFloorPlayerCnt, 2);
   ASSERT_FALSE(news.RecordList.empty());
   for (const auto& record : news.RecordList) {
     EXPECT_GE(record.RoleID, devserver::kFirstSamplePlayerId);

@@ -1,5 +1,6 @@
 #include "GameLogic/framework/ui/UICommonCfg.h"
 
+#include <cctype>
 #include <optional>
 #include <regex>
 
@@ -322,6 +323,12 @@ std::string UICommonCfg::GetOfficerBgRes(const ResDef::MenPaiNpcConfig& npcConfi
 
 std::string UICommonCfg::GetEquipPinJieName(int32_t pinjie) {
   return TextConfigMgr::Instance().NumberToChinese(pinjie) + TextOf(20100038);
+}
+
+std::string UICommonCfg::GetEquipPinJieLabel(int32_t pinjie) {
+  std::string name = GetEquipPinJieName(pinjie);
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
 }
 
 std::string UICommonCfg::GetEquipGradeMark(int32_t pinjie) {

@@ -83,6 +83,8 @@ class UICommonCfg {
   // The office background of a sect NPC, by its place among the sect's NPCs.
   static std::string GetOfficerBgRes(const ResDef::MenPaiNpcConfig& npcConfig);
   static std::string GetEquipPinJieName(int32_t pinjie);
+  // The grade standing alone on an item cell, as a label: "Three-tier".
+  static std::string GetEquipPinJieLabel(int32_t pinjie);
   // The grade mark of an item icon: the grade in digits followed by the grade suffix text.
   static std::string GetEquipGradeMark(int32_t pinjie);
   static std::string GetEquipStarBottomName(int32_t wakeUpLv);

@@ -188,7 +188,7 @@ void EquipItem::RefreshData(const BootyBaseShowData& cfgData, uint32_t count, ui
     return;
   }
   SetShown(m_goPinJie, true);
-  m_textPinJie->SetText(UICommonCfg::GetEquipPinJieName(equip->PinJie));
+  m_textPinJie->SetText(UICommonCfg::GetEquipPinJieLabel(equip->PinJie));
   const ResDef::EquipSuitConfig* suit = m_curInfo->GetEquipSuitConfig();
   SetShown(m_goSuit, suit != nullptr);
   if (suit != nullptr) m_textSuit->SetText(GetSuitWords(suit->SuitName));

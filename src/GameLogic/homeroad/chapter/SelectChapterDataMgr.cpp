@@ -41,6 +41,13 @@ void SelectChapterDataMgr::OnRoleLogout() {
   CurSelectDiffcult = kNormal;
 }
 
+// The difficulty of the chapter the road's choice lies in (the normal road's when it names no chapter).
+int32_t SelectChapterDataMgr::SelectedDifficulty() const {
+  const auto* row = LevelCfgMgr::Instance().GetLevelCfg(CurSelectLevelId);
+  const auto* chapter = row ? LevelCfgMgr::Instance().GetChapterCfg(static_cast<int32_t>(row->ChapterID)) : nullptr;
+  return chapter != nullptr && chapter->ChapterType == kTypeNormal ? chapter->Difficult : kNormal;
+}
+
 uint32_t SelectChapterDataMgr::GetSelectLevel() const {
   if (CurChapterType == kTypeTeamBoss) return CurSelectHellLevelId;
   if (CurChapterType == kTypeGodTree) return CurSelectGodTreeLevelId;
@@ -97,9 +104,13 @@ void SelectChapterDataMgr::InitData() {
   TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(CurSelectLevelId, kNormal);
 }
 
+// Every push of the role's data carries the road's progress, so a refresh keeps the choice on the road it was made
+// on: a choice among the elite chapters moves to the elite frontier, never back to the normal road's.
 void SelectChapterDataMgr::RefreshData() {
-  auto frontier = GetNormalFrontierLevel();
-  if (!frontier) return;
+  const int32_t difficulty = SelectedDifficulty();
+  auto frontier = difficulty == kNormal ? GetNormalFrontierLevel()
+                                        : GetFrontierLevel(ActorHelper::GetCurUnlockChapterID(difficulty, kTypeNormal));
+  if (!frontier || LevelCfgMgr::Instance().GetLevelCfg(*frontier) == nullptr) return;
   CurSelectLevelId = *frontier;
   ActorSaveData& save = SaveRecord();
   save.LastSelectLevelID = static_cast<int32_t>(*frontier);

@@ -47,6 +47,7 @@ class SelectChapterDataMgr : public DataCenterModule<SelectChapterDataMgr>, publ
   void OnMainPlayerLevelDataChange();
   void InitData();
   void RefreshData();
+  int32_t SelectedDifficulty() const;
 
   bool m_bInit = false;
 };

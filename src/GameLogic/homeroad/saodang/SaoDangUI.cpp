@@ -1,6 +1,7 @@
 #include "GameLogic/homeroad/saodang/SaoDangUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerLevelData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -42,6 +44,13 @@ bool IsWon(const ResDef::LevelBaseConfig& level) {
   ChapterGroupInfo* chapter = player ? player->LevelData().GetChapterGroupInfo(level.ChapterID) : nullptr;
   const LevelInfo* info = chapter ? chapter->GetLevelInfo(static_cast<int32_t>(level.LevelID)) : nullptr;
   return info != nullptr && info->FinLevelCnt > 0;
+}
+
+// The level a sweep repeats and its chapter; no chapter for an unknown level.
+std::pair<const ResDef::LevelBaseConfig*, const ResDef::ChapterConfig*> SelectedStage(uint32_t levelId) {
+  LevelCfgMgr& levels = LevelCfgMgr::Instance();
+  const ResDef::LevelBaseConfig* level = levels.GetLevelCfg(levelId);
+  return {level, level ? levels.GetChapterCfg(level->ChapterID) : nullptr};
 }
 
 }  // namespace
@@ -102,7 +111,7 @@ void SaoDangUI::OnDestroy() {
 // A new sweep starts from an empty list; its runs arrive one answer at a time.
 void SaoDangUI::StartSaoDang(int32_t runs) {
   SaoDangDataMgr& data = SaoDangDataMgr::Instance();
-  if (data.PendingRuns() > 0 || runs <= 0) return;
+  if (data.PendingRuns() > 0 || runs <= 0 || !CanSweepSelected()) return;
   if (m_reveal) StopCoroutine(*m_reveal);
   m_reveal.reset();
   data.ClearSaoDang();
@@ -126,11 +135,17 @@ void SaoDangUI::SetPanel() {
   ShowEmptyHint(runs.empty() && SaoDangDataMgr::Instance().PendingRuns() == 0);
 }
 
+// A stage not won is refused here with the reason, as the server would refuse it without one.
+bool SaoDangUI::CanSweepSelected() const {
+  const auto [level, chapter] = SelectedStage(m_selectChapterID);
+  if (chapter == nullptr || IsWon(*level)) return true;
+  UIManager::ShowTipMsg(G::R(TextDefine::ID_LABEL_SAODANG_SAODANGLOCKTIP, StageName(*level, *chapter)));
+  return false;
+}
+
 // Before the first run the list says which stage a sweep repeats, or that it must be won first.
 void SaoDangUI::ShowEmptyHint(bool empty) {
-  LevelCfgMgr& levels = LevelCfgMgr::Instance();
-  const ResDef::LevelBaseConfig* level = levels.GetLevelCfg(m_selectChapterID);
-  const ResDef::ChapterConfig* chapter = level ? levels.GetChapterCfg(level->ChapterID) : nullptr;
+  const auto [level, chapter] = SelectedStage(m_selectChapterID);
   m_textEmpty->GetNode().SetActive(empty && chapter != nullptr);
   if (!empty || chapter == nullptr) return;
   m_textEmpty->SetText(

@@ -61,6 +61,7 @@ class SaoDangUI : public UIWindow {
   void SetPanel();
   void ShowEmptyHint(bool empty);
   void StartSaoDang(int32_t runs);
+  bool CanSweepSelected() const;
   void OnSaoOne() { StartSaoDang(1); }
   void OnSaoAll() { StartSaoDang(m_maxSaoDangCount); }
   static engine::Task Reveal(lumo::Ref<SaoDangUI> window);

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../../FeatureTables.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/fbact/FBActDataMgr.h"
 #include "GameLogic/activities/fbact/FBActUI.h"
@@ -71,7 +74,7 @@ class SweepHintTest : public testing::UITest {
   }
 };
 
-TEST_F(SweepHintTest, AnEmptySweepNamesItsStageAndSaysWhetherItCanBeSweptUntilARunArrives) {
+TEST_F(SweepHintTest, AnEmptySweepNamesItsStageAndSweepingAStageNotWonIsRefusedWithTheReason) {
   for (const auto& [levelId, hint] : std::vector<std::pair<uint32_t, std::string>>{
            {1011, "Sweep Normal 1-1 to take its rewards again without a fight."},
            {1012, "Win Normal 1-2 first: only a stage you have won can be swept."}}) {
@@ -84,6 +87,13 @@ TEST_F(SweepHintTest, AnEmptySweepNamesItsStageAndSaysWhetherItCanBeSweptUntilAR
     EXPECT_TRUE(text.ActiveInHierarchy()) << levelId;
     EXPECT_EQ(text.GetComponent<engine::ui::Text>()->GetText(), hint);
     driver.Screenshot("sweep-empty-" + std::to_string(levelId));
+    window->Require("BottomContainer/m_btnSaoOne").GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    const bool won = levelId == 1011;
+    std::string tip = LastTip();
+    std::replace(tip.begin(), tip.end(), '\n', ' ');  // the tip wraps its lines
+    EXPECT_EQ(tip == hint, !won) << "Sweep once on " << levelId << ": " << tip;
+    EXPECT_EQ(SaoDangDataMgr::Instance().PendingRuns(), won ? 1 : 0) << levelId;
+    SaoDangDataMgr::Instance().OnRoleLogout();
     testing::FillSaoDangSamples();
     driver.Step(1);
     EXPECT_FALSE(text.ActiveInHierarchy()) << "runs shown: " << levelId;

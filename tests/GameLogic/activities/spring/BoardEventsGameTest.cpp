@@ -20,6 +20,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "GameLogic/modes/totem/PPTuTengUI.h"
 #include "GameLogic/modes/totem/PengPengTuTengDataMgr.h"
 #include "devserver/SpringSamples.h"
 
@@ -154,12 +155,26 @@ TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {
   game.Screenshot("snatch-game-result");
 }
 
-TEST_F(GameTest, TheTotemsAddButtonBuysOneMoreChallenge) {
+// The chapter reward box shows the server's reward for the role's current road chapter.
+size_t TotemRewardIcons() {
+  auto* window = UISys::Mgr().GetWindow<PPTuTengUI>();
+  if (window == nullptr) return 0;
+  const engine::Transform& box = window->Require("m_rectLayout/Bottom/m_tfAward").GetTransform();
+  size_t shown = 0;
+  for (size_t i = 0; i < box.ChildCount(); ++i) shown += box.GetChild(i)->GetNode().ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+TEST_F(GameTest, TheTotemWindowShowsTheChapterRewardAndItsAddButtonBuysOneMoreChallenge) {
   LoginBoardRole(game, "totem", "Teng");
   OpenFromMore(game, "Totem Challenge");
   game.WaitFor([] { return BoardWindowOpen("PPTuTengUI"); }, "the totem window");
   game.WaitForText("PPTuTengUI/m_rectLayout/Bottom/m_textChallengeCnt", "Challenges left 0/3");
   game.Step(10);
+  const auto* award = PengPengTuTengDataMgr::Instance().GetCurChapterAward();
+  ASSERT_NE(award, nullptr) << "a reward for the role's current chapter";
+  EXPECT_EQ(TotemRewardIcons(), award->BootyList.AwardItem.size());
+  EXPECT_GT(TotemRewardIcons(), 0u);
   game.Tap("PPTuTengUI/m_rectLayout/Bottom/m_btnAdd");
   game.WaitFor([] { return BoardWindowOpen("ButtonTipTitleConfirmUI"); }, "the purchase dialog");
   game.Step(10);

@@ -12,8 +12,11 @@ void LoadChapterTables() {
   tables.Put(std::vector<ResDef::LevelBaseConfig>{{.LevelID = 1011, .ChapterID = 101, .Sort = 1},
                                                   {.LevelID = 1012, .ChapterID = 101, .Sort = 2},
                                                   {.LevelID = 1013, .ChapterID = 101, .Sort = 3},
-                                                  {.LevelID = 1031, .ChapterID = 101, .Sort = 4}});
-  tables.Put(std::vector<ResDef::ChapterConfig>{{.ChapterID = 101, .Difficult = 1, .ChapterType = 1, .ChapterNum = 1}});
+                                                  {.LevelID = 1031, .ChapterID = 101, .Sort = 4},
+                                                  {.LevelID = 2011, .ChapterID = 201, .Sort = 1},
+                                                  {.LevelID = 2012, .ChapterID = 201, .Sort = 2}});
+  tables.Put(std::vector<ResDef::ChapterConfig>{{.ChapterID = 101, .Difficult = 1, .ChapterType = 1, .ChapterNum = 1},
+                                                {.ChapterID = 201, .Difficult = 2, .ChapterType = 1, .ChapterNum = 1}});
   LevelCfgMgr::Instance() = LevelCfgMgr();
   LevelCfgMgr::Instance().GetLevelCfg(0);
   LevelCfgMgr::Instance().GetLevelCfgs(0);

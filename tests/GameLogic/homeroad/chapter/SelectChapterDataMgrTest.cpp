@@ -80,6 +80,20 @@ TEST_F(SelectChapterTest, ASavedHellChoiceIsNotRestored) {
   EXPECT_EQ(mgr_.CurSelectDiffcult, 1);
 }
 
+TEST_F(SelectChapterTest, LaterProgressKeepsAnEliteChoiceOnTheEliteRoad) {
+  const auto progress = [](std::vector<net::CSUnlockLevelEntry> elite) {
+    PlayerData& player = CurPlayerData() ? *CurPlayerData() : CreateCurPlayerData();
+    player.UpdataLevelData({.UnlockList = {{.ChapterID = 101, .UnlockLevelList = {{1011, 1}, {1012, 0}}},
+                                           {.ChapterID = 201, .UnlockLevelList = std::move(elite)}}});
+  };
+  progress({{2011, 0}});
+  mgr_.ChangeSelectLevel(2011, 1);  // the elite chapters' page
+  progress({{2011, 0}});            // any push of the role's data, the road unchanged
+  EXPECT_EQ(mgr_.GetSelectLevel(), 2011u) << "not the normal road's frontier";
+  progress({{2011, 1}, {2012, 0}});
+  EXPECT_EQ(mgr_.GetSelectLevel(), 2012u);
+}
+
 TEST_F(SelectChapterTest, AConfirmedChoiceIsAppliedAndSavedAndAnUnknownLevelIgnored) {
   SetProgress({{1011, 1}, {1012, 0}});
   mgr_.ChangeSelectLevel(1013, 1);

@@ -1,5 +1,6 @@
 // Home's own pictures, read by their pixels: the bottom bar's tabs, the chapter title's button, the beginner task
-// and every head look unlike each other and unlike any button of the role page's strip or line of its "More" list.
+// and every head look unlike each other and unlike any button of the role page's strip or line of its "More" list,
+// any costume or form, the Challenges button and the random-name button of hero creation.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Image.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/player/ItemConfigMgr.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/growth/bianshen/BianShenConfigMgr.h"
 #include "GameLogic/growth/equipment/EquipPage.h"
 #include "GameLogic/homeroad/home/FuncOpenCfgMgr.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
@@ -49,7 +52,7 @@ class HomeArtTest : public UITest {
   std::map<std::vector<uint32_t>, std::string> owners;
 };
 
-TEST_F(HomeArtTest, TheTabsTheChapterButtonTheTaskAndEveryHeadDrawPicturesOfTheirOwnNotTheRolePages) {
+TEST_F(HomeArtTest, TheTabsTheHomeButtonsEveryHeadCostumeAndFormDrawPicturesOfTheirOwn) {
   const std::string tabs = "TopLayout/m_rectInfo/bottom/m_goBg/";
   for (const auto& [tab, path] : std::vector<std::pair<std::string, std::string>>{
            {"the Shop tab", "m_imgShopBg/m_btnShop/m_goShopSelected/m_imgShopIcon"},
@@ -61,6 +64,8 @@ TEST_F(HomeArtTest, TheTabsTheChapterButtonTheTaskAndEveryHeadDrawPicturesOfThei
   }
   Own(TemplatePicture("MainLevelPage", "TopLayer/m_rectTitle/m_btnInfo"), "the chapter button");
   Own(TemplatePicture("MainLvPageGuideTaskBtn", "Image/icon"), "the beginner task");
+  Own(TemplatePicture("InputRoleNameUI", "m_rectContainer/m_btnRandomName/dice"), "the random-name button");
+  Own(NamedPicture(FuncOpenCfgMgr::Instance().GetFuncOpenCfg(7)->FuncIcon), "the Challenges button");
   for (const auto& [key, row] : HeadConfigMgr::Instance().DicHeadCfg().Data()) {
     Own(NamedPicture(row->Icon), "the head " + std::to_string(row->HeadID));
   }
@@ -71,6 +76,12 @@ TEST_F(HomeArtTest, TheTabsTheChapterButtonTheTaskAndEveryHeadDrawPicturesOfThei
   }
   for (const RoleMoreUI::Entry& entry : RoleMoreUI::Entries()) {
     Own(NamedPicture(entry.icon), "the More line " + G::R(entry.name));
+  }
+  for (const auto& [id, row] : ItemConfigMgr::Instance().GetDicFashionCfg()) {
+    Own(NamedPicture(row->IconMale), "the costume " + row->Name);
+  }
+  for (const ResDef::BianShenBaseConfig& row : BianShenConfigMgr::Instance().GetBianShenBaseConfigs()) {
+    if (!row.FightIcon.empty()) Own(NamedPicture(row.FightIcon), "the form " + row.BianShenName);
   }
   EXPECT_GT(owners.size(), 20u);
 }

@@ -222,7 +222,7 @@ void RewardItemEquip::RefreshData(const BootyBaseShowData& cfgData, int32_t coun
                                          : nullptr;
   if (equip != nullptr) {
     m_goPinJie->SetActive(true);
-    m_textPinJie->SetText(UICommonCfg::GetEquipPinJieName(equip->PinJie));
+    m_textPinJie->SetText(UICommonCfg::GetEquipPinJieLabel(equip->PinJie));
     SetSuitMark(true);
     ApplyWornMarks(GoodsInfo::IsWearing(m_curInfo.get()));
   } else {

@@ -58,6 +58,7 @@ TEST_F(RewardItemEquipTest, CountsAndLevelsReadAsTheirFillWrites) {
   EXPECT_FALSE(item->SuitMark()->ActiveSelf());         // its suit's name holds no words to show: no empty label
   item->RefreshData(BootyHelper::GetBaseShowData(5201, 1, 7), 1, 3);
   EXPECT_EQ(Num(*item), "LV3");
+  EXPECT_EQ(item->PinJieText()->GetText(), "Three-tier");  // a reward's grade as a label of its own
 
   const std::pair<int32_t, std::string> counts[] = {{100000, "100000"}, {100001, "100k"}, {1, ""}};
   for (const auto& [count, text] : counts) {
