@@ -35,6 +35,8 @@ struct WornLook {
   uint32_t wing = 0;
 };
 WornLook WornLookOf(const StoredRole& role);
+// Dresses shown data in the role's worn look.
+void SetShownLook(net::CSRoleBaseShowData& data, const StoredRole& role);
 
 // A role of the context's world as the store keeps it, with its account's number.
 struct WorldRole {

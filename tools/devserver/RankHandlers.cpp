@@ -8,6 +8,7 @@
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/RoleFight.h"
@@ -92,6 +93,7 @@ Entry RoleEntry(const StoredRole& role, int32_t board) {
   entry.base.HeadSex = role.heads.headSex;
   entry.base.HeadFrame = static_cast<int32_t>(role.heads.frame);
   entry.base.MenPaiID = role.sect.menPaiId;
+  SetShownLook(entry.base, role);  // the boards' models wear what the role wears
   entry.value = RoleBoardValue(board, role, entry.base.FightVal);
   return entry;
 }

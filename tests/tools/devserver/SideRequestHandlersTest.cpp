@@ -216,6 +216,23 @@ TEST_F(SideRequestHandlersTest, TheWorldBossBoardSplitsTheDamageInRecordUnitsAsT
   EXPECT_EQ(Last<net::CSGetPlayerRankRes>().SelfData.SpecParam.size(), 1u) << "other boards keep their one value";
 }
 
+// A role's row dresses its model as the role does: the worn coat costume and the worn wing's look, on the endless
+// board's top three as on every board.
+TEST_F(SideRequestHandlersTest, ABoardsRowOfARoleWearsItsWornLook) {
+  Change([](StoredRole& role) {
+    role.fashions = {{.id = 805, .worn = true}};  // the crimson coat
+    role.wing.stage = 2;
+    role.wing.worn = true;
+  });
+  Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUJING)});
+  const auto res = Last<net::CSGetPlayerRankRes>();  // the whole board, the role's row wherever it stands
+  const auto own = std::find_if(res.RankList.begin(), res.RankList.end(),
+                                [&](const net::CSPlayerRankData& row) { return row.BaseData.RoleName == Role().name; });
+  ASSERT_NE(own, res.RankList.end());
+  EXPECT_EQ(own->BaseData.ClothID, 805);
+  EXPECT_EQ(own->BaseData.WingID, 822u);  // the second stage's look
+}
+
 // The boards rank every role of the world beside the sample players, not only the one asking: another player's
 // level-35 role stands above the veteran's level 30, which counts it in its own place.
 TEST_F(SideRequestHandlersTest, TheBoardsRankEveryRoleOfTheWorld) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "BattleCore/ContentTables.h"
+#include "BattleCore/actors/ai/AIBaseTask.h"
 #include "GameProto/battle/AITask.h"
 #include "GameProto/battle/Companion.h"
 #include "GameProto/battle/FuncParam.h"
@@ -47,6 +48,8 @@ TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
   }
   std::set<uint32_t> all{101, 102};
   for (uint32_t type = 1; type <= 19; ++type) all.insert(type);
+  // No sample actor charges: a charge runs on past the player to the wall and stands there.
+  all.erase(static_cast<uint32_t>(AITaskType::ChargeToPlayerAI));
   EXPECT_EQ(types, all);
   EXPECT_EQ(seen.size(), tasks.size());  // no row is left unreached
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/platform/Platform.h"
 #include "Engine/scene/Node.h"
@@ -24,6 +27,7 @@
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/modes/hell/HellLevelLearnSkillUI.h"
 
 namespace LumoGame::testing {
@@ -172,24 +176,38 @@ TEST_F(BattleHudsTest, OnADeviceBuildTheButtonBelowPauseOpensTheConsoleAndNotThe
   ZavPlatform::Init();
 }
 
-// The hell level's skill pick opens over the battle screen, whose top strip shows through its shade: the chip of
-// the diamonds held stands clear of the strip's clock, counts and boss bar.
-TEST_F(BattleHudsTest, TheHellSkillPicksDiamondChipStandsClearOfTheBattleScreensTopStrip) {
+// The hell level's and the element tower's skill picks open over the battle screen, whose top strip shows
+// through their shade: the chip of the diamonds held stands clear of the strip's clock, counts and boss bar.
+TEST_F(BattleHudsTest, TheSkillPicksDiamondChipStandsClearOfTheBattleScreensTopStrip) {
+  struct Pick {
+    std::string_view shot;
+    std::function<void()> open;
+    std::function<UIWindow*()> window;
+  };
+  const Pick picks[] = {
+      {"battle-hud-hell-skills", [] { GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13}); },
+       [] { return mgr().GetWindow<HellLevelLearnSkillUI>(); }},
+      {"battle-hud-tower-skills",
+       [] { mgr().ShowWindowAsync<ElementTeamQuickSkillUI>([](auto* ui) { ui->Init(7, 3, {10, 11, 13}, 0); }); },
+       [] { return mgr().GetWindow<ElementTeamQuickSkillUI>(); }},
+  };
   BattleMainUI* hud = Open<BattleMainUI>();
   ASSERT_NE(hud, nullptr);
   hud->ShowBossOrHeroLvNode(true, true);
-  GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13});
-  driver.Step(6);
-  HellLevelLearnSkillUI* pick = mgr().GetWindow<HellLevelLearnSkillUI>();
-  ASSERT_NE(pick, nullptr);
-  driver.Screenshot("battle-hud-hell-skills");
-  const engine::Rect chip = RectOf(*pick, "m_goCurrency");
-  for (std::string_view strip : {"m_goGold", "m_btnPause", "m_goKill", "m_goTime", "m_goProgress", "m_goBossHp"}) {
-    // The clock shows only while a timed level runs; its place on the strip is laid out all the same.
-    EXPECT_FALSE(RectsOverlap(chip, RectOf(*hud, strip))) << strip;
+  for (const Pick& pick : picks) {
+    pick.open();
+    driver.Step(6);
+    UIWindow* window = pick.window();
+    ASSERT_NE(window, nullptr) << pick.shot;
+    driver.Screenshot(std::string(pick.shot));
+    const engine::Rect chip = RectOf(*window, "m_goCurrency");
+    for (std::string_view strip : {"m_goGold", "m_btnPause", "m_goKill", "m_goTime", "m_goProgress", "m_goBossHp"}) {
+      // The clock shows only while a timed level runs; its place on the strip is laid out all the same.
+      EXPECT_FALSE(RectsOverlap(chip, RectOf(*hud, strip))) << pick.shot << ": " << strip;
+    }
+    window->Close();
+    driver.Step(2);
   }
-  pick->Close();
-  driver.Step(2);
 }
 
 }  // namespace

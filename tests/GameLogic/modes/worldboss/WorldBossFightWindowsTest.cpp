@@ -5,6 +5,7 @@
 
 #include "../../combat/skilloffer/SkillOfferSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/core/TimeUtil.h"
@@ -59,6 +60,21 @@ TEST_F(WorldBossFightWindowsTest, EightAttackSkillsFillTheSixSlotsAndNoDefenceLe
   EXPECT_EQ(Filled(pick->AttackSlots()), 1u);
   EXPECT_EQ(Filled(pick->DefendSlots()), 1u);
   EXPECT_EQ(pick->SecondsLeft(), left);
+}
+
+// The diamonds held, as drawn (the entry stands out of its holder), keep clear of the title plate and the damage
+// line beside them.
+TEST_F(WorldBossFightWindowsTest, ThePicksDiamondEntryStandsClearOfItsTitleAndDamageLine) {
+  WorldBossLearnSkillUI* pick = OpenPick({{10, 1}, {13, 1}}, 5);
+  ASSERT_NE(pick, nullptr);
+  engine::Node* diamond = pick->Require("m_goCurrency").FindByName("DiamondDisplayBlockItem");
+  ASSERT_TRUE(diamond != nullptr && diamond->ActiveInHierarchy());
+  const auto rect = [](engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); };
+  for (std::string_view part : {"m_imgIcon", "m_imgBkg"}) {
+    const engine::Rect drawn = rect(*diamond->FindByName(part));
+    for (std::string_view other : {"pickTitle", "damageTitle", "m_textTotalDamage"})
+      EXPECT_FALSE(testing::RectsOverlap(drawn, rect(pick->Require(other)))) << part << " over " << other;
+  }
 }
 
 TEST_F(WorldBossFightWindowsTest, APickWhoseTimeRanOutStartsTheFightAtTheFirstTick) {
