@@ -47,6 +47,7 @@
 #include "GameLogic/activities/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/activities/lottery/treasurehunt/MysticalTreasureMainUI.h"
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuCumuPage.h"
+#include "GameLogic/activities/lottery/vault/XianJunBaoKuDataMgr.h"
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuUI.h"
 #include "GameLogic/activities/lottery/yongpan/YongPanInfoUIs.h"
 #include "GameLogic/activities/lottery/yongpan/YongPanRounds.h"
@@ -56,6 +57,7 @@
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/commerce/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IXiaKeXingUI.h"
 #include "GameLogic/growth/herocard/CardInfoTipUI.h"
 #include "GameLogic/growth/herocard/KaPaiPropertyDetailUI.h"
@@ -398,6 +400,14 @@ std::vector<WindowRow> ActivityRows() {
       {"vault", "XianJunBaoKuUI",
        [](UIManager& mgr) {
          testing::FillVaultSamples();
+         mgr.ShowWindowAsync<XianJunBaoKuUI>();
+       }},
+      {"vault-countdown", "XianJunBaoKuUI",
+       [](UIManager& mgr) {
+         testing::FillVaultSamples();
+         const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
+         XianJunBaoKuDataMgr::Instance().UpdateActData(
+             {.TotalTurnCnt = 40, .XianYunValue = 60, .LastFreeTime = now - 4, .NextWeekTime = now + 3 * 86400});
          mgr.ShowWindowAsync<XianJunBaoKuUI>();
        }},
       {"vault-rules", "XianJunBaoKuRuleUI",

@@ -1,7 +1,8 @@
 // A new role along the main road as the features read it: a stage costs its stamina and is refused without it,
 // the stamina spent on stages and the fast tour earns the season pass's points, a chapter cleared counts for the feats,
-// the skill book and the sects, a new role's name is trimmed and an empty one refused, and the console's clock moves
-// every feature's time alike; the beginner tasks count the stages won and the level.
+// the skill book and the sects, the friend feat waits for a friend the role makes, a new role's name is trimmed and
+// an empty one refused, and the console's clock moves every feature's time alike; the beginner tasks count the
+// stages won and the level.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/EventRecall.h"
+#include "GameProto/net/Friend.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/Sect.h"
 #include "GameProto/net/SkillHandbook.h"
@@ -31,8 +33,10 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kClearBambooRoad = 89001;
 constexpr uint32_t kClearRiverTown = 89002;
-constexpr uint32_t kFanSchool = 103;  // the skill set that stage 1013 unlocks
-constexpr uint32_t kIronGate = 3;     // the sect that opens once River town is cleared
+constexpr uint32_t kMakeAFriend = 89031;
+constexpr uint64_t kCloudWalker = 900003;  // the sample player whose friend request a new role finds
+constexpr uint32_t kFanSchool = 103;       // the skill set that stage 1013 unlocks
+constexpr uint32_t kIronGate = 3;          // the sect that opens once River town is cleared
 const std::vector<uint32_t> kBambooRoad{1011, 1012, 1013, 1031};
 const std::vector<uint32_t> kRiverTown{1021, 1022};
 
@@ -170,6 +174,19 @@ TEST_F(RoadProgressHandlersTest, AClearedChapterCountsForTheFeatsTheSkillBookAnd
   Send(net::CSJoinMenPaiReq{.MenPaiID = kIronGate});
   EXPECT_EQ(Last<net::CSJoinMenPaiRes>().Result.Ret, 0);
   EXPECT_EQ(Role().sect.menPaiId, kIronGate);
+}
+
+// A new role starts with no friend, only a sample player's request: the feat counts once the role accepts it.
+TEST_F(RoadProgressHandlersTest, TheFriendFeatStartsAtZeroAndCountsTheFriendTheRoleAccepts) {
+  Login();
+  EXPECT_TRUE(Role().friends.friends.empty());
+  EXPECT_EQ(Progress(kMakeAFriend), 0) << "not claimable before a friend is made";
+
+  Send(net::CSFriendApplyProcReq{.Proc = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS),
+                                 .RoleID = kCloudWalker});
+  ASSERT_EQ(Last<net::CSFriendApplyProcRes>().Result.Ret, 0);
+  Login();
+  EXPECT_EQ(Progress(kMakeAFriend), 1);
 }
 
 TEST_F(RoadProgressHandlersTest, ANewRolesNameIsTrimmedAndOneOfSpacesIsRefused) {

@@ -187,15 +187,13 @@ TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
   SignInAndLookAtTheFunds(game);
   EXPECT_FALSE(IconDotShown("FUNC_TYPE_306")) << "signed in today, the funds seen";
 
-  // A new role has a friend's stamina to collect and a request to answer; done, the friends' dot goes.
+  // A new role has a friend request to answer and no stamina to collect; answered, the friends' dot goes.
   ASSERT_TRUE(IconDotShown("FUNC_TYPE_FIREND"));
   FriendMgr& friends = FriendMgr::Instance();
   game.TapText("Friends");
   game.WaitFor([] { return UISys::Mgr().GetWindow<FriendUI>() != nullptr; }, "the friend window");
   game.Step(10);
-  game.TapText("Stamina");
-  game.TapText("X15");
-  game.WaitFor([&] { return friends.GetFriendData(FriendUITabType::GetTili).empty(); }, "the stamina collected");
+  EXPECT_TRUE(friends.GetFriendData(FriendUITabType::GetTili).empty()) << "no friend, so no gift waiting";
   game.TapText("Requests");
   game.WaitFor([&] { return !friends.GetFriendData(FriendUITabType::ApplyList).empty(); }, "the requests");
   game.Step(10);

@@ -1,5 +1,5 @@
 // Friends over loopback as the veteran meets them, by taps: the home friend button opens the friend window on the
-// sample friends, the waiting stamina is collected and an application accepted. A brand-new role has friends too.
+// sample friends, the waiting stamina is collected and an application accepted. A brand-new role finds the button too.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(GameTest, TheVeteranCollectsStaminaAndAcceptsAFriendByTaps) {
                "the friend window to close on a tap outside");
 }
 
-// A brand-new role has friends from the start: the home shows its button once the story is skipped, and another
+// A brand-new role finds the friend button at home once the story is skipped, and another
 // player's detail asks him to be a friend.
 TEST_F(GameTest, ANewRoleFindsTheFriendButtonAtHomeAndAsksAPlayerToBeAFriend) {
   game.Start();
