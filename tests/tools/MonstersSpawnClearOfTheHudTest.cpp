@@ -4,16 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
 #include <tuple>
 
+#include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
@@ -30,6 +34,12 @@ constexpr uint32_t kHeroWeaponModel = 60;
 // The world units of the view that the HUD covers on the design screen.
 const FP kTopStrip = FP(2);
 const FP kBottomControls = FP(4);
+// The same strips on the design screen when the battle is laid out for the band between them: the screen shows
+// 2.3 units of ground above the band and 5.2 below it.
+const FP kBandTopStrip = FP(23) / FP(10);
+const FP kBandControls = FP(52) / FP(10);
+// A monster that walks into the band, or that a blow throws back out of it, stands astride its edge for a moment.
+const FP kEdgeSlack = FP::One;
 
 class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<uint32_t, bool>> {
  protected:
@@ -39,11 +49,17 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
     BattleCoreMgr::RegDriver(nullptr);
   }
 
-  void Start(uint32_t level) {
-    const auto start = lumo::replay::BotStart(level, 1, kSpawnSeed, kPlayedFrames);
+  // A screen of 0 by 0 is the design screen, as the replay tool's bot has it.
+  void Start(uint32_t level, uint8_t levelType = 1, int32_t screenWidth = 0, int32_t screenHeight = 0) {
+    const auto start = lumo::replay::BotStart(level, levelType, kSpawnSeed, kPlayedFrames);
     m_context = BattleCoreMgr::CreateContext(30, kSpawnSeed);
     m_battle = BattleCoreMgr::CreateBattle(*m_context);
-    ASSERT_TRUE(m_battle->StartLevel(lumo::replay::StartParam(start, false), m_input, m_step));
+    BattleCore::StartLevelParam param = lumo::replay::StartParam(start, false);
+    for (const auto& build : param.m_playerCreateParam) {
+      build->ScreenData.m_screenWidth = screenWidth;
+      build->ScreenData.m_screenHeight = screenHeight;
+    }
+    ASSERT_TRUE(m_battle->StartLevel(param, m_input, m_step));
   }
 
   PlayerEntity* Player() const {
@@ -58,7 +74,7 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
       const uint32_t frame = m_step.CurrFrameId();
       m_input.SetInputMoveCmd(player, walks && frame % 90 < 60, static_cast<uint16_t>((frame % 360) * 100));
       const WeaponSkillConfig* weapon = SkillConfigMgr::Instance().GetWeaponSkillConfig(kHeroWeaponModel);
-      if (weapon && frame % 10 == 0) m_input.SendSkillCmd(player, weapon->AttackSkillID);
+      if (m_commandsStrikes && weapon && frame % 10 == 0) m_input.SendSkillCmd(player, weapon->AttackSkillID);
     }
     m_step.StepNext();
     m_step.SchedureFrameJob(true);
@@ -86,6 +102,55 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
     }
   }
 
+  BattleCameraEntity* Camera() const {
+    PlayerEntity* player = Player();
+    return player && m_battle->CameraMgr ? m_battle->CameraMgr->GetBattleCameraEntity(player->ActorID()) : nullptr;
+  }
+
+  // Looks at the monsters struck since the last frame: counts them, and those outside the hero's camera box.
+  void WatchStruck() {
+    BattleCameraEntity* camera = Camera();
+    if (!camera) return;
+    for (ActorEntity* actor : m_context->actorMgr->Actors()) {
+      if (!actor || actor->ActorType() != ActorEntityType::eMonster) continue;
+      const int32_t hp = actor->Data().HP();
+      auto [seen, first] = m_hp.try_emplace(actor->ActorID(), hp);
+      const bool struck = !first && hp < seen->second;
+      seen->second = hp;
+      if (!struck) continue;
+      ++(actor->IsBoss() ? m_bossStruck : m_struck);
+      const TSVector min = camera->Box().GetMinPos();
+      const TSVector max = camera->Box().GetMaxPos();
+      const TSVector at = actor->Position();
+      if (min.x - kEdgeSlack <= at.x && at.x <= max.x + kEdgeSlack && min.z - kEdgeSlack <= at.z &&
+          at.z <= max.z + kEdgeSlack)
+        continue;
+      ++(actor->IsBoss() ? m_bossOutside : m_outside);
+      m_where += " (" + at.x.ToString() + ", " + at.z.ToString() + ") in the box from (" + min.x.ToString() + ", " +
+                 min.z.ToString() + ") to (" + max.x.ToString() + ", " + max.z.ToString() + ")";
+    }
+  }
+
+  // Looks at the bosses that appeared since the last frame: counts them, and those that appear under the HUD's
+  // strips, where the screen shows the ground beyond the band (the hero's box). A boss appears in the band, or
+  // beyond the screen, from where it walks in.
+  void WatchBossArrivals() {
+    BattleCameraEntity* camera = Camera();
+    if (!camera) return;
+    const TSVector min = camera->Box().GetMinPos();
+    const TSVector max = camera->Box().GetMaxPos();
+    for (ActorEntity* actor : m_context->actorMgr->Actors()) {
+      if (!actor || !actor->IsBoss() || !m_bossesSeen.insert(actor->ActorID()).second) continue;
+      const TSVector at = actor->Position();
+      const bool across = min.x < at.x && at.x < max.x;
+      const bool underTop = max.z < at.z && at.z < max.z + kBandTopStrip;
+      const bool underControls = min.z - kBandControls < at.z && at.z < min.z;
+      if (!across || !(underTop || underControls)) continue;
+      ++m_bossesUnderHud;
+      m_where += " boss at (" + at.x.ToString() + ", " + at.z.ToString() + ")";
+    }
+  }
+
   lumo::replay::ReplayHost m_host;
   std::unique_ptr<BattleContext> m_context;
   Battle* m_battle = nullptr;
@@ -94,6 +159,15 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
   std::set<uint32_t> m_seen;
   int32_t m_underHud = 0;
   std::string m_where;
+  // Off, the hero strikes as she does in the game, by herself, at what comes near.
+  bool m_commandsStrikes = true;
+  std::map<uint32_t, int32_t> m_hp;
+  int32_t m_struck = 0;
+  int32_t m_outside = 0;
+  int32_t m_bossStruck = 0;
+  int32_t m_bossOutside = 0;
+  std::set<uint32_t> m_bossesSeen;
+  int32_t m_bossesUnderHud = 0;
 };
 
 TEST_P(MonstersSpawnClearOfTheHudTest, NoMonsterAppearsUnderTheHudsStrips) {
@@ -112,5 +186,38 @@ TEST_P(MonstersSpawnClearOfTheHudTest, NoMonsterAppearsUnderTheHudsStrips) {
 // the hero standing and walking.
 INSTANTIATE_TEST_SUITE_P(SampleStages, MonstersSpawnClearOfTheHudTest,
                          testing::Combine(testing::Values(1011, 1013, 1022, 2001, 4001), testing::Bool()));
+
+// The client lays a battle out for the band of the screen that the HUD leaves open (on the design screen 750 by
+// 584 pixels: the screen less the top strip and the lower controls), so the hero's camera box is that band. She
+// stands in the field and fights what comes at her, as a player who lets her fight does: every boss appears in the
+// band or beyond the screen, never under a strip, and stands in the band whenever she strikes it; so does nearly
+// everything else she strikes (the blade of a sword wave or a bullet flies on past the band now and then, and
+// strikes what stands beyond it: at most one strike in ten).
+class WhatTheHeroStrikesStaysInHerBoxTest : public MonstersSpawnClearOfTheHudTest {};
+
+TEST_P(WhatTheHeroStrikesStaysInHerBoxTest, TheBossesAndNearlyAllSheStrikesStandInTheBand) {
+  const uint32_t level = std::get<0>(GetParam());
+  m_commandsStrikes = false;
+  Start(level, level == 3002 ? 4 : 1, 750, 584);
+  BattleCameraEntity* camera = Camera();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_NEAR(camera->Box().m_height.AsFloat(), 5.84f, 0.01f) << "the band's 584 pixels on a width of 7.5";
+  while (m_step.CurrFrameId() < kPlayedFrames && !m_context->IsBattleFinish) {
+    PlayFrame(false);
+    WatchBossArrivals();
+    WatchStruck();
+  }
+  EXPECT_FALSE(m_bossesSeen.empty());
+  EXPECT_EQ(m_bossesUnderHud, 0) << "of " << m_bossesSeen.size() << " bosses," << m_where;
+  EXPECT_GT(m_struck + m_bossStruck, 10);
+  EXPECT_EQ(m_bossOutside, 0) << "of " << m_bossStruck << " strikes on a boss, at" << m_where;
+  EXPECT_LE(m_outside * 10, m_struck) << m_outside << " of " << m_struck << " struck, at" << m_where;
+  EXPECT_EQ(m_host.ErrorCount(), 0);
+}
+
+// Every stage of the road's two chapters, the world boss and the team boss.
+INSTANTIATE_TEST_SUITE_P(SampleLevels, WhatTheHeroStrikesStaysInHerBoxTest,
+                         testing::Combine(testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 3002, 4041),
+                                          testing::Values(false)));
 
 }  // namespace

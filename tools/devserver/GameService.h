@@ -420,6 +420,9 @@ void AddWelfareHandlers(GameService& service);
 void AddLotteryHandlers(GameService& service);
 void AddLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushLotteryAtLogin(GameContext& context);
+// With the samples on, a role meeting the carnival and the theme shop for the first time holds three tickets and 250
+// theme score that it did not earn.
+void SetLotterySamples(bool on);
 void AddThreeDayHandlers(GameService& service);
 void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushThreeDayAtLogin(GameContext& context);

@@ -4,6 +4,7 @@
 // and the configuration, then paid, answered and pushed again.
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -36,8 +37,9 @@ constexpr int32_t kMissed = 0;
 constexpr int32_t kReady = 1;
 constexpr int32_t kClaimed = 2;
 constexpr int32_t kRetroPrice = 50;
-constexpr int32_t kStartTickets = 3;
-constexpr uint32_t kThemeStartScore = 250;
+// With the samples on, a role meets the carnival with three tickets and the theme shop with 250 score.
+constexpr int32_t kSampleTickets = 3;
+constexpr uint32_t kSampleThemeScore = 250;
 // The theme shop's parameters 2 and 3: every 10 diamonds spent earn 1 score.
 constexpr int32_t kThemeDiamondsPerScore = 10;
 constexpr uint32_t kThemeScorePerStep = 1;
@@ -182,7 +184,7 @@ struct CarnivalRoleState {
   std::map<int32_t, int32_t> giftBuys;                   // gift to purchases
   std::map<std::pair<int32_t, int32_t>, int32_t> picks;  // (gift, box) to the chosen prize
   bool giftRed = true;
-  int32_t tickets = kStartTickets;
+  int32_t tickets = 0;  // earned by diamonds spent
   int32_t draws = 0;
   std::set<int32_t> milestonesTaken;
   std::set<int32_t> tasksTaken;
@@ -197,7 +199,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CarnivalRoleState, startDay, log
                                                 ticketsEarned, scoreEarned)
 
 struct ThemeRoleState {
-  uint32_t score = kThemeStartScore;
+  uint32_t score = 0;  // earned by diamonds spent
   std::map<uint32_t, uint32_t> made;
   uint64_t spent = 0;  // the diamonds spent while the theme shop ran
   uint32_t scoreEarned = 0;
@@ -217,12 +219,22 @@ std::map<uint64_t, LotteryRoleState> g_lotteryStates;
 
 int64_t Today(uint32_t now) { return static_cast<int64_t>(now / kSecondsPerDay); }
 
-// The sample carnival began when the world opened, and a role meets it with nothing signed or bought.
+std::atomic<bool>& LotterySamplesOn() {
+  static std::atomic<bool> on{false};
+  return on;
+}
+
+// The sample carnival began when the world opened, and a role meets it with nothing signed, bought or earned, or
+// with the sample tickets and score while the samples are on.
 LotteryRoleState& LotteryStateOf(uint64_t roleId, uint32_t) {
   LotteryRoleState& state = g_lotteryStates[roleId];
   if (!state.seeded) {
     state.seeded = true;
     state.carnival.startDay = Today(WorldOpenTime());
+    if (LotterySamplesOn()) {
+      state.carnival.tickets = kSampleTickets;
+      state.theme.score = kSampleThemeScore;
+    }
   }
   return state;
 }
@@ -568,6 +580,8 @@ void EarnFromTheRequest(GameContext& context) {
 }
 
 }  // namespace
+
+void SetLotterySamples(bool on) { LotterySamplesOn() = on; }
 
 void AddLotteryHandlers(GameService& service) {
   service.KeepRoleState(KeepStates("lottery", g_lotteryMutex, g_lotteryStates));

@@ -5,7 +5,17 @@
 
 namespace engine::ui {
 
-void TapShield::Open() { openedAfterPresses_ = TapBursts::Current().Presses(); }
+void TapShield::Open() {
+  openedAfterPresses_ = TapBursts::Current().Presses();
+  openedInFrame_ = Time::FrameCount();
+}
+
+bool TapShield::OpenedForPressNow() const { return Time::FrameCount() <= openedInFrame_ + 1; }
+
+void ShowShielded(Node& node) {
+  node.SetActive(true);
+  node.GetOrAddComponent<TapShield>().Open();
+}
 
 void ShieldReorderedRows(Node& content) { content.GetOrAddComponent<TapShield>().Open(); }
 
@@ -38,11 +48,11 @@ void TapBursts::CountPress() {
 void TapBursts::Reset() { lastPressTime_ = kNoPress; }
 
 // A window opened after the burst's first press opened while the player was tapping: none of the burst's presses
-// was meant for it.
+// was meant for it; nor a press read just after the window opened, which the player pressed before seeing it.
 bool TapBursts::OpenedDuringBurst(const Node* node, int64_t burstFirstPress) {
   for (const Node* n = node; n != nullptr; n = n->Parent()) {
-    if (const auto* shield = n->GetComponent<TapShield>();
-        shield != nullptr && shield->OpenedAfterPresses() >= burstFirstPress) {
+    const auto* shield = n->GetComponent<TapShield>();
+    if (shield != nullptr && (shield->OpenedAfterPresses() >= burstFirstPress || shield->OpenedForPressNow())) {
       return true;
     }
   }

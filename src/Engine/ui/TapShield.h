@@ -1,6 +1,7 @@
 #pragma once
 
-// One tap, one window: the presses of a burst of taps that began before a window opened are not delivered into it.
+// One tap, one window: the presses of a burst of taps that began before a window opened are not delivered into it,
+// nor a press that came before the window was first drawn.
 // Taps that follow each other within the double-tap time make one burst, so tapping a button quickly several times
 // opens its window once and never presses what the window shows under the finger. A list whose rows change their
 // order opens a shield of its own in the same way: a press held through the change, or the next tap of the burst,
@@ -24,10 +25,20 @@ class TapShield : public Component {
   // The window shows now, after the presses made so far.
   void Open();
   int64_t OpenedAfterPresses() const { return openedAfterPresses_; }
+  // A press read in the frame that opened the shield, or in the next one, came while that frame ran: before the
+  // window was drawn, so it was not meant for it. (Input is read at the start of a frame; a frame that loads a
+  // window is long.)
+  bool OpenedForPressNow() const;
 
  private:
   int64_t openedAfterPresses_ = 0;
+  int64_t openedInFrame_ = -2;
 };
+
+// Shows a node that appears after its window opened (a button that waits for the window's animation, a choice
+// offered again), as a window that opens is shown: the presses of the burst of taps in progress, meant for what lay
+// under the finger before, do not reach it.
+void ShowShielded(Node& node);
 
 // The rows under `content` changed their order: the presses of the burst of taps in progress, the one held now
 // among them, do not reach them, so that a row that moved under the finger is not taken for the one that was there.

@@ -242,6 +242,29 @@ TEST_F(UiTest, ADoubleClickReadAfterTheFrameThatLoadedTheWindowIsStillOneBurst) 
   EXPECT_EQ(pressed, 1) << "a click after a pause is the player's own";
 }
 
+// Input is read at the start of a frame: a press read in the frame after the one that opened a window came while
+// that frame ran, before the window was ever drawn, and the window does not take it, even as the first press of a
+// burst. A press read a frame later is the player's own.
+TEST_F(UiTest, APressReadJustAfterAWindowOpenedCameBeforeItWasDrawn) {
+  Node& window = Make("window", nullptr, {750, 1334});
+  window.SetActive(false);
+  auto& inner = MakeImage("inner", &window, {200, 80}).GetNode().AddComponent<Button>();
+  int pressed = 0;
+  inner.OnClick().AddListener([&pressed] { ++pressed; });
+
+  Time::BeginFrame(1.0f);
+  ShowShielded(window);  // the frame that opens it, long as a loading frame is
+  EXPECT_TRUE(window.ActiveSelf());
+  Time::BeginFrame(1.0f / 3);
+  EXPECT_FALSE(TapBursts::Current().TakesPress(inner.GetNode()));
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(pressed, 0) << "a press made before the window was drawn reached it";
+
+  Time::BeginFrame(1.0f);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(pressed, 1);
+}
+
 // A list whose rows change their order while a finger is down, as a row that sells out moves last: the press held
 // through the change and the next tap of the burst take no row, since the row under the finger is another; a tap
 // after a pause is the player's own.

@@ -42,6 +42,7 @@
 #include "GameLogic/activities/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActChargePage.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActExchangePage.h"
+#include "GameLogic/activities/lottery/threeday/ThreeDayActTaskPage.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActUI.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/activities/lottery/treasurehunt/MysticalTreasureMainUI.h"
@@ -298,6 +299,14 @@ std::vector<WindowRow> ActivityRows() {
        }},
       // The three-day event on each of its tabs, its prize choice and its quick completion.
       {"threeday-tasks", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Task); }},
+      {"threeday-trials", "ThreeDayActUI",
+       [](UIManager& mgr) {
+         testing::FillThreeDaySamples();
+         mgr.ShowWindowAsync<ThreeDayActUI>([](ThreeDayActUI* window) {
+           window->PageMgr()->SwichPage(static_cast<int32_t>(ThreeDayActTab::Task));
+           window->PageMgr()->GetChildPage<ThreeDayActTaskPage>()->PageMgr()->SwichPage(3);
+         });
+       }},
       {"threeday-charge", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Charge); }},
       {"threeday-exchange", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Exchange); }},
       {"threeday-select", "ThreeDayChargeSelectUI",

@@ -1,6 +1,7 @@
 // The carnival's and the theme shop's answers on the veteran's stored role: what each request pays, and that a
 // refusal (a day not missed, a pack without its picks, too few tickets, a limit or a price not met) pays and
-// takes nothing. Each test plays a role of its own, since the server keeps these events' state per role.
+// takes nothing. Each test plays a role of its own, since the server keeps these events' state per role; the
+// sample tickets and score are on unless a test says otherwise.
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,12 @@ class LotteryHandlersTest : public devserver::testing::VeteranHandlerFixture {
   LotteryHandlersTest() {
     static uint64_t nextRole = 870000;
     connection_->roleId = ++nextRole;
+    devserver::SetLotterySamples(true);
   }
-  ~LotteryHandlersTest() override { devserver::SetClockOffset(0); }
+  ~LotteryHandlersTest() override {
+    devserver::SetLotterySamples(false);
+    devserver::SetClockOffset(0);
+  }
   uint32_t Diamonds() const { return Role().diamond; }
   uint32_t Held(uint32_t item) const { return devserver::ItemCount(Role(), item); }
   // Everything a carnival prize can add.
@@ -33,6 +38,30 @@ class LotteryHandlersTest : public devserver::testing::VeteranHandlerFixture {
     return {role.gold, role.diamond, Held(kLantern), Held(kRattle), Held(kMask)};
   }
 };
+
+// Without the samples a role meets both events with nothing earned: no ticket to draw with, no score to exchange.
+TEST_F(LotteryHandlersTest, ARoleMeetsTheEventsWithNoTicketAndNoScore) {
+  devserver::SetLotterySamples(false);
+  devserver::testing::RecordingConnection player(service_);
+  player.uin = uin_;
+  player.roleId = connection_->roleId;
+  net::CSPkg pkg = net::BuildCSMsg(net::CSRoleLoginReq{}, 1);
+  devserver::GameContext login{player, accounts_, pkg};
+  devserver::PushLotteryAtLogin(login);
+  ASSERT_FALSE(player.Received<net::CSNotifyTribalCarnivalData>().empty());
+  const auto carnival = player.Received<net::CSNotifyTribalCarnivalData>().back();
+  EXPECT_EQ(carnival.LotteryData.LotteryTicket, 0);
+  EXPECT_EQ(carnival.LotteryData.AllLotteryCnt, 0);
+  EXPECT_EQ(carnival.ExchangeBootyData.ExchangeScore, 0);
+  ASSERT_FALSE(player.Received<net::CSThemeExchangeMallData>().empty());
+  EXPECT_EQ(player.Received<net::CSThemeExchangeMallData>().back().Score, 0u);
+
+  const std::vector<uint32_t> before = Wealth();
+  Send(net::CSTribalCarnivalLotteryReq{.LotteryCnt = 1});
+  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 4});               // 20 score
+  Send(net::CSThemeExchangeReq{.ExchangeID = 4, .ExchangeCount = 1});  // 20 score
+  EXPECT_EQ(Wealth(), before);
+}
 
 TEST_F(LotteryHandlersTest, AMissedDayIsSignedForDiamondsAndThenClaimedOnce) {
   const uint32_t diamonds = Diamonds();

@@ -4,6 +4,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
@@ -133,12 +134,14 @@ GameTimerPtr BattleResultUI::UnscaledOnce(const char* source, float seconds, lum
 }
 
 // The close button is armed before anything can stop the filling: a result whose rows are missing must still let
-// the player leave the battle.
+// the player leave the battle. Its buttons come up under the skill buttons of the battle, so a player still tapping
+// a skill when they show does not leave the result unread.
 void BattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
-  m_closeTimer = UnscaledOnce("BattleResultUICloseBtn", kCloseBtnDelay, {this, [this] {
-                                                                           m_btnClose->SetActive(true);
-                                                                           m_btnInjuryStatistics->SetActive(true);
-                                                                         }});
+  m_closeTimer =
+      UnscaledOnce("BattleResultUICloseBtn", kCloseBtnDelay, {this, [this] {
+                                                                engine::ui::ShowShielded(*m_btnClose);
+                                                                engine::ui::ShowShielded(*m_btnInjuryStatistics);
+                                                              }});
   const PlayerData* player = CurPlayerData();
   if (!player) return;
   LevelCfgMgr& levels = LevelCfgMgr::Instance();

@@ -77,7 +77,7 @@ std::optional<EdgePlacement> Place(const engine::Vec3& targetPos, const engine::
   std::optional<engine::Vec2> actor = BattleArrowGeometry::Viewport(actorPos);
   if (!target || !actor) return std::nullopt;
   EdgePlacement placement;
-  const engine::Vec2 cross = BattleArrowGeometry::EdgeCrossing(*target, *actor);
+  const engine::Vec2 cross = BattleArrowGeometry::EdgeCrossing(*target, *actor, BattleArrowGeometry::OnScreenRows());
   placement.heightRatio = cross.y;
   placement.local = BattleArrowGeometry::CanvasPoint(cross, UISys::ScreenWidth, UISys::ScreenHeight,
                                                      BattleArrowGeometry::ScreenInset(), 0);
@@ -166,10 +166,15 @@ bool BattleArrowGeometry::GetIntersection(const engine::Vec2& aStart, const engi
   return true;
 }
 
-engine::Vec2 BattleArrowGeometry::EdgeCrossing(const engine::Vec2& targetVp, const engine::Vec2& actorVp) {
-  static const engine::Vec2 kEdges[4][2] = {{{0, 0}, {0, 1}}, {{0, 0}, {1, 0}}, {{1, 1}, {0, 1}}, {{1, 1}, {1, 0}}};
+engine::Vec2 BattleArrowGeometry::EdgeCrossing(const engine::Vec2& targetVp, const engine::Vec2& actorVp,
+                                               const BandRows& rows) {
+  // The crossing is rounded to thousandths, so the band's edges are too, or the crossing would miss them.
+  const float low = std::round(rows.low * 1000) / 1000;
+  const float high = std::round(rows.high * 1000) / 1000;
+  const engine::Vec2 edges[4][2] = {
+      {{0, low}, {0, high}}, {{0, low}, {1, low}}, {{1, high}, {0, high}}, {{1, high}, {1, low}}};
   engine::Vec2 cross(1, 1);
-  for (const auto& edge : kEdges) {
+  for (const auto& edge : edges) {
     if (GetIntersection(edge[0], edge[1], targetVp, actorVp, cross)) break;
   }
   return cross;
@@ -204,7 +209,14 @@ std::optional<engine::Vec2> BattleArrowGeometry::Viewport(const engine::Vec3& wo
   return engine::Vec2(point.x / static_cast<float>(screen.x), point.y / static_cast<float>(screen.y));
 }
 
-bool BattleArrowGeometry::IsOffScreen(const engine::Vec2& vp) { return vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1; }
+BandRows BattleArrowGeometry::OnScreenRows() {
+  const CameraMgr* cameras = BattleSys::Instance().GetCameraMgr();
+  return cameras != nullptr ? cameras->BoxRows() : BandRows{};
+}
+
+bool BattleArrowGeometry::IsOffScreen(const engine::Vec2& vp, const BandRows& rows) {
+  return vp.x < 0 || vp.x > 1 || vp.y < rows.low || vp.y > rows.high;
+}
 
 void BattleArrowGeometry::InstallFactories() {
   if (PlayerArrowCtrl::HasInstance())

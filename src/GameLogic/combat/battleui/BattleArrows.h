@@ -8,6 +8,7 @@
 
 #include "Engine/scene/Transform.h"
 #include "GameLogic/combat/battle/level/PlayerArrowCtrl.h"
+#include "GameLogic/combat/battle/visual/CameraMgr.h"
 #include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/framework/core/GameMemPool.h"
 #include "Support/Ref.h"
@@ -32,8 +33,9 @@ class BattleArrowGeometry {
   static bool GetIntersection(const engine::Vec2& aStart, const engine::Vec2& aEnd, const engine::Vec2& bStart,
                               const engine::Vec2& bEnd, engine::Vec2& cross);
   static bool IsInsideLine(const engine::Vec2& start, const engine::Vec2& end, const engine::Vec2& point);
-  // The viewport crossing of the segment from T to A with the screen's edges, (1, 1) when none.
-  static engine::Vec2 EdgeCrossing(const engine::Vec2& targetVp, const engine::Vec2& actorVp);
+  // The viewport crossing of the segment from T to A with the edges of the screen's rows `rows`, (1, 1) when none.
+  static engine::Vec2 EdgeCrossing(const engine::Vec2& targetVp, const engine::Vec2& actorVp,
+                                   const BandRows& rows = {});
   // The crossing in the canvas's local space for a screen of w x h pixels with a top inset.
   static engine::Vec3 CanvasPoint(const engine::Vec2& cross, int32_t w, int32_t h, float inset, float planeDistance);
   static float ScreenInset();
@@ -41,7 +43,11 @@ class BattleArrowGeometry {
   static float AngleToUp(const engine::Vec2& dir);
   // The battle camera's viewport point of a world position (x and y from 0 to 1 on screen).
   static std::optional<engine::Vec2> Viewport(const engine::Vec3& world);
-  static bool IsOffScreen(const engine::Vec2& viewport);
+  // The rows that count as the screen: those between the HUD's top strip and its controls, which show the hero's
+  // box; a target under a strip is off the screen and gets its arrow.
+  static BandRows OnScreenRows();
+  static bool IsOffScreen(const engine::Vec2& viewport, const BandRows& rows);
+  static bool IsOffScreen(const engine::Vec2& viewport) { return IsOffScreen(viewport, OnScreenRows()); }
   // Makes the arrow controllers take their arrows from the pools below.
   static void InstallFactories();
 };

@@ -1,7 +1,5 @@
 #include "GameLogic/combat/skilloffer/BattlePauseHold.h"
 
-#include "Engine/scene/Node.h"
-#include "Engine/ui/TapShield.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/foundation/audio/AudioMgr.h"
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
@@ -20,11 +18,6 @@ void BattlePauseHold::Release() {
   m_held = false;
   if (BattleSys::HasInstance()) BattleSys::Instance().SetIsPause(false);
   if (m_pauseSounds && AudioSys::HasInstance()) AudioSys::GameMgr().SetAllEffectPause(false);
-}
-
-void ShowOffer(engine::Node& root) {
-  root.SetActive(true);
-  if (auto* shield = root.GetComponent<engine::ui::TapShield>()) shield->Open();
 }
 
 }  // namespace LumoGame

@@ -4,16 +4,7 @@
 // while it shows. Taking it twice or giving it back twice changes nothing, so repeated shows and hides of a
 // window cannot leave the battle paused or unpause a battle that another window holds.
 
-namespace engine {
-class Node;
-}
-
 namespace LumoGame {
-
-// Shows a choice window's root again for its next offer. The window opens its tap shield anew, as a window that
-// opens does: the presses of a burst of taps that began before the offer showed (meant for a skill button) are not
-// a pick.
-void ShowOffer(engine::Node& root);
 
 class BattlePauseHold {
  public:

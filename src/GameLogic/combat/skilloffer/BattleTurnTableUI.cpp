@@ -7,6 +7,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
@@ -119,7 +120,7 @@ void BattleTurnTableUI::Init(const BattleCore::LevelBoxEventParam& data) {
   InitSkillItemCfgs();
   RecordClockWisePath();
   RefreshItemData();
-  ShowOffer(*gameObject());
+  engine::ui::ShowShielded(*gameObject());
   m_showing = true;
   StartTurnTableTimer(BattleTurnType::OneReward);
   m_hasJump = false;

@@ -8,6 +8,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleEvents.h"
@@ -248,7 +249,7 @@ void LvUpRandomSkillUIBase::Init(const BattleCore::LevelEventParam& offer) {
   ShowSkillList(offer);
   InitReRandomSkillInfo();
   UpdateAutoState(BattleSys::Instance().IsAutoSelec());
-  ShowOffer(*gameObject());
+  engine::ui::ShowShielded(*gameObject());
 }
 
 void LvUpRandomSkillUIBase::Create() {

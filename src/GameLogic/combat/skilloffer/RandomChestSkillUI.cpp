@@ -3,6 +3,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/combat/battleui/BattleUIHelper.h"
@@ -95,7 +96,7 @@ void RandomChestSkillUI::Init(const std::vector<SkillItemCfg>& list) {
   m_canChooseNum = static_cast<int32_t>(m_data.size());
   FillList(m_itemRandomChestSkillList, m_data.size(), &m_tfRoot->GetTransform(), m_itemRandomChestSkill,
            [this](ItemtemRandomChestSkill& cell, size_t i) { cell.Init(m_data[i].m_skillID, m_data[i].m_skillLv); });
-  ShowOffer(*gameObject());
+  engine::ui::ShowShielded(*gameObject());
   m_btnClose->SetInteractable(true);
 }
 

@@ -9,6 +9,7 @@
 #include "GameLogic/activities/achieve/AchieveInfoMgr.h"
 #include "GameLogic/activities/achieve/AchieveNetMgr.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/homeroad/guide/GuideSys.h"
 #include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
@@ -350,9 +351,11 @@ void DataCenterSys::OnLoginComplete() {
   m_isActLoginOver = true;
 }
 
+// The server lays out the role's battles, a teammate's included, for the part of the screen the HUD leaves open.
 void DataCenterSys::RoleScreenInfoReq() {
   engine::platform::ScreenSize screen = engine::platform::Screen();
-  Request<net::CSUpdateScreenRatioRes>(net::CSUpdateScreenRatioReq{.Width = screen.width, .Height = screen.height});
+  const BattleScreenBand band = BattleScreenFrame::Band(screen.width, screen.height, BattleScreenFrame::TopInset());
+  Request<net::CSUpdateScreenRatioRes>(net::CSUpdateScreenRatioReq{.Width = band.width, .Height = band.height});
 }
 
 void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirty) {

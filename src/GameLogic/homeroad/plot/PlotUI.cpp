@@ -129,16 +129,16 @@ void PlotUI::OnUpdate() {
   }
   // A player who cannot see the story yet should not find it over, or half told, once the screen goes.
   const bool waiting = WaitingShown();
-  WatchTapsUnderTheWait(waiting);
+  WatchTaps(waiting);
   if (LoadingShown() || waiting) return;
   if (ActOnTapUnderTheWait()) return;
   UpdatePlaying(GameTime::deltaTime);
 }
 
-// Follows the pointer as the event system does, for a tap on a button whose press or release the waiting screen
-// took: a press over a button and its release over the same button. A tap that the event system saw whole is its
-// own.
-void PlotUI::WatchTapsUnderTheWait(bool waiting) {
+// Follows the pointer as the event system does: the button under the press held now, and a tap on a button whose
+// press or release the waiting screen took (a press over a button and its release over the same button). A tap that
+// the event system saw whole is its own.
+void PlotUI::WatchTaps(bool waiting) {
   for (const engine::Touch& touch : engine::Input::Touches()) {
     if (touch.fingerId != 0) continue;
     if (touch.phase == engine::TouchPhase::Began) {
@@ -205,7 +205,8 @@ void PlotUI::UpdatePlaying(float delta) {
       if (m_stageTime >= m_nextPlayWaitTime) PlotPlayNext(m_curPlotIndex);
       break;
     case PlotPlayState::End:
-      PlotPlayEnd();
+      // A press held on a skip button is a click under way: its release, not the story, decides what comes next.
+      if (m_pressedButton == nullptr) PlotPlayEnd();
       break;
     case PlotPlayState::Init:
       break;

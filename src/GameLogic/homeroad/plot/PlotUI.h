@@ -6,7 +6,8 @@
 // The story holds while a loading or waiting screen lies over it. A waiting screen blocks every tap at once but shows
 // nothing for its first second, so the page and its buttons still show through it: a tap on a button that it takes
 // (the press or the release) is kept and acts once the wait is over, rather than being lost while the story,
-// released, runs on into the battle.
+// released, runs on into the battle. Nor does the story end under a press held on one of its buttons: the click
+// under way is the player's choice.
 
 #include <cstdint>
 #include <vector>
@@ -74,7 +75,7 @@ class PlotUI : public UIWindowTpl<PlotUI> {
   void PlotPlayEnd();
   void OnClickSkipBtn();
   void OnClickSkipAndSkipBattleBtn();
-  void WatchTapsUnderTheWait(bool waiting);
+  void WatchTaps(bool waiting);
   engine::Node* ButtonUnder(glm::vec2 screen) const;
   bool ActOnTapUnderTheWait();
 

@@ -1,11 +1,11 @@
 // The event icons' red dots of a new role on the world's first day, driven by taps: each icon's dot shows while its
 // event has something to do and goes once that is done (the three-day event's login task and the grids its shards
-// light, the festival's free level gift, the tribal carnival's day, tickets, task, exchange and gift page); and the
-// dice board and the summit wheel, which a new role meets with nothing done, count no lap and no round.
+// light, the festival's free level gift, the tribal carnival's day, task and gift page, with no ticket or score it did
+// not earn); and the dice board and the summit wheel, which a new role meets with nothing done, count no lap and no
+// round.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "Engine/scene/Node.h"
@@ -13,7 +13,6 @@
 #include "GameLogic/activities/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/activities/holiday/HolidayActUI.h"
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalDataMgr.h"
-#include "GameLogic/activities/lottery/carnival/TribalCarnivalExchangePage.h"
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalMainUI.h"
 #include "GameLogic/activities/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActTaskPage.h"
@@ -86,32 +85,19 @@ void TakeTheFestivalsFreeLevelGift(Game& game) {
   CloseAndGoHome(game, "HolidayActUI");
 }
 
-// Taps the exchange button of the gold's row, the one award that the draws' score buys, and waits until the server
-// has counted the exchange.
-constexpr int32_t kGoldExchange = 4;
-void TapTheGoldsExchange(Game& game) {
-  auto* page = UISys::Mgr().GetWindow<TribalCarnivalMainUI>()->PageMgr()->GetChildPage<TribalCarnivalExchangePage>();
-  ASSERT_NE(page, nullptr);
-  const auto& items = page->Items();
-  auto gold =
-      std::find_if(items.begin(), items.end(), [](const auto* item) { return item->BootyId() == kGoldExchange; });
-  ASSERT_NE(gold, items.end());
-  game.TapNode(*(*gold)->gameObject()->FindByName("m_btnExchange"));
-  game.WaitFor([] { return TribalCarnivalDataMgr::Instance().GetTCExchangeCntByRwardID(kGoldExchange) == 1; },
-               "the gold exchanged");
-}
-
-// Day 1 signed, the three sample tickets drawn, the login task claimed, the score spent on gold, the gifts seen.
+// Day 1 signed, the login task claimed, the gifts seen. A new role holds no ticket and no score: it has drawn
+// nothing and spent no diamonds, so the fortune wheel and the exchange have nothing to offer yet.
 void DoTheTribalCarnivalsDay(Game& game) {
   OpenFromHome(game, "FUNC_TYPE_8701", "TribalCarnivalMainUI");
   const TribalCarnivalDataMgr& data = TribalCarnivalDataMgr::Instance();
+  EXPECT_EQ(data.LotteryTicket(), 0);
+  EXPECT_EQ(data.ExchangeScore(), 0);
   game.TapText("Claim");
   CollectRewards(game);
   EXPECT_FALSE(data.CheckSevenLoginRedPoint()) << "today signed";
   game.TapText("Fortune");
   game.Step(20);
-  game.TapText("Draw many");
-  CollectRewards(game);
+  game.Screenshot("game-event-dots-carnival-fortune");
   game.TapText("Tasks");
   game.WaitFor([] { return Open("TribalCarnivalTaskUI"); }, "the carnival's tasks");
   game.Step(20);
@@ -122,10 +108,7 @@ void DoTheTribalCarnivalsDay(Game& game) {
   EXPECT_FALSE(data.HaveLotteryRed()) << "no ticket held, no task to claim";
   game.TapText("Rewards");
   game.Step(20);
-  EXPECT_TRUE(data.HaveExchangeReward()) << "the draws' score buys gold";
-  TapTheGoldsExchange(game);
-  CollectRewards(game);
-  EXPECT_FALSE(data.HaveExchangeReward()) << "the score left buys nothing: " << data.ExchangeScore();
+  EXPECT_FALSE(data.HaveExchangeReward()) << "no score to exchange";
   game.TapText("Gifts");
   game.Step(30);
   game.Screenshot("game-event-dots-carnival");

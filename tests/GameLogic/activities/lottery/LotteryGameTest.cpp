@@ -28,6 +28,7 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "LotteryGameSteps.h"
+#include "devserver/GameService.h"
 #include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
@@ -40,6 +41,12 @@ void TapTab(Game& game, TribalCarnivalTab tab) {
   game.Step(10);
 }
 
+// The sample tickets and theme score, which a role otherwise earns by spending diamonds, for as long as the test runs.
+struct LotterySamples {
+  LotterySamples() { devserver::SetLotterySamples(true); }
+  ~LotterySamples() { devserver::SetLotterySamples(false); }
+};
+
 // The carnival's third day on the server's clock, for as long as the test runs.
 struct OnTheCarnivalsThirdDay {
   OnTheCarnivalsThirdDay() { devserver::MoveClockToWorldDay(3); }
@@ -48,6 +55,7 @@ struct OnTheCarnivalsThirdDay {
 
 TEST_F(GameTest, TheCarnivalSignsAMissedDayForDiamondsAndADrawSpendsTheTickets) {
   const OnTheCarnivalsThirdDay thirdDay;
+  const LotterySamples samples;
   EnterHome(game);
   // On the world's third day the home asks once for a review; a player closes it.
   game.Step(30);
@@ -162,6 +170,7 @@ TEST_F(GameTest, DiamondsSpentOnTheCarnivalsPacksEarnItsTicketAndScore) {
 }
 
 TEST_F(GameTest, TheThemeShopOffersWhatTheLimitLeavesAndItsRedPointFollowsTheExchanges) {
+  const LotterySamples samples;
   EnterHome(game);
   const auto& data = ThemeShopDataMgr::Instance();
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_385") != nullptr; }, "the theme shop icon");

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/activities/lottery/threeday/ThreeDayActChargePage.h"
@@ -114,6 +119,51 @@ TEST_F(ThreeDayTest, QuickCompletionCountsWholeDaysSinceTheOpeningInTheServersZo
   const ThreeDayActTaskConfigInfo none(nullptr, nullptr);
   EXPECT_FALSE(none.CanQuickReach());
   EXPECT_EQ(none.GetQuickReachCurrencyType(), 3);
+}
+
+engine::Rect RectOf(const engine::Node& node) { return node.GetComponent<engine::ui::RectTransform>()->WorldRect(); }
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.x + inner.w <= outer.x + outer.w + 0.5f &&
+         inner.y + inner.h <= outer.y + outer.h + 0.5f;
+}
+
+// On the trials tab a task that can be completed at once shows "Complete" under its state: both inside the row,
+// clear of each other and of the progress bar.
+TEST_F(ThreeDayTest, ATrialsCompleteButtonStandsInsideItsRowUnderTheTasksState) {
+  testing::FillThreeDaySamples();
+  TimeUtil::SetServerTime(1'800'000'000, -8 * 3600);
+  net::CSNotifyThreeDayActConfig cfg = devserver::ThreeDaySampleConfig();
+  cfg.TaskCfgList[5].QuickCompleteOpenDay = 1;
+  data.UpdateThreeDayConfig(cfg);
+  ThreeDayActUI* window = Open();
+  ASSERT_NE(window, nullptr);
+  auto* tasks = window->PageMgr()->GetChildPage<ThreeDayActTaskPage>();
+  ASSERT_NE(tasks, nullptr);
+  tasks->PageMgr()->SwichPage(3);
+  driver.Step(6);
+  auto* list = tasks->PageMgr()->GetChildPage<ThreeDayActTaskListPage>();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->CurType(), 3);
+  size_t completes = 0;
+  for (const ThreeDayActTaskItem* row : list->Rows()) {
+    const engine::Node& node = *row->gameObject();
+    if (!node.ActiveInHierarchy()) continue;
+    std::vector<std::pair<std::string, engine::Rect>> shown;
+    for (const char* name : {"m_sliderProcess", "m_textGetDesc", "m_btnGet", "m_btnQuickReach"}) {
+      const engine::Node* part = node.FindByName(name);
+      if (part != nullptr && part->ActiveInHierarchy()) shown.emplace_back(name, RectOf(*part));
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_TRUE(Inside(shown[i].second, RectOf(node))) << shown[i].first << " stands out of its row";
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        EXPECT_FALSE(testing::RectsOverlap(shown[i].second, shown[j].second))
+            << shown[i].first << " over " << shown[j].first;
+      }
+    }
+    completes += node.FindByName("m_btnQuickReach")->ActiveInHierarchy() ? 1 : 0;
+  }
+  EXPECT_EQ(completes, 1u) << "the first trial opened a day ago";
 }
 
 TEST_F(ThreeDayTest, ThePicksOfATierAreItsLastEntrysAndTheExchangeRedNeedsNoState) {

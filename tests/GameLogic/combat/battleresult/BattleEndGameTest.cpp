@@ -10,6 +10,8 @@
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/core/Time.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/window/Screen.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
@@ -17,6 +19,7 @@
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/combat/battleresult/ReliveUI.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/framework/commonui/MessageBoxUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IBattleUI.h"
@@ -28,6 +31,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/unlock/UnlockUIController.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
@@ -119,6 +123,38 @@ TEST_F(GameTest, AWonLevelShowsItsResultAndTheCloseButtonLeadsHome) {
   game.WaitFor([&] { return game.Text("BattleResultUI/m_tongGuanAni/m_textKillNum") == "6"; }, "the kills");
   EXPECT_EQ(UISys::Mgr().GetWindow<BattleResultUI>()->RewardItems().size(), 2u);
   LeaveThroughTheResult(game, "game-battle-result-win");
+}
+
+// The centre of the sword skill's button, in screen pixels (y up).
+glm::vec2 SwordSkillCentre() {
+  engine::Node* skill = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_goLeftSkill");
+  return engine::ui::RectTransform::Of(*skill).WorldRect().Center();
+}
+
+bool BackHomeLiesUnder(glm::vec2 screen) {
+  engine::Node* back = UISys::Mgr().GetWindow<BattleResultUI>()->gameObject()->FindByName("m_btnClose");
+  return engine::ui::RectTransform::Of(*back).ContainsScreenPoint(screen);
+}
+
+// "Back home" shows two seconds after the result, just where the sword skill's button was: a click on the skill
+// that a player made while the frame that shows it ran (read at the next frame's start, before the button was ever
+// drawn) leaves the result open; a click after is the player's own. Result windows and the buttons that show in
+// them later share this with every window.
+TEST_F(GameTest, AClickOnTheSkillMadeAsBackHomeShowsLeavesTheResultOpen) {
+  EnterLevel(game);
+  DesktopInput input(game);
+  const glm::vec2 centre = SwordSkillCentre();
+  const glm::vec2 skill{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  AnswerFinish(game, true);
+  BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window");
+  game.WaitFor([&] { return game.Shown("BattleResultUI/m_btnClose"); }, "Back home");
+  ASSERT_TRUE(BackHomeLiesUnder(centre)) << "Back home does not lie under the sword skill";
+  input.Click(skill);
+  game.Step(30);
+  EXPECT_TRUE(Open<BattleResultUI>()) << "a click meant for the skill left the result unread";
+  input.Click(skill);
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<GameMainUI>(); }, "home after the result");
 }
 
 TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {

@@ -149,6 +149,40 @@ TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) { ClickSkipBattleAndEx
 
 TEST_F(GameTest, AQuickMouseClickOnSkipBattleLeadsHome) { ClickSkipBattleAndExpectHome(game, "quick-clicker", true); }
 
+// A click is a press and, a moment later, a release: the story may reach its end between the two, with the button
+// still under the pressing finger. The end waits for the release: on the button it is the button's click (home,
+// not the battle); anywhere else the story ends as it would have.
+void PressSkipBattleOverTheStorysEnd(Game& game, const std::string& account, bool releaseOnTheButton) {
+  DesktopInput input(game);
+  CreateRole(game, account);
+  WaitForSkipBattleAtRest(game);
+  game.WaitFor([] { return UISys::Mgr().GetWindow<PlotUI>()->CurPlotIndex() == 1; }, "the story's last page");
+  const glm::vec2 centre = engine::ui::RectTransform::Of(SkipBattleButton()).WorldRect().Center();
+  const glm::vec2 at{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  input.Press(at);
+  game.WaitFor(
+      [] {
+        const auto* plot = UISys::Mgr().GetWindow<PlotUI>();
+        return plot == nullptr || plot->State() == PlotPlayState::End;
+      },
+      "the story's end", 1200);
+  game.Step(30);
+  input.Release(releaseOnTheButton ? at : glm::vec2{at.x, at.y - 300});
+  if (releaseOnTheButton) {
+    ExpectHomeAndNoBattle(game);
+  } else {
+    ExpectFirstLevelStarts(game);
+  }
+}
+
+TEST_F(GameTest, AClickOnSkipBattleThatTheStorysEndOvertakesLeadsHome) {
+  PressSkipBattleOverTheStorysEnd(game, "overtaken", true);
+}
+
+TEST_F(GameTest, APressOnSkipBattleReleasedElsewhereLetsTheStoryEndInTheBattle) {
+  PressSkipBattleOverTheStorysEnd(game, "slipped", false);
+}
+
 // A request's waiting window blocks every tap at once and shows nothing for its first second, so the story and its
 // buttons show through it (a slow server makes that wait long). A click whose press or release it takes still skips
 // the battle once the wait is over; the story holds meanwhile instead of running on into it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Engine/testing/UiDriver.h"
+#include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
 #include "GameBase/util/ZTransform.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
@@ -103,8 +105,8 @@ bool InTheField(glm::vec2 at) {
   return inside(at.x, border[0], border[1]) && inside(at.y, border[3], border[2]);
 }
 
-// Where the hero stands and the monster the player goes for among those on the screen, on the ground (x, z): the
-// boss once it is there, else the nearest inside the field.
+// Where the hero stands and the monster the player goes for, on the ground (x, z): the boss once it is there, on the
+// screen or pointed at by its arrow, else the nearest on the screen inside the field.
 struct Sight {
   glm::vec2 hero{0};
   std::optional<glm::vec2> monster;
@@ -121,8 +123,9 @@ std::optional<Sight> Look() {
   for (BattleCore::ActorEntity* actor : context->actorMgr->Actors()) {
     if (actor == nullptr || actor->IsDied() || actor->ActorType() != BattleCore::ActorEntityType::eMonster) continue;
     const glm::vec2 at = OnTheGround(*actor);
-    // The boss is fought wherever it stands, even pressed against a wall; a lesser monster there is left.
-    if (!view->Shows(at) || (boss && !actor->IsBoss()) || (!actor->IsBoss() && !InTheField(at))) continue;
+    // The boss is fought wherever it stands, even pressed against a wall: off the screen, or under the HUD's
+    // strips, its arrow shows the way. A lesser monster is fought once it is in sight, and left at a wall.
+    if (!actor->IsBoss() && (!view->Shows(at) || boss || !InTheField(at))) continue;
     const bool nearer = !sight.monster || glm::distance(at, sight.hero) < glm::distance(*sight.monster, sight.hero);
     if (nearer || (actor->IsBoss() && !boss)) sight.monster = at;
     boss = boss || actor->IsBoss();
@@ -338,9 +341,25 @@ void PlayToTheEnd(Game& game, DesktopInput& input) {
   game.WaitFor(Ended, "the end of the battle", kStep);
 }
 
+namespace {
+
+// The report's stage, time and kills, written to the run's output: a stage's figures move with the content.
+void LogTheReport() {
+  auto text = [](std::string_view name) {
+    engine::Node* node = UISys::Mgr().GetWindow<BattleResultUI>()->Lookup(name);
+    auto* label = node ? node->GetComponent<engine::ui::Text>() : nullptr;
+    return label ? label->GetText() : std::string("?");
+  };
+  std::printf("report: %s in %s, %s kills\n", text("m_textStage").c_str(), text("m_textTime").c_str(),
+              text("m_textKillNum").c_str());
+}
+
+}  // namespace
+
 void LeaveThroughTheResult(Game& game, const std::string& screenshot) {
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
   game.WaitForNode("BattleResultUI/m_btnClose");  // shown a moment after the result
+  LogTheReport();
   if (!screenshot.empty()) game.Screenshot(screenshot);
   game.Tap("BattleResultUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<GameMainUI>() && !Open<BattleResultUI>(); },

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
@@ -22,6 +26,7 @@
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/sects/sect/MenPaiCfgMgr.h"
 #include "GameLogic/sects/sect/MenPaiDataMgr.h"
 #include "GameLogic/sects/sect/npc/MenPaiNpcGiftUI.h"
 #include "GameLogic/sects/sect/npc/MenPaiNpcTalkUI.h"
@@ -115,16 +120,77 @@ void ExpectTheNextLineToShowWhole(Game& game) {
             label.GetComponent<engine::ui::Text>()->PreferredHeight());
   EXPECT_GE(text.y, bubble.y - 1);
   EXPECT_LE(text.y + text.h, bubble.y + bubble.h + 1);
+  // The speaker stands above the other NPCs, and every NPC's buttons above all the NPCs (its own "Talk" too).
   const engine::Transform& view = *speaker.GetTransform().Parent();
-  for (size_t i = speaker.GetTransform().SiblingIndex() + 1; i < view.ChildCount(); ++i) {
-    const engine::Node& above = view.GetChild(i)->GetNode();
-    EXPECT_EQ(above.Name().rfind("m_tfNpcFuncList", 0), std::string::npos) << above.Name() << " covers the bubble";
+  size_t lastNpc = 0;
+  for (const MenPaiMainUINpcItem* item : MainView()->NpcItems()) {
+    lastNpc = std::max(lastNpc, item->gameObject()->GetTransform().SiblingIndex());
+  }
+  EXPECT_EQ(speaker.GetTransform().SiblingIndex(), lastNpc) << "another NPC covers the bubble";
+  for (size_t i = 0; i < lastNpc; ++i) {
+    const engine::Node& below = view.GetChild(i)->GetNode();
+    EXPECT_EQ(below.Name().rfind("m_tfNpcFuncList", 0), std::string::npos) << below.Name() << " lies under an NPC";
   }
   game.Screenshot("sect-game-npc-line");
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// What a bubble must leave in sight: every shown button of the view, every NPC's name plate, the title and the
+// contribution, by name.
+void CollectKeptInSight(const engine::Node& node, std::vector<std::pair<std::string, engine::Rect>>& kept) {
+  if (!node.ActiveInHierarchy()) return;
+  const std::string& name = node.Name();
+  const bool plate = name == "m_tfTopInfo" || name == "m_tfTitle" || name == "m_rectGongxian";
+  if (name.rfind("m_btn", 0) == 0 || plate) kept.emplace_back(name, RectOf(node));
+  const engine::Transform& transform = node.GetTransform();
+  for (size_t i = 0; i < transform.ChildCount(); ++i) CollectKeptInSight(transform.GetChild(i)->GetNode(), kept);
+}
+
+// The line of an NPC's talk group that takes the most bubble lines.
+std::string LongestLineOf(uint32_t npcId) {
+  const ResDef::MenPaiNpcConfig* npc = MenPaiCfgMgr::Instance().GetNpcCfg(npcId);
+  std::string longest;
+  size_t lines = 0;
+  for (const ResDef::MenPaiTalkGroupConfig* row : MenPaiCfgMgr::Instance().GetMenPaiGroupConfigs(npc->TalkGroupID)) {
+    const size_t count = MenPaiMainUINpcItem::SplitByLen(row->Text, 8).size();
+    if (count > lines) std::tie(longest, lines) = std::pair{row->Text, count};
+  }
+  return longest;
+}
+
+// Each NPC in turn says its longest line: the bubble stays on the screen and covers no button of the view (the
+// NPCs' "Talk", "Arts", "Office" and "Shop", the entries, the bottom bar), no NPC's name, the title or the
+// contribution.
+void ExpectNoBubbleToCoverAButtonOrAName(Game& game) {
+  const engine::Node& view = *MainView()->gameObject();
+  const engine::Rect screen = RectOf(view);
+  for (MenPaiMainUINpcItem* item : MainView()->NpcItems()) {
+    if (!item->gameObject()->ActiveInHierarchy() || item->NpcId() == 0) continue;
+    item->ShowMsg(8, 2, LongestLineOf(item->NpcId()));
+    game.Step(1);
+    const engine::Rect bubble = RectOf(*item->gameObject()->FindByName("m_tfMsgBg"));
+    std::vector<std::pair<std::string, engine::Rect>> kept;
+    CollectKeptInSight(view, kept);
+    for (const auto& [name, rect] : kept) {
+      EXPECT_FALSE(Overlap(bubble, rect))
+          << item->NpcId() << "'s bubble covers " << name << " at " << rect.x << "," << rect.y << " (bubble "
+          << bubble.x << "," << bubble.y << " " << bubble.w << "x" << bubble.h << ")";
+    }
+    EXPECT_TRUE(bubble.x >= screen.x && bubble.y >= screen.y && bubble.x + bubble.w <= screen.x + screen.w &&
+                bubble.y + bubble.h <= screen.y + screen.h)
+        << item->NpcId() << "'s bubble leaves the screen";
+    game.Screenshot("sect-game-bubble-" + std::to_string(item->NpcId()));
+    item->ShowMsg(8, 0, "");
+    game.Step(1);
+  }
+}
+
 // A new role in no sect sees the sect button's red dot, and it stands for something to do: the Azure Peak can be
-// joined from the start, and the first tap on it joins; its NPCs' lines show whole in their bubbles.
+// joined from the start, and the first tap on it joins; its NPCs' lines show whole in their bubbles, which cover
+// none of the courtyard's buttons or names.
 TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   game.Start();
   CreateANewRoleByTaps(game, "newcomer", "bamboo-gate");
@@ -138,6 +204,7 @@ TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   game.WaitFor([] { return MenPaiDataMgr::Instance().isInMenPai(); }, "the joined sect");
   game.WaitFor([] { return MainView() != nullptr && MainView()->Visible(); }, "the main view");
   ExpectTheNextLineToShowWhole(game);
+  ExpectNoBubbleToCoverAButtonOrAName(game);
 }
 
 TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {

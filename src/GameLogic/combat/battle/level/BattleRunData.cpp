@@ -8,6 +8,7 @@
 #include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/combat/battle/level/LevelBattleHost.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
+#include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/ZLogger.h"
@@ -19,7 +20,6 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerEquipData.h"
 #include "GameLogic/framework/player/PlayerWuXueData.h"
-#include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/martial/martialarts/WuXueInfo.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
@@ -103,8 +103,10 @@ bool BattleRunData::InitWithPlayerDataForClient() {
   param->Shield = 0;
   ReliveCnt = 0;
   FillWornMoves(*player, *param);
-  param->ScreenData.m_screenWidth = UISys::ScreenWidth;
-  param->ScreenData.m_screenHeight = UISys::ScreenHeight;
+  // The battle's screen is the part of it that the HUD leaves open.
+  const BattleScreenBand band = BattleScreenFrame::CurrentBand();
+  param->ScreenData.m_screenWidth = band.width;
+  param->ScreenData.m_screenHeight = band.height;
   m_createParam = std::move(param);
   return true;
 }

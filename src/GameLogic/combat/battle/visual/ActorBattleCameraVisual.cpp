@@ -47,6 +47,10 @@ float ActorBattleCameraVisuall::OrthographicSize() const {
   return m_entity ? m_entity->Box().m_orthographicSize.AsFloat() : 0;
 }
 
+float ActorBattleCameraVisuall::InitOrthographicSize() const {
+  return m_entity ? m_entity->Box().m_initOrthographicSize.AsFloat() : 0;
+}
+
 engine::Transform* ActorBattleCameraVisuall::CameraTrans() const {
   return m_cameraGo ? &m_cameraGo->GetTransform() : nullptr;
 }

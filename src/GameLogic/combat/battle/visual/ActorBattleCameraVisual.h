@@ -28,6 +28,7 @@ class ActorBattleCameraVisuall : public BattleCore::IEntityVisual,
   void AddTransform(engine::Transform& root) override;
   void RmvTransform(engine::Transform& root) override;
   float OrthographicSize() const override;
+  float InitOrthographicSize() const override;
   void Destroy();
 
   float GetScreenWidth() const override;

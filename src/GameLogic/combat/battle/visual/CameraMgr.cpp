@@ -9,6 +9,7 @@
 #include "Engine/scene/World.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
+#include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/framework/ui/UISys.h"
 
 namespace LumoGame {
@@ -72,14 +73,56 @@ void CameraMgr::SetControllTarget(ICameraControllTarget* newTarget) {
   engine::Node* root = m_go.Get();
   if (m_controllTarget && root) m_controllTarget->RmvTransform(root->GetTransform());
   m_controllTarget = newTarget;
+  FrameTarget(newTarget);
   if (!newTarget || !root) return;
   newTarget->AddTransform(root->GetTransform());
   float size = newTarget->OrthographicSize();
   if (size != 0) SetOrthographicSize(size);
 }
 
-void CameraMgr::SetOrthographicSize(float size) {
-  if (engine::Camera* cam = m_cam.Get()) cam->SetOrthographicSize(size);
+// A box laid out for the band the HUD leaves open is smaller than the screen: the camera shows the whole screen
+// at the box's scale, and the box in the band.
+void CameraMgr::FrameTarget(const ICameraControllTarget* target) {
+  m_frameScale = 1;
+  m_bandRise = 0;
+  const float boxSize = target ? target->InitOrthographicSize() : 0;
+  const float screenSize = UISys::DesignSceneScale * kDesignSizeFactor;
+  if (boxSize > 0 && screenSize > boxSize) {
+    m_frameScale = screenSize / boxSize;
+    m_bandRise = BattleScreenFrame::CurrentBand().centreRise;
+  }
+  if (engine::Transform* holder = Holder()) holder->SetLocalPosition(engine::Vec3(0, 0, holder->LocalPosition().z));
+}
+
+// The kernel's box size, zoomed as the level asks.
+void CameraMgr::SetOrthographicSize(float size) { ApplySize(size); }
+
+void CameraMgr::ApplySize(float boxSize) {
+  engine::Camera* cam = m_cam.Get();
+  if (!cam) return;
+  const float size = boxSize * m_frameScale;
+  cam->SetOrthographicSize(size);
+  // The holder looks at a point below the box's centre, which the screen then shows at the band's centre.
+  if (engine::Transform* holder = Holder()) {
+    const engine::Vec3 local = holder->LocalPosition();
+    holder->SetLocalPosition(engine::Vec3(0, -m_bandRise * 2 * size, local.z));
+  }
+}
+
+BandRows CameraMgr::BoxRows() const {
+  if (m_frameScale <= 1) return {};
+  const float centre = 0.5f + m_bandRise;
+  const float half = 0.5f / m_frameScale;
+  return {centre - half, centre + half};
+}
+
+// The camera's parent under the root, which a shake does not move; none when the camera hangs on the root itself.
+engine::Transform* CameraMgr::Holder() const {
+  engine::Camera* cam = m_cam.Get();
+  engine::Node* root = m_go.Get();
+  if (!cam || !root) return nullptr;
+  engine::Transform* parent = cam->GetNode().GetTransform().Parent();
+  return parent && parent != &root->GetTransform() ? parent : nullptr;
 }
 
 std::string_view CameraMgr::ShakeTrigger(CameraShakeType type) {

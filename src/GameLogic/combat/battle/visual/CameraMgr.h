@@ -36,6 +36,13 @@ class ICameraControllTarget {
   virtual void RmvTransform(engine::Transform& root) = 0;
   // The camera box's orthographic size; 0 keeps the camera's own.
   virtual float OrthographicSize() const = 0;
+  // The box's orthographic size before any zoom; 0 when the view does not know it.
+  virtual float InitOrthographicSize() const { return 0; }
+};
+
+struct BandRows {
+  float low = 0;
+  float high = 1;
 };
 
 class CameraMgr {
@@ -68,14 +75,26 @@ class CameraMgr {
   ICameraControllTarget* GetControllTarget() const { return m_controllTarget; }
   lumo::Tracked* ControllActor() const { return m_controllActor.Get(); }
   engine::Node* Root() const { return m_go.Get(); }
+  // How many times the screen's height the camera shows of the kernel's box: more than 1 when the box is the band
+  // that the HUD leaves open.
+  float FrameScale() const { return m_frameScale; }
+  // The rows of the screen that show the kernel's box, as viewport heights (0 at the bottom, 1 at the top): the
+  // band the HUD leaves open, or the whole screen when the box is the screen.
+  BandRows BoxRows() const;
 
  private:
+  void FrameTarget(const ICameraControllTarget* target);
+  void ApplySize(float boxSize);
+  engine::Transform* Holder() const;
+
   lumo::Ref<engine::Node> m_go;
   lumo::Ref<engine::Camera> m_cam;
   lumo::Ref<engine::Animator> m_ani;
   lumo::Ref<lumo::Tracked> m_controllActor;
   float m_widthLimit = 0;
   ICameraControllTarget* m_controllTarget = nullptr;
+  float m_frameScale = 1;
+  float m_bandRise = 0;
 };
 
 // The first logic system: moves the level's scrolling background before any other system's late update.

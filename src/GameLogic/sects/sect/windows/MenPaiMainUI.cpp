@@ -104,8 +104,6 @@ void MenPaiMainUINpcItem::ShowMsg(int32_t lineLength, float seconds, const std::
   m_lineByteCount = lineLength;
   RefreshMsg(text);
   m_showLeftTime = seconds;
-  // The speaker is drawn last, so that its bubble is not hidden under the other NPCs' buttons.
-  gameObject()->GetTransform().SetAsLastSibling();
 }
 
 void MenPaiMainUINpcItem::SetIcon(const std::string& name) { UICommonCfg::SetSprite(*m_imgIcon, name); }
@@ -366,10 +364,21 @@ bool MenPaiMainUI::TryTalk() {
   for (MenPaiMainUINpcItem* item : m_npcItems) {
     if (item->NpcId() == npcId) {
       item->ShowMsg(kRandomLineLength, chosen->StayTime, chosen->Text);
+      DrawAboveTheOtherNpcs(*item);
       break;
     }
   }
   return true;
+}
+
+// The speaker stands above the other NPCs, so that their pictures do not hide its bubble, and stays under the buttons
+// and panels that the view lays over all of them (its own "Talk" among them).
+void MenPaiMainUI::DrawAboveTheOtherNpcs(MenPaiMainUINpcItem& speaker) {
+  size_t last = 0;
+  for (const MenPaiMainUINpcItem* item : m_npcItems) {
+    last = std::max(last, item->gameObject()->GetTransform().SiblingIndex());
+  }
+  speaker.gameObject()->GetTransform().SetSiblingIndex(last);
 }
 
 }  // namespace LumoGame

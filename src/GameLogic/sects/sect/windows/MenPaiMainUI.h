@@ -86,6 +86,7 @@ class MenPaiMainUI : public UIWindowWidget {
   void OnGoldChange(uint32_t oldVal, uint32_t newVal);
   void OpenNpc(size_t slot);
   bool TryTalk();
+  void DrawAboveTheOtherNpcs(MenPaiMainUINpcItem& speaker);
 
   engine::ui::Text* m_textMenpaiName = nullptr;
   engine::Node* m_goMenPaiInfo = nullptr;

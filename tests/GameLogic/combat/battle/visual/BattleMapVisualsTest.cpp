@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "../FxTestSupport.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/camera/BattleCameraMgr.h"
 #include "BattleCore/levels/collect/CollectItemEntity.h"
 #include "BattleCore/levels/collect/LevelCollectItemMgr.h"
 #include "BattleCore/levels/logic/NormalLevelLogic.h"
@@ -26,8 +29,10 @@
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/core/BattleTestSupport.h"
 #include "GameLogic/combat/battle/effect/EffectSys.h"
+#include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/combat/battle/visual/CameraMgr.h"
 #include "GameLogic/combat/battle/visual/CollectItemVisual.h"
+#include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/GameTime.h"
@@ -105,15 +110,18 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
 
   // The replay tool's bot as the server's start push brings it; the player is that bot's role.
   void StartAndLoad() {
-    StartOnly(kLevel);
+    StartOnly(kLevel, BattleScreenFrame::Band(kScreen.x, kScreen.y, 0));
     for (int i = 0; i < 600 && !session->IsLevelLoaded(); ++i) world.Step();
     ASSERT_TRUE(session->IsLevelLoaded());
   }
-  void StartOnly(uint32_t levelId) {
+  // The screen record is the player's as the server keeps it; none lays the battle out for the design screen.
+  void StartOnly(uint32_t levelId, BattleScreenBand screen = {}) {
     const BattleCore::StartLevelParam bot = lumo::replay::StartParam(lumo::replay::BotStart(kLevel, 1, 11, 0), true);
     net::CSBattleLevelStartParam cs;
     ASSERT_TRUE(core->ConvertInputParamToCsParam(bot, cs));
     ASSERT_FALSE(cs.PlayerData.empty());
+    cs.PlayerData[0].BaseData.ScreenData.Width = screen.width;
+    cs.PlayerData[0].BaseData.ScreenData.Height = screen.height;
     net::CSNotifyEnterLevel enter;
     enter.LevelID = static_cast<int32_t>(levelId);
     enter.RandSeed = 11;
@@ -127,6 +135,49 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
   }
   BattleCore::ActorEntity* Hero() const { return core->GetCurrCtrlEntity(); }
 
+  // Screen pixels from the bottom.
+  float ScreenY(const engine::Vec3& at) const { return session->BattleCamera()->WorldToScreenPoint(at, kScreen).y; }
+  bool InBand(float y) const {
+    return BattleScreenFrame::kBottomControls - kSlack < y && y < kScreen.y - BattleScreenFrame::kTopStrip + kSlack;
+  }
+  // The camera looks at the box's centre from under it, so the box's centre shows at the band's centre and the
+  // box spans the band.
+  void ExpectTheBoxFillsTheBand() {
+    BattleCore::BattleCameraEntity* box = core->Context()->battle->CameraMgr->GetBattleCameraEntity(Hero()->ActorID());
+    ASSERT_NE(box, nullptr);
+    const float span = ScreenY(TsToVec(box->Box().GetMaxPos())) - ScreenY(TsToVec(box->Box().GetMinPos()));
+    EXPECT_NEAR(span, kScreen.y - BattleScreenFrame::kTopStrip - BattleScreenFrame::kBottomControls, 2);
+    const float bandCentre = (BattleScreenFrame::kBottomControls + kScreen.y - BattleScreenFrame::kTopStrip) / 2;
+    EXPECT_NEAR(ScreenY(session->CameraManager().Root()->GetTransform().Position()), bandCentre, 1);
+    EXPECT_NEAR(session->BattleCamera()->OrthographicSize(), CameraMgr::kDesignSizeFactor, 0.02f);
+    // The edge arrows count the band as the screen.
+    const BandRows rows = session->CameraManager().BoxRows();
+    EXPECT_NEAR((rows.high - rows.low) * kScreen.y, span, 2);
+    EXPECT_NEAR((rows.high + rows.low) / 2 * kScreen.y, bandCentre, 1);
+  }
+  // Counts the monsters struck since the last look and those of them outside the band.
+  void LookAtTheStruck() {
+    for (BattleCore::ActorEntity* actor : core->Context()->actorMgr->Actors()) {
+      if (!actor || actor->ActorType() != BattleCore::ActorEntityType::eMonster) continue;
+      const int32_t hp = actor->Data().HP();
+      auto [seen, first] = m_hp.try_emplace(actor->ActorID(), hp);
+      if (first || hp >= seen->second) {
+        seen->second = hp;
+        continue;
+      }
+      seen->second = hp;
+      ++m_struck;
+      GameActor* shown = ActorManager::Instance().GetActorByID(actor->ActorID());
+      const float y = ScreenY(GameActor::IsNull(shown) ? TsToVec(actor->Position()) : shown->Position());
+      if (!InBand(y)) m_outside += " " + std::to_string(actor->ActorID()) + " at y " + std::to_string(y);
+    }
+  }
+
+  static constexpr float kSlack = 12;  // a model's smoothing behind its kernel place
+  std::map<uint32_t, int32_t> m_hp;
+  int32_t m_struck = 0;
+  std::string m_outside;
+
   BattleCoreSys* core = nullptr;
   BattleSys* session = nullptr;
 };
@@ -139,7 +190,7 @@ void ExpectItemAtKernel(const CollectItemVisuall& visual) {
   EXPECT_NEAR(at.z, k.y.AsFloat() + k.z.AsFloat(), 0.05f);
 }
 
-TEST_F(BattleMapVisualsTest, TheMapAndItsCollectiblesShowWhereTheKernelPutsThemAndLeaveWithTheBattle) {
+TEST_F(BattleMapVisualsTest, TheMapCollectiblesAndTheFightShowWhereTheKernelPutsThemAndLeaveWithTheBattle) {
   const int32_t startTimers = GameTimerMgr::Instance().GetAllLoopTimerCount();
   const size_t startEffects = EffectSys::Instance().LiveEffectCount();
   StartAndLoad();
@@ -166,8 +217,22 @@ TEST_F(BattleMapVisualsTest, TheMapAndItsCollectiblesShowWhereTheKernelPutsThemA
     EXPECT_NE(block->Background(), nullptr);
   }
 
+  // The battle is laid out for the band the HUD leaves open, as the client lays out every battle. The kernel's box,
+  // in which the hero finds what is on her screen, is the band: the camera shows the whole screen at the box's
+  // scale with the box in the band, the hero stands in it, and every monster she strikes stands in it as struck.
+  ExpectTheBoxFillsTheBand();
+  int32_t heroOutside = 0;
   // Play until monsters have dropped something, then compare every collectible with its entity.
-  for (int i = 0; i < 1800 && Logic() && CollectItemMgr::Instance().Count() < 3; ++i) world.Step();
+  for (int i = 0; i < 1800 && Logic() && CollectItemMgr::Instance().Count() < 3; ++i) {
+    world.Step();
+    if (i % 5 != 0) continue;
+    LookAtTheStruck();
+    GameActor* hero = ActorManager::Instance().CtrlActor();
+    if (hero && !InBand(ScreenY(hero->Position()))) ++heroOutside;
+  }
+  EXPECT_GT(m_struck, 5);
+  EXPECT_EQ(m_outside, "") << "of " << m_struck << " struck";
+  EXPECT_EQ(heroOutside, 0);
   ASSERT_NE(Logic(), nullptr);
   const auto* items = Logic()->CollectItems();
   ASSERT_NE(items, nullptr);

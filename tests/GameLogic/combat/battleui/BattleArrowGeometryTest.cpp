@@ -1,0 +1,52 @@
+// The edge arrows count the open band between the HUD's top strip and its controls as the screen: a boss or a
+// chest under a strip is off the screen and gets its arrow, which sits on the band's edge toward it.
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/combat/battleui/BattleArrows.h"
+
+namespace LumoGame {
+namespace {
+
+// The design screen's band in viewport rows: 520 of 1334 from the bottom to 230 from the top.
+const BandRows kBand{520.0f / 1334, 1 - 230.0f / 1334};
+
+struct SightCase {
+  const char* where;
+  engine::Vec2 target;
+  bool offTheBand;
+  bool offTheWholeScreen;
+};
+
+class ArrowSightTest : public ::testing::TestWithParam<SightCase> {};
+
+TEST_P(ArrowSightTest, ATargetUnderAStripIsOffTheScreen) {
+  const SightCase& c = GetParam();
+  EXPECT_EQ(BattleArrowGeometry::IsOffScreen(c.target, kBand), c.offTheBand) << c.where;
+  EXPECT_EQ(BattleArrowGeometry::IsOffScreen(c.target, BandRows{}), c.offTheWholeScreen) << c.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ArrowSightTest,
+                         ::testing::Values(SightCase{"in the band", {0.5f, 0.6f}, false, false},
+                                           SightCase{"under the top strip", {0.3f, 0.9f}, true, false},
+                                           SightCase{"under the controls", {0.7f, 0.2f}, true, false},
+                                           SightCase{"beyond the side", {1.2f, 0.6f}, true, true},
+                                           SightCase{"above the screen", {0.5f, 1.3f}, true, true}));
+
+TEST(BattleArrowGeometry, TheArrowSitsOnTheBandsEdgeTowardTheTarget) {
+  const engine::Vec2 hero(0.5f, 0.6f);
+  const engine::Vec2 up = BattleArrowGeometry::EdgeCrossing({0.5f, 0.95f}, hero, kBand);
+  EXPECT_NEAR(up.x, 0.5f, 1e-3);
+  EXPECT_NEAR(up.y, kBand.high, 2e-3);
+  const engine::Vec2 down = BattleArrowGeometry::EdgeCrossing({0.5f, 0.05f}, hero, kBand);
+  EXPECT_NEAR(down.y, kBand.low, 2e-3);
+  // Toward a target beyond the side, at the band's height, the arrow is on the side edge.
+  const engine::Vec2 side = BattleArrowGeometry::EdgeCrossing({1.5f, 0.6f}, hero, kBand);
+  EXPECT_NEAR(side.x, 1, 1e-3);
+  EXPECT_NEAR(side.y, 0.6f, 1e-3);
+  // With the whole screen as the screen, the arrow toward the same target above is on the screen's top edge.
+  EXPECT_NEAR(BattleArrowGeometry::EdgeCrossing({0.5f, 1.3f}, hero).y, 1, 1e-3);
+}
+
+}  // namespace
+}  // namespace LumoGame
