@@ -1,15 +1,21 @@
 // The shop's windows over sample shop data: the count window's limits and price, the box window's layout and
-// buttons, and the gift-code window's refusals.
+// buttons, the gift-code window's refusals, and the shape of the currency icons on their buttons.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ShopConfigMgr.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
+#include "GameLogic/commerce/shop/ui/BuySTMAUI.h"
 #include "GameLogic/commerce/shop/ui/ConsumptionRankUI.h"
 #include "GameLogic/commerce/shop/ui/ExChangeGiftUI.h"
 #include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
@@ -29,6 +35,20 @@ namespace {
 std::string TextAt(engine::testing::UiDriver& driver, const std::string& path) {
   auto* text = driver.Find("UIRoot/Canvas/" + path).GetComponent<engine::ui::Text>();
   return text ? text->GetText() : "<none>";
+}
+
+// The currency icons beside a price that a layout has drawn out of their square, by node name and size.
+std::vector<std::string> StretchedCostIcons(engine::Node& window) {
+  std::vector<std::string> stretched;
+  for (auto* image : window.GetComponentsInChildren<engine::ui::Image>(false)) {
+    engine::Node& node = image->GetNode();
+    if (!node.ActiveInHierarchy() || node.Name().find("Cost") == std::string::npos) continue;
+    const engine::Rect rect = engine::ui::RectTransform::Of(node).WorldRect();
+    if (std::abs(rect.w - rect.h) > 1.0f) {
+      stretched.push_back(node.Name() + " " + std::to_string(int(rect.w)) + "x" + std::to_string(int(rect.h)));
+    }
+  }
+  return stretched;
 }
 
 class ShopWindowTest : public testing::UITest {
@@ -266,6 +286,22 @@ TEST_F(ShopWindowTest, TheShopWindowLaysGoodsInRowsOfThreeAndOnlyTheMysticalTabR
   window.PageMgr()->SwichPage(ShopUI::kDirectedTab);
   driver.Step(3);
   EXPECT_FALSE(driver.Find(PathOf("ShopUI", "m_rectContainer/m_btnReflash")).ActiveSelf());
+}
+
+// A row stretches its children to its height: the price rows are as high as their icons, so a diamond stays square.
+TEST_F(ShopWindowTest, TheCurrencyIconsOfThePriceButtonsKeepTheirSquare) {
+  ShopDataMgr& shop = ShopDataMgr::Instance();
+  net::CSGetShopItemRes mystical{.ShopType = 7};
+  mystical.ShopItemList = {{.ShopID = 702, .ItemID = 6104, .ItemCount = 1, .CurrencyType = 3, .CurrencyNum = 40}};
+  shop.UpdateShopItemData(mystical);
+  shop.ShopRefreshItemNumNotify({.ShopType = 7, .NextMoneyType = 3, .NextMoney = 20});
+  ShopUI& window = Open<ShopUI>([](ShopUI&) {});
+  window.PageMgr()->SwichPage(ShopUI::kMysticalTab);
+  driver.Step(3);
+  EXPECT_EQ(StretchedCostIcons(*window.gameObject()), std::vector<std::string>{});
+
+  BuySTMAUI& stamina = Open<BuySTMAUI>([](BuySTMAUI&) {});
+  EXPECT_EQ(StretchedCostIcons(*stamina.gameObject()), std::vector<std::string>{});
 }
 
 net::CSPlayerRankData Spender(uint64_t roleId, int32_t spend) {
