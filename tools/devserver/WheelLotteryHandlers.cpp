@@ -426,8 +426,9 @@ const net::CSPeakRewardCfgEntry& DrawOnLayer(uint32_t layer) {
 }
 
 void TakePrize(const StoredRole& role, PeakRoleState& peak, const net::CSPeakRewardCfgEntry& prize) {
-  peak.records.push_back(prize.AwardNO);
-  if (peak.records.size() > kMostRecords) peak.records.pop_front();
+  // The latest first: the window's log shows only its first lines.
+  peak.records.push_front(prize.AwardNO);
+  if (peak.records.size() > kMostRecords) peak.records.pop_back();
   if (peak.floor == kTopLayer) {
     g_peakWinners.push_back({role.name, prize.AwardNO});
     ++peak.rounds;
