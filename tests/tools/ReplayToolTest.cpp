@@ -116,8 +116,7 @@ std::set<int> Ids(const std::map<std::string, std::string>& words, const std::st
 TEST(ReplayToolTest, ThePetsTheSummonTheFormAndTheEquipmentBuffsAllAct) {
   std::set<int> skills, buffs;
   // The first stages are won too soon for the form to meet a far monster and use all its moves; the second
-  // chapter's second stage gives it one. (On seed 11 the form's dash now leaves the straight-walking bot pressed
-  // against a wall with the last monster behind it until the frame limit.)
+  // chapter's second stage gives it one.
   for (const char* args : {"--level 1022 --seed 24", "--level 7001 --type 8 --seed 11"}) {
     SCOPED_TRACE(args);
     const auto words = RecordAndCheck(args, TempFile("companions.rec"));
@@ -135,7 +134,7 @@ TEST(ReplayToolTest, EveryAttachedSkillTheBotLearnsBooksDamage) {
   // The library skill of each attached skill's levels: the sword wave, the frost ring and the whirlwind.
   const std::map<int, int> libraryOf = {{6201, 10}, {6202, 10}, {6203, 10}, {6211, 11},
                                         {6212, 11}, {6213, 11}, {6241, 18}};
-  const auto words = RecordAndCheck("--level 1011 --seed 4", TempFile("learnt.rec"));
+  const auto words = RecordAndCheck("--level 1011 --seed 1", TempFile("learnt.rec"));
   const std::set<int> struck = Ids(words, "struck");
   std::set<int> learnt;
   for (int id : Ids(words, "skills"))

@@ -1,6 +1,7 @@
 #include "ReplayRun.h"
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -244,8 +245,8 @@ class Run {
   uint64_t m_hash = kFirstHash;
 };
 
-// The bot: walks to the nearest monster, strikes when close, uses its weapon's skill now and then, and takes the
-// first choice of every offer.
+// The bot: walks to the nearest monster (along whatever stops it on the way), strikes when close, uses its
+// weapon's skill now and then, and takes the first choice of every offer.
 class Bot {
  public:
   Bot(BattleRuntimeInput& input, OfferLog* offers) : m_input(input), m_offers(offers) {}
@@ -325,14 +326,29 @@ class Bot {
     }
     const TSVector d = target->Position() - player.Position();
     const bool close = d.x * d.x + d.z * d.z < FP(9);
-    FP degrees = FP::Atan2(d.z, d.x) * FP::Rad2Deg;
-    if (degrees < FP::Zero) degrees += FP(360);
+    FP degrees = FP::Atan2(d.z, d.x) * FP::Rad2Deg + Detour(player, frame, close);
+    while (degrees < FP::Zero) degrees += FP(360);
     m_input.SetInputMoveCmd(&player, !close, static_cast<uint16_t>((degrees * FP(100)).AsInt() % 36000));
     const WeaponSkillConfig* weapon = SkillConfigMgr::Instance().GetWeaponSkillConfig(60);
     if (!weapon) return;
     if (close && frame % 10 == 0) m_input.SendSkillCmd(&player, weapon->AttackSkillID);
     if (frame % 150 == 75) m_input.SendSkillCmd(&player, weapon->ActiveSkillID);
     UseForm(player, frame, close);
+  }
+
+  // The turn away from the straight line to the target, in degrees: a player who walked and got nowhere for a
+  // second stands at a wall or a prop with the target behind it, so it walks along the obstacle for a second and a
+  // half, to the other side at each new stop.
+  FP Detour(const PlayerEntity& player, uint32_t frame, bool close) {
+    Walk& walk = m_walks[player.ActorID()];
+    if (frame < walk.detourUntil) return FP(90 * walk.side);
+    if (frame % kStuckCheckFrames != 0) return FP::Zero;
+    const TSVector moved = player.Position() - walk.checkedAt;
+    walk.checkedAt = player.Position();
+    if (close || moved.x * moved.x + moved.z * moved.z > FP(1) / FP(10)) return FP::Zero;
+    walk.side = -walk.side;
+    walk.detourUntil = frame + kDetourFrames;
+    return FP(90 * walk.side);
   }
 
   // Takes on the form once and, while it lasts, strikes with its skills; afterwards calls up the roar the form
@@ -345,10 +361,19 @@ class Bot {
     if (frame > end && frame <= end + kFormFrames && frame % 60 == 35) m_input.SendSkillCmd(&player, kFormRoar);
   }
 
+  struct Walk {
+    TSVector checkedAt;
+    uint32_t detourUntil = 0;
+    int32_t side = 1;
+  };
+  static constexpr uint32_t kStuckCheckFrames = 30;
+  static constexpr uint32_t kDetourFrames = 45;
+
   BattleRuntimeInput& m_input;
   OfferLog* m_offers;
   size_t m_taken = 0;
   std::set<uint32_t> m_dead;
+  std::map<uint32_t, Walk> m_walks;
 };
 
 void Trace(BattleContext& context, const BotSummary& summary) {

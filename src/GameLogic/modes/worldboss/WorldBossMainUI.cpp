@@ -168,6 +168,7 @@ void WorldBossMainUI::ScriptGenerator() {
   Bind(m_textFight, "m_rectContainer/m_btnFight/m_textFight");
   Bind(m_tfBattleInfo, "m_rectContainer/m_tfBattleInfo");
   Bind(m_goInfoItem, "m_rectContainer/m_goInfoItem");
+  Bind(m_goLeftCntPlate, "m_rectContainer/m_goLeftCntPlate");
   Bind(m_textLeftCnt, "m_rectContainer/m_textLeftCnt");
   Bind(m_btnBuyChallengeCnt, "m_rectContainer/m_btnBuyChallengeCnt");
   Bind(m_goRedPoint, "m_rectContainer/m_btnBuyChallengeCnt/m_goRedPoint");
@@ -251,7 +252,7 @@ void WorldBossMainUI::SetActivityData() {
   m_textFight->SetText(
       G::R(m_isOpenActivity ? TextDefine::ID_LABEL_WORLD_BOSS_FIGHT : TextDefine::ID_LABEL_WORLD_BOSS_UNLOCK));
   m_textFixTitle->SetText(G::R(TextDefine::ID_KLABEL_WORLD_BOSS_FIXTITLE));
-  for (engine::Node* shown : {m_goModel, &m_textLeftCnt->GetNode(), m_btnBuyChallengeCnt, m_goBossHp})
+  for (engine::Node* shown : {m_goModel, m_goLeftCntPlate, &m_textLeftCnt->GetNode(), m_btnBuyChallengeCnt, m_goBossHp})
     shown->SetActive(m_isOpenActivity);
   m_goNoModel->SetActive(!m_isOpenActivity);
 }

@@ -98,6 +98,7 @@ class WorldBossMainUI : public UIWindow {
   engine::ui::Text* m_textFight = nullptr;
   engine::Node* m_tfBattleInfo = nullptr;
   engine::Node* m_goInfoItem = nullptr;
+  engine::Node* m_goLeftCntPlate = nullptr;
   engine::ui::Text* m_textLeftCnt = nullptr;
   engine::Node* m_btnBuyChallengeCnt = nullptr;
   engine::Node* m_goRedPoint = nullptr;

@@ -150,7 +150,9 @@ TEST_F(GameTest, TheReportSaysHowMuchOfItsGoldWasGatheredAndHowMuchTheStagePaid)
     game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window");
     const std::string path = "BattleResultUI/m_rectRewardNode/m_textGoldSource";
     EXPECT_EQ(game.Shown(path), !one.line.empty());
-    if (!one.line.empty()) EXPECT_EQ(game.Text(path), one.line);
+    if (!one.line.empty()) {
+      EXPECT_EQ(game.Text(path), one.line);
+    }
     LeaveThroughTheResult(game, "game-battle-result-gold-" + std::to_string(one.gathered));
   }
 }

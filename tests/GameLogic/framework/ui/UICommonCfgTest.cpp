@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "Engine/template/Theme.h"
 #include "GameLogic/framework/events/IRefineSoulUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -46,21 +43,11 @@ TEST(UICommonCfgTest, ColourTagsAreStrippedExceptThoseWithAlpha) {
   EXPECT_EQ(UICommonCfg::GetColorDesc("Sword", 2), "<color=#8fe89c>Sword</color>");
 }
 
-float Luminance(const engine::Color& c) {
-  auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-float Contrast(const engine::Color& a, const engine::Color& b) {
-  const float la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
 // Reward names take their item's quality colour and sit on dark and mid-tone rows alike: each reads on the
 // theme's mid-tone panel, the lighter of the two.
 TEST(UICommonCfgTest, EveryQualitysNameColourReadsOnTheMidTonePanel) {
   for (int32_t quality = 0; quality <= 7; ++quality) {
-    EXPECT_GE(Contrast(UICommonCfg::GetQualityColor(quality), engine::tpl::theme::kPanel), 3.0f)
+    EXPECT_GE(testing::Contrast(UICommonCfg::GetQualityColor(quality), engine::tpl::theme::kPanel), 3.0f)
         << "quality " << quality << ": " << UICommonCfg::GetColorText(quality);
   }
 }

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Engine/EngineTest.h"
 #include "Engine/platform/TempFolder.h"
+#include "Engine/render/Color.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/testing/UiDriver.h"
@@ -29,6 +31,16 @@
 #include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
 
 namespace LumoGame::testing {
+
+// The contrast ratio of two colours (1 to 21) by their relative luminance: text reads at 3 and above.
+inline float Contrast(const engine::Color& a, const engine::Color& b) {
+  auto luminance = [](const engine::Color& c) {
+    auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 // Whether two screen rectangles share more than an edge.
 inline bool RectsOverlap(const engine::Rect& a, const engine::Rect& b) {

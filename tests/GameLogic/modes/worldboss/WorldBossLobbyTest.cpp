@@ -1,0 +1,46 @@
+// The world boss's lobby as drawn: its fights-left line reads against what lies behind it.
+
+#include <gtest/gtest.h>
+
+#include "Engine/render/Texture.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/modes/worldboss/WorldBossMainUI.h"
+#include "WorldBossSamples.h"
+
+namespace LumoGame {
+namespace {
+
+class WorldBossLobbyTest : public testing::UITest {};
+
+// The line's two colours are its own ("Fights left" dark brown, the count green), so what lies behind them must
+// be pale: the lair's backdrop is dark at the edges and brown in the middle.
+TEST_F(WorldBossLobbyTest, TheFightsLeftLineReadsAgainstItsBackdrop) {
+  testing::FillWorldBoss(2, 1, 0);
+  WorldBossMainUI* lobby = Open<WorldBossMainUI>();
+  ASSERT_NE(lobby, nullptr);
+  driver.Step(30);
+  const engine::Node& line = driver.Find(PathOf("WorldBossMainUI", "m_rectContainer/m_textLeftCnt"));
+  ASSERT_TRUE(line.ActiveInHierarchy());
+  EXPECT_NE(line.GetComponent<engine::ui::Text>()->GetText().find("2/3"), std::string::npos);
+
+  const auto shot = driver.Screenshot("worldboss-lobby-fights-left");
+  ASSERT_NE(shot, nullptr);
+  const glm::vec2 centre = driver.WindowPoint(line);
+  const engine::Color ink[] = {engine::Color{0x64 / 255.0f, 0x4e / 255.0f, 0x3b / 255.0f, 1},
+                               engine::Color{0x25 / 255.0f, 0x89 / 255.0f, 0x52 / 255.0f, 1}};
+  // The line's box left and right of its centred words, where only the backdrop shows.
+  for (const float dx : {-190.0f, -170.0f, 170.0f, 190.0f}) {
+    for (const float dy : {-12.0f, 0.0f, 12.0f}) {
+      const engine::Color behind =
+          engine::FromColor32(shot->Pixel(static_cast<int>(centre.x + dx), static_cast<int>(centre.y + dy)));
+      for (const engine::Color& colour : ink) {
+        EXPECT_GE(testing::Contrast(colour, behind), 3.0f) << "at " << dx << "," << dy;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace LumoGame
