@@ -12,12 +12,14 @@
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityPeakDraw.h"
+#include "GameProto/net/ActivityTimeLuck.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/Mail.h"
+#include "GameProto/net/Rank.h"
 #include "GameProto/net/RoleDetail.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
@@ -420,6 +422,20 @@ TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid
   devserver::PushWheelLotteryAtLogin(context);
   ASSERT_FALSE(mira_->Received<net::CSNotifyPeakActData>().empty());
   EXPECT_TRUE(mira_->Received<net::CSNotifyPeakActData>().back().RecordList.empty());
+  // The wheels' winners' feeds open with the world's sample players, whom the ranking boards show too.
+  const auto& samples = devserver::Samples().rankPlayers;
+  const auto isSample = [&samples](const std::string& name) {
+    return std::any_of(samples.begin(), samples.end(), [&name](const auto& player) { return player.name == name; });
+  };
+  const auto luck = mira_->Received<net::CSNotifyGlobalTimeLuckActData>();
+  ASSERT_FALSE(luck.empty());
+  ASSERT_GE(luck.back().GlobalDataList.size(), 2u);
+  EXPECT_TRUE(isSample(luck.back().GlobalDataList[0].Name)) << luck.back().GlobalDataList[0].Name;
+  EXPECT_TRUE(isSample(luck.back().GlobalDataList[1].Name)) << luck.back().GlobalDataList[1].Name;
+  const auto peak = devserver::PeakBigPrizeRecords();  // the latest first
+  ASSERT_GE(peak.size(), 2u);
+  EXPECT_TRUE(isSample(peak.back().BaseData.RoleName)) << peak.back().BaseData.RoleName;
+  EXPECT_TRUE(isSample(peak[peak.size() - 2].BaseData.RoleName)) << peak[peak.size() - 2].BaseData.RoleName;
 }
 
 }  // namespace

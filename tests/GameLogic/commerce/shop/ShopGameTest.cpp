@@ -1,9 +1,11 @@
 // The shop as a player meets it, by taps: the home screen's Shop button opens the shop page, whose never-bought
-// diamond packs show their first-purchase badges, a first-purchase extra of 0 included.
+// diamond packs show their first-purchase badges, a first-purchase extra of 0 included, with their texts inside them.
 
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/shop/ui/ShopPage.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr const char* kShopButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgShopBg/m_btnShop";
 constexpr uint32_t kPack680 = 3;
+// Small letters draw a few units wider on a small screen than they measure: the badge's text keeps this much room
+// to each side of the badge.
+constexpr float kBadgeTextMargin = 12;
 
 ShopDiamondUIItem* PackCell(uint32_t goodsId) {
   auto* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
@@ -41,6 +46,31 @@ bool BadgeShown(uint32_t goodsId) {
   return badge != nullptr && badge->ActiveSelf();
 }
 
+engine::Node* BadgeNode(uint32_t goodsId, const std::string& path) {
+  ShopDiamondUIItem* cell = PackCell(goodsId);
+  engine::Transform* found = cell ? cell->gameObject()->GetTransform().Find(path) : nullptr;
+  return found ? &found->GetNode() : nullptr;
+}
+
+// The first-purchase text of a pack, as laid out, stays within its box, and the box keeps its margin in the badge.
+void ExpectBadgeTextInside(uint32_t goodsId) {
+  SCOPED_TRACE("pack " + std::to_string(goodsId));
+  engine::Node* badge = BadgeNode(goodsId, "m_imgFirstTime");
+  engine::Node* desc = BadgeNode(goodsId, "m_imgFirstTime/m_textDesc");
+  ASSERT_TRUE(badge != nullptr && desc != nullptr);
+  const engine::Rect outer = engine::ui::RectTransform::Of(*badge).WorldRect();
+  const engine::Rect box = engine::ui::RectTransform::Of(*desc).WorldRect();
+  // The world is in screen pixels: margins are compared in the badge's own units.
+  const float units = engine::ui::RectTransform::Of(*badge).Size().x / outer.w;
+  EXPECT_GE((box.x - outer.x) * units, kBadgeTextMargin);
+  EXPECT_GE((outer.x + outer.w - (box.x + box.w)) * units, kBadgeTextMargin);
+  EXPECT_GE(box.y, outer.y);
+  const engine::ui::TextLayout& layout = desc->GetComponent<engine::ui::Text>()->Layout();
+  const engine::Vec2 room = engine::ui::RectTransform::Of(*desc).Size();
+  EXPECT_LE(layout.size.x, room.x);
+  EXPECT_LE(layout.size.y, room.y);
+}
+
 void OpenShop(Game& game) {
   game.Tap(kShopButton);
   game.WaitFor([] { return PackCell(kPack680) != nullptr; }, "the shop page's diamond packs");
@@ -54,6 +84,7 @@ TEST_F(GameTest, TheShopButtonOpensTheShopPageWithItsFirstPurchaseBadges) {
   OpenShop(game);
   EXPECT_TRUE(BadgeShown(kPack680));
   EXPECT_TRUE(BadgeShown(2));  // a first-purchase extra of 0 shows too
+  for (uint32_t pack : {1u, 2u, kPack680, 4u}) ExpectBadgeTextInside(pack);
   game.Screenshot("shop-page");
 }
 

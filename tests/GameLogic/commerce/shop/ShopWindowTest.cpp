@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@
 #include "GameLogic/commerce/shop/ui/ConsumptionRankUI.h"
 #include "GameLogic/commerce/shop/ui/ExChangeGiftUI.h"
 #include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
+#include "GameLogic/commerce/shop/ui/QuickBuyUI.h"
 #include "GameLogic/commerce/shop/ui/ShopBuyGoodsUI.h"
+#include "GameLogic/commerce/shop/ui/ShopItems.h"
 #include "GameLogic/commerce/shop/ui/ShopOpenBoxUI.h"
 #include "GameLogic/commerce/shop/ui/ShopUI.h"
 #include "GameLogic/framework/commonui/reward/BootyConfigMgr.h"
@@ -129,6 +132,27 @@ TEST_F(ShopWindowTest, TheBuyWindowsFrameEndsUnderItsButton) {
   engine::Node& closeNode = driver.Find(PathOf("ShopBuyGoodsUI", "m_btnClose"));
   const engine::Rect close = engine::ui::RectTransform::Of(closeNode).WorldRect();
   EXPECT_NEAR(close.y + close.h / 2, frame.y + frame.h, frame.h * 0.1f);
+}
+
+// The diamonds' quick-buy window holds two rows of packs, and its frame ends under the second, with no empty
+// band below the packs.
+TEST_F(ShopWindowTest, TheQuickBuyFrameEndsUnderItsLastRowOfPacks) {
+  QuickBuyUI& window = Open<QuickBuyUI>(
+      [](QuickBuyUI&) { ShopDataMgr::Instance().OnQueryGoodsInfoRes(ShopDataMgr::Instance().GoodsInfo()); });
+  driver.Step(2);
+  ASSERT_FALSE(window.Items().empty());
+  float lowest = 1e9f;
+  for (ShopDiamondUIItem* cell : window.Items()) {
+    if (cell->gameObject()->ActiveInHierarchy()) {
+      lowest = std::min(lowest, engine::ui::RectTransform::Of(*cell->gameObject()).WorldRect().y);
+    }
+  }
+  // The frame holds the title's bar.
+  engine::Node& frameNode = *driver.Find(PathOf("QuickBuyUI", "m_textTitle")).Parent()->Parent();
+  const engine::Rect frame = engine::ui::RectTransform::Of(frameNode).WorldRect();
+  const float below = lowest - frame.y;  // y grows upwards
+  EXPECT_GT(below, 0);
+  EXPECT_LT(below, frame.h * 0.1f);
 }
 
 TEST_F(ShopWindowTest, TheTenTreasureBoxLaysTwelveRewardsFiveToALineAndShowsItsButtonsAfterFourSeconds) {
