@@ -265,6 +265,30 @@ TEST_F(OneWorldHandlersTest, AFriendGoingAwayAndComingBackShowsInTheOthersListAt
   EXPECT_TRUE(mira_->Received<net::CSFriendDataRes>().empty());  // only its friends hear of it
 }
 
+// A logout takes the role away at once, though its client keeps the connection a moment: its friends' lists and
+// any search show it away, and the connection's close that follows adds nothing.
+TEST_F(OneWorldHandlersTest, ALoggedOutRoleShowsAwayAtOnceInListsAndSearches) {
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kAccept, .RoleID = kai_->roleId, .WorldID = kTheWorld});
+
+  ClearAll();
+  Send(*mira_, net::CSActLogoutReq{});
+  const auto pushes = kai_->Received<net::CSFriendDataRes>();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].FriendData.at(0).RoleBaseData.RoleID, RoleOf(*kai_).friends.friends.at(0));
+  EXPECT_EQ(pushes[0].FriendData.at(0).IsOnline, 0);
+  EXPECT_NE(pushes[0].FriendData.at(0).RoleBaseData.LastLogoutTime, 0u);
+
+  Send(*kai_, net::CSFriendSearchReq{.Name = "Mira"});
+  const auto found = kai_->Received<net::CSFriendSearchRes>().at(0).SearchList;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].IsOnline, 0);
+
+  ClearAll();
+  service_.Closed(*mira_);
+  EXPECT_TRUE(kai_->Received<net::CSFriendDataRes>().empty());
+}
+
 TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {
   auto mira = RoleOf(*mira_);
   devserver::OpenAllStages(mira);  // a road far ahead of Kai's

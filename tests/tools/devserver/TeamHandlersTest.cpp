@@ -30,6 +30,7 @@
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "GameProto/battle/FrameCmd.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/EventRecall.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Heartbeat.h"
@@ -469,6 +470,18 @@ TEST_F(TeamHandlersTest, AClosedConnectionLeavesTheTeamAndAClosedCaptainEndsIt) 
   EXPECT_TRUE(teams[0].TeamPlayerData.empty()) << "the captain gone ends the team";
   Send(*member_, net::CSLeaveBattleTeamReq{});
   EXPECT_NE(member_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0);
+}
+
+// A logout leaves the team at once, though the client keeps its connection a moment longer.
+TEST_F(TeamHandlersTest, AMemberWhoLogsOutLeavesTheTeamAtOnce) {
+  InviteAndAccept();
+  captain_->Clear();
+  Send(*member_, net::CSActLogoutReq{});
+  const auto teams = captain_->Received<net::CSNotifyTeamPlayerData>();
+  ASSERT_EQ(teams.size(), 1u);
+  EXPECT_TRUE(teams[0].TeamPlayerData.empty()) << "a team of one left ends";
+  Send(*captain_, net::CSLeaveBattleTeamReq{});
+  EXPECT_NE(captain_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0) << "no longer in a team";
 }
 
 TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsOwn) {
