@@ -157,6 +157,44 @@ TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
   EXPECT_GE(firstTab.x, view.x - 0.5f) << "back at the first tab, it stands whole in view again";
 }
 
+// At rest the strip cuts no tab: each stands whole in view with its red point, or wholly past an edge, and an arrow
+// shows on the side where tabs lie past it.
+TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
+  testing::FillWelfareSamples();
+  WelfareUI* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  engine::Node* viewport = hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport");
+  ASSERT_NE(viewport, nullptr);
+  auto cutTabs = [&] {
+    using engine::ui::RectTransform;
+    const engine::Rect view = RectTransform::Of(*viewport).WorldRect();
+    auto inside = [&](const engine::Rect& r) { return r.x >= view.x - 0.5f && r.x + r.w <= view.x + view.w + 0.5f; };
+    auto outside = [&](const engine::Rect& r) { return r.x + r.w <= view.x + 0.5f || r.x >= view.x + view.w - 0.5f; };
+    std::vector<std::string> cut;
+    for (WelfareType type : hub->WelfareTypes()) {
+      auto* tab = dynamic_cast<WelfareTabItem*>(hub->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(type)));
+      const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
+      const engine::Rect dot = RectTransform::Of(*tab->RedNote()).WorldRect();
+      const std::string name = TextAt(*tab->gameObject(), "NoSelectNode/NoSelectText");
+      if (!inside(item) && !outside(item)) cut.push_back(name);
+      if (inside(item) && !inside(dot)) cut.push_back(name + " (red point)");
+    }
+    return cut;
+  };
+  auto arrows = [&] {
+    return std::pair{ShownAt(*hub->gameObject(), "m_rectContainer/m_goTabsLeft"),
+                     ShownAt(*hub->gameObject(), "m_rectContainer/m_goTabsRight")};
+  };
+  ASSERT_GT(hub->WelfareTypes().size(), 4u) << "the samples' tabs run past the strip";
+  EXPECT_THAT(cutTabs(), ::testing::IsEmpty());
+  EXPECT_EQ(arrows(), std::pair(false, true));
+
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(hub->WelfareTypes().back()));
+  driver.Step(4);
+  EXPECT_THAT(cutTabs(), ::testing::IsEmpty()) << "scrolled to the last tab";
+  EXPECT_EQ(arrows(), std::pair(true, false));
+}
+
 TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWorkedOnToCharge) {
   testing::FillWelfareSamples();
   OpenHub(WelfareType::Welfare_SuccessiveTotalCharge);
