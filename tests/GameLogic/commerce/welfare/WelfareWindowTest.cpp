@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../framework/player/PlayerTables.h"
@@ -74,6 +75,13 @@ class WelfareWindowTest : public testing::UITest {
     driver.Step(4);
     return hub;
   }
+  // The hub over the samples, whose tabs run past the strip's edge, and the strip's viewport.
+  std::pair<WelfareUI*, engine::Node*> OpenSampleStrip() {
+    testing::FillWelfareSamples();
+    WelfareUI* hub = OpenHub();
+    if (hub == nullptr) return {nullptr, nullptr};
+    return {hub, hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport")};
+  }
   void TearDown() override { testing::ClearWelfareSamples(); }
 };
 
@@ -131,10 +139,7 @@ TEST_F(WelfareWindowTest, AFourthTabDropsThePaddingAndAnyRequestedTabButTheSucce
 
 // The samples' tabs run past the strip's right edge: the last, once chosen, scrolls whole into view.
 TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
-  testing::FillWelfareSamples();
-  WelfareUI* hub = OpenHub();
-  ASSERT_NE(hub, nullptr);
-  engine::Node* viewport = hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport");
+  auto [hub, viewport] = OpenSampleStrip();
   ASSERT_NE(viewport, nullptr);
   const int32_t last = static_cast<int32_t>(hub->WelfareTypes().back());
   SwitchTabItem* tab = hub->PageMgr()->GetSwitchTabItem(last);
@@ -160,10 +165,7 @@ TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
 // At rest the strip cuts no tab: each stands whole in view with its red point, or wholly past an edge, and an arrow
 // shows on the side where tabs lie past it.
 TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
-  testing::FillWelfareSamples();
-  WelfareUI* hub = OpenHub();
-  ASSERT_NE(hub, nullptr);
-  engine::Node* viewport = hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport");
+  auto [hub, viewport] = OpenSampleStrip();
   ASSERT_NE(viewport, nullptr);
   auto cutTabs = [&] {
     using engine::ui::RectTransform;
