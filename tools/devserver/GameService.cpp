@@ -262,12 +262,14 @@ void GameService::AcceptWebSocket() {
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }
 
+void GameService::RoleLeft(GameConnection& connection) {
+  const net::CSPkg none;
+  GameContext context{connection, accounts_, none};
+  for (const GameHandler& hook : closeHooks_) hook(context);
+}
+
 void GameService::Closed(GameConnection& connection) {
-  if (connections_.contains(&connection)) {
-    const net::CSPkg none;
-    GameContext context{connection, accounts_, none};
-    for (const GameHandler& hook : closeHooks_) hook(context);
-  }
+  if (connections_.contains(&connection)) RoleLeft(connection);
   Forget(&connection);
 }
 

@@ -130,9 +130,11 @@ class GameService {
   // Called on the service's thread for each whole package.
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
   void Forget(GameConnection* connection);
-  // A hook run on the loop when a connection closes, before the service forgets it; its context carries no
-  // request, so what it sends goes to other connections.
+  // A hook run on the loop when a role leaves the game, by its logout or by its connection's close (before the
+  // service forgets the connection); its context carries no request, so what it sends goes to other connections.
   void OnClose(GameHandler hook) { closeHooks_.push_back(std::move(hook)); }
+  // The connection's role leaves the game: the close hooks run while the connection still names it.
+  void RoleLeft(GameConnection& connection);
   // A connection has closed: the close hooks run, then the service forgets it.
   void Closed(GameConnection& connection);
   // A hook run after every request has been answered, before the role's kept states are saved: what a request

@@ -306,8 +306,11 @@ void ScreenRatio(GameContext& context) {
   context.Reply(std::move(res));
 }
 
+// The role leaves the game at once: its friends see it away and its team goes on without it, though the client
+// keeps the connection a moment longer.
 void ActLogout(GameContext& context) {
   context.Reply(net::CSActLogoutRes{.GameReason = kLogoutReasonSilent});
+  if (context.connection.roleId != 0) context.connection.Service().RoleLeft(context.connection);
   context.connection.uin = 0;
   context.connection.roleId = 0;
 }

@@ -483,6 +483,24 @@ void Urge(Teams& teams, GameContext& context) {
   }
 }
 
+// A member's seat as the team shows it now: its level, fighting value and look move with the role, so a request
+// that moved them (an upgrade, a battle's award, a heartbeat after a change made elsewhere) shows the team anew to
+// every member, and the teammates' windows read what the member's own home reads.
+void RefreshOwnSeat(Teams& teams, GameContext& context) {
+  Team* team = teams.Of(context.connection);
+  if (team == nullptr || team->members.size() < 2) return;
+  const uint64_t self = context.connection.roleId;
+  auto seat = std::ranges::find_if(
+      team->members, [self](const net::CSBattleTeamPlayerEntry& e) { return e.RoleBaseData.RoleID == self; });
+  if (seat == team->members.end()) return;
+  net::CSBattleTeamPlayerEntry now =
+      Member(context, self, context.connection.worldId, seat->IsCaptain == 1, seat->TeamIndex);
+  if (now == *seat) return;
+  *seat = std::move(now);
+  PushTeam(context, team);
+  PushTeamToMates(context, *team);
+}
+
 }  // namespace
 
 void AddTeamHandlers(GameService& service) {
@@ -504,6 +522,7 @@ void AddTeamHandlers(GameService& service) {
   service.Handle(net::CSUrgeBattleStartReq::kCmd, [teams](GameContext& context) { Urge(*teams, context); });
   service.Handle(net::CSRefuseInviteBattleReq::kCmd, [](GameContext&) {});
   service.OnClose([teams](GameContext& context) { Disconnect(*teams, context); });
+  service.AfterEachRequest([teams](GameContext& context) { RefreshOwnSeat(*teams, context); });
 }
 
 }  // namespace devserver

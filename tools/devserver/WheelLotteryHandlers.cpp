@@ -20,6 +20,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
+#include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -188,10 +189,25 @@ struct PeakWinner {
 
 std::mutex g_wheelMutex;
 std::map<uint64_t, WheelRoleState> g_wheelStates;
-std::vector<net::CSGlobalTimeLuckActDataEntry> g_luckWinners{
-    {.Name = "Mei Lan", .AwardList = Awards({Award(kGoods, 84004, 1)})},
-    {.Name = "Old Zhao", .AwardList = Awards({Award(kDiamond, 0, 888)})}};
-std::vector<PeakWinner> g_peakWinners{{"Mei Lan", 27}, {"Old Zhao", 29}};
+
+// The winners' feeds open with two of the world's sample players, those of the ranking boards, whom a player can
+// also find and befriend; no feed names someone who is nowhere in the world.
+std::string SamplePlayerName(size_t i) {
+  const auto& players = Samples().rankPlayers;
+  return players.empty() ? std::string{} : players[i % players.size()].name;
+}
+
+std::vector<net::CSGlobalTimeLuckActDataEntry>& LuckWinners() {
+  static std::vector<net::CSGlobalTimeLuckActDataEntry> winners{
+      {.Name = SamplePlayerName(0), .AwardList = Awards({Award(kGoods, 84004, 1)})},
+      {.Name = SamplePlayerName(1), .AwardList = Awards({Award(kDiamond, 0, 888)})}};
+  return winners;
+}
+
+std::vector<PeakWinner>& PeakWinners() {
+  static std::vector<PeakWinner> winners{{SamplePlayerName(0), 27}, {SamplePlayerName(1), 29}};
+  return winners;
+}
 
 const net::CSTimeLuckActAwardPoolCfgEntry* PoolOf(uint32_t poolId) {
   for (const auto& pool : TimeLuckSampleConfig().AwardPoolCfgList) {
@@ -289,7 +305,7 @@ void ChangeWheel(GameContext& context, Res res, Change change, PushState push) {
 auto PushLuck(GameContext& context) {
   return [&context](const WheelRoleState& state) {
     context.Push(TimeLuckData(state.luck));
-    context.Push(net::CSNotifyGlobalTimeLuckActData{.GlobalDataList = g_luckWinners});
+    context.Push(net::CSNotifyGlobalTimeLuckActData{.GlobalDataList = LuckWinners()});
   };
 }
 
@@ -341,14 +357,14 @@ int32_t PayLuckDraw(StoredRole& role, TimeLuckRoleState& state, const net::CSTim
 }
 
 void RecordLuckWinner(const StoredRole& role, const net::CSBootyAwardList& won) {
-  g_luckWinners.push_back({.Name = role.name, .AwardList = won});
-  if (g_luckWinners.size() > kMostWinners) g_luckWinners.erase(g_luckWinners.begin());
+  LuckWinners().push_back({.Name = role.name, .AwardList = won});
+  if (LuckWinners().size() > kMostWinners) LuckWinners().erase(LuckWinners().begin());
 }
 
 // The winners list goes to every other role on the server as well.
 void BroadcastLuckWinners(GameContext& c) {
   c.connection.Service().PushToRoles(
-      net::BuildCSMsg(net::CSNotifyGlobalTimeLuckActData{.GlobalDataList = g_luckWinners}, 0), &c.connection);
+      net::BuildCSMsg(net::CSNotifyGlobalTimeLuckActData{.GlobalDataList = LuckWinners()}, 0), &c.connection);
 }
 
 // Each draw hits a grid and pays the candidate chosen for it; the treasure grid's hits join the winners, which are
@@ -426,10 +442,11 @@ const net::CSPeakRewardCfgEntry& DrawOnLayer(uint32_t layer) {
 }
 
 void TakePrize(const StoredRole& role, PeakRoleState& peak, const net::CSPeakRewardCfgEntry& prize) {
-  peak.records.push_back(prize.AwardNO);
-  if (peak.records.size() > kMostRecords) peak.records.pop_front();
+  // The latest first: the window's log shows only its first lines.
+  peak.records.push_front(prize.AwardNO);
+  if (peak.records.size() > kMostRecords) peak.records.pop_back();
   if (peak.floor == kTopLayer) {
-    g_peakWinners.push_back({role.name, prize.AwardNO});
+    PeakWinners().push_back({role.name, prize.AwardNO});
     ++peak.rounds;
     peak.floor = 1;
   } else if (prize.IsEnterNext == 1) {
@@ -495,7 +512,7 @@ void TakeRounds(GameContext& c) {
 std::vector<net::CSPlayerRankData> PeakBigPrizeRecords() {
   std::lock_guard lock(g_wheelMutex);
   std::vector<net::CSPlayerRankData> list;
-  for (auto it = g_peakWinners.rbegin(); it != g_peakWinners.rend(); ++it) {
+  for (auto it = PeakWinners().rbegin(); it != PeakWinners().rend(); ++it) {
     net::CSPlayerRankData entry;
     entry.BaseData.RoleName = it->name;
     entry.SpecParam = {static_cast<int32_t>(it->awardNo)};
@@ -519,7 +536,7 @@ void PushWheelLotteryAtLogin(GameContext& context) {
   const WheelRoleState& state = WheelStateOf(context.connection.roleId);
   context.Push(TimeLuckSampleConfig());
   context.Push(TimeLuckData(state.luck));
-  context.Push(net::CSNotifyGlobalTimeLuckActData{.GlobalDataList = g_luckWinners});
+  context.Push(net::CSNotifyGlobalTimeLuckActData{.GlobalDataList = LuckWinners()});
   context.Push(PeakSampleConfig());
   context.Push(PeakRoundsSampleConfig());
   context.Push(PeakData(state.peak, Now()));

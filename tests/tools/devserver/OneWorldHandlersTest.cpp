@@ -12,12 +12,14 @@
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityPeakDraw.h"
+#include "GameProto/net/ActivityTimeLuck.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/Mail.h"
+#include "GameProto/net/Rank.h"
 #include "GameProto/net/RoleDetail.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
@@ -263,6 +265,30 @@ TEST_F(OneWorldHandlersTest, AFriendGoingAwayAndComingBackShowsInTheOthersListAt
   EXPECT_TRUE(mira_->Received<net::CSFriendDataRes>().empty());  // only its friends hear of it
 }
 
+// A logout takes the role away at once, though its client keeps the connection a moment: its friends' lists and
+// any search show it away, and the connection's close that follows adds nothing.
+TEST_F(OneWorldHandlersTest, ALoggedOutRoleShowsAwayAtOnceInListsAndSearches) {
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kAccept, .RoleID = kai_->roleId, .WorldID = kTheWorld});
+
+  ClearAll();
+  Send(*mira_, net::CSActLogoutReq{});
+  const auto pushes = kai_->Received<net::CSFriendDataRes>();
+  ASSERT_EQ(pushes.size(), 1u);
+  EXPECT_EQ(pushes[0].FriendData.at(0).RoleBaseData.RoleID, RoleOf(*kai_).friends.friends.at(0));
+  EXPECT_EQ(pushes[0].FriendData.at(0).IsOnline, 0);
+  EXPECT_NE(pushes[0].FriendData.at(0).RoleBaseData.LastLogoutTime, 0u);
+
+  Send(*kai_, net::CSFriendSearchReq{.Name = "Mira"});
+  const auto found = kai_->Received<net::CSFriendSearchRes>().at(0).SearchList;
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].IsOnline, 0);
+
+  ClearAll();
+  service_.Closed(*mira_);
+  EXPECT_TRUE(kai_->Received<net::CSFriendDataRes>().empty());
+}
+
 TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {
   auto mira = RoleOf(*mira_);
   devserver::OpenAllStages(mira);  // a road far ahead of Kai's
@@ -396,6 +422,20 @@ TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid
   devserver::PushWheelLotteryAtLogin(context);
   ASSERT_FALSE(mira_->Received<net::CSNotifyPeakActData>().empty());
   EXPECT_TRUE(mira_->Received<net::CSNotifyPeakActData>().back().RecordList.empty());
+  // The wheels' winners' feeds open with the world's sample players, whom the ranking boards show too.
+  const auto& samples = devserver::Samples().rankPlayers;
+  const auto isSample = [&samples](const std::string& name) {
+    return std::any_of(samples.begin(), samples.end(), [&name](const auto& player) { return player.name == name; });
+  };
+  const auto luck = mira_->Received<net::CSNotifyGlobalTimeLuckActData>();
+  ASSERT_FALSE(luck.empty());
+  ASSERT_GE(luck.back().GlobalDataList.size(), 2u);
+  EXPECT_TRUE(isSample(luck.back().GlobalDataList[0].Name)) << luck.back().GlobalDataList[0].Name;
+  EXPECT_TRUE(isSample(luck.back().GlobalDataList[1].Name)) << luck.back().GlobalDataList[1].Name;
+  const auto peak = devserver::PeakBigPrizeRecords();  // the latest first
+  ASSERT_GE(peak.size(), 2u);
+  EXPECT_TRUE(isSample(peak.back().BaseData.RoleName)) << peak.back().BaseData.RoleName;
+  EXPECT_TRUE(isSample(peak[peak.size() - 2].BaseData.RoleName)) << peak[peak.size() - 2].BaseData.RoleName;
 }
 
 }  // namespace

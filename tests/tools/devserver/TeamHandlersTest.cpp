@@ -30,8 +30,10 @@
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "GameProto/battle/FrameCmd.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/EventRecall.h"
 #include "GameProto/net/Friend.h"
+#include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "RecordingConnection.h"
@@ -41,6 +43,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/RelayRooms.h"
+#include "devserver/RoleFight.h"
 #include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
 
@@ -369,6 +372,33 @@ TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLev
   }
 }
 
+// A teammate's seat shows the member's fighting value and level as they are now: when the member's role moves (a
+// realm level here, an upgrade or an award in play), its next request shows the team anew to both, so the seat
+// reads the figure the member's own home reads (which that request brings it too); a request that moved nothing shows
+// the team to no one.
+TEST_F(TeamHandlersTest, AMembersSeatFollowsItsFightValueAndLevelAfterTheTeamFormed) {
+  InviteAndAccept();
+  captain_->Clear();
+  member_->Clear();
+  Send(*captain_, net::CSHeatBeatReq{});
+  EXPECT_TRUE(member_->Received<net::CSNotifyTeamPlayerData>().empty()) << "nothing moved";
+
+  devserver::StoredRole moved = RoleOf(*captain_);
+  ++moved.realm.level;
+  ++moved.level;
+  accounts_.UpdateRole(captain_->uin, moved);
+  Send(*captain_, net::CSHeatBeatReq{});
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    const auto teams = player->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_EQ(teams.size(), 1u);
+    const auto& seat = teams[0].TeamPlayerData.at(0).RoleBaseData;
+    EXPECT_EQ(seat.RoleID, captain_->roleId);
+    EXPECT_EQ(seat.FightVal, devserver::RoleFight(moved));
+    EXPECT_EQ(seat.Level, moved.level);
+    EXPECT_EQ(teams[0].TeamPlayerData.at(0).IsCaptain, 1) << "the seat keeps its place";
+  }
+}
+
 // A sample friend invites a player alone who picks a team-boss level; a member whose team's window picks the
 // team's level, and its captain, get no invitation beside the team they have.
 TEST_F(TeamHandlersTest, ASampleFriendInvitesOnlyAPlayerAloneToTheTeamBossLevelItPicks) {
@@ -440,6 +470,18 @@ TEST_F(TeamHandlersTest, AClosedConnectionLeavesTheTeamAndAClosedCaptainEndsIt) 
   EXPECT_TRUE(teams[0].TeamPlayerData.empty()) << "the captain gone ends the team";
   Send(*member_, net::CSLeaveBattleTeamReq{});
   EXPECT_NE(member_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0);
+}
+
+// A logout leaves the team at once, though the client keeps its connection a moment longer.
+TEST_F(TeamHandlersTest, AMemberWhoLogsOutLeavesTheTeamAtOnce) {
+  InviteAndAccept();
+  captain_->Clear();
+  Send(*member_, net::CSActLogoutReq{});
+  const auto teams = captain_->Received<net::CSNotifyTeamPlayerData>();
+  ASSERT_EQ(teams.size(), 1u);
+  EXPECT_TRUE(teams[0].TeamPlayerData.empty()) << "a team of one left ends";
+  Send(*captain_, net::CSLeaveBattleTeamReq{});
+  EXPECT_NE(captain_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0) << "no longer in a team";
 }
 
 TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsOwn) {

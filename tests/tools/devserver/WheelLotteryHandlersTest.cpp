@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -106,6 +107,28 @@ TEST_F(WheelLotteryHandlersTest, TheFirstWheelDrawIsFreeThenOneFiveAndTenPayThei
   Change([](devserver::StoredRole& role) { role.diamond = 449; });
   Send(net::CSPeakActDrawReq{.DrawCnt = 10});
   EXPECT_EQ(Diamonds(), 449u);
+}
+
+// The window's log is a few lines high: the latest prize comes first, and the log keeps the last ten.
+TEST_F(WheelLotteryHandlersTest, TheDrawLogListsTheLatestPrizeFirstAndKeepsTen) {
+  std::vector<uint32_t> drawn;
+  for (int i = 0; i < 12; ++i) {
+    auto recorder = std::make_shared<devserver::testing::RecordingConnection>(service_);
+    recorder->uin = connection_->uin;
+    recorder->worldId = connection_->worldId;
+    recorder->roleId = connection_->roleId;
+    net::CSPkg pkg = net::BuildCSMsg(net::CSPeakActDrawReq{.DrawCnt = 1}, 1);
+    devserver::GameContext context{*recorder, accounts_, pkg};
+    service_.HandlerOf(net::CSPeakActDrawReq::kCmd)(context);
+    const auto replies = recorder->Received<net::CSPeakActDrawRes>();
+    const auto pushes = recorder->Received<net::CSNotifyPeakActData>();
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_FALSE(pushes.empty());
+    drawn.insert(drawn.begin(), static_cast<uint32_t>(replies.back().AwardNO));
+    const std::vector<uint32_t>& log = pushes.back().RecordList;
+    const std::vector<uint32_t> latest(drawn.begin(), drawn.begin() + std::min<size_t>(drawn.size(), 10));
+    EXPECT_EQ(log, latest) << "after draw " << i + 1;
+  }
 }
 
 TEST_F(WheelLotteryHandlersTest, ARoundBoxNotReachedPaysNothing) {

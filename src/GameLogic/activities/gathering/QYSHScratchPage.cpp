@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
@@ -141,7 +142,29 @@ void QYSHScratchTicketItem::TakeCard(uint32_t cardId, bool oneKey) {
     icon.InitItem(&symbol);
     icon.SetItemScale(RewardItemScaleType::Other, kSymbolScale);
     icon.SetCallBack({&icon, [symbol](RewardItemEx*) { RewardItemEquip::ClickItemFunc(nullptr, &symbol, -600); }});
+    icon.ActiveName(false);
   });
+  FitSymbolsUnderCover(count);
+}
+
+// Three symbols side by side are wider than the ticket: the row shrinks to the cover, so that no symbol shows round
+// its edges before the ticket is scratched. Their names would hang below the cover, so they stay hidden; a tap on a
+// scratched symbol names it.
+void QYSHScratchTicketItem::FitSymbolsUnderCover(size_t count) {
+  const engine::Vec2 cover = SizeOf(*m_rectBottom);
+  const auto* row = m_tfAwardNode->GetComponent<engine::ui::HorizontalLayoutGroup>();
+  float width = 0;
+  float height = 0;
+  for (size_t i = 0; i < count && i < m_rewardItems.size(); ++i) {
+    const auto& symbol = engine::ui::RectTransform::Of(*m_rewardItems[i]->gameObject());
+    if (i > 0 && row != nullptr) width += row->Spacing();
+    width += engine::ui::LayoutUtility::GetPreferredSize(symbol, engine::ui::Axis::Horizontal);
+    height = std::max(height, engine::ui::LayoutUtility::GetPreferredSize(symbol, engine::ui::Axis::Vertical));
+  }
+  // The row, as wide as its symbols, lays them out from its left edge; its centre stays on the cover's.
+  engine::ui::RectTransform::Of(*m_tfAwardNode).SetSizeDelta({std::max(width, cover.x), height});
+  const float scale = std::min({1.0f, cover.x / std::max(width, 1.0f), cover.y / std::max(height, 1.0f)});
+  m_tfAwardNode->GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 void QYSHScratchTicketItem::OverAction() {

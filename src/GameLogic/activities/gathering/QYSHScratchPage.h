@@ -68,6 +68,7 @@ class QYSHScratchTicketItem : public UIWindowWidget {
  private:
   void CheckProgress() { m_eraseMask.CheckEraseProgress(); }
   void ShowReward();
+  void FitSymbolsUnderCover(size_t count);
 
   uint32_t m_index = 0;
   bool isOneKey = false;

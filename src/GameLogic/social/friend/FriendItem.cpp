@@ -105,12 +105,13 @@ void FriendItem::InitCommData(engine::ui::ScrollRect* scrollRect) {
   m_textZhanli->SetText(std::to_string(c.fightVal));
   if (m_textOnline != nullptr) {
     UICommonCfg::SetSprite(*m_dimgonline, "hy_img_zaixian");
-    UISpriteHelper::SetGray(*m_dimgonline, !c.isOnline);
     const std::string state = c.isOnline ? TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_COMM_ONLINE)
                                          : DisplayOffLineTime(c.LastLoginOutTime, TimeUtil::GetServerSeconds());
     m_textOnline->SetText(
         lumo::Format(c.isOnline ? "<color=#489F17>{0}</color>" : "<color=#7A7373>{0}</color>", state));
   }
+  // The dot tells online from away on every row, on one without the online text too.
+  UISpriteHelper::SetGray(*m_dimgonline, !c.isOnline);
   m_textName->SetText(UITextFormatHelper::SetPlayerNameFormat(c.roleName, c.worldID));
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectOnlineGo));
 }

@@ -286,6 +286,27 @@ TEST_F(AITaskTest, AChargeRunsParallelToTheLineFromTheSpawnCentre) {
   EXPECT_TRUE(charge->IsRunning());
 }
 
+// With no wall in the way the run itself ends where it was sent, a hundred units on, and the monster stands; the
+// task still holds its place in the tree.
+TEST_F(AITaskTest, AChargeWithNoWallInTheWayEndsItsRunAHundredUnitsOn) {
+  MonsterEntity* owner = Spawn(kPlainMonster);
+  owner->SetTarget(Enemy(TSVector(FP::Zero, FP::Zero, FP(6))));
+  auto charge = Tree(321, owner);
+  charge->Enter();
+  ASSERT_EQ(owner->CurrState(), ActorStateID::Move);
+  uint32_t frame = 0;
+  while (owner->CurrState() == ActorStateID::Move && frame < 30 * 600) {
+    world.Step(++frame);
+    world.battle->JobUpdate(frame);  // the path moves' step
+  }
+  EXPECT_NE(owner->CurrState(), ActorStateID::Move) << "still running after " << frame << " frames";
+  // The last step stops within the path's arrival distance of its end.
+  EXPECT_LE(FP::Abs(owner->Position().z - FP(100)), FP::EN3);
+  EXPECT_EQ(owner->Position().x, FP::Zero);
+  charge->Update();
+  EXPECT_TRUE(charge->IsRunning());
+}
+
 TEST_F(AITaskTest, AHaltingCheckHoldsItsSequenceOnceTheBattleHasFinished) {
   MonsterEntity* owner = Spawn(kPlainMonster);
   auto tree = Tree(330, owner);  // check, then cast forever

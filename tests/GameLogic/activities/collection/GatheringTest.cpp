@@ -9,6 +9,7 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/activities/gathering/QYSHDataMgr.h"
@@ -23,6 +24,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EventsSamples.h"
 
@@ -30,6 +32,8 @@ namespace LumoGame {
 namespace {
 
 using ResDef::TextDefine;
+
+engine::Rect WorldRectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); }
 
 std::string TextAt(UIWindowWidget& widget, std::string_view name) {
   engine::Node* node = widget.gameObject()->FindByName(name);
@@ -163,6 +167,33 @@ TEST_F(GatheringTest, TwoTicketsShowTwoSlotsAndCardsFollowTheirType) {
   // A second configuration push leaves the pool as it was.
   QYSHData().UpdateQYSHScratchTicketCfg(devserver::HeroesConfig().cards);
   EXPECT_EQ(QYSHData().SymbolPool().size(), 3u);
+}
+
+// Nothing of a card shows round its ticket's cover before a scratch: its three symbols lie under the cover and
+// their names, which would hang below it, are hidden.
+TEST_F(GatheringTest, ACardsThreeSymbolsLieUnderItsTicketsCover) {
+  testing::FillGatheringSamples();
+  testing::SampleEventsRole(2, 0);
+  QYSHMainUI* window = OpenOn(QYSHTab::GuaGuaLe);
+  ASSERT_NE(window, nullptr);
+  auto* page = window->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  ASSERT_NE(page, nullptr);
+  QYSHScratchTicketItem& ticket = *page->Tickets()[0];
+  ticket.TakeCard(4, false);
+  driver.Step(3);
+  const engine::Rect cover = WorldRectOf(*ticket.gameObject()->FindByName("m_rectTopSTBG"));
+  ASSERT_EQ(ticket.Symbols().size(), 3u);
+  for (RewardItemEx* symbol : ticket.Symbols()) {
+    const engine::Rect frame = WorldRectOf(*symbol->gameObject()->FindByName("m_imgQuality"));
+    EXPECT_GE(frame.x, cover.x);
+    EXPECT_LE(frame.x + frame.w, cover.x + cover.w);
+    EXPECT_GE(frame.y, cover.y);
+    EXPECT_LE(frame.y + frame.h, cover.y + cover.h);
+    EXPECT_FALSE(symbol->gameObject()->FindByName("m_textName")->ActiveInHierarchy());
+  }
+  ticket.HideCover();
+  driver.Step(3);
+  driver.Screenshot("gathering-scratch-card");
 }
 
 TEST_F(GatheringTest, AllSlotsAtOnceGiveASlotPastTheCardsAnEmptyCardAndTheMergedListIsCapped) {

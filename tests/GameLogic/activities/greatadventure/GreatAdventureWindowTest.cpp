@@ -10,6 +10,7 @@
 
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/activities/greatadventure/GreatAdventureDataMgr.h"
@@ -105,6 +106,17 @@ TEST_F(GreatAdventureWindowTest, AMoveTheDieCannotShowJumpsAtOnce) {
   EXPECT_EQ(page.CurrGridID(), start + 8) << "no die face 8: the marker jumps";
   EXPECT_EQ(page.PlayerClip().Clip(), "idle");
   EXPECT_FALSE(MaskShown());
+}
+
+TEST_F(GreatAdventureWindowTest, EachGiftsDiscountBadgeHoldsItsWholeText) {
+  testing::FillGreatAdventureSamples();
+  GreatAdventureUI* window = Open<GreatAdventureUI>();
+  ASSERT_NE(window, nullptr);
+  window->ChooseTabTypeItems(GreatAdventurePageEnum::GreatAdventureGiftPackPage);
+  driver.Step(5);
+  const auto badges = testing::ShownTexts(*window->gameObject(), "m_textDiscount");
+  ASSERT_EQ(badges.size(), 2u) << "the currency gift's \"30% off\" and the paid gift's \"50%\"";
+  for (const engine::ui::Text* badge : badges) EXPECT_TRUE(testing::TextFitsItsRect(*badge)) << badge->GetText();
 }
 
 }  // namespace

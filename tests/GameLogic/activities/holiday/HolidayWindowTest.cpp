@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/activities/holiday/HolidayActDataMgr.h"
 #include "GameLogic/activities/holiday/HolidayActUI.h"
 #include "GameLogic/activities/holiday/pages/HolidayCollectWordsUI.h"
@@ -141,6 +145,27 @@ TEST_F(HolidayWindowTest, AWordRowCountsEveryNeedAndTheCountWindowIsBoundByTheSc
   EXPECT_FALSE(rows[1]->IsCanGet());
   EXPECT_EQ(rows[1]->NeedItems()[0]->ProgressText(), "<color=#FFEB44>3</color>/<color=#F5ECE0>2</color>");
   EXPECT_EQ(HolidayActDataMgr::Instance().MaxItemAwardCnt(), 3u);
+}
+
+// Each word's name is drawn whole inside its own cell's text box, with clear space to its neighbour's.
+TEST_F(HolidayWindowTest, TheWordNamesOfAnExchangeStandApartAndWhole) {
+  testing::FillHolidaySamples();
+  auto* page = PageOf<HolidayCollectWordsUI>(*Open(), T::HolidayAct_FESTIVAL_EXCHANGE);
+  ASSERT_NE(page, nullptr);
+  for (const HolidayCollectWordsUIItem* row : page->Items()) {
+    std::vector<std::pair<float, float>> spans;  // the drawn left and right of each centred name
+    for (const HolidayCollectWordsNeedItem* need : row->NeedItems()) {
+      const auto names = testing::ShownTexts(*need->gameObject(), "m_textName");
+      ASSERT_EQ(names.size(), 1u);
+      EXPECT_TRUE(testing::TextFitsItsRect(*names[0])) << names[0]->GetText();
+      const engine::Rect box = engine::ui::RectTransform::Of(names[0]->GetNode()).WorldRect();
+      const float half = names[0]->Layout().size.x / 2;
+      spans.emplace_back(box.x + box.w / 2 - half, box.x + box.w / 2 + half);
+    }
+    for (size_t i = 1; i < spans.size(); ++i) {
+      EXPECT_GE(spans[i].first - spans[i - 1].second, 12.0f) << "names " << i - 1 << " and " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -46,6 +46,22 @@ TEST(ItemConfigMgrTest, ItemsOfCostumesCurrenciesAndWays) {
   EXPECT_TRUE(Cfg().GetGoodsWayIdList(123456).empty());
 }
 
+// A currency drawn in a top bar or a price and the item that stands for it in a reward list are one thing: one
+// name, one picture.
+TEST(ItemConfigMgrTest, ACurrencyAndItsItemShareTheirNameAndPicture) {
+  int checked = 0;
+  for (uint32_t type = 1; type <= 64; ++type) {
+    const ResDef::CurrencyTypeConfig* currency = Cfg().GetCurrencyTypeCfg(type);
+    if (currency == nullptr || currency->ItemId == 0) continue;
+    const ResDef::GoodsConfig* item = Cfg().GetGoodsConfig(static_cast<int32_t>(currency->ItemId));
+    if (item == nullptr) continue;  // a sample row whose item the tables leave out
+    EXPECT_EQ(currency->CurrencyName, item->Name) << "currency " << type;
+    EXPECT_EQ(currency->Icon, item->IconName_Man) << currency->CurrencyName;
+    ++checked;
+  }
+  EXPECT_GE(checked, 6) << "the sample currencies with items";
+}
+
 TEST(ItemConfigMgrTest, KeyedLookups) {
   ASSERT_NE(Cfg().GetEquipReforgeCfg(3, 5, 2), nullptr);
   EXPECT_EQ(Cfg().GetEquipReforgeCfg(3, 5, 2)->MoneyNum, 700);

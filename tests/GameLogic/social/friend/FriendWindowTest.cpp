@@ -13,6 +13,7 @@
 #include "Engine/ui/Text.h"
 #include "FriendSamples.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/ui/sprite/UIImageEffect.h"
 #include "GameLogic/social/friend/AddFriendUI.h"
 #include "GameLogic/social/friend/FriendItem.h"
 #include "GameLogic/social/friend/FriendUI.h"
@@ -103,6 +104,20 @@ std::map<std::string, std::string> HeadsByName(engine::Node& list, const std::ve
   return heads;
 }
 
+// Whether each shown row's online dot is grey, by the player's name.
+std::map<std::string, bool> DotsGreyByName(engine::Node& list) {
+  std::map<std::string, bool> grey;
+  for (auto* text : list.GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (text->GetNode().Name() != "m_textName") continue;
+    engine::Transform* row = &text->GetNode().GetTransform();
+    while (row != nullptr && row->Find("m_rectOnlineGo") == nullptr) row = row->Parent();
+    engine::Transform* dot = row == nullptr ? nullptr : row->Find("m_rectOnlineGo")->Find("m_dimgonline");
+    const auto* effect = dot == nullptr ? nullptr : dot->GetNode().GetComponent<UIImageEffect>();
+    grey[text->GetText().substr(0, text->GetText().find(" ["))] = effect != nullptr && effect->IsGray();
+  }
+  return grey;
+}
+
 net::CSOneFriendData HeadFriend(uint64_t id, const std::string& name, uint16_t head, uint8_t sex, int32_t body) {
   return {.RoleBaseData = {.RoleID = id,
                            .WorldID = 1,
@@ -152,6 +167,9 @@ TEST_F(FriendWindowTest, TheAddFriendWindowShowsTheRecommendationsThenTheSearchR
   auto* window = Open<AddFriendUI>();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->RowCount(), 2u);
+  // Its rows have no online text: the dot alone tells the online player from the one away.
+  engine::Node& rows = *window->gameObject();
+  EXPECT_EQ(DotsGreyByName(rows), (std::map<std::string, bool>{{"Cloud Walker", false}, {"Red Lantern", true}}));
   net::CSFriendSearchRes res;
   window->UpdateSearchData(FriendSearchResultData(res));
   EXPECT_EQ(window->RowCount(), 0u);

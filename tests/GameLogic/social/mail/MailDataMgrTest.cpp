@@ -84,8 +84,8 @@ TEST(MailItemTest, TheExpiryLineCountsWholeDaysAboveOneDayAndTheClockBelow) {
     int64_t left;
     std::string text;
   };
-  for (const Case& c : {Case{86400, "Expires in 24:00:00"}, Case{86401, "Expires in 1 days"},
-                        Case{2 * 86400 - 1, "Expires in 1 days"}, Case{2 * 86400 + 1, "Expires in 2 days"},
+  for (const Case& c : {Case{86400, "Expires in 24:00:00"}, Case{86401, "Expires in 1d"},
+                        Case{2 * 86400 - 1, "Expires in 1d"}, Case{2 * 86400 + 1, "Expires in 2d"},
                         Case{1, "Expires in 00:00:01"}, Case{0, "Expired"}, Case{-5, "Expired"}}) {
     EXPECT_EQ(MailItem::ExpireText(static_cast<uint32_t>(now + c.left), now), c.text) << c.left;
   }

@@ -275,6 +275,7 @@ void HpBar::UpdateHp() {
   GameActor* actor = OwnActor();
   engine::Node* root = RootObject();
   if (m_entity == nullptr || actor == nullptr || root == nullptr) return;
+  RefreshVisible();
   PlaceOnUi(*root, BattleWorldToUI(HpBarWorldPoint(*actor, m_posOffset)));
   const int32_t hp = m_entity->Data().HP();
   const int32_t maxHp = m_entity->Data().AttrData().MaxHP;
@@ -301,9 +302,17 @@ void HpBar::OnEnterInvisible(bool invisible) {
   RefreshVisible();
 }
 
+// A body still loading or hidden (a boss while its birth effect plays) has no top to float over: its bar waits
+// for it rather than standing at a height measured from nothing.
+bool HpBar::BodyShown() {
+  GameActor* actor = OwnActor();
+  const engine::Node* body = actor && actor->Display() ? actor->Display()->MainModel() : nullptr;
+  return body != nullptr && body->ActiveInHierarchy();
+}
+
 void HpBar::RefreshVisible() {
   if (m_alwaysVisible || !m_goHpBar) return;
-  const bool visible = m_entity != nullptr && !m_entity->IsDied() && !m_timeEnd && !m_isInvsible;
+  const bool visible = m_entity != nullptr && !m_entity->IsDied() && !m_timeEnd && !m_isInvsible && BodyShown();
   if (visible == m_goHpBarVisible) return;
   m_goHpBarVisible = visible;
   m_goHpBar->SetActive(visible);

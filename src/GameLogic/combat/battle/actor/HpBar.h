@@ -1,7 +1,7 @@
 #pragma once
 
 // The health bar that follows an actor on the UI canvas: its HP (and, for summoned companions, its life time),
-// hidden by death and invisibility unless it always shows.
+// hidden by death, invisibility and a body not shown yet unless it always shows.
 
 #include <string>
 #include <vector>
@@ -65,6 +65,7 @@ class HpBar : public ActorCmptOf<HpBar> {
   float TimeRatio();
   void OnActorStateChange(int32_t eventId) { RefreshVisible(); }
   void OnEnterInvisible(bool invisible);
+  bool BodyShown();
 
   lumo::Ref<engine::ui::Image> m_imgHpBg, m_imgChg, m_imgHp, m_imgLine, m_imgNextHp, m_imgTimeBg, m_imgTime, m_imgSpec;
   lumo::Ref<engine::ui::Text> m_textHp, m_textName;

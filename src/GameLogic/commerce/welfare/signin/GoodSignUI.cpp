@@ -223,7 +223,7 @@ void GoodSignUI::OnDestroy() { GameTimerMgr::Instance().DestroyTimer(m_timer); }
 void GoodSignUI::ShowTimeText() {
   const int64_t remaining = static_cast<int64_t>(CardData().LuckyWeekCardActEndTime) - TimeUtil::GetServerSeconds();
   if (remaining < 1) {
-    m_textTime->SetText("活动已结束");
+    m_textTime->SetText(G::R(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END));
     return;
   }
   m_textTime->SetText(

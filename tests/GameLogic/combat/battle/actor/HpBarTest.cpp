@@ -181,6 +181,28 @@ TEST_F(HpBarTest, DeathAndInvisibilityHideAMonstersBarButNotAPlayers) {
   EXPECT_TRUE(BarOf(hero)->BarObject()->ActiveSelf());  // a player's bar always shows
 }
 
+// A boss whose body is still hidden (its birth effect playing) shows no bar at the top of the screen: the bar
+// comes with the body, over its head.
+TEST_F(HpBarTest, ABarWaitsForItsBodyToShow) {
+  BattleCore::ActorEntity* golem = nullptr;
+  StartBattle([&](ScriptedLevel& l) { golem = l.AddMonster(kBoss, Pos(2, 1)); });
+  Frames(2);
+  GameActor* actor = actors.GetActorByEntity(golem);
+  engine::Node* body = actor->Display()->MainModel();
+  ASSERT_NE(body, nullptr);
+  engine::Node* bar = BarOf(golem)->BarObject();
+  body->SetActive(false);
+  Frame();
+  EXPECT_FALSE(bar->ActiveSelf());
+  body->SetActive(true);
+  Frame();
+  EXPECT_TRUE(bar->ActiveSelf());
+  const engine::Vec3 top = BattleWorldToUI(actor->Position() + engine::Vec3(0, 0, actor->Display()->GetHpBarHeight()));
+  const engine::Rect rect = engine::ui::RectTransform::Of(*BarOf(golem)->RootObject()).WorldRect();
+  EXPECT_GT(rect.y + rect.h / 2, top.y);
+  EXPECT_LT(rect.y + rect.h / 2, top.y + 30);
+}
+
 TEST_F(HpBarTest, AMaximumHpOfZeroShowsAnEmptyBar) {
   BattleCore::ActorEntity* slime = nullptr;
   StartBattle([&](ScriptedLevel& l) { slime = l.AddMonster(101, Pos(2, 1)); });

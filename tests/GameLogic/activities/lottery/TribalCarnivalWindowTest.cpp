@@ -1,0 +1,43 @@
+// The tribal carnival's task window over the sample state: each row holds its title, rewards and their names.
+
+#include <gtest/gtest.h>
+
+#include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/activities/lottery/carnival/TribalCarnivalTaskUI.h"
+#include "LotterySamples.h"
+
+namespace LumoGame {
+namespace {
+
+class TribalCarnivalWindowTest : public testing::UITest {
+ protected:
+  void TearDown() override { testing::ClearLotterySamples(); }
+};
+
+bool RowHolds(const engine::Rect& inner, const engine::Rect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+TEST_F(TribalCarnivalWindowTest, EveryTaskRowHoldsItsRewardsNames) {
+  testing::FillCarnivalSamples();
+  auto* window = Open<TribalCarnivalTaskUI>();
+  ASSERT_NE(window, nullptr);
+  driver.Step(3);
+  ASSERT_FALSE(window->Items().empty());
+  for (const TribalCarnivalUIItem* row : window->Items()) {
+    const engine::Rect rowBox = engine::ui::RectTransform::Of(*row->gameObject()).WorldRect();
+    const auto names = testing::ShownTexts(*row->gameObject(), "m_textName");
+    ASSERT_FALSE(names.empty());
+    for (const engine::ui::Text* name : names) {
+      EXPECT_TRUE(RowHolds(engine::ui::RectTransform::Of(name->GetNode()).WorldRect(), rowBox)) << name->GetText();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,28 @@
+#pragma once
+
+// Checks of how texts are drawn in a window: whole inside their own boxes, found by their node's name.
+
+#include <string_view>
+#include <vector>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+
+namespace LumoGame::testing {
+
+// Whether a text's drawn block, after its best fit and wrapping, lies within its own rectangle.
+inline bool TextFitsItsRect(const engine::ui::Text& text) {
+  const engine::Vec2 size = engine::ui::RectTransform::Of(text.GetNode()).Size();
+  const engine::Vec2 drawn = text.Layout().size;
+  return drawn.x <= size.x + 0.5f && drawn.y <= size.y + 0.5f;
+}
+
+// The shown texts under a node whose own node has this name.
+inline std::vector<engine::ui::Text*> ShownTexts(const engine::Node& root, std::string_view name) {
+  std::vector<engine::ui::Text*> texts = root.GetComponentsInChildren<engine::ui::Text>(false);
+  std::erase_if(texts, [&](const engine::ui::Text* text) { return text->GetNode().Name() != name; });
+  return texts;
+}
+
+}  // namespace LumoGame::testing
