@@ -59,7 +59,7 @@ constexpr float kTopLevelFraction = 0.999f;
 constexpr size_t kPaddedRewardCount = 6;
 constexpr int kRewardTopPadding = 60;
 // Under the kill list of up to three players, above the buttons.
-constexpr engine::Vec2 kRewardWithKills{0, -282};
+constexpr engine::Vec2 kRewardWithKills{0, -277};
 constexpr engine::Vec2 kRewardAlone{0, -104};
 constexpr float kStatePopSeconds = 0.3f;
 

@@ -24,6 +24,7 @@
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangUI.h"
+#include "GameProto/net/Account.h"
 
 namespace LumoGame {
 namespace {

@@ -51,4 +51,11 @@ inline void CloseTheAnnouncements(Game& game) {
   }
 }
 
+// A level raised behind the client's back (in the server's store) reaches it with the answer to its next request,
+// which greets it with the level-up window and the functions it opens: the player closes them before going on.
+inline void CloseTheAnnouncementsOfAStoredLevel(Game& game) {
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("LevelUpUI") != nullptr; }, "the level-up window");
+  CloseTheAnnouncements(game);
+}
+
 }  // namespace LumoGame::testing

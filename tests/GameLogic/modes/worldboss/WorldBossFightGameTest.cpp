@@ -86,11 +86,15 @@ void StartTheFight(Game& game) {
   game.Tap("WorldBossLearnSkillUI/m_btnStart");
   game.WaitFor([] { return !Open<WorldBossLearnSkillUI>(); }, "the pick closed");
   game.WaitFor([] { return WorldBossActor() != nullptr; }, "the boss");
-  for (int i = 0; i < 80 && !BossScreen()->BossBarReceived(); ++i) {
+  // A boss at its last breath falls to the first hit, and its result can open before its bar rose.
+  auto hitOrFallen = [] { return BossScreen()->BossBarReceived() || Open<WorldBossResultUI>(); };
+  for (int i = 0; i < 80 && !hitOrFallen(); ++i) {
     StepTowardTheBoss(game);
-    if (BattleSkillItem* move = BossScreen()->LeftSkill()) game.TapNode(*move->gameObject());
+    if (BattleSkillItem* move = BossScreen()->LeftSkill(); move != nullptr && !hitOrFallen()) {
+      game.TapNode(*move->gameObject());
+    }
   }
-  game.WaitFor([] { return BossScreen()->BossBarReceived(); }, "the boss hit");
+  game.WaitFor(hitOrFallen, "the boss hit");
 }
 
 void OpenTheLobby(Game& game) {

@@ -14,6 +14,7 @@
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IChatUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -53,6 +54,7 @@ void OpenWorldChatAsANewRole(Game& game, const char* account, const char* name) 
   game.LoginAs(account, "jade-path", "Loopback", name);
   game.SkipOpeningStoryAndBattle();
   RaiseStoredLevel(game, 10);
+  CloseTheAnnouncementsOfAStoredLevel(game);
   game.WaitForNode("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.WaitForText(kTitle, "World chat");

@@ -22,6 +22,7 @@
 #include "GameLogic/framework/platform/voice/VoiceClip.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -111,6 +112,7 @@ TEST_F(GameTest, AHeldVoiceButtonSendsTheRecognisedPhraseToAnotherPlayerWhoseVoi
   const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
   const uint64_t self = CurPlayerData()->roleid;
   RaiseStoredLevel(game, uin, 10);
+  CloseTheAnnouncementsOfAStoredLevel(game);
 
   // Another player online in the same world, whose connection keeps what the server sends it.
   devserver::GameService& service = game.Server().Game();
