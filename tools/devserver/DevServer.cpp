@@ -16,7 +16,8 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       phone_(accounts_, game_),
       http_(MakeRouter(), options.port, std::move(log)) {
   game_.SetGmAllowed(options.allowGm);
-  game_.SetHttpBaseUrl([this] { return http_.BaseUrl(); });
+  // The game service's threads answer until it is destroyed, after the web server: they keep the address itself.
+  game_.SetHttpBaseUrl([url = http_.BaseUrl()] { return url; });
   game_.WatchTheDays();
 }
 

@@ -63,9 +63,10 @@ void WelfareGiftItem::ShowPrice() {
   } else {
     m_textAward->GetNode().SetActive(true);
   }
-  std::string money = "￥" + std::to_string(m_entry.SalePrice);
+  // The shops' money text; goods the shop lists show the platform's price for its country, as in the shop.
+  std::string money = G::R(TextDefine::ID_LABEL_SHOP_MONEY, m_entry.SalePrice);
   if (const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(m_entry.GiftID)) {
-    money = LocalizationManager::Instance().MoneyShowText(money, goods->ShowPrice1, goods->ShowPrice2);
+    money = LocalizationManager::Instance().PriceText(m_entry.SalePrice, goods->ShowPrice1, goods->ShowPrice2);
   }
   m_textAward->SetText(money);
 }

@@ -9,6 +9,7 @@
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/shop/ShopNetMsgMgr.h"
 #include "GameLogic/commerce/wechatinvite/WXShareMgr.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IChatUI.h"
 #include "GameLogic/framework/events/IWelfareUI.h"
@@ -23,10 +24,7 @@ namespace LumoGame {
 
 namespace {
 
-constexpr const char* kGroupFullTip = "该团成员已满，重新开团";
-constexpr const char* kCaptainText = "团长";
-constexpr const char* kMemberText = "成员";
-constexpr const char* kReceivedTip = "奖励已领取";
+using ResDef::TextDefine;
 
 WeChatGroupBuyDataMgr& GroupBuy() { return WeChatGroupBuyDataMgr::Instance(); }
 
@@ -35,18 +33,18 @@ uint64_t GroupBuySelfRoleId() {
   return player == nullptr ? 0 : player->roleid;
 }
 
-const char* GroupBuyBtnLabel(int32_t type) {
+std::string GroupBuyBtnLabel(int32_t type) {
   switch (type) {
     case WeChatGroupBuyUI::Join:
-      return "立即参加";
+      return G::R(TextDefine::ID_LABEL_GROUPBUY_JOIN);
     case WeChatGroupBuyUI::Invite:
-      return "立即邀请";
+      return G::R(TextDefine::ID_LABEL_GROUPBUY_INVITE);
     case WeChatGroupBuyUI::JoinOther:
-      return "立即加入";
+      return G::R(TextDefine::ID_LABEL_GROUPBUY_JOIN_NOW);
     case WeChatGroupBuyUI::Receive:
-      return "领取奖励";
+      return G::R(TextDefine::ID_LABEL_GROUPBUY_CLAIM);
     case WeChatGroupBuyUI::Received:
-      return "已领取";
+      return G::R(TextDefine::ID_LABEL_GROUPBUY_CLAIMED);
     default:
       return "";
   }
@@ -77,7 +75,8 @@ void GroupBuyTeamHeadItem::Init(const std::optional<net::CSGroupBuyingPlayerEntr
   }
   m_playerHeadItem->SetValue(member->Head, member->HeadSex, 0, member->HeadURL);
   const bool captain = member->RoleID == GroupBuy().CaptainRoleId();
-  m_textInviteState->SetText(captain ? kCaptainText : kMemberText);
+  m_textInviteState->SetText(
+      G::R(captain ? TextDefine::ID_LABEL_GROUPBUY_CAPTAIN : TextDefine::ID_LABEL_GROUPBUY_MEMBER));
   m_imgFriCaptain->SetActive(captain);
 }
 
@@ -116,7 +115,7 @@ void WeChatGroupBuyUI::OnCreate() { ShopDataMgr::Instance().UpdateDataFromSrv();
 void WeChatGroupBuyUI::Init() {
   const auto* need = GroupBuy().GetParamCfgEntry(WeChatGroupBuyDataMgr::kNeedPersonCntParam);
   if (need == nullptr) return;
-  if (GroupBuy().IsFull()) UIManager::ShowTipMsg(kGroupFullTip);
+  if (GroupBuy().IsFull()) UIManager::ShowTipMsg(TextDefine::ID_LABEL_GROUPBUY_FULL);
   const std::vector<net::CSGroupBuyingPlayerEntry> members = GroupBuy().GetGroupBuyDataList();
   const size_t seats = need->ParamValue > 0 ? static_cast<size_t>(need->ParamValue) : 0;
   FillList(m_groupBuyTeamHeadItemList, seats, &m_tfInviteContent->GetTransform(), m_itemMakeTeam,
@@ -156,7 +155,7 @@ void WeChatGroupBuyUI::OnClickInviteBtn() {
       if (GroupBuy().CheckCanReceiveReward()) WeChatGroupBuyNetMgr::Instance().GroupBuyReceiveReq();
       break;
     case Received:
-      UIManager::ShowTipMsg(kReceivedTip);
+      UIManager::ShowTipMsg(TextDefine::ID_LABEL_GROUPBUY_RECEIVED);
       break;
     default:
       break;

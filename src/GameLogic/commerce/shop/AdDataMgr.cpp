@@ -140,7 +140,7 @@ void AdDataMgr::ShowAd(AdType adType, const std::string& extraParam, bool isShow
   const int32_t now = TimeUtil::GetServerSeconds();
   if (interval >= now - lastTime) {
     if (isShowTime) {
-      UIManager::ShowTipMsg(lumo::Format("冷却中，{0}s之后再观看", interval + lastTime - now));
+      UIManager::ShowTipMsg(G::R(TextDefine::ID_LABEL_AD_COOL_DOWN, interval + lastTime - now));
     } else {
       UIManager::ShowTipMsg(TextDefine::ID_LABEL_AD_REQ_OFEN);
     }

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int32_t kWelfareNotchOffset = 50;
 constexpr size_t kWelfareFewTabs = 4;
+// Less than this past an edge is the layout's rounding, not a tab.
+constexpr float kOverhangSlack = 2.0f;
 
 }  // namespace
 
@@ -35,6 +37,8 @@ void WelfareTabWindow::BindMemberProperty() {
     close.SetLocalPosition({at.x, at.y - static_cast<float>(offset), 0});
   }
   m_hlgTabNode = m_tfTabNode->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>();
+  m_goTabsLeft = gameObject()->Find("m_rectContainer/m_goTabsLeft");
+  m_goTabsRight = gameObject()->Find("m_rectContainer/m_goTabsRight");
 }
 
 void WelfareTabWindow::MakeSwitch() {
@@ -60,6 +64,24 @@ void WelfareTabWindow::KeepTabInView(int32_t tabId) {
   offset += std::max(0.0f, item.x + item.w - (view.x + view.w));
   offset -= std::max(0.0f, view.x - item.x);
   scroll->SetHorizontalNormalizedPosition(std::clamp(offset / room, 0.0f, 1.0f));
+}
+
+// How far the tab row runs past the strip's left and right edges, in units.
+WelfareTabWindow::Overhang WelfareTabWindow::TabOverhang() const {
+  engine::Node* viewport = m_tfTabNode->Parent();
+  if (viewport == nullptr) return {};
+  using engine::ui::RectTransform;
+  const engine::Rect view = RectTransform::Of(*viewport).WorldRect();
+  const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
+  return {view.x - content.x, content.x + content.w - (view.x + view.w)};
+}
+
+bool WelfareTabWindow::MoreTabsLeft() const { return TabOverhang().left > kOverhangSlack; }
+bool WelfareTabWindow::MoreTabsRight() const { return TabOverhang().right > kOverhangSlack; }
+
+void WelfareTabWindow::OnUpdate() {
+  if (m_goTabsLeft != nullptr) m_goTabsLeft->SetActive(MoreTabsLeft());
+  if (m_goTabsRight != nullptr) m_goTabsRight->SetActive(MoreTabsRight());
 }
 
 void WelfareTabWindow::FitTabPadding(size_t tabCount) {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A welfare window of tabs over one page panel: its close button stays clear of a screen notch, and with fewer than
-// four tabs the tabs stand in from the left, and a tab chosen at the strip's edge scrolls whole into view.
+// four tabs the tabs stand in from the left, a tab chosen at the strip's edge scrolls whole into view, and arrows at
+// the strip's edges show while tabs lie past them.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@ class WelfareTabWindow : public UIWindow {
 
   SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
   int32_t TabPaddingLeft() const;
+  bool MoreTabsLeft() const;
+  bool MoreTabsRight() const;
 
  protected:
   // Binds the panel, the tabs and the close button under `m_rectContainer`.
@@ -30,10 +33,19 @@ class WelfareTabWindow : public UIWindow {
   void MakeSwitch();
   void FitTabPadding(size_t tabCount);
   void KeepTabInView(int32_t tabId);
+  void OnUpdate() override;
+
+  struct Overhang {
+    float left = 0;
+    float right = 0;
+  };
+  Overhang TabOverhang() const;
 
   engine::Node* m_tfActivityPanel = nullptr;
   engine::Node* m_tfTabNode = nullptr;
   engine::Node* m_btnClose = nullptr;
+  engine::Node* m_goTabsLeft = nullptr;
+  engine::Node* m_goTabsRight = nullptr;
   engine::ui::HorizontalOrVerticalLayoutGroup* m_hlgTabNode = nullptr;
   std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
 };

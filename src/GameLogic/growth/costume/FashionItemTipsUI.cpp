@@ -224,7 +224,7 @@ void LookItemTipsUI::ShowYuanFenText(uint32_t fashionId) {
       const ResDef::FashionConfig* other =
           demand.FashionID == fashionId ? nullptr : items.GetFashionConfig(demand.FashionID);
       if (other == nullptr) continue;
-      if (!names.empty()) names += "、";
+      if (!names.empty()) names += G::R(TextDefine::ID_LABEL_COMM_LIST_JOINER);
       if (other->Quality == kGoldQuality) {
         names += G::R("<color=#FFFFFF>{0}</color>", other->Name);
         gold = true;

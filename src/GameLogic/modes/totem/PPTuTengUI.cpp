@@ -44,7 +44,6 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr int32_t kTotemResetSecond = 5 * 3600;
-constexpr const char* kTotemNoLeader = "虚位以待";
 
 PengPengTuTengDataMgr& TotemData() { return PengPengTuTengDataMgr::Instance(); }
 
@@ -187,7 +186,7 @@ void PPTuTengUI::RefreshKingInfo(net::CSRankIDCommonList rankId) {
   auto list = PlayerRankDataMgr::Instance().GetCurTypeRankList(PengPengTuTengDataMgr::kRankId);
   if (!list || list->empty()) {
     m_tfModelNode->SetActive(false);
-    m_textKingName->SetText(kTotemNoLeader);
+    m_textKingName->SetText(G::R(TextDefine::ID_LABEL_PPTT_NO_KING));
     return;
   }
   const auto& leader = list->front().BaseData;

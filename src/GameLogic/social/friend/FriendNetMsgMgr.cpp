@@ -102,8 +102,9 @@ void FriendNetMsgMgr::HandleFriendAddReq(uint64_t roleId, net::ApplyProcEnum pro
 void FriendNetMsgMgr::FriendBlackListReq() { Send(net::CSQueryBlackListDataReq{}); }
 
 void FriendNetMsgMgr::SetFriendBlackReq(uint64_t roleId, uint32_t worldId) {
-  Request<net::CSAddBlackListRes>(net::CSAddBlackListReq{.RoleID = roleId, .WorldID = worldId},
-                                  {this, [](const net::CSAddBlackListRes&) { UIManager::ShowTipMsg("已加入黑名单"); }});
+  Request<net::CSAddBlackListRes>(
+      net::CSAddBlackListReq{.RoleID = roleId, .WorldID = worldId},
+      {this, [](const net::CSAddBlackListRes&) { UIManager::ShowTipMsg(TextDefine::ID_TIPS_FRIEND_BLACK_ADDED); }});
 }
 
 void FriendNetMsgMgr::FriendDelBlackReq(uint64_t roleId, uint32_t worldId) {

@@ -70,7 +70,7 @@ TEST_F(GameTest, AnInvitedPlayerJoinsTheGroupByPayingAndClaimsItsRewardOnce) {
   CloseGroupBuyRewards(game);
   game.WaitFor([&] { return window->CurBtnType() == WeChatGroupBuyUI::Received; }, "the claimed button");
   game.Tap(kGroupBuyButton);
-  game.WaitFor([] { return TipShows("奖励已领取"); }, "the claimed tip");
+  game.WaitFor([] { return TipShows("Reward claimed."); }, "the claimed tip");
   EXPECT_EQ(CurPlayerData()->Gold, gold + 30000);
 }
 

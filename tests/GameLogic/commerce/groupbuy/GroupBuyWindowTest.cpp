@@ -101,29 +101,29 @@ TEST_F(GroupBuyWindowTest, TheButtonAndTheSeatsFollowTheRolesGroup) {
     const char* label;
   };
   const std::vector<Case> cases = {
-      {"no group", false, false, 0, {}, WeChatGroupBuyUI::Join, "立即参加"},
+      {"no group", false, false, 0, {}, WeChatGroupBuyUI::Join, "Join now"},
       {"another's group",
        false,
        false,
        kGroupBuyCaptain,
        {kGroupBuyCaptain, kGroupBuyMember},
        WeChatGroupBuyUI::JoinOther,
-       "立即加入"},
-      {"own group of two", true, false, kSelf, {kSelf, kGroupBuyMember}, WeChatGroupBuyUI::Invite, "立即邀请"},
+       "Join this group"},
+      {"own group of two", true, false, kSelf, {kSelf, kGroupBuyMember}, WeChatGroupBuyUI::Invite, "Invite now"},
       {"complete",
        true,
        false,
        kGroupBuyCaptain,
        {kGroupBuyCaptain, kGroupBuyMember, kSelf},
        WeChatGroupBuyUI::Receive,
-       "领取奖励"},
+       "Claim reward"},
       {"claimed",
        true,
        true,
        kGroupBuyCaptain,
        {kGroupBuyCaptain, kGroupBuyMember, kSelf},
        WeChatGroupBuyUI::Received,
-       "已领取"},
+       "Claimed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -138,7 +138,7 @@ TEST_F(GroupBuyWindowTest, TheButtonAndTheSeatsFollowTheRolesGroup) {
       const bool captain = i < c.members.size() && c.members[i] == c.captain;
       EXPECT_EQ(window->Seats()[i]->CaptainShown(), captain) << "seat " << i;
       if (i < c.members.size()) {
-        EXPECT_EQ(window->Seats()[i]->StateText(), captain ? "团长" : "成员");
+        EXPECT_EQ(window->Seats()[i]->StateText(), captain ? "Captain" : "Member");
       }
     }
   }
@@ -154,19 +154,19 @@ TEST_F(GroupBuyWindowTest, APushWithoutMembersKeepsTheSeatsAndAClaimedButtonOnly
       {.IsBuy = 1, .IsReceive = 1, .CaptainRoleID = kGroupBuyCaptain, .HavePlayerData = 0});
   driver.Step(2);
   EXPECT_EQ(HeadsShown(*window), 3u);
-  EXPECT_EQ(BtnText(*window), "已领取");
+  EXPECT_EQ(BtnText(*window), "Claimed");
   EXPECT_TRUE(BtnGrey(*window));
   driver.Tap(PathOf(kInviteBtn));
-  EXPECT_EQ(LastTip(), "奖励已领取");
+  EXPECT_EQ(LastTip(), "Reward claimed.");
 }
 
 // The full tip shows each time the window is filled while the flag is set.
 TEST_F(GroupBuyWindowTest, TheFullTipShowsOnEveryFillWhileTheGroupIsFull) {
   ASSERT_NE(OpenByPush(true, false, kSelf, {kSelf}), nullptr);
   testing::PushGroupBuyState(true, false, kSelf, {kSelf}, true);
-  EXPECT_EQ(LastTip(), "该团成员已满，重新开团");
+  EXPECT_EQ(LastTip(), "This group is\nfull: open a group of your own.");
   testing::PushGroupBuyState(true, false, kSelf, {kSelf}, true);
-  EXPECT_EQ(LastTip(), "该团成员已满，重新开团");
+  EXPECT_EQ(LastTip(), "This group is\nfull: open a group of your own.");
   testing::PushGroupBuyState(true, false, kSelf, {kSelf}, false);
   EXPECT_EQ(LastTip(), "");
 }

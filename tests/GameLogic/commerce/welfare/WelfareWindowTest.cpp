@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../framework/player/PlayerTables.h"
@@ -74,6 +75,13 @@ class WelfareWindowTest : public testing::UITest {
     driver.Step(4);
     return hub;
   }
+  // The hub over the samples, whose tabs run past the strip's edge, and the strip's viewport.
+  std::pair<WelfareUI*, engine::Node*> OpenSampleStrip() {
+    testing::FillWelfareSamples();
+    WelfareUI* hub = OpenHub();
+    if (hub == nullptr) return {nullptr, nullptr};
+    return {hub, hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport")};
+  }
   void TearDown() override { testing::ClearWelfareSamples(); }
 };
 
@@ -131,10 +139,7 @@ TEST_F(WelfareWindowTest, AFourthTabDropsThePaddingAndAnyRequestedTabButTheSucce
 
 // The samples' tabs run past the strip's right edge: the last, once chosen, scrolls whole into view.
 TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
-  testing::FillWelfareSamples();
-  WelfareUI* hub = OpenHub();
-  ASSERT_NE(hub, nullptr);
-  engine::Node* viewport = hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport");
+  auto [hub, viewport] = OpenSampleStrip();
   ASSERT_NE(viewport, nullptr);
   const int32_t last = static_cast<int32_t>(hub->WelfareTypes().back());
   SwitchTabItem* tab = hub->PageMgr()->GetSwitchTabItem(last);
@@ -155,6 +160,41 @@ TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
   const engine::Rect firstTab =
       engine::ui::RectTransform::Of(*hub->PageMgr()->GetSwitchTabItem(first)->gameObject()).WorldRect();
   EXPECT_GE(firstTab.x, view.x - 0.5f) << "back at the first tab, it stands whole in view again";
+}
+
+// At rest the strip cuts no tab: each stands whole in view with its red point, or wholly past an edge, and an arrow
+// shows on the side where tabs lie past it.
+TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
+  auto [hub, viewport] = OpenSampleStrip();
+  ASSERT_NE(viewport, nullptr);
+  auto cutTabs = [&] {
+    using engine::ui::RectTransform;
+    const engine::Rect view = RectTransform::Of(*viewport).WorldRect();
+    auto inside = [&](const engine::Rect& r) { return r.x >= view.x - 0.5f && r.x + r.w <= view.x + view.w + 0.5f; };
+    auto outside = [&](const engine::Rect& r) { return r.x + r.w <= view.x + 0.5f || r.x >= view.x + view.w - 0.5f; };
+    std::vector<std::string> cut;
+    for (WelfareType type : hub->WelfareTypes()) {
+      auto* tab = dynamic_cast<WelfareTabItem*>(hub->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(type)));
+      const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
+      const engine::Rect dot = RectTransform::Of(*tab->RedNote()).WorldRect();
+      const std::string name = TextAt(*tab->gameObject(), "NoSelectNode/NoSelectText");
+      if (!inside(item) && !outside(item)) cut.push_back(name);
+      if (inside(item) && !inside(dot)) cut.push_back(name + " (red point)");
+    }
+    return cut;
+  };
+  auto arrows = [&] {
+    return std::pair{ShownAt(*hub->gameObject(), "m_rectContainer/m_goTabsLeft"),
+                     ShownAt(*hub->gameObject(), "m_rectContainer/m_goTabsRight")};
+  };
+  ASSERT_GT(hub->WelfareTypes().size(), 4u) << "the samples' tabs run past the strip";
+  EXPECT_THAT(cutTabs(), ::testing::IsEmpty());
+  EXPECT_EQ(arrows(), std::pair(false, true));
+
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(hub->WelfareTypes().back()));
+  driver.Step(4);
+  EXPECT_THAT(cutTabs(), ::testing::IsEmpty()) << "scrolled to the last tab";
+  EXPECT_EQ(arrows(), std::pair(true, false));
 }
 
 TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWorkedOnToCharge) {

@@ -82,7 +82,7 @@ TEST_F(TotemTest, AtTheLimitTheAddButtonHidesAndTheBattleButtonIsInert) {
   driver.Step(6);
   EXPECT_EQ(mgr().GetWindow<ButtonTipTitleConfirmUI>(), nullptr);
   EXPECT_NE(window->TopHistoryText()->GetText().find("none yet"), std::string::npos) << "no score since the push";
-  EXPECT_EQ(window->KingNameText()->GetText(), "虚位以待") << "no rank rows";
+  EXPECT_EQ(window->KingNameText()->GetText(), "The seat waits for its king") << "no rank rows";
   EXPECT_FALSE(window->ModelNode()->ActiveSelf());
 }
 
