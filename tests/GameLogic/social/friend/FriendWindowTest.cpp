@@ -156,8 +156,8 @@ TEST_F(FriendWindowTest, OfflineTimesByTheirBounds) {
   struct Case {
     int64_t seconds;
     std::string text;
-  } cases[] = {{600, "Just now"}, {601, "10 min ago"},     {3600, "60 min ago"},
-               {3601, "1 h ago"}, {864000, "10 days ago"}, {864001, "Long ago"}};
+  } cases[] = {{600, "Just now"}, {601, "10 min ago"}, {3600, "60 min ago"}, {3601, "1 h ago"},
+               {86401, "1d ago"}, {864000, "10d ago"}, {864001, "Long ago"}};
   for (const Case& c : cases) EXPECT_EQ(FriendItem::DisplayOffLineTime(1000, 1000 + c.seconds), c.text) << c.seconds;
   EXPECT_EQ(FriendItem::DisplayOffLineTime(2000, 1000), "Offline");
 }

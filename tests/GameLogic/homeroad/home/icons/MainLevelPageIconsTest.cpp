@@ -230,6 +230,20 @@ TEST_F(MainLevelPageIconsTest, TheRightColumnScrollsByItsHeightSoADragReachesThe
   EXPECT_TRUE(scroll.Vertical()) << "the column still scrolls after the move";
 }
 
+// Both icon columns start below the chapter's banner, so a scrolled icon is clipped short of it rather than
+// drawn under it.
+TEST_F(MainLevelPageIconsTest, BothIconColumnsStopShortOfTheChapterBanner) {
+  MainLevelPage& shown = Build();
+  driver.Step(2);
+  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(shown.Require(path)).WorldRect(); };
+  const engine::Rect banner = rect("TopLayer/m_rectTitle");
+  for (const char* column : {"TopLayer/m_tfTopLeftAchorsH2/m_scrollTopLeftScrollViewH2",
+                             "TopLayer/m_tfTopRightAchorsH2/m_scrollTopRightScrollViewH2"}) {
+    const engine::Rect view = rect(column);
+    EXPECT_LE(view.y + view.h, banner.y + 0.5f) << column;
+  }
+}
+
 TEST_F(MainLevelPageIconsTest, TheGuideTaskIconShowsTheTaskAndItsDot) {
   Open({358});
   ActivityDataMgr::Instance().OnActivityOpenConfig(net::CSNotifyActivityOpenConfig{
