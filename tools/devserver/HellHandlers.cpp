@@ -135,7 +135,7 @@ void ConfirmSkill(GameContext& context) {
   if (offer != nullptr) {
     std::vector<uint32_t> skills(offer->skills.begin(), offer->skills.end());
     const bool marked =
-        MarkRunningBattle(offer->roleId, [&skills](ServerBattle& battle) { battle.hellSkills = skills; });
+        MarkRunningBattle(offer->roleId, [&skills](ServerBattle& battle) { battle.startSkills = skills; });
     res.Result.Ret = marked ? 0 : kErrNoBattle;
   }
   if (res.Result.Ret == 0) {
