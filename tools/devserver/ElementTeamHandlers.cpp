@@ -21,6 +21,7 @@
 #include "devserver/ElementModes.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HellHandlers.h"
 #include "devserver/LevelHandlers.h"
 
 namespace devserver {
@@ -101,10 +102,11 @@ net::CSNotifyElementTeamData TeamPush(StoredRole role) {
   return push;
 }
 
-// A new offer of distinct skills from the client's random-skill table.
+// A new offer of distinct skills from the client's random-skill table that a battle can take at its start.
 std::vector<int32_t> DrawOffer(uint64_t seed) {
   std::vector<int32_t> pool;
   for (const auto& row : ClientTable<BattleCore::RandomSkillConfig>()) {
+    if (!OfferableAtStart(row.RandomSkillLibraryId)) continue;
     if (std::find(pool.begin(), pool.end(), row.RandomSkillLibraryId) == pool.end())
       pool.push_back(row.RandomSkillLibraryId);
   }
