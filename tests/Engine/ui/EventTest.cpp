@@ -265,6 +265,28 @@ TEST_F(UiTest, APressReadJustAfterAWindowOpenedCameBeforeItWasDrawn) {
   EXPECT_EQ(pressed, 1);
 }
 
+// A window held for its first second (a battle's result over the skill buttons) takes no tap of a player who
+// taps steadily, each tap a burst of its own, until the second has passed.
+TEST_F(UiTest, AWindowHeldForASecondTakesNoneOfASteadyStreamOfTapsUntilThen) {
+  Node& window = Make("window", nullptr, {750, 1334});
+  window.SetActive(false);
+  auto& inner = MakeImage("inner", &window, {200, 80}).GetNode().AddComponent<Button>();
+  int pressed = 0;
+  inner.OnClick().AddListener([&pressed] { ++pressed; });
+
+  Time::BeginFrame(1.0f);
+  ShowShielded(window);
+  window.GetComponent<TapShield>()->HoldFor(1.0);
+  for (int tap = 0; tap < 2; ++tap) {
+    Time::BeginFrame(0.4f);  // slower than a burst
+    Tap(Screen({0, 0}));
+  }
+  EXPECT_EQ(pressed, 0) << "a tap of the stream left the window in its first second";
+  Time::BeginFrame(0.4f);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(pressed, 1);
+}
+
 // A list whose rows change their order while a finger is down, as a row that sells out moves last: the press held
 // through the change and the next tap of the burst take no row, since the row under the finger is another; a tap
 // after a pause is the player's own.
