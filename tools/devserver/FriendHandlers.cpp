@@ -402,9 +402,7 @@ void AddListHandlers(GameService& service) {
     });
   });
   service.Handle(net::CSFriendInviteDataReq::kCmd, [](GameContext& c) {
-    Answer<net::CSFriendInviteDataRes>(c, [&](const StoredRole& role) {
-      return InviteData(c, role);
-    });
+    Answer<net::CSFriendInviteDataRes>(c, [&](const StoredRole& role) { return InviteData(c, role); });
   });
 }
 
@@ -600,7 +598,8 @@ void ShowLevelToFriends(ShownLevels& shown, const GameContext& c) {
   for (uint64_t id : role->friends.friends) {
     GameConnection* live = IsSample(id) ? nullptr : LiveRole(c, id);
     std::optional<WorldRole> other = live == nullptr ? std::nullopt : OtherWorldRole(c, id);
-    if (other && Has(other->role.friends.friends, role->roleId)) PushTo(*live, InviteData(ContextOf(c, *live), other->role));
+    if (other && Has(other->role.friends.friends, role->roleId))
+      PushTo(*live, InviteData(ContextOf(c, *live), other->role));
   }
 }
 
