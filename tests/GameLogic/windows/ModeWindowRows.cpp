@@ -180,7 +180,12 @@ std::vector<WindowRow> ModeRows() {
          testing::FillGrottoSample();
          ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
              .GoodsList = {{.GoodsID = 91101, .Name = "Digger's pouch", .Price = 0, .GoodType = 6},
-                           {.GoodsID = 91102, .Name = "Crystal chest", .Price = 6, .GoodType = 6}}});
+                           {.GoodsID = 91102,
+                            .Name = "Crystal chest",
+                            .Price = 6,
+                            .GoodType = 6,
+                            .ShowPrice1 = "$6",
+                            .ShowPrice2 = "¥6"}}});
          mgr.ShowWindowAsync<MysticalGrottoGiftUI>();
        }},
       {"grotto-rewards", "MysticalGrottoAwardUI",
@@ -271,7 +276,9 @@ std::vector<WindowRow> ModeRows() {
                               .Name = "Cellar supply pack",
                               .Price = 6,
                               .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
-                                                          {.AwardItemType = 3, .AwardItemCnt = 60}}}},
+                                                          {.AwardItemType = 3, .AwardItemCnt = 60}}},
+                              .ShowPrice1 = "$6",
+                              .ShowPrice2 = "¥6"},
                              {.GoodsID = 87102,
                               .Name = "Cellar welcome gift",
                               .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 2000}}}}}});

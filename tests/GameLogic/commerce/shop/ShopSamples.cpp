@@ -20,7 +20,9 @@ net::CSGoodsInfoEntry Pack(uint32_t id, int32_t price, int32_t diamonds, int32_t
           .Price = price,
           .GoodType = 1,
           .Param1 = diamonds,
-          .Param2 = extra};
+          .Param2 = extra,
+          .ShowPrice1 = "$" + std::to_string(price),
+          .ShowPrice2 = "¥" + std::to_string(price)};
 }
 
 }  // namespace
