@@ -103,12 +103,8 @@ void OpenThreeDay(UIManager& mgr, ThreeDayActTab tab) {
 void OpenHoliday(UIManager& mgr, HolidayActType tab) {
   testing::FillShopSamples();
   testing::FillHolidaySamples();
-  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 32,
-                                                                                      .Name = "Jade bundle",
-                                                                                      .Price = 30,
-                                                                                      .GoodType = 4,
-                                                                                      .ShowPrice1 = "$30",
-                                                                                      .ShowPrice2 = "¥30"}}});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+      .GoodsList = {testing::Priced({.GoodsID = 32, .Name = "Jade bundle", .Price = 30, .GoodType = 4})}});
   mgr.ShowWindowAsync<HolidayActUI>([tab](HolidayActUI* window) { window->Init(tab); });
 }
 
@@ -370,12 +366,8 @@ std::vector<WindowRow> ActivityRows() {
       {"xiakexing-token", "BuyXiaKeLingUI",
        [](UIManager&) {
          FillPassSamples(false);
-         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 21,
-                                                                                             .Name = "Hero token",
-                                                                                             .Price = 68,
-                                                                                             .GoodType = 3,
-                                                                                             .ShowPrice1 = "$68",
-                                                                                             .ShowPrice2 = "¥68"}}});
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+             .GoodsList = {testing::Priced({.GoodsID = 21, .Name = "Hero token", .Price = 68, .GoodType = 3})}});
          GameEvent::Get<IXiaKeXingUI>()->ShowBuyXiaKeLingUI();
        }},
       {"xiakexing-token-bought", "BuyXiaKeLingUI",

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../shop/ShopSamples.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/booty/TimeLimitBootyDataMgr.h"
@@ -34,12 +35,8 @@ std::vector<net::CSItemContentEntry> Pool(uint32_t first) {
 void FillPersonalDiySamples(bool picked, int32_t bought) {
   OfferRole();
   OpenWelfareActivities({30});
-  ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = {{.GoodsID = kPersonalGiftGoods,
-                                                              .Name = "Wanderer's pack",
-                                                              .Price = 6,
-                                                              .GoodType = 6,
-                                                              .ShowPrice1 = "$6",
-                                                              .ShowPrice2 = "¥6"}}});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(
+      {.GoodsList = {Priced({.GoodsID = kPersonalGiftGoods, .Name = "Wanderer's pack", .Price = 6, .GoodType = 6})}});
   net::CSNotifyCustomBagConfig cfg;
   cfg.BagData.push_back(
       {.BagID = kPersonalGiftGoods,
