@@ -5,20 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiCommon.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/combat/battle/actor/HpBar.h"
+#include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -92,6 +96,42 @@ inline bool ABossOnTheScreen() {
     if (shown || data.HP() < data.AttrData().MaxHP) return true;
   }
   return false;
+}
+
+// The rows of the open band in screen pixels (y up): above the lower controls and under the top strip.
+inline std::pair<float, float> OpenBandRows() {
+  const engine::Vec2 screen = engine::ui::UiScreen::Size();
+  const float canvas = BattleScreenFrame::CanvasHeight(static_cast<int32_t>(screen.x), static_cast<int32_t>(screen.y));
+  return {screen.y * BattleScreenFrame::kBottomControls / canvas,
+          screen.y * (1 - BattleScreenFrame::kTopStrip / canvas)};
+}
+
+// Waits for the boss's body to show, then looks at it where it was born: the whole drawn body (its feet and the top
+// of its model) in the open band, and beside the hero rather than over her.
+inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
+  GameActor* boss = nullptr;
+  GameActor* hero = nullptr;
+  game.WaitFor(
+      [&] {
+        for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+          if (actor == nullptr || actor->Display() == nullptr) continue;
+          if (actor->IsCtrlActor()) hero = actor;
+          const engine::Node* body = actor->Display()->MainModel();
+          if (actor->IsBoss() && body != nullptr && body->ActiveInHierarchy()) boss = actor;
+        }
+        return boss != nullptr && hero != nullptr;
+      },
+      "the boss's body");
+  if (boss == nullptr || hero == nullptr) return;
+  const auto [low, high] = OpenBandRows();
+  const engine::Vec3 feet = BattleWorldToUI(boss->Position());
+  const engine::Vec3 top = BattleWorldToUI(HpBarWorldPoint(*boss, 0));
+  EXPECT_GT(feet.y, low) << "the boss's feet over the lower controls";
+  EXPECT_LT(top.y, high) << "the top of the boss's body under the top strip";
+  const engine::Vec2 screen = engine::ui::UiScreen::Size();
+  EXPECT_TRUE(feet.x > 0 && feet.x < screen.x) << "the boss on the screen";
+  const float apart = std::abs(boss->Position().x - hero->Position().x);
+  EXPECT_GE(apart, 1.5f) << "the boss born beside the hero, not over her";
 }
 
 // Watches the battle screen's boss bar: when it rises, its boss stands on the screen (a boss born beyond the view
