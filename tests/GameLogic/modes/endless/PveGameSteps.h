@@ -106,32 +106,33 @@ inline std::pair<float, float> OpenBandRows() {
           screen.y * (1 - BattleScreenFrame::kTopStrip / canvas)};
 }
 
-// Waits for the boss's body to show, then looks at it where it was born: the whole drawn body (its feet and the top
-// of its model) in the open band, and beside the hero rather than over her.
-inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
+// The battle's boss and the hero, once the boss's body shows; none before.
+inline std::pair<GameActor*, GameActor*> ShownBossAndHero() {
   GameActor* boss = nullptr;
   GameActor* hero = nullptr;
-  game.WaitFor(
-      [&] {
-        for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
-          if (actor == nullptr || actor->Display() == nullptr) continue;
-          if (actor->IsCtrlActor()) hero = actor;
-          const engine::Node* body = actor->Display()->MainModel();
-          if (actor->IsBoss() && body != nullptr && body->ActiveInHierarchy()) boss = actor;
-        }
-        return boss != nullptr && hero != nullptr;
-      },
-      "the boss's body");
-  if (boss == nullptr || hero == nullptr) return;
+  for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+    if (actor == nullptr || actor->Display() == nullptr) continue;
+    if (actor->IsCtrlActor()) hero = actor;
+    const engine::Node* body = actor->Display()->MainModel();
+    if (actor->IsBoss() && body != nullptr && body->ActiveInHierarchy()) boss = actor;
+  }
+  return boss != nullptr && hero != nullptr ? std::pair{boss, hero} : std::pair<GameActor*, GameActor*>{};
+}
+
+// Waits, the hero standing still, for the boss that comes first in its battle, and looks at it where it was born once
+// its body shows: the whole drawn body (its feet and the top of its model) in the open band, beside the hero rather
+// than over her.
+inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
+  game.WaitFor([] { return ShownBossAndHero().first != nullptr; }, "the boss's body");
+  const auto [boss, hero] = ShownBossAndHero();
+  if (boss == nullptr) return;
   const auto [low, high] = OpenBandRows();
   const engine::Vec3 feet = BattleWorldToUI(boss->Position());
   const engine::Vec3 top = BattleWorldToUI(HpBarWorldPoint(*boss, 0));
   EXPECT_GT(feet.y, low) << "the boss's feet over the lower controls";
   EXPECT_LT(top.y, high) << "the top of the boss's body under the top strip";
-  const engine::Vec2 screen = engine::ui::UiScreen::Size();
-  EXPECT_TRUE(feet.x > 0 && feet.x < screen.x) << "the boss on the screen";
-  const float apart = std::abs(boss->Position().x - hero->Position().x);
-  EXPECT_GE(apart, 1.5f) << "the boss born beside the hero, not over her";
+  EXPECT_TRUE(feet.x > 0 && feet.x < engine::ui::UiScreen::Size().x) << "the boss on the screen";
+  EXPECT_GE(std::abs(boss->Position().x - hero->Position().x), 1.5f) << "the boss born beside the hero";
 }
 
 // Watches the battle screen's boss bar: when it rises, its boss stands on the screen (a boss born beyond the view

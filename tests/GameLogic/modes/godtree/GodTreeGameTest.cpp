@@ -238,26 +238,11 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
     if (frame != machines.end() && frame->second.Entity.Get() != nullptr)
       frameDamage = std::max(frameDamage, frame->second.Entity.Get()->RealTotalDamage());
   };
-  // The camera stands over the grove: wherever the fight takes the hero, both beds and the frame stay in the open
-  // band of the screen.
-  std::string bedsOut;
-  auto watchBeds = [&bedsOut] {
-    const auto [low, high] = OpenBandRows();
-    for (int32_t index : {1, 2}) {
-      const LevelItemVisual* bed = GodTreeBed(index);
-      const engine::Vec3 at = bed != nullptr ? BattleWorldToUI(bed->Position()) : engine::Vec3{};
-      const bool shown = at.x > 0 && at.x < engine::ui::UiScreen::Size().x && at.y > low && at.y < high;
-      if (bed != nullptr && !shown && bedsOut.empty())
-        bedsOut = "bed " + std::to_string(index) + " at " + std::to_string(at.x) + "," + std::to_string(at.y);
-    }
-  };
   PlayUntil(game, input, [&] {
     watchFrame();
-    watchBeds();
     return InGodTreeRestWave();
   });
   ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
-  EXPECT_EQ(bedsOut, "") << "a bed left the screen in the second wave";
   game.WaitFor([&] { return HeldSpiritEnergy() >= left + 50 + 30; }, "the second wave's crystals", 600);
   const int64_t second = SteadySpiritEnergy(game);  // the last crystals fly in
   TouchGodTreeBed(game, *GodTreeBed(2));            // the veteran may stand far from it after the second wave

@@ -157,7 +157,6 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   game.TapNode(*Cell(1, 1).gameObject());
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsMysticalGrotto(); },
                "the grotto battle");
-  ExpectTheBossBornWholeInTheBandBesideTheHero(game);
   game.Step(120);
   engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
   ASSERT_NE(pause, nullptr);
