@@ -187,10 +187,10 @@ TEST_F(BattleHudsTest, TheTopStripsWidgetsStandApartAndAboveTheStripsLowerEdge) 
   hud->ShowBossOrHeroLvNode(true, true);
   driver.Step(2);
   // By path: the mode pages under the page node have widgets of the same names.
-  const std::string_view strip[] = {
-      "m_rectContainer/m_goGold",          "m_rectContainer/m_btnPause",   "m_rectContainer/m_goKill",
-      "m_rectContainer/m_goTime",          "m_rectContainer/m_goProgress", "m_rectContainer/m_btnDoubleSpeed",
-      "m_rectContainer/m_btnQuit",         "m_rectContainer/m_goBossHp/m_imgBossHpBg"};
+  const std::string_view strip[] = {"m_rectContainer/m_goGold",     "m_rectContainer/m_btnPause",
+                                    "m_rectContainer/m_goKill",     "m_rectContainer/m_goTime",
+                                    "m_rectContainer/m_goProgress", "m_rectContainer/m_btnDoubleSpeed",
+                                    "m_rectContainer/m_btnQuit",    "m_rectContainer/m_goBossHp/m_imgBossHpBg"};
   const engine::Rect screen = RectOf(*hud, "m_rectContainer");
   const float lowerEdge = screen.y + screen.h * (1 - BattleScreenFrame::kTopStrip / BattleScreenFrame::kDesignHeight);
   for (size_t i = 0; i < std::size(strip); ++i) {

@@ -70,9 +70,12 @@ TEST_F(WorldBossLobbyTest, TheBannersNewsScrollsClearOfTheLobbysAndTheExchangesH
     const UIWindow* window;
     std::string_view node;
   } headings[] = {
-      {lobby, "m_rectContainer/m_textFixTitle"}, {lobby, "m_rectContainer/m_textTitle"},
-      {lobby, "m_rectContainer/m_textTime"},     {lobby, "m_rectContainer/m_goBossHp"},
-      {exchange, "gongXian"},                    {exchange, "bkg/Image"},
+      {lobby, "m_rectContainer/m_textFixTitle"},
+      {lobby, "m_rectContainer/m_textTitle"},
+      {lobby, "m_rectContainer/m_textTime"},
+      {lobby, "m_rectContainer/m_goBossHp"},
+      {exchange, "gongXian"},
+      {exchange, "bkg/Image"},
   };
   for (const auto& heading : headings)
     EXPECT_FALSE(testing::RectsOverlap(banner, rect(*heading.window, heading.node))) << heading.node;

@@ -22,7 +22,7 @@ using BattleCore::ActorStateID;
 
 constexpr uint32_t kStaff = 5002;
 constexpr uint32_t kHorse = 7001;
-constexpr uint32_t kWorldBoss = 105;
+constexpr uint32_t kIronHornOgre = 105;
 
 class ActorStateVisualTest : public ActorBattleTest {
  protected:
@@ -101,7 +101,7 @@ TEST_F(ActorStateVisualTest, AWorldBossIsDrawnByDepthAgainstTheHero) {
   BattleCore::ActorEntity* boss = nullptr;
   StartBattle([&](ScriptedLevel& l) {
     hero = l.AddPlayer(1, 1, kStaff, Pos(0, 0));
-    boss = l.AddMonster(kWorldBoss, Pos(0, 1));
+    boss = l.AddMonster(kIronHornOgre, Pos(0, 1));
   });
   Frames(2);
   GameActor* heroActor = ActorOf(hero);
