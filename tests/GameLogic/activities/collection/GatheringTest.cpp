@@ -293,5 +293,36 @@ TEST_F(GatheringTest, TheRechargeWindowListsTodaysTiersAgainstTheTotal) {
   EXPECT_TRUE(window->Items().empty() || !window->Items()[0]->gameObject()->ActiveSelf());
 }
 
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(GatheringTest, EachRechargeRowHoldsItsRewardsNameAndItsCountClearOfTheButton) {
+  testing::FillGatheringSamples();
+  QYSHData().UpdateQYSHScratchTicketData({.TotalChargeMoney = 450, .CurDay = 1});
+  mgr().ShowWindowAsync<QYSHCumulativeRechargeUI>();
+  driver.Step(12);
+  auto* window = mgr().GetWindow<QYSHCumulativeRechargeUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(window->Items().empty());
+  for (auto* row : window->Items()) {
+    engine::Node& node = *row->gameObject();
+    const engine::Rect rowBox = WorldRectOf(node);
+    engine::Node* name = node.FindByName("m_textName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(Holds(rowBox, WorldRectOf(*name))) << "the reward's name lies inside its row";
+    engine::Node* count = node.FindByName("m_textProgress");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(Holds(WorldRectOf(*node.FindByName("m_sliderProgress")), WorldRectOf(*count)))
+        << TextAt(*row, "m_textProgress") << " stands on its bar";
+    EXPECT_FALSE(Overlap(WorldRectOf(*count), WorldRectOf(*node.FindByName("m_btnGet"))));
+  }
+}
+
 }  // namespace
 }  // namespace LumoGame
