@@ -13,6 +13,7 @@
 #include "GameProto/net/ActivityFireworks.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/EventFestival.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -21,6 +22,7 @@ struct RoleStateKeeper;
 struct FestivalRoleState {
   bool seeded = false;                      // the sample fireworks and words given at the first login
   std::map<uint8_t, int32_t> spent;         // per currency type, while the festival runs
+  uint64_t diamondsSeen = kSpendingNotSeen;  // the role's diamonds spent when `spent` last counted them
   std::set<int32_t> consumeClaimed;         // consumption tier ids
   int32_t charged = 0;                      // diamonds charged while the festival runs
   std::set<int32_t> chargeClaimed;          // charge tier amounts
