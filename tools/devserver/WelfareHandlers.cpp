@@ -35,7 +35,8 @@ const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_A
 
 // Diamonds paid anywhere count as spending, through the role's counter; other currencies where the welfare takes them.
 bool CountSpending(const StoredRole& role, WelfareRoleState& state) {
-  return CountDiamondsSpent(role, state.diamondsSeen, state.spent, Now() < static_cast<uint32_t>(ConsumeConfig().EndTime));
+  return CountDiamondsSpent(role, state.diamondsSeen, state.spent,
+                            Now() < static_cast<uint32_t>(ConsumeConfig().EndTime));
 }
 
 // Pays a price and counts it as spending of its currency; diamonds are counted once the request has kept the role.
