@@ -20,6 +20,7 @@
 #include "../framework/ui/ListScrollProbe.h"
 #include "../modes/mijing/MiJingSamples.h"
 #include "../modes/xiandao/XianDaoSamples.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -43,6 +44,12 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   for (auto* text : window->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) {
     EXPECT_FALSE(text->GetText().starts_with("id:"))
         << row.window << ": " << text->GetNode().Name() << " shows a missing text: " << text->GetText();
+  }
+  // A window's own backdrop either dims what lies under it or hides it: one nearly opaque lets the screen under it
+  // show through faintly, which reads as unfinished.
+  if (const auto* backdrop = window->gameObject()->GetComponent<engine::ui::Image>()) {
+    const float alpha = backdrop->GetColor().a;
+    EXPECT_FALSE(alpha >= 0.75f && alpha < 1.f) << row.window << ": a backdrop of alpha " << alpha << " shows through";
   }
   // Windows that ask the server on opening find none here; its "not connected" tip would cover the window.
   if (row.window != std::string_view("TipUI")) mgr().CloseWindow<TipUI>();
