@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
@@ -39,6 +40,15 @@ std::string TextAt(UIWindowWidget& widget, std::string_view name) {
   engine::Node* node = widget.gameObject()->FindByName(name);
   auto* text = node == nullptr ? nullptr : node->GetComponent<engine::ui::Text>();
   return text == nullptr ? "<none>" : text->GetText();
+}
+
+bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 class GatheringTest : public testing::UITest {
@@ -240,6 +250,17 @@ TEST_F(GatheringTest, AFreeGiftShowsFreeAndOneOfOneUntilBoughtThenNoneAndGrey) {
   EXPECT_TRUE(free.gameObject()->FindByName("m_goFreeRedDot")->ActiveSelf());
   EXPECT_TRUE(free.IsCanBuy());
   EXPECT_EQ(TextAt(*page->Items()[2], "m_textDiscount"), "30%");
+  // Each row holds its rewards' names, and a price's currency stands on its button.
+  for (QYSHGiftPackItem* row : page->Items()) {
+    const engine::Rect rowBox = WorldRectOf(*row->gameObject());
+    for (engine::ui::Text* name : testing::ShownTexts(*row->gameObject(), "m_textName")) {
+      EXPECT_TRUE(Holds(rowBox, WorldRectOf(name->GetNode()))) << name->GetText() << " in its row";
+    }
+    engine::Node* currency = row->gameObject()->FindByName("m_imgCostType");
+    if (currency->ActiveSelf()) {
+      EXPECT_TRUE(Holds(WorldRectOf(*row->gameObject()->FindByName("m_btnGet")), WorldRectOf(*currency)));
+    }
+  }
   driver.Screenshot("gathering-gifts");
 
   QYSHData().UpdateQYSHGiftData({.GiftData = {{.GiftID = 1, .BuyCnt = 1}}});
@@ -291,15 +312,6 @@ TEST_F(GatheringTest, TheRechargeWindowListsTodaysTiersAgainstTheTotal) {
   driver.Screenshot("gathering-recharge");
   QYSHData().UpdateQYSHScratchTicketData({.CurDay = 9});
   EXPECT_TRUE(window->Items().empty() || !window->Items()[0]->gameObject()->ActiveSelf());
-}
-
-bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 TEST_F(GatheringTest, EachRechargeRowHoldsItsRewardsNameAndItsCountClearOfTheButton) {
