@@ -13,6 +13,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/ActivityTimeLuck.h"
+#include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/Friend.h"
@@ -265,6 +266,36 @@ TEST_F(OneWorldHandlersTest, AFriendGoingAwayAndComingBackShowsInTheOthersListAt
   EXPECT_TRUE(mira_->Received<net::CSFriendDataRes>().empty());  // only its friends hear of it
 }
 
+// A friend's level-up reaches the other's friend list and the invitation list it may hold open, whose level gap
+// reads the new level; the role's own list follows its own level too. A request that moves no level sends neither.
+TEST_F(OneWorldHandlersTest, AFriendsLevelUpReachesTheOthersListsAtOnce) {
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kAccept, .RoleID = kai_->roleId, .WorldID = kTheWorld});
+  ClearAll();
+  Send(*kai_, net::CSHeatBeatReq{});
+  EXPECT_TRUE(mira_->Received<net::CSFriendInviteDataRes>().empty());
+
+  auto kai = RoleOf(*kai_);
+  kai.level = 21;
+  accounts_.UpdateRole(kai_->uin, kai);
+  Send(*kai_, net::CSHeatBeatReq{});
+  const auto entries = mira_->Received<net::CSFriendDataRes>();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].IsAll, 0);
+  EXPECT_EQ(entries[0].FriendData.at(0).RoleBaseData.Level, 21u);
+  const auto invites = mira_->Received<net::CSFriendInviteDataRes>();
+  ASSERT_EQ(invites.size(), 1u);
+  ASSERT_EQ(invites[0].InviteData.size(), 1u);
+  EXPECT_EQ(invites[0].InviteData[0].RoleBaseData.RoleID, kai_->roleId);
+  EXPECT_EQ(invites[0].InviteData[0].RoleBaseData.Level, 21u);
+  EXPECT_EQ(kai_->Received<net::CSFriendInviteDataRes>().size(), 1u) << "its own list reads its own level";
+
+  ClearAll();
+  Send(*kai_, net::CSHeatBeatReq{});
+  EXPECT_TRUE(mira_->Received<net::CSFriendDataRes>().empty());
+  EXPECT_TRUE(mira_->Received<net::CSFriendInviteDataRes>().empty());
+}
+
 // A logout takes the role away at once, though its client keeps the connection a moment: its friends' lists and
 // any search show it away, and the connection's close that follows adds nothing.
 TEST_F(OneWorldHandlersTest, ALoggedOutRoleShowsAwayAtOnceInListsAndSearches) {
@@ -436,6 +467,16 @@ TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid
   ASSERT_GE(peak.size(), 2u);
   EXPECT_TRUE(isSample(peak.back().BaseData.RoleName)) << peak.back().BaseData.RoleName;
   EXPECT_TRUE(isSample(peak[peak.size() - 2].BaseData.RoleName)) << peak[peak.size() - 2].BaseData.RoleName;
+  // The vault's feed of a world where no one turned it yet: the sample players' prizes, not an empty panel.
+  devserver::PushLuckAtLogin(context);
+  const auto vault = mira_->Received<net::CSNotifyGlobalXianJunActData>();
+  ASSERT_FALSE(vault.empty());
+  ASSERT_EQ(vault.back().GlobalDataList.size(), 2u);
+  EXPECT_EQ(vault.back().Idx, 2u) << "the next winner's slot";
+  for (const auto& winner : vault.back().GlobalDataList) {
+    EXPECT_TRUE(isSample(winner.Name)) << winner.Name;
+    EXPECT_FALSE(winner.AwardList.AwardItem.empty()) << winner.Name;
+  }
 }
 
 }  // namespace
