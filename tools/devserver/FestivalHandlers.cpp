@@ -396,12 +396,11 @@ namespace {
 
 // After any request that spent diamonds, in the festival or elsewhere, the spending tiers move.
 void CountSpendingOfTheRequest(GameContext& context) {
-  if (context.connection.roleId == 0) return;
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role) return;
-  std::lock_guard lock(FestivalMutex());
-  FestivalRoleState& state = FestivalStateOf(context.connection.roleId);
-  if (CountFestivalSpending(*role, state)) PushConsumeState(context, state);
+  CountAfterTheRequest(context, [&](const StoredRole& role) {
+    std::lock_guard lock(FestivalMutex());
+    FestivalRoleState& state = FestivalStateOf(context.connection.roleId);
+    if (CountFestivalSpending(role, state)) PushConsumeState(context, state);
+  });
 }
 
 }  // namespace

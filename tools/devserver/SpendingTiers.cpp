@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devserver/AccountStore.h"
+#include "devserver/GameService.h"
 
 namespace devserver {
 
@@ -19,6 +20,11 @@ bool CountDiamondsSpent(const StoredRole& role, uint64_t& seen, std::map<uint8_t
   const uint64_t sum = static_cast<uint64_t>(std::max(total, 0)) + newly;
   total = static_cast<int32_t>(std::min<uint64_t>(sum, std::numeric_limits<int32_t>::max()));
   return true;
+}
+
+void CountAfterTheRequest(GameContext& context, const std::function<void(const StoredRole&)>& count) {
+  if (context.connection.roleId == 0) return;
+  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) count(*role);
 }
 
 }  // namespace devserver

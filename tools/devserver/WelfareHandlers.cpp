@@ -698,12 +698,11 @@ namespace {
 
 // After any request that spent diamonds elsewhere (a draw, a shop purchase, an upgrade) the spending tiers move.
 void CountSpendingOfTheRequest(GameContext& context) {
-  if (context.connection.roleId == 0) return;
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role) return;
-  std::lock_guard lock(WelfareMutex());
-  WelfareRoleState& state = WelfareStateOf(context.connection.roleId);
-  if (CountSpending(*role, state)) PushConsume(context, state);
+  CountAfterTheRequest(context, [&](const StoredRole& role) {
+    std::lock_guard lock(WelfareMutex());
+    WelfareRoleState& state = WelfareStateOf(context.connection.roleId);
+    if (CountSpending(role, state)) PushConsume(context, state);
+  });
 }
 
 }  // namespace

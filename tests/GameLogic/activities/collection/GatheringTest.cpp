@@ -64,6 +64,14 @@ class GatheringTest : public testing::UITest {
     }
     return window;
   }
+  // The day's recharge window on day 1 with 450 charged.
+  QYSHCumulativeRechargeUI* OpenRechargeOnDayOneAt450() {
+    testing::FillGatheringSamples();
+    QYSHData().UpdateQYSHScratchTicketData({.TotalChargeMoney = 450, .CurDay = 1});
+    mgr().ShowWindowAsync<QYSHCumulativeRechargeUI>();
+    driver.Step(12);
+    return mgr().GetWindow<QYSHCumulativeRechargeUI>();
+  }
   // A real tap on the first node of that name under the widget.
   void TapNamed(UIWindowBase& owner, std::string_view name) {
     engine::Node* node = owner.gameObject()->FindByName(name);
@@ -299,11 +307,7 @@ TEST_F(GatheringTest, OnlyConfiguredDaysHaveCardsAndReachedUnsignedOnesLight) {
 }
 
 TEST_F(GatheringTest, TheRechargeWindowListsTodaysTiersAgainstTheTotal) {
-  testing::FillGatheringSamples();
-  QYSHData().UpdateQYSHScratchTicketData({.TotalChargeMoney = 450, .CurDay = 1});
-  mgr().ShowWindowAsync<QYSHCumulativeRechargeUI>();
-  driver.Step(12);
-  auto* window = mgr().GetWindow<QYSHCumulativeRechargeUI>();
+  QYSHCumulativeRechargeUI* window = OpenRechargeOnDayOneAt450();
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->Items().size(), 2u) << "day 1's two tiers";
   EXPECT_EQ(TextAt(*window->Items()[1], "m_textProgress"), "450/600");
@@ -315,11 +319,7 @@ TEST_F(GatheringTest, TheRechargeWindowListsTodaysTiersAgainstTheTotal) {
 }
 
 TEST_F(GatheringTest, EachRechargeRowHoldsItsRewardsNameAndItsCountClearOfTheButton) {
-  testing::FillGatheringSamples();
-  QYSHData().UpdateQYSHScratchTicketData({.TotalChargeMoney = 450, .CurDay = 1});
-  mgr().ShowWindowAsync<QYSHCumulativeRechargeUI>();
-  driver.Step(12);
-  auto* window = mgr().GetWindow<QYSHCumulativeRechargeUI>();
+  QYSHCumulativeRechargeUI* window = OpenRechargeOnDayOneAt450();
   ASSERT_NE(window, nullptr);
   ASSERT_FALSE(window->Items().empty());
   for (auto* row : window->Items()) {
