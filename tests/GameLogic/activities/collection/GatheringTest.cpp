@@ -42,11 +42,6 @@ std::string TextAt(UIWindowWidget& widget, std::string_view name) {
   return text == nullptr ? "<none>" : text->GetText();
 }
 
-bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -262,11 +257,11 @@ TEST_F(GatheringTest, AFreeGiftShowsFreeAndOneOfOneUntilBoughtThenNoneAndGrey) {
   for (QYSHGiftPackItem* row : page->Items()) {
     const engine::Rect rowBox = WorldRectOf(*row->gameObject());
     for (engine::ui::Text* name : testing::ShownTexts(*row->gameObject(), "m_textName")) {
-      EXPECT_TRUE(Holds(rowBox, WorldRectOf(name->GetNode()))) << name->GetText() << " in its row";
+      EXPECT_TRUE(testing::RectHolds(rowBox, WorldRectOf(name->GetNode()))) << name->GetText() << " in its row";
     }
     engine::Node* currency = row->gameObject()->FindByName("m_imgCostType");
     if (currency->ActiveSelf()) {
-      EXPECT_TRUE(Holds(WorldRectOf(*row->gameObject()->FindByName("m_btnGet")), WorldRectOf(*currency)));
+      EXPECT_TRUE(testing::RectHolds(WorldRectOf(*row->gameObject()->FindByName("m_btnGet")), WorldRectOf(*currency)));
     }
   }
   driver.Screenshot("gathering-gifts");
@@ -327,10 +322,10 @@ TEST_F(GatheringTest, EachRechargeRowHoldsItsRewardsNameAndItsCountClearOfTheBut
     const engine::Rect rowBox = WorldRectOf(node);
     engine::Node* name = node.FindByName("m_textName");
     ASSERT_NE(name, nullptr);
-    EXPECT_TRUE(Holds(rowBox, WorldRectOf(*name))) << "the reward's name lies inside its row";
+    EXPECT_TRUE(testing::RectHolds(rowBox, WorldRectOf(*name))) << "the reward's name lies inside its row";
     engine::Node* count = node.FindByName("m_textProgress");
     ASSERT_NE(count, nullptr);
-    EXPECT_TRUE(Holds(WorldRectOf(*node.FindByName("m_sliderProgress")), WorldRectOf(*count)))
+    EXPECT_TRUE(testing::RectHolds(WorldRectOf(*node.FindByName("m_sliderProgress")), WorldRectOf(*count)))
         << TextAt(*row, "m_textProgress") << " stands on its bar";
     EXPECT_FALSE(Overlap(WorldRectOf(*count), WorldRectOf(*node.FindByName("m_btnGet"))));
   }

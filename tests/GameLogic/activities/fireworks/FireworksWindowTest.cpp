@@ -19,11 +19,6 @@ class FireworksWindowTest : public testing::UITest {
   void TearDown() override { testing::ClearHolidaySamples(); }
 };
 
-bool Holds(const engine::Rect& outer, const engine::Rect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 // Every shown reward name under each row lies inside the row.
 template <class Row>
 void ExpectNamesInsideTheirRows(const std::vector<Row*>& rows) {
@@ -33,7 +28,8 @@ void ExpectNamesInsideTheirRows(const std::vector<Row*>& rows) {
     const auto names = testing::ShownTexts(*row->gameObject(), "m_textName");
     ASSERT_FALSE(names.empty());
     for (const engine::ui::Text* name : names) {
-      EXPECT_TRUE(Holds(box, engine::ui::RectTransform::Of(name->GetNode()).WorldRect())) << name->GetText();
+      EXPECT_TRUE(testing::RectHolds(box, engine::ui::RectTransform::Of(name->GetNode()).WorldRect()))
+          << name->GetText();
     }
   }
 }
