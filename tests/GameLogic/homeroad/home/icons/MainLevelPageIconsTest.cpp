@@ -174,32 +174,16 @@ TEST_F(MainLevelPageIconsTest, EveryIconHasACaptionAndAPictureOfItsOwn) {
   EXPECT_EQ(shown.BtnDict().at(8701)->Cfg()->FuncName, "Tribal carnival");
 }
 
-// A caption reads at the size of the page's other small texts: every letter of it inside its box, on at most two
-// lines broken between words, never shrunk to a size that cannot be read in a column of icons.
+// A long feature name takes two lines of the column rather than shrinking below the page's small texts.
 TEST_F(MainLevelPageIconsTest, EveryCaptionFitsItsBoxInWholeWordsAtAReadableSize) {
-  constexpr int kReadableSize = 16;
   MainLevelPage& shown = Build();
   for (const auto& [funcId, button] : shown.BtnDict()) {
     const ResDef::FuncOpenConfig* cfg = button->Cfg();
     if (cfg == nullptr || cfg->FuncName.empty()) continue;
     const auto* caption = button->Require("m_textName").GetComponent<engine::ui::Text>();
     ASSERT_NE(caption, nullptr) << funcId;
-    const engine::ui::TextLayout& layout = caption->Layout();
-    const std::string& name = cfg->FuncName;
-    EXPECT_GE(layout.fontSize, kReadableSize) << name;
-    EXPECT_LE(layout.lines.size(), 2u) << name;
-    std::string laid;
-    for (const auto& glyph : layout.glyphs) laid += static_cast<char>(glyph.c);
-    std::string letters;
-    for (char c : name) letters += c == ' ' ? "" : std::string(1, c);
-    std::erase(laid, ' ');
-    EXPECT_EQ(laid, letters) << name << " loses letters in its box";
-    for (size_t line = 1; line < layout.lines.size(); ++line) {
-      const size_t first = layout.glyphs[layout.lines[line].firstGlyph].source;
-      ASSERT_GT(first, 0u);
-      const char before = name[first - 1];
-      EXPECT_TRUE(before == ' ' || before == '-') << name << " breaks inside a word";
-    }
+    EXPECT_EQ(caption->GetText(), cfg->FuncName);
+    testing::ExpectReadableCaption(*caption, 18, 2);
   }
 }
 
