@@ -250,6 +250,38 @@ TEST_F(WelfareWindowTest, TheConsecutiveChargeOpensOnItsLastTierAndRowsSortClaim
   EXPECT_EQ(rows[0]->SortName(), "2_3") << "the three-day reward is short of its target";
 }
 
+// The streak top-up and the level gifts count down the bare time: "Ends in" stands before it while it runs, as the
+// other welfare pages read, and gives way to "Ended".
+TEST_F(WelfareWindowTest, ABareCountdownReadsEndsInBeforeItsTimeUntilItEnds) {
+  const auto countdown = [&](WelfareType type, engine::Node& page) {
+    SCOPED_TRACE(static_cast<int32_t>(type));
+    EXPECT_TRUE(ShownAt(page, "LimitTime/m_textEndsLabel"));
+    EXPECT_EQ(TextAt(page, "LimitTime/m_textEndsLabel"), "Ends in");
+    EXPECT_THAT(TextAt(page, "LimitTime/m_textTime"), ::testing::MatchesRegex("[0-9]+d [0-9]+h [0-9]+m"));
+  };
+  testing::FillWelfareSamples();
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_LianXuCharge);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_LianXuCharge));
+  driver.Step(4);
+  countdown(WelfareType::Welfare_LianXuCharge, *hub->PageMgr()->GetChildPage<LianXuChargeUI>()->gameObject());
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperGift));
+  driver.Step(4);
+  ASSERT_NE(hub->PageMgr()->GetChildPage<SuperGiftUI>(), nullptr);
+  countdown(WelfareType::Welfare_SuperGift, *hub->PageMgr()->GetChildPage<SuperGiftUI>()->gameObject());
+
+  mgr().CloseWindow<WelfareUI>();
+  driver.Step(3);
+  TimeUtil::SetServerTime(testing::kWelfareNow + 6 * 86400, 0);
+  hub = OpenHub(WelfareType::Welfare_LianXuCharge);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_LianXuCharge));
+  driver.Step(4);
+  engine::Node& ended = *hub->PageMgr()->GetChildPage<LianXuChargeUI>()->gameObject();
+  EXPECT_FALSE(ShownAt(ended, "LimitTime/m_textEndsLabel"));
+  EXPECT_EQ(TextAt(ended, "LimitTime/m_textTime"), "Ended");
+}
+
 TEST_F(WelfareWindowTest, IslandDrawsPriceByTheLadderAndTheTenthEndsThem) {
   testing::FillWelfareSamples();
   OpenHub();
