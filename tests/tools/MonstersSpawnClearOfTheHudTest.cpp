@@ -1,8 +1,8 @@
 // The battle HUD covers the top of the screen (the top strip) and its bottom (the stick, the skill buttons and the
 // MP bar), and the client lays the battle out in the open band between them. A monster of the sample waves that
 // appears on the screen must not appear under those strips, where the player cannot see it come, nor below the band
-// across its width, from where it walks in over the controls: the waves spawn beyond the screen's top or sides, or
-// in the band. A boss that appears in the band stands in it whole, its head clear of the top strip.
+// where its way to the hero runs in over the controls: the waves spawn beyond the screen's top or sides, or in the
+// band. A boss that appears in the band stands in it whole, its head clear of the top strip.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,10 @@
 #include <tuple>
 
 #include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
@@ -86,15 +88,15 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
   }
 
   // Looks at the monsters that appeared since the last frame: counts those under the HUD's strips of the screen,
-  // those below the band across its width, and the bosses that appear in the band with their top past its top.
+  // those born below the band whose way to the hero runs in over the controls, and the bosses that appear in the
+  // band with their top past its top.
   void WatchSpawns() {
     BattleCameraEntity* camera = Camera();
     if (!camera) return;
     const TSVector min = camera->Box().GetMinPos();
     const TSVector max = camera->Box().GetMaxPos();
     for (ActorEntity* actor : m_context->actorMgr->Actors()) {
-      if (!actor || actor->ActorType() != ActorEntityType::eMonster || !m_seen.insert(actor->ActorID()).second)
-        continue;
+      if (!FromAWave(actor) || !m_seen.insert(actor->ActorID()).second) continue;
       const TSVector at = actor->Position();
       const bool across = min.x < at.x && at.x < max.x;
       const bool underTop = max.z < at.z && at.z < max.z + kBandTopStrip;
@@ -102,9 +104,27 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
       const bool inBand = min.z < at.z && at.z <= max.z;
       const bool tall = actor->IsBoss() && inBand && at.z + actor->ConfigData().RuntimeCapusHegiht > max.z;
       if (across && (underTop || underControls) && !OnTheWall(at)) Note(m_underHud, "under the HUD", at, min, max);
-      if (across && at.z < min.z) Note(m_bornBelow, "below", at, min, max);
+      if (WalksInOverTheControls(at, min, max)) Note(m_bornBelow, "below", at, min, max);
       if (across && tall) Note(m_tallBosses, "tall", at, min, max);
     }
+  }
+
+  // A monster of a wave, not one that a skill calls beside its caller.
+  static bool FromAWave(ActorEntity* actor) {
+    if (!actor || actor->ActorType() != ActorEntityType::eMonster) return false;
+    const ActorEntityCreateData* data = actor->CreateData();
+    return data && data->m_monsterParam && data->m_monsterParam->m_wavePoolID != 0;
+  }
+
+  // Born below the band, a monster that walks straight at the hero comes into the band over its lower edge: over
+  // the controls, if it crosses that edge inside the band's width.
+  bool WalksInOverTheControls(const TSVector& at, const TSVector& min, const TSVector& max) const {
+    PlayerEntity* player = Player();
+    if (!player || at.z >= min.z) return false;
+    const TSVector hero = player->Position();
+    if (hero.z <= min.z) return min.x < at.x && at.x < max.x;
+    const FP crossing = at.x + (hero.x - at.x) * (min.z - at.z) / (hero.z - at.z);
+    return min.x < crossing && crossing < max.x;
   }
 
   // A spawn past the field's wall is set on the wall line, wherever the wall stands on the screen.
@@ -117,7 +137,9 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
 
   void Note(int32_t& count, const char* what, const TSVector& at, const TSVector& min, const TSVector& max) {
     ++count;
-    m_where += std::string(" ") + what + " (" + at.x.ToString() + ", " + at.z.ToString() + ") by the band from (" + min.x.ToString() + ", " +
+    const TSVector hero = Player() ? Player()->Position() : TSVector::zero;
+    m_where += std::string(" ") + what + " (" + at.x.ToString() + ", " + at.z.ToString() + ") with the hero at (" +
+               hero.x.ToString() + ", " + hero.z.ToString() + ") and the band from (" + min.x.ToString() + ", " +
                min.z.ToString() + ") to (" + max.x.ToString() + ", " + max.z.ToString() + ")";
   }
 
@@ -213,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(SampleStages, MonstersSpawnClearOfTheHudTest,
 // 584 pixels: the screen less the top strip and the lower controls), so the hero's camera box is that band. She
 // stands in the field and fights what comes at her, as a player who lets her fight does: every boss appears in the
 // band, whole, or beyond the screen, never under a strip, and stands in the band whenever she strikes it; no
-// monster appears below the band across its width, from where it would walk in over the controls; nearly
+// monster appears below the band where its way to her runs in over the controls; nearly
 // everything else she strikes does (the blade of a sword wave or a bullet flies on past the band now and then, and
 // strikes what stands beyond it: at most one strike in ten).
 class WhatTheHeroStrikesStaysInHerBoxTest : public MonstersSpawnClearOfTheHudTest {};
