@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "GameProto/net/Account.h"
@@ -123,6 +125,11 @@ std::vector<net::CSOneFriendData> Listed(const GameContext& c, const StoredRole&
     if (auto contact = ContactOf(c, id)) list.push_back(OneFriend(role, id, *contact));
   }
   return list;
+}
+
+// The friends that may be invited into a team, as the role's invitation list asks for them.
+net::CSFriendInviteDataRes InviteData(const GameContext& c, const StoredRole& role) {
+  return {.InviteData = Listed(c, role, role.friends.friends)};
 }
 
 std::optional<StoredRole> Role(GameContext& context) {
@@ -395,10 +402,7 @@ void AddListHandlers(GameService& service) {
     });
   });
   service.Handle(net::CSFriendInviteDataReq::kCmd, [](GameContext& c) {
-    Answer<net::CSFriendInviteDataRes>(c, [&](const StoredRole& role) {
-      auto list = Listed(c, role, role.friends.friends);
-      return net::CSFriendInviteDataRes{.InviteData = std::move(list)};
-    });
+    Answer<net::CSFriendInviteDataRes>(c, [&](const StoredRole& role) { return InviteData(c, role); });
   });
 }
 
@@ -576,6 +580,29 @@ void PushEntryToFriends(const GameContext& c, const StoredRole& role, bool onlin
   }
 }
 
+// The level each role online last showed its friends: a level-up shows in their lists, and in an invitation list
+// they hold open, at once, since an invitation's level gap may have closed or opened.
+using ShownLevels = std::map<uint64_t, uint32_t>;
+
+void ShowLevelToFriends(ShownLevels& shown, const GameContext& c) {
+  if (c.connection.roleId == 0) return;
+  auto role = c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
+  if (!role || role->roleId != c.connection.roleId) return;
+  uint32_t& level = shown[role->roleId];
+  const bool first = level == 0;  // the login showed the role as it is
+  if (level == role->level) return;
+  level = role->level;
+  if (first) return;
+  PushEntryToFriends(c, *role, true);
+  c.Push(InviteData(c, *role));
+  for (uint64_t id : role->friends.friends) {
+    GameConnection* live = IsSample(id) ? nullptr : LiveRole(c, id);
+    std::optional<WorldRole> other = live == nullptr ? std::nullopt : OtherWorldRole(c, id);
+    if (other && Has(other->role.friends.friends, role->roleId))
+      PushTo(*live, InviteData(ContextOf(c, *live), other->role));
+  }
+}
+
 }  // namespace
 
 void PushPresenceToFriends(const GameContext& context, const StoredRole& role) {
@@ -586,7 +613,10 @@ void AddFriendHandlers(GameService& service) {
   AddListHandlers(service);
   AddChangeHandlers(service);
   // Friends see at once that a role went away, and for how long it has been away.
-  service.OnClose([](GameContext& c) {
+  auto shown = std::make_shared<ShownLevels>();
+  service.AfterEachRequest([shown](GameContext& c) { ShowLevelToFriends(*shown, c); });
+  service.OnClose([shown](GameContext& c) {
+    shown->erase(c.connection.roleId);
     auto role = c.connection.roleId == 0 ? std::nullopt : c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
     if (!role || role->roleId != c.connection.roleId) return;
     role->lastLogout = Now();

@@ -113,8 +113,11 @@ std::vector<uint32_t> DrawOffer(uint32_t seed) {
   return pool;
 }
 
+// A grotto day begins at 12:00 UTC, as the grotto window counts its days: the day's stamina purchases start again.
+constexpr uint32_t kGrottoDayStart = 43200;
+
 void NewGrottoDay(StoredGrotto& g) {
-  const uint32_t today = Now() / kDaySeconds;
+  const uint32_t today = (Now() - kGrottoDayStart) / kDaySeconds;
   if (g.day == today) return;
   g.day = today;
   g.buyStma = 0;

@@ -22,11 +22,11 @@ using ResDef::TextDefine;
 constexpr int32_t kErrDailyFull = 89101;  // a row of the hero road's own texts
 constexpr int32_t kErrBadState = static_cast<int32_t>(TextDefine::ID_TIPS_NOT_OPEN);
 constexpr uint32_t kDaySeconds = 86400;
-constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr uint32_t kDailyCap = 100;
 constexpr uint32_t kFightValueGap = 5000;
 
-uint32_t Today() { return (Now() - kDayStart) / kDaySeconds; }
+// The hero road's day begins at 00:00 UTC, when its home icon's dot comes back, and the day's cap starts again.
+uint32_t Today() { return Now() / kDaySeconds; }
 
 const net::CSNotifyXiaKeRoadValueConfig& RoadConfig() {
   static const net::CSNotifyXiaKeRoadValueConfig config = [] {

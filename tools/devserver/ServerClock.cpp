@@ -20,7 +20,7 @@ uint32_t WorldOpenTime() { return g_worldOpenTime; }
 
 uint32_t DailyResetsBefore(uint32_t seconds) {
   constexpr uint32_t kDay = 86400;
-  constexpr uint32_t kResetTimes[] = {0, 57600, 75600};
+  constexpr uint32_t kResetTimes[] = {0, 18000, 43200, 57600, 75600};
   uint32_t resets = 0;
   for (uint32_t at : kResetTimes) {
     if (seconds >= at) resets += (seconds - at) / kDay + 1;

@@ -18,9 +18,10 @@ uint32_t WorldOpenTime();
 // settime.
 void MoveClockToWorldDay(uint32_t day);
 
-// How many of the features' daily resets lie before `seconds`: the server day turns at 21:00 UTC, the shop's and
-// the welfare's days at 00:00 UTC and the month card's at 16:00 UTC. It changes exactly when one of those days
-// turns, so a role whose state was pushed at another count has a new day to be told of.
+// How many of the features' daily resets lie before `seconds`: the server day turns at 21:00 UTC, the shop's,
+// the welfare's and the hero road's days at 00:00 UTC, the totem's at 05:00, the grotto's at 12:00 and the month
+// card's at 16:00 UTC. It changes exactly when one of those days turns, so a role whose state was pushed at another
+// count has a new day to be told of.
 uint32_t DailyResetsBefore(uint32_t seconds);
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include <atomic>
 #include <cstdlib>
@@ -174,8 +175,32 @@ void RefuseLevelGap(const GameContext& context) {
   context.Reply(std::move(res));
 }
 
+// The refusal of a team on a stage that one of its players has not reached on its own road; it names the player.
+constexpr int32_t kErrMateStageLocked = 20270080;
+
+// The first of the players who play here that has not reached the level on its own road, or none.
+std::optional<StoredRole> FirstNotReached(const GameContext& context, const std::vector<uint64_t>& ids,
+                                          uint32_t levelId) {
+  for (uint64_t id : ids) {
+    auto role = RoleHere(context, id);
+    if (role && !StageReached(*role, levelId)) return role;
+  }
+  return std::nullopt;
+}
+
+net::ProtoResult StageNotReached(const StoredRole& player) {
+  return {.Ret = kErrMateStageLocked, .Params = {player.name}};
+}
+
+std::vector<uint64_t> MemberIds(const Team& team) {
+  std::vector<uint64_t> ids;
+  for (const net::CSBattleTeamPlayerEntry& member : team.members) ids.push_back(member.RoleBaseData.RoleID);
+  return ids;
+}
+
 // An invitation reaches every invited player online here; a sample player takes it as sent. One to a player
-// further apart in level than a team allows is refused, as the player's own invitation window refuses it.
+// further apart in level than a team allows is refused, as the player's own invitation window refuses it, and so
+// is one to a stage that an invited player has not reached (an elite stage before its elite chapters open).
 void Invite(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSInviteFriendBattleReq>();
   bool valid = req != nullptr && req->RoleCnt() > 0 &&
@@ -186,6 +211,13 @@ void Invite(GameContext& context) {
         return TooFarApart(context, context.connection.roleId, entry.RoleID);
       })) {
     return RefuseLevelGap<net::CSInviteFriendBattleRes>(context);
+  }
+  if (valid) {
+    std::vector<uint64_t> ids;
+    for (const net::CSInviteFriendEntry& entry : req->RoleList) ids.push_back(entry.RoleID);
+    if (auto behind = FirstNotReached(context, ids, static_cast<uint32_t>(req->LevelID))) {
+      return context.Reply(net::CSInviteFriendBattleRes{.Result = StageNotReached(*behind)});
+    }
   }
   ReplyResult<net::CSInviteFriendBattleRes>(context, valid ? 0 : kErrBadInvite);
   if (!valid) return;
@@ -256,6 +288,9 @@ void Accept(Teams& teams, GameContext& context) {
   }
   if (TooFarApart(context, req->RoleID, context.connection.roleId)) {
     return RefuseLevelGap<net::CSAccpetInviteBattleRes>(context);
+  }
+  if (FirstNotReached(context, {context.connection.roleId}, static_cast<uint32_t>(req->LevelID))) {
+    return ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrStageLocked);
   }
   if (LiveRole(context, req->RoleID) != nullptr) return JoinLive(teams, context, *req);
   Quit(teams, context);
@@ -330,6 +365,9 @@ void ChangeLevel(Teams& teams, GameContext& context) {
     ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
     InviteAloneToTeamBossLevel(context, req->LevelID);
     return;
+  }
+  if (auto behind = FirstNotReached(context, MemberIds(*team), static_cast<uint32_t>(req->LevelID))) {
+    return context.Reply(net::CSTeamChangeSelectLevelRes{.Result = StageNotReached(*behind)});
   }
   team->levelId = req->LevelID;
   team->levelDiffcult = req->LevelDiffcult;
@@ -441,6 +479,9 @@ void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext&
                    : !StageReached(*role, levelId)  ? kErrStageLocked
                    : role->stamina < stamina        ? kErrNoStamina
                                                     : 0;
+  if (auto behind = res.Result.Ret == 0 ? FirstNotReached(context, MemberIds(team), levelId) : std::nullopt) {
+    res.Result = StageNotReached(*behind);
+  }
   net::CSNotifyEnterLevel push;
   if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
   context.Reply(res);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "GameProto/net/Grotto.h"
 #include "GameProto/net/LevelFlow.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/GrottoHandlers.h"
+#include "devserver/ServerClock.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ class GrottoHandlersTest : public devserver::testing::VeteranHandlerFixture {
     Change([](devserver::StoredRole& role) { role.diamond = 1000; });
     Send(net::CSMysticalGrottoStartReq{});
   }
+  ~GrottoHandlersTest() override { devserver::SetClockOffset(0); }
   void Smash(int32_t x, int32_t y) { Send(net::CSMysticalGrottoSmashGridReq{.PosX = x, .PosY = y}); }
 };
 
@@ -91,6 +95,25 @@ TEST_F(GrottoHandlersTest, StaminaIsBoughtAtEachStepOfItsLadderUpToTheDaysLimit)
   Change([](devserver::StoredRole& r) { r.grotto.buyStma = 5; });
   Send(net::CSMysticalGrottoBuyStmaReq{});
   EXPECT_EQ(Role().grotto.stma, 15u) << "the limit of five is reached";
+}
+
+// The day's purchases start again at 12:00 UTC, where the grotto window's day begins, and not at midnight.
+TEST_F(GrottoHandlersTest, TheDaysPurchasesStartAgainAtNoon) {
+  const int64_t now = std::time(nullptr);
+  const auto moveClock = [now](int64_t pastMidnight) {
+    devserver::SetClockOffset((now / 86400 + 1) * 86400 + pastMidnight - now);
+  };
+  moveClock(-30);
+  Send(net::CSMysticalGrottoBuyStmaReq{});  // the day as the server counts it now
+  Change([](devserver::StoredRole& r) { r.grotto.buyStma = 5; });
+  const uint32_t stamina = Role().grotto.stma;
+  moveClock(30);
+  Send(net::CSMysticalGrottoBuyStmaReq{});
+  EXPECT_EQ(Role().grotto.stma, stamina) << "the same grotto day";
+  moveClock(43200 + 30);
+  Send(net::CSMysticalGrottoBuyStmaReq{});
+  EXPECT_GT(Role().grotto.stma, stamina) << "a new grotto day";
+  EXPECT_EQ(Role().grotto.buyStma, 1u);
 }
 
 TEST_F(GrottoHandlersTest, AReRollWithNoneLeftIsRefused) {

@@ -11,16 +11,28 @@
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/RoadModes.h"
+#include "devserver/ServerClock.h"
 
 namespace {
 
-uint32_t RoadDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
+uint32_t RoadDay() { return static_cast<uint32_t>(std::time(nullptr)) / 86400; }
+
+// Moves the server's clock to `seconds` after the coming midnight UTC.
+void MoveClockPastMidnight(int64_t seconds) {
+  const int64_t now = std::time(nullptr);
+  devserver::SetClockOffset((now / 86400 + 1) * 86400 + seconds - now);
+}
 
 class HeroRoadHandlersTest : public devserver::testing::VeteranHandlerFixture {
  protected:
   HeroRoadHandlersTest() {
     connection_->roleId = Role().roleId;
     Change([](devserver::StoredRole& role) { role.heroRoad = {.day = RoadDay()}; });
+  }
+  ~HeroRoadHandlersTest() override { devserver::SetClockOffset(0); }
+  void FillTheDay() {
+    Switch(0);  // the day as the server counts it now
+    Change([](devserver::StoredRole& role) { role.heroRoad.dailyValue = 100; });
   }
   void Switch(uint8_t state) { Send(net::CSSetXiaKeStateReq{.IsXiaKe = state}); }
   void Win(uint32_t level, bool win = true) {
@@ -47,6 +59,23 @@ TEST_F(HeroRoadHandlersTest, TheSwitchIsKeptAndRefusedOnOnceTodaysValueIsFull) {
   Change([](devserver::StoredRole& role) { role.heroRoad.day = RoadDay() - 1; });
   Switch(1);  // a new day
   EXPECT_TRUE(Role().heroRoad.isXiaKe);
+}
+
+// The day's cap starts again at 00:00 UTC, when the home icon's dot comes back, and not at the server's 21:00.
+TEST_F(HeroRoadHandlersTest, TheDaysValueStartsAgainAtMidnightUtc) {
+  MoveClockPastMidnight(-30);
+  FillTheDay();
+  Switch(1);
+  EXPECT_FALSE(Role().heroRoad.isXiaKe);
+  MoveClockPastMidnight(30);
+  Switch(1);
+  EXPECT_TRUE(Role().heroRoad.isXiaKe) << "a new day";
+
+  MoveClockPastMidnight(75600 - 30);
+  FillTheDay();
+  MoveClockPastMidnight(75600 + 30);
+  Switch(1);
+  EXPECT_FALSE(Role().heroRoad.isXiaKe) << "the same day";
 }
 
 TEST_F(HeroRoadHandlersTest, AWinEarnsWithinTheLevelsAndTheDaysCaps) {

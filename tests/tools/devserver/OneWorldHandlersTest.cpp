@@ -265,6 +265,36 @@ TEST_F(OneWorldHandlersTest, AFriendGoingAwayAndComingBackShowsInTheOthersListAt
   EXPECT_TRUE(mira_->Received<net::CSFriendDataRes>().empty());  // only its friends hear of it
 }
 
+// A friend's level-up reaches the other's friend list and the invitation list it may hold open, whose level gap
+// reads the new level; the role's own list follows its own level too. A request that moves no level sends neither.
+TEST_F(OneWorldHandlersTest, AFriendsLevelUpReachesTheOthersListsAtOnce) {
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kAccept, .RoleID = kai_->roleId, .WorldID = kTheWorld});
+  ClearAll();
+  Send(*kai_, net::CSHeatBeatReq{});
+  EXPECT_TRUE(mira_->Received<net::CSFriendInviteDataRes>().empty());
+
+  auto kai = RoleOf(*kai_);
+  kai.level = 21;
+  accounts_.UpdateRole(kai_->uin, kai);
+  Send(*kai_, net::CSHeatBeatReq{});
+  const auto entries = mira_->Received<net::CSFriendDataRes>();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].IsAll, 0);
+  EXPECT_EQ(entries[0].FriendData.at(0).RoleBaseData.Level, 21u);
+  const auto invites = mira_->Received<net::CSFriendInviteDataRes>();
+  ASSERT_EQ(invites.size(), 1u);
+  ASSERT_EQ(invites[0].InviteData.size(), 1u);
+  EXPECT_EQ(invites[0].InviteData[0].RoleBaseData.RoleID, kai_->roleId);
+  EXPECT_EQ(invites[0].InviteData[0].RoleBaseData.Level, 21u);
+  EXPECT_EQ(kai_->Received<net::CSFriendInviteDataRes>().size(), 1u) << "its own list reads its own level";
+
+  ClearAll();
+  Send(*kai_, net::CSHeatBeatReq{});
+  EXPECT_TRUE(mira_->Received<net::CSFriendDataRes>().empty());
+  EXPECT_TRUE(mira_->Received<net::CSFriendInviteDataRes>().empty());
+}
+
 // A logout takes the role away at once, though its client keeps the connection a moment: its friends' lists and
 // any search show it away, and the connection's close that follows adds nothing.
 TEST_F(OneWorldHandlersTest, ALoggedOutRoleShowsAwayAtOnceInListsAndSearches) {

@@ -12,6 +12,7 @@
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/EndlessWave.h"
+#include "GameProto/net/Grotto.h"
 #include "GameProto/net/Sect.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/net/WorldBoss.h"
@@ -162,6 +163,25 @@ TEST_F(ServerDayTest, TheServerDaysTurnAt21PushesEveryRoleTheNewDayOnce) {
   ClearAll({kai_.get(), mira_.get()});
   service_.RollDays();
   EXPECT_TRUE(kai_->Received<net::CSNotifyActivityOpenConfig>().empty()) << "one roll a day";
+}
+
+// The grotto's day begins at noon: a role online then is told that the day's stamina purchases start again.
+TEST_F(ServerDayTest, TheGrottosNoonTellsARoleOnlineOfItsNewDay) {
+  constexpr uint32_t kNoon = 43200;
+  ClockAt(kNoon - 30);
+  Enter(*kai_, "kai-noon");
+  ChangeRole(*kai_, [](devserver::StoredRole& role) {
+    role.grotto.buyStma = 5;
+    role.grotto.day = (devserver::Now() - kNoon) / devserver::kDaySeconds;
+  });
+  kai_->Clear();
+  service_.RollDays();
+  EXPECT_TRUE(kai_->Received<net::CSNotifyMysticalGrottoData>().empty()) << "no day has turned yet";
+  devserver::SetClockOffset(devserver::ClockOffset() + 60);
+  service_.RollDays();
+  const auto grotto = kai_->Received<net::CSNotifyMysticalGrottoData>();
+  ASSERT_EQ(grotto.size(), 1u);
+  EXPECT_EQ(grotto[0].BuyStmaCnt, 0u);
 }
 
 TEST_F(ServerDayTest, MidnightClearsTheShopsDailyCountsInTheRoleData) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -370,6 +371,50 @@ TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLev
     ASSERT_FALSE(teams.empty());
     EXPECT_TRUE(teams.back().TeamPlayerData.empty()) << "a team of one ends";
   }
+}
+
+// A team on a stage of the road needs every player to have reached it on its own road: a new role's elite chapters
+// are still closed, so neither an invitation to an elite stage, its acceptance, nor a captain's move of a team to
+// one goes through, and the refusal names the player who is behind. Once the member's road reaches it, it joins.
+TEST_F(TeamHandlersTest, AnEliteTeamWaitsForEveryPlayerToReachItsStage) {
+  constexpr int32_t kEliteStage = 9011;
+  devserver::StoredRole captain = RoleOf(*captain_);
+  devserver::OpenAllStages(captain);
+  accounts_.UpdateRole(captain_->uin, captain);
+  ASSERT_TRUE(devserver::StageReached(RoleOf(*captain_), kEliteStage));
+  ASSERT_FALSE(devserver::StageReached(RoleOf(*member_), kEliteStage));
+  const net::CSInviteFriendBattleReq invite{
+      .RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}}, .LevelID = kEliteStage, .LevelDiffcult = 1};
+  Send(*captain_, invite);
+  const net::ProtoResult refused = captain_->Received<net::CSInviteFriendBattleRes>().at(0).Result;
+  EXPECT_EQ(refused.Ret, 20270080);
+  EXPECT_EQ(refused.Params, std::vector<std::string>{"Lin Feng"});
+  EXPECT_TRUE(member_->Received<net::CSNotifyInviteBattle>().empty());
+  const net::CSAccpetInviteBattleReq accept{
+      .RoleID = captain_->roleId, .LevelID = kEliteStage, .WorldID = kWorld, .LevelDiffcult = 1};
+  Send(*member_, accept);
+  EXPECT_EQ(member_->Received<net::CSAccpetInviteBattleRes>().at(0).Result.Ret, devserver::kErrStageLocked);
+  EXPECT_TRUE(member_->Received<net::CSNotifyTeamPlayerData>().empty());
+
+  InviteAndAccept();  // a god-tree team, which asks for no stage of the road
+  captain_->Clear();
+  member_->Clear();
+  Send(*captain_, net::CSTeamChangeSelectLevelReq{.LevelID = kEliteStage, .LevelDiffcult = 1});
+  EXPECT_EQ(captain_->Received<net::CSTeamChangeSelectLevelRes>().at(0).Result.Ret, 20270080);
+  EXPECT_TRUE(member_->Received<net::CSNotifyTeamPlayerData>().empty()) << "the team stays where it was";
+  Send(*member_, net::CSLeaveBattleTeamReq{});
+
+  devserver::StoredRole ahead = RoleOf(*member_);
+  devserver::OpenAllStages(ahead);
+  accounts_.UpdateRole(member_->uin, ahead);
+  captain_->Clear();
+  member_->Clear();
+  Send(*captain_, invite);
+  EXPECT_EQ(captain_->Received<net::CSInviteFriendBattleRes>().at(0).Result.Ret, 0);
+  Send(*member_, accept);
+  EXPECT_EQ(member_->Received<net::CSAccpetInviteBattleRes>().at(0).Result.Ret, 0);
+  ASSERT_EQ(member_->Received<net::CSNotifyTeamPlayerData>().size(), 1u);
+  EXPECT_EQ(member_->Received<net::CSNotifyTeamPlayerData>()[0].LevelID, kEliteStage);
 }
 
 // A teammate's seat shows the member's fighting value and level as they are now: when the member's role moves (a

@@ -227,6 +227,21 @@ TEST(WuGuanSeasonTest, TheSeasonTurnsAtTheWeeklyResetMoment) {
   EXPECT_EQ(after.startDate, 20261227);
 }
 
+// The hall's day, whose first visit lights the dot, turns when the server's day turns and its battles count anew
+// (21:00 UTC, with no server offset), not at midnight.
+TEST(WuGuanDayTest, TheHallsDayTurnsWithTheServerDay) {
+  constexpr int32_t kTurn = 1798750800;  // 2026-12-31 21:00:00 UTC
+  struct Case {
+    int32_t saved, now;
+    bool newDay;
+  };
+  for (const Case& c : {Case{kTurn - 1, kTurn, true}, Case{kTurn, kTurn + 86399, false},
+                        Case{kTurn + 7200, kTurn + 12600, false}, Case{0, kTurn, true}}) {
+    TimeUtil::SetServerTime(static_cast<uint64_t>(c.now), 0);
+    EXPECT_EQ(WuGuanDataMgr::IsNewDay(c.saved), c.newDay) << c.saved << " -> " << c.now;
+  }
+}
+
 TEST(WuGuanChallengeTest, TheQuickBattleIsOfferedFromTheParametersPercentOfTheRivalsPower) {
   EXPECT_TRUE(WuGuanChallengeItem::OffersQuickBattle(900, 1000));
   EXPECT_FALSE(WuGuanChallengeItem::OffersQuickBattle(899, 1000));

@@ -136,8 +136,9 @@ void LevelPageMakeTeamUI::SetSeatIndex(int32_t index, engine::Node* item) {
   item->GetTransform().SetLocalPosition({0, 0, 0});
 }
 
+// The own seat names the player whichever chapter type is chosen: a panel made while another mode's type is still
+// chosen (the level page rebuilt after a god-tree battle) would otherwise keep its template's placeholder.
 void LevelPageMakeTeamUI::RefreshSelfName() {
-  if (SelectChapterDataMgr::Instance().CurChapterType != m_curChapterType) return;
   const PlayerData* player = CurPlayerData();
   if (player == nullptr || m_textSelfName == nullptr) return;
   m_textSelfName->SetText(UITextFormatHelper::SetPlayerNameFormat(player->roleName, player->WorldID));

@@ -9,6 +9,7 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/actor/ActorAnimator.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -104,6 +105,18 @@ TEST_F(LevelPageMakeTeamUITest, AloneTheOwnItemSitsInSeatZeroAndOneInviteSeatSho
   EXPECT_FALSE(CaptainMarkShown());
   EXPECT_TRUE(panel->gameObject()->GetTransform().Find("m_btnInvite_1")->GetNode().ActiveSelf());
   EXPECT_FALSE(panel->gameObject()->GetTransform().Find("m_btnInvite_2")->GetNode().ActiveSelf());
+}
+
+// Back from a god-tree battle the god tree's chapter type is still chosen when the level page is made again; the own
+// seat still names the player, and follows a new name.
+TEST_F(LevelPageMakeTeamUITest, TheOwnSeatNamesThePlayerWhicheverChapterTypeIsChosen) {
+  SelectChapterDataMgr::Instance().CurChapterType = 8;
+  CurPlayerData()->roleName = "Mei Lan";
+  panel->RefreshSelfName();
+  const auto* name =
+      panel->SelfItem()->GetTransform().Find("m_textSelfName")->GetNode().GetComponent<engine::ui::Text>();
+  ASSERT_NE(name, nullptr);
+  EXPECT_NE(name->GetText().find("Mei Lan"), std::string::npos) << name->GetText();
 }
 
 TEST_F(LevelPageMakeTeamUITest, AMemberSitsInItsSeatAndACaptainInSeatZeroWithTheMark) {
