@@ -2,7 +2,7 @@
 // MP bar), and the client lays the battle out in the open band between them. A monster of the sample waves that
 // appears on the screen must not appear under those strips, where the player cannot see it come, nor below the band
 // where its way to the hero runs in over the controls: the waves spawn beyond the screen's top or sides, or in the
-// band. A boss that appears in the band stands in it whole, its head clear of the top strip.
+// band. A boss that appears in the band stands in it whole: the top of its capsule stays below the band's top.
 
 #include <gtest/gtest.h>
 
@@ -89,7 +89,7 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
 
   // Looks at the monsters that appeared since the last frame: counts those under the HUD's strips of the screen,
   // those born below the band whose way to the hero runs in over the controls, and the bosses that appear in the
-  // band with their top past its top.
+  // band with their capsule's top past its top.
   void WatchSpawns() {
     BattleCameraEntity* camera = Camera();
     if (!camera) return;
