@@ -1,8 +1,8 @@
 #pragma once
 
 // A welfare window of tabs over one page panel: its close button stays clear of a screen notch, and with fewer than
-// four tabs the tabs stand in from the left, a tab chosen at the strip's edge scrolls whole into view, and arrows at
-// the strip's edges show while tabs lie past them.
+// four tabs the tabs stand in from the left, a tab chosen at the strip's edge scrolls whole into view, a strip let go
+// between tabs settles on a whole one, and arrows at the strip's edges show while tabs lie past them.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 namespace engine::ui {
 class HorizontalOrVerticalLayoutGroup;
+class ScrollRect;
 }  // namespace engine::ui
 
 namespace LumoGame {
@@ -33,6 +34,10 @@ class WelfareTabWindow : public UIWindow {
   void MakeSwitch();
   void FitTabPadding(size_t tabCount);
   void KeepTabInView(int32_t tabId);
+  engine::ui::ScrollRect* StripScroll() const;
+  void ScrollStripTo(float offset);
+  float NearestWholeTabOffset() const;
+  void SettleStrip();
   void OnUpdate() override;
 
   struct Overhang {

@@ -82,6 +82,23 @@ class WelfareWindowTest : public testing::UITest {
     if (hub == nullptr) return {nullptr, nullptr};
     return {hub, hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport")};
   }
+  // The tabs that stand cut by the strip's edges, or whose red point does.
+  static std::vector<std::string> CutTabs(WelfareUI& hub, engine::Node& viewport) {
+    using engine::ui::RectTransform;
+    const engine::Rect view = RectTransform::Of(viewport).WorldRect();
+    auto inside = [&](const engine::Rect& r) { return r.x >= view.x - 0.5f && r.x + r.w <= view.x + view.w + 0.5f; };
+    auto outside = [&](const engine::Rect& r) { return r.x + r.w <= view.x + 0.5f || r.x >= view.x + view.w - 0.5f; };
+    std::vector<std::string> cut;
+    for (WelfareType type : hub.WelfareTypes()) {
+      auto* tab = dynamic_cast<WelfareTabItem*>(hub.PageMgr()->GetSwitchTabItem(static_cast<int32_t>(type)));
+      const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
+      const engine::Rect dot = RectTransform::Of(*tab->RedNote()).WorldRect();
+      const std::string name = TextAt(*tab->gameObject(), "NoSelectNode/NoSelectText");
+      if (!inside(item) && !outside(item)) cut.push_back(name);
+      if (inside(item) && !inside(dot)) cut.push_back(name + " (red point)");
+    }
+    return cut;
+  }
   void TearDown() override { testing::ClearWelfareSamples(); }
 };
 
@@ -167,22 +184,7 @@ TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
 TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   auto [hub, viewport] = OpenSampleStrip();
   ASSERT_NE(viewport, nullptr);
-  auto cutTabs = [&] {
-    using engine::ui::RectTransform;
-    const engine::Rect view = RectTransform::Of(*viewport).WorldRect();
-    auto inside = [&](const engine::Rect& r) { return r.x >= view.x - 0.5f && r.x + r.w <= view.x + view.w + 0.5f; };
-    auto outside = [&](const engine::Rect& r) { return r.x + r.w <= view.x + 0.5f || r.x >= view.x + view.w - 0.5f; };
-    std::vector<std::string> cut;
-    for (WelfareType type : hub->WelfareTypes()) {
-      auto* tab = dynamic_cast<WelfareTabItem*>(hub->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(type)));
-      const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
-      const engine::Rect dot = RectTransform::Of(*tab->RedNote()).WorldRect();
-      const std::string name = TextAt(*tab->gameObject(), "NoSelectNode/NoSelectText");
-      if (!inside(item) && !outside(item)) cut.push_back(name);
-      if (inside(item) && !inside(dot)) cut.push_back(name + " (red point)");
-    }
-    return cut;
-  };
+  auto cutTabs = [&] { return CutTabs(*hub, *viewport); };
   auto arrows = [&] {
     return std::pair{ShownAt(*hub->gameObject(), "m_rectContainer/m_goTabsLeft"),
                      ShownAt(*hub->gameObject(), "m_rectContainer/m_goTabsRight")};
@@ -195,6 +197,18 @@ TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   driver.Step(4);
   EXPECT_THAT(cutTabs(), ::testing::IsEmpty()) << "scrolled to the last tab";
   EXPECT_EQ(arrows(), std::pair(true, false));
+}
+
+// A strip dragged by hand and let go between two tabs settles on whole tabs, however far it was flicked.
+TEST_F(WelfareWindowTest, AStripLetGoBetweenTabsSettlesOnWholeTabs) {
+  auto [hub, viewport] = OpenSampleStrip();
+  ASSERT_NE(viewport, nullptr);
+  for (const float pixels : {-60.0f, -140.0f, 90.0f}) {
+    driver.Drag(PathOf(hub->gameObject()->Name(), "m_rectContainer/tabScrollView"), {pixels, 0}, 6);
+    driver.Step(180);
+    EXPECT_THAT(CutTabs(*hub, *viewport), ::testing::IsEmpty()) << "let go after a drag of " << pixels;
+  }
+  EXPECT_TRUE(hub->MoreTabsLeft() || hub->MoreTabsRight());
 }
 
 TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWorkedOnToCharge) {
