@@ -58,7 +58,8 @@ engine::Node& Child(UIWindowWidget& widget, const char* name) { return *widget.g
 void ExpectNamesClearOfTheClaimButton(SevenSignItem& item) {
   const engine::Rect button = engine::ui::RectTransform::Of(Child(item, "m_btnAward")).WorldRect();
   for (engine::ui::Text* name : testing::ShownTexts(*item.gameObject(), "m_textName")) {
-    EXPECT_FALSE(testing::RectsOverlap(engine::ui::RectTransform::Of(name->GetNode()).WorldRect(), button)) << name->GetText();
+    EXPECT_FALSE(testing::RectsOverlap(engine::ui::RectTransform::Of(name->GetNode()).WorldRect(), button))
+        << name->GetText();
   }
 }
 bool Grey(engine::Node& node) { return node.GetComponent<engine::ui::Image>()->Grey(); }

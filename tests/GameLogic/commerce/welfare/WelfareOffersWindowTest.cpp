@@ -50,19 +50,19 @@ std::string TextOf(const engine::Node* node) {
   return text == nullptr ? "" : text->GetText();
 }
 
-engine::Rect WorldRectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); }
+engine::Rect BoxOf(engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); }
 
 // Each reward shows its name inside the strip's mask, and a strip of few rewards stands at its middle.
 void ExpectRewardsNamedAndCentredInTheirStrip(PingLunActUI& window) {
-  const engine::Rect strip = WorldRectOf(*window.gameObject()->FindByName("ScrollView"));
+  const engine::Rect strip = BoxOf(*window.gameObject()->FindByName("ScrollView"));
   float left = strip.x + strip.w;
   float right = strip.x;
   for (PingLunActUIItem* item : window.Items()) {
     const std::vector<engine::ui::Text*> names = testing::ShownTexts(*item->gameObject(), "m_textName");
     ASSERT_EQ(names.size(), 1u);
     EXPECT_FALSE(names[0]->GetText().empty());
-    EXPECT_TRUE(testing::RectHolds(strip, WorldRectOf(names[0]->GetNode()))) << names[0]->GetText() << " in the strip";
-    const engine::Rect icon = WorldRectOf(*item->gameObject());
+    EXPECT_TRUE(testing::RectHolds(strip, BoxOf(names[0]->GetNode()))) << names[0]->GetText() << " in the strip";
+    const engine::Rect icon = BoxOf(*item->gameObject());
     left = std::min(left, icon.x);
     right = std::max(right, icon.x + icon.w);
   }
