@@ -62,6 +62,7 @@ void ExpectNamesClearOfTheClaimButton(SevenSignItem& item) {
         << name->GetText();
   }
 }
+
 bool Grey(engine::Node& node) { return node.GetComponent<engine::ui::Image>()->Grey(); }
 std::string TextOf(UIWindowWidget& widget, const char* name) {
   return Child(widget, name).GetComponent<engine::ui::Text>()->GetText();
