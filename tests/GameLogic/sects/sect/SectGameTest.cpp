@@ -189,8 +189,8 @@ void ExpectNoBubbleToCoverAButtonOrAName(Game& game) {
 }
 
 // A new role in no sect sees the sect button's red dot, and it stands for something to do: the Azure Peak can be
-// joined from the start, a tap on it asks first and the answer joins; its NPCs' lines show whole in their bubbles, which cover
-// none of the courtyard's buttons or names.
+// joined from the start, a tap on it asks first and the answer joins; its NPCs' lines show whole in their bubbles,
+// which cover none of the courtyard's buttons or names.
 TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   game.Start();
   CreateANewRoleByTaps(game, "newcomer", "bamboo-gate");

@@ -132,9 +132,11 @@ void MenPaiJoinUI::OnChoose(uint32_t menPaiId, uint32_t unlockChapter) {
   if (sect == nullptr) return;
   const bool rejoin = data.CheckShowAddTip(menPaiId);
   ButtonTipTitleConfirmUIParam param;
-  param.m_title = G::R(rejoin ? TextDefine::ID_LABEL_MENPAI_JOIN_OLD_MENPAI_TITLE : TextDefine::ID_LABEL_MENPAI_JOIN_TITLE);
-  param.m_content = G::R(rejoin ? TextDefine::ID_LABEL_MENPAI_JOIN_OLD_MENPAI_CONTENT : TextDefine::ID_LABEL_MENPAI_JOIN_CONTENT,
-                         sect->Name);
+  param.m_title =
+      G::R(rejoin ? TextDefine::ID_LABEL_MENPAI_JOIN_OLD_MENPAI_TITLE : TextDefine::ID_LABEL_MENPAI_JOIN_TITLE);
+  param.m_content =
+      G::R(rejoin ? TextDefine::ID_LABEL_MENPAI_JOIN_OLD_MENPAI_CONTENT : TextDefine::ID_LABEL_MENPAI_JOIN_CONTENT,
+           sect->Name);
   param.m_pivotType = static_cast<int32_t>(TextPivotType::Left);
   param.m_btnNum = 2;
   param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_COMM_CANCEL), "common_btn_big_green", {});
