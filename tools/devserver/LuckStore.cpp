@@ -1,6 +1,8 @@
 #include "devserver/LuckStore.h"
 
 #include "devserver/KeptState.h"
+#include "devserver/LuckSamples.h"
+#include "devserver/SampleData.h"
 
 namespace devserver {
 
@@ -17,6 +19,19 @@ std::map<uint64_t, LuckRoleState>& States() {
   return states;
 }
 
+// A new world's vault feed opens with two of the world's sample players, those of the ranking boards, and the
+// rare prizes they won: the feed is never an empty panel, and it names no one who is nowhere in the world.
+LuckSharedState NewWorldShared() {
+  LuckSharedState shared;
+  const auto& players = Samples().rankPlayers;
+  const auto& cells = VaultConfig().XianJunActCfgList;
+  for (size_t i = 0; i < players.size() && i < 2 && i + 1 < cells.size(); ++i) {
+    shared.vaultRing.push_back({.Name = players[i].name, .AwardList = cells[i + 1].BootyList});
+  }
+  shared.vaultIdx = static_cast<uint32_t>(shared.vaultRing.size());
+  return shared;
+}
+
 }  // namespace
 
 std::mutex& LuckMutex() {
@@ -29,7 +44,7 @@ LuckRoleState& LuckStateOf(uint64_t roleId) { return States()[roleId]; }
 RoleStateKeeper KeepLuckStates() { return KeepStates("luck", LuckMutex(), States()); }
 
 LuckSharedState& LuckShared() {
-  static LuckSharedState shared;
+  static LuckSharedState shared = NewWorldShared();
   return shared;
 }
 

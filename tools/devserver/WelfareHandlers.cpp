@@ -621,6 +621,24 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   PushWelfareGroupBuy(context, s);
 }
 
+namespace {
+
+// A role that reaches the level gift's level while playing (a battle's experience, a task's reward) is offered the
+// gift at once, in a push that is not the login's, so that the client opens it as a level reached; the login
+// offers it to a role that reached the level before.
+void OfferReachedLevelGift(GameContext& context) {
+  if (context.connection.roleId == 0) return;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role || role->roleId != context.connection.roleId || role->level < kLevelGiftLevel) return;
+  std::lock_guard lock(WelfareMutex());
+  WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
+  if (s.levelGiftReachTime != 0) return;
+  s.levelGiftReachTime = Now();
+  PushTargetGift(context, s, false);
+}
+
+}  // namespace
+
 constexpr uint32_t kCentsPerChargedDiamond = 10;
 
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
@@ -689,6 +707,7 @@ void CreditWelfareAwards(StoredRole& role, const net::CSBootyAwardList& awards) 
 
 void AddWelfareHandlers(GameService& service) {
   service.KeepRoleState(KeepWelfareStates());
+  service.AfterEachRequest(OfferReachedLevelGift);
   service.Handle(net::CSGetCumuConsumeAwardReq::kCmd, ClaimConsume);
   service.Handle(net::CSFirstChargeGiftAwardReq::kCmd, ClaimFirstCharge);
   service.Handle(net::CSGetLianXuChargeAwardReq::kCmd, ClaimLianXu);

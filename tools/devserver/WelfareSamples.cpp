@@ -196,7 +196,7 @@ const net::CSNotifyFirstChargeActCfg& FirstChargeConfig() {
 
 const net::CSNotifySecondChargeActCfg& SecondChargeConfig() {
   static const net::CSNotifySecondChargeActCfg cfg{.BootyList = GoldAndDiamonds(80000, 500),
-                                                   .Title = "Top up $30 more",
+                                                   .Title = "After the first top-up, top up",
                                                    .TitleNum = "$30",
                                                    .MinTitle = "and take this bundle",
                                                    .ShowText = "Gold and diamonds for a second top-up",

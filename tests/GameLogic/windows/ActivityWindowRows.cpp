@@ -103,8 +103,8 @@ void OpenThreeDay(UIManager& mgr, ThreeDayActTab tab) {
 void OpenHoliday(UIManager& mgr, HolidayActType tab) {
   testing::FillShopSamples();
   testing::FillHolidaySamples();
-  ShopDataMgr::Instance().OnQueryGoodsInfoRes(
-      net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 32, .Name = "Jade bundle", .Price = 30, .GoodType = 4}}});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+      .GoodsList = {testing::Priced({.GoodsID = 32, .Name = "Jade bundle", .Price = 30, .GoodType = 4})}});
   mgr.ShowWindowAsync<HolidayActUI>([tab](HolidayActUI* window) { window->Init(tab); });
 }
 
@@ -367,7 +367,7 @@ std::vector<WindowRow> ActivityRows() {
        [](UIManager&) {
          FillPassSamples(false);
          ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
-             .GoodsList = {{.GoodsID = 21, .Name = "Hero token", .Price = 68, .GoodType = 3}}});
+             .GoodsList = {testing::Priced({.GoodsID = 21, .Name = "Hero token", .Price = 68, .GoodType = 3})}});
          GameEvent::Get<IXiaKeXingUI>()->ShowBuyXiaKeLingUI();
        }},
       {"xiakexing-token-bought", "BuyXiaKeLingUI",

@@ -7,6 +7,7 @@
 
 #include "../activities/collection/CollectionSamples.h"
 #include "../combat/skilloffer/SkillOfferSamples.h"
+#include "../commerce/shop/ShopSamples.h"
 #include "../modes/elementmodes/ElementModeSamples.h"
 #include "../modes/endless/EndlessSamples.h"
 #include "../modes/grotto/GrottoSamples.h"
@@ -180,7 +181,7 @@ std::vector<WindowRow> ModeRows() {
          testing::FillGrottoSample();
          ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
              .GoodsList = {{.GoodsID = 91101, .Name = "Digger's pouch", .Price = 0, .GoodType = 6},
-                           {.GoodsID = 91102, .Name = "Crystal chest", .Price = 6, .GoodType = 6}}});
+                           testing::Priced({.GoodsID = 91102, .Name = "Crystal chest", .Price = 6, .GoodType = 6})}});
          mgr.ShowWindowAsync<MysticalGrottoGiftUI>();
        }},
       {"grotto-rewards", "MysticalGrottoAwardUI",
@@ -267,11 +268,11 @@ std::vector<WindowRow> ModeRows() {
          // The rows come with the shop's goods, which the window asks for when it opens.
          mgr.ShowWindowAsync<FiveElementBuyGiftUI>([](FiveElementBuyGiftUI*) {
            ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
-               .GoodsList = {{.GoodsID = 87101,
-                              .Name = "Cellar supply pack",
-                              .Price = 6,
-                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
-                                                          {.AwardItemType = 3, .AwardItemCnt = 60}}}},
+               .GoodsList = {testing::Priced({.GoodsID = 87101,
+                                              .Name = "Cellar supply pack",
+                                              .Price = 6,
+                                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
+                                                                          {.AwardItemType = 3, .AwardItemCnt = 60}}}}),
                              {.GoodsID = 87102,
                               .Name = "Cellar welcome gift",
                               .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 2000}}}}}});

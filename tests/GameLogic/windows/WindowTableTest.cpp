@@ -29,7 +29,11 @@
 namespace LumoGame::window_table {
 namespace {
 
-class WindowTableTest : public testing::UITest, public ::testing::WithParamInterface<WindowRow> {};
+// The rows are drawn in the packaged client's area, whose prices read as the development server gives them.
+class WindowTableTest : public testing::UITest, public ::testing::WithParamInterface<WindowRow> {
+ protected:
+  testing::AreaScope area{LocalAreaType::US};
+};
 
 TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   const WindowRow& row = GetParam();
@@ -43,6 +47,11 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   for (auto* text : window->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) {
     EXPECT_FALSE(text->GetText().starts_with("id:"))
         << row.window << ": " << text->GetNode().Name() << " shows a missing text: " << text->GetText();
+    // One currency sign: the area pays in dollars, as the shop's packs read.
+    const bool shown = text->GetNode().ActiveInHierarchy();
+    EXPECT_FALSE(shown && (text->GetText().find("\u00a5") != std::string::npos ||
+                           text->GetText().find("\uffe5") != std::string::npos))
+        << row.window << ": " << text->GetNode().Name() << " reads a yuan price: " << text->GetText();
   }
   // Windows that ask the server on opening find none here; its "not connected" tip would cover the window.
   if (row.window != std::string_view("TipUI")) mgr().CloseWindow<TipUI>();

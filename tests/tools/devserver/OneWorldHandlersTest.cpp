@@ -13,6 +13,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/ActivityTimeLuck.h"
+#include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/Friend.h"
@@ -466,6 +467,16 @@ TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid
   ASSERT_GE(peak.size(), 2u);
   EXPECT_TRUE(isSample(peak.back().BaseData.RoleName)) << peak.back().BaseData.RoleName;
   EXPECT_TRUE(isSample(peak[peak.size() - 2].BaseData.RoleName)) << peak[peak.size() - 2].BaseData.RoleName;
+  // The vault's feed of a world where no one turned it yet: the sample players' prizes, not an empty panel.
+  devserver::PushLuckAtLogin(context);
+  const auto vault = mira_->Received<net::CSNotifyGlobalXianJunActData>();
+  ASSERT_FALSE(vault.empty());
+  ASSERT_EQ(vault.back().GlobalDataList.size(), 2u);
+  EXPECT_EQ(vault.back().Idx, 2u) << "the next winner's slot";
+  for (const auto& winner : vault.back().GlobalDataList) {
+    EXPECT_TRUE(isSample(winner.Name)) << winner.Name;
+    EXPECT_FALSE(winner.AwardList.AwardItem.empty()) << winner.Name;
+  }
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <ctime>
 #include <mutex>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityCustomBag.h"
 #include "GameProto/net/EventIslandGift.h"
 #include "GameProto/net/EventStoreReview.h"
+#include "GameProto/net/Heartbeat.h"
 #include "HandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/WelfareStore.h"
@@ -80,6 +82,25 @@ TEST_F(WelfareOfferHandlersTest, TheChapterGiftIsBoughtOnceByItsGoods) {
   const uint32_t bought = State().chapterGiftBuyTime;
   EXPECT_NE(bought, 0u);
   EXPECT_EQ(State().targetBuyTime, 0u) << "the level gift is another offer";
+}
+
+TEST_F(WelfareOfferHandlersTest, TheLevelGiftIsOfferedWhenTheRoleReachesItsLevelInPlay) {
+  Change([](devserver::StoredRole& role) {
+    role.level = devserver::kLevelGiftLevel - 1;
+    role.exp = 0;
+  });
+  Send(net::CSHeatBeatReq{});
+  EXPECT_EQ(State().levelGiftReachTime, 0u) << "a level short of the gift";
+
+  service_.SetGmAllowed(true);
+  Send(net::CSGMReq{.input = "addexp 100000"});
+  ASSERT_GE(Role().level, devserver::kLevelGiftLevel);
+  const uint32_t reached = State().levelGiftReachTime;
+  EXPECT_NE(reached, 0u) << "offered by the request that raised the level, not at the next login";
+  EXPECT_EQ(devserver::LevelGiftOffer(State()).ReachTime, reached);
+
+  Send(net::CSHeatBeatReq{});
+  EXPECT_EQ(State().levelGiftReachTime, reached) << "reached once";
 }
 
 TEST_F(WelfareOfferHandlersTest, RiceCellsOpenByTheDaysChargeAndBoxesAtThreeCells) {

@@ -107,7 +107,8 @@ void BuyGiftItem::SetGift(const net::CSCaveTreasureGiftCfgEntry& gift) {
   m_gift = &gift;
   TextConfigMgr& texts = TextConfigMgr::Instance();
   m_textTitle->SetText(gift.GiftName);
-  m_textGet->SetText(texts.GetText(TextDefine::ID_LABEL_SHOP_MONEY, {gift.SalePrice}));
+  // The gift is a goods of the shop: its price reads in the player's area, as the shop's do.
+  m_textGet->SetText(ShopDataMgr::Instance().MoneyTextOf(gift.GiftID, gift.SalePrice));
   const uint32_t bought = CaveData().GiftBought(gift.GiftID);
   m_textLimtTimes->SetText(texts.GetText(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, {bought, gift.LimitCnt}));
   FillPrizes(*this, m_rewards, *m_rectAwardParent, *m_itemReward, gift.BootyAwardList);

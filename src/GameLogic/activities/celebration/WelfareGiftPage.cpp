@@ -12,7 +12,6 @@
 #include "GameLogic/activities/celebration/ImmortalCelebrationDataMgr.h"
 #include "GameLogic/activities/celebration/ImmortalCelebrationNetMgr.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
-#include "GameLogic/framework/config/LocalizationManager.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/events/IImmortalCelebrationUI.h"
 #include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
@@ -63,12 +62,7 @@ void WelfareGiftItem::ShowPrice() {
   } else {
     m_textAward->GetNode().SetActive(true);
   }
-  // The shops' money text; goods the shop lists show the platform's price for its country, as in the shop.
-  std::string money = G::R(TextDefine::ID_LABEL_SHOP_MONEY, m_entry.SalePrice);
-  if (const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(m_entry.GiftID)) {
-    money = LocalizationManager::Instance().PriceText(m_entry.SalePrice, goods->ShowPrice1, goods->ShowPrice2);
-  }
-  m_textAward->SetText(money);
+  m_textAward->SetText(ShopDataMgr::Instance().MoneyTextOf(m_entry.GiftID, m_entry.SalePrice));
 }
 
 // A sold-out gift greys, takes no clicks and moves behind the others.

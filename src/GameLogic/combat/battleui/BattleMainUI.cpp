@@ -79,6 +79,9 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr uint32_t kPrivilegeNormalLevelAccelerate = 10;
+// The martial hall's page shows the rival's waves where the boss bar stands in other modes: the bar goes under them,
+// still inside the top strip.
+constexpr float kWuGuanBossBarDrop = 40;
 
 BattleSys& Battle() { return BattleSys::Instance(); }
 
@@ -186,7 +189,11 @@ void BattleMainUI::CreatePingBadge() {
 void BattleMainUI::ApplyChapterLayout() {
   if (!Battle().IsWuGuanZhengBa() && !Battle().IsGodTree()) return;
   for (engine::Node* node : {m_goGold, m_goKill, m_goHeroLv, m_goTime, m_goProgress}) SetActive(node, false);
-  if (Battle().IsWuGuanZhengBa()) CreateWidgetByType<BattleWuGuanMainPage>(&m_goPageNode->GetTransform(), true);
+  if (Battle().IsWuGuanZhengBa()) {
+    CreateWidgetByType<BattleWuGuanMainPage>(&m_goPageNode->GetTransform(), true);
+    auto& bar = engine::ui::RectTransform::Of(*m_goBossHp);
+    bar.SetAnchoredPosition(bar.AnchoredPosition() - engine::Vec2{0, kWuGuanBossBarDrop});
+  }
   if (Battle().IsGodTree()) m_godTreePage = CreateWidgetByType<BattleGodTreePage>(&m_goPageNode->GetTransform(), true);
 }
 

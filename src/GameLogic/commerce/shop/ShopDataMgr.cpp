@@ -8,7 +8,9 @@
 #include "GameLogic/activities/spring/SpringActivityDataMgr.h"
 #include "GameLogic/commerce/shop/ShopConfigMgr.h"
 #include "GameLogic/commerce/shop/ShopNetMsgMgr.h"
+#include "GameLogic/framework/config/LocalizationManager.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
@@ -171,6 +173,13 @@ const net::CSGoodsInfoEntry* ShopDataMgr::GetGoodInfo(uint32_t goodsId) const {
     if (entry.GoodsID == goodsId) return &entry;
   }
   return nullptr;
+}
+
+std::string ShopDataMgr::MoneyTextOf(uint32_t goodsId, int32_t price) const {
+  if (const net::CSGoodsInfoEntry* goods = GetGoodInfo(goodsId)) {
+    return LocalizationManager::Instance().PriceText(price, goods->ShowPrice1, goods->ShowPrice2);
+  }
+  return G::R(ResDef::TextDefine::ID_LABEL_SHOP_MONEY, price);
 }
 
 const net::CSGoodsInfoEntry* ShopDataMgr::GetXiaKeLingGoodsInfo() const {

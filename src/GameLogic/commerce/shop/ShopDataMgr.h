@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "GameLogic/commerce/shop/GiftBagData.h"
@@ -56,6 +57,9 @@ class ShopDataMgr : public DataCenterModule<ShopDataMgr>, public NetMgrBase {
   // Asks for the goods list again; the paid pages call it when they open.
   void UpdateDataFromSrv();
   const net::CSGoodsInfoEntry* GetGoodInfo(uint32_t goodsId) const;
+  // A money price as the shops' money text; goods that the shop lists read the platform's price of the
+  // player's area instead, as in the shop.
+  std::string MoneyTextOf(uint32_t goodsId, int32_t price) const;
   // The hero token: the first goods of type 3, or null.
   const net::CSGoodsInfoEntry* GetXiaKeLingGoodsInfo() const;
   const net::CSQueryGoodsInfoRes& GoodsInfo() const { return m_svrGoodsInfo; }

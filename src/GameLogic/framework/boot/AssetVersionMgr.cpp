@@ -288,7 +288,7 @@ engine::Task AssetVersionMgr::DownloadLatestIndex(std::string urlPath) {
     co_await Fetch(urlPath + "/" + path, &index);
     if (!index.ok) {
       BLogger::Warning("update [{0}] failed[{1}]", urlPath + "/" + path, index.error);
-      m_error = lumo::Format("读取资源配置文件失败(3)[{0}]", index.error);
+      m_error = Texts().Get(T::ID_STARTUP_UPDATE_READ_LOCAL_FAILED, 3, index.error);
       co_return;
     }
     if (!StoreIndexFile(entry, index.body)) co_return;
@@ -354,7 +354,7 @@ bool AssetVersionMgr::VerifyUnpacked(const AssetMd5FileInfo& entry) {
   // A file that fails its check is removed, so that nothing of it can be installed.
   AssetBundleUtil::DeleteFile(downTempDir() + path);
   std::string format = Texts().GetText(T::ID_STARTUP_CHECKCRC_FAILED);
-  m_error = lumo::Format(format.empty() ? "文件({0})校验错误，请点击重试!" : format, path);
+  m_error = lumo::Format(format.empty() ? "{0} failed its check, tap to try again." : format, path);
   return false;
 }
 
@@ -392,7 +392,7 @@ engine::Task AssetVersionMgr::BeginUpdateAsset(std::string urlPath, StartupUI* u
     }
     if (!ExtractAndWriteDownFile(GetDownloadCompressDir(), downTempDir(), path, file.body)) {
       std::string format = Texts().GetText(T::ID_STARTUP_DECOMPRESS_FAILED);
-      m_error = lumo::Format(format.empty() ? "解压文件{0}失败，请点击重试!" : format, path);
+      m_error = lumo::Format(format.empty() ? "{0} could not be unpacked, tap to try again." : format, path);
       co_return;
     }
     if (!VerifyUnpacked(entry)) co_return;

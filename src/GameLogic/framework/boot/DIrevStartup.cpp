@@ -171,7 +171,7 @@ engine::Task DIrevStartup::TickTitle(std::string titlePrefix) {
 // ---- the start
 
 void DIrevStartup::Start() {
-  ShowText("正在准备进入游戏");
+  ShowText(Texts().GetText(T::ID_STARTUP_PREPARING));
   ShowProgressBar(false);
   GameCoreConfig::UseAssetBundle = true;
   ZavGame::GameCoreConfig::UseAssetBundle = true;
@@ -454,13 +454,13 @@ engine::Task DIrevStartup::DelayLoadScene() {
   if (loader) co_await loader->Init(true);
   if (!loader || !loader->IsInited()) {
     ReportStartupEvent("event_fail_enter_game", "AssetBundleLoader.Init failed");
-    ShowText("进入游戏失败(资源错误)");
+    ShowText(Texts().GetText(T::ID_STARTUP_ENTER_GAME_LOADER_FAILED));
     co_return;
   }
   std::string error;
   auto persist = ZavGame::AssetBundleFileMgr::Instance().ReadTextFile("need_persist_assetbundle.bytes", error);
   if (!persist || !LoadAbCacheConfig(*persist)) {
-    ShowText("进入游戏失败(need_persist_assetbundle)");
+    ShowText(Texts().GetText(T::ID_STARTUP_ENTER_GAME_NO_PERSIST_LIST));
     co_return;
   }
   ShowProgressBar(false);

@@ -60,7 +60,8 @@ std::optional<ProgDownloadState> ReleaseUtil::ParseJson(const std::string& jsonS
 }
 
 std::optional<ProgDownloadState> ReleaseUtil::GetDownloadState(const std::string&) {
-  if (ZPlatform::IsEditorPlatform()) return ProgDownloadState{STATUS_PAUSED, "等待wifi连接", 50000, 100000};
+  if (ZPlatform::IsEditorPlatform())
+    return ProgDownloadState{STATUS_PAUSED, "Waiting for a Wi-Fi connection", 50000, 100000};
   return std::nullopt;
 }
 

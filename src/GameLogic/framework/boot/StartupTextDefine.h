@@ -44,6 +44,10 @@ struct StartupTextDefine {
   static constexpr uint32_t ID_STARTUP_DECOMPRESS_FAILED = 1035;
   static constexpr uint32_t ID_STARTUP_CHECKCRC_FAILED = 1036;
   static constexpr uint32_t ID_STARTUP_UNCOMPRESS_RES = 1037;
+  // The title while the start-up screen gets ready, and when the start scene's bundles cannot be entered.
+  static constexpr uint32_t ID_STARTUP_PREPARING = 1048;
+  static constexpr uint32_t ID_STARTUP_ENTER_GAME_LOADER_FAILED = 1049;
+  static constexpr uint32_t ID_STARTUP_ENTER_GAME_NO_PERSIST_LIST = 1050;
   // The confirm dialogs' labels.
   static constexpr uint32_t ID_STARTUP_CONFIRM_BUTTON = 1044;
   static constexpr uint32_t ID_STARTUP_CANCEL_BUTTON = 1045;

@@ -91,6 +91,8 @@ void MysticalGrottoUI::ScriptGenerator() {
   Bind(m_textBossName, "m_rectContainer/TopNode/m_tfbossName/m_textBossName");
   Bind(m_textNotOpenTitle, "m_rectContainer/TopNode/m_textNotOpenTitle");
   Bind(m_textAttributeTitle, "m_rectContainer/TopNode/m_textAttributeTitle");
+  Bind(m_goRweNode, "m_rectContainer/RweNode");
+  Bind(m_goGridView, "m_rectContainer/BottomNode/ScrollView");
   Bind(m_tfRweContent, "m_rectContainer/RweNode/ScrollView/Viewport/m_tfRweContent");
   Bind(m_itemReward, "m_rectContainer/RweNode/m_itemReward");
   Bind(m_tfGridNode, "m_rectContainer/BottomNode/ScrollView/Viewport/m_tfGridNode");
@@ -181,6 +183,14 @@ void MysticalGrottoUI::RefreshData() {
   RefreshGridItems();
   RefreshBossInfo();
   RefreshRewardInfo();
+  ShowRunFrames();
+}
+
+// The reward strip and the grid's frame come with a running grotto: before its start, or once it has closed, they
+// would stand empty.
+void MysticalGrottoUI::ShowRunFrames() {
+  m_goRweNode->SetActive(IsRunning());
+  m_goGridView->SetActive(IsRunning());
 }
 
 void MysticalGrottoUI::StartTimer() {

@@ -65,6 +65,7 @@ class MysticalGrottoUI : public UIWindow {
   void CreateGridItems();
   void RefreshBossInfo();
   void RefreshRewardInfo();
+  void ShowRunFrames();
   void SetActivityData();
   void TweenGridItems();
   void SetUIRedNode();
@@ -102,6 +103,8 @@ class MysticalGrottoUI : public UIWindow {
   engine::ui::Text* m_textBossName = nullptr;
   engine::ui::Text* m_textNotOpenTitle = nullptr;
   engine::ui::Text* m_textAttributeTitle = nullptr;
+  engine::Node* m_goRweNode = nullptr;
+  engine::Node* m_goGridView = nullptr;
   engine::Node* m_tfRweContent = nullptr;
   engine::Node* m_itemReward = nullptr;
   engine::Node* m_tfGridNode = nullptr;

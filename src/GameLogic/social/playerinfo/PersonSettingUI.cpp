@@ -108,7 +108,8 @@ std::optional<std::string> PersonSettingUI::ChapterProgressText() {
       passed = ActorHelper::GetMaxPassStage(chapter->ChapterID, 1);
     }
   }
-  return chapter->Name + lumo::Format("{0}/{1}", passed, chapter->StageCount);
+  // A space between the name and its count, so that "Bamboo road 1/4" reads as two words.
+  return chapter->Name + lumo::Format(" {0}/{1}", passed, chapter->StageCount);
 }
 
 void PersonSettingUI::ScriptGenerator() {

@@ -5,12 +5,14 @@
 #include "../../framework/player/PlayerTables.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/activities/celebration/ImmortalCelebrationDataMgr.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/Activity.h"
+#include "devserver/ShopRules.h"
 
 namespace LumoGame::testing {
 
@@ -122,6 +124,8 @@ void FillCelebrationSamples() {
                                    .PaymentMethod = 1,
                                    .GiftRank = 3}}});
   data.UpdateGiftData({.ActOpenTime = open, .ActEndTime = end, .DataList = {{.GiftRank = 3, .BuyCnt = 3}}});
+  // The money gift is a goods of the shop, which lists it with its prices as the development server does.
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = {*devserver::SampleGoods(92101)}});
 }
 
 void ClearCelebrationSamples() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
@@ -37,6 +38,19 @@ TEST_F(CaveTreasureTest, TwelvePrizesMakeThirteenCellsAndOpenedOnesShowTheirPriz
   ASSERT_NE(Cave().GetCSBootyAwardByPoolID(), nullptr);
   EXPECT_EQ(Cave().GetCSBootyAwardByPoolID()->AwardItemCnt, 300);
   driver.Screenshot("cave-treasure");
+}
+
+// The gift is a goods of the shop: in an area that pays in dollars it reads the shop's dollar price.
+TEST_F(CaveTreasureTest, AGiftPackReadsThePriceOfThePlayersAreaAsTheShopDoes) {
+  testing::AreaScope area{LocalAreaType::US};
+  testing::FillCaveSamples();
+  mgr().ShowWindowAsync<DongFuXunBaoBuyGiftUI>();
+  driver.Step(6);
+  auto* window = mgr().GetWindow<DongFuXunBaoBuyGiftUI>();
+  ASSERT_NE(window, nullptr);
+  const auto prices = testing::ShownTexts(*window->gameObject(), "m_textGet");
+  ASSERT_EQ(prices.size(), 1u);
+  EXPECT_EQ(prices[0]->GetText(), "$6");
 }
 
 TEST_F(CaveTreasureTest, TheFinalPrizeFoundCountsEveryPoolAsReceivedAndEndsTheChoice) {

@@ -9,6 +9,7 @@
 #include "GameLogic/activities/fbact/FBActDataMgr.h"
 #include "GameLogic/activities/gathering/QYSHDataMgr.h"
 #include "GameLogic/commerce/bindaccount/BindAccountActNetMgr.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -17,6 +18,7 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/Activity.h"
 #include "devserver/EventsSamples.h"
+#include "devserver/ShopRules.h"
 
 namespace LumoGame::testing {
 
@@ -55,6 +57,8 @@ void FillCaveSamples() {
                                .PoolDataList = {{.CellID = 0, .PoolID = 3}, {.CellID = 4, .PoolID = 7}},
                                .TaskDataList = {{.TaskID = 1, .Progress = 7}},
                                .OpenCntDataList = {5}});
+  // The gift pack is a goods of the shop, listed with its prices as the development server lists it.
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = {*devserver::SampleGoods(devserver::kCavePackGoods)}});
 }
 
 void FillFbSamples() {

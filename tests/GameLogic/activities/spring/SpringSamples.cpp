@@ -1,6 +1,7 @@
 #include "SpringSamples.h"
 
 #include <algorithm>
+#include "../../commerce/shop/ShopSamples.h"
 #include "../../commerce/welfare/WelfareSamples.h"
 #include "GameLogic/framework/testing/EventSamples.h"
 
@@ -55,23 +56,24 @@ void FillWishes() {
 void FillShopAndCard() {
   auto& data = SpringActivityDataMgr::Instance();
   ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
-      .GoodsList = {{.GoodsID = 83010, .Name = "Spring week card", .Price = 30, .GoodType = 8, .HisLimitNum = 1},
-                    {.GoodsID = 83011,
-                     .SortID = 2,
-                     .Name = "Spring red packet",
-                     .Price = 6,
-                     .DiscountRate = 30,
-                     .GoodType = 7,
-                     .HisLimitNum = 1,
-                     .BootyList = BootyOf({kSpringDiamonds, kSpringGold})},
-                    {.GoodsID = 83012,
-                     .SortID = 1,
-                     .Name = "Lantern bundle",
-                     .Price = 12,
-                     .DiscountRate = 45,
-                     .GoodType = 7,
-                     .HisLimitNum = 3,
-                     .BootyList = BootyOf({kSpringWord})}}});
+      .GoodsList = {
+          Priced({.GoodsID = 83010, .Name = "Spring week card", .Price = 30, .GoodType = 8, .HisLimitNum = 1}),
+          Priced({.GoodsID = 83011,
+                  .SortID = 2,
+                  .Name = "Spring red packet",
+                  .Price = 6,
+                  .DiscountRate = 30,
+                  .GoodType = 7,
+                  .HisLimitNum = 1,
+                  .BootyList = BootyOf({kSpringDiamonds, kSpringGold})}),
+          Priced({.GoodsID = 83012,
+                  .SortID = 1,
+                  .Name = "Lantern bundle",
+                  .Price = 12,
+                  .DiscountRate = 45,
+                  .GoodType = 7,
+                  .HisLimitNum = 3,
+                  .BootyList = BootyOf({kSpringWord})})}});
   ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 83011, .BuyNum = 1}}});
   data.HandChaoZhiGifts({.GiftDataList = {{.BagID = 83011}, {.BagID = 83012}, {.BagID = 83099}}});
   net::CSNotifyXinChunWeekCardCfg card{.BagID = 83010};

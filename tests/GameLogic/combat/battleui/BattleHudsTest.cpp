@@ -12,6 +12,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleui/BattleMainSpecialUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
@@ -176,6 +177,30 @@ TEST_F(BattleHudsTest, OnADeviceBuildTheButtonBelowPauseOpensTheConsoleAndNotThe
   ZavPlatform::Init();
 }
 
+// The top strip's widgets each keep their own place: the pause button beside the clock's frame rather than over its
+// end, the double-speed button clear of the clock, and all of them above the strip's lower edge, which the fight is
+// framed under. Hidden ones (the clock outside a timed level, double speed without the card) are laid out all the
+// same.
+TEST_F(BattleHudsTest, TheTopStripsWidgetsStandApartAndAboveTheStripsLowerEdge) {
+  BattleMainUI* hud = Open<BattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  hud->ShowBossOrHeroLvNode(true, true);
+  driver.Step(2);
+  // By path: the mode pages under the page node have widgets of the same names.
+  const std::string_view strip[] = {"m_rectContainer/m_goGold",     "m_rectContainer/m_btnPause",
+                                    "m_rectContainer/m_goKill",     "m_rectContainer/m_goTime",
+                                    "m_rectContainer/m_goProgress", "m_rectContainer/m_btnDoubleSpeed",
+                                    "m_rectContainer/m_btnQuit",    "m_rectContainer/m_goBossHp/m_imgBossHpBg"};
+  const engine::Rect screen = RectOf(*hud, "m_rectContainer");
+  const float lowerEdge = screen.y + screen.h * (1 - BattleScreenFrame::kTopStrip / BattleScreenFrame::kDesignHeight);
+  for (size_t i = 0; i < std::size(strip); ++i) {
+    const engine::Rect a = RectOf(*hud, strip[i]);
+    EXPECT_GE(a.y, lowerEdge - 0.5f) << strip[i] << " reaches under the strip";
+    for (size_t j = i + 1; j < std::size(strip); ++j)
+      EXPECT_FALSE(RectsOverlap(a, RectOf(*hud, strip[j]))) << strip[i] << " over " << strip[j];
+  }
+}
+
 // The hell level's and the element tower's skill picks open over the battle screen, whose top strip shows
 // through their shade: the chip of the diamonds held stands clear of the strip's clock, counts and boss bar.
 TEST_F(BattleHudsTest, TheSkillPicksDiamondChipStandsClearOfTheBattleScreensTopStrip) {
@@ -203,7 +228,8 @@ TEST_F(BattleHudsTest, TheSkillPicksDiamondChipStandsClearOfTheBattleScreensTopS
     const engine::Rect chip = RectOf(*window, "m_goCurrency");
     for (std::string_view strip : {"m_goGold", "m_btnPause", "m_goKill", "m_goTime", "m_goProgress", "m_goBossHp"}) {
       // The clock shows only while a timed level runs; its place on the strip is laid out all the same.
-      EXPECT_FALSE(RectsOverlap(chip, RectOf(*hud, strip))) << pick.shot << ": " << strip;
+      const std::string path = "m_rectContainer/" + std::string(strip);
+      EXPECT_FALSE(RectsOverlap(chip, RectOf(*hud, path))) << pick.shot << ": " << strip;
     }
     window->Close();
     driver.Step(2);

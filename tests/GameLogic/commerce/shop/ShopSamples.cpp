@@ -12,15 +12,15 @@ namespace LumoGame::testing {
 namespace {
 
 net::CSGoodsInfoEntry Pack(uint32_t id, int32_t price, int32_t diamonds, int32_t extra, const char* icon) {
-  return {.GoodsID = id,
-          .SortID = static_cast<int32_t>(id),
-          .Name = std::to_string(diamonds) + " Diamonds",
-          .FirstTimeDesc = "On the first purchase",
-          .Icon = icon,
-          .Price = price,
-          .GoodType = 1,
-          .Param1 = diamonds,
-          .Param2 = extra};
+  return Priced({.GoodsID = id,
+                 .SortID = static_cast<int32_t>(id),
+                 .Name = std::to_string(diamonds) + " Diamonds",
+                 .FirstTimeDesc = "On the first purchase",
+                 .Icon = icon,
+                 .Price = price,
+                 .GoodType = 1,
+                 .Param1 = diamonds,
+                 .Param2 = extra});
 }
 
 }  // namespace

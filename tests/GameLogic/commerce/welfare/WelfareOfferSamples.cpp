@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../shop/ShopSamples.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/booty/TimeLimitBootyDataMgr.h"
@@ -35,7 +36,7 @@ void FillPersonalDiySamples(bool picked, int32_t bought) {
   OfferRole();
   OpenWelfareActivities({30});
   ShopDataMgr::Instance().OnQueryGoodsInfoRes(
-      {.GoodsList = {{.GoodsID = kPersonalGiftGoods, .Name = "Wanderer's pack", .Price = 6, .GoodType = 6}}});
+      {.GoodsList = {Priced({.GoodsID = kPersonalGiftGoods, .Name = "Wanderer's pack", .Price = 6, .GoodType = 6})}});
   net::CSNotifyCustomBagConfig cfg;
   cfg.BagData.push_back(
       {.BagID = kPersonalGiftGoods,

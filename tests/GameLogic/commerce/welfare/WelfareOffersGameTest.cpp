@@ -18,6 +18,7 @@
 #include "GameLogic/framework/events/IADLogic.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -194,6 +195,26 @@ TEST_F(GameTest, AChapterGiftIsBoughtThroughThePayRouteAndANewOfferPopsUpOnce) {
   PushOfferToClient(game, offer);
   game.Step(60);
   EXPECT_FALSE(OfferWindowOpen("TargetGiftUI")) << "the same offer does not pop up again";
+}
+
+// A new role that reaches level 10 while it plays finds the level gift on the level page at once, not only after
+// logging in again, and a tap on its icon opens it.
+TEST_F(GameTest, ALevelGiftReachedWhilePlayingShowsAtOnceAndItsIconOpensIt) {
+  EnterOfferHome(game, "riser", "Mo");
+  game.Step(30);
+  EXPECT_EQ(OfferIcon("FUNC_TYPE_322"), nullptr) << "a level 1 role has no level gift";
+  game.Server().Game().SetGmAllowed(true);
+  ConsoleLine(game, "addexp 7200", "addexp ok");
+  ASSERT_GE(CurPlayerData()->Level(), devserver::kLevelGiftLevel);
+  CloseTheAnnouncementsOfAStoredLevel(game);
+  game.WaitFor([] { return OfferIcon("FUNC_TYPE_322") != nullptr; }, "the level gift's icon");
+  const net::CSTargetGiftEntry* offer = WelfareDataMgr::Instance().GetTargetGiftEntry(1);
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->TargetParam, devserver::kLevelGiftLevel);
+  CloseTheAnnouncements(game);
+  if (!OfferWindowOpen("TargetGiftUI")) game.TapNode(*OfferIcon("FUNC_TYPE_322"));
+  game.WaitFor([] { return OfferWindowOpen("TargetGiftUI"); }, "the level gift");
+  game.Screenshot("welfare-game-level-gift");
 }
 
 }  // namespace

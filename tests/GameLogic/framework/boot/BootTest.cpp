@@ -442,6 +442,25 @@ TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
   EXPECT_TRUE(Requests().empty());
 }
 
+// The start-up screen's own titles come from the packaged start-up texts, as its other texts do.
+TEST_F(BootTest, AMissingListOfKeptContentStopsWithItsTitle) {
+  // The loader's file system lives for the process and reads the package it was given: the list leaves that
+  // package for the start and comes back after it.
+  const fs::path list = Package("1") / "ab/need_persist_assetbundle.bytes";
+  const std::string bytes = ReadText(list);
+  ASSERT_FALSE(bytes.empty());
+  fs::remove(list);
+  StartProgram();
+  const std::string stopped = "The game could not be entered: the list of kept content is missing.";
+  const bool ended =
+      StepUntil([&] { return HandedOver() || DialogShown() || (Screen() && Screen()->Title() == stopped); });
+  WriteText(list, bytes);
+  ASSERT_TRUE(ended);
+  EXPECT_FALSE(HandedOver());
+  ASSERT_TRUE(Screen());
+  EXPECT_EQ(Screen()->Title(), stopped);
+}
+
 TEST_F(BootTest, ADamagedStartSceneBundleStopsAtADialog) {
   // The loader and its file system live for the process, as in the one program: the package they read is
   // damaged in place, and the pool forgets the bundles an earlier start loaded.

@@ -66,7 +66,7 @@ TEST(ActorHelperTest, ShortagesPromptOnlyWhenAsked) {
   EXPECT_FALSE(ActorHelper::CheckCanChangeName(false));
   EXPECT_TRUE(log->lines.empty());
   EXPECT_FALSE(ActorHelper::CheckCanChangeName(true));
-  EXPECT_TRUE(log->Contains("tip: You can rename 2 times a day"));
+  EXPECT_TRUE(log->Contains("tip: Renames allowed a day: 2"));
   LumoGame::DropCurPlayerData();
 }
 

@@ -21,7 +21,9 @@
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiCommon.h"
 #include "GameLogic/combat/battle/actor/ActorCmpt.h"
+#include "GameLogic/framework/boot/BaseConfigInfo.h"
 #include "GameLogic/framework/commonui/TipUI.h"
+#include "GameLogic/framework/config/LocalizationManager.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/GameTime.h"
@@ -31,6 +33,23 @@
 #include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
 
 namespace LumoGame::testing {
+
+// Windows drawn in a local area as that area's client draws them (its language, its prices); the area before
+// comes back at the end of the scope.
+class AreaScope {
+ public:
+  explicit AreaScope(LocalAreaType area) : before_(BaseConfigInfo::localAreaType) { Use(area); }
+  ~AreaScope() { Use(before_); }
+  AreaScope(const AreaScope&) = delete;
+  AreaScope& operator=(const AreaScope&) = delete;
+
+ private:
+  static void Use(LocalAreaType area) {
+    BaseConfigInfo::localAreaType = area;
+    LocalizationManager::InitInstance();
+  }
+  LocalAreaType before_;
+};
 
 // The contrast ratio of two colours (1 to 21) by their relative luminance: text reads at 3 and above.
 inline float Contrast(const engine::Color& a, const engine::Color& b) {

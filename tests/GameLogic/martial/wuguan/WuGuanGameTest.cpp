@@ -8,10 +8,14 @@
 
 #include <ctime>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../../modes/endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/InputField.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
@@ -25,9 +29,11 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
+#include "GameLogic/martial/wuguan/battle/BattleWuGuanMainPage.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleStartUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanBattleUnitUI.h"
@@ -65,6 +71,38 @@ void WaitForHall(Game& game) {
   DesktopInput(game).Click(*plate);  // a click on the champion's figure
   game.WaitFor([] { return !Open<WuGuanTopShowUI>(); }, "the top three dismissed");
   game.Step(20);
+}
+
+// The hall's battle page keeps to the HUD's top strip: its kills and time in the row of the pause and quit buttons,
+// the rival's waves under them and the boss bar under the waves, none over another and all above the strip's edge,
+// under which the fight is framed.
+void ExpectTheHallsTopStripLaidOut() {
+  BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  BattleWuGuanMainPage* page = nullptr;
+  for (UIWindowBase* child : hud->Children()) {
+    if (auto* found = dynamic_cast<BattleWuGuanMainPage*>(child)) page = found;
+  }
+  ASSERT_NE(page, nullptr);
+  std::vector<std::pair<std::string, engine::Rect>> parts;
+  const auto add = [&parts](std::string name, engine::Node* node) {
+    ASSERT_NE(node, nullptr) << name;
+    parts.emplace_back(std::move(name), engine::ui::RectTransform::Of(*node).WorldRect());
+  };
+  for (const char* name : {"m_btnPause", "m_btnQuit", "m_imgBossHpBg"}) add(name, hud->gameObject()->FindByName(name));
+  for (const char* name : {"MonsterNode", "m_goTime"}) add(name, page->gameObject()->FindByName(name));
+  engine::Node* waves = page->gameObject()->FindByName("m_tfWaveLayout");
+  ASSERT_NE(waves, nullptr);
+  for (size_t i = 0; i < waves->ChildCount(); ++i) {
+    engine::Node* wave = waves->Child(i);
+    if (wave->ActiveSelf()) add("wave " + std::to_string(i), wave->FindByName("m_goCurrent"));
+  }
+  const float lowerEdge = OpenBandRows().second;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    EXPECT_GE(parts[i].second.y, lowerEdge - 0.5f) << parts[i].first << " reaches under the strip";
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(RectsOverlap(parts[i].second, parts[j].second)) << parts[i].first << " over " << parts[j].first;
+  }
 }
 
 void OpenHall(Game& game) {
@@ -130,6 +168,7 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   game.WaitFor([] { return !Open<WuGuanBattleStartUI>(); }, "the waves to start");
   game.Step(300);
   game.Screenshot("wuguan-game-battle");
+  ExpectTheHallsTopStripLaidOut();
 
   // The battle is played by taps to its end; the server re-runs the report and settles it. A rival's copy may
   // beat the hero honestly: either way the battle counts, pays its score, and only a win takes the rival's place.

@@ -7,6 +7,8 @@
 #include <ctime>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/commerce/shop/ui/ShopBuyGoodsUI.h"
@@ -17,6 +19,7 @@
 #include "GameLogic/martial/wuguan/ui/WuGuanChallengeUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanExchangeUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanMainUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanRecordUI.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameProto/net/Shop.h"
 #include "WuGuanSamples.h"
@@ -112,6 +115,35 @@ TEST_F(WuGuanWindowsTest, ThePodiumDrawsAPlayersWingWithoutWritingItIntoTheRanki
   ASSERT_TRUE(list && list->size() >= 3);
   EXPECT_EQ((*list)[2].BaseData.RoleName, "Red Pine");
   EXPECT_EQ((*list)[2].BaseData.WingID, 0) << "the ranking keeps the entry as the server sent it";
+}
+
+engine::Rect RectOf(const UIWindow& window, std::string_view path) {
+  return engine::ui::RectTransform::Of(window.Require(path)).WorldRect();
+}
+
+// The idle income's draw button sits inside its panel, clear of the rate, the bar and the panel's own button.
+TEST_F(WuGuanWindowsTest, TheIncomesDrawButtonStandsInsideItsPanelClearOfItsNeighbours) {
+  testing::FillWuGuanSamples();
+  WuGuanMainUI* window = mgr().ShowWindow<WuGuanMainUI>();
+  driver.Step(2);
+  constexpr std::string_view kHang = "m_rectContainer/hang";
+  const engine::Rect panel = RectOf(*window, kHang);
+  const engine::Rect draw = RectOf(*window, "m_rectContainer/hang/m_goIconTipNode/m_btnIconTip");
+  EXPECT_TRUE(panel.Contains(draw.Min()) && panel.Contains(draw.Max())) << "the draw button inside the panel";
+  for (std::string_view part : {"m_textHangSpeed", "bar", "m_btnHangUp"})
+    EXPECT_FALSE(testing::RectsOverlap(draw, RectOf(*window, std::string(kHang) + "/" + std::string(part)))) << part;
+}
+
+// Last season's champions open over the hall: their shade keeps the hall's rank boxes from showing through.
+TEST_F(WuGuanWindowsTest, TheChampionsShadeTheHallUnderThem) {
+  WuGuanTopShowUI* window = mgr().ShowWindow<WuGuanTopShowUI>();
+  driver.Step(2);
+  ASSERT_NE(window, nullptr);
+  engine::Node& shade = window->Require("shade");
+  EXPECT_GE(shade.GetComponent<engine::ui::Image>()->GetColor().a, 0.8f);
+  const engine::Rect screen = engine::ui::RectTransform::Of(*window->gameObject()).WorldRect();
+  const engine::Rect covered = engine::ui::RectTransform::Of(shade).WorldRect();
+  EXPECT_TRUE(covered.Contains(screen.Min()) && covered.Contains(screen.Max()));
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   game.Tap("CustomBossMainUI/m_rectContainer/m_btnFight");
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the custom boss's battle");
   EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8701u);
+  ExpectTheBossBornWholeInTheBandBesideTheHero(game);
   game.Step(300);
   game.Screenshot("customboss-game-battle");
   // The boss is fought down by taps; the result comes only once the server's re-run matched the report, and the

@@ -5,20 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiCommon.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/combat/battle/actor/HpBar.h"
+#include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -92,6 +96,43 @@ inline bool ABossOnTheScreen() {
     if (shown || data.HP() < data.AttrData().MaxHP) return true;
   }
   return false;
+}
+
+// The rows of the open band in screen pixels (y up): above the lower controls and under the top strip.
+inline std::pair<float, float> OpenBandRows() {
+  const engine::Vec2 screen = engine::ui::UiScreen::Size();
+  const float canvas = BattleScreenFrame::CanvasHeight(static_cast<int32_t>(screen.x), static_cast<int32_t>(screen.y));
+  return {screen.y * BattleScreenFrame::kBottomControls / canvas,
+          screen.y * (1 - BattleScreenFrame::kTopStrip / canvas)};
+}
+
+// The battle's boss and the hero, once the boss's body shows; none before.
+inline std::pair<GameActor*, GameActor*> ShownBossAndHero() {
+  GameActor* boss = nullptr;
+  GameActor* hero = nullptr;
+  for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+    if (actor == nullptr || actor->Display() == nullptr) continue;
+    if (actor->IsCtrlActor()) hero = actor;
+    const engine::Node* body = actor->Display()->MainModel();
+    if (actor->IsBoss() && body != nullptr && body->ActiveInHierarchy()) boss = actor;
+  }
+  return boss != nullptr && hero != nullptr ? std::pair{boss, hero} : std::pair<GameActor*, GameActor*>{};
+}
+
+// Waits, the hero standing still, for the boss that comes first in its battle, and looks at it where it was born once
+// its body shows: the whole drawn body (its feet and the top of its model) in the open band, beside the hero rather
+// than over her.
+inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
+  game.WaitFor([] { return ShownBossAndHero().first != nullptr; }, "the boss's body");
+  const auto [boss, hero] = ShownBossAndHero();
+  if (boss == nullptr) return;
+  const auto [low, high] = OpenBandRows();
+  const engine::Vec3 feet = BattleWorldToUI(boss->Position());
+  const engine::Vec3 top = BattleWorldToUI(HpBarWorldPoint(*boss, 0));
+  EXPECT_GT(feet.y, low) << "the boss's feet over the lower controls";
+  EXPECT_LT(top.y, high) << "the top of the boss's body under the top strip";
+  EXPECT_TRUE(feet.x > 0 && feet.x < engine::ui::UiScreen::Size().x) << "the boss on the screen";
+  EXPECT_GE(std::abs(boss->Position().x - hero->Position().x), 1.5f) << "the boss born beside the hero";
 }
 
 // Watches the battle screen's boss bar: when it rises, its boss stands on the screen (a boss born beyond the view

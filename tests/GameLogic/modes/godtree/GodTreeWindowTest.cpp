@@ -9,6 +9,7 @@
 
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/martial/shenji/ShenJiDataMgr.h"
@@ -254,6 +255,32 @@ TEST_F(GodTreeWindowTest, TheTeamWidgetShowsOneInviteSeatForATeamOfTwoAndOpensOn
   team->SelfSkill()->OnClick();
   driver.Step(4);
   EXPECT_NE(mgr().GetWindow<GodTreeSkillSelectUI>(), nullptr);
+}
+
+// The own seat's cells keep to their places around the card: the ShenJi inside the card's top corner, clear of the
+// model, the name and the captain's star, and the skill under the card, over the ticket row.
+TEST_F(GodTreeWindowTest, TheSeatsShenJiAndSkillCellsStandClearOfTheCardsModelAndOfEachOther) {
+  testing::FillGodTreeSample();
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  GodTreeMakeTeamUI* team = window->MakeTeam();
+  ASSERT_NE(team, nullptr);
+  engine::Node* card = team->gameObject()->FindByName("SelfIcon");
+  ASSERT_NE(card, nullptr);
+  auto rectOf = [card](const char* name) {
+    engine::Node* node = card->FindByName(name);
+    EXPECT_NE(node, nullptr) << name;
+    return node ? engine::ui::RectTransform::Of(*node).WorldRect() : engine::Rect{};
+  };
+  const engine::Rect cardRect = engine::ui::RectTransform::Of(*card).WorldRect();
+  const engine::Rect build = rectOf("m_buildItem");
+  const engine::Rect skill = rectOf("m_skillItem");
+  EXPECT_TRUE(cardRect.Contains(build.Min()) && cardRect.Contains(build.Max())) << "the ShenJi inside the card";
+  for (const char* part : {"m_rectSelfModel", "m_textSelfName", "m_imgSelfCaptain"})
+    EXPECT_FALSE(testing::RectsOverlap(build, rectOf(part))) << part;
+  EXPECT_LE(skill.y + skill.h, cardRect.y + 1) << "the skill under the card";
+  const engine::Rect tickets = engine::ui::RectTransform::Of(window->Require("m_goUseTicket")).WorldRect();
+  EXPECT_FALSE(testing::RectsOverlap(skill, tickets)) << skill.y << " over the tickets' top " << tickets.y + tickets.h;
 }
 
 }  // namespace

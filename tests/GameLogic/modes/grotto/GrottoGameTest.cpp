@@ -116,6 +116,10 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   LoginVeteran(game, [](devserver::StoredRole& role) { role.grotto = {}; });
   OpenGrotto(game);
   game.Screenshot("grotto-game-before-start");
+  // Before the run starts there is no tier to preview and no grid to dig: their frames wait with them.
+  const MysticalGrottoUI& lobby = *UISys::Mgr().GetWindow<MysticalGrottoUI>();
+  EXPECT_FALSE(lobby.Require("m_rectContainer/RweNode").ActiveSelf());
+  EXPECT_FALSE(lobby.Require("m_rectContainer/BottomNode/ScrollView").ActiveSelf());
   game.TapText("Enter the grotto");
   game.WaitForServer([] { return Grotto().m_mysticalGrottoData.m_isStart; }, "the run started");
   // Tier 1 resets the skills: the skill choice opens with the three skills drawn.

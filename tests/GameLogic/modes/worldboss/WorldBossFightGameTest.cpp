@@ -186,6 +186,8 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   game.Screenshot("worldboss-game-pick");
   game.Tap("WorldBossLearnSkillUI/m_btnStart");
   game.WaitFor([] { return !Open<WorldBossLearnSkillUI>(); }, "the pick closed");
+  // The boss stands whole in view beside the hero, where neither the top strip nor the hero hides the other.
+  ExpectTheBossBornWholeInTheBandBesideTheHero(game);
   // A moment of the fight only.
   game.Step(30);
 

@@ -1,11 +1,16 @@
-// The world boss's lobby as drawn: its fights-left line reads against what lies behind it.
+// The world boss's lobby as drawn: its fights-left line reads against what lies behind it, and the fights' news on
+// the broadcast banner scroll clear of the lobby's and its exchange's headings.
 
 #include <gtest/gtest.h>
 
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
+#include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/homeroad/home/GameWorldTip.h"
 #include "GameLogic/modes/worldboss/WorldBossMainUI.h"
 #include "WorldBossSamples.h"
 
@@ -40,6 +45,40 @@ TEST_F(WorldBossLobbyTest, TheFightsLeftLineReadsAgainstItsBackdrop) {
       }
     }
   }
+}
+
+// A fight's news scrolls on the banner while the lobby or its reputation exchange is open: the headings, the figures
+// and the boss bar stay clear of it.
+TEST_F(WorldBossLobbyTest, TheBannersNewsScrollsClearOfTheLobbysAndTheExchangesHeadings) {
+  testing::FillWorldBoss(2, 1, 0);
+  net::CSBroadcastNotifyRes news;
+  news.Msg = "Old Hand dealt 125121 damage to Iron-horn ogre.";
+  GameEvent::Get<ICommUI>()->ShowGameWorldTip(news);
+  const auto rect = [](const UIWindow& window, std::string_view node) {
+    return engine::ui::RectTransform::Of(window.Require(node)).WorldRect();
+  };
+  WorldBossMainUI* lobby = Open<WorldBossMainUI>();
+  ASSERT_NE(lobby, nullptr);
+  mgr().ShowWindowAsync<MenPaiExchangeUI>([](MenPaiExchangeUI* window) { window->Init(13); });
+  driver.Step(6);
+  const GameWorldTip* tip = mgr().GetWindow<GameWorldTip>();
+  const MenPaiExchangeUI* exchange = mgr().GetWindow<MenPaiExchangeUI>();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(exchange, nullptr);
+  const engine::Rect banner = rect(*tip, "m_tfTipPanel");
+  const struct {
+    const UIWindow* window;
+    std::string_view node;
+  } headings[] = {
+      {lobby, "m_rectContainer/m_textFixTitle"},
+      {lobby, "m_rectContainer/m_textTitle"},
+      {lobby, "m_rectContainer/m_textTime"},
+      {lobby, "m_rectContainer/m_goBossHp"},
+      {exchange, "gongXian"},
+      {exchange, "bkg/Image"},
+  };
+  for (const auto& heading : headings)
+    EXPECT_FALSE(testing::RectsOverlap(banner, rect(*heading.window, heading.node))) << heading.node;
 }
 
 }  // namespace

@@ -214,10 +214,8 @@ void GameActor::SetModelShow(ModelType modelType, bool show) {
 
 void GameActor::ResetOrder() {
   if (!ActorBattleHooks::IsInBattle() || !DisplayRoot() || !m_display) return;
-  if (IsWorldBoss()) {
-    if (engine::SortingGroup* group = m_display->SortingGroup()) group->SetEnabled(false);
-    return;
-  }
+  // A world boss sorts by depth as every actor does: with its group off, its parts drew over a hero standing in
+  // front of it.
   const float z = Position().z;
   if (std::fabs(z - m_lastZ) < ActorSortingHelper::DefaultIntervalZ) return;
   // Recorded first, so the renumbering that an overflow starts finds this actor already sorted.

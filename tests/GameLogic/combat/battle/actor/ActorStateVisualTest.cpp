@@ -7,8 +7,10 @@
 
 #include "ActorBattleFixture.h"
 #include "BattleCore/skills/SkillElemData.h"
+#include "Engine/render/Renderer.h"
 #include "GameLogic/combat/battle/actor/ActorAnimator.h"
 #include "GameLogic/combat/battle/actor/ActorBattleHooks.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/combat/battle/actor/ActorSorting.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/framework/ui/GameLayer.h"
@@ -20,6 +22,7 @@ using BattleCore::ActorStateID;
 
 constexpr uint32_t kStaff = 5002;
 constexpr uint32_t kHorse = 7001;
+constexpr uint32_t kIronHornOgre = 105;
 
 class ActorStateVisualTest : public ActorBattleTest {
  protected:
@@ -89,6 +92,31 @@ TEST_F(ActorStateVisualTest, AnOrderAtTheLimitRenumbersEveryActorOnce) {
   actor->ResetOrder();
   EXPECT_EQ(ActorSortingMgr::Instance().CurBasePos().z, -10000);
   EXPECT_EQ(ActorSortingHelper::GetBeginOrder(actor->Position()), ActorSortingMgr::Instance().MaxSortOrderLimit());
+}
+
+// A world boss is drawn by depth as every actor is: the hero standing in front of it (lower on the field) is drawn
+// over it, and one standing behind it under it.
+TEST_F(ActorStateVisualTest, AWorldBossIsDrawnByDepthAgainstTheHero) {
+  BattleCore::PlayerEntity* hero = nullptr;
+  BattleCore::ActorEntity* boss = nullptr;
+  StartBattle([&](ScriptedLevel& l) {
+    hero = l.AddPlayer(1, 1, kStaff, Pos(0, 0));
+    boss = l.AddMonster(kIronHornOgre, Pos(0, 1));
+  });
+  Frames(2);
+  GameActor* heroActor = ActorOf(hero);
+  GameActor* bossActor = ActorOf(boss);
+  ASSERT_TRUE(heroActor != nullptr && bossActor != nullptr);
+  ASSERT_TRUE(bossActor->IsWorldBoss());
+  const auto order = [](GameActor& actor) {
+    actor.ResetOrder();
+    const engine::SortingGroup* group = actor.Display()->SortingGroup();
+    EXPECT_TRUE(group != nullptr && group->Enabled()) << "the actor's parts sort as one";
+    return group != nullptr ? group->SortingOrder() : 0;
+  };
+  EXPECT_GT(order(*heroActor), order(*bossActor)) << "the hero in front of the boss";
+  heroActor->LogicTrans()->SetPosition(engine::Vec3(0, 0, 2));
+  EXPECT_LT(order(*heroActor), order(*bossActor)) << "the hero behind the boss";
 }
 
 TEST(ActorLayerTest, SidesMapToCampLayersAndHitMasksToSceneLayers) {
