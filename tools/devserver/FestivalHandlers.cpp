@@ -43,12 +43,19 @@ net::CSBootyAwardList Times(const net::CSBootyAwardList& awards, uint32_t times)
   return out;
 }
 
-// Pays a price and counts it as festival spending of its currency.
+// Pays a price and counts it as festival spending of its currency; diamonds are counted once the request has kept
+// the role, as diamonds paid anywhere else are.
 bool PayFestival(StoredRole& role, FestivalRoleState& state, uint32_t type, uint32_t amount) {
   if (amount == 0) return true;
   if (!equip::PayCurrency(role, static_cast<int32_t>(type), static_cast<int32_t>(amount))) return false;
-  state.spent[static_cast<uint8_t>(type)] += static_cast<int32_t>(amount);
+  if (type != equip::kCurrencyDiamond) state.spent[static_cast<uint8_t>(type)] += static_cast<int32_t>(amount);
   return true;
+}
+
+bool CountFestivalSpending(const StoredRole& role, FestivalRoleState& state) {
+  const uint32_t now = Now();
+  return CountDiamondsSpent(role, state.diamondsSeen, state.spent,
+                            now < static_cast<uint32_t>(FestivalConsumeConfig(now).EndTime));
 }
 
 // ---- The state pushes ----
@@ -345,6 +352,9 @@ void PushFestival(GameContext& context) {
   std::lock_guard lock(FestivalMutex());
   FestivalRoleState& s = FestivalStateOf(context.connection.roleId);
   SeedFestival(context, s);
+  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+    CountFestivalSpending(*role, s);
+  }
   context.Push(FestivalTheme());
   context.Push(FestivalConsumeConfig(Now()));
   PushConsumeState(context, s);
@@ -382,8 +392,22 @@ void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   }
 }
 
+namespace {
+
+// After any request that spent diamonds, in the festival or elsewhere, the spending tiers move.
+void CountSpendingOfTheRequest(GameContext& context) {
+  CountAfterTheRequest(context, [&](const StoredRole& role) {
+    std::lock_guard lock(FestivalMutex());
+    FestivalRoleState& state = FestivalStateOf(context.connection.roleId);
+    if (CountFestivalSpending(role, state)) PushConsumeState(context, state);
+  });
+}
+
+}  // namespace
+
 void AddFestivalHandlers(GameService& service) {
   service.KeepRoleState(KeepFestivalStates());
+  service.AfterEachRequest(CountSpendingOfTheRequest);
   service.Handle(net::CSGetFestCumuChargeConfReq::kCmd, ChargeConf);
   service.Handle(net::CSGetFestCumuChargeDataReq::kCmd, ChargeData);
   service.Handle(net::CSGetFestCumuChargeAwardReq::kCmd, ClaimCharge);

@@ -10,7 +10,7 @@
 
 namespace devserver {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FestivalRoleState, seeded, spent, consumeClaimed, charged,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FestivalRoleState, seeded, spent, diamondsSeen, consumeClaimed, charged,
                                                 chargeClaimed, dailyCharged, giftsBought, exchanged, fireworksGained,
                                                 stagesClaimed, taskProgress)
 

@@ -13,18 +13,20 @@
 #include "GameProto/net/ActivityFireworks.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/EventFestival.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
 struct RoleStateKeeper;
 
 struct FestivalRoleState {
-  bool seeded = false;                      // the sample fireworks and words given at the first login
-  std::map<uint8_t, int32_t> spent;         // per currency type, while the festival runs
-  std::set<int32_t> consumeClaimed;         // consumption tier ids
-  int32_t charged = 0;                      // diamonds charged while the festival runs
-  std::set<int32_t> chargeClaimed;          // charge tier amounts
-  std::map<int32_t, int32_t> dailyCharged;  // festival day to diamonds charged
+  bool seeded = false;                       // the sample fireworks and words given at the first login
+  std::map<uint8_t, int32_t> spent;          // per currency type, while the festival runs
+  uint64_t diamondsSeen = kSpendingNotSeen;  // the role's diamonds spent when `spent` last counted them
+  std::set<int32_t> consumeClaimed;          // consumption tier ids
+  int32_t charged = 0;                       // diamonds charged while the festival runs
+  std::set<int32_t> chargeClaimed;           // charge tier amounts
+  std::map<int32_t, int32_t> dailyCharged;   // festival day to diamonds charged
   std::map<uint32_t, uint32_t> giftsBought;
   std::map<uint32_t, uint32_t> exchanged;
   uint32_t fireworksGained = 0;

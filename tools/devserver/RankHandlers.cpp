@@ -2,6 +2,7 @@
 // board, fight value on every other). The role's own place comes back in SelfData.
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "GameProto/net/Rank.h"
@@ -38,6 +39,11 @@ constexpr int32_t kBoardGrotto = static_cast<int32_t>(net::CSRankIDCommonList::R
 constexpr uint32_t kSampleLevelsPerTier = 10;  // and its grotto tier: one for every ten levels
 constexpr int32_t kBoardGodTree = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_GODTREE_ACHI_VAL);
 constexpr uint32_t kSampleGodTreePerLevel = 2;  // and its god-tree achievement value
+constexpr int32_t kBoardSpend = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_CONSUME_ACT);
+constexpr int32_t kBoardCrossSpend = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_CROSS_SVR_CONSUME_ACT);
+constexpr uint32_t kSampleSpendPerLevel = 150;  // and the diamonds it spent while the spending ranking runs
+
+bool SpendBoard(int32_t board) { return board == kBoardSpend || board == kBoardCrossSpend; }
 
 // A sample player's value on a board.
 int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
@@ -46,6 +52,7 @@ int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
   if (board == kBoardSecretRealm) return static_cast<int32_t>(level * kSampleScorePerLevel);
   if (board == kBoardGrotto) return static_cast<int32_t>(level / kSampleLevelsPerTier);
   if (board == kBoardGodTree) return static_cast<int32_t>(level * kSampleGodTreePerLevel);
+  if (SpendBoard(board)) return static_cast<int32_t>(level * kSampleSpendPerLevel);
   return static_cast<int32_t>(board == kBoardLevel ? level : fight);
 }
 
@@ -56,6 +63,9 @@ int32_t RoleBoardValue(int32_t board, const StoredRole& role, uint32_t fight) {
   if (board == kBoardSecretRealm) return SecretRealmBoardValue(role);
   if (board == kBoardGrotto) return GrottoBoardValue(role);
   if (board == kBoardGodTree) return GodTreeBoardValue(role);
+  if (SpendBoard(board)) {
+    return static_cast<int32_t>(std::min<uint64_t>(role.diamondsSpent, std::numeric_limits<int32_t>::max()));
+  }
   return BoardValue(board, role.level, fight);
 }
 

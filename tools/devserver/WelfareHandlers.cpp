@@ -33,11 +33,17 @@ const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUG
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
 
-// Pays a price and counts it as spending of its currency.
+// Diamonds paid anywhere count as spending, through the role's counter; other currencies where the welfare takes them.
+bool CountSpending(const StoredRole& role, WelfareRoleState& state) {
+  return CountDiamondsSpent(role, state.diamondsSeen, state.spent,
+                            Now() < static_cast<uint32_t>(ConsumeConfig().EndTime));
+}
+
+// Pays a price and counts it as spending of its currency; diamonds are counted once the request has kept the role.
 bool Pay(StoredRole& role, WelfareRoleState& state, uint32_t type, uint32_t amount) {
   if (amount == 0) return true;
   if (!equip::PayCurrency(role, static_cast<int32_t>(type), static_cast<int32_t>(amount))) return false;
-  state.spent[static_cast<uint8_t>(type)] += static_cast<int32_t>(amount);
+  if (type != equip::kCurrencyDiamond) state.spent[static_cast<uint8_t>(type)] += static_cast<int32_t>(amount);
   return true;
 }
 
@@ -585,6 +591,7 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   if (s.targetReachTime == 0) s.targetReachTime = now;
   if (s.levelGiftReachTime == 0 && role.level >= kLevelGiftLevel) s.levelGiftReachTime = now;
   if (s.lastChargeTime != 0) s.specialSaleOffered = true;
+  CountSpending(role, s);
   context.Push(ConsumeConfig());
   PushConsume(context, s);
   context.Push(ConsumeRankConfig());
@@ -705,8 +712,22 @@ net::CSBootyAwardList WelfareAwards(int32_t gold, int32_t diamonds, uint32_t goo
 
 void CreditWelfareAwards(StoredRole& role, const net::CSBootyAwardList& awards) { CreditAwards(role, awards); }
 
+namespace {
+
+// After any request that spent diamonds elsewhere (a draw, a shop purchase, an upgrade) the spending tiers move.
+void CountSpendingOfTheRequest(GameContext& context) {
+  CountAfterTheRequest(context, [&](const StoredRole& role) {
+    std::lock_guard lock(WelfareMutex());
+    WelfareRoleState& state = WelfareStateOf(context.connection.roleId);
+    if (CountSpending(role, state)) PushConsume(context, state);
+  });
+}
+
+}  // namespace
+
 void AddWelfareHandlers(GameService& service) {
   service.KeepRoleState(KeepWelfareStates());
+  service.AfterEachRequest(CountSpendingOfTheRequest);
   service.AfterEachRequest(OfferReachedLevelGift);
   service.Handle(net::CSGetCumuConsumeAwardReq::kCmd, ClaimConsume);
   service.Handle(net::CSFirstChargeGiftAwardReq::kCmd, ClaimFirstCharge);

@@ -17,6 +17,7 @@ template <class State, class Visit>
 void VisitWelfareFields(State& state, Visit&& visit) {
   visit("startDay", state.startDay);
   visit("spent", state.spent);
+  visit("diamondsSeen", state.diamondsSeen);
   visit("consumeClaimed", state.consumeClaimed);
   visit("firstAwardTime", state.firstAwardTime);
   visit("lastChargeTime", state.lastChargeTime);

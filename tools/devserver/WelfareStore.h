@@ -26,6 +26,7 @@
 #include "GameProto/net/EventThreeDay.h"
 #include "GameProto/net/Shop.h"
 #include "GameProto/net/Task.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -35,9 +36,10 @@ struct RoleStateKeeper;
 struct StoredRole;
 
 struct WelfareRoleState {
-  int64_t startDay = 0;              // the server day of the role's first login
-  std::map<uint8_t, int32_t> spent;  // per currency type
-  std::set<int32_t> consumeClaimed;  // consumption levels
+  int64_t startDay = 0;                      // the server day of the role's first login
+  std::map<uint8_t, int32_t> spent;          // per currency type
+  uint64_t diamondsSeen = kSpendingNotSeen;  // the role's diamonds spent when `spent` last counted them
+  std::set<int32_t> consumeClaimed;          // consumption levels
   uint32_t firstAwardTime = 0;
   uint32_t lastChargeTime = 0;
   uint32_t secondAwardTime = 0;

@@ -20,6 +20,7 @@
 #include "../framework/ui/ListScrollProbe.h"
 #include "../modes/mijing/MiJingSamples.h"
 #include "../modes/xiandao/XianDaoSamples.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -52,6 +53,12 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
     EXPECT_FALSE(shown && (text->GetText().find("\u00a5") != std::string::npos ||
                            text->GetText().find("\uffe5") != std::string::npos))
         << row.window << ": " << text->GetNode().Name() << " reads a yuan price: " << text->GetText();
+  }
+  // A window's own backdrop either dims what lies under it or hides it: one nearly opaque lets the screen under it
+  // show through faintly, which reads as unfinished.
+  if (const auto* backdrop = window->gameObject()->GetComponent<engine::ui::Image>()) {
+    const float alpha = backdrop->GetColor().a;
+    EXPECT_FALSE(alpha >= 0.75f && alpha < 1.f) << row.window << ": a backdrop of alpha " << alpha << " shows through";
   }
   // Windows that ask the server on opening find none here; its "not connected" tip would cover the window.
   if (row.window != std::string_view("TipUI")) mgr().CloseWindow<TipUI>();

@@ -216,6 +216,20 @@ TEST_F(SideRequestHandlersTest, TheWorldBossBoardSplitsTheDamageInRecordUnitsAsT
   EXPECT_EQ(Last<net::CSGetPlayerRankRes>().SelfData.SpecParam.size(), 1u) << "other boards keep their one value";
 }
 
+// The spending boards rank the diamonds spent, not the fight value that the other boards fall back on.
+TEST_F(SideRequestHandlersTest, TheSpendingBoardsCountTheDiamondsSpent) {
+  Change([](StoredRole& role) { role.diamondsSpent = 4321; });
+  for (const auto board : {net::CSRankIDCommonList::RANKID_PLAYER_CONSUME_ACT,
+                           net::CSRankIDCommonList::RANKID_PLAYER_CROSS_SVR_CONSUME_ACT}) {
+    Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(board), .TopCnt = 20});
+    const auto res = Last<net::CSGetPlayerRankRes>();
+    EXPECT_EQ(res.SelfData.SpecParam, (std::vector<int32_t>{4321}));
+    for (size_t i = 1; i < res.RankList.size(); ++i) {
+      EXPECT_GE(res.RankList[i - 1].SpecParam.at(0), res.RankList[i].SpecParam.at(0)) << "by the amount spent";
+    }
+  }
+}
+
 // A role's row dresses its model as the role does: the worn coat costume and the worn wing's look, on the endless
 // board's top three as on every board.
 TEST_F(SideRequestHandlersTest, ABoardsRowOfARoleWearsItsWornLook) {

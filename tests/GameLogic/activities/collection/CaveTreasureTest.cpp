@@ -7,6 +7,7 @@
 #include "../../framework/ui/UITextChecks.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/cavetreasure/DongFuXunBaoDataMgr.h"
 #include "GameLogic/activities/cavetreasure/DongFuXunBaoSubUI.h"
@@ -37,6 +38,15 @@ TEST_F(CaveTreasureTest, TwelvePrizesMakeThirteenCellsAndOpenedOnesShowTheirPriz
   EXPECT_FALSE(window->Cells()[1]->IsOpen());
   ASSERT_NE(Cave().GetCSBootyAwardByPoolID(), nullptr);
   EXPECT_EQ(Cave().GetCSBootyAwardByPoolID()->AwardItemCnt, 300);
+  // The countdown ends short of the help button beside it, and the button stands inside the frame's border.
+  const auto rectOf = [&](std::string_view name) {
+    return engine::ui::RectTransform::Of(*window->gameObject()->FindByName(name)).WorldRect();
+  };
+  const engine::Rect timer = rectOf("m_textTimer");
+  const engine::Rect help = rectOf("m_btnHelp");
+  const engine::Rect frame = rectOf("boxPanel");
+  EXPECT_LE(timer.x + timer.w, help.x);
+  EXPECT_LE(help.x + help.w, frame.x + frame.w - 16) << "clear of the frame's border";
   driver.Screenshot("cave-treasure");
 }
 

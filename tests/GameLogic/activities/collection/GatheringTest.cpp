@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
@@ -41,6 +42,10 @@ std::string TextAt(UIWindowWidget& widget, std::string_view name) {
   return text == nullptr ? "<none>" : text->GetText();
 }
 
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class GatheringTest : public testing::UITest {
  protected:
   ~GatheringTest() override { testing::ClearCollectionSamples(); }
@@ -53,6 +58,14 @@ class GatheringTest : public testing::UITest {
       driver.Step(6);
     }
     return window;
+  }
+  // The day's recharge window on day 1 with 450 charged.
+  QYSHCumulativeRechargeUI* OpenRechargeOnDayOneAt450() {
+    testing::FillGatheringSamples();
+    QYSHData().UpdateQYSHScratchTicketData({.TotalChargeMoney = 450, .CurDay = 1});
+    mgr().ShowWindowAsync<QYSHCumulativeRechargeUI>();
+    driver.Step(12);
+    return mgr().GetWindow<QYSHCumulativeRechargeUI>();
   }
   // A real tap on the first node of that name under the widget.
   void TapNamed(UIWindowBase& owner, std::string_view name) {
@@ -240,6 +253,17 @@ TEST_F(GatheringTest, AFreeGiftShowsFreeAndOneOfOneUntilBoughtThenNoneAndGrey) {
   EXPECT_TRUE(free.gameObject()->FindByName("m_goFreeRedDot")->ActiveSelf());
   EXPECT_TRUE(free.IsCanBuy());
   EXPECT_EQ(TextAt(*page->Items()[2], "m_textDiscount"), "30%");
+  // Each row holds its rewards' names, and a price's currency stands on its button.
+  for (QYSHGiftPackItem* row : page->Items()) {
+    const engine::Rect rowBox = WorldRectOf(*row->gameObject());
+    for (engine::ui::Text* name : testing::ShownTexts(*row->gameObject(), "m_textName")) {
+      EXPECT_TRUE(testing::RectHolds(rowBox, WorldRectOf(name->GetNode()))) << name->GetText() << " in its row";
+    }
+    engine::Node* currency = row->gameObject()->FindByName("m_imgCostType");
+    if (currency->ActiveSelf()) {
+      EXPECT_TRUE(testing::RectHolds(WorldRectOf(*row->gameObject()->FindByName("m_btnGet")), WorldRectOf(*currency)));
+    }
+  }
   driver.Screenshot("gathering-gifts");
 
   QYSHData().UpdateQYSHGiftData({.GiftData = {{.GiftID = 1, .BuyCnt = 1}}});
@@ -278,11 +302,7 @@ TEST_F(GatheringTest, OnlyConfiguredDaysHaveCardsAndReachedUnsignedOnesLight) {
 }
 
 TEST_F(GatheringTest, TheRechargeWindowListsTodaysTiersAgainstTheTotal) {
-  testing::FillGatheringSamples();
-  QYSHData().UpdateQYSHScratchTicketData({.TotalChargeMoney = 450, .CurDay = 1});
-  mgr().ShowWindowAsync<QYSHCumulativeRechargeUI>();
-  driver.Step(12);
-  auto* window = mgr().GetWindow<QYSHCumulativeRechargeUI>();
+  QYSHCumulativeRechargeUI* window = OpenRechargeOnDayOneAt450();
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->Items().size(), 2u) << "day 1's two tiers";
   EXPECT_EQ(TextAt(*window->Items()[1], "m_textProgress"), "450/600");
@@ -291,6 +311,24 @@ TEST_F(GatheringTest, TheRechargeWindowListsTodaysTiersAgainstTheTotal) {
   driver.Screenshot("gathering-recharge");
   QYSHData().UpdateQYSHScratchTicketData({.CurDay = 9});
   EXPECT_TRUE(window->Items().empty() || !window->Items()[0]->gameObject()->ActiveSelf());
+}
+
+TEST_F(GatheringTest, EachRechargeRowHoldsItsRewardsNameAndItsCountClearOfTheButton) {
+  QYSHCumulativeRechargeUI* window = OpenRechargeOnDayOneAt450();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(window->Items().empty());
+  for (auto* row : window->Items()) {
+    engine::Node& node = *row->gameObject();
+    const engine::Rect rowBox = WorldRectOf(node);
+    engine::Node* name = node.FindByName("m_textName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(testing::RectHolds(rowBox, WorldRectOf(*name))) << "the reward's name lies inside its row";
+    engine::Node* count = node.FindByName("m_textProgress");
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(testing::RectHolds(WorldRectOf(*node.FindByName("m_sliderProgress")), WorldRectOf(*count)))
+        << TextAt(*row, "m_textProgress") << " stands on its bar";
+    EXPECT_FALSE(Overlap(WorldRectOf(*count), WorldRectOf(*node.FindByName("m_btnGet"))));
+  }
 }
 
 }  // namespace

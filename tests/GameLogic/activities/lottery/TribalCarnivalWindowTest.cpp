@@ -18,11 +18,6 @@ class TribalCarnivalWindowTest : public testing::UITest {
   void TearDown() override { testing::ClearLotterySamples(); }
 };
 
-bool RowHolds(const engine::Rect& inner, const engine::Rect& outer) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-         inner.y + inner.h <= outer.y + outer.h;
-}
-
 TEST_F(TribalCarnivalWindowTest, EveryTaskRowHoldsItsRewardsNames) {
   testing::FillCarnivalSamples();
   auto* window = Open<TribalCarnivalTaskUI>();
@@ -34,7 +29,8 @@ TEST_F(TribalCarnivalWindowTest, EveryTaskRowHoldsItsRewardsNames) {
     const auto names = testing::ShownTexts(*row->gameObject(), "m_textName");
     ASSERT_FALSE(names.empty());
     for (const engine::ui::Text* name : names) {
-      EXPECT_TRUE(RowHolds(engine::ui::RectTransform::Of(name->GetNode()).WorldRect(), rowBox)) << name->GetText();
+      EXPECT_TRUE(testing::RectHolds(rowBox, engine::ui::RectTransform::Of(name->GetNode()).WorldRect()))
+          << name->GetText();
     }
   }
 }

@@ -177,10 +177,18 @@ TEST_F(ShopWindowTest, TheTenTreasureBoxLaysTwelveRewardsFiveToALineAndShowsItsB
   EXPECT_FALSE(driver.Find(PathOf("ShopOpenBoxUI", "m_goBuyAgain")).ActiveSelf());
   driver.Step(60 * 2);
   EXPECT_TRUE(driver.Find(PathOf("ShopOpenBoxUI", "m_goBuyAgain")).ActiveSelf());
-  // At rest every reward stands at its place.
+  // At rest every reward stands at its place, its name clear of the icon on the line below.
   for (size_t i = 0; i < 12; ++i) {
     const auto cell = engine::ui::RectTransform::Of(*window.Items()[i]->gameObject()).AnchoredPosition();
     EXPECT_EQ(std::make_pair(cell.x, cell.y), ShopOpenBoxUI::TargetPlace(3, i, 12)) << i;
+  }
+  const auto worldRect = [&](size_t cell, std::string_view name) {
+    return engine::ui::RectTransform::Of(*window.Items()[cell]->gameObject()->FindByName(name)).WorldRect();
+  };
+  for (size_t i = 0; i + 5 < 12; ++i) {
+    const engine::Rect name = worldRect(i, "m_textName");
+    const engine::Rect below = worldRect(i + 5, "m_imgQuality");
+    EXPECT_GE(name.y, below.y + below.h) << "the name of reward " << i << " stands above the next line";  // y up
   }
 }
 

@@ -123,6 +123,21 @@ TEST_F(WelfareCardsWindowTest, TheLuckyCardRefusesToSellWhileAnOptionalDayHasNoB
   auto* hint = card->Items()[1]->HintText()->FindByName("m_textHint")->GetComponent<engine::ui::Text>();
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->GetColor() == engine::tpl::theme::kInk) << "the ask reads dark on the pale cell";
+  // The day cards stand apart, each ask inside its own card.
+  for (size_t i = 1; i < card->Items().size(); ++i) {
+    const engine::Rect left =
+        engine::ui::RectTransform::Of(*card->Items()[i - 1]->gameObject()->FindByName("m_btnGet")).WorldRect();
+    const engine::Rect right =
+        engine::ui::RectTransform::Of(*card->Items()[i]->gameObject()->FindByName("m_btnGet")).WorldRect();
+    if (left.y == right.y) {
+      EXPECT_LE(left.x + left.w, right.x) << "cards " << i - 1 << " and " << i;
+    }
+  }
+  const engine::Rect cell =
+      engine::ui::RectTransform::Of(*card->Items()[1]->gameObject()->FindByName("m_btnGet")).WorldRect();
+  const engine::Rect ask = engine::ui::RectTransform::Of(hint->GetNode()).WorldRect();
+  EXPECT_GE(ask.x, cell.x + 8);
+  EXPECT_LE(ask.x + ask.w, cell.x + cell.w - 8) << "the ask stands clear of the card's edges";
 }
 
 TEST_F(WelfareCardsWindowTest, ABoughtCardOnItsThirdDayHighlightsTheDaysItHasReached) {

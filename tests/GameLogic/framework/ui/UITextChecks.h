@@ -18,6 +18,12 @@ inline bool TextFitsItsRect(const engine::ui::Text& text) {
   return drawn.x <= size.x + 0.5f && drawn.y <= size.y + 0.5f;
 }
 
+// Whether a rectangle lies wholly inside another.
+inline bool RectHolds(const engine::Rect& outer, const engine::Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 // The shown texts under a node whose own node has this name.
 inline std::vector<engine::ui::Text*> ShownTexts(const engine::Node& root, std::string_view name) {
   std::vector<engine::ui::Text*> texts = root.GetComponentsInChildren<engine::ui::Text>(false);

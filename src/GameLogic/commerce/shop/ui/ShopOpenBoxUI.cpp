@@ -30,6 +30,8 @@ namespace {
 
 constexpr float kCellStep = 140;
 constexpr size_t kCellsPerLine = 5;
+// Lines 140 apart hold a 120-unit icon and the name hung below it only a little smaller.
+constexpr float kTenBoxIconScale = 0.8f;
 constexpr float kFlySeconds = 0.5f;
 constexpr float kGrowSeconds = 0.2f;
 constexpr float kCellDelay = 0.2f;
@@ -47,6 +49,10 @@ void ShopOpenBoxUIItem::RefreshUI(const net::CSBootyAwardItem* data) {
   if (data == nullptr) return;
   if (m_rewardItem == nullptr) m_rewardItem = CreateWidgetByType<RewardItemNew>(&gameObject()->GetTransform(), true);
   m_rewardItem->InitItem(data);
+}
+
+void ShopOpenBoxUIItem::SetIconScale(float scale) {
+  if (m_rewardItem != nullptr) m_rewardItem->gameObject()->GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 void ShopOpenBoxUI::ScriptGenerator() {
@@ -141,6 +147,7 @@ void ShopOpenBoxUI::RefreshItemInfoList(const net::CSBootyAwardList& awards, boo
   for (size_t i = 0; i < items.size(); ++i) {
     ShopOpenBoxUIItem& cell = *m_itemList[i];
     cell.RefreshUI(&items[i]);
+    cell.SetIconScale(m_boxCfgCache->BoxType == kTenTreasureBox ? kTenBoxIconScale : 1);
     engine::Node& node = *cell.gameObject();
     engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(node);
     engine::Tween::Cancel(cell);

@@ -28,6 +28,8 @@ class ShopOpenBoxUIItem : public UIEventItem<ShopOpenBoxUIItem> {
  public:
   static constexpr const char* kName = "ShopOpenBoxUIItem";
   void RefreshUI(const net::CSBootyAwardItem* data);
+  // The icon's size within its place, so that the names of a full box's lines stay clear of the next line.
+  void SetIconScale(float scale);
 
  private:
   RewardItemNew* m_rewardItem = nullptr;
