@@ -16,7 +16,6 @@
 #include "GameLogic/combat/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/combat/skillmap/SkillMapUI.h"
 #include "GameLogic/combat/skillmap/UnlockSkillUI.h"
-#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -169,8 +168,6 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
   game.Screenshot("chapter-clear-sects");
   EXPECT_TRUE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(kIronGate));
   game.TapNode(*JoinView()->Items()[2]->gameObject());
-  game.WaitFor([] { return UISys::Mgr().GetWindow<ButtonTipTitleConfirmUI>() != nullptr; }, "the join question");
-  game.TapText("Confirm");
   game.WaitFor([] { return UISys::Mgr().GetWindow<MenPaiEnterTipsUI>() != nullptr; }, "the Iron Gate's banner");
   EXPECT_EQ(StoredRoleOf(game).sect.menPaiId, kIronGate);
 }

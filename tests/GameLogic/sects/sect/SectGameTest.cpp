@@ -189,8 +189,8 @@ void ExpectNoBubbleToCoverAButtonOrAName(Game& game) {
 }
 
 // A new role in no sect sees the sect button's red dot, and it stands for something to do: the Azure Peak can be
-// joined from the start, a tap on it asks first and the answer joins; its NPCs' lines show whole in their bubbles,
-// which cover none of the courtyard's buttons or names.
+// joined from the start, and the first tap on it joins; its NPCs' lines show whole in their bubbles, which cover
+// none of the courtyard's buttons or names.
 TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   game.Start();
   CreateANewRoleByTaps(game, "newcomer", "bamboo-gate");
@@ -201,11 +201,6 @@ TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   ASSERT_NE(join, nullptr);
   ASSERT_FALSE(join->Items().empty());
   game.TapNode(*join->Items()[0]->gameObject());
-  game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the join question");
-  game.Step(10);
-  EXPECT_FALSE(MenPaiDataMgr::Instance().isInMenPai()) << "nothing is joined before the player agrees";
-  game.Screenshot("sect-game-join-question");
-  game.TapText("Confirm");
   game.WaitFor([] { return MenPaiDataMgr::Instance().isInMenPai(); }, "the joined sect");
   game.WaitFor([] { return MainView() != nullptr && MainView()->Visible(); }, "the main view");
   ExpectTheNextLineToShowWhole(game);
@@ -225,8 +220,6 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.WaitFor([] { return TipShows("Clear Bamboo road to open"); }, "the lock tip");
 
   game.TapNode(*join->Items()[0]->gameObject());
-  game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the join question");
-  game.TapText("Confirm");
   game.WaitFor([] { return Window<MenPaiEnterTipsUI>() != nullptr; }, "the entry banner");
   game.WaitFor([] { return MainView() != nullptr && MainView()->Visible(); }, "the main view");
   EXPECT_FALSE(join->Visible());

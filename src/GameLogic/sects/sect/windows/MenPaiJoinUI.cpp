@@ -120,23 +120,21 @@ void MenPaiJoinUI::RefreshList() {
            });
 }
 
-// Joining is asked first: leaving a sect later costs contribution. A sect left since logging in is asked about as
-// a rejoin.
 void MenPaiJoinUI::OnChoose(uint32_t menPaiId, uint32_t unlockChapter) {
   MenPaiDataMgr& data = MenPaiDataMgr::Instance();
   if (!data.CheckMenPaiUnlock(menPaiId)) {
     UIManager::ShowTipMsg(LockText(unlockChapter));
     return;
   }
+  if (!data.CheckShowAddTip(menPaiId)) {
+    MenPaiNetMsgMgr::Instance().JoinMenPaiReq(menPaiId);
+    return;
+  }
   const ResDef::MenPaiBaseConfig* sect = MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(menPaiId);
   if (sect == nullptr) return;
-  const bool rejoin = data.CheckShowAddTip(menPaiId);
   ButtonTipTitleConfirmUIParam param;
-  param.m_title =
-      G::R(rejoin ? TextDefine::ID_LABEL_MENPAI_JOIN_OLD_MENPAI_TITLE : TextDefine::ID_LABEL_MENPAI_JOIN_TITLE);
-  param.m_content =
-      G::R(rejoin ? TextDefine::ID_LABEL_MENPAI_JOIN_OLD_MENPAI_CONTENT : TextDefine::ID_LABEL_MENPAI_JOIN_CONTENT,
-           sect->Name);
+  param.m_title = G::R(TextDefine::ID_LABEL_MENPAI_JOIN_OLD_MENPAI_TITLE);
+  param.m_content = G::R(TextDefine::ID_LABEL_MENPAI_JOIN_OLD_MENPAI_CONTENT, sect->Name);
   param.m_pivotType = static_cast<int32_t>(TextPivotType::Left);
   param.m_btnNum = 2;
   param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_COMM_CANCEL), "common_btn_big_green", {});

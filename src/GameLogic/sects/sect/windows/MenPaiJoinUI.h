@@ -2,7 +2,7 @@
 
 // The sect page's view for a player in no sect: every sect that is not locked, with its picture and name, the
 // chapter that opens it or the office last held there, and the red note on the first sect for a new role. A tap
-// on an open sect asks before joining it, as a rejoin when the player left it since logging in.
+// on an open sect joins it, asking first when the player left it since logging in.
 
 #include <cstdint>
 #include <vector>
