@@ -340,8 +340,9 @@ TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsListedSkil
     EXPECT_NE(std::ranges::find(BattleSys::Instance().XYSkillList, skill), BattleSys::Instance().XYSkillList.end());
     const auto* first = SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skill, 1);
     ASSERT_NE(first, nullptr) << skill;
-    if (first->ClasifyType != 3)
+    if (first->ClasifyType != 3) {
       EXPECT_EQ(BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(own->GetRoleID(), skill), 1) << skill;
+    }
   }
   EXPECT_EQ(ElementTeamDataMgr::Instance().Data()->TodayBattleNum, 1);
   game.Step(120);
