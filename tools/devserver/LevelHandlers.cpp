@@ -43,7 +43,8 @@ namespace {
 constexpr int32_t kErrNoRole = 2;
 constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
-constexpr int32_t kErrBattleCheck = 4103;
+// A report that the re-run does not bear out, or one still being checked.
+constexpr int32_t kErrBattleCheck = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_BATTLE_CHECK_FAILED);
 constexpr int32_t kErrGifLocked = 4104;
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first

@@ -38,6 +38,7 @@
 #include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/framework/config/ResBinUtil.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/GameTime.h"
@@ -499,7 +500,9 @@ TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {
   host_.alterDamage = true;
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_TRUE(WaitForServer([&] { return !host_.failures.empty(); }));
-  EXPECT_NE(host_.failures[0], 0);
+  // The refusal's tip is the text table's own line, not a bare id.
+  EXPECT_EQ(TextConfigMgr::Instance().GetText(host_.failures[0]),
+            "The server could not confirm this battle: its result was not counted.");
   EXPECT_FALSE(host_.inBattle);
   EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
   Step(50);

@@ -316,6 +316,8 @@ void Game::Step(int frames) {
   }
 }
 
+void Game::StepLasting(float seconds) { m_program->world.Tick(seconds); }
+
 // Frames spent waiting on the server or on a resource's load do not count against `maxFrames`: how long a re-run,
 // an answer or a window's load takes depends on the machine's load, not on the game. A wall-clock bound still ends a
 // wait for an answer that never comes. `done` is asked once a frame. A test's frames run faster than the game's, so

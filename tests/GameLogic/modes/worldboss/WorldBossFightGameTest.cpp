@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -64,18 +65,24 @@ GameActor* WorldBossActor() {
   return nullptr;
 }
 
-// The keyboard walks the hero a few steps toward the boss, along the axis on which it is farther off.
-void StepTowardTheBoss(Game& game) {
+// The key that walks the hero toward the boss, along the axis on which it is farther off; none without the two.
+std::optional<engine::KeyCode> KeyTowardTheBoss() {
   GameActor* hero = ActorManager::Instance().CtrlActor();
   GameActor* boss = WorldBossActor();
-  if (hero == nullptr || boss == nullptr) return game.Step(10);
+  if (hero == nullptr || boss == nullptr) return std::nullopt;
   const engine::Vec3 gap = boss->Position() - hero->Position();
   const bool sideways = std::abs(gap.x) > std::abs(gap.z);
-  const engine::KeyCode key = sideways ? (gap.x > 0 ? engine::KeyCode::D : engine::KeyCode::A)
-                                       : (gap.z > 0 ? engine::KeyCode::W : engine::KeyCode::S);
-  engine::Input::OnKey(key, true);
+  return sideways ? (gap.x > 0 ? engine::KeyCode::D : engine::KeyCode::A)
+                  : (gap.z > 0 ? engine::KeyCode::W : engine::KeyCode::S);
+}
+
+// The keyboard walks the hero a few steps toward the boss.
+void StepTowardTheBoss(Game& game) {
+  const std::optional<engine::KeyCode> key = KeyTowardTheBoss();
+  if (!key) return game.Step(10);
+  engine::Input::OnKey(*key, true);
   game.Step(10);
-  engine::Input::OnKey(key, false);
+  engine::Input::OnKey(*key, false);
   game.Step(2);
 }
 
@@ -282,6 +289,49 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   game.WaitForServer([] { return Open<PlayerRankUI>(); }, "the ranking");
   game.WaitForText("PlayerRankUI/m_goSelf/m_textFightValue", TextConfigMgr::Instance().GetMillionFormatStr(damage));
   game.Screenshot("worldboss-game-rank-after-fight");
+  devserver::ResetWorldBossChain();
+}
+
+// A loaded machine's frames: long and uneven, some longer than the battle's own frame, some shorter.
+constexpr std::array<float, 7> kSlowFrames = {0.016f, 0.3f, 0.05f, 0.11f, 0.2f, 0.033f, 0.07f};
+
+// The hero walks toward the boss and strikes with the left move, on the slow frames above.
+void StepSlowly(Game& game, size_t& frame) { game.StepLasting(kSlowFrames[frame++ % kSlowFrames.size()]); }
+
+void FightOnSlowFrames(Game& game, size_t& frame) {
+  const std::optional<engine::KeyCode> key = KeyTowardTheBoss();
+  if (key) engine::Input::OnKey(*key, true);
+  for (int i = 0; i < 5; ++i) StepSlowly(game, frame);
+  if (key) engine::Input::OnKey(*key, false);
+  StepSlowly(game, frame);
+  BattleSkillItem* move = BossScreen()->LeftSkill();
+  if (move != nullptr && !Open<WorldBossResultUI>()) game.TapNode(*move->gameObject());
+}
+
+// The client's report of a fight played on a loaded machine's frames is the battle the server's re-run plays from
+// its input: the re-run bears it out, the result opens and the fight is paid.
+TEST_F(GameTest, AFightPlayedOnSlowUnevenFramesIsBorneOutByTheServersReRun) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
+  devserver::ResetWorldBossChain();
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  OpenTheLobby(game);
+  const uint64_t hpBefore = ChainBossHp();
+  game.TapText("Fight");
+  // The pick is left to run out on the slow frames, as a player slow to choose lets it.
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && Open<WorldBossLearnSkillUI>(); }, "the pick");
+  size_t frame = 0;
+  for (int i = 0; i < 3000 && Open<WorldBossLearnSkillUI>(); ++i) StepSlowly(game, frame);
+  ASSERT_FALSE(Open<WorldBossLearnSkillUI>()) << "the pick's time ran out";
+  for (int i = 0; i < 2000 && !Open<WorldBossResultUI>() && BattleSys::Instance().IsInBattle(); ++i)
+    FightOnSlowFrames(game, frame);
+  game.WaitForServer([] { return Open<WorldBossResultUI>() || !BattleSys::Instance().IsInBattle(); },
+                     "the fight's end");
+  ASSERT_TRUE(Open<WorldBossResultUI>()) << "the server refused the report of the fight";
+  const uint64_t damage = KernelDamage();
+  EXPECT_GT(damage, 0u);
+  EXPECT_EQ(ChainBossHp(), hpBefore - damage) << "the server took the fight's damage off the boss";
+  game.Tap("WorldBossResultUI/m_btnEnd");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
   devserver::ResetWorldBossChain();
 }
 
