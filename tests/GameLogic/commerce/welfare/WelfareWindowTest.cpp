@@ -26,6 +26,7 @@
 #include "GameLogic/commerce/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/SuperGiftUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IWelfareUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
