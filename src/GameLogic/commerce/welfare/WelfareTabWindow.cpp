@@ -25,6 +25,8 @@ void WelfareTabWindow::ScriptGenerator() {
   Bind(m_tfTabNode, "m_rectContainer/tabScrollView/Viewport/m_tfTabNode");
   Bind(m_btnClose, "m_rectContainer/m_btnClose");
   OnClick("m_rectContainer/m_btnClose", &WelfareTabWindow::Close);
+  OnClick("m_rectContainer/m_goTabsLeft", [this] { ScrollTabs(-1); });
+  OnClick("m_rectContainer/m_goTabsRight", [this] { ScrollTabs(1); });
 }
 
 void WelfareTabWindow::BindMemberProperty() {
@@ -47,23 +49,43 @@ void WelfareTabWindow::MakeSwitch() {
   m_switchPageMgr->AddSwitchAction([this](int32_t, int32_t tabId) { KeepTabInView(tabId); });
 }
 
+engine::ui::ScrollRect* WelfareTabWindow::TabScroll() const {
+  engine::Node* viewport = m_tfTabNode->Parent();
+  engine::Node* strip = viewport == nullptr ? nullptr : viewport->Parent();
+  return strip == nullptr ? nullptr : strip->GetComponent<engine::ui::ScrollRect>();
+}
+
+// Scrolls the strip so that its view starts `offset` units into the tab row, held within the row's ends.
+void WelfareTabWindow::ScrollTabsTo(float offset) {
+  auto* scroll = TabScroll();
+  if (scroll == nullptr) return;
+  using engine::ui::RectTransform;
+  const float room =
+      RectTransform::Of(*m_tfTabNode).WorldRect().w - RectTransform::Of(*m_tfTabNode->Parent()).WorldRect().w;
+  if (room <= 0) return;
+  scroll->SetHorizontalNormalizedPosition(std::clamp(offset / room, 0.0f, 1.0f));
+}
+
 // The strip scrolls so that a tab chosen at its edge stands whole in view, its label uncut.
 void WelfareTabWindow::KeepTabInView(int32_t tabId) {
   SwitchTabItem* tab = m_switchPageMgr->GetSwitchTabItem(tabId);
-  engine::Node* viewport = m_tfTabNode->Parent();
-  engine::Node* strip = viewport == nullptr ? nullptr : viewport->Parent();
-  auto* scroll = strip == nullptr ? nullptr : strip->GetComponent<engine::ui::ScrollRect>();
-  if (tab == nullptr || scroll == nullptr) return;
+  if (tab == nullptr || TabScroll() == nullptr) return;
   using engine::ui::RectTransform;
-  const engine::Rect view = RectTransform::Of(*viewport).WorldRect();
+  const engine::Rect view = RectTransform::Of(*m_tfTabNode->Parent()).WorldRect();
   const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
   const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
-  const float room = content.w - view.w;
-  if (room <= 0) return;
   float offset = view.x - content.x;
   offset += std::max(0.0f, item.x + item.w - (view.x + view.w));
   offset -= std::max(0.0f, view.x - item.x);
-  scroll->SetHorizontalNormalizedPosition(std::clamp(offset / room, 0.0f, 1.0f));
+  ScrollTabsTo(offset);
+}
+
+// An arrow's tap moves the strip a view's width toward its side.
+void WelfareTabWindow::ScrollTabs(int direction) {
+  using engine::ui::RectTransform;
+  const engine::Rect view = RectTransform::Of(*m_tfTabNode->Parent()).WorldRect();
+  const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
+  ScrollTabsTo(view.x - content.x + static_cast<float>(direction) * view.w);
 }
 
 // How far the tab row runs past the strip's left and right edges, in units.

@@ -2,7 +2,7 @@
 
 // A welfare window of tabs over one page panel: its close button stays clear of a screen notch, and with fewer than
 // four tabs the tabs stand in from the left, a tab chosen at the strip's edge scrolls whole into view, and arrows at
-// the strip's edges show while tabs lie past them.
+// the strip's edges show while tabs lie past them and scroll the strip when tapped.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,7 @@
 
 namespace engine::ui {
 class HorizontalOrVerticalLayoutGroup;
+class ScrollRect;
 }  // namespace engine::ui
 
 namespace LumoGame {
@@ -33,6 +34,9 @@ class WelfareTabWindow : public UIWindow {
   void MakeSwitch();
   void FitTabPadding(size_t tabCount);
   void KeepTabInView(int32_t tabId);
+  void ScrollTabs(int direction);
+  void ScrollTabsTo(float offset);
+  engine::ui::ScrollRect* TabScroll() const;
   void OnUpdate() override;
 
   struct Overhang {

@@ -197,6 +197,23 @@ TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   EXPECT_EQ(arrows(), std::pair(true, false));
 }
 
+// The arrows are buttons: a tap scrolls the strip a view's width toward the arrow, and back.
+TEST_F(WelfareWindowTest, ATapOnAStripArrowScrollsTheTabsThatWay) {
+  auto [hub, viewport] = OpenSampleStrip();
+  ASSERT_NE(viewport, nullptr);
+  auto* content = hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport/m_tfTabNode");
+  auto start = [&] { return engine::ui::RectTransform::Of(*content).WorldRect().x; };
+  const float before = start();
+  driver.Tap(PathOf("WelfareUI", "m_rectContainer/m_goTabsRight"));
+  driver.Step(4);
+  EXPECT_LT(start(), before - 100) << "the tabs moved left under the strip";
+  EXPECT_TRUE(hub->MoreTabsLeft());
+  driver.Tap(PathOf("WelfareUI", "m_rectContainer/m_goTabsLeft"));
+  driver.Step(4);
+  EXPECT_NEAR(start(), before, 1.0f) << "back at the first tab";
+  EXPECT_FALSE(hub->MoreTabsLeft());
+}
+
 TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWorkedOnToCharge) {
   testing::FillWelfareSamples();
   OpenHub(WelfareType::Welfare_SuccessiveTotalCharge);
