@@ -25,8 +25,11 @@ void WelfareTabWindow::ScriptGenerator() {
   Bind(m_tfTabNode, "m_rectContainer/tabScrollView/Viewport/m_tfTabNode");
   Bind(m_btnClose, "m_rectContainer/m_btnClose");
   OnClick("m_rectContainer/m_btnClose", &WelfareTabWindow::Close);
-  OnClick("m_rectContainer/m_goTabsLeft", [this] { ScrollTabs(-1); });
-  OnClick("m_rectContainer/m_goTabsRight", [this] { ScrollTabs(1); });
+  // Not every tab window has the strip's arrows.
+  if (gameObject()->Find("m_rectContainer/m_goTabsLeft") != nullptr) {
+    OnClick("m_rectContainer/m_goTabsLeft", [this] { ScrollTabs(-1); });
+    OnClick("m_rectContainer/m_goTabsRight", [this] { ScrollTabs(1); });
+  }
 }
 
 void WelfareTabWindow::BindMemberProperty() {
