@@ -382,12 +382,12 @@ RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStar
   if (!run->StartLevel(param, simulate, step)) {
     result = {Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the level does not start"};
   } else {
-    // A hell level's picked skills were learned while the pick held the battle after its first frame.
-    bool hellSkillsTaken = battle.hellSkills.empty();
+    // The skills picked at a battle's start were learned while the pick held the battle after its first frame.
+    bool startSkillsTaken = battle.startSkills.empty();
     PlayOn(*context, step, record.TotalRunFrameCount(), [&] {
-      if (hellSkillsTaken) return;
-      for (uint32_t skill : battle.hellSkills) run->Logic()->SyncPlayerSkillImpl(battle.roleId, skill);
-      hellSkillsTaken = true;
+      if (startSkillsTaken) return;
+      for (uint32_t skill : battle.startSkills) run->Logic()->SyncPlayerSkillImpl(battle.roleId, skill);
+      startSkillsTaken = true;
     });
     result = OutcomeOf(EndOf(*run, *context, step), LumoGame::BattleCheck::CheckResult(*run, record, check));
   }

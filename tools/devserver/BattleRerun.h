@@ -45,9 +45,9 @@ struct ServerBattle {
   std::optional<net::CSBattleGodTreeData> godTree;
   net::CSBattleGodTreePlayerData godTreePlayer;
   int32_t difficulty = 0;
-  // The random skills (library ids) the role took from a hell level's offer, while the pick held the battle after
-  // its first frame.
-  std::vector<uint32_t> hellSkills;
+  // The random skills (library ids) the role took from the offer a hell level or a tower floor opens with, while
+  // the pick held the battle after its first frame.
+  std::vector<uint32_t> startSkills;
   // A co-op battle's shared part, which every member's battle holds; none for a battle of one player.
   std::shared_ptr<CoopBattle> coop;
 };

@@ -21,6 +21,8 @@
 #include "devserver/ElementModes.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HellHandlers.h"
+#include "devserver/LevelHandlers.h"
 
 namespace devserver {
 
@@ -38,6 +40,7 @@ struct TowerBattle {
   uint32_t towerId = 0;
   std::vector<int32_t> offer;
   int32_t reRolls = 0;
+  bool confirmed = false;
 };
 
 std::mutex g_mutex;
@@ -99,10 +102,11 @@ net::CSNotifyElementTeamData TeamPush(StoredRole role) {
   return push;
 }
 
-// A new offer of distinct skills from the client's random-skill table.
+// A new offer of distinct skills from the client's random-skill table that a battle can take at its start.
 std::vector<int32_t> DrawOffer(uint64_t seed) {
   std::vector<int32_t> pool;
   for (const auto& row : ClientTable<BattleCore::RandomSkillConfig>()) {
+    if (!OfferableAtStart(row.RandomSkillLibraryId)) continue;
     if (std::find(pool.begin(), pool.end(), row.RandomSkillLibraryId) == pool.end())
       pool.push_back(row.RandomSkillLibraryId);
   }
@@ -143,7 +147,7 @@ void ReRand(GameContext& context) {
   TowerBattle* battle = role ? RunningOf(role->roleId) : nullptr;
   int32_t type = 0;
   int32_t amount = 0;
-  res.Result.Ret = !req || !battle ? kErrNoBattle : Price(battle->reRolls + 1, type, amount);
+  res.Result.Ret = !req || !battle || battle->confirmed ? kErrNoBattle : Price(battle->reRolls + 1, type, amount);
   if (res.Result.Ret == 0 && !equip::PayCurrency(*role, type, amount)) res.Result.Ret = kErrNoPrice;
   if (res.Result.Ret != 0) return context.Reply(net::CSElementTeamReRandSkillRes{.Result = res.Result});
   ++battle->reRolls;
@@ -155,16 +159,23 @@ void ReRand(GameContext& context) {
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
 }
 
+// The battle learns the offer's skills where the pick held it, after its first frame: the re-run learns them there
+// too. A confirm sent again (a team battle's countdown) answers the same skills.
 void Confirm(GameContext& context) {
   net::CSElementTeamConfirmSkillRes res;
   std::lock_guard lock(g_mutex);
   TowerBattle* battle = RunningOf(context.connection.roleId);
   if (battle == nullptr) {
     res.Result.Ret = kErrNoBattle;
-  } else {
-    if (battle->offer.empty()) battle->offer = DrawOffer(context.connection.roleId);
-    res.SkillList = battle->offer;
+    return context.Reply(std::move(res));
   }
+  if (battle->offer.empty()) battle->offer = DrawOffer(context.connection.roleId);
+  if (!battle->confirmed) {
+    const std::vector<uint32_t> skills(battle->offer.begin(), battle->offer.end());
+    battle->confirmed = MarkRunningBattle(battle->roleId, [&skills](ServerBattle& run) { run.startSkills = skills; });
+  }
+  res.Result.Ret = battle->confirmed ? 0 : kErrNoBattle;
+  if (battle->confirmed) res.SkillList = battle->offer;
   context.Reply(std::move(res));
 }
 

@@ -449,6 +449,17 @@ void Reset(GameContext& context) {
   });
 }
 
+// The random-skill library id of a skill the run holds (a skill or buff id of the library's first level), which
+// the battle learns it by; 0 for one the library lacks.
+int32_t LibraryIdOf(uint32_t skill) {
+  for (const auto& row : ClientTable<ResDef::RandomSkillLibraryConfig>()) {
+    if (row.Level != 1) continue;
+    const auto id = static_cast<uint32_t>(row.SkillID > 0 ? row.SkillID : row.BuffID);
+    if (id == skill) return static_cast<int32_t>(row.ID);
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool IsGrottoLevel(uint32_t levelId) {
@@ -473,9 +484,11 @@ int32_t StartGrottoBattle(GameContext& context, uint32_t levelId, net::CSNotifyE
       block.BuffList.push_back(c.id);
     }
   }
+  // The battle learns the run's skills by their library ids, at their first level.
   for (uint32_t skill : g.skills) {
     if (block.SkillList.size() >= 10) break;
-    block.SkillList.push_back({.SkillID = static_cast<int32_t>(skill), .Level = 1});
+    if (const int32_t library = LibraryIdOf(skill); library != 0)
+      block.SkillList.push_back({.SkillID = library, .Level = 1});
   }
   push.HasMysticalGrotto = 1;
   push.MysticalGrottoData = block;

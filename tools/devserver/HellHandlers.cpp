@@ -59,15 +59,6 @@ float HellParam(HellFuncIdDef id) {
   return row ? row->FuncVal : 0.0f;
 }
 
-// Whether a library skill can be offered at the start of a battle: an attack or defence skill whose first level
-// needs no other skill held; a reward, a supply or a super weapon has nothing to show or to take there.
-bool OfferableAtStart(int32_t libraryId) {
-  const auto* first = FindRow<ResDef::RandomSkillLibraryConfig>(
-      [libraryId](const auto& r) { return static_cast<int32_t>(r.ID) == libraryId && r.Level == 1; });
-  return first != nullptr && (first->ClasifyType == 1 || first->ClasifyType == 2) && first->DependSkills[0].ID == 0 &&
-         first->DependSkills[1].ID == 0;
-}
-
 // Distinct skills of the level's pool that need no handbook and can be taken at the start, shuffled, as many as
 // the parameter asks.
 std::vector<int32_t> DrawHellOffer(uint32_t levelId) {
@@ -135,7 +126,7 @@ void ConfirmSkill(GameContext& context) {
   if (offer != nullptr) {
     std::vector<uint32_t> skills(offer->skills.begin(), offer->skills.end());
     const bool marked =
-        MarkRunningBattle(offer->roleId, [&skills](ServerBattle& battle) { battle.hellSkills = skills; });
+        MarkRunningBattle(offer->roleId, [&skills](ServerBattle& battle) { battle.startSkills = skills; });
     res.Result.Ret = marked ? 0 : kErrNoBattle;
   }
   if (res.Result.Ret == 0) {
@@ -146,6 +137,14 @@ void ConfirmSkill(GameContext& context) {
 }
 
 }  // namespace
+
+// A reward, a supply or a super weapon has nothing to show or to take at the start.
+bool OfferableAtStart(int32_t libraryId) {
+  const auto* first = FindRow<ResDef::RandomSkillLibraryConfig>(
+      [libraryId](const auto& r) { return static_cast<int32_t>(r.ID) == libraryId && r.Level == 1; });
+  return first != nullptr && (first->ClasifyType == 1 || first->ClasifyType == 2) && first->DependSkills[0].ID == 0 &&
+         first->DependSkills[1].ID == 0;
+}
 
 bool IsHellLevel(uint32_t levelId) {
   const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });

@@ -14,6 +14,10 @@ struct GameContext;
 // Whether the level belongs to a chapter of the hell difficulty, by the client's tables.
 bool IsHellLevel(uint32_t levelId);
 
+// Whether a random skill (library id) can be offered at the start of a battle: an attack or defence skill whose
+// first level needs no other skill held.
+bool OfferableAtStart(int32_t libraryId);
+
 // Makes the offer of a hell level's battle that has just been entered, and pushes it (4193 with no re-roll done);
 // nothing for another level.
 void OfferHellSkills(GameContext& context, uint64_t battleGid, uint32_t levelId);

@@ -12,6 +12,10 @@ void TapShield::Open() {
 
 bool TapShield::OpenedForPressNow() const { return Time::FrameCount() <= openedInFrame_ + 1; }
 
+void TapShield::HoldFor(double seconds) { heldUntil_ = Time::UnscaledTime() + seconds; }
+
+bool TapShield::HoldsNow() const { return Time::UnscaledTime() < heldUntil_; }
+
 void ShowShielded(Node& node) {
   node.SetActive(true);
   node.GetOrAddComponent<TapShield>().Open();
@@ -48,11 +52,13 @@ void TapBursts::CountPress() {
 void TapBursts::Reset() { lastPressTime_ = kNoPress; }
 
 // A window opened after the burst's first press opened while the player was tapping: none of the burst's presses
-// was meant for it; nor a press read just after the window opened, which the player pressed before seeing it.
+// was meant for it; nor a press read just after the window opened, which the player pressed before seeing it, nor
+// one made while the window holds its first moments.
 bool TapBursts::OpenedDuringBurst(const Node* node, int64_t burstFirstPress) {
   for (const Node* n = node; n != nullptr; n = n->Parent()) {
     const auto* shield = n->GetComponent<TapShield>();
-    if (shield != nullptr && (shield->OpenedAfterPresses() >= burstFirstPress || shield->OpenedForPressNow())) {
+    if (shield != nullptr &&
+        (shield->OpenedAfterPresses() >= burstFirstPress || shield->OpenedForPressNow() || shield->HoldsNow())) {
       return true;
     }
   }

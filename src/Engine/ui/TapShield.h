@@ -29,10 +29,16 @@ class TapShield : public Component {
   // window was drawn, so it was not meant for it. (Input is read at the start of a frame; a frame that loads a
   // window is long.)
   bool OpenedForPressNow() const;
+  // Nor is a press made within `seconds` of unscaled time from now: a window that comes up under the finger of a
+  // player who taps steadily, more slowly than a burst (a battle's result over its skill buttons), is seen before
+  // a tap can leave it.
+  void HoldFor(double seconds);
+  bool HoldsNow() const;
 
  private:
   int64_t openedAfterPresses_ = 0;
   int64_t openedInFrame_ = -2;
+  double heldUntil_ = 0;
 };
 
 // Shows a node that appears after its window opened (a button that waits for the window's animation, a choice

@@ -246,21 +246,37 @@ TEST_F(UiTest, ADoubleClickReadAfterTheFrameThatLoadedTheWindowIsStillOneBurst) 
 // that frame ran, before the window was ever drawn, and the window does not take it, even as the first press of a
 // burst. A press read a frame later is the player's own.
 TEST_F(UiTest, APressReadJustAfterAWindowOpenedCameBeforeItWasDrawn) {
-  Node& window = Make("window", nullptr, {750, 1334});
-  window.SetActive(false);
-  auto& inner = MakeImage("inner", &window, {200, 80}).GetNode().AddComponent<Button>();
   int pressed = 0;
-  inner.OnClick().AddListener([&pressed] { ++pressed; });
+  Node& window = MakeCountingWindow(pressed);
 
   Time::BeginFrame(1.0f);
   ShowShielded(window);  // the frame that opens it, long as a loading frame is
   EXPECT_TRUE(window.ActiveSelf());
   Time::BeginFrame(1.0f / 3);
-  EXPECT_FALSE(TapBursts::Current().TakesPress(inner.GetNode()));
+  EXPECT_FALSE(TapBursts::Current().TakesPress(*window.FindByName("inner")));
   Tap(Screen({0, 0}));
   EXPECT_EQ(pressed, 0) << "a press made before the window was drawn reached it";
 
   Time::BeginFrame(1.0f);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(pressed, 1);
+}
+
+// A window held for its first second (a battle's result over the skill buttons) takes no tap of a player who
+// taps steadily, each tap a burst of its own, until the second has passed.
+TEST_F(UiTest, AWindowHeldForASecondTakesNoneOfASteadyStreamOfTapsUntilThen) {
+  int pressed = 0;
+  Node& window = MakeCountingWindow(pressed);
+
+  Time::BeginFrame(1.0f);
+  ShowShielded(window);
+  window.GetComponent<TapShield>()->HoldFor(1.0);
+  for (int tap = 0; tap < 2; ++tap) {
+    Time::BeginFrame(0.4f);  // slower than a burst
+    Tap(Screen({0, 0}));
+  }
+  EXPECT_EQ(pressed, 0) << "a tap of the stream left the window in its first second";
+  Time::BeginFrame(0.4f);
   Tap(Screen({0, 0}));
   EXPECT_EQ(pressed, 1);
 }

@@ -11,6 +11,7 @@
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Layout.h"
+#include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "Support/Utf8.h"
 
@@ -66,6 +67,14 @@ class UiTest : public engine::testing::EngineTest {
   }
   Image& MakeImage(const std::string& name, Node* parent = nullptr, Vec2 size = {100, 100}) {
     return Make(name, parent, size).AddComponent<Image>();
+  }
+  // A screen-sized window, hidden until the test shows it, whose button at the centre counts its clicks.
+  Node& MakeCountingWindow(int& clicks) {
+    Node& window = Make("window", nullptr, {750, 1334});
+    window.SetActive(false);
+    auto& inner = MakeImage("inner", &window, {200, 80}).GetNode().AddComponent<Button>();
+    inner.OnClick().AddListener([&clicks] { ++clicks; });
+    return window;
   }
   // Window pixels (y down) of a point given in canvas units from the canvas centre.
   Vec2 Screen(Vec2 canvasPoint) const {

@@ -2,7 +2,7 @@
 // unclaimed thresholds, claim-all all of them and nothing twice; a fight with a buff of another boss or a buff
 // twice is refused; the cellar turns a card only while a floor is explored and with an item left, sells items
 // only when none is left, and goes down only through a turned portal; a tower battle of another day's tower is
-// refused.
+// refused, and its confirmed skills join the battle's record.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,9 @@
 #include "GameProto/net/LevelFlow.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
+#include "devserver/BattleRerun.h"
 #include "devserver/ElementModes.h"
+#include "devserver/HellHandlers.h"
 #include "devserver/LevelHandlers.h"
 
 namespace {
@@ -147,6 +149,29 @@ TEST_F(ElementModesHandlersTest, OnlyTodaysTowerCanBeFoughtAndItsSkillsNeedItsBa
   Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(today)});
   EXPECT_EQ(devserver::NextRelive(Role().roleId), 1);
   EXPECT_EQ(Role().elementModes.elementTeam.battles, battles + 1);
+}
+
+// The confirmed offer goes into the server's record of the battle, which its re-run gives the player as the client
+// learned it; every skill of it can be taken at the start. A re-roll after the confirm changes nothing and costs
+// nothing.
+TEST_F(ElementModesHandlersTest, ATowerBattlesConfirmedSkillsJoinItsRecordAndARerollAfterIsRefused) {
+  Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(Today() % 2 == 0 ? 8711 : 8712)});
+  auto startSkills = [this] {
+    std::vector<uint32_t> skills;
+    devserver::MarkRunningBattle(Role().roleId, [&skills](devserver::ServerBattle& b) { skills = b.startSkills; });
+    return skills;
+  };
+  ASSERT_TRUE(startSkills().empty());
+  const auto gid = static_cast<uint32_t>(*devserver::RunningBattleOf(Role().roleId));
+  Send(net::CSElementTeamConfirmSkillReq{.EventGID = gid});
+  const std::vector<uint32_t> taken = startSkills();
+  ASSERT_EQ(taken.size(), 3u);
+  for (uint32_t skill : taken) EXPECT_TRUE(devserver::OfferableAtStart(static_cast<int32_t>(skill))) << skill;
+
+  const uint32_t diamonds = Role().diamond;
+  Send(net::CSElementTeamReRandSkillReq{.EventGID = gid});
+  EXPECT_EQ(Role().diamond, diamonds);
+  EXPECT_EQ(startSkills(), taken);
 }
 
 }  // namespace

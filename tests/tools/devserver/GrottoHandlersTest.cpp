@@ -8,7 +8,9 @@
 
 #include "GameProto/net/Grotto.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/RandomSkillPvp.h"
 #include "VeteranHandlerFixture.h"
+#include "devserver/ClientTables.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/ServerClock.h"
 
@@ -161,6 +163,13 @@ TEST_F(GrottoHandlersTest, OnlyTheRunsFoundUnbeatenBossStartsWithTheGrottoBlock)
   EXPECT_EQ(push.MysticalGrottoData.Tier, 1u);
   EXPECT_EQ(push.MysticalGrottoData.BuffList, (std::vector<uint32_t>{91004}));
   EXPECT_EQ(push.MysticalGrottoData.SkillCnt(), 3u);
+  // The run's skills go by their random-skill library ids, which the battle learns them by.
+  for (const auto& skill : push.MysticalGrottoData.SkillList) {
+    EXPECT_NE(devserver::FindRow<ResDef::RandomSkillLibraryConfig>(
+                  [&](const auto& r) { return static_cast<int32_t>(r.ID) == skill.SkillID && r.Level == 1; }),
+              nullptr)
+        << skill.SkillID;
+  }
 
   devserver::StoredRole role = Role();
   devserver::SettleGrottoBattle(context, role, true);

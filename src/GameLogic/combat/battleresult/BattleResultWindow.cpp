@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/TapShield.h"
 #include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/core/GameTime.h"
@@ -11,9 +12,12 @@
 
 namespace LumoGame {
 
+// A result comes up over the battle's skill buttons, often while the player is still tapping them: for its first
+// moment it takes no tap, so that none meant for a skill leaves it unread.
 void BattleResultWindow::OnCreate() {
   m_lastTime = GameTime::unscaledTime;
   BattleSys::Instance().SetIsPause(true);
+  gameObject()->GetOrAddComponent<engine::ui::TapShield>().HoldFor(kTapsHeldSeconds);
 }
 
 void BattleResultWindow::OnUpdate() {

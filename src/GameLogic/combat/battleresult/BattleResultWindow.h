@@ -2,7 +2,8 @@
 
 // What the result windows of battles share: the ended battle stays paused while the window is open and the window
 // runs on unscaled time; the result's sound stops with the window; the UI music may wait a few seconds behind the
-// result's sound; and a press on the reward list that is released without a drag may end the window.
+// result's sound; a press on the reward list that is released without a drag may end the window; and for its first
+// second the window takes no tap.
 
 #include <cstdint>
 
@@ -17,6 +18,10 @@ class Node;
 namespace LumoGame {
 
 class BattleResultWindow : public UIWindow {
+ public:
+  // How long a result takes no tap after it opened.
+  static constexpr double kTapsHeldSeconds = 1.0;
+
  protected:
   void OnCreate() override;
   void OnUpdate() override;

@@ -5,6 +5,7 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
+#include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/config/LevelModeCfgMgr.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
@@ -44,6 +45,7 @@ constexpr int32_t kTextEnergy = 94101;      // the spirit energy held
 constexpr int32_t kTextNoEnergy = 94102;    // a price above the energy held
 constexpr int32_t kTextNotResting = 94103;  // an order outside the rest wave
 constexpr int32_t kTextTopLevel = 94104;    // a level-up with no level above
+constexpr int32_t kTextFallen = 94105;      // a level-up of a machine whose NPC has fallen
 
 void SendOrder(uint32_t operateId, OperateType type, float p1 = 0, float p2 = 0, float p3 = 0) {
   BattleCoreSys::Instance().ActorOperateOrder(operateId, static_cast<uint32_t>(type), p1, p2, p3);
@@ -87,6 +89,13 @@ const BattleCore::GodTreeShenJiData* MachineOn(int32_t slot) {
   if (logic == nullptr) return nullptr;
   auto found = logic->Machines().find(slot);
   return found == logic->Machines().end() ? nullptr : &found->second;
+}
+
+// A machine whose NPC fell in the fight keeps its slot until it is pulled down; a level-up would be charged and
+// bring nothing back.
+bool Fallen(const BattleCore::GodTreeShenJiData& machine) {
+  const BattleCore::NpcEntity* npc = machine.Entity.Get();
+  return npc == nullptr || npc->IsDied();
 }
 
 std::string NameOf(uint32_t shenJiId) {
@@ -165,7 +174,8 @@ void BattleShenJiOperateWidget::ShowOperateCosts(int32_t slot) {
   const bool fromLibrary = machine != nullptr && machine->IsFormSys;
   auto& cfg = BattleCore::GodTreeConfigMgr::Instance();
   const auto* cur = fromLibrary ? cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv) : nullptr;
-  const bool canLevelUp = cur != nullptr && cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv + 1) != nullptr;
+  const bool canLevelUp =
+      cur != nullptr && !Fallen(*machine) && cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv + 1) != nullptr;
   m_goCostLvUp->SetActive(canLevelUp);
   if (canLevelUp) m_textCostLvUp->SetText(std::to_string(cur->BuildCost));
   m_goCostDestroy->SetActive(fromLibrary);
@@ -224,10 +234,15 @@ void BattleShenJiOperateWidget::OnClickResetBtn() {
   gameObject()->SetActive(false);
 }
 
-// The battle charges a level-up of a machine at its top level and changes nothing, so none is sent.
+// The battle charges a level-up of a machine at its top level, or of one that has fallen, and changes nothing, so
+// none is sent.
 void BattleShenJiOperateWidget::OnClickLvUpBtn() {
   if (!m_isOperate) return;
   const BattleCore::GodTreeShenJiData* machine = MachineOn(static_cast<int32_t>(m_curOperateId));
+  if (machine != nullptr && machine->IsFormSys && Fallen(*machine)) {
+    UIManager::ShowTipMsg(kTextFallen);
+    return;
+  }
   auto& cfg = BattleCore::GodTreeConfigMgr::Instance();
   const auto* cur =
       machine != nullptr && machine->IsFormSys ? cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv) : nullptr;

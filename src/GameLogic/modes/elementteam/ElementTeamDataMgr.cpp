@@ -12,14 +12,17 @@ namespace LumoGame {
 
 bool ElementTeamDataMgr::OnInit() {
   GameEvent::AddListener(IBattleLogic_Event::OnStartLevel.Id(), this, &ElementTeamDataMgr::OnStartLevel);
+  GameEvent::AddListener(IBattleLogic_Event::OnLeaveBattle.Id(), this, &ElementTeamDataMgr::OnLeaveBattle);
   return true;
 }
 
 // A tower battle begins with its skill event: the battle waits until the player takes the offer or starts over.
-// The server keeps one offer per tower battle, so the event is the battle's own id.
+// The server keeps one offer per tower battle, so the event is the battle's own id. A battle of one player learns
+// the skills taken; a team battle runs on in the relay's frames, which no pause holds.
 void ElementTeamDataMgr::OnStartLevel(int32_t levelId) {
   const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(static_cast<uint32_t>(levelId));
   if (level == nullptr || ElementTeamCfgMgr::Instance().GetTowerByChapter(level->ChapterID) == nullptr) return;
+  if (!BattleSys::Instance().IsMulti()) m_pick.Hold();
   const auto eventGid = static_cast<uint32_t>(BattleSys::Instance().GID());
   if (m_offer && m_offer->EventGID == eventGid) {
     IBattleUI_Event::ShowElementTeamQuickSkill.Send(eventGid, m_offer->SkillCount(), m_offer->SkillList);
@@ -34,7 +37,14 @@ void ElementTeamDataMgr::HandleOffer(const net::CSLevelEventData& offer) {
     ui->RefreshElementTeamQuickSkill(offer.EventGID, offer.SkillCount(), offer.SkillList, 0);
 }
 
+void ElementTeamDataMgr::OnSkillsTaken(const std::vector<int32_t>& skills) { m_pick.Confirm(skills); }
+
+void ElementTeamDataMgr::OnStartedOver() { m_pick.Release(); }
+
+void ElementTeamDataMgr::OnLeaveBattle() { m_pick.Release(); }
+
 void ElementTeamDataMgr::OnRoleLogout() {
+  m_pick.Release();
   m_towerEntry.clear();
   m_data.reset();
   m_groupData.reset();

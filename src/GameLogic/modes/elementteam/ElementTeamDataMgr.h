@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "GameLogic/combat/battle/level/StartSkillPick.h"
 #include "GameLogic/framework/core/ILogicSys.h"
 #include "GameProto/net/ElementTeam.h"
 
@@ -23,6 +24,11 @@ class ElementTeamDataMgr : public BaseLogicSys<ElementTeamDataMgr> {
   // The first offer of a tower battle's skill event: kept for the battle's start, or shown at once when the
   // choice is already open.
   void HandleOffer(const net::CSLevelEventData& offer);
+  // The confirmed skills (random-skill library ids): learned by the player's battle, which goes on.
+  void OnSkillsTaken(const std::vector<int32_t>& skills);
+  // The player started over: the battle goes on without the offer's skills.
+  void OnStartedOver();
+  bool IsHoldingForSkills() const { return m_pick.IsHolding(); }
 
   // 0 without data.
   int32_t GetTodayTower() const { return m_data ? m_data->TodayTowerID : 0; }
@@ -37,11 +43,13 @@ class ElementTeamDataMgr : public BaseLogicSys<ElementTeamDataMgr> {
 
  private:
   void OnStartLevel(int32_t levelId);
+  void OnLeaveBattle();
 
   std::optional<net::CSNotifyElementTeamData> m_data;
   std::vector<net::CSElementTowerEntry> m_towerEntry;
   std::optional<net::CSNotifyElementTeamGroupData> m_groupData;
   std::optional<net::CSLevelEventData> m_offer;
+  StartSkillPick m_pick;
 };
 
 }  // namespace LumoGame

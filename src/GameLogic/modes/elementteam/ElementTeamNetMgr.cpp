@@ -82,15 +82,17 @@ void ElementTeamNetMgr::OnReRand(const net::CSElementTeamReRandSkillRes& res) {
     ui->RefreshElementTeamQuickSkill(event.EventGID, event.SkillCount(), event.SkillList, res.ReRandNum);
 }
 
-// The held skills replace the battle's chosen-skill list.
+// The held skills replace the battle's chosen-skill list and are learned while the battle is still held.
 void ElementTeamNetMgr::OnConfirm(const net::CSElementTeamConfirmSkillRes& res) {
   std::vector<uint32_t>& held = BattleSys::Instance().XYSkillList;
   held.clear();
   for (int32_t id : res.SkillList) held.push_back(static_cast<uint32_t>(id));
+  ElementTeamDataMgr::Instance().OnSkillsTaken(res.SkillList);
   if (auto* ui = BattleUi()) ui->CloseElementTeamQuickSkill();
 }
 
 void ElementTeamNetMgr::OnRestart(const net::CSElementTeamRestartRes&) {
+  ElementTeamDataMgr::Instance().OnStartedOver();
   if (auto* ui = BattleUi()) ui->CloseElementTeamQuickSkill();
 }
 

@@ -4,13 +4,20 @@
 #include <optional>
 #include <utility>
 
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/combat/battle/level/BattleRunData.h"
+#include "GameLogic/combat/battle/level/LevelLogicVisual.h"
 #include "GameLogic/framework/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
+#include "GameLogic/framework/events/IBattleLogic.h"
 #include "GameLogic/framework/events/IMysticalGrottoUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/GoodsInfo.h"
@@ -58,6 +65,26 @@ void RaiseTween() {
 bool MysticalGrottoDataMgr::IsActivityOpen() { return ActivityDataMgr::Instance().IsActivtyOpen(kActivityType); }
 
 // Everything of the role goes: the next role starts from its own first push.
+bool MysticalGrottoDataMgr::OnInit() {
+  GameEvent::AddListener(IBattleLogic_Event::OnStartLevel.Id(), this, &MysticalGrottoDataMgr::OnStartLevel);
+  return true;
+}
+
+// The boss battle's kernel learns the run's skills from its start block as it starts; the run data lists those
+// it holds, as the battle's skill windows read them.
+void MysticalGrottoDataMgr::OnStartLevel(int32_t /*levelId*/) {
+  const BattleCore::StartLevelParam* start = BattleCoreSys::Instance().GetStartParam();
+  const BattleRunData* own = BattleSys::Instance().RunDatas().GetRunData(0);
+  if (!BattleSys::Instance().IsMysticalGrotto() || start == nullptr || !start->m_mysticalGrottoCsParam || !own) return;
+  std::vector<uint32_t> held;
+  for (const BattleCore::LevelBoxSkillData& skill : start->m_mysticalGrottoCsParam->SkillList) {
+    const auto id = static_cast<uint32_t>(skill.SkillID);
+    if (id != 0 && BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(own->GetRoleID(), id) > 0)
+      held.push_back(id);
+  }
+  BattleSys::Instance().RunDatas().LearnSkill(own->GetRoleID(), held);
+}
+
 void MysticalGrottoDataMgr::OnRoleLogout() {
   currentSkill.Clear();
   CleanData();

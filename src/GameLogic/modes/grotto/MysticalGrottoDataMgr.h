@@ -44,6 +44,7 @@ class MysticalGrottoDataMgr : public BaseLogicSys<MysticalGrottoDataMgr> {
   static constexpr int32_t kActivityType = 98;  // ACTIVITY_TYPE_MYSTICAL_GROTTO
   static constexpr uint32_t kFuncId = 114;      // FUNC_TYPE_GROTTO
 
+  bool OnInit() override;
   void OnRoleLogout() override;
 
   void UpdateDataFromSrv(const net::CSNotifyMysticalGrottoData* data);
@@ -97,6 +98,7 @@ class MysticalGrottoDataMgr : public BaseLogicSys<MysticalGrottoDataMgr> {
   std::vector<const ResDef::RandomSkillLibraryConfig*> TempshowSkill;
 
  private:
+  void OnStartLevel(int32_t levelId);
   void CalGridDirection(const net::CSMysticalGrottoGridEntry& entry);
   void AddClickable(int32_t index);
   void AddGetBuff(const std::vector<const ResDef::MysticalGrottoCostConfig*>* lastBuff,

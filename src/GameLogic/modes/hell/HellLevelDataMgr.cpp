@@ -1,11 +1,6 @@
 #include "GameLogic/modes/hell/HellLevelDataMgr.h"
 
-#include "BattleCore/kernel/Battle.h"
-#include "BattleCore/levels/BattleLevelLogic.h"
-#include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
-#include "GameLogic/combat/battle/level/BattleRunData.h"
-#include "GameLogic/combat/battle/level/LevelBattleHost.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IBattleLogic.h"
 #include "GameLogic/framework/events/IBattleUI.h"
@@ -19,7 +14,7 @@ bool HellLevelDataMgr::OnInit() {
 }
 
 void HellLevelDataMgr::OnRoleLogout() {
-  Release();
+  m_pick.Release();
   m_offer.reset();
   m_levelStarted = false;
 }
@@ -29,7 +24,9 @@ void HellLevelDataMgr::OnRoleLogout() {
 void HellLevelDataMgr::HandleOffer(const net::CSLevelEventData& offer) {
   if (!BattleSys::Instance().IsInBattle() || !BattleSys::Instance().IsHellLevel()) return;
   m_offer = offer;
-  if (m_levelStarted) ShowOffer();
+  if (!m_levelStarted) return;
+  m_pick.Hold();
+  ShowOffer();
 }
 
 void HellLevelDataMgr::OnReRolled(const net::CSLevelEventData& offer) {
@@ -40,10 +37,7 @@ void HellLevelDataMgr::OnStartLevel(int32_t /*levelId*/) {
   m_levelStarted = true;
   if (!m_offer || !BattleSys::Instance().IsHellLevel()) return;
   // Held from the start, so that the battle runs no frame past its first while the window opens.
-  if (!m_holding) {
-    m_holding = true;
-    BattleSys::Instance().SetIsPause(true);
-  }
+  m_pick.Hold();
   ShowOffer();
 }
 
@@ -54,31 +48,14 @@ void HellLevelDataMgr::ShowOffer() {
 }
 
 void HellLevelDataMgr::OnSkillConfirmed(const std::vector<int32_t>& skills) {
-  ILevelBattleHost* host = GetLevelBattleHost();
-  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
-  BattleRunData* own = host != nullptr ? host->RunDatas().GetRunData(0) : nullptr;
-  if (battle != nullptr && battle->Logic() != nullptr && own != nullptr) {
-    std::vector<uint32_t> learnt;
-    for (int32_t skill : skills) {
-      if (battle->Logic()->SyncPlayerSkillImpl(own->GetRoleID(), static_cast<uint32_t>(skill)))
-        learnt.push_back(static_cast<uint32_t>(skill));
-    }
-    host->RunDatas().LearnSkill(own->GetRoleID(), learnt);
-  }
+  m_pick.Confirm(skills);
   m_offer.reset();
-  Release();
 }
 
 void HellLevelDataMgr::OnLeaveBattle() {
-  Release();
+  m_pick.Release();
   m_offer.reset();
   m_levelStarted = false;
-}
-
-void HellLevelDataMgr::Release() {
-  if (!m_holding) return;
-  m_holding = false;
-  BattleSys::Instance().SetIsPause(false);
 }
 
 }  // namespace LumoGame

@@ -2,10 +2,11 @@
 // list: the custom boss's rewards list the unclaimed ones first and claim-all takes what today's best reached; a
 // custom-boss fight is started by the server, re-run and paid; the cellar turns a card for an explore item and
 // goes down through its portal; a logout leaves nothing of the role to the next one; and today's element tower
-// starts from the list with the choice of its skills.
+// starts from the list with the choice of its skills, which its battle learns.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/combat/battle/level/BattleRunData.h"
+#include "GameLogic/combat/battle/level/LevelLogicVisual.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUISkillItem.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
@@ -325,6 +329,20 @@ TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsListedSkil
   game.WaitForServer([] { return !Open<ElementTeamQuickSkillUI>(); }, "the skills taken");
   EXPECT_FALSE(BattleSys::Instance().IsPause());
   EXPECT_EQ(BattleSys::Instance().XYSkillList.size(), 3u);
+  // The battle learned the skills taken: the attack and defence skills at their first level, which the mid-fight
+  // choice lists among the held (a supply is spent as it is learned).
+  const BattleRunData* own = BattleSys::Instance().RunDatas().GetRunData(0);
+  ASSERT_NE(own, nullptr);
+  const std::vector<uint32_t> learnt = own->GetSkillList();
+  EXPECT_FALSE(learnt.empty()) << "the tower's skills were taken but not learned";
+  for (uint32_t skill : learnt) {
+    EXPECT_NE(std::ranges::find(BattleSys::Instance().XYSkillList, skill), BattleSys::Instance().XYSkillList.end());
+    const auto* first = SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skill, 1);
+    ASSERT_NE(first, nullptr) << skill;
+    if (first->ClasifyType != 3) {
+      EXPECT_EQ(BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(own->GetRoleID(), skill), 1) << skill;
+    }
+  }
   EXPECT_EQ(ElementTeamDataMgr::Instance().Data()->TodayBattleNum, 1);
   game.Step(120);
   game.Screenshot("elementteam-game-battle");

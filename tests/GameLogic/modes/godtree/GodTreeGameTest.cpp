@@ -226,7 +226,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
 
   // The player ends the rest wave: its income is paid and the second wave comes; in the second rest wave the
-  // income and the second wave's crystals level the frame up.
+  // income and the second wave's crystals level the frame up, unless it fell in the wave: then its level-up says
+  // why and charges nothing.
   game.TapNode(GodTreePage()->Require("m_btnNextWave"));
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the second wave");
   EXPECT_EQ(HeldSpiritEnergy(), left + 50);
@@ -247,15 +248,26 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   const int64_t second = SteadySpiritEnergy(game);  // the last crystals fly in
   TouchGodTreeBed(game, *GodTreeBed(2));            // the veteran may stand far from it after the second wave
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
+  const BattleCore::NpcEntity* frame = GodTreeLogic()->Machines().at(2).Entity.Get();
+  const bool fell = frame == nullptr || frame->IsDied();
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
-  game.WaitFor([] { return GodTreeLogic()->Machines().at(2).StrongLv == 2; }, "the frame's second level");
-  EXPECT_EQ(HeldSpiritEnergy(), second - 30);
+  if (fell) {
+    game.WaitFor([] { return TipShows("This machine has fallen: pull it down to build again."); }, "the reason");
+    game.Step(10);
+    EXPECT_EQ(GodTreeLogic()->Machines().at(2).StrongLv, 1u);
+    EXPECT_EQ(HeldSpiritEnergy(), second) << "nothing charged for a fallen frame";
+    game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  } else {
+    game.WaitFor([] { return GodTreeLogic()->Machines().at(2).StrongLv == 2; }, "the frame's second level");
+  }
+  const int64_t spent = fell ? 0 : 30;
+  EXPECT_EQ(HeldSpiritEnergy(), second - spent);
 
   // The player ends the second rest wave: its income is paid and the last wave comes; the frame fights beside the
   // veteran in the second wave and the last, to the win.
   game.TapNode(GodTreePage()->Require("m_btnNextWave"));
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
-  EXPECT_EQ(HeldSpiritEnergy(), second - 30 + 50);
+  EXPECT_EQ(HeldSpiritEnergy(), second - spent + 50);
   PlayUntil(game, input, [&] {
     watchFrame();
     return false;
@@ -274,6 +286,46 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
 // In a team the battle runs over the relay, and the god tree's block still comes with it: the beds follow the
 // plan, each the bed of its seat's player, and the veteran, at the second seat, stands at the second spawn point
 // and may work only its own bed.
+// A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up
+// shows no price and says why, instead of charging the energy for nothing.
+TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
+  const ClockClearOfTheDaysTurns clock;
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
+  });
+  OpenGodTree(game);
+  game.Tap("GodTreeMainUI/bottom/m_btnFight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
+               "the god-tree battle");
+  game.WaitFor([] { return GodTreeBed(2) != nullptr; }, "the beds on the map");
+  game.Step(30);  // the loading screen fades
+  DesktopInput input(game);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  game.WaitFor([] { return HeldSpiritEnergy() >= 40; }, "the first wave's crystals", 600);
+  SteadySpiritEnergy(game);
+  auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
+  TouchGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the build panel");
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());  // a library frame
+  game.WaitFor([&] { return bed->HaveBuilding(); }, "the frame on bed 2");
+  BattleCore::NpcEntity* frame = GodTreeLogic()->Machines().at(2).Entity.Get();
+  ASSERT_NE(frame, nullptr);
+  frame->KillMe();  // the frame falls, as to the monsters of a wave
+  game.Step(10);
+
+  const int64_t held = SteadySpiritEnergy(game);
+  TouchGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the fallen frame's operate panel");
+  EXPECT_FALSE(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp").ActiveSelf())
+      << "a level-up with a price";
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  game.WaitFor([] { return TipShows("This machine has fallen: pull it down to build again."); }, "the reason");
+  game.Step(10);
+  EXPECT_EQ(GodTreeLogic()->Machines().at(2).StrongLv, 1u);
+  EXPECT_EQ(HeldSpiritEnergy(), held) << "nothing charged";
+}
+
 TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndItsOwnBed) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1}; });
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");

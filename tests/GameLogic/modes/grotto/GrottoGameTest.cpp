@@ -11,12 +11,17 @@
 #include <vector>
 
 #include "../endless/PveGameSteps.h"
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/BattleRunData.h"
+#include "GameLogic/combat/battle/level/LevelLogicVisual.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
@@ -158,6 +163,18 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsMysticalGrotto(); },
                "the grotto battle");
   game.Step(120);
+  // The battle learned the run's skills, and the skill windows list them among the held.
+  const BattleCore::StartLevelParam* start = BattleCoreSys::Instance().GetStartParam();
+  ASSERT_TRUE(start != nullptr && start->m_mysticalGrottoCsParam != nullptr);
+  const std::vector<BattleCore::LevelBoxSkillData>& runSkills = start->m_mysticalGrottoCsParam->SkillList;
+  EXPECT_FALSE(runSkills.empty());
+  const BattleRunData* own = BattleSys::Instance().RunDatas().GetRunData(0);
+  ASSERT_NE(own, nullptr);
+  for (const BattleCore::LevelBoxSkillData& skill : runSkills) {
+    const auto id = static_cast<uint32_t>(skill.SkillID);
+    EXPECT_EQ(BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(own->GetRoleID(), id), skill.SkillLv) << id;
+    EXPECT_NE(std::ranges::find(own->GetSkillList(), id), own->GetSkillList().end()) << id;
+  }
   engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
   ASSERT_NE(pause, nullptr);
   game.TapNode(*pause);
