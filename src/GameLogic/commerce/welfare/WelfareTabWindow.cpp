@@ -83,12 +83,28 @@ void WelfareTabWindow::KeepTabInView(int32_t tabId) {
   ScrollTabsTo(offset);
 }
 
-// An arrow's tap moves the strip a view's width toward its side.
+// An arrow's tap brings the tabs past its edge into view, whole: the right arrow starts the view at the first tab
+// that the right edge cuts or hides, the left arrow ends it at the last tab that the left edge cuts or hides.
 void WelfareTabWindow::ScrollTabs(int direction) {
   using engine::ui::RectTransform;
   const engine::Rect view = RectTransform::Of(*m_tfTabNode->Parent()).WorldRect();
   const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
-  ScrollTabsTo(view.x - content.x + static_cast<float>(direction) * view.w);
+  float offset = view.x - content.x;
+  for (size_t i = 0; i < m_tfTabNode->ChildCount(); ++i) {
+    const size_t at = direction > 0 ? i : m_tfTabNode->ChildCount() - 1 - i;
+    engine::Node* tab = m_tfTabNode->Child(at);
+    if (tab == nullptr || !tab->ActiveSelf()) continue;
+    const engine::Rect item = RectTransform::Of(*tab).WorldRect();
+    if (direction > 0 && item.x + item.w > view.x + view.w + kOverhangSlack) {
+      offset = item.x - content.x;
+      break;
+    }
+    if (direction < 0 && item.x < view.x - kOverhangSlack) {
+      offset = item.x + item.w - content.x - view.w;
+      break;
+    }
+  }
+  ScrollTabsTo(offset);
 }
 
 // How far the tab row runs past the strip's left and right edges, in units.

@@ -163,7 +163,7 @@ TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
 }
 
 // At rest the strip cuts no tab: each stands whole in view with its red point, or wholly past an edge, and an arrow
-// shows on the side where tabs lie past it.
+// shows on the side where tabs lie past it; a tap on an arrow scrolls that way.
 TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   auto [hub, viewport] = OpenSampleStrip();
   ASSERT_NE(viewport, nullptr);
@@ -191,27 +191,24 @@ TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   EXPECT_THAT(cutTabs(), ::testing::IsEmpty());
   EXPECT_EQ(arrows(), std::pair(false, true));
 
-  hub->PageMgr()->SwichPage(static_cast<int32_t>(hub->WelfareTypes().back()));
-  driver.Step(4);
-  EXPECT_THAT(cutTabs(), ::testing::IsEmpty()) << "scrolled to the last tab";
-  EXPECT_EQ(arrows(), std::pair(true, false));
-}
-
-// The arrows are buttons: a tap scrolls the strip a view's width toward the arrow, and back.
-TEST_F(WelfareWindowTest, ATapOnAStripArrowScrollsTheTabsThatWay) {
-  auto [hub, viewport] = OpenSampleStrip();
-  ASSERT_NE(viewport, nullptr);
-  auto* content = hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport/m_tfTabNode");
+  // The arrows are buttons: a tap brings the tabs past its edge into view, still whole.
+  auto* content = viewport->Find("m_tfTabNode");
   auto start = [&] { return engine::ui::RectTransform::Of(*content).WorldRect().x; };
   const float before = start();
   driver.Tap(PathOf("WelfareUI", "m_rectContainer/m_goTabsRight"));
   driver.Step(4);
   EXPECT_LT(start(), before - 100) << "the tabs moved left under the strip";
-  EXPECT_TRUE(hub->MoreTabsLeft());
+  EXPECT_THAT(cutTabs(), ::testing::IsEmpty()) << "after the right arrow";
+  EXPECT_TRUE(arrows().first);
   driver.Tap(PathOf("WelfareUI", "m_rectContainer/m_goTabsLeft"));
   driver.Step(4);
   EXPECT_NEAR(start(), before, 1.0f) << "back at the first tab";
-  EXPECT_FALSE(hub->MoreTabsLeft());
+  EXPECT_EQ(arrows(), std::pair(false, true));
+
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(hub->WelfareTypes().back()));
+  driver.Step(4);
+  EXPECT_THAT(cutTabs(), ::testing::IsEmpty()) << "scrolled to the last tab";
+  EXPECT_EQ(arrows(), std::pair(true, false));
 }
 
 TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWorkedOnToCharge) {
