@@ -1,6 +1,8 @@
 // The battle HUD covers the top of the screen (the top strip) and its bottom (the stick, the skill buttons and the
-// MP bar). A monster of the sample waves that appears inside the view must not appear under those strips, where
-// the player cannot see it come: the waves spawn beyond the view's edges or in the open band between them.
+// MP bar), and the client lays the battle out in the open band between them. A monster of the sample waves that
+// appears on the screen must not appear under those strips, where the player cannot see it come, nor below the band
+// where its way to the hero runs in over the controls: the waves spawn beyond the screen's top or sides, or in the
+// band. A boss that appears in the band stands in it whole: the top of its capsule stays below the band's top.
 
 #include <gtest/gtest.h>
 
@@ -11,8 +13,10 @@
 #include <tuple>
 
 #include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
@@ -20,6 +24,7 @@
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "replay/ReplayHost.h"
 #include "replay/ReplayRun.h"
@@ -31,13 +36,13 @@ using namespace BattleCore;
 constexpr int32_t kSpawnSeed = 5;
 constexpr uint32_t kPlayedFrames = 30 * 100;
 constexpr uint32_t kHeroWeaponModel = 60;
-// The world units of the view that the HUD covers on the design screen.
-const FP kTopStrip = FP(2);
-const FP kBottomControls = FP(4);
-// The same strips on the design screen when the battle is laid out for the band between them: the screen shows
-// 2.3 units of ground above the band and 5.2 below it.
+// The strips of the design screen when the battle is laid out for the band between them: the screen shows 2.3
+// units of ground above the band and 5.2 below it.
 const FP kBandTopStrip = FP(23) / FP(10);
 const FP kBandControls = FP(52) / FP(10);
+// The band of the design screen (750 by 584 pixels of its 750 by 1334): the hero's camera box.
+constexpr int32_t kBandWidth = 750;
+constexpr int32_t kBandHeight = 584;
 // A monster that walks into the band, or that a blow throws back out of it, stands astride its edge for a moment.
 const FP kEdgeSlack = FP::One;
 
@@ -51,6 +56,7 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
 
   // A screen of 0 by 0 is the design screen, as the replay tool's bot has it.
   void Start(uint32_t level, uint8_t levelType = 1, int32_t screenWidth = 0, int32_t screenHeight = 0) {
+    m_level = level;
     const auto start = lumo::replay::BotStart(level, levelType, kSpawnSeed, kPlayedFrames);
     m_context = BattleCoreMgr::CreateContext(30, kSpawnSeed);
     m_battle = BattleCoreMgr::CreateBattle(*m_context);
@@ -81,25 +87,60 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
     while (m_step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
   }
 
-  // Looks at the monsters that appeared since the last frame: counts those under the HUD's strips of the view.
+  // Looks at the monsters that appeared since the last frame: counts those under the HUD's strips of the screen,
+  // those born below the band whose way to the hero runs in over the controls, and the bosses that appear in the
+  // band with their capsule's top past its top.
   void WatchSpawns() {
-    PlayerEntity* player = Player();
-    BattleCameraEntity* camera =
-        player && m_battle->CameraMgr ? m_battle->CameraMgr->GetBattleCameraEntity(player->ActorID()) : nullptr;
+    BattleCameraEntity* camera = Camera();
     if (!camera) return;
     const TSVector min = camera->Box().GetMinPos();
     const TSVector max = camera->Box().GetMaxPos();
     for (ActorEntity* actor : m_context->actorMgr->Actors()) {
-      if (!actor || actor->ActorType() != ActorEntityType::eMonster || !m_seen.insert(actor->ActorID()).second)
-        continue;
+      if (!FromAWave(actor) || !m_seen.insert(actor->ActorID()).second) continue;
       const TSVector at = actor->Position();
-      const bool inView = min.x < at.x && at.x < max.x && min.z < at.z && at.z < max.z;
-      if (inView && (at.z > max.z - kTopStrip || at.z < min.z + kBottomControls)) {
-        ++m_underHud;
-        m_where += " (" + at.x.ToString() + ", " + at.z.ToString() + ") in the view from (" + min.x.ToString() + ", " +
-                   min.z.ToString() + ") to (" + max.x.ToString() + ", " + max.z.ToString() + ")";
-      }
+      const bool across = min.x < at.x && at.x < max.x;
+      const bool underTop = max.z < at.z && at.z < max.z + kBandTopStrip;
+      const bool underControls = min.z - kBandControls < at.z && at.z < min.z;
+      const bool inBand = min.z < at.z && at.z <= max.z;
+      const bool tall = actor->IsBoss() && inBand && at.z + actor->ConfigData().RuntimeCapusHegiht > max.z;
+      if (across && (underTop || underControls) && !OnTheWall(at)) Note(m_underHud, "under the HUD", at, min, max);
+      if (WalksInOverTheControls(at, min, max)) Note(m_bornBelow, "below", at, min, max);
+      if (across && tall) Note(m_tallBosses, "tall", at, min, max);
     }
+  }
+
+  // A monster of a wave, not one that a skill calls beside its caller.
+  static bool FromAWave(ActorEntity* actor) {
+    if (!actor || actor->ActorType() != ActorEntityType::eMonster) return false;
+    const ActorEntityCreateData* data = actor->CreateData();
+    return data && data->m_monsterParam && data->m_monsterParam->m_wavePoolID != 0;
+  }
+
+  // Born below the band, a monster that walks straight at the hero comes into the band over its lower edge: over
+  // the controls, if it crosses that edge inside the band's width.
+  bool WalksInOverTheControls(const TSVector& at, const TSVector& min, const TSVector& max) const {
+    PlayerEntity* player = Player();
+    if (!player || at.z >= min.z) return false;
+    const TSVector hero = player->Position();
+    if (hero.z <= min.z) return min.x < at.x && at.x < max.x;
+    const FP crossing = at.x + (hero.x - at.x) * (min.z - at.z) / (hero.z - at.z);
+    return min.x < crossing && crossing < max.x;
+  }
+
+  // A spawn past the field's wall is set on the wall line, wherever the wall stands on the screen.
+  bool OnTheWall(const TSVector& at) const {
+    const LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelBaseCfg(m_level);
+    if (!level) return false;
+    const auto& border = level->MapBorderParam;
+    return at.x == border[0] || at.x == border[1] || at.z == border[2] || at.z == border[3];
+  }
+
+  void Note(int32_t& count, const char* what, const TSVector& at, const TSVector& min, const TSVector& max) {
+    ++count;
+    const TSVector hero = Player() ? Player()->Position() : TSVector::zero;
+    m_where += std::string(" ") + what + " (" + at.x.ToString() + ", " + at.z.ToString() + ") with the hero at (" +
+               hero.x.ToString() + ", " + hero.z.ToString() + ") and the band from (" + min.x.ToString() + ", " +
+               min.z.ToString() + ") to (" + max.x.ToString() + ", " + max.z.ToString() + ")";
   }
 
   BattleCameraEntity* Camera() const {
@@ -156,8 +197,11 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
   Battle* m_battle = nullptr;
   BattleRuntimeInput m_input;
   BattleStep m_step;
+  uint32_t m_level = 0;
   std::set<uint32_t> m_seen;
   int32_t m_underHud = 0;
+  int32_t m_bornBelow = 0;
+  int32_t m_tallBosses = 0;
   std::string m_where;
   // Off, the hero strikes as she does in the game, by herself, at what comes near.
   bool m_commandsStrikes = true;
@@ -172,7 +216,7 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
 
 TEST_P(MonstersSpawnClearOfTheHudTest, NoMonsterAppearsUnderTheHudsStrips) {
   const auto [level, walks] = GetParam();
-  Start(level);
+  Start(level, 1, kBandWidth, kBandHeight);
   while (m_step.CurrFrameId() < kPlayedFrames && !m_context->IsBattleFinish) {
     PlayFrame(walks);
     WatchSpawns();
@@ -190,34 +234,38 @@ INSTANTIATE_TEST_SUITE_P(SampleStages, MonstersSpawnClearOfTheHudTest,
 // The client lays a battle out for the band of the screen that the HUD leaves open (on the design screen 750 by
 // 584 pixels: the screen less the top strip and the lower controls), so the hero's camera box is that band. She
 // stands in the field and fights what comes at her, as a player who lets her fight does: every boss appears in the
-// band or beyond the screen, never under a strip, and stands in the band whenever she strikes it; so does nearly
-// everything else she strikes (the blade of a sword wave or a bullet flies on past the band now and then, and
+// band, whole, or beyond the screen, never under a strip, and stands in the band whenever she strikes it; no
+// monster appears below the band where its way to her runs in over the controls; nearly
+// everything else she strikes does (the blade of a sword wave or a bullet flies on past the band now and then, and
 // strikes what stands beyond it: at most one strike in ten).
 class WhatTheHeroStrikesStaysInHerBoxTest : public MonstersSpawnClearOfTheHudTest {};
 
 TEST_P(WhatTheHeroStrikesStaysInHerBoxTest, TheBossesAndNearlyAllSheStrikesStandInTheBand) {
   const uint32_t level = std::get<0>(GetParam());
   m_commandsStrikes = false;
-  Start(level, level == 3002 ? 4 : 1, 750, 584);
+  Start(level, level == 3002 ? 4 : 1, kBandWidth, kBandHeight);
   BattleCameraEntity* camera = Camera();
   ASSERT_NE(camera, nullptr);
   EXPECT_NEAR(camera->Box().m_height.AsFloat(), 5.84f, 0.01f) << "the band's 584 pixels on a width of 7.5";
   while (m_step.CurrFrameId() < kPlayedFrames && !m_context->IsBattleFinish) {
     PlayFrame(false);
     WatchBossArrivals();
+    WatchSpawns();
     WatchStruck();
   }
   EXPECT_FALSE(m_bossesSeen.empty());
   EXPECT_EQ(m_bossesUnderHud, 0) << "of " << m_bossesSeen.size() << " bosses," << m_where;
+  EXPECT_EQ(m_bornBelow, 0) << "of " << m_seen.size() << " monsters, born below the band at" << m_where;
+  EXPECT_EQ(m_tallBosses, 0) << "of " << m_bossesSeen.size() << " bosses, standing into the top strip at" << m_where;
   EXPECT_GT(m_struck + m_bossStruck, 10);
   EXPECT_EQ(m_bossOutside, 0) << "of " << m_bossStruck << " strikes on a boss, at" << m_where;
   EXPECT_LE(m_outside * 10, m_struck) << m_outside << " of " << m_struck << " struck, at" << m_where;
   EXPECT_EQ(m_host.ErrorCount(), 0);
 }
 
-// Every stage of the road's two chapters, the world boss and the team boss.
+// Every stage of the road's three chapters, an elite stage, the world boss and the team boss.
 INSTANTIATE_TEST_SUITE_P(SampleLevels, WhatTheHeroStrikesStaysInHerBoxTest,
-                         testing::Combine(testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 3002, 4041),
+                         testing::Combine(testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 1032, 9031, 3002, 4041),
                                           testing::Values(false)));
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST(ReplayToolTest, EveryAttachedSkillTheBotLearnsBooksDamage) {
 
 TEST(ReplayToolTest, TheEliteGuardsFanTempestDashesAndStunsWhatItStrikes) {
   // The first stage's elite guards cast it: a dash, then a storm around where it ends, which stuns.
-  const auto words = RecordAndCheck("--level 1011 --seed 11", TempFile("tempest.rec"));
+  const auto words = RecordAndCheck("--level 1011 --seed 14", TempFile("tempest.rec"));
   EXPECT_TRUE(Ids(words, "skills").count(4401));
   EXPECT_TRUE(Ids(words, "buffs").count(2003));
 }

@@ -205,6 +205,17 @@ std::vector<WindowRow> ModeRows() {
              [](BattleResultEndlessUI* window) { window->InitUI(testing::EndlessResult(90001, 12, 12, true)); });
        },
        30},
+      // A run that gathered nothing: its rewards panel says so.
+      {"endless-result-nothing", "BattleResultEndlessUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->roleid = 90001;
+         CurPlayerData()->LastLevel = 1;
+         net::CSFinLevelRes res = testing::EndlessResult(90001, 3, 2, false);
+         res.BootyList.AwardItem.clear();
+         mgr.ShowWindowAsync<BattleResultEndlessUI>([res](BattleResultEndlessUI* window) { window->InitUI(res); });
+       },
+       30},
       // The endless board's rewards, the start-skill offer of an endless battle and the in-battle notices.
       {"endless-award", "EndlessAwardUI",
        [](UIManager& mgr) {

@@ -30,6 +30,11 @@ void CentreText(engine::ui::Text& text) {
   rect.SetAnchoredPosition({0, rect.AnchoredPosition().y});
 }
 
+std::string PriceText(const net::CSGoodsInfoEntry& goods) {
+  return LocalizationManager::Instance().MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods.Price),
+                                                       goods.ShowPrice1, goods.ShowPrice2);
+}
+
 }  // namespace
 
 void ActivityGiftPackItem::SetValue(const net::CSJHActivityGiftCfg& gift) {
@@ -37,10 +42,11 @@ void ActivityGiftPackItem::SetValue(const net::CSJHActivityGiftCfg& gift) {
   SetDiscount();
   const net::CSGoodsInfoEntry* goods =
       gift.CommodityID > 0 ? ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(gift.CommodityID)) : nullptr;
-  m_isPaid = goods != nullptr;
-  if (goods != nullptr) {
-    m_textCostValue->SetText(LocalizationManager::Instance().MoneyShowText(
-        G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price), goods->ShowPrice1, goods->ShowPrice2));
+  // A shop goods gift is paid even before the shop's goods list has come: its price is not known yet, so the
+  // price stays blank (the page fills it when the list comes) rather than reading "Free".
+  m_isPaid = gift.CommodityID > 0;
+  if (m_isPaid) {
+    m_textCostValue->SetText(goods == nullptr ? std::string() : PriceText(*goods));
     m_imgCostType->GetNode().SetActive(false);
     CentreText(*m_textCostValue);
   }
@@ -54,7 +60,7 @@ void ActivityGiftPackItem::SetValue(const net::CSJHActivityGiftCfg& gift) {
     m_textCostValue->SetText(std::to_string(gift.CurrencyCnt));
   }
   UpdateItem();
-  if (currency != nullptr || goods != nullptr) {
+  if (currency != nullptr || m_isPaid) {
     m_goFreeRedDot->SetActive(false);
   } else {
     ShowFree();

@@ -8,6 +8,7 @@
 #include "GameLogic/framework/commonui/reward/BootyHelper.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/events/IQYSHUI.h"
+#include "GameLogic/framework/events/IShopLogicEvent.h"
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
@@ -63,7 +64,11 @@ void QYSHGiftPackPage::ScriptGenerator() {
   m_itemGift->SetActive(false);
 }
 
-void QYSHGiftPackPage::RegisterEvent() { AddUIEvent(IQYSHUI_Event::OnQYSHGiftDataChanged, &QYSHGiftPackPage::Refresh); }
+void QYSHGiftPackPage::RegisterEvent() {
+  AddUIEvent(IQYSHUI_Event::OnQYSHGiftDataChanged, &QYSHGiftPackPage::Refresh);
+  // A goods gift's price comes with the shop's goods list.
+  AddUIEvent(IShopLogicEvent_Event::OnShopDataChange, &QYSHGiftPackPage::Refresh);
+}
 
 void QYSHGiftPackPage::Refresh() {
   const auto& gifts = QYSHData().GiftCfg().GiftData;

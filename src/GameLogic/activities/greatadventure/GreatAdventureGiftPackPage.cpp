@@ -7,6 +7,7 @@
 #include "GameLogic/activities/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/activities/greatadventure/GreatAdventureNetMgr.h"
 #include "GameLogic/framework/events/IGreatAdventureUI.h"
+#include "GameLogic/framework/events/IShopLogicEvent.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -56,6 +57,8 @@ void GreatAdventureGiftPackPage::ScriptGenerator() {
 
 void GreatAdventureGiftPackPage::RegisterEvent() {
   AddUIEvent(IGreatAdventureUI_Event::RefreshGiftShow, &GreatAdventureGiftPackPage::ShowUI);
+  // A goods gift's price comes with the shop's goods list.
+  AddUIEvent(IShopLogicEvent_Event::OnShopDataChange, &GreatAdventureGiftPackPage::ShowUI);
 }
 
 void GreatAdventureGiftPackPage::ShowPage() { gameObject()->SetActive(true); }

@@ -1,6 +1,7 @@
 #include "GameLogic/commerce/welfare/WelfareTabWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Layout.h"
@@ -17,6 +18,10 @@ constexpr int32_t kWelfareNotchOffset = 50;
 constexpr size_t kWelfareFewTabs = 4;
 // Less than this past an edge is the layout's rounding, not a tab.
 constexpr float kOverhangSlack = 2.0f;
+// Below this speed (units a second) a flicked strip counts as coming to rest and settles on a whole tab.
+constexpr float kRestSpeed = 60.0f;
+// The share of the way to the nearest whole tab that a settling strip moves each frame.
+constexpr float kSettleStep = 0.35f;
 
 }  // namespace
 
@@ -52,47 +57,46 @@ void WelfareTabWindow::MakeSwitch() {
   m_switchPageMgr->AddSwitchAction([this](int32_t, int32_t tabId) { KeepTabInView(tabId); });
 }
 
-engine::ui::ScrollRect* WelfareTabWindow::TabScroll() const {
+engine::ui::ScrollRect* WelfareTabWindow::StripScroll() const {
   engine::Node* viewport = m_tfTabNode->Parent();
   engine::Node* strip = viewport == nullptr ? nullptr : viewport->Parent();
   return strip == nullptr ? nullptr : strip->GetComponent<engine::ui::ScrollRect>();
 }
 
-// Scrolls the strip so that its view starts `offset` units into the tab row, held within the row's ends.
-void WelfareTabWindow::ScrollTabsTo(float offset) {
-  auto* scroll = TabScroll();
-  if (scroll == nullptr) return;
+// Scrolls the strip so that its left edge stands `offset` units into the tab row.
+void WelfareTabWindow::ScrollStripTo(float offset) {
+  auto* scroll = StripScroll();
   using engine::ui::RectTransform;
   const float room =
       RectTransform::Of(*m_tfTabNode).WorldRect().w - RectTransform::Of(*m_tfTabNode->Parent()).WorldRect().w;
-  if (room <= 0) return;
+  if (scroll == nullptr || room <= 0) return;
   scroll->SetHorizontalNormalizedPosition(std::clamp(offset / room, 0.0f, 1.0f));
 }
 
 // The strip scrolls so that a tab chosen at its edge stands whole in view, its label uncut.
 void WelfareTabWindow::KeepTabInView(int32_t tabId) {
   SwitchTabItem* tab = m_switchPageMgr->GetSwitchTabItem(tabId);
-  if (tab == nullptr || TabScroll() == nullptr) return;
+  engine::Node* viewport = m_tfTabNode->Parent();
+  if (tab == nullptr || viewport == nullptr) return;
   using engine::ui::RectTransform;
-  const engine::Rect view = RectTransform::Of(*m_tfTabNode->Parent()).WorldRect();
+  const engine::Rect view = RectTransform::Of(*viewport).WorldRect();
   const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
   const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
   float offset = view.x - content.x;
   offset += std::max(0.0f, item.x + item.w - (view.x + view.w));
   offset -= std::max(0.0f, view.x - item.x);
-  ScrollTabsTo(offset);
+  ScrollStripTo(offset);
 }
 
 // An arrow's tap brings the tabs past its edge into view, whole: the right arrow starts the view at the first tab
-// that the right edge cuts or hides, the left arrow ends it at the last tab that the left edge cuts or hides.
+// that the right edge cuts or hides, the left arrow ends it at the last tab the left edge cuts or hides.
 void WelfareTabWindow::ScrollTabs(int direction) {
   using engine::ui::RectTransform;
   const engine::Rect view = RectTransform::Of(*m_tfTabNode->Parent()).WorldRect();
   const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
   float offset = view.x - content.x;
   for (size_t i = 0; i < m_tfTabNode->ChildCount(); ++i) {
-    const size_t at = direction > 0 ? i : m_tfTabNode->ChildCount() - 1 - i;
-    engine::Node* tab = m_tfTabNode->Child(at);
+    engine::Node* tab = m_tfTabNode->Child(direction > 0 ? i : m_tfTabNode->ChildCount() - 1 - i);
     if (tab == nullptr || !tab->ActiveSelf()) continue;
     const engine::Rect item = RectTransform::Of(*tab).WorldRect();
     if (direction > 0 && item.x + item.w > view.x + view.w + kOverhangSlack) {
@@ -104,7 +108,37 @@ void WelfareTabWindow::ScrollTabs(int direction) {
       break;
     }
   }
-  ScrollTabsTo(offset);
+  ScrollStripTo(offset);
+}
+
+// The offset nearest to the strip's own at which its left edge meets a tab's start, the row's end kept in view.
+float WelfareTabWindow::NearestWholeTabOffset() const {
+  using engine::ui::RectTransform;
+  const engine::Rect view = RectTransform::Of(*m_tfTabNode->Parent()).WorldRect();
+  const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
+  const float now = view.x - content.x;
+  const float room = std::max(0.0f, content.w - view.w);
+  float best = 0;
+  for (size_t i = 0; i < m_tfTabNode->ChildCount(); ++i) {
+    engine::Node* tab = m_tfTabNode->Child(i);
+    if (!tab->ActiveSelf()) continue;
+    const float start = std::min(room, RectTransform::Of(*tab).WorldRect().x - content.x);
+    if (std::abs(start - now) < std::abs(best - now)) best = start;
+  }
+  return best;
+}
+
+// A strip let go between two tabs glides on to the nearest whole tab once its flick has slowed, so that at rest no
+// label stands cut at an edge.
+void WelfareTabWindow::SettleStrip() {
+  auto* scroll = StripScroll();
+  if (scroll == nullptr || scroll->Dragging() || std::abs(scroll->Velocity().x) > kRestSpeed) return;
+  const float now = TabOverhang().left;
+  const float target = NearestWholeTabOffset();
+  if (std::abs(target - now) <= kOverhangSlack / 4) return;
+  scroll->StopMovement();
+  const float gap = target - now;
+  ScrollStripTo(std::abs(gap) < 1.0f ? target : now + gap * kSettleStep);
 }
 
 // How far the tab row runs past the strip's left and right edges, in units.
@@ -121,6 +155,7 @@ bool WelfareTabWindow::MoreTabsLeft() const { return TabOverhang().left > kOverh
 bool WelfareTabWindow::MoreTabsRight() const { return TabOverhang().right > kOverhangSlack; }
 
 void WelfareTabWindow::OnUpdate() {
+  SettleStrip();
   if (m_goTabsLeft != nullptr) m_goTabsLeft->SetActive(MoreTabsLeft());
   if (m_goTabsRight != nullptr) m_goTabsRight->SetActive(MoreTabsRight());
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // A welfare window of tabs over one page panel: its close button stays clear of a screen notch, and with fewer than
-// four tabs the tabs stand in from the left, a tab chosen at the strip's edge scrolls whole into view, and arrows at
-// the strip's edges show while tabs lie past them and scroll the strip when tapped.
+// four tabs the tabs stand in from the left, a tab chosen at the strip's edge scrolls whole into view, a strip let go
+// between tabs settles on a whole one, and arrows at the strip's edges show while tabs lie past them and scroll the
+// strip when tapped.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,9 +35,11 @@ class WelfareTabWindow : public UIWindow {
   void MakeSwitch();
   void FitTabPadding(size_t tabCount);
   void KeepTabInView(int32_t tabId);
+  engine::ui::ScrollRect* StripScroll() const;
+  void ScrollStripTo(float offset);
+  float NearestWholeTabOffset() const;
+  void SettleStrip();
   void ScrollTabs(int direction);
-  void ScrollTabsTo(float offset);
-  engine::ui::ScrollRect* TabScroll() const;
   void OnUpdate() override;
 
   struct Overhang {

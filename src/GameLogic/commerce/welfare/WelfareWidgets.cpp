@@ -115,6 +115,7 @@ void WelfarePageBase::StartCountdown(engine::ui::Text* text, int64_t secondsLeft
 }
 
 void WelfarePageBase::DrawTime() {
+  if (m_timeLabel != nullptr) m_timeLabel->SetActive(m_recoverTime > 0);
   if (m_recoverTime <= 0) {
     m_timeText->SetText(G::R(m_endText));
     return;

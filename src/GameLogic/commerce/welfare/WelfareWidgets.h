@@ -108,7 +108,8 @@ class LuckWheelBoxTipItem : public UIWindowWidget {
 };
 
 // A welfare page with a countdown in whole seconds: the time left is drawn every second, through `wrap` ("{0}" is
-// the formatted time, none for the time alone), and turns to `endText` at zero, when the timer ends.
+// the formatted time, none for the time alone), and turns to `endText` at zero, when the timer ends. A bare time
+// may have a fixed label before it ("Ends in"), shown while the time runs.
 class WelfarePageBase : public ChildPageBase {
  public:
   enum class TimeStyle { ChineseDayHourMinSec, Auto };
@@ -117,6 +118,7 @@ class WelfarePageBase : public ChildPageBase {
  protected:
   void StartCountdown(engine::ui::Text* text, int64_t secondsLeft, TimeStyle style, ResDef::TextDefine wrap,
                       ResDef::TextDefine endText);
+  void SetCountdownLabel(engine::Node* label) { m_timeLabel = label; }
   void OnDestroy() override { m_inited = false; }
 
   bool m_inited = false;
@@ -126,6 +128,7 @@ class WelfarePageBase : public ChildPageBase {
   void UpdateTime();
 
   engine::ui::Text* m_timeText = nullptr;
+  engine::Node* m_timeLabel = nullptr;
   int32_t m_recoverTime = 0;
   TimeStyle m_style = TimeStyle::Auto;
   ResDef::TextDefine m_wrap{};

@@ -43,7 +43,8 @@ void PlayerData::OfferMissingGold(uint32_t missing, lumo::Callback<void()> onBuy
   const ResDef::ShopGoldConfig& rate = *rows.front();
   const int64_t diamonds = (int64_t{missing} * rate.CurrencyNum + rate.ItemCount - 1) / rate.ItemCount;
   NotEnoughConfirmParam param;
-  param.m_title = G::R(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+  param.m_title =
+      G::R(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH, CurrencyName(ResDef::CurrencyType::CURRENCY_GOLD));
   param.m_content = CurrencyName(ResDef::CurrencyType::CURRENCY_GOLD);
   param.m_cost = static_cast<int32_t>(diamonds);
   param.m_currencyType = ResDef::CurrencyType::CURRENCY_DIAMOND;

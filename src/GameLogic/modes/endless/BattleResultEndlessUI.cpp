@@ -50,6 +50,7 @@ void BattleResultEndlessUI::ScriptGenerator() {
   Bind(m_scrollItem, "m_rectRewardNode/rewardScroll");
   Bind(m_rectItemRoot, "m_rectItemRoot");
   Bind(m_itemReward, "m_itemReward");
+  Bind(m_textNoReward, "m_rectRewardNode/m_textNoReward");
   Bind(m_rectKillInfo, "m_rectKillInfo");
   Bind(m_rectKillRoot, "m_rectKillRoot");
   Bind(m_itemPlayer, "m_itemPlayer");
@@ -89,8 +90,10 @@ void BattleResultEndlessUI::InitUI(const net::CSFinLevelRes& resData) {
   m_textCurLevelCount->SetText(G::R(TextDefine::LabelId21180065, wave.CurBattleWaveCnt, least));
 }
 
+// A run that gathered nothing says so in the rewards panel rather than leaving it empty.
 void BattleResultEndlessUI::ShowBooty(const std::vector<BootyBaseShowData>& bootyList) {
   AdjustIconNum(m_rewardItemList, bootyList.size(), &m_rectItemRoot->GetTransform(), m_itemReward);
+  bool anyShown = false;
   for (size_t i = 0; i < m_rewardItemList.size(); ++i) {
     RewardItemEquip* icon = m_rewardItemList[i];
     const BootyBaseShowData record = bootyList[i];
@@ -100,7 +103,9 @@ void BattleResultEndlessUI::ShowBooty(const std::vector<BootyBaseShowData>& boot
     const bool emptyExp =
         record.type == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP) && record.Num == 0;
     icon->gameObject()->SetActive(!emptyExp);
+    anyShown = anyShown || !emptyExp;
   }
+  m_textNoReward->SetActive(!anyShown);
 }
 
 void BattleResultEndlessUI::RefreshKillInfo(const net::CSFinLevelRes& resData) {

@@ -65,6 +65,7 @@ class BattleResultEndlessUI : public BattleResultWindow {
   engine::Node* m_scrollItem = nullptr;
   engine::Node* m_rectItemRoot = nullptr;
   engine::Node* m_itemReward = nullptr;
+  engine::Node* m_textNoReward = nullptr;
   engine::Node* m_rectKillInfo = nullptr;
   engine::Node* m_rectKillRoot = nullptr;
   engine::Node* m_itemPlayer = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "CelebrationSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
@@ -52,6 +53,16 @@ class CelebrationTest : public testing::UITest {
 ImmortalCelebrationDataMgr& Data() { return CelebrationData(); }
 
 engine::Node& Child(UIWindowWidget& widget, const char* name) { return *widget.gameObject()->FindByName(name); }
+
+// A day card's reward names stand clear of its claim button.
+void ExpectNamesClearOfTheClaimButton(SevenSignItem& item) {
+  const engine::Rect button = engine::ui::RectTransform::Of(Child(item, "m_btnAward")).WorldRect();
+  for (engine::ui::Text* name : testing::ShownTexts(*item.gameObject(), "m_textName")) {
+    EXPECT_FALSE(testing::RectsOverlap(engine::ui::RectTransform::Of(name->GetNode()).WorldRect(), button))
+        << name->GetText();
+  }
+}
+
 bool Grey(engine::Node& node) { return node.GetComponent<engine::ui::Image>()->Grey(); }
 std::string TextOf(UIWindowWidget& widget, const char* name) {
   return Child(widget, name).GetComponent<engine::ui::Text>()->GetText();
@@ -160,6 +171,7 @@ TEST_F(CelebrationTest, TheWindowOpensOnTheSignPageWithDay2MissedAndTheLaterDays
     size_t shown = 0;
     for (auto* cell : item.RewardItems()) shown += cell->gameObject()->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(shown, k < 5 ? 1u : 3u) << k;
+    ExpectNamesClearOfTheClaimButton(item);
   }
   EXPECT_FALSE(Child(*page.SignItems()[1], "m_textDay").ActiveSelf());
   EXPECT_EQ(TextOf(page, "m_textCurrentDay"), G::R(TextDefine::ID_LABEL_IMMORTAL_CELEBRATION_SIGN_DAY, 3));

@@ -19,6 +19,7 @@
 #include "GameLogic/activities/gathering/QYSHPicturePage.h"
 #include "GameLogic/activities/gathering/QYSHRechargeTipsUI.h"
 #include "GameLogic/activities/gathering/QYSHScratchPage.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameTimer.h"
 #include "GameLogic/framework/core/TimeUtil.h"
@@ -28,6 +29,7 @@
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EventsSamples.h"
+#include "devserver/ShopRules.h"
 
 namespace LumoGame {
 namespace {
@@ -253,6 +255,13 @@ TEST_F(GatheringTest, AFreeGiftShowsFreeAndOneOfOneUntilBoughtThenNoneAndGrey) {
   EXPECT_TRUE(free.gameObject()->FindByName("m_goFreeRedDot")->ActiveSelf());
   EXPECT_TRUE(free.IsCanBuy());
   EXPECT_EQ(TextAt(*page->Items()[2], "m_textDiscount"), "30%");
+  // The hero pack is a shop goods: before the shop's goods list comes its price is not known, never "Free".
+  QYSHGiftPackItem& pack = *page->Items()[2];
+  EXPECT_EQ(TextAt(pack, "m_textCostValue"), "");
+  EXPECT_FALSE(pack.gameObject()->FindByName("m_goFreeRedDot")->ActiveSelf());
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = {*devserver::SampleGoods(devserver::kHeroPackGoods)}});
+  driver.Step(2);
+  EXPECT_NE(TextAt(pack, "m_textCostValue").find("12"), std::string::npos) << "the goods' price of 12";
   // Each row holds its rewards' names, and a price's currency stands on its button.
   for (QYSHGiftPackItem* row : page->Items()) {
     const engine::Rect rowBox = WorldRectOf(*row->gameObject());

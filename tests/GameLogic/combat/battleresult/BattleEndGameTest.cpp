@@ -209,6 +209,9 @@ TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   EXPECT_TRUE(Open<PauseUI>()) << "the pause window stays under the confirmation";
+  const float asked = BattleSys::Instance().GetBattleTime();
+  game.Step(120);
+  EXPECT_EQ(BattleSys::Instance().GetBattleTime(), asked) << "the fight waits for the answer";
   game.Screenshot("game-battle-quit");
   net::CSFinLevelReq report;
   AnswerFinish(game, false, &report);

@@ -9,6 +9,7 @@
 
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
@@ -37,6 +38,21 @@ namespace LumoGame {
 namespace {
 
 bool Shown(const engine::Node* node) { return node != nullptr && node->ActiveSelf(); }
+
+engine::Rect WorldRectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); }
+
+// A month card's reward names stand inside its panel, a margin above its lower edge, and clear of "Every day".
+void ExpectNamesInsideTheirCardAndClearOfTheDayTitle(UIWindowWidget& card) {
+  engine::Rect panel = WorldRectOf(*card.gameObject()->FindByName("Image"));
+  const engine::Rect dayTitle = WorldRectOf(*card.gameObject()->FindByName("m_textDayTitle"));
+  constexpr float kMargin = 8;
+  panel = {panel.x, panel.y + kMargin, panel.w, panel.h - 2 * kMargin};
+  for (engine::ui::Text* name : testing::ShownTexts(*card.gameObject(), "m_textName")) {
+    const engine::Rect box = WorldRectOf(name->GetNode());
+    EXPECT_TRUE(testing::RectHolds(panel, box)) << name->GetText() << " inside its card";
+    EXPECT_FALSE(testing::RectsOverlap(box, dayTitle)) << name->GetText() << " clear of the day title";
+  }
+}
 
 class WelfareCardsWindowTest : public testing::UITest {
  protected:
@@ -170,6 +186,8 @@ TEST_F(WelfareCardsWindowTest, AMonthCardWithAnUnpickedSlotShowsThePickButtonAnd
   EXPECT_FALSE(Shown(daily[1]->Icon()));
   window->LowPrice()->OnClickBuyBtn();
   EXPECT_EQ(Tip(), "Pick every optional reward first.");
+  ExpectNamesInsideTheirCardAndClearOfTheDayTitle(*window->LowPrice());
+  ExpectNamesInsideTheirCardAndClearOfTheDayTitle(*window->HighPrice());
 
   // After the pick's push the slot shows its choice.
   testing::FillMonthCardSamples(true, false, false);

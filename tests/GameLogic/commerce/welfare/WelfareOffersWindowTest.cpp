@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameComponents/json/JsonImp.h"
@@ -46,6 +48,25 @@ bool Grey(const engine::Node* node) {
 std::string TextOf(const engine::Node* node) {
   const auto* text = node == nullptr ? nullptr : node->GetComponent<engine::ui::Text>();
   return text == nullptr ? "" : text->GetText();
+}
+
+engine::Rect BoxOf(engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); }
+
+// Each reward shows its name inside the strip's mask, and a strip of few rewards stands at its middle.
+void ExpectRewardsNamedAndCentredInTheirStrip(PingLunActUI& window) {
+  const engine::Rect strip = BoxOf(*window.gameObject()->FindByName("ScrollView"));
+  float left = strip.x + strip.w;
+  float right = strip.x;
+  for (PingLunActUIItem* item : window.Items()) {
+    const std::vector<engine::ui::Text*> names = testing::ShownTexts(*item->gameObject(), "m_textName");
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_FALSE(names[0]->GetText().empty());
+    EXPECT_TRUE(testing::RectHolds(strip, BoxOf(names[0]->GetNode()))) << names[0]->GetText() << " in the strip";
+    const engine::Rect icon = BoxOf(*item->gameObject());
+    left = std::min(left, icon.x);
+    right = std::max(right, icon.x + icon.w);
+  }
+  EXPECT_NEAR((left + right) / 2, strip.x + strip.w / 2, 1.0f) << "the rewards at the strip's middle";
 }
 
 class WelfareOffersWindowTest : public testing::UITest {
@@ -346,6 +367,7 @@ TEST_F(WelfareOffersWindowTest, TheReviewWindowListsItsRewardsAndClosesOnceTheyA
   auto* window = Open<PingLunActUI>();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Items().size(), 2u);
+  ExpectRewardsNamedAndCentredInTheirStrip(*window);
   PingLunActNetMgr::Instance().OnData({.AwardTime = 0});
   driver.Step(2);
   EXPECT_NE(mgr().GetWindow<PingLunActUI>(), nullptr);

@@ -82,6 +82,23 @@ class WelfareWindowTest : public testing::UITest {
     if (hub == nullptr) return {nullptr, nullptr};
     return {hub, hub->gameObject()->Find("m_rectContainer/tabScrollView/Viewport")};
   }
+  // The tabs that stand cut by the strip's edges, or whose red point does.
+  static std::vector<std::string> CutTabs(WelfareUI& hub, engine::Node& viewport) {
+    using engine::ui::RectTransform;
+    const engine::Rect view = RectTransform::Of(viewport).WorldRect();
+    auto inside = [&](const engine::Rect& r) { return r.x >= view.x - 0.5f && r.x + r.w <= view.x + view.w + 0.5f; };
+    auto outside = [&](const engine::Rect& r) { return r.x + r.w <= view.x + 0.5f || r.x >= view.x + view.w - 0.5f; };
+    std::vector<std::string> cut;
+    for (WelfareType type : hub.WelfareTypes()) {
+      auto* tab = dynamic_cast<WelfareTabItem*>(hub.PageMgr()->GetSwitchTabItem(static_cast<int32_t>(type)));
+      const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
+      const engine::Rect dot = RectTransform::Of(*tab->RedNote()).WorldRect();
+      const std::string name = TextAt(*tab->gameObject(), "NoSelectNode/NoSelectText");
+      if (!inside(item) && !outside(item)) cut.push_back(name);
+      if (inside(item) && !inside(dot)) cut.push_back(name + " (red point)");
+    }
+    return cut;
+  }
   void TearDown() override { testing::ClearWelfareSamples(); }
 };
 
@@ -167,22 +184,7 @@ TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
 TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   auto [hub, viewport] = OpenSampleStrip();
   ASSERT_NE(viewport, nullptr);
-  auto cutTabs = [&] {
-    using engine::ui::RectTransform;
-    const engine::Rect view = RectTransform::Of(*viewport).WorldRect();
-    auto inside = [&](const engine::Rect& r) { return r.x >= view.x - 0.5f && r.x + r.w <= view.x + view.w + 0.5f; };
-    auto outside = [&](const engine::Rect& r) { return r.x + r.w <= view.x + 0.5f || r.x >= view.x + view.w - 0.5f; };
-    std::vector<std::string> cut;
-    for (WelfareType type : hub->WelfareTypes()) {
-      auto* tab = dynamic_cast<WelfareTabItem*>(hub->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(type)));
-      const engine::Rect item = RectTransform::Of(*tab->gameObject()).WorldRect();
-      const engine::Rect dot = RectTransform::Of(*tab->RedNote()).WorldRect();
-      const std::string name = TextAt(*tab->gameObject(), "NoSelectNode/NoSelectText");
-      if (!inside(item) && !outside(item)) cut.push_back(name);
-      if (inside(item) && !inside(dot)) cut.push_back(name + " (red point)");
-    }
-    return cut;
-  };
+  auto cutTabs = [&] { return CutTabs(*hub, *viewport); };
   auto arrows = [&] {
     return std::pair{ShownAt(*hub->gameObject(), "m_rectContainer/m_goTabsLeft"),
                      ShownAt(*hub->gameObject(), "m_rectContainer/m_goTabsRight")};
@@ -209,6 +211,18 @@ TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   driver.Step(4);
   EXPECT_THAT(cutTabs(), ::testing::IsEmpty()) << "scrolled to the last tab";
   EXPECT_EQ(arrows(), std::pair(true, false));
+}
+
+// A strip dragged by hand and let go between two tabs settles on whole tabs, however far it was flicked.
+TEST_F(WelfareWindowTest, AStripLetGoBetweenTabsSettlesOnWholeTabs) {
+  auto [hub, viewport] = OpenSampleStrip();
+  ASSERT_NE(viewport, nullptr);
+  for (const float pixels : {-60.0f, -140.0f, 90.0f}) {
+    driver.Drag(PathOf(hub->gameObject()->Name(), "m_rectContainer/tabScrollView"), {pixels, 0}, 6);
+    driver.Step(180);
+    EXPECT_THAT(CutTabs(*hub, *viewport), ::testing::IsEmpty()) << "let go after a drag of " << pixels;
+  }
+  EXPECT_TRUE(hub->MoreTabsLeft() || hub->MoreTabsRight());
 }
 
 TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWorkedOnToCharge) {
@@ -262,6 +276,38 @@ TEST_F(WelfareWindowTest, TheConsecutiveChargeOpensOnItsLastTierAndRowsSortClaim
   EXPECT_EQ(TextAt(day2, "m_sliderProgress/m_textProgress"), "60/60");
   EXPECT_EQ(TextAt(day2, "BtnNode/m_btnGet/m_textGet"), "Claim");
   EXPECT_EQ(rows[0]->SortName(), "2_3") << "the three-day reward is short of its target";
+}
+
+// The streak top-up and the level gifts count down the bare time: "Ends in" stands before it while it runs, as the
+// other welfare pages read, and gives way to "Ended".
+TEST_F(WelfareWindowTest, ABareCountdownReadsEndsInBeforeItsTimeUntilItEnds) {
+  const auto countdown = [&](WelfareType type, engine::Node& page) {
+    SCOPED_TRACE(static_cast<int32_t>(type));
+    EXPECT_TRUE(ShownAt(page, "LimitTime/m_textEndsLabel"));
+    EXPECT_EQ(TextAt(page, "LimitTime/m_textEndsLabel"), "Ends in");
+    EXPECT_THAT(TextAt(page, "LimitTime/m_textTime"), ::testing::MatchesRegex("[0-9]+d [0-9]+h [0-9]+m"));
+  };
+  testing::FillWelfareSamples();
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_LianXuCharge);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_LianXuCharge));
+  driver.Step(4);
+  countdown(WelfareType::Welfare_LianXuCharge, *hub->PageMgr()->GetChildPage<LianXuChargeUI>()->gameObject());
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperGift));
+  driver.Step(4);
+  ASSERT_NE(hub->PageMgr()->GetChildPage<SuperGiftUI>(), nullptr);
+  countdown(WelfareType::Welfare_SuperGift, *hub->PageMgr()->GetChildPage<SuperGiftUI>()->gameObject());
+
+  mgr().CloseWindow<WelfareUI>();
+  driver.Step(3);
+  TimeUtil::SetServerTime(testing::kWelfareNow + 6 * 86400, 0);
+  hub = OpenHub(WelfareType::Welfare_LianXuCharge);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_LianXuCharge));
+  driver.Step(4);
+  engine::Node& ended = *hub->PageMgr()->GetChildPage<LianXuChargeUI>()->gameObject();
+  EXPECT_FALSE(ShownAt(ended, "LimitTime/m_textEndsLabel"));
+  EXPECT_EQ(TextAt(ended, "LimitTime/m_textTime"), "Ended");
 }
 
 TEST_F(WelfareWindowTest, IslandDrawsPriceByTheLadderAndTheTenthEndsThem) {

@@ -46,7 +46,7 @@ TEST(ActorHelperTest, ShortagesPromptOnlyWhenAsked) {
   EXPECT_FALSE(ActorHelper::CheckCurrencyEnough(CurrencyType::CURRENCY_DIAMOND, 11, false));
   EXPECT_TRUE(log->lines.empty());
   EXPECT_FALSE(ActorHelper::CheckCurrencyEnough(CurrencyType::CURRENCY_DIAMOND, 11, true));
-  EXPECT_TRUE(log->Contains("tip: Not enough Diamond"));
+  EXPECT_TRUE(log->Contains("tip: Not enough: Diamond"));
 
   // Stamina with every daily purchase used shows only its own tip.
   log->lines.clear();
@@ -58,7 +58,7 @@ TEST(ActorHelperTest, ShortagesPromptOnlyWhenAsked) {
   log->lines.clear();
   EXPECT_TRUE(ActorHelper::CheckItemEnough(2001, 2, false, true));
   EXPECT_FALSE(ActorHelper::CheckItemEnough(2001, 5, false, true));
-  EXPECT_TRUE(log->Contains("tip: Not enough Iron ore"));
+  EXPECT_TRUE(log->Contains("tip: Not enough: Iron ore"));
 
   log->lines.clear();
   EXPECT_TRUE(ActorHelper::CheckCanChangeName(true));

@@ -32,8 +32,8 @@ inline void ConsoleLine(Game& game, std::string_view line, const std::string& an
   game.Step(30);
 }
 
-// Closes, one after the other, the windows that announce new skills, new chapters, opened functions and a level
-// gained, as a player takes each one's button, until none is left.
+// Closes, one after the other, the windows that announce new skills, new chapters, opened functions, a level
+// gained and the level gift it offers, as a player takes each one's button, until none is left.
 inline void CloseTheAnnouncements(Game& game) {
   for (int shown = 0; shown < 40; ++shown) {
     if (UISys::Mgr().CheckWindowValid<UnlockSkillUI>()) {
@@ -44,6 +44,8 @@ inline void CloseTheAnnouncements(Game& game) {
       game.Tap("FuncOpenUI/m_btnBkg");
     } else if (UISys::Mgr().GetUIWindowByType("LevelUpUI") != nullptr) {
       game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
+    } else if (UISys::Mgr().GetUIWindowByType("TargetGiftUI") != nullptr) {
+      game.Tap("TargetGiftUI/Content/m_btnClose");
     } else {
       return;
     }
@@ -54,7 +56,13 @@ inline void CloseTheAnnouncements(Game& game) {
 // A level raised behind the client's back (in the server's store) reaches it with the answer to its next request,
 // which greets it with the level-up window and the functions it opens: the player closes them before going on.
 inline void CloseTheAnnouncementsOfAStoredLevel(Game& game) {
-  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("LevelUpUI") != nullptr; }, "the level-up window");
+  // The level gift a level brings may show before the level-up window, which then waits behind it.
+  game.WaitFor(
+      [] {
+        return UISys::Mgr().GetUIWindowByType("LevelUpUI") != nullptr ||
+               UISys::Mgr().GetUIWindowByType("TargetGiftUI") != nullptr;
+      },
+      "the level-up window");
   CloseTheAnnouncements(game);
 }
 

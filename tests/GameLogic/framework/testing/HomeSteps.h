@@ -199,6 +199,11 @@ class ClockClearOfTheDaysTurns {
   // The server's time and its calendar day (from 00:00 UTC) on the held clock.
   static uint32_t Now() { return devserver::Now(); }
   static uint32_t CalendarDay() { return devserver::Now() / devserver::kDaySeconds; }
+  // The grotto's day, which begins at 12:00 UTC.
+  static uint32_t GrottoDay() { return (devserver::Now() - kNoon) / devserver::kDaySeconds; }
+
+ private:
+  static constexpr uint32_t kNoon = 12 * 3600;
 };
 
 }  // namespace LumoGame::testing

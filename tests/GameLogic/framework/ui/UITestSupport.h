@@ -66,6 +66,28 @@ inline bool RectsOverlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// A caption reads at `minSize` or above: every letter of it inside its box, on at most `maxLines` lines broken
+// between words (after a space or a hyphen), never shrunk by its best fit to a size that cannot be read.
+inline void ExpectReadableCaption(const engine::ui::Text& caption, int minSize, size_t maxLines) {
+  const std::string& name = caption.GetText();
+  const engine::ui::TextLayout& layout = caption.Layout();
+  EXPECT_GE(layout.fontSize, minSize) << name;
+  EXPECT_LE(layout.lines.size(), maxLines) << name;
+  std::string laid;
+  for (const auto& glyph : layout.glyphs) {
+    if (glyph.c != U' ') laid += static_cast<char>(glyph.c);
+  }
+  std::string letters = name;
+  std::erase(letters, ' ');
+  EXPECT_EQ(laid, letters) << name << " loses letters in its box";
+  for (size_t line = 1; line < layout.lines.size(); ++line) {
+    const size_t first = layout.glyphs[layout.lines[line].firstGlyph].source;
+    ASSERT_GT(first, 0u) << name;
+    const char before = name[first - 1];
+    EXPECT_TRUE(before == ' ' || before == '-') << name << " breaks inside a word";
+  }
+}
+
 class UITest : public engine::testing::EngineTest {
  protected:
   UITest() : saveFolder(engine::testing::MakeTempFolder("lumo-ui")) {

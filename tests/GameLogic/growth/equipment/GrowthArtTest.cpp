@@ -12,7 +12,9 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/sprite/SpritePixels.h"
 #include "Engine/scene/Node.h"
+#include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/actor/ActorConfigs.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
@@ -96,6 +98,19 @@ TEST_F(RolePageArtTest, NoStripButtonDrawsThePictureOfAMoreLineOrOfAnotherButton
   }
   for (const RoleMoreUI::Entry& entry : RoleMoreUI::Entries()) {
     own(entry.icon, "the More line " + G::R(entry.name));
+  }
+}
+
+// The strip's buttons are narrow: a long feature name ("Hero Chronicle") goes on two lines at a readable size.
+TEST_F(RolePageArtTest, EveryStripCaptionReadsInWholeWords) {
+  engine::Node& page = library().Instantiate("EquipPage");
+  auto& caption =
+      *engine::tpl::FindNode(page, "topNode/m_hlayBtns/m_itemFuncBtn/m_textFunc").GetComponent<engine::ui::Text>();
+  for (int32_t i = 0; i < static_cast<int32_t>(EquipBtnType::Max); ++i) {
+    const auto* row = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(EquipBtnFunc(static_cast<EquipBtnType>(i)));
+    ASSERT_NE(row, nullptr);
+    caption.SetText(row->FuncName);
+    testing::ExpectReadableCaption(caption, 18, 2);
   }
 }
 

@@ -47,6 +47,7 @@ void EnterLevel1011(Game& game) {
 constexpr const char* kDoor = "BattleMainUI/m_rectContainer/m_btnQuit";
 constexpr const char* kGoldText = "BattleMainUI/m_rectContainer/m_goGold/m_textGold";
 constexpr const char* kClockText = "BattleMainUI/m_rectContainer/m_goTime/m_textTime";
+constexpr const char* kProgressText = "BattleMainUI/m_rectContainer/m_goProgress/m_textProgress";
 
 TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid) {
   EnterLevel1011(game);
@@ -65,9 +66,13 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
   const float time = BattleSys::Instance().GetBattleTime();
   const int64_t gold = GatheredGold();
+  const std::string clock = game.Text(kClockText);
+  const std::string progress = game.Text(kProgressText);
   game.Step(180);
   EXPECT_EQ(BattleSys::Instance().GetBattleTime(), time) << "the fight waits for the answer";
   EXPECT_EQ(GatheredGold(), gold);
+  EXPECT_EQ(game.Text(kClockText), clock) << "the HUD's clock stands under the question";
+  EXPECT_EQ(game.Text(kProgressText), progress);
   game.Screenshot("game-battle-leave-question");
 
   game.Tap("QuitBattleMakeSureUI/m_btnCancel");

@@ -237,6 +237,7 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the guardian's battle");
   EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8721u);
   EXPECT_EQ(StoredCellarOf(game).items, 1) << "the fight's explore item";
+  ExpectTheBossBornWholeInTheBandBesideTheHero(game);
   game.Step(120);
   game.Screenshot("cellar-game-boss-battle");
   // The guardian is fought down by taps; the result comes once the server's re-run matched the report.

@@ -7,7 +7,10 @@
 #include "EndlessSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/modes/endless/BattleResultEndlessUI.h"
 #include "GameLogic/modes/endless/EndlessAwardUI.h"
 #include "GameLogic/modes/endless/EndlessDataMgr.h"
 #include "GameLogic/modes/endless/EndlessRankInfoUI.h"
@@ -136,6 +139,33 @@ TEST_F(EndlessBattleWindowsTest, TheRankNoticeShowsItsKindAndClosesAfterTwoSecon
     driver.Step(static_cast<int>(EndlessRankInfoUI::kShowSeconds * 60) + 10);
     EXPECT_EQ(mgr().GetWindow<EndlessRankInfoUI>(), nullptr) << c.type;
   }
+}
+
+// The rewards panel of a run's result: its icons, or a line saying the run gathered nothing (an experience award of 0
+// shows no icon).
+TEST_F(EndlessBattleWindowsTest, AResultThatPaidNothingSaysSoInItsRewardsPanel) {
+  DropCurPlayerData();
+  CreateCurPlayerData().roleid = 7;
+  struct Case {
+    const char* name;
+    size_t keptAwards;
+    bool nothing;
+  };
+  for (const Case& c : {Case{"gold and no experience", 2, false}, Case{"no experience only", 1, true},
+                        Case{"no booty at all", 0, true}}) {
+    net::CSFinLevelRes res = testing::EndlessResult(7, 3, 2, false);
+    auto& awards = res.BootyList.AwardItem;
+    awards.erase(awards.begin(), awards.end() - static_cast<std::ptrdiff_t>(c.keptAwards));
+    mgr().ShowWindowAsync<BattleResultEndlessUI>([res](BattleResultEndlessUI* window) { window->InitUI(res); });
+    driver.Step(3);
+    BattleResultEndlessUI* result = mgr().GetWindow<BattleResultEndlessUI>();
+    ASSERT_NE(result, nullptr) << c.name;
+    EXPECT_EQ(result->Require("m_rectRewardNode/m_textNoReward").ActiveSelf(), c.nothing) << c.name;
+    EXPECT_EQ(TextAt(*result, "m_rectRewardNode/m_textNoReward"), "Nothing gathered this run");
+    mgr().CloseWindow(BattleResultEndlessUI::kName);
+    driver.Step(3);
+  }
+  DropCurPlayerData();
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST_F(GameTest, TheStaminaPurchaseCountsWhatIsLeftAndALogoutTakesTheCrystalsAwa
                    .buyStma = 2,
                    .resets = 1,
                    .crystal = 40,
-                   .day = ClockClearOfTheDaysTurns::CalendarDay(),
+                   .day = ClockClearOfTheDaysTurns::GrottoDay(),
                    .cells = {{.x = 3, .y = 4, .type = 1, .state = 1, .id = 91001}}};
   });
   OpenGrotto(game);

@@ -34,7 +34,11 @@ constexpr const char* kToggle = "XiaKeRoadUI/BottomNode/m_toggleTeam";
 TEST_F(GameTest, TheHeroRoadKeepsASwitchOffAndRefusesOneOnOnceTodaysValueIsFull) {
   const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) {
-    role.heroRoad = {.isXiaKe = true, .value = 300, .day = ServerDay(), .dailyValue = 100, .levelValues = {{1011, 50}}};
+    role.heroRoad = {.isXiaKe = true,
+                     .value = 300,
+                     .day = ClockClearOfTheDaysTurns::CalendarDay(),  // the hero road's day begins at 00:00 UTC
+                     .dailyValue = 100,
+                     .levelValues = {{1011, 50}}};
   });
   game.WaitFor([] { return RoadIcon() != nullptr; }, "the hero-road icon");
   game.TapNode(*RoadIcon());

@@ -225,6 +225,7 @@ void LianXuChargeUI::RegisterEvent() {
 void LianXuChargeUI::OnCreate() {
   const int32_t end = WelfareDataMgr::Instance().LianxuChargeEndTime();
   const int64_t left = end == 0 ? 0 : static_cast<int64_t>(end) - TimeUtil::GetServerSeconds();
+  SetCountdownLabel(Lookup("LimitTime/m_textEndsLabel"));
   StartCountdown(m_textTime, left, TimeStyle::Auto, ResDef::TextDefine{}, TextDefine::LabelId21180059);
 }
 

@@ -149,6 +149,7 @@ void SuperGiftUI::OnCreate() {
   const auto* entry =
       ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(WelfareActivity::LevelLimitGift));
   const int64_t left = entry == nullptr ? 0 : static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
+  SetCountdownLabel(Lookup("LimitTime/m_textEndsLabel"));
   StartCountdown(m_textTime, left, TimeStyle::Auto, ResDef::TextDefine{}, TextDefine::LabelId21180059);
   InitPanel();
 }

@@ -49,5 +49,33 @@ TEST_F(ActorBattleTest, ActorsDrawSortedByDepth) {
   ASSERT_NE(frame, nullptr);
 }
 
+// The order follows the actors as they walk: a boss that comes round in front of the hero (lower on the plane)
+// draws over her, and behind her again once it walks back.
+TEST_F(ActorBattleTest, ABossThatWalksInFrontOfTheHeroDrawsOverHer) {
+  BattleCore::PlayerEntity* hero = nullptr;
+  BattleCore::ActorEntity* golem = nullptr;
+  StartBattle([&](ScriptedLevel& l) {
+    hero = l.AddPlayer(1, 1, kSword, Pos(0, 0));
+    golem = l.AddMonster(kBoss, Pos(0.3f, 1.2f));
+  });
+  Frames(4);
+  const auto order = [&](BattleCore::Entity* entity) {
+    return actors.GetActorByEntity(entity)->Display()->SortingOrder();
+  };
+  EXPECT_LT(order(golem), order(hero)) << "behind her";
+  const auto walk = [&](float from, float to) {
+    for (int step = 1; step <= 10; ++step) {
+      golem->transform->position(Pos(0.3f, from + (to - from) * static_cast<float>(step) / 10));
+      golem->FlushVisualEvent();
+      PresentationFrame(0.05f);
+    }
+    for (int i = 0; i < 10; ++i) PresentationFrame(0.05f);
+  };
+  walk(1.2f, -0.6f);
+  EXPECT_GT(order(golem), order(hero)) << "in front of her";
+  walk(-0.6f, 1.2f);
+  EXPECT_LT(order(golem), order(hero)) << "behind her again";
+}
+
 }  // namespace
 }  // namespace LumoGame::testing

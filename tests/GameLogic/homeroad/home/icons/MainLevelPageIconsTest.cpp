@@ -174,6 +174,19 @@ TEST_F(MainLevelPageIconsTest, EveryIconHasACaptionAndAPictureOfItsOwn) {
   EXPECT_EQ(shown.BtnDict().at(8701)->Cfg()->FuncName, "Tribal carnival");
 }
 
+// A long feature name takes two lines of the column rather than shrinking below the page's small texts.
+TEST_F(MainLevelPageIconsTest, EveryCaptionFitsItsBoxInWholeWordsAtAReadableSize) {
+  MainLevelPage& shown = Build();
+  for (const auto& [funcId, button] : shown.BtnDict()) {
+    const ResDef::FuncOpenConfig* cfg = button->Cfg();
+    if (cfg == nullptr || cfg->FuncName.empty()) continue;
+    const auto* caption = button->Require("m_textName").GetComponent<engine::ui::Text>();
+    ASSERT_NE(caption, nullptr) << funcId;
+    EXPECT_EQ(caption->GetText(), cfg->FuncName);
+    testing::ExpectReadableCaption(*caption, 18, 2);
+  }
+}
+
 TEST_F(MainLevelPageIconsTest, TheWelfareGroupCountsItsVisibleIconsAndFoldsToOneRow) {
   MainLevelPage& shown = Build();
   MainLvPageOfficialWelfareBtnGroup& group = *shown.WelfareGroup();
