@@ -30,6 +30,11 @@ void WelfareTabWindow::ScriptGenerator() {
   Bind(m_tfTabNode, "m_rectContainer/tabScrollView/Viewport/m_tfTabNode");
   Bind(m_btnClose, "m_rectContainer/m_btnClose");
   OnClick("m_rectContainer/m_btnClose", &WelfareTabWindow::Close);
+  // Not every tab window has the strip's arrows.
+  if (gameObject()->Find("m_rectContainer/m_goTabsLeft") != nullptr) {
+    OnClick("m_rectContainer/m_goTabsLeft", [this] { ScrollTabs(-1); });
+    OnClick("m_rectContainer/m_goTabsRight", [this] { ScrollTabs(1); });
+  }
 }
 
 void WelfareTabWindow::BindMemberProperty() {
@@ -80,6 +85,29 @@ void WelfareTabWindow::KeepTabInView(int32_t tabId) {
   float offset = view.x - content.x;
   offset += std::max(0.0f, item.x + item.w - (view.x + view.w));
   offset -= std::max(0.0f, view.x - item.x);
+  ScrollStripTo(offset);
+}
+
+// An arrow's tap brings the tabs past its edge into view, whole: the right arrow starts the view at the first tab
+// that the right edge cuts or hides, the left arrow ends it at the last tab the left edge cuts or hides.
+void WelfareTabWindow::ScrollTabs(int direction) {
+  using engine::ui::RectTransform;
+  const engine::Rect view = RectTransform::Of(*m_tfTabNode->Parent()).WorldRect();
+  const engine::Rect content = RectTransform::Of(*m_tfTabNode).WorldRect();
+  float offset = view.x - content.x;
+  for (size_t i = 0; i < m_tfTabNode->ChildCount(); ++i) {
+    engine::Node* tab = m_tfTabNode->Child(direction > 0 ? i : m_tfTabNode->ChildCount() - 1 - i);
+    if (tab == nullptr || !tab->ActiveSelf()) continue;
+    const engine::Rect item = RectTransform::Of(*tab).WorldRect();
+    if (direction > 0 && item.x + item.w > view.x + view.w + kOverhangSlack) {
+      offset = item.x - content.x;
+      break;
+    }
+    if (direction < 0 && item.x < view.x - kOverhangSlack) {
+      offset = item.x + item.w - content.x - view.w;
+      break;
+    }
+  }
   ScrollStripTo(offset);
 }
 

@@ -2,7 +2,8 @@
 
 // A welfare window of tabs over one page panel: its close button stays clear of a screen notch, and with fewer than
 // four tabs the tabs stand in from the left, a tab chosen at the strip's edge scrolls whole into view, a strip let go
-// between tabs settles on a whole one, and arrows at the strip's edges show while tabs lie past them.
+// between tabs settles on a whole one, and arrows at the strip's edges show while tabs lie past them and scroll the
+// strip when tapped.
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,7 @@ class WelfareTabWindow : public UIWindow {
   void ScrollStripTo(float offset);
   float NearestWholeTabOffset() const;
   void SettleStrip();
+  void ScrollTabs(int direction);
   void OnUpdate() override;
 
   struct Overhang {

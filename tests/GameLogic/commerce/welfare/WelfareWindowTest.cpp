@@ -26,6 +26,7 @@
 #include "GameLogic/commerce/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/SuperGiftUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IWelfareUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -180,7 +181,7 @@ TEST_F(WelfareWindowTest, ATabChosenAtTheStripsEdgeScrollsWholeIntoView) {
 }
 
 // At rest the strip cuts no tab: each stands whole in view with its red point, or wholly past an edge, and an arrow
-// shows on the side where tabs lie past it.
+// shows on the side where tabs lie past it; a tap on an arrow scrolls that way.
 TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   auto [hub, viewport] = OpenSampleStrip();
   ASSERT_NE(viewport, nullptr);
@@ -191,6 +192,20 @@ TEST_F(WelfareWindowTest, TheStripShowsOnlyWholeTabsAndAnArrowWhereMoreLie) {
   };
   ASSERT_GT(hub->WelfareTypes().size(), 4u) << "the samples' tabs run past the strip";
   EXPECT_THAT(cutTabs(), ::testing::IsEmpty());
+  EXPECT_EQ(arrows(), std::pair(false, true));
+
+  // The arrows are buttons: a tap brings the tabs past its edge into view, still whole.
+  auto* content = viewport->Find("m_tfTabNode");
+  auto start = [&] { return engine::ui::RectTransform::Of(*content).WorldRect().x; };
+  const float before = start();
+  driver.Tap(PathOf("WelfareUI", "m_rectContainer/m_goTabsRight"));
+  driver.Step(4);
+  EXPECT_LT(start(), before - 100) << "the tabs moved left under the strip";
+  EXPECT_THAT(cutTabs(), ::testing::IsEmpty()) << "after the right arrow";
+  EXPECT_TRUE(arrows().first);
+  driver.Tap(PathOf("WelfareUI", "m_rectContainer/m_goTabsLeft"));
+  driver.Step(4);
+  EXPECT_NEAR(start(), before, 1.0f) << "back at the first tab";
   EXPECT_EQ(arrows(), std::pair(false, true));
 
   hub->PageMgr()->SwichPage(static_cast<int32_t>(hub->WelfareTypes().back()));

@@ -66,6 +66,8 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
   const float time = BattleSys::Instance().GetBattleTime();
   const int64_t gold = GatheredGold();
+  // The HUD reads the battle's time once a second, so it may still catch up with the second the fight stopped in.
+  game.Step(70);
   const std::string clock = game.Text(kClockText);
   const std::string progress = game.Text(kProgressText);
   game.Step(180);

@@ -126,8 +126,11 @@ void ExpectTheNewsBannerClearOfTheResult(Game& game) {
   };
   const engine::Rect banner = rect(*UISys::Mgr().GetWindow<GameWorldTip>(), "m_tfTipPanel");
   const WorldBossResultUI& result = *UISys::Mgr().GetWindow<WorldBossResultUI>();
-  for (std::string_view node : {"m_imgResult", "m_textCurAtk", "m_textTotalAtk"})
-    EXPECT_FALSE(RectsOverlap(banner, rect(result, node))) << "the banner scrolls over " << node;
+  for (std::string_view node : {"m_imgResult", "m_textCurAtk", "m_textTotalAtk"}) {
+    const engine::Rect shown = rect(result, node);
+    EXPECT_FALSE(RectsOverlap(banner, shown)) << "the banner (y " << banner.y << ", h " << banner.h << ") scrolls over "
+                                              << node << " (y " << shown.y << ", h " << shown.h << ")";
+  }
 }
 
 std::string ScreenText(std::string_view node) {

@@ -106,6 +106,10 @@ void TribalCarnivalLoginPage::ScriptGenerator() {
   Bind(m_itemGo, "ScrollView/Viewport/m_tfContent/m_itemGo");
   m_itemGo->SetActive(false);
   OnClick("TopNode/m_btnRule", &TribalCarnivalLoginPage::OnClickRuleBtn);
+  // The sign-in page counts no time, so its banner shows no "Ends in" without a time after it.
+  for (const char* path : {"TopNode/endsLabel", "TopNode/m_textLeftTime"}) {
+    if (engine::Node* node = gameObject()->Find(path)) node->SetActive(false);
+  }
 }
 
 void TribalCarnivalLoginPage::RegisterEvent() {
