@@ -316,7 +316,16 @@ void Game::Step(int frames) {
   }
 }
 
-void Game::StepLasting(float seconds) { m_program->world.Tick(seconds); }
+// A frame of a given length: while an answer is awaited (a heartbeat's included) it lasts as long in real time, so
+// that the client's time-outs on the server mean the real time they stand for, as in `Step`.
+void Game::StepLasting(float seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  m_program->world.Tick(seconds);
+  if (AwaitingTheServer()) {
+    std::this_thread::sleep_until(
+        start + std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(seconds)));
+  }
+}
 
 // Frames spent waiting on the server or on a resource's load do not count against `maxFrames`: how long a re-run,
 // an answer or a window's load takes depends on the machine's load, not on the game. A wall-clock bound still ends a
