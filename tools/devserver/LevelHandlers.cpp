@@ -127,7 +127,7 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   attr.Damage = BattleCore::FP(WholeAttr(attributes, kRoleDamageAttr)).RawValue();
   attr.MoveSpeed = BattleCore::FP(kSampleMoveSpeed).RawValue();
   attr.MaxMP = BattleCore::FP(DefaultMaxMp()).RawValue();
-  data.PlayerData.ActorRunData.Hp = kRoleBaseHp;
+  data.PlayerData.ActorRunData.Hp = attr.MaxHP;  // every battle starts at full health
   // The two equipped moves of the battle HUD's skill buttons, left and right.
   base.ZhaoShiSkillList = {{.ZhaoShiID = 1, .Level = 1, .Pos = 1, .SkillID = 4511},
                            {.ZhaoShiID = 2, .Level = 1, .Pos = 2, .SkillID = 4512}};

@@ -95,9 +95,11 @@ TEST(RoleFightScore, TheBattleFightsWithTheAttributesTheFightValueCounts) {
   const auto attributes = devserver::RoleAttributes(role);
   EXPECT_EQ(attributes.at(devserver::kRoleHealthAttr), 3000 + 100 + 80 + 80 + 60);
   EXPECT_EQ(attributes.at(devserver::kRoleDamageAttr), 150 + 16);
-  const auto player = devserver::SampleBattlePlayer(role).PlayerData.AttrData;
+  const net::CSActorBattleData battle = devserver::SampleBattlePlayer(role);
+  const auto player = battle.PlayerData.AttrData;
   EXPECT_EQ(player.MaxHP, 3320);
   EXPECT_EQ(player.Damage, BattleCore::FP(166).RawValue());
+  EXPECT_EQ(battle.PlayerData.ActorRunData.Hp, 3320) << "the role enters the battle at its full health";
 }
 
 using RoleFightTest = devserver::testing::HandlerTest;

@@ -50,9 +50,8 @@ int32_t ActorSortingHelper::GetBeginOrder(const engine::Vec3& position) {
 }
 
 void ActorSortingHelper::InitActorModelSorting(GameActor& actor) {
-  const int32_t order = GetBeginOrder(actor.Position());
   InitSetOrderLayer(actor);
-  SetOrder(actor, order);
+  ApplyOrder(actor, GetBeginOrder(actor.Position()));
 }
 
 void ActorSortingHelper::InitSetOrderLayer(GameActor& actor) {
@@ -69,8 +68,34 @@ void ActorSortingHelper::SetOrder(GameActor& actor, int32_t order) {
 
 int32_t ActorSortingHelper::RefreshActorModelSorting(GameActor& actor) {
   const int32_t order = GetBeginOrder(actor.Position());
-  SetOrder(actor, order);
+  ApplyOrder(actor, order);
   return order;
+}
+
+// Orders step by a tenth of a unit, so an actor that walks up to the hero often takes her very order, or the one
+// in front of it, and its parts then cover hers. At (nearly) equal depth the player's own hero draws in front:
+// another actor of her order, or of the next one, sorts one step behind her. One clearly lower on the plane still
+// draws over her.
+int32_t ActorSortingHelper::TieBrokenOrder(const GameActor& actor, int32_t order) {
+  const GameActor* hero = ActorManager::Instance().CtrlActor();
+  if (actor.IsCtrlActor() || GameActor::IsNull(hero) || hero->Display() == nullptr) return order;
+  const int32_t heroOrder = hero->Display()->SortingOrder();
+  return order == heroOrder || order == heroOrder + 1 ? heroOrder - 1 : order;
+}
+
+void ActorSortingHelper::ApplyOrder(GameActor& actor, int32_t order) {
+  if (GameActor::IsNull(&actor) || !actor.Display()) return;
+  const int32_t before = actor.Display()->SortingOrder();
+  SetOrder(actor, TieBrokenOrder(actor, order));
+  if (actor.IsCtrlActor() && actor.Display()->SortingOrder() != before) SortAroundHero();
+}
+
+// The hero took a new order: the actors beside her sort again against it.
+void ActorSortingHelper::SortAroundHero() {
+  for (GameActor* other : ActorManager::Instance().GetAllActor()) {
+    if (GameActor::IsNull(other) || other->IsCtrlActor() || !other->Display() || !other->DisplayRoot()) continue;
+    SetOrder(*other, TieBrokenOrder(*other, GetBeginOrder(other->Position())));
+  }
 }
 
 void ActorSortingHelper::HandelOverstep(GameActor& actor) { ActorSortingMgr::Instance().HandelOverstep(actor); }

@@ -58,6 +58,8 @@ class ActorSortingHelper {
   static int32_t RefreshActorModelSorting(class GameActor& actor);
   // Every actor sorts afresh.
   static void HandelOverstep(class GameActor& actor);
+  // The order an actor takes at a depth order: the player's own hero wins a tie with her.
+  static int32_t TieBrokenOrder(const class GameActor& actor, int32_t order);
 
   // Objects that are not actors: drops, level items and effects.
   static int32_t GetBeginOrder(const engine::Node& obj);
@@ -67,6 +69,10 @@ class ActorSortingHelper {
   static void SetOrder(engine::Node* obj, int32_t order, int32_t sortingLayerId);
   // Puts an effect's recorded renderers on the layer its skill asks for (a SkillEffectSortlayer).
   static void RefreshEffectOrder(engine::Node* effect, int32_t sortLayer);
+
+ private:
+  static void ApplyOrder(class GameActor& actor, int32_t order);
+  static void SortAroundHero();
 };
 
 }  // namespace LumoGame

@@ -133,7 +133,10 @@ engine::Node* HpBar::RootObject() const { return m_rectRoot ? &m_rectRoot->GetNo
 const char* HpBar::TemplateName() {
   if (m_entity->ActorType() == ActorEntityType::eGamePlayer) {
     const auto* player = static_cast<const BattleCore::PlayerEntity*>(m_entity);
-    if (ActorHelper::IsSelfRoleId(player->m_roleId)) return "UI/PlayerHpBar";
+    if (ActorHelper::IsSelfRoleId(player->m_roleId)) {
+      m_isOwnBar = true;
+      return "UI/PlayerHpBar";
+    }
     m_isTeamPlayer = true;
     return "UI/TeamPlayerHpBar";
   }
@@ -145,6 +148,8 @@ void HpBar::Awake() {
   m_entity = actor ? actor->BindEntity() : nullptr;
   m_isInvsible = false;
   m_timeEnd = false;
+  m_isTeamPlayer = false;
+  m_isOwnBar = false;
   if (m_entity == nullptr) return;
   m_isSummomObj = m_entity->ActorType() == ActorEntityType::eShenJi;
   engine::Node* root = HpBarRoot();
@@ -277,6 +282,7 @@ void HpBar::UpdateHp() {
   if (m_entity == nullptr || actor == nullptr || root == nullptr) return;
   RefreshVisible();
   PlaceOnUi(*root, BattleWorldToUI(HpBarWorldPoint(*actor, m_posOffset)));
+  if (m_isOwnBar) KeepOnTop(*root);
   const int32_t hp = m_entity->Data().HP();
   const int32_t maxHp = m_entity->Data().AttrData().MaxHP;
   // No maximum shows an empty bar.
@@ -295,6 +301,14 @@ void HpBar::UpdateHp() {
       (type == ActorEntityType::eGamePlayer || type == ActorEntityType::eShenJi || type == ActorEntityType::eMonster))
     m_rectChg->SetSizeDelta({r * m_imgChgMaxSize.x, m_imgChgMaxSize.y});
   if (!m_isTeamPlayer && !m_isSummomObj && m_textHp) m_textHp->SetText(lumo::Format("{0}", hp));
+}
+
+// Bars share one root and draw in their order under it: the own hero's, drawn last, stays readable over the
+// monsters that close in on her, however late they came.
+void HpBar::KeepOnTop(engine::Node& root) {
+  engine::Transform& bar = root.GetTransform();
+  const engine::Transform* parent = bar.Parent();
+  if (parent && bar.SiblingIndex() + 1 < parent->ChildCount()) bar.SetAsLastSibling();
 }
 
 void HpBar::OnEnterInvisible(bool invisible) {

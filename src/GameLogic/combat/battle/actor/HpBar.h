@@ -66,6 +66,7 @@ class HpBar : public ActorCmptOf<HpBar> {
   void OnActorStateChange(int32_t eventId) { RefreshVisible(); }
   void OnEnterInvisible(bool invisible);
   bool BodyShown();
+  static void KeepOnTop(engine::Node& root);
 
   lumo::Ref<engine::ui::Image> m_imgHpBg, m_imgChg, m_imgHp, m_imgLine, m_imgNextHp, m_imgTimeBg, m_imgTime, m_imgSpec;
   lumo::Ref<engine::ui::Text> m_textHp, m_textName;
@@ -91,6 +92,7 @@ class HpBar : public ActorCmptOf<HpBar> {
 
   bool m_isInvsible = false;
   bool m_isTeamPlayer = false;
+  bool m_isOwnBar = false;
   bool m_isSummomObj = false;
   bool m_timeEnd = false;
   float m_summonTime = 0;

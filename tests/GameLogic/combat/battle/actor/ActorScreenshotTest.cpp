@@ -9,6 +9,8 @@
 #include "Engine/render/Camera.h"
 #include "Engine/testing/UiDriver.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -75,6 +77,58 @@ TEST_F(ActorBattleTest, ABossThatWalksInFrontOfTheHeroDrawsOverHer) {
   EXPECT_GT(order(golem), order(hero)) << "in front of her";
   walk(-0.6f, 1.2f);
   EXPECT_LT(order(golem), order(hero)) << "behind her again";
+}
+
+// Depth orders step by a tenth of a unit: a boss that walks up to the player's own hero takes her order, or the
+// next one, and would cover her. At such a tie she draws in front; a boss clearly lower on the plane still covers
+// her, and the tie follows her when she is the one who walks.
+TEST_F(ActorBattleTest, AtNearlyEqualDepthThePlayersOwnHeroDrawsInFrontOfABoss) {
+  CreateCurPlayerData().roleid = 1;
+  constexpr uint32_t kIronHornOgre = 105;
+  BattleCore::PlayerEntity* hero = nullptr;
+  BattleCore::ActorEntity* ogre = nullptr;
+  StartBattle([&](ScriptedLevel& l) {
+    hero = l.AddPlayer(1, 1, kSword, Pos(0, 0));
+    ogre = l.AddMonster(kIronHornOgre, Pos(0.4f, 1.0f));
+  });
+  Frames(4);
+  ASSERT_TRUE(actors.GetActorByEntity(hero)->IsCtrlActor());
+  const auto order = [&](BattleCore::Entity* entity) {
+    return actors.GetActorByEntity(entity)->Display()->SortingOrder();
+  };
+  const auto moveTo = [&](BattleCore::ActorEntity* entity, float z) {
+    entity->transform->position(Pos(entity == hero ? 0 : 0.4f, z));
+    entity->FlushVisualEvent();
+    for (int i = 0; i < 4; ++i) PresentationFrame(0.05f);
+  };
+  struct Case {
+    float heroZ, ogreZ;
+    bool heroInFront;
+  } cases[] = {
+      {0, -0.05f, true},   // the hero's very order
+      {0, -0.15f, true},   // the next order
+      {0, -0.6f, false},   // clearly in front of her
+      {0.3f, -0.15f, false},  // she walked up behind it
+      {-0.1f, -0.15f, true},  // and down beside it again
+  };
+  for (const Case& c : cases) {
+    moveTo(hero, c.heroZ);
+    moveTo(ogre, c.ogreZ);
+    EXPECT_EQ(order(hero) > order(ogre), c.heroInFront) << c.heroZ << " " << c.ogreZ;
+  }
+
+  moveTo(hero, 0);
+  moveTo(ogre, -0.08f);
+  engine::Node& cameraNode = world.CreateNode("BattleCamera");
+  cameraNode.GetTransform().SetPosition(engine::Vec3(0, 20, 0.6f));
+  cameraNode.GetTransform().SetLocalEulerAngles(engine::Vec3(90, 0, 0));
+  auto& camera = cameraNode.AddComponent<engine::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(2.5f);
+  camera.SetBackgroundColor(engine::ColorFromRgb(0x5d7a4a));
+  engine::testing::UiDriver driver(world);
+  ASSERT_NE(driver.Screenshot("battle-hero-beside-boss", {640, 640}), nullptr);
+  DropCurPlayerData();
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/combat/battle/actor/ActorEvent.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/resources/ResourcesImp.h"
 #include "GameLogic/framework/resources/ZResources.h"
 
@@ -243,6 +245,36 @@ TEST_F(HpBarTest, APooledBarComesBackWithItsFullSize) {
   EXPECT_EQ(pool->reused, 1);
   EXPECT_FLOAT_EQ(HpWidth(BarOf(first)), 75);
   EXPECT_FLOAT_EQ(fillX(BarOf(first)), startX);
+}
+
+// Monsters that crowd the hero lay their bars over hers: the own hero's bar, drawn after every other bar, stays
+// readable, also over a monster that comes later.
+TEST_F(HpBarTest, TheOwnHerosBarDrawsOverTheBarsOfMonstersAroundHer) {
+  CreateCurPlayerData().roleid = 1;
+  BattleCore::PlayerEntity* hero = nullptr;
+  BattleCore::PlayerEntity* mate = nullptr;
+  int frames = 0;
+  StartBattle(
+      [&](ScriptedLevel& l) {
+        hero = l.AddPlayer(1, 1, kSword, Pos(0, 0));
+        mate = l.AddPlayer(2, 2, kStaff, Pos(-0.9f, 0.2f));
+        l.AddMonster(kSlime, Pos(0.5f, 1.3f));
+        l.AddMonster(kBoss, Pos(0.6f, 0.7f));
+      },
+      [&](ScriptedLevel& l) {
+        if (++frames == 6) l.AddMonster(kSlime, Pos(-0.2f, 1.2f));
+      });
+  Frames(10);
+  engine::testing::UiDriver driver(world);
+  ASSERT_NE(driver.Screenshot("battle-hp-bars-crowded", {960, 640}), nullptr);
+  Frames(2);
+  ASSERT_NE(driver.Screenshot("battle-hp-bars-crowded", {960, 640}), nullptr);
+  const engine::Transform& bar = BarOf(hero)->RootObject()->GetTransform();
+  ASSERT_FALSE(BarOf(hero)->IsTeamPlayer());
+  EXPECT_TRUE(BarOf(mate)->IsTeamPlayer());
+  ASSERT_GE(bar.Parent()->ChildCount(), 5u) << "every fighter's bar under the shared root";
+  EXPECT_EQ(bar.SiblingIndex() + 1, bar.Parent()->ChildCount()) << "the own hero's bar draws last";
+  DropCurPlayerData();
 }
 
 TEST_F(HpBarTest, AFrameOfFightersWithTheirBars) {
