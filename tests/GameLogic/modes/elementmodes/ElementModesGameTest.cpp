@@ -238,7 +238,8 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8721u);
   EXPECT_EQ(StoredCellarOf(game).items, 1) << "the fight's explore item";
   ExpectTheBossBornWholeInTheBandBesideTheHero(game);
-  game.Step(120);
+  ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(game);
+  game.Step(60);
   game.Screenshot("cellar-game-boss-battle");
   // The guardian is fought down by taps; the result comes once the server's re-run matched the report.
   PlayToResult(game);

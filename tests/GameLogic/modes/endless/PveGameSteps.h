@@ -135,6 +135,23 @@ inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
   EXPECT_GE(std::abs(boss->Position().x - hero->Position().x), 1.5f) << "the boss born beside the hero";
 }
 
+// A boss that walks up to the hero fights her from beside her: at nearly her depth (less than three tenths of a
+// unit lower) she is drawn in front of it, and only a boss clearly lower on the field covers her.
+inline void ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(Game& game) {
+  const auto atHerSide = [] {
+    const auto [boss, hero] = ShownBossAndHero();
+    return boss != nullptr && std::hypot(boss->Position().x - hero->Position().x,
+                                         boss->Position().z - hero->Position().z) < 1.5f;
+  };
+  game.WaitFor(atHerSide, "the boss at the hero's side", 600);
+  game.Step(20);
+  const auto [boss, hero] = ShownBossAndHero();
+  ASSERT_NE(boss, nullptr);
+  const bool clearlyLower = boss->Position().z < hero->Position().z - 0.3f;
+  EXPECT_EQ(hero->Display()->SortingOrder() > boss->Display()->SortingOrder(), !clearlyLower)
+      << "the hero at z " << hero->Position().z << ", the boss at " << boss->Position().z;
+}
+
 // Watches the battle screen's boss bar: when it rises, its boss stands on the screen (a boss born beyond the view
 // walks in first).
 class BossBarWatch {

@@ -130,7 +130,13 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   }
   game.Step(120);
   game.Screenshot("hell-game-battle");
-  // The level is fought to its end by taps, the skills taken among the hero's.
+  // The level is fought to its end by taps, the skills taken among the hero's; its boss is born whole in view
+  // beside her.
+  {
+    DesktopInput input(game);
+    PlayUntil(game, input, [] { return ShownBossAndHero().first != nullptr; });
+  }
+  ExpectTheBossBornWholeInTheBandBesideTheHero(game);
   PlayToResult(game);
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.Step(90);

@@ -198,8 +198,8 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   game.WaitFor([] { return !Open<WorldBossLearnSkillUI>(); }, "the pick closed");
   // The boss stands whole in view beside the hero, where neither the top strip nor the hero hides the other.
   ExpectTheBossBornWholeInTheBandBesideTheHero(game);
-  // A moment of the fight only.
-  game.Step(30);
+  ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(game);
+  game.Screenshot("worldboss-game-beside-the-hero");
 
   QuitToTheResult(game, "the fight's result");
   game.Screenshot("worldboss-game-result");

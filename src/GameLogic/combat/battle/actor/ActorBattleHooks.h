@@ -60,6 +60,8 @@ class ActorSortingHelper {
   static void HandelOverstep(class GameActor& actor);
   // The order an actor takes at a depth order: the player's own hero wins a tie with her.
   static int32_t TieBrokenOrder(const class GameActor& actor, int32_t order);
+  // Another actor within the depth where the hero wins the tie.
+  static bool BesideHero(const class GameActor& actor);
 
   // Objects that are not actors: drops, level items and effects.
   static int32_t GetBeginOrder(const engine::Node& obj);

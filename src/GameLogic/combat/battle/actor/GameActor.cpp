@@ -141,6 +141,7 @@ bool GameActor::EnterMap() {
   if (DisplayRoot()) {
     ActorSortingHelper::InitActorModelSorting(*this);
     m_lastZ = Position().z;
+    m_lastBesideHero = ActorSortingHelper::BesideHero(*this);
   }
   m_display->RefreshStaticDummyPos();
   SetLayerRecursive(*m_logicGo, ActorLayer::GetActorLayerBySide(ActorSide()));
@@ -217,9 +218,12 @@ void GameActor::ResetOrder() {
   // A world boss sorts by depth as every actor does: with its group off, its parts drew over a hero standing in
   // front of it.
   const float z = Position().z;
-  if (std::fabs(z - m_lastZ) < ActorSortingHelper::DefaultIntervalZ) return;
+  // A walker that comes within the hero's tie, or leaves it, sorts at once, however little it moved.
+  const bool besideHero = ActorSortingHelper::BesideHero(*this);
+  if (std::fabs(z - m_lastZ) < ActorSortingHelper::DefaultIntervalZ && besideHero == m_lastBesideHero) return;
   // Recorded first, so the renumbering that an overflow starts finds this actor already sorted.
   m_lastZ = z;
+  m_lastBesideHero = besideHero;
   if (ActorSortingHelper::RefreshActorModelSorting(*this) >= ActorSortingMgr::Instance().MaxSortOrderLimit())
     ActorSortingHelper::HandelOverstep(*this);
 }

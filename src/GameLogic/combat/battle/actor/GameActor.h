@@ -134,6 +134,7 @@ class GameActor : public BattleCore::IEntityVisual, public IEffectActor, public 
   bool m_visible = false;
   std::string m_name;
   float m_lastZ = 0;
+  bool m_lastBesideHero = false;
   uint32_t m_actorID = 0;
 };
 

@@ -108,8 +108,11 @@ TEST_F(ActorBattleTest, AtNearlyEqualDepthThePlayersOwnHeroDrawsInFrontOfABoss) 
       {0, -0.05f, true},   // the hero's very order
       {0, -0.15f, true},   // the next order
       {0, -0.6f, false},   // clearly in front of her
+      {0, -0.35f, false},  // still clearly lower
+      {0, -0.27f, true},   // a short step on, into the tie
       {0.3f, -0.15f, false},  // she walked up behind it
       {-0.1f, -0.15f, true},  // and down beside it again
+      {0.45f, 0.2f, true},    // a quarter of a unit lower, where a boss that walks up from below stops
   };
   for (const Case& c : cases) {
     moveTo(hero, c.heroZ);
