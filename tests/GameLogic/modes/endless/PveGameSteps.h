@@ -140,8 +140,8 @@ inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
 inline void ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(Game& game) {
   const auto atHerSide = [] {
     const auto [boss, hero] = ShownBossAndHero();
-    return boss != nullptr && std::hypot(boss->Position().x - hero->Position().x,
-                                         boss->Position().z - hero->Position().z) < 1.5f;
+    return boss != nullptr &&
+           std::hypot(boss->Position().x - hero->Position().x, boss->Position().z - hero->Position().z) < 1.5f;
   };
   game.WaitFor(atHerSide, "the boss at the hero's side", 600);
   game.Step(20);

@@ -7,6 +7,7 @@
 
 #include "ActorBattleFixture.h"
 #include "Engine/render/Camera.h"
+#include "Engine/scene/World.h"
 #include "Engine/testing/UiDriver.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -14,6 +15,17 @@
 
 namespace LumoGame::testing {
 namespace {
+
+// A camera looking straight down at the battle plane over the point (0, z), showing size units above and below it.
+void AddCameraAbove(engine::World& world, float z, float size) {
+  engine::Node& cameraNode = world.CreateNode("BattleCamera");
+  cameraNode.GetTransform().SetPosition(engine::Vec3(0, 20, z));
+  cameraNode.GetTransform().SetLocalEulerAngles(engine::Vec3(90, 0, 0));
+  auto& camera = cameraNode.AddComponent<engine::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(size);
+  camera.SetBackgroundColor(engine::ColorFromRgb(0x5d7a4a));
+}
 
 TEST_F(ActorBattleTest, ActorsDrawSortedByDepth) {
   std::vector<BattleCore::Entity*> entities;
@@ -39,13 +51,7 @@ TEST_F(ActorBattleTest, ActorsDrawSortedByDepth) {
   std::sort(depthOrder.begin(), depthOrder.end());
   for (size_t i = 1; i < depthOrder.size(); ++i) EXPECT_LT(depthOrder[i].second, depthOrder[i - 1].second);
 
-  engine::Node& cameraNode = world.CreateNode("BattleCamera");
-  cameraNode.GetTransform().SetPosition(engine::Vec3(0, 20, 0.2f));
-  cameraNode.GetTransform().SetLocalEulerAngles(engine::Vec3(90, 0, 0));
-  auto& camera = cameraNode.AddComponent<engine::Camera>();
-  camera.SetOrthographic(true);
-  camera.SetOrthographicSize(4.2f);
-  camera.SetBackgroundColor(engine::ColorFromRgb(0x5d7a4a));
+  AddCameraAbove(world, 0.2f, 4.2f);
   engine::testing::UiDriver driver(world);
   auto frame = driver.Screenshot("battle-actors", {960, 640});
   ASSERT_NE(frame, nullptr);
@@ -105,11 +111,11 @@ TEST_F(ActorBattleTest, AtNearlyEqualDepthThePlayersOwnHeroDrawsInFrontOfABoss) 
     float heroZ, ogreZ;
     bool heroInFront;
   } cases[] = {
-      {0, -0.05f, true},   // the hero's very order
-      {0, -0.15f, true},   // the next order
-      {0, -0.6f, false},   // clearly in front of her
-      {0, -0.35f, false},  // still clearly lower
-      {0, -0.27f, true},   // a short step on, into the tie
+      {0, -0.05f, true},      // the hero's very order
+      {0, -0.15f, true},      // the next order
+      {0, -0.6f, false},      // clearly in front of her
+      {0, -0.35f, false},     // still clearly lower
+      {0, -0.27f, true},      // a short step on, into the tie
       {0.3f, -0.15f, false},  // she walked up behind it
       {-0.1f, -0.15f, true},  // and down beside it again
       {0.45f, 0.2f, true},    // a quarter of a unit lower, where a boss that walks up from below stops
@@ -122,13 +128,7 @@ TEST_F(ActorBattleTest, AtNearlyEqualDepthThePlayersOwnHeroDrawsInFrontOfABoss) 
 
   moveTo(hero, 0);
   moveTo(ogre, -0.08f);
-  engine::Node& cameraNode = world.CreateNode("BattleCamera");
-  cameraNode.GetTransform().SetPosition(engine::Vec3(0, 20, 0.6f));
-  cameraNode.GetTransform().SetLocalEulerAngles(engine::Vec3(90, 0, 0));
-  auto& camera = cameraNode.AddComponent<engine::Camera>();
-  camera.SetOrthographic(true);
-  camera.SetOrthographicSize(2.5f);
-  camera.SetBackgroundColor(engine::ColorFromRgb(0x5d7a4a));
+  AddCameraAbove(world, 0.6f, 2.5f);
   engine::testing::UiDriver driver(world);
   ASSERT_NE(driver.Screenshot("battle-hero-beside-boss", {640, 640}), nullptr);
   DropCurPlayerData();
