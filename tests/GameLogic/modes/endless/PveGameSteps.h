@@ -135,8 +135,8 @@ inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
   EXPECT_GE(std::abs(boss->Position().x - hero->Position().x), 1.5f) << "the boss born beside the hero";
 }
 
-// A boss that walks up to the hero fights her from beside her: at nearly her depth (less than three tenths of a
-// unit lower) she is drawn in front of it, and only a boss clearly lower on the field covers her.
+// A boss that walks up to the hero fights her from beside her: at nearly her depth (less than 0.55 unit lower) she
+// is drawn in front of it, and only a boss clearly lower on the field covers her.
 inline void ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(Game& game) {
   const auto atHerSide = [] {
     const auto [boss, hero] = ShownBossAndHero();
@@ -147,7 +147,7 @@ inline void ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(Game& game) {
   game.Step(20);
   const auto [boss, hero] = ShownBossAndHero();
   ASSERT_NE(boss, nullptr);
-  const bool clearlyLower = boss->Position().z < hero->Position().z - 0.3f;
+  const bool clearlyLower = boss->Position().z < hero->Position().z - 0.55f;
   EXPECT_EQ(hero->Display()->SortingOrder() > boss->Display()->SortingOrder(), !clearlyLower)
       << "the hero at z " << hero->Position().z << ", the boss at " << boss->Position().z;
 }

@@ -74,9 +74,9 @@ int32_t ActorSortingHelper::RefreshActorModelSorting(GameActor& actor) {
 
 // Orders step by a tenth of a unit and follow a walker only once it has moved a step, so an actor that walks up to
 // the hero often takes her very order, or one in front of it, and its parts then cover hers. At (nearly) equal
-// depth the player's own hero draws in front: another actor that stands less than three steps lower on the plane
-// than she does (a boss that walks up to her from below stops about that close), and would sort level with her or
-// in front, sorts one step behind her. One clearly lower on the plane still draws over her.
+// depth the player's own hero draws in front: another actor that stands less than `kHeroTieDepth` lower on the
+// plane than she does (a golem that walks up to her from below stops half a unit lower to strike), and would sort
+// level with her or in front, sorts one step behind her. One clearly lower on the plane still draws over her.
 int32_t ActorSortingHelper::TieBrokenOrder(const GameActor& actor, int32_t order) {
   if (!BesideHero(actor)) return order;
   const int32_t heroOrder = ActorManager::Instance().CtrlActor()->Display()->SortingOrder();
@@ -86,7 +86,7 @@ int32_t ActorSortingHelper::TieBrokenOrder(const GameActor& actor, int32_t order
 bool ActorSortingHelper::BesideHero(const GameActor& actor) {
   const GameActor* hero = ActorManager::Instance().CtrlActor();
   if (actor.IsCtrlActor() || GameActor::IsNull(hero) || hero->Display() == nullptr) return false;
-  return actor.Position().z > hero->Position().z - 3 * DefaultIntervalZ;
+  return actor.Position().z > hero->Position().z - kHeroTieDepth;
 }
 
 void ActorSortingHelper::ApplyOrder(GameActor& actor, int32_t order) {

@@ -48,6 +48,8 @@ class ActorSortingHelper {
   static constexpr float DefaultInterval = 10.0f;
   static constexpr float DefaultIntervalZ = 1.0f / DefaultInterval;
   static constexpr int32_t MaxSortOrderLimit = 100000;
+  // How much lower on the plane than the player's own hero another actor may stand and still draw behind her.
+  static constexpr float kHeroTieDepth = 0.55f;
 
   static int32_t GetBeginOrder(const engine::Vec3& position);
   // The layer first ("Default" for flying monsters, "Actor" for the others), then the order of its depth.

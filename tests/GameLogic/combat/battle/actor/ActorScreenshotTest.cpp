@@ -114,11 +114,11 @@ TEST_F(ActorBattleTest, AtNearlyEqualDepthThePlayersOwnHeroDrawsInFrontOfABoss) 
       {0, -0.05f, true},      // the hero's very order
       {0, -0.15f, true},      // the next order
       {0, -0.6f, false},      // clearly in front of her
-      {0, -0.35f, false},     // still clearly lower
-      {0, -0.27f, true},      // a short step on, into the tie
-      {0.3f, -0.15f, false},  // she walked up behind it
+      {0, -0.62f, false},     // still clearly lower
+      {0, -0.53f, true},      // a short step on, into the tie: where the cellar's golem stops to strike
+      {0.5f, -0.15f, false},  // she walked up behind it
       {-0.1f, -0.15f, true},  // and down beside it again
-      {0.45f, 0.2f, true},    // a quarter of a unit lower, where a boss that walks up from below stops
+      {0.45f, 0.2f, true},    // a quarter of a unit lower
   };
   for (const Case& c : cases) {
     moveTo(hero, c.heroZ);
