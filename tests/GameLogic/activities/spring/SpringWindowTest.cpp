@@ -8,6 +8,7 @@
 
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/spring/SpringActivityCollectPageUI.h"
@@ -123,6 +124,12 @@ TEST_F(SpringWindowTest, TheWishPageShowsDoubledRewardsAndTheGiftCaption) {
   SpringActivityDataMgr::Instance().UpdtaFestivalWishData(wish);
   driver.Step(2);
   EXPECT_FALSE(page->WishParent()->ActiveSelf()) << "received wishes are hidden";
+  // With nothing to receive the wish button stands alone in the middle of the page.
+  EXPECT_FALSE(page->GetButton()->ActiveSelf());
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  const engine::Rect pageRect = engine::ui::RectTransform::Of(*page->gameObject()).WorldRect();
+  const engine::Rect wishRect = engine::ui::RectTransform::Of(*page->gameObject()->FindByName("m_btnWish")).WorldRect();
+  EXPECT_NEAR(wishRect.Center().x, pageRect.Center().x, 1.0f);
 }
 
 TEST_F(SpringWindowTest, TheSignPageShowsTheBoughtCardAndItsDays) {
