@@ -89,6 +89,15 @@ TEST_F(SpringWindowTest, AFifthPickIsRefusedAndOnlyFourPicksAreSent) {
   choose->OnClickEquipBtn();
   EXPECT_EQ(Tip(), "Pick exactly four rewards.");
   EXPECT_NE(mgr().GetWindow<SpringWishChooseUI>(), nullptr) << "a refused confirm keeps the window";
+  // Each card's tips button leaves its reward's name clear.
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  for (const SpiritWishChooseItem* cell : cells) {
+    engine::Node* name = cell->gameObject()->FindByName("m_textName");
+    engine::Node* tips = cell->gameObject()->FindByName("m_btnItemTips");
+    ASSERT_TRUE(name != nullptr && tips != nullptr);
+    EXPECT_FALSE(testing::RectsOverlap(engine::ui::RectTransform::Of(*name).WorldRect(),
+                                       engine::ui::RectTransform::Of(*tips).WorldRect()));
+  }
 }
 
 TEST_F(SpringWindowTest, TheLoginGiftOfDaySevenWaitsForLoginDays) {
