@@ -1,8 +1,9 @@
 // Chat: a message is checked (channel, length, the channel's level, the cross-server level, interval and free
 // count or horn, the partner), answered, echoed back to its sender and delivered to every other player online in
 // its channel: the world's players, every world's for the cross-server channel, the partner of a private message.
-// Private conversations are kept for both parties, with their read marks, and pushed at each role login, so that
-// a message to a role away reaches it when it comes back; they are marked read and deleted on request. The
+// Private conversations are kept for both parties, with their read marks, and pushed at each role login (not again
+// at a new day, which the client's lists already hold), so that a message to a role away reaches it when it comes
+// back; they are marked read and deleted on request. The
 // cross-server settings and count are pushed at role login. Role details and item links answer with the asked
 // role's own stored data: the role itself, another role of the world, or a sample player.
 
@@ -414,8 +415,9 @@ void ItemDetail(GameContext& context) {
 
 }  // namespace
 
-void PushChatAtLogin(GameContext& context, const StoredRole& role) {
-  PushGlobalChat(context, role);
+void PushChatAtLogin(GameContext& context, const StoredRole& role) { PushGlobalChat(context, role); }
+
+void PushPrivateChatsAtLogin(GameContext& context, const StoredRole& role) {
   PushKeptPrivateChats(context, role.roleId);
 }
 

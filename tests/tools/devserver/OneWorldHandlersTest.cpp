@@ -31,6 +31,7 @@
 #include "devserver/LevelHandlers.h"
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
+#include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
 
 namespace {
@@ -230,6 +231,12 @@ TEST_F(OneWorldHandlersTest, APrivateMessageToAPlayerAwayReachesItAtItsNextLogin
   service_.Attach(*mira_);
   EXPECT_EQ(atLogin(*mira_), std::vector<std::string>{"Kai said: while you were away"});
   EXPECT_EQ(atLogin(*kai_), std::vector<std::string>{"Mira sent: while you were away (read)"});
+  // A new day's pushes to the roles online do not bring the conversations their clients hold again.
+  kai_->Clear();
+  devserver::SetClockOffset(86400);
+  service_.RollDays();
+  devserver::SetClockOffset(0);
+  EXPECT_TRUE(kai_->Received<net::CSChatNotifySpeak>().empty());
 
   Send(*mira_, net::CSChatIsRead{.RoleID = kai_->roleId});
   EXPECT_EQ(atLogin(*mira_), std::vector<std::string>{"Kai said: while you were away (read)"});
