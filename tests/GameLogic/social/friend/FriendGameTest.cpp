@@ -63,11 +63,7 @@ TEST_F(GameTest, TheVeteranCollectsStaminaAndAcceptsAFriendByTaps) {
 // under a name it does not match.
 TEST_F(GameTest, AFriendSearchThatFindsNobodySaysSoAndEmptiesTheList) {
   game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
-  game.Step(30);
+  LoginVeteranByTaps(game);
   game.TapText("Friends");  // the home friend button
   game.WaitFor([] { return UISys::Mgr().GetWindow<FriendUI>() != nullptr; }, "the friend window");
   game.TapText("Add friend");
