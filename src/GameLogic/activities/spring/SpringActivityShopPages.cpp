@@ -5,6 +5,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/spring/SpringActivityDataMgr.h"
 #include "GameLogic/activities/spring/SpringActivityNetMgr.h"
@@ -267,9 +268,14 @@ void SpringActivityGiftPageUI::ReqAllCfg() {
   ShopDataMgr::Instance().UpdateDataFromSrv();
 }
 
+// A gift bought out moves to the end of the list: another gift, with its price, then stands under the finger.
 void SpringActivityGiftPageUI::InitPanel() {
   std::vector<GiftBagData> list = ShopPagesData().GetChaozhiGiftData();
   SortList(list);
+  std::vector<uint32_t> order;
+  for (const auto& gift : list) order.push_back(gift.GoodsID);
+  if (!m_shownOrder.empty() && order != m_shownOrder) engine::ui::ShieldReorderedRows(*m_tfContent);
+  m_shownOrder = std::move(order);
   FillList(m_giftUIItem, list.size(), &m_tfContent->GetTransform(), m_itemGo,
            [&](SpringActivityGiftItem& item, size_t i) { item.SetValue(list[i]); });
 }

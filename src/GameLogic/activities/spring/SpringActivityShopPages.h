@@ -130,6 +130,8 @@ class SpringActivityGiftPageUI : public ChildPageBase {
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_itemGo = nullptr;
   std::vector<SpringActivityGiftItem*> m_giftUIItem;
+  // The goods in the order last shown.
+  std::vector<uint32_t> m_shownOrder;
 };
 
 }  // namespace LumoGame
