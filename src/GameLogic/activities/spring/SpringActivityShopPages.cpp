@@ -5,7 +5,6 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
-#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/spring/SpringActivityDataMgr.h"
 #include "GameLogic/activities/spring/SpringActivityNetMgr.h"
@@ -274,8 +273,7 @@ void SpringActivityGiftPageUI::InitPanel() {
   SortList(list);
   std::vector<uint32_t> order;
   for (const auto& gift : list) order.push_back(gift.GoodsID);
-  if (!m_shownOrder.empty() && order != m_shownOrder) engine::ui::ShieldReorderedRows(*m_tfContent);
-  m_shownOrder = std::move(order);
+  m_rowOrder.Show(std::move(order), *m_tfContent);
   FillList(m_giftUIItem, list.size(), &m_tfContent->GetTransform(), m_itemGo,
            [&](SpringActivityGiftItem& item, size_t i) { item.SetValue(list[i]); });
 }

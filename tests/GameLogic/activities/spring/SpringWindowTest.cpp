@@ -8,7 +8,6 @@
 
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
-#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/spring/SpringActivityCollectPageUI.h"
@@ -169,16 +168,10 @@ TEST_F(SpringWindowTest, AGiftThatMovesUnderAPressingFingerIsNotBoughtByIt) {
   ASSERT_EQ(rows[0]->CurData()->GoodsID, 83012u);
   DrainTips();
   const glm::vec2 button = driver.WindowPoint(*rows[0]->gameObject()->Find("BtnNode/m_btnGet"));
-  auto& events = engine::ui::EventSystem::Current();
-  events.Pointer(0, engine::ui::PointerPhase::Down, button);
-  driver.Step();
-  ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 83012, .BuyNum = 3}}});
-  driver.Step();
+  HoldAcross(button,
+             [] { ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 83012, .BuyNum = 3}}}); });
   ASSERT_EQ(rows[0]->CurData()->GoodsID, 83011u) << "the bought-out gift went last";
-  events.Pointer(0, engine::ui::PointerPhase::Up, button);
-  driver.Step();
   EXPECT_EQ(Tip(), "") << "the lifted finger asked to buy the gift that moved under it";
-  driver.Step(30);  // past the burst of the held press
   TapAt(button);
   EXPECT_NE(Tip(), "") << "a new tap buys it";
 }

@@ -392,6 +392,34 @@ TEST_F(WelfareWindowTest, AValueBagShowsAFormerPriceOnlyWhereItDiffersFromThePri
   EXPECT_FALSE(ShownAt(*page->Items()[2]->gameObject(), former)) << "no former price";
 }
 
+// A value bag bought out while the finger presses the first row's buy button moves last; the bag that takes its
+// place is not bought when the finger lifts.
+TEST_F(WelfareWindowTest, AValueBagThatMovesUnderAPressingFingerIsNotBoughtByIt) {
+  testing::FillWelfareSamples();
+  const auto bag = [](uint32_t id) {
+    return net::CSGoodsInfoEntry{
+        .GoodsID = id, .SortID = static_cast<int32_t>(id), .Price = 12, .GoodType = 4, .HisLimitNum = 2};
+  };
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = {bag(31), bag(32)}});
+  ShopDataMgr::Instance().UpdateChargeData({});
+  WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31, 32}});
+  testing::OpenWelfareActivities({18});
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperCashGift);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperCashGift));
+  driver.Step(4);
+  auto* page = hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
+  ASSERT_NE(page, nullptr);
+  const auto& rows = page->Items();
+  ASSERT_EQ(rows.size(), 2u);
+  while (!LastTip().empty()) continue;
+  const glm::vec2 button = driver.WindowPoint(*rows[0]->gameObject()->Find("BtnNode/m_btnGet"));
+  HoldAcross(button, [] { ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 31, .BuyNum = 2}}}); });
+  EXPECT_EQ(LastTip(), "") << "the lifted finger asked to buy the bag that moved under it";
+  TapAt(button);
+  EXPECT_NE(LastTip(), "") << "a new tap buys it";
+}
+
 // The exchanges left of the word collection sit on the mid-tone rows: jade while some are left, red at none.
 TEST_F(WelfareWindowTest, TheWordExchangesLeftReadLightOnTheirRows) {
   testing::FillWelfareSamples();
