@@ -12,7 +12,7 @@ namespace devserver {
 namespace {
 
 net::ProtoResult ShortOf(const std::string& name) {
-  if (name.empty()) return {.Ret = Refusal(ResDef::TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH)};
+  if (name.empty()) return {.Ret = kShortOfCurrency};
   return {.Ret = Refusal(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH), .Params = {name}};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The refusal of a price not met: the shortage text with the name of what is short, as the client's tables name
-// it, so that the player reads what is missing rather than a blank in the text.
+// The refusal of a price not met that names what is short, as the client's tables name it (the shortage text with
+// its name filled in); without a name, the whole sentence of any currency short.
 
 #include <cstdint>
 
