@@ -1,5 +1,6 @@
 // The sample level started as the server starts it and played headless with every visual: the map blocks in view
-// with their backgrounds, the collectibles where the kernel puts them, and nothing left over once it is left.
+// with their backgrounds, the collectibles where the kernel puts them, and nothing left over once it is left; and
+// every stage of the road, whose boss stands whole in the band the HUD leaves open.
 
 #include <gtest/gtest.h>
 
@@ -278,6 +279,16 @@ TEST_F(BattleMapVisualsTest, TheMapCollectiblesAndTheFightShowWhereTheKernelPuts
 // boss that walks in from beyond the screen is under the strip only on its way in.
 class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::WithParamInterface<uint32_t> {
  protected:
+  // The hero fights on through her level-ups, as with the console's "Skill picks off".
+  void SetUp() override {
+    BattleMapVisualsTest::SetUp();
+    session->SetIsIgnoreLearnSkill(true);
+  }
+  void TearDown() override {
+    session->SetIsIgnoreLearnSkill(false);
+    BattleMapVisualsTest::TearDown();
+  }
+
   struct Boss {
     int32_t looks = 0;
     bool bornTall = false;
@@ -323,8 +334,6 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
 };
 
 TEST_P(BossesDrawnInTheBandTest, ABossIsBornWholeInTheBandAndFightsUnderTheTopStrip) {
-  // The hero fights on through her level-ups, as with the console's "Skill picks off".
-  session->SetIsIgnoreLearnSkill(true);
   StartAndLoad(GetParam());
   ASSERT_NE(Hero(), nullptr);
   world.Step(8);  // the camera takes the band with the kernel's first frames
@@ -336,7 +345,6 @@ TEST_P(BossesDrawnInTheBandTest, ABossIsBornWholeInTheBandAndFightsUnderTheTopSt
     while (Logic() && core->Context()->battle->GetBattleStep()->IsNeedWaitPrevFrameJob()) std::this_thread::yield();
     LookAtTheBosses();
   }
-  session->SetIsIgnoreLearnSkill(false);
   session->LeaveBattle(false);
   world.Step(90);
   ASSERT_FALSE(m_bosses.empty()) << "the stage's boss came";
