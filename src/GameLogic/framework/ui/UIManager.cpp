@@ -8,6 +8,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/TapShield.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/framework/commonui/TipUI.h"
@@ -426,6 +427,9 @@ void UIManager::CloseWindow(UIWindow* window) {
   UIWindowStack& stack = GetUIWindowStack(*window);
   int32_t position = stack.FindIndex(window->WindowId());
   DestroyWindowObject(window);
+  // A tap aimed at the window while its picture was still up (a notice that closed by itself on a slow frame)
+  // does not land on what it uncovers.
+  engine::ui::ShieldUncovered();
   ResortStackUI(stack, position);
   ShowTopUI(stack);
 }
