@@ -67,17 +67,24 @@ void TapBursts::CountPress(std::optional<double> time) {
 void TapBursts::Reset() {
   lastPressTime_ = kNoPress;
   uncoveredInFrame_ = -2;
+  uncoveredAfterPresses_ = -1;
 }
 
-void TapBursts::Uncover() { uncoveredInFrame_ = Time::FrameCount(); }
+void TapBursts::Uncover() {
+  uncoveredInFrame_ = Time::FrameCount();
+  uncoveredAfterPresses_ = presses_;
+}
 
 bool TapBursts::Uncovering(std::optional<double> time) const {
-  const int64_t frame = Time::FrameCount();
-  if (!time || (frame != uncoveredInFrame_ && frame != uncoveredInFrame_ + 1)) {
+  if (!time) {
     return false;
   }
+  if (burstFirstPress_ <= uncoveredAfterPresses_) {
+    return true;
+  }
+  const int64_t frame = Time::FrameCount();
   const std::optional<double> shownAt = Input::FrameShownAt(uncoveredInFrame_);
-  return frame == uncoveredInFrame_ || !shownAt || *time < *shownAt;
+  return frame == uncoveredInFrame_ || (frame == uncoveredInFrame_ + 1 && (!shownAt || *time < *shownAt));
 }
 
 // A window opened after the burst's first press opened while the player was tapping: none of the burst's presses

@@ -51,8 +51,9 @@ class TapShield : public Component {
 void ShowShielded(Node& node);
 
 // A window closed now: a press made before the picture without it reached the screen was aimed at the window, and
-// reaches nothing of what lay under it. (On a loaded machine the picture of a window that closes by itself stays up
-// a long while after the frame that closed it.)
+// reaches nothing of what lay under it, nor do the other presses of the burst of taps in progress. (On a loaded
+// machine the picture of a window that closes by itself stays up a long while after the frame that closed it; a
+// double tap on a notice that closes on a tap closes it with the first.)
 void ShieldUncovered();
 
 // The rows under `content` changed their order: the presses of the burst of taps in progress, the one held now
@@ -80,9 +81,10 @@ class TapBursts {
   }
   // A window closed in this frame.
   void Uncover();
-  // Whether a press read now, made at `time`, came before the picture without the window that closed last: read in
-  // the frame that closed it, or in the next one and made before that frame's picture reached the screen. A press
-  // whose moment is not known is taken: nothing says it was aimed at the window.
+  // Whether the press read now, made at `time`, was aimed at the window that closed last: it belongs to the burst of
+  // taps in progress when the window closed (a double tap on a notice that closes on the first), or it was read in
+  // the frame that closed the window, or in the next one and made before that frame's picture reached the screen. A
+  // press whose moment is not known is taken: nothing says it was aimed at the window.
   bool Uncovering(std::optional<double> time) const;
   int64_t Presses() const { return presses_; }
   // The next press begins a burst, and no window closed just now (a scene load, a window losing focus).
@@ -99,6 +101,7 @@ class TapBursts {
   int64_t burstFirstPress_ = 0;
   double lastPressTime_ = kNoPress;
   int64_t uncoveredInFrame_ = -2;
+  int64_t uncoveredAfterPresses_ = -1;
 };
 
 }  // namespace engine::ui

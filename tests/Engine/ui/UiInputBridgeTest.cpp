@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A notice over a button closes by itself in a frame whose picture, on a loaded machine, reaches the screen late: a
 // tap made while the notice was still drawn was aimed at it, and the button it uncovered does not take it, though
-// the tap is read only after the notice is gone. A tap made after the picture without the notice is the button's.
+// the tap is read only after the notice is gone. Nor does the button take the second tap of a double tap whose
+// first came while the notice was up. A tap made after the picture without the notice is the button's.
 TEST_F(UiTest, ATapAimedAtANoticeThatClosedByItselfDoesNotReachWhatLayUnderIt) {
   engine::Screen::Set({750, 1334}, 96);
   UiInputBridge bridge(world);
@@ -221,16 +222,26 @@ TEST_F(UiTest, ATapAimedAtANoticeThatClosedByItselfDoesNotReachWhatLayUnderIt) {
   const Vec2 point = Screen({0, 0});
   const glm::vec2 at(point.x, 1334 - point.y);
   // The notice closes in this frame, whose picture is shown `shownAfter` seconds later; a tap comes `tapAfter`
-  // seconds after the frame began and is read after a long frame.
-  auto closeAndTap = [&](double shownAfter, double tapAfter) {
-    world.Tick(1.0f / 60);
+  // seconds after the frame began and is read after a long frame. With `firstTapBefore`, the tap is the second of
+  // a double tap whose first came that long before the notice closed.
+  auto closeAndTap = [&](double shownAfter, double tapAfter, double firstTapBefore = 0) {
+    Input::BeginFrame();
+    const double closesAt = Time::UnclampedTime() + 1.0;
+    if (firstTapBefore > 0) {  // read in the frame that closes the notice, before it closes
+      Input::OnMouseButton(0, true, at, closesAt - firstTapBefore);
+      Input::OnMouseButton(0, false, at, closesAt - firstTapBefore + 0.02);
+    }
+    world.Tick(1.0f);
     notice.SetActive(false);  // its time is up
     ShieldUncovered();
-    const double closedAt = Time::UnclampedTime();
-    Input::OnFrameShown(Time::FrameCount(), closedAt + shownAfter);
+    Input::OnFrameShown(Time::FrameCount(), closesAt + shownAfter);
+    if (firstTapBefore > 0) {  // the first tap's release
+      Input::BeginFrame();
+      world.Tick(0.01f);
+    }
     Input::BeginFrame();
-    Input::OnMouseButton(0, true, at, closedAt + tapAfter);
-    Input::OnMouseButton(0, false, at, closedAt + tapAfter + 0.05);
+    Input::OnMouseButton(0, true, at, closesAt + tapAfter);
+    Input::OnMouseButton(0, false, at, closesAt + tapAfter + 0.05);
     world.Tick(1.0f);
     Input::BeginFrame();
     world.Tick(1.0f / 60);
@@ -241,6 +252,10 @@ TEST_F(UiTest, ATapAimedAtANoticeThatClosedByItselfDoesNotReachWhatLayUnderIt) {
   EXPECT_EQ(clicks, 0) << "the tap aimed at the notice pressed the button under it";
   closeAndTap(0.6, 0.7);
   EXPECT_EQ(clicks, 1) << "a tap made once the notice was seen gone is the button's";
+  closeAndTap(0.02, 0.1, 0.05);
+  EXPECT_EQ(clicks, 1) << "the second tap of a double tap on the notice pressed the button under it";
+  closeAndTap(0.02, 0.5);
+  EXPECT_EQ(clicks, 2) << "a tap after the double tap is the button's";
   Input::Reset();
 }
 
