@@ -65,10 +65,11 @@ void HellLevelLearnSkillUI::Init(uint32_t gid, int32_t skillCnt, const std::vect
   }
   if (m_leftTimeTimer == nullptr) {
     const int64_t start = BattleSys::Instance().CurWorBossLevelTime();
-    // A pick whose time has run out shows 0 and is confirmed at the next tick, never a negative count.
-    m_levelTimeLimit = static_cast<int32_t>(std::max<int64_t>(
-        0, start + HellLevelCfgMgr::Instance().GetHellLevelIntParam(HellFuncIdDef::HellLevelRandomSkillTime) -
-               TimeUtil::GetServerSeconds()));
+    const int64_t limit = HellLevelCfgMgr::Instance().GetHellLevelIntParam(HellFuncIdDef::HellLevelRandomSkillTime);
+    // A pick whose time has run out shows 0 and is confirmed at the next tick, never a negative count; a client
+    // clock a second behind the server's stamp of the start shows the whole limit, never more.
+    m_levelTimeLimit =
+        static_cast<int32_t>(std::clamp<int64_t>(start + limit - TimeUtil::GetServerSeconds(), 0, limit));
     m_textTime->SetText(G::R(TextDefine::ID_LABEL_WORLD_BOSS_SKILL_TIME, m_levelTimeLimit));
     GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1,
                                                     {this, &HellLevelLearnSkillUI::RefreshLeftTime});

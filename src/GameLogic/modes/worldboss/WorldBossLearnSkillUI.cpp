@@ -1,5 +1,7 @@
 #include "GameLogic/modes/worldboss/WorldBossLearnSkillUI.h"
 
+#include <algorithm>
+
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
@@ -112,9 +114,11 @@ void WorldBossLearnSkillUI::Init(const BattleCore::BattleRollSkillEventParam& ro
   m_battleRollSkillEventData.RollSkillEventGID = roll.RollSkillEventGID;
   m_battleRollSkillEventData.SkillList = roll.SkillList;
   if (m_leftTimeTimer == nullptr) {
-    m_levelTimeLimit = static_cast<int32_t>(PickParam(FuncIdDef::WorldBossRandomSkill) +
-                                            static_cast<int64_t>(BattleSys::Instance().CurWorBossLevelTime()) -
-                                            TimeUtil::GetServerSeconds());
+    // A client clock that trails the server's stamp of the start shows the whole limit, never more.
+    const int64_t limit = PickParam(FuncIdDef::WorldBossRandomSkill);
+    m_levelTimeLimit = static_cast<int32_t>(std::min<int64_t>(
+        limit,
+        limit + static_cast<int64_t>(BattleSys::Instance().CurWorBossLevelTime()) - TimeUtil::GetServerSeconds()));
     ShowTime();
     GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1,
                                                     {this, &WorldBossLearnSkillUI::OnTick});
