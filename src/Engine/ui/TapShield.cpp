@@ -68,18 +68,20 @@ void TapBursts::Reset() {
   lastPressTime_ = kNoPress;
   uncoveredInFrame_ = -2;
   uncoveredAfterPresses_ = -1;
+  uncoveredAt_ = kNoPress;
 }
 
 void TapBursts::Uncover() {
   uncoveredInFrame_ = Time::FrameCount();
   uncoveredAfterPresses_ = presses_;
+  uncoveredAt_ = Time::UnclampedTime();
 }
 
 bool TapBursts::Uncovering(std::optional<double> time) const {
   if (!time) {
     return false;
   }
-  if (burstFirstPress_ <= uncoveredAfterPresses_) {
+  if (burstFirstPress_ <= uncoveredAfterPresses_ && *time - uncoveredAt_ <= kDoubleTapSeconds) {
     return true;
   }
   const int64_t frame = Time::FrameCount();

@@ -50,10 +50,11 @@ class TapShield : public Component {
 // under the finger before, do not reach it.
 void ShowShielded(Node& node);
 
-// A window closed now: a press made before the picture without it reached the screen was aimed at the window, and
-// reaches nothing of what lay under it, nor do the other presses of the burst of taps in progress. (On a loaded
-// machine the picture of a window that closes by itself stays up a long while after the frame that closed it; a
-// double tap on a notice that closes on a tap closes it with the first.)
+// A window that held the taps under it closed now: a press made before the picture without it reached the screen
+// was aimed at the window, and reaches nothing of what lay under it, nor does a press of the burst of taps in
+// progress made within the double-tap time. (On a loaded machine the picture of a window that closes by itself
+// stays up a long while after the frame that closed it; a double tap on a notice that closes on a tap closes it
+// with the first.)
 void ShieldUncovered();
 
 // The rows under `content` changed their order: the presses of the burst of taps in progress, the one held now
@@ -82,9 +83,10 @@ class TapBursts {
   // A window closed in this frame.
   void Uncover();
   // Whether the press read now, made at `time`, was aimed at the window that closed last: it belongs to the burst of
-  // taps in progress when the window closed (a double tap on a notice that closes on the first), or it was read in
-  // the frame that closed the window, or in the next one and made before that frame's picture reached the screen. A
-  // press whose moment is not known is taken: nothing says it was aimed at the window.
+  // taps in progress when the window closed and came within the double-tap time of the close (a double tap on a
+  // notice that closes on the first), or it was read in the frame that closed the window, or in the next one and
+  // made before that frame's picture reached the screen. A press whose moment is not known is taken: nothing says
+  // it was aimed at the window.
   bool Uncovering(std::optional<double> time) const;
   int64_t Presses() const { return presses_; }
   // The next press begins a burst, and no window closed just now (a scene load, a window losing focus).
@@ -102,6 +104,7 @@ class TapBursts {
   double lastPressTime_ = kNoPress;
   int64_t uncoveredInFrame_ = -2;
   int64_t uncoveredAfterPresses_ = -1;
+  double uncoveredAt_ = kNoPress;
 };
 
 }  // namespace engine::ui

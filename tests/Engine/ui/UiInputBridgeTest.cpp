@@ -256,6 +256,26 @@ TEST_F(UiTest, ATapAimedAtANoticeThatClosedByItselfDoesNotReachWhatLayUnderIt) {
   EXPECT_EQ(clicks, 1) << "the second tap of a double tap on the notice pressed the button under it";
   closeAndTap(0.02, 0.5);
   EXPECT_EQ(clicks, 2) << "a tap after the double tap is the button's";
+
+  // A steady tapper's burst goes on past the close: its taps after the double-tap time are the button's.
+  auto tapAt = [&](double when) {
+    Input::BeginFrame();
+    Input::OnMouseButton(0, true, at, when);
+    Input::OnMouseButton(0, false, at, when + 0.02);
+    world.Tick(static_cast<float>(when + 0.03 - Time::UnclampedTime()));
+    Input::BeginFrame();
+    world.Tick(0.01f);
+  };
+  world.Tick(1.0f);
+  const double closesAt = Time::UnclampedTime() + 0.1;
+  tapAt(closesAt - 0.05);
+  notice.SetActive(false);
+  ShieldUncovered();
+  Input::OnFrameShown(Time::FrameCount(), Time::UnclampedTime() + 0.01);
+  for (double after : {0.1, 0.25}) tapAt(closesAt + after);
+  EXPECT_EQ(clicks, 2) << "a tap of the burst within the double-tap time of the close pressed the button";
+  tapAt(closesAt + 0.45);
+  EXPECT_EQ(clicks, 3) << "the steady tapper's later tap was refused";
   Input::Reset();
 }
 

@@ -426,10 +426,10 @@ void UIManager::CloseWindow(UIWindow* window) {
   }
   UIWindowStack& stack = GetUIWindowStack(*window);
   int32_t position = stack.FindIndex(window->WindowId());
+  // A tap aimed at a window whose mask held the taps under it, made while its picture was still up (a notice that
+  // closed by itself on a slow frame) or as the second of a double tap, does not land on what it uncovers.
+  if (window->ModalMask() != nullptr) engine::ui::ShieldUncovered();
   DestroyWindowObject(window);
-  // A tap aimed at the window while its picture was still up (a notice that closed by itself on a slow frame)
-  // does not land on what it uncovers.
-  engine::ui::ShieldUncovered();
   ResortStackUI(stack, position);
   ShowTopUI(stack);
 }
