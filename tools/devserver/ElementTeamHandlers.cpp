@@ -21,6 +21,7 @@
 #include "devserver/ElementModes.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/HellHandlers.h"
 #include "devserver/LevelHandlers.h"
 
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int32_t kErrNotToday = 4105;
 constexpr int32_t kErrNoBattle = 4102;
-constexpr int32_t kErrNoPrice = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr size_t kOfferSize = 3;
 
 // A tower battle under way: its role, the offer of its skill event, its paid re-rolls and the skills taken.

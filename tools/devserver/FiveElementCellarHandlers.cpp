@@ -25,6 +25,7 @@
 #include "devserver/ElementModes.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 
@@ -36,11 +37,9 @@ using ResDef::TextDefine;
 using ResDef::WuXingDungeonFuncID;
 using Kind = net::WXDungeonEventTypeGroup;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
-
 constexpr int32_t kErrNoItem = Refusal(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_EMPTY);
 constexpr int32_t kErrItemsLeft = Refusal(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_ENOUGH);
-constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kErrNotExploring = 4106;
 constexpr int32_t kErrBadCard = 4107;
 constexpr int32_t kErrNoWayDown = 4108;

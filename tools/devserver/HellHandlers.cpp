@@ -36,7 +36,7 @@ using ResDef::TextDefine;
 
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrOfferClosed = Refusal(static_cast<TextDefine>(95100));
-constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kDefaultOfferSize = 3;
 
 // The offer of one hell battle.

@@ -44,7 +44,7 @@ constexpr int32_t kErrNoFight = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_FIGHT_LI
 constexpr int32_t kErrAllDead = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_ALL_DIE);
 constexpr int32_t kErrBossDown = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BOSS_DIE);
 constexpr int32_t kErrSweepLocked = Refusal(TextDefine::LabelId21180227);
-constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kErrNoBattle = 4102;
 
 constexpr int32_t kChapterEndless = 2;

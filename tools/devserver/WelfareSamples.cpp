@@ -385,7 +385,7 @@ net::CSTargetGiftEntry LevelGiftOffer(const WelfareRoleState& state) {
           .CurrencyType = kDiamond,
           .CurrencyCount = 60,
           .BootyList = GoldAndDiamonds(50000, 0),
-          .DiscountRate = 3};
+          .DiscountRate = 400};
 }
 
 // A chapter gift for chapter 101, sold as the shop's target-gift goods 80011, on offer for a day from the same login.

@@ -35,7 +35,7 @@ constexpr int32_t kErrDrawEarly = Refusal(TextDefine::LabelId21180174);
 constexpr int32_t kErrLocked = Refusal(TextDefine::LabelId21180147);
 constexpr int32_t kErrWrongType = Refusal(TextDefine::LabelId21180148);
 constexpr int32_t kErrPlacedTwice = Refusal(TextDefine::LabelId21180149);
-constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+constexpr int32_t kErrNoPrice = kShortOfCurrency;
 // The hall's own refusal texts.
 constexpr int32_t kErrUnknown = 99000;    // no such unit, slot or rival
 constexpr int32_t kErrNoSweep = 99001;    // the rival cannot be swept

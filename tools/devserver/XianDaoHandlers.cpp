@@ -28,7 +28,7 @@ using ResDef::TextDefine;
 
 constexpr int32_t kErrNoChallenge = Refusal(TextDefine::LabelId21180175);
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BUY_LIMIT);
-constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kErrNotRotation = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 
 constexpr int32_t kChapterXianDao = 7;

@@ -24,16 +24,28 @@ BattleCmdMgr* BattleInput::FindCmdMgr(uint32_t actorId) const {
 
 void BattleInput::AddCmdData(const BattleFrameCmd& command, ActorEntity* actor) {
   if (!actor) return;
-  if (BattleCmdMgr* mgr = FindCmdMgr(actor->ActorID())) mgr->AddCmdData(command);
+  BattleCmdMgr* mgr = FindCmdMgr(actor->ActorID());
+  if (!mgr) return;
+  if (m_frameRunning) {
+    m_heldForNextFrame.push_back({actor->ActorID(), command});
+    return;
+  }
+  mgr->AddCmdData(command);
 }
 
 void BattleInput::RunCmd(uint32_t frameId) {
+  m_frameRunning = true;
   for (auto& mgr : m_listCmdMgr) mgr->RunFrameCmd();
   AfterRunCmd(frameId);
 }
 
 void BattleInput::EndFrame(uint32_t frameId) {
   for (auto& mgr : m_listCmdMgr) mgr->EndFrame();
+  m_frameRunning = false;
+  for (const HeldCmd& held : m_heldForNextFrame) {
+    if (BattleCmdMgr* mgr = FindCmdMgr(held.actorId)) mgr->AddCmdData(held.command);
+  }
+  m_heldForNextFrame.clear();
   OnEndFrame(frameId);
 }
 

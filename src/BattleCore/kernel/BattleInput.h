@@ -32,6 +32,8 @@ class BattleInput {
   void Init(BattleContext& context);
   void CreatePlayerCmdMgr(uint32_t actorId);
   BattleCmdMgr* FindCmdMgr(uint32_t actorId) const;
+  // A command given while a frame runs (by a handler of the frame's own events) is held for the next frame: this
+  // frame's commands have run, and it would be recorded here and never run, while a replay of the record runs it.
   void AddCmdData(const BattleFrameCmd& command, ActorEntity* actor);
   void RunCmd(uint32_t frameId);
   void EndFrame(uint32_t frameId);
@@ -41,6 +43,14 @@ class BattleInput {
  protected:
   std::vector<std::unique_ptr<BattleCmdMgr>> m_listCmdMgr;
   BattleContext* m_context = nullptr;
+
+ private:
+  struct HeldCmd {
+    uint32_t actorId = 0;
+    BattleFrameCmd command;
+  };
+  bool m_frameRunning = false;
+  std::vector<HeldCmd> m_heldForNextFrame;
 };
 
 // Local battles: the held stick adds a move every frame; buttons queue their commands at once.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "BattleCore/FakeDriver.h"
@@ -135,6 +136,52 @@ TEST_F(BattleTest, AReplayRunsTheRecordedFramesAndStops) {
   replay.step.BindSource(&record);
   for (int call = 0; call < 200; ++call) replay.step.UpdateStep();
   EXPECT_EQ(replay.step.CurrFrameId(), 120u);
+  EXPECT_EQ(replay.logic->draws, draws);
+}
+
+// A logic whose frame, now and then, has its host give a command at once: what a handler of the frame's own
+// events does (a skill offer raised again, answered by the pick it had).
+class AnsweringLevelLogic : public test::TestLevelLogic {
+ public:
+  void Update() override {
+    TestLevelLogic::Update();
+    auto* live = dynamic_cast<BattleRuntimeInput*>(Context().input);
+    if (live && OwnBattle().CurrFrameId() % 25 == 0) live->SendSkillCmd(player, 7000 + OwnBattle().CurrFrameId());
+  }
+};
+
+// A command given inside a frame runs in the next frame and is recorded there, so the replay of the record is the
+// battle that was played: the same skills in the same frames.
+TEST_F(BattleTest, ACommandGivenWhileAFrameRunsIsPlayedAndRecordedInTheNextFrame) {
+  using Answering = BattleHarness<BattleRuntimeInput, BattleStep, AnsweringLevelLogic>;
+  std::vector<uint8_t> bytes;
+  std::vector<int32_t> draws;
+  std::vector<uint32_t> skills;
+  {
+    Answering live(5);
+    PlayFrames(live, 100);
+    bytes = Recorded(live);
+    draws = live.logic->draws;
+    skills = live.logic->skills;
+    const auto& frames = live.battle->InputSet().m_allPlayerSet.at(0)->m_frameData;
+    auto recordedIn = [&](uint32_t skill) -> uint32_t {
+      for (const auto& frame : frames)
+        for (const auto& cmd : frame.m_listOtherCmd)
+          if (cmd.Data.Skill() && cmd.Data.Skill()->SkillID == skill) return frame.m_frameId;
+      return 0;
+    };
+    EXPECT_EQ(recordedIn(7025), 26u) << "recorded in the frame after the one that gave it";
+  }
+  EXPECT_NE(std::find(skills.begin(), skills.end(), 7025u), skills.end()) << "the answer was played";
+  InputCmdDataSet record;
+  PbReadBuf reader(bytes.data(), static_cast<int32_t>(bytes.size()));
+  ASSERT_TRUE(record.FromSerilizeData(reader));
+  BattleHarness<BattleSimulateInput, BattleVisitStep, AnsweringLevelLogic> replay(5, false);
+  replay.input.BindRelayData(&record);
+  replay.step.BindSource(&record);
+  for (int call = 0; call < 200; ++call) replay.step.UpdateStep();
+  EXPECT_EQ(replay.step.CurrFrameId(), 100u);
+  EXPECT_EQ(replay.logic->skills, skills);
   EXPECT_EQ(replay.logic->draws, draws);
 }
 

@@ -171,6 +171,29 @@ TEST(LevelLogicTest, TheWorldBossFightsOnlyForTheTimeThatIsLeft) {
             (std::vector<LevelBoxSkillData>{{5, 1}}));
 }
 
+// The pick has two ends, the kernel's own timer and the start that the pick's window sends when its wall-clock
+// count runs out; on a slow machine the two come at different frames. The fight starts once, at the first: a late
+// start neither lengthens the fight nor calls up a second boss.
+TEST(LevelLogicTest, AWorldBossPickEndedByItsTimerIgnoresTheWindowsLateStart) {
+  auto fight = [](bool lateStart) {
+    StartLevelParam param = LevelBattle::Param(LT::WorldBossLevelType, kBossLevel);
+    param.m_worldBossParam = std::make_shared<WorldBossParam>();
+    param.m_worldBossParam->BattleTime = 280;
+    LevelBattle b(param);
+    EXPECT_TRUE(b.started);
+    b.Frames(30);
+    EXPECT_EQ(b.log->Count(LEVEL_START_ROLL_SKILL), 1u);
+    const size_t spawned = b.Monsters().size();
+    EXPECT_EQ(spawned, 1u) << "the timer started the fight";
+    if (lateStart) b.input.ReSetWaveStartPlayCmd(b.context->actorMgr->m_listPlayer.front(), 0);
+    b.Frames(30);
+    EXPECT_EQ(b.Monsters().size(), spawned);
+    b.RunUntilFinished(1000);
+    return b.Time();
+  };
+  EXPECT_EQ(fight(true), fight(false));
+}
+
 StartLevelParam HallParam() {
   StartLevelParam param = LevelBattle::Param(LT::WuGuanZhengBaLevelType, kWuGuanLevel);
   auto hall = std::make_shared<WuGuanZhengBaParam>();

@@ -9,6 +9,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "GameLogic/commerce/shop/ui/QuickBuyUI.h"
+#include "GameLogic/framework/commonui/reward/BootyHelper.h"
 #include "GameLogic/framework/commonui/reward/GetBigPrizeUI.h"
 #include "GameLogic/framework/commonui/reward/GetRewardItem.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
@@ -18,6 +19,7 @@
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
+#include "GameLogic/framework/ui/widget/reward/RewardItemNew.h"
 #include "GameProto/net/Common.h"
 
 namespace LumoGame {
@@ -102,6 +104,29 @@ TEST_F(GetRewardUITest, RowsRevealBestQualityFirstOneTenthOfASecondApart) {
   EXPECT_EQ(ids[1], 3001u);
   EXPECT_EQ(ids[4], 2001u);
   driver.Screenshot("get_reward");
+}
+
+// A reward of one item shows no count, so its name under the picture is what tells it: every row reads its name,
+// inside the list that clips it.
+TEST_F(GetRewardUITest, EveryRowReadsItsNameInsideTheListAndACountFromTwo) {
+  GetRewardUI* window = Open(FiveAndExperience());
+  ASSERT_NE(window, nullptr);
+  Seconds(0.8f);
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  for (RewardItemEquip* row : window->Rows()) {
+    RewardItemNew* inner = row->GetRewardItemObject();
+    ASSERT_NE(inner, nullptr);
+    const GoodsInfo& item = *row->CurInfo();
+    const std::string name = inner->NameText()->GetText();
+    EXPECT_TRUE(inner->NameText()->GetNode().ActiveInHierarchy()) << item.ItemID();
+    EXPECT_NE(name.find(BootyHelper::GetBaseShowData(Award(1, static_cast<int32_t>(item.ItemID()), 1)).ItemName),
+              std::string::npos)
+        << name;
+    const engine::Rect list = engine::ui::RectTransform::Of(window->ScrollRect()->GetNode()).WorldRect();
+    const engine::Rect label = engine::ui::RectTransform::Of(inner->NameText()->GetNode()).WorldRect();
+    EXPECT_TRUE(list.Contains(label.Min()) && list.Contains(label.Max())) << name;
+    EXPECT_EQ(inner->NumText()->GetNode().ActiveInHierarchy(), item.ItemID() != 3002u) << name;
+  }
 }
 
 TEST_F(GetRewardUITest, SixEntriesScrollAndASecondInitRestartsTheReveal) {

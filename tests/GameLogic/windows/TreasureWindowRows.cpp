@@ -93,7 +93,7 @@ std::vector<WindowRow> TreasureRows() {
          testing::FillTreasureSamples();
          net::CSNotifyFaBaoNewData top{.FaBaoList = {{.FaBaoID = 7641,
                                                       .Star = 1,
-                                                      .Quality = 2,
+                                                      .Quality = 3,
                                                       .ChipCnt = 6,
                                                       .IsActive = 1,
                                                       .FightVal = 630,

@@ -91,7 +91,10 @@ void BattleWorldBossLevelLogic::RandomStartSkillList() {
   SendRoll();
 }
 
+// The pick ends once, at the first of its two ends: the kernel's timer or the start the pick's window sends.
 void BattleWorldBossLevelLogic::StartPlaySpecialLevel(bool isReset) {
+  if (m_fightStarted) return;
+  m_fightStarted = true;
   EndStartChoice();
   LearnSkills();
   if (m_startLevel != 0) SetActorStartLevel();

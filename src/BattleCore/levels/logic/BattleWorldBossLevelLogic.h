@@ -38,6 +38,7 @@ class BattleWorldBossLevelLogic : public WuJinLevelLogic {
 
   std::shared_ptr<PlayerCreateParam> m_curPlayer;
   FP m_lastConsumTime;
+  bool m_fightStarted = false;
 };
 
 }  // namespace BattleCore

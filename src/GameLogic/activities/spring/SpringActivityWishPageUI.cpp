@@ -47,7 +47,7 @@ void ShowAwardIcon(RewardItemEx& icon, const net::CSBootyAwardItem& award) {
 // ---- SpringActivityWishPageUI ----
 
 void SpringActivityWishPageUI::ScriptGenerator() {
-  Bind(m_btnWish, "m_btnWish");
+  Bind(m_btnWish, "Buttons/m_btnWish");
   Bind(m_btnWish2, "Award/m_btnWish2");
   Bind(m_tfParent, "Award/Scroll/Viewport/m_tfParent");
   Bind(m_itemWishReward, "Award/Scroll/Viewport/m_tfParent/m_itemWishReward");
@@ -56,14 +56,14 @@ void SpringActivityWishPageUI::ScriptGenerator() {
   Bind(m_goTipsText, "m_goTipsText");
   Bind(m_goTipsRecharge, "m_goTipsText/m_goTipsRecharge");
   Bind(m_goTipsAlreRecharge, "m_goTipsText/m_goTipsAlreRecharge");
-  Bind(m_btnGet, "m_btnGet");
+  Bind(m_btnGet, "Buttons/m_btnGet");
   Bind(m_btnBox, "m_btnBox");
   Bind(m_textBoxTips, "m_btnBox/m_textBoxTips");
   Bind(m_goNoWishTips, "Award/m_goNoWishTips");
   m_itemWishReward->SetActive(false);
-  OnClick("m_btnWish", &SpringActivityWishPageUI::OnClickWishBtn);
+  OnClick("Buttons/m_btnWish", &SpringActivityWishPageUI::OnClickWishBtn);
   OnClick("Award/m_btnWish2", &SpringActivityWishPageUI::OnClickWish2Btn);
-  OnClick("m_btnGet", &SpringActivityWishPageUI::OnClickGetBtn);
+  OnClick("Buttons/m_btnGet", &SpringActivityWishPageUI::OnClickGetBtn);
   OnClick("m_btnBox", &SpringActivityWishPageUI::OnClickBoxBtn);
 }
 

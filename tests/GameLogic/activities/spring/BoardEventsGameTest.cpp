@@ -167,7 +167,7 @@ size_t TotemRewardIcons() {
 
 TEST_F(GameTest, TheTotemWindowShowsTheChapterRewardAndItsAddButtonBuysOneMoreChallenge) {
   LoginBoardRole(game, "totem", "Teng");
-  OpenFromMore(game, "Totem Challenge");
+  OpenFromMore(game, "Totem challenge");
   game.WaitFor([] { return BoardWindowOpen("PPTuTengUI"); }, "the totem window");
   game.WaitForText("PPTuTengUI/m_rectLayout/Bottom/m_textChallengeCnt", "Challenges left 0/3");
   game.Step(10);

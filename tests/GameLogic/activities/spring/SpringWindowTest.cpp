@@ -8,6 +8,7 @@
 
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/spring/SpringActivityCollectPageUI.h"
@@ -88,6 +89,15 @@ TEST_F(SpringWindowTest, AFifthPickIsRefusedAndOnlyFourPicksAreSent) {
   choose->OnClickEquipBtn();
   EXPECT_EQ(Tip(), "Pick exactly four rewards.");
   EXPECT_NE(mgr().GetWindow<SpringWishChooseUI>(), nullptr) << "a refused confirm keeps the window";
+  // Each card's tips button leaves its reward's name clear.
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  for (const SpiritWishChooseItem* cell : cells) {
+    engine::Node* name = cell->gameObject()->FindByName("m_textName");
+    engine::Node* tips = cell->gameObject()->FindByName("m_btnItemTips");
+    ASSERT_TRUE(name != nullptr && tips != nullptr);
+    EXPECT_FALSE(testing::RectsOverlap(engine::ui::RectTransform::Of(*name).WorldRect(),
+                                       engine::ui::RectTransform::Of(*tips).WorldRect()));
+  }
 }
 
 TEST_F(SpringWindowTest, TheLoginGiftOfDaySevenWaitsForLoginDays) {
@@ -123,6 +133,12 @@ TEST_F(SpringWindowTest, TheWishPageShowsDoubledRewardsAndTheGiftCaption) {
   SpringActivityDataMgr::Instance().UpdtaFestivalWishData(wish);
   driver.Step(2);
   EXPECT_FALSE(page->WishParent()->ActiveSelf()) << "received wishes are hidden";
+  // With nothing to receive the wish button stands alone in the middle of the page.
+  EXPECT_FALSE(page->GetButton()->ActiveSelf());
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  const engine::Rect pageRect = engine::ui::RectTransform::Of(*page->gameObject()).WorldRect();
+  const engine::Rect wishRect = engine::ui::RectTransform::Of(*page->gameObject()->FindByName("m_btnWish")).WorldRect();
+  EXPECT_NEAR(wishRect.Center().x, pageRect.Center().x, 1.0f);
 }
 
 TEST_F(SpringWindowTest, TheSignPageShowsTheBoughtCardAndItsDays) {

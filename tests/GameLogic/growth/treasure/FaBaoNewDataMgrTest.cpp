@@ -40,7 +40,7 @@ class FaBaoNewDataMgrTest : public ::testing::Test {
 
 TEST_F(FaBaoNewDataMgrTest, TableLookupsAndDerivedValues) {
   EXPECT_EQ(cfg.GetMaxStar(7641), 3u);
-  EXPECT_EQ(cfg.GetMaxLevel(7641), 2u);
+  EXPECT_EQ(cfg.GetMaxLevel(7641), 3u);  // levels 0 to 3: the last can be reached
   EXPECT_EQ(cfg.GetMaxStar(9999), 0u);
   EXPECT_EQ(cfg.GetMaxLevel(9999), 0u);
   EXPECT_EQ(cfg.GetFaBaoUpgradeConfig(7641, 7), nullptr);
@@ -148,7 +148,7 @@ TEST_F(FaBaoNewDataMgrTest, ChecksBehindButtonsAndRedPoints) {
   EXPECT_TRUE(data.IsBattleRedShow());
   EXPECT_TRUE(data.SlotIsOpen(3));
   EXPECT_FALSE(data.SlotIsOpen(4));  // level 60
-  auto last = Change({{.FaBaoID = 7641, .Star = 3, .Quality = 2, .ChipCnt = 99, .IsActive = 1}});
+  auto last = Change({{.FaBaoID = 7641, .Star = 3, .Quality = 3, .ChipCnt = 99, .IsActive = 1}});
   data.UpdateFaBaoData(&last);
   EXPECT_FALSE(data.CanStarUp(7641));
   EXPECT_FALSE(data.CanLvUp(7641));

@@ -163,7 +163,8 @@ TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
   EXPECT_TRUE(window->Require("m_goNoHaveTips").ActiveSelf());
 }
 
-// The level page shows each attribute's next step below the top level, and none at it.
+// The level page shows each attribute's next step below the top level, and none at it. A treasure just activated
+// stands at its first level, with the cost of the next.
 TEST_F(TreasureWindowTest, TheLevelPageShowsNoNextStepAtTheTopLevel) {
   FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();
   ASSERT_NE(window, nullptr);
@@ -171,7 +172,13 @@ TEST_F(TreasureWindowTest, TheLevelPageShowsNoNextStepAtTheTopLevel) {
   ASSERT_FALSE(window->BaseRows().empty());
   EXPECT_FALSE(window->BaseRows()[0]->NextText().empty());
 
-  net::CSNotifyFaBaoNewData top{.FaBaoList = {{.FaBaoID = 7641, .Star = 1, .Quality = 2, .IsActive = 1}}};
+  net::CSNotifyFaBaoNewData activated{.FaBaoList = {{.FaBaoID = 7642, .Star = 1, .Quality = 1, .IsActive = 1}}};
+  FaBaoNewDataMgr::Instance().UpdateFaBaoData(&activated);
+  window->Init(7642);
+  EXPECT_FALSE(window->Require("m_goLvMaxTips").ActiveSelf());
+  EXPECT_TRUE(window->Require("m_goLvUp").ActiveSelf());
+
+  net::CSNotifyFaBaoNewData top{.FaBaoList = {{.FaBaoID = 7641, .Star = 1, .Quality = 3, .IsActive = 1}}};
   FaBaoNewDataMgr::Instance().UpdateFaBaoData(&top);
   window->Init(7641);
   EXPECT_TRUE(window->Require("m_goLvMaxTips").ActiveSelf());

@@ -29,6 +29,7 @@ namespace {
 
 constexpr uint32_t kBgEffectId = 90;
 constexpr uint32_t kRowEffectId = 91;  // EffectCommmonRewardItem
+constexpr float kNamedRowScale = 0.8f;
 constexpr int32_t kExpType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP);
 constexpr size_t kScrollFrom = 6;
 
@@ -192,6 +193,13 @@ void GetRewardUI::ShowRow(size_t index, const BootyBaseShowData& data) {
   RewardItemEquip* row = m_rewardItem[index];
   row->RefreshData(data, data.Num);
   if (RewardItemNew* inner = row->GetRewardItemObject()) {
+    // Every reward reads its name under its picture, also one of a single item, which shows no count: the picture
+    // stands a little smaller, so that the name fits in the row below it and beside its neighbours'.
+    if (engine::ui::Text* name = inner->NameText()) {
+      name->SetText(UICommonCfg::GetColorDesc(data.ItemName, data.Quality));
+      inner->ActiveName(true);
+      inner->SetItemScale(RewardItemScaleType::Other, kNamedRowScale);
+    }
     inner->CreateEffect(kRowEffectId);
     inner->SetEffectScale(1.2f);
   }
