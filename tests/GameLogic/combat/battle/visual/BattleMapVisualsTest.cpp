@@ -183,7 +183,7 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     }
   }
 
-  static constexpr float kSlack = 12;  // a model's smoothing behind its kernel place
+  static constexpr float kSlack = 12;         // a model's smoothing behind its kernel place
   static constexpr float kBandUnits = 5.84f;  // the band's height in the field at the camera's own size
   std::map<uint32_t, int32_t> m_hp;
   int32_t m_struck = 0;
