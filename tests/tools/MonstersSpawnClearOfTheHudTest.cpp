@@ -265,9 +265,11 @@ TEST_P(WhatTheHeroStrikesStaysInHerBoxTest, TheBossesAndNearlyAllSheStrikesStand
   EXPECT_EQ(m_host.ErrorCount(), 0);
 }
 
-// Every stage of the road's three chapters, an elite stage, the world boss and the team boss.
+// Every stage of the road's three chapters, an elite stage, the world boss, the team boss, the custom bosses, the
+// cellar's guardian and the grotto's two bosses.
 INSTANTIATE_TEST_SUITE_P(SampleLevels, WhatTheHeroStrikesStaysInHerBoxTest,
-                         testing::Combine(testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 1032, 9031, 3002, 4041),
+                         testing::Combine(testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 1032, 9031, 3002, 4041,
+                                                          8701, 8702, 8721, 9101, 9102),
                                           testing::Values(false)));
 
 }  // namespace

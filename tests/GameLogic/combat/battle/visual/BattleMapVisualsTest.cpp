@@ -150,7 +150,7 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     return BattleScreenFrame::kBottomControls - kSlack < y && y < kScreen.y - BattleScreenFrame::kTopStrip + kSlack;
   }
   // The camera looks at the box's centre from under it, so the box's centre shows at the band's centre and the
-  // box spans the band.
+  // box spans the band; a level's view change grows the box and the camera's view together.
   void ExpectTheBoxFillsTheBand() {
     BattleCore::BattleCameraEntity* box = core->Context()->battle->CameraMgr->GetBattleCameraEntity(Hero()->ActorID());
     ASSERT_NE(box, nullptr);
@@ -158,7 +158,8 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     EXPECT_NEAR(span, kScreen.y - BattleScreenFrame::kTopStrip - BattleScreenFrame::kBottomControls, 2);
     const float bandCentre = (BattleScreenFrame::kBottomControls + kScreen.y - BattleScreenFrame::kTopStrip) / 2;
     EXPECT_NEAR(ScreenY(session->CameraManager().Root()->GetTransform().Position()), bandCentre, 1);
-    EXPECT_NEAR(session->BattleCamera()->OrthographicSize(), CameraMgr::kDesignSizeFactor, 0.02f);
+    const float zoom = box->Box().m_height.AsFloat() / kBandUnits;
+    EXPECT_NEAR(session->BattleCamera()->OrthographicSize(), CameraMgr::kDesignSizeFactor * zoom, 0.02f);
     // The edge arrows count the band as the screen.
     const BandRows rows = session->CameraManager().BoxRows();
     EXPECT_NEAR((rows.high - rows.low) * kScreen.y, span, 2);
@@ -182,7 +183,8 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     }
   }
 
-  static constexpr float kSlack = 12;  // a model's smoothing behind its kernel place
+  static constexpr float kSlack = 12;         // a model's smoothing behind its kernel place
+  static constexpr float kBandUnits = 5.84f;  // the band's height in the field at the camera's own size
   std::map<uint32_t, int32_t> m_hp;
   int32_t m_struck = 0;
   std::string m_outside;
@@ -327,6 +329,8 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
     return 0 < x && x < kScreen.x;
   }
   static float BandTop() { return kScreen.y - BattleScreenFrame::kTopStrip; }
+  // Every mode's level logic, not only the road's.
+  bool Running() const { return core->Context() && core->Context()->logic && !core->Context()->IsBattleFinish; }
   static constexpr int32_t kBirthLooks = 30;
 
   std::map<uint32_t, Boss> m_bosses;
@@ -339,10 +343,10 @@ TEST_P(BossesDrawnInTheBandTest, ABossIsBornWholeInTheBandAndFightsUnderTheTopSt
   world.Step(8);  // the camera takes the band with the kernel's first frames
   ExpectTheBoxFillsTheBand();
   // Three minutes of the game's frames, more than any stage of the road lasts.
-  for (int i = 0; i < 60 * 180 && Logic() && !core->Context()->IsBattleFinish; ++i) {
+  for (int i = 0; i < 60 * 180 && Running(); ++i) {
     world.Step();
     // Each look waits for the kernel's frame job, as a frame of the game on an idle machine finds it done.
-    while (Logic() && core->Context()->battle->GetBattleStep()->IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+    while (Running() && core->Context()->battle->GetBattleStep()->IsNeedWaitPrevFrameJob()) std::this_thread::yield();
     LookAtTheBosses();
   }
   session->LeaveBattle(false);
@@ -361,6 +365,11 @@ TEST_P(BossesDrawnInTheBandTest, ABossIsBornWholeInTheBandAndFightsUnderTheTopSt
 // The road's stages and the elite stages: every boss of the sample road.
 INSTANTIATE_TEST_SUITE_P(RoadStages, BossesDrawnInTheBandTest,
                          ::testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 1032, 9011, 9012, 9021, 9031));
+// The modes' boss fights: the custom bosses, the element towers' guards, the cellar's guardian, the grotto's sect
+// master, the hell trial's golem, the world bosses and the team bosses.
+INSTANTIATE_TEST_SUITE_P(ModeBosses, BossesDrawnInTheBandTest,
+                         ::testing::Values(8701, 8702, 8703, 8711, 8712, 8721, 9102, 8611, 3001, 3002, 4041, 4045,
+                                           88021, 88031));
 
 }  // namespace
 }  // namespace LumoGame
