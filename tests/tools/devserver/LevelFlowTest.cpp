@@ -336,6 +336,18 @@ class LevelFlowTest : public ::testing::Test {
 
   uint32_t ServerGold() { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->gold; }
 
+  // The battle ended unpaid with the tip: left, no result, no gold and no role push from the server.
+  void ExpectLeftUnpaidWith(std::string_view tip, uint32_t goldBefore) {
+    ASSERT_FALSE(host_.failures.empty());
+    EXPECT_EQ(TextConfigMgr::Instance().GetText(host_.failures[0]), tip);
+    EXPECT_FALSE(host_.inBattle);
+    EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
+    Step(50);
+    EXPECT_EQ(ServerGold(), goldBefore);
+    EXPECT_EQ(roleDataPushes_, 0);
+    EXPECT_TRUE(probe_.results.empty());
+  }
+
   fs::path publish_ = TempFolder("lumo-publish");
   fs::path client_ = TempFolder("lumo-client");
   devserver::DevServer server_;
@@ -503,14 +515,7 @@ TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_TRUE(WaitForServer([&] { return !host_.failures.empty(); }));
   // The refusal's tip is the text table's own line, not a bare id.
-  EXPECT_EQ(TextConfigMgr::Instance().GetText(host_.failures[0]),
-            "The server could not confirm this battle: its result was not counted.");
-  EXPECT_FALSE(host_.inBattle);
-  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
-  Step(50);
-  EXPECT_EQ(ServerGold(), goldBefore);
-  EXPECT_EQ(roleDataPushes_, 0);
-  EXPECT_TRUE(probe_.results.empty());
+  ExpectLeftUnpaidWith("The server could not confirm this battle: its result was not counted.", goldBefore);
 }
 
 // A record past its format's bound of commands (a strike each frame for longer than it holds) cannot be written: the
@@ -524,13 +529,7 @@ TEST_F(LevelFlowTest, ABattleWhoseRecordCannotBeWrittenSaysSoAndLeaves) {
   const uint32_t goldBefore = ServerGold();
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_EQ(host_.failures.size(), 1u) << "the battle was left with no word";
-  EXPECT_EQ(TextConfigMgr::Instance().GetText(host_.failures[0]),
-            "This battle's record could not be written: its result was not counted.");
-  EXPECT_FALSE(host_.inBattle);
-  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
-  Step(20);
-  EXPECT_EQ(ServerGold(), goldBefore);
-  EXPECT_TRUE(probe_.results.empty());
+  ExpectLeftUnpaidWith("This battle's record could not be written: its result was not counted.", goldBefore);
 }
 
 TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {
