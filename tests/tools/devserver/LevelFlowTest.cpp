@@ -22,6 +22,7 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/kernel/InputCmdDataSet.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
@@ -134,14 +135,14 @@ class BotBattleHost : public ILevelBattleHost {
     return battle && battle->StartLevel(kernelParam, input, step);
   }
 
-  // The bot: walks back and forth and strikes with its weapon's skill.
+  // The bot: walks back and forth and strikes with its weapon's skill every `strikeEvery` frames.
   void Play(uint32_t frames) {
     const auto* weapon = BattleCore::SkillConfigMgr::Instance().GetWeaponSkillConfig(60);
     for (uint32_t i = 0; i < frames && !context->IsBattleFinish; ++i) {
       const uint32_t frame = step.CurrFrameId() + 1;
       for (BattleCore::PlayerEntity* player : context->actorMgr->GetPlayerEntityList()) {
         input.SetInputMoveCmd(player, frame % 90 < 45, static_cast<uint16_t>(frame % 180 < 90 ? 0 : 18000));
-        if (weapon && frame % 10 == 0) input.SendSkillCmd(player, weapon->AttackSkillID);
+        if (weapon && frame % strikeEvery == 0) input.SendSkillCmd(player, weapon->AttackSkillID);
       }
       step.StepNext();
       step.SchedureFrameJob(true);
@@ -193,6 +194,7 @@ class BotBattleHost : public ILevelBattleHost {
   bool inBattle = false;
   bool started = false;
   bool alterDamage = false;
+  uint32_t strikeEvery = 10;
   std::vector<int32_t> failures;
   std::vector<std::string> gmList;
   std::unique_ptr<BattleCore::BattleContext> context;
@@ -333,6 +335,18 @@ class LevelFlowTest : public ::testing::Test {
   }
 
   uint32_t ServerGold() { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->gold; }
+
+  // The battle ended unpaid with the tip: left, no result, no gold and no role push from the server.
+  void ExpectLeftUnpaidWith(std::string_view tip, uint32_t goldBefore) {
+    ASSERT_FALSE(host_.failures.empty());
+    EXPECT_EQ(TextConfigMgr::Instance().GetText(host_.failures[0]), tip);
+    EXPECT_FALSE(host_.inBattle);
+    EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
+    Step(50);
+    EXPECT_EQ(ServerGold(), goldBefore);
+    EXPECT_EQ(roleDataPushes_, 0);
+    EXPECT_TRUE(probe_.results.empty());
+  }
 
   fs::path publish_ = TempFolder("lumo-publish");
   fs::path client_ = TempFolder("lumo-client");
@@ -501,14 +515,21 @@ TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_TRUE(WaitForServer([&] { return !host_.failures.empty(); }));
   // The refusal's tip is the text table's own line, not a bare id.
-  EXPECT_EQ(TextConfigMgr::Instance().GetText(host_.failures[0]),
-            "The server could not confirm this battle: its result was not counted.");
-  EXPECT_FALSE(host_.inBattle);
-  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
-  Step(50);
-  EXPECT_EQ(ServerGold(), goldBefore);
-  EXPECT_EQ(roleDataPushes_, 0);
-  EXPECT_TRUE(probe_.results.empty());
+  ExpectLeftUnpaidWith("The server could not confirm this battle: its result was not counted.", goldBefore);
+}
+
+// A record past its format's bound of commands (a strike each frame for longer than it holds) cannot be written: the
+// server never hears of the battle's end, and the player is told so and leaves it, rather than leaving unpaid with
+// no word.
+TEST_F(LevelFlowTest, ABattleWhoseRecordCannotBeWrittenSaysSoAndLeaves) {
+  host_.strikeEvery = 1;
+  const auto frames = static_cast<uint32_t>(BattleCore::InputCmdDataSet::GetMaxFrameCmdCnt() + 40);
+  ASSERT_TRUE(PlayLevel(kLevel, frames));
+  ASSERT_GT(host_.battle->InputSet().GetFrameDataCnt().at(0), BattleCore::InputCmdDataSet::GetMaxFrameCmdCnt());
+  const uint32_t goldBefore = ServerGold();
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  ASSERT_EQ(host_.failures.size(), 1u) << "the battle was left with no word";
+  ExpectLeftUnpaidWith("This battle's record could not be written: its result was not counted.", goldBefore);
 }
 
 TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {

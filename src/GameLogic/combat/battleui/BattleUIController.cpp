@@ -142,6 +142,9 @@ void BattleUIController::RegUIMessage() {
                    [](const BattleCore::BattleRollSkillEventParam& param) {
                      Open<WorldBossLearnSkillUI>([roll = param](WorldBossLearnSkillUI& ui) { ui.Init(roll); });
                    });
+  AddEventListener(IBattleUI_Event::CloseWorldBossLearnSkill, this, [] {
+    if (auto* ui = UISys::Mgr().GetWindow<WorldBossLearnSkillUI>()) ui->OnFightStarted();
+  });
   RegElementTeamMessages();
   AddEventListener(IBattleUI_Event::ShowEndlessStartSkillUI, this,
                    [](const BattleCore::BattleRollSkillEventParam& param) {
@@ -150,6 +153,9 @@ void BattleUIController::RegUIMessage() {
                                                                        }},
                                                                        true);
                    });
+  AddEventListener(IBattleUI_Event::CloseEndlessStartSkillUI, this, [] {
+    if (auto* ui = UISys::Mgr().GetWindow<EndlessStartSkillUI>()) ui->OnFightStarted();
+  });
   AddEventListener(IBattleUI_Event::OnEndlessRankChg, this, [](const net::CSNotifyXyRankChangeEvent& record) {
     Open<EndlessRankInfoUI>([copy = record](EndlessRankInfoUI& ui) { ui.Init(copy); });
   });

@@ -184,10 +184,22 @@ void EndlessStartSkillUI::OnRandomSkillSuccess() {
 }
 
 void EndlessStartSkillUI::OnClickStartBtn() {
+  if (m_started) return;
+  CloseAsStarted();
+  BattleCoreSys::Instance().ReSetWaveStartPlay(0);
+}
+
+void EndlessStartSkillUI::OnFightStarted() {
+  if (!m_started) CloseAsStarted();
+}
+
+// The waves count on from the entry wave, once, however the pick ended.
+void EndlessStartSkillUI::CloseAsStarted() {
+  m_started = true;
+  StopTimer();
   EndlessDataMgr& data = EndlessDataMgr::Instance();
   data.SetCurrentEnterWave(data.CurrentEnterWave() - 1);
   Close();
-  BattleCoreSys::Instance().ReSetWaveStartPlay(0);
 }
 
 void EndlessStartSkillUI::OnClickRestartBtn() {

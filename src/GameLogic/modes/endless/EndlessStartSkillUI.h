@@ -64,6 +64,9 @@ class EndlessStartSkillUI : public UIWindow {
   void OnClickRefreshBtn();
   void OnClickStartBtn();
   void OnClickRestartBtn();
+  // The waves began at the entry wave without the window (the battle's own timer ended the pick first): it closes
+  // as its start does, sending nothing.
+  void OnFightStarted();
   void OnUpdateAutoStartTime();
 
   int32_t SecondsLeft() const { return m_autoTimerNum; }
@@ -82,9 +85,11 @@ class EndlessStartSkillUI : public UIWindow {
   void UpdateSkillList();
   void ShowCountdown();
   void StopTimer();
+  void CloseAsStarted();
 
   BattleCore::BattleRollSkillEventParam m_battleRollSkillEventData;
   bool m_inited = false;
+  bool m_started = false;
   int32_t m_autoTimerNum = kDefaultCountdown;
   GameTimerPtr m_gameTimer;
   std::vector<const ResDef::RandomSkillLibraryConfig*> m_attSkillList;

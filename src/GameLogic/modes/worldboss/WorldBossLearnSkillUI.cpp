@@ -170,6 +170,11 @@ void WorldBossLearnSkillUI::OnClickStartBtn() {
   BattleCoreSys::Instance().ReSetWaveStartPlay(0);
 }
 
+void WorldBossLearnSkillUI::OnFightStarted() {
+  GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
+  Close();
+}
+
 void WorldBossLearnSkillUI::OnTick() {
   --m_levelTimeLimit;
   if (m_levelTimeLimit <= 0) {

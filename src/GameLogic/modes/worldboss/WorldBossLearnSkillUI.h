@@ -57,6 +57,8 @@ class WorldBossLearnSkillUI : public UIWindow {
   void OnClickRerandomBtn();
   void OnClickStartBtn();
   void OnTick();
+  // The fight began without the window (the battle's own timer ended the pick first): it closes, sending nothing.
+  void OnFightStarted();
 
   int32_t SecondsLeft() const { return m_levelTimeLimit; }
   int32_t Cost() const { return m_cost; }

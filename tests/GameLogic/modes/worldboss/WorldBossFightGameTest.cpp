@@ -208,6 +208,35 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
 }
 
+// A pick left alone ends by the battle's own timer when the window's count trails it (the window came after the
+// battle's first frame, its count capped at the whole limit because the client's clock trails the server's stamp of
+// the start): the window closes as the fight starts, not over the running fight until its own count ends.
+TEST_F(GameTest, APickEndedByTheBattlesTimerClosesAsTheFightStarts) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
+  devserver::ResetWorldBossChain();
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  OpenTheLobby(game);
+  devserver::SetClockOffset(devserver::ClockOffset() + 5);  // the stamp of the start leads the client's clock
+  game.TapText("Fight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && Open<WorldBossLearnSkillUI>(); }, "the pick");
+  // The fight's start adds the pick's time to the fight's own: its clock jumps up.
+  float limit = BattleSys::Instance().GetCurBattleLimitTime();
+  auto started = [&] {
+    const float now = BattleSys::Instance().GetCurBattleLimitTime();
+    const bool jumped = now > limit + 1;
+    limit = now;
+    return jumped;
+  };
+  game.WaitFor(started, "the fight started", 3000);
+  EXPECT_FALSE(Open<WorldBossLearnSkillUI>()) << "the pick stays open over the running fight";
+  game.Step(5);
+  EXPECT_FALSE(Open<WorldBossLearnSkillUI>());
+  QuitToTheResult(game, "the fight's result");
+  game.Tap("WorldBossResultUI/m_btnEnd");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+  devserver::ResetWorldBossChain();
+}
+
 // The console's "settime yyyy-MM-dd HH:mm:ss", in the machine's local time as the console reads it.
 std::string SetTimeLine(uint32_t seconds) {
   const std::time_t at = seconds;

@@ -51,7 +51,7 @@ void BattleSys::StopBattle(int32_t reason) {
   if (sent) {
     m_levelMgr->SetWaitFinLevelReq(&*sent);
   } else {
-    OnFinLevelFailed(nullptr);
+    OnFinLevelFailed(LevelNetMsgMgr::UnwrittenReport());
   }
   m_relayMgr->Reset();
 }

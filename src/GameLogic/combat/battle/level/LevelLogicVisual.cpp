@@ -319,6 +319,7 @@ void LevelLogicVisual::OnLearnSkill(int32_t eventId, const VisualEventParam& par
   ILevelBattleHost* host = GetLevelBattleHost();
   if (!host) return;
   if (eventId == EntityVisualEvent::LEVEL_PLAYER_LEARN_SKILLS) {
+    ClosePickAsTheFightStarts(*host);
     const auto* skills = ObjectAs<BattleCore::LearnSkillsParam>(param);
     if (!skills || !RunningHost() || !host->IsEndless()) return;
     std::vector<uint32_t> ids;
@@ -332,6 +333,18 @@ void LevelLogicVisual::OnLearnSkill(int32_t eventId, const VisualEventParam& par
     host->RunDatas().LearnSkill(skill->RoleId, SkillIds(skill->SkillList));
   } else {
     host->RunDatas().RemoveLearnSkill(skill->RoleId, SkillIds(skill->SkillList));
+  }
+}
+
+// The start skills are learned as the fight begins, whichever of the pick's two ends came first: the battle's own
+// timer or the window's start. A pick still open then closes.
+void LevelLogicVisual::ClosePickAsTheFightStarts(ILevelBattleHost& host) {
+  auto* ui = GameEvent::Get<IBattleUI>();
+  if (m_isVisitMode || !ui) return;
+  if (host.IsWorldBoss()) {
+    ui->CloseWorldBossLearnSkill();
+  } else if (host.IsEndless()) {
+    ui->CloseEndlessStartSkillUI();
   }
 }
 

@@ -62,6 +62,7 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
   void CreateReviveEffect(GameActor* actor, uint32_t effectId, uint64_t& slot);
   void OnExpChange(const BattleCore::VisualEventParam& param);
   void OnLearnSkill(int32_t eventId, const BattleCore::VisualEventParam& param);
+  void ClosePickAsTheFightStarts(class ILevelBattleHost& host);
   void OnRollSkill(const BattleCore::VisualEventParam& param);
   void OnWaveCount(const BattleCore::VisualEventParam& param);
   void OnWorldBossHp(const BattleCore::VisualEventParam& param);

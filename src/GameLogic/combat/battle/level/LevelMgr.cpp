@@ -182,8 +182,8 @@ void LevelMgr::OnLevelEnd(int32_t reason) {
     m_waitReqPkg = std::make_unique<net::CSPkg>(std::move(*sent));
     return;
   }
-  // Without a report nothing would ever answer, and the player would stay on a finished battle: leave it.
-  host->LeaveBattle(true);
+  // Without a report nothing would ever answer, and the player would stay on a finished battle: say so and leave it.
+  host->OnFinLevelFailed(LevelNetMsgMgr::UnwrittenReport());
 }
 
 void LevelMgr::SetWaitFinLevelReq(const net::CSPkg* csPkg) {

@@ -38,6 +38,7 @@
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/WorldBoss.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/TextDefine.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
@@ -206,6 +207,10 @@ std::optional<net::CSPkg> LevelNetMsgMgr::FinLevelReq(int32_t reason) {
   net::CSPkg pkg = ProtoUtil::BuildCSMsg(std::move(req));
   GameClient::Instance().SendCSMsg(pkg);
   return pkg;
+}
+
+net::ProtoResult LevelNetMsgMgr::UnwrittenReport() {
+  return {.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_BATTLE_REPORT_UNWRITTEN)};
 }
 
 // Every copy of the finish request that was resent may be answered, and an answer can arrive after the battle

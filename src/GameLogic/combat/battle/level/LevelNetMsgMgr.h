@@ -55,6 +55,9 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   void ReqForceReEnterLevel();
   // Builds and sends the finish request 4254; the package sent, or nothing when the report cannot be filled.
   std::optional<net::CSPkg> FinLevelReq(int32_t reason);
+  // The client's own answer to a report it could not write (its record past the format's bounds): the server never
+  // heard of the battle's end, so it is left unpaid with that word.
+  static net::ProtoResult UnwrittenReport();
   void ReliveReq(int32_t stage, int32_t mapID, lumo::Callback<void()> onReliveRes);
   void LevelReRandomSkillReq(int32_t levelid);
   void ReportLevelRunDataReq(int32_t hp, int64_t mp, int32_t autoReliveNum, int32_t shield, int32_t noDeathCount);
