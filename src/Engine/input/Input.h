@@ -101,6 +101,13 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// One key press or release, or a run of typed text, in the order the frame's events came.
+struct TypedEvent {
+  KeyCode key = KeyCode::None;  // None: the event is text
+  bool down = false;
+  std::string text;
+};
+
 class Input {
  public:
   static bool GetKey(KeyCode key);
@@ -131,6 +138,9 @@ class Input {
   static void StartTextInput();
   static void StopTextInput();
   static bool TextInputActive();
+  // Every key press and release and every text of this frame, in order: a key pressed twice in one frame is
+  // here twice, where GetKeyDown tells only that it went down.
+  static const std::vector<TypedEvent>& TypedEvents();
 
   // For the event pump and for tests. `BeginFrame` ends the previous frame's edges before this frame's events.
   static void BeginFrame();
