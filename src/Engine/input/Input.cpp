@@ -13,6 +13,7 @@ struct State {
   glm::vec2 mouse{0, 0};
   glm::vec2 wheel{0, 0};
   std::string text;
+  std::vector<TypedEvent> typed;
   bool textInput = false;
   std::vector<Touch> touches;
   // Press and release of touch 0 in one frame: the touch begins now and ends next frame.
@@ -118,11 +119,14 @@ void Input::StopTextInput() {
 
 bool Input::TextInputActive() { return S().textInput; }
 
+const std::vector<TypedEvent>& Input::TypedEvents() { return S().typed; }
+
 void Input::BeginFrame() {
   State& s = S();
   s.down.clear();
   s.up.clear();
   s.text.clear();
+  s.typed.clear();
   s.wheel = {0, 0};
   AdvanceTouches();
 }
@@ -132,16 +136,24 @@ void Input::OnKey(KeyCode key, bool down) {
   if (down) {
     if (s.held.insert(key).second) {
       s.down.insert(key);
+      s.typed.push_back(TypedEvent{key, true, {}});
     }
   } else if (s.held.erase(key) != 0) {
     s.up.insert(key);
+    s.typed.push_back(TypedEvent{key, false, {}});
   }
 }
 
 void Input::OnText(std::string_view utf8) {
-  if (S().textInput) {
-    S().text += utf8;
+  State& s = S();
+  if (!s.textInput) {
+    return;
   }
+  s.text += utf8;
+  if (s.typed.empty() || s.typed.back().key != KeyCode::None) {
+    s.typed.push_back(TypedEvent{});
+  }
+  s.typed.back().text += utf8;
 }
 
 void Input::OnMouseButton(int button, bool down, glm::vec2 position, std::optional<double> time) {

@@ -105,6 +105,13 @@ struct Touch {
   std::optional<double> time;
 };
 
+// One key press or release, or a run of typed text, in the order the frame's events came.
+struct TypedEvent {
+  KeyCode key = KeyCode::None;  // None: the event is text
+  bool down = false;
+  std::string text;
+};
+
 class Input {
  public:
   static bool GetKey(KeyCode key);
@@ -135,6 +142,9 @@ class Input {
   static void StartTextInput();
   static void StopTextInput();
   static bool TextInputActive();
+  // Every key press and release and every text of this frame, in order: a key pressed twice in one frame is
+  // here twice, where GetKeyDown tells only that it went down.
+  static const std::vector<TypedEvent>& TypedEvents();
 
   // When the picture of `frame` reached the screen (on `Time::UnclampedTime`'s clock), if that frame's is the
   // last picture known to have: what came before that moment was done before the picture was seen.

@@ -1,5 +1,7 @@
 #include "Engine/ui/UiInputBridge.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "Engine/input/Input.h"
@@ -79,10 +81,9 @@ void UiInputBridge::OnFrame() {
   // in the same frame as the last key (a quick "Send") moves the focus away, and the key would be lost after it.
   // Text only arrives while a field is focused, so none of it was meant for a field that a tap of this frame
   // focuses.
-  ForwardKeys();
-  if (!Input::InputString().empty()) {
-    events.Text(Input::InputString());
-  }
+  // Keys and text go in the order they were typed, each press once: a fast typist's Backspaces and the Enter
+  // after the last letters come after those letters.
+  ForwardTyped();
   for (const Touch& touch : Input::Touches()) {
     if (auto phase = PhaseOf(touch.phase)) {
       events.Pointer(touch.fingerId, *phase, ToWindow(touch.position), touch.time);
@@ -93,14 +94,17 @@ void UiInputBridge::OnFrame() {
   }
 }
 
-void UiInputBridge::ForwardKeys() {
+void UiInputBridge::ForwardTyped() {
   auto& events = EventSystem::Current();
-  for (auto [engineKey, uiKey] : kKeys) {
-    if (Input::GetKeyDown(engineKey)) {
-      events.Key(uiKey, true);
+  for (const TypedEvent& typed : Input::TypedEvents()) {
+    if (typed.key == engine::KeyCode::None) {
+      events.Text(typed.text);
+      continue;
     }
-    if (Input::GetKeyUp(engineKey)) {
-      events.Key(uiKey, false);
+    const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [&typed](const auto& pair) { return pair.first == typed.key; });
+    if (found != std::end(kKeys)) {
+      events.Key(found->second, typed.down);
     }
   }
 }

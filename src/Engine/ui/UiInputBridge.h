@@ -22,7 +22,7 @@ class UiInputBridge : public lumo::Tracked {
  private:
   void OnFrame();
   void OnTextInputWanted(bool wanted);
-  void ForwardKeys();
+  void ForwardTyped();
 
   World* world_;
   int hook_;

@@ -135,6 +135,38 @@ TEST_F(UiTest, TheLastKeyTypedInTheFrameOfATapReachesTheFocusedField) {
   }
 }
 
+// Keys and letters typed faster than one a frame reach the field in the order they were typed: a word, two
+// Backspaces, more letters and Enter in one frame submit what a slow typist would have submitted.
+TEST_F(UiTest, EveryKeyOfAFrameReachesTheFieldInTheOrderTyped) {
+  engine::Screen::Set({750, 1334}, 96);
+  UiInputBridge bridge(world);
+  Input::Reset();
+  Node& box = MakeImage("input", nullptr, {400, 60}).GetNode();
+  auto& field = box.AddComponent<InputField>();
+  std::vector<std::string> submitted;
+  field.OnSubmit().AddListener(
+      Signal<const std::string&>::Listener(&field, [&](const std::string& text) { submitted.push_back(text); }));
+  const glm::vec2 onField(Screen({0, 0}).x, 1334 - Screen({0, 0}).y);
+  Input::BeginFrame();
+  Input::OnMouseButton(0, true, onField);
+  Input::OnMouseButton(0, false, onField);
+  world.Step();
+  ASSERT_TRUE(field.IsFocused());
+
+  Input::BeginFrame();
+  Input::OnText("unlockalllevxx");
+  for (int i = 0; i < 2; ++i) {
+    Input::OnKey(engine::KeyCode::Backspace, true);
+    Input::OnKey(engine::KeyCode::Backspace, false);
+  }
+  Input::OnText("e");
+  Input::OnText("l");
+  Input::OnKey(engine::KeyCode::Return, true);
+  world.Step();
+  ASSERT_EQ(submitted.size(), 1u);
+  EXPECT_EQ(submitted[0], "unlockalllevel");
+}
+
 // A tap on a window that came back when the one over it closed. The platform says when each press and release
 // came, and a frame reads what came while the frame before it ran: on a loaded machine one long frame reads a whole
 // tap at once. The window takes the tap if it came after the picture that showed the window reached the screen,
