@@ -2,7 +2,8 @@
 // MP bar), and the client lays the battle out in the open band between them. A monster of the sample waves that
 // appears on the screen must not appear under those strips, where the player cannot see it come, nor below the band
 // where its way to the hero runs in over the controls: the waves spawn beyond the screen's top or sides, or in the
-// band. A boss that appears in the band stands in it whole: the top of its capsule stays below the band's top.
+// band. When a wave zooms the camera out, the strips cover as much more of the ground. (Whether a boss stands whole
+// in the band depends on the height its model is drawn at: the client's battle tests look at that.)
 
 #include <gtest/gtest.h>
 
@@ -87,26 +88,29 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
     while (m_step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
   }
 
-  // Looks at the monsters that appeared since the last frame: counts those under the HUD's strips of the screen,
-  // those born below the band whose way to the hero runs in over the controls, and the bosses that appear in the
-  // band with their capsule's top past its top.
+  // Looks at the monsters that appeared since the last frame: counts those under the HUD's strips of the screen
+  // and those born below the band whose way to the hero runs in over the controls.
   void WatchSpawns() {
     BattleCameraEntity* camera = Camera();
     if (!camera) return;
     const TSVector min = camera->Box().GetMinPos();
     const TSVector max = camera->Box().GetMaxPos();
+    const FP zoom = Zoom(*camera);
     for (ActorEntity* actor : m_context->actorMgr->Actors()) {
       if (!FromAWave(actor) || !m_seen.insert(actor->ActorID()).second) continue;
       const TSVector at = actor->Position();
       const bool across = min.x < at.x && at.x < max.x;
-      const bool underTop = max.z < at.z && at.z < max.z + kBandTopStrip;
-      const bool underControls = min.z - kBandControls < at.z && at.z < min.z;
-      const bool inBand = min.z < at.z && at.z <= max.z;
-      const bool tall = actor->IsBoss() && inBand && at.z + actor->ConfigData().RuntimeCapusHegiht > max.z;
+      const bool underTop = max.z < at.z && at.z < max.z + kBandTopStrip * zoom;
+      const bool underControls = min.z - kBandControls * zoom < at.z && at.z < min.z;
       if (across && (underTop || underControls) && !OnTheWall(at)) Note(m_underHud, "under the HUD", at, min, max);
       if (WalksInOverTheControls(at, min, max)) Note(m_bornBelow, "below", at, min, max);
-      if (across && tall) Note(m_tallBosses, "tall", at, min, max);
     }
+  }
+
+  // How far a wave's view change has zoomed the camera out: the screen's strips grow with its box.
+  static FP Zoom(BattleCameraEntity& camera) {
+    const FP initial = camera.Box().m_initHeight;
+    return initial > FP::Zero ? camera.Box().m_height / initial : FP::One;
   }
 
   // A monster of a wave, not one that a skill calls beside its caller.
@@ -184,8 +188,8 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
       if (!actor || !actor->IsBoss() || !m_bossesSeen.insert(actor->ActorID()).second) continue;
       const TSVector at = actor->Position();
       const bool across = min.x < at.x && at.x < max.x;
-      const bool underTop = max.z < at.z && at.z < max.z + kBandTopStrip;
-      const bool underControls = min.z - kBandControls < at.z && at.z < min.z;
+      const bool underTop = max.z < at.z && at.z < max.z + kBandTopStrip * Zoom(*camera);
+      const bool underControls = min.z - kBandControls * Zoom(*camera) < at.z && at.z < min.z;
       if (!across || !(underTop || underControls)) continue;
       ++m_bossesUnderHud;
       m_where += " boss at (" + at.x.ToString() + ", " + at.z.ToString() + ")";
@@ -201,7 +205,6 @@ class MonstersSpawnClearOfTheHudTest : public testing::TestWithParam<std::tuple<
   std::set<uint32_t> m_seen;
   int32_t m_underHud = 0;
   int32_t m_bornBelow = 0;
-  int32_t m_tallBosses = 0;
   std::string m_where;
   // Off, the hero strikes as she does in the game, by herself, at what comes near.
   bool m_commandsStrikes = true;
@@ -234,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(SampleStages, MonstersSpawnClearOfTheHudTest,
 // The client lays a battle out for the band of the screen that the HUD leaves open (on the design screen 750 by
 // 584 pixels: the screen less the top strip and the lower controls), so the hero's camera box is that band. She
 // stands in the field and fights what comes at her, as a player who lets her fight does: every boss appears in the
-// band, whole, or beyond the screen, never under a strip, and stands in the band whenever she strikes it; no
+// band or beyond the screen, never under a strip, and stands in the band whenever she strikes it; no
 // monster appears below the band where its way to her runs in over the controls; nearly
 // everything else she strikes does (the blade of a sword wave or a bullet flies on past the band now and then, and
 // strikes what stands beyond it: at most one strike in ten).
@@ -256,7 +259,6 @@ TEST_P(WhatTheHeroStrikesStaysInHerBoxTest, TheBossesAndNearlyAllSheStrikesStand
   EXPECT_FALSE(m_bossesSeen.empty());
   EXPECT_EQ(m_bossesUnderHud, 0) << "of " << m_bossesSeen.size() << " bosses," << m_where;
   EXPECT_EQ(m_bornBelow, 0) << "of " << m_seen.size() << " monsters, born below the band at" << m_where;
-  EXPECT_EQ(m_tallBosses, 0) << "of " << m_bossesSeen.size() << " bosses, standing into the top strip at" << m_where;
   EXPECT_GT(m_struck + m_bossStruck, 10);
   EXPECT_EQ(m_bossOutside, 0) << "of " << m_bossStruck << " strikes on a boss, at" << m_where;
   EXPECT_LE(m_outside * 10, m_struck) << m_outside << " of " << m_struck << " struck, at" << m_where;

@@ -16,6 +16,7 @@
 #include "devserver/LuckSamples.h"
 #include "devserver/LuckStore.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -388,13 +389,15 @@ void HuntFind(GameContext& c) {
   net::CSJiangHuActFindRes res;
   const auto& cfg = HuntConfig();
   auto refuse = [&](int32_t ret) { c.Push(net::CSJiangHuActFindRes{.Result = {.Ret = ret}}); };
+  auto shortOf = [&](net::ProtoResult result) { c.Push(net::CSJiangHuActFindRes{.Result = std::move(result)}); };
   if (!role) return refuse(kResultNoRole);
   if (s.huntFound.size() >= cfg.CellList.size()) return refuse(kErrCount);
   const auto find = static_cast<uint32_t>(s.huntFound.size() + 1);
   auto cost =
       std::find_if(cfg.ConsumeList.begin(), cfg.ConsumeList.end(), [&](const auto& e) { return e.FindCnt == find; });
   if (cost == cfg.ConsumeList.end()) return refuse(kErrNotReached);
-  if (ItemCount(*role, cost->ItemID) < cost->ItemCnt || role->diamond < cost->MoneyCnt) return refuse(kErrCost);
+  if (ItemCount(*role, cost->ItemID) < cost->ItemCnt) return shortOf(ShortOfItem(cost->ItemID));
+  if (role->diamond < cost->MoneyCnt) return shortOf(ShortOfCurrency(cost->MoneyType));
   TakeItems(*role, cost->ItemID, cost->ItemCnt);
   Spend(*role, s, cost->MoneyType, cost->MoneyCnt);
   std::vector<const net::CSJiangHuActCellEntry*> left;

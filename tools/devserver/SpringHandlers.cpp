@@ -423,8 +423,9 @@ void PushSpringAtLogin(GameContext& context) {
   context.Push(WordData(s));
 }
 
-// Any charge doubles the wished rewards; paying for the week card's goods buys the card, and a limited gift's
-// goods bring its award window.
+// Any charge doubles the wished rewards; paying for the week card's goods buys the card. A limited gift pays
+// nothing beyond its goods, whose rewards the charge's success already shows: a gift award window on top of it
+// would list each reward twice for one payment.
 void OnSpringCharge(GameContext& context, uint32_t goodsId) {
   std::lock_guard lock(SpringMutex());
   SpringRoleState& s = SpringStateOf(context.connection.roleId);
@@ -432,12 +433,6 @@ void OnSpringCharge(GameContext& context, uint32_t goodsId) {
   if (goodsId == kSpringWeekCardGoods) s.weekCard = true;
   PushWish(context, s);
   PushWeekCard(context, s);
-  for (const auto& gift : LimitGiftConfig().GiftDataList) {
-    if (gift.BagID != goodsId) continue;
-    if (const auto* goods = SampleGoods(goodsId)) {
-      context.Push(net::CSNotifyXinChunGiftBuySuccAward{.BootyAwardList = goods->BootyList});
-    }
-  }
 }
 
 void AddSpringHandlers(GameService& service) {

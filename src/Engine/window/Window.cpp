@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "Engine/window/Screen.h"
 #include "Engine/window/WindowNative.h"
@@ -41,6 +42,32 @@ glm::ivec2 FitToDisplay(glm::ivec2 size) {
   return {std::max(1, static_cast<int>(size.x * scale)), std::max(1, static_cast<int>(size.y * scale))};
 }
 
+// The video system falls back on a driver that draws nowhere when the named display cannot be reached: the game
+// would then run without a window, a black screen to the player. Such a driver is taken only when asked for.
+bool DriverShowsWindows(std::string* reason) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver != nullptr ? driver : "";
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && name == asked) return true;
+  if (reason != nullptr) {
+    const char* display = std::getenv("DISPLAY");
+    *reason = std::string("no display: the display \"") + (display != nullptr ? display : "") + "\" cannot be reached";
+  }
+  return false;
+}
+
+// Starts the video system on a driver that shows windows; otherwise leaves it stopped and says why.
+bool InitVideo(uint32_t flags, std::string* reason) {
+  if (!InitSdl(flags)) {
+    if (reason != nullptr) *reason = std::string("no display: ") + SDL_GetError();
+    return false;
+  }
+  if (DriverShowsWindows(reason)) return true;
+  SDL_QuitSubSystem(flags);
+  return false;
+}
+
 }  // namespace
 
 bool InitSdl(uint32_t flags) { return SDL_InitSubSystem(flags) == 0; }
@@ -60,12 +87,7 @@ bool Window::DisplayAvailable(std::string* reason) {
     }
     return false;
   }
-  if (!InitSdl(SDL_INIT_VIDEO)) {
-    if (reason != nullptr) {
-      *reason = std::string("no display: ") + SDL_GetError();
-    }
-    return false;
-  }
+  if (!InitVideo(SDL_INIT_VIDEO, reason)) return false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return true;
 }
@@ -74,8 +96,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   // The click that gives the window focus is a tap like any other: without this the window system drops it, and
   // the first press after the window opens or comes back to the front does nothing.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (!InitSdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
-    throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+  std::string reason;
+  if (!InitVideo(SDL_INIT_VIDEO | SDL_INIT_EVENTS, &reason)) {
+    throw std::runtime_error("cannot start the video system: " + reason);
   }
   glm::ivec2 size = options.fitToDisplay ? FitToDisplay(options.size) : options.size;
   uint32_t flags = SDL_WINDOW_SHOWN;

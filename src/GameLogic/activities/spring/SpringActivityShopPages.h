@@ -11,6 +11,7 @@
 
 #include "GameLogic/commerce/shop/GiftBagData.h"
 #include "GameLogic/framework/ui/ChildPageBase.h"
+#include "GameLogic/framework/ui/RowOrderShield.h"
 #include "GameLogic/framework/ui/UIEventItem.h"
 #include "GameProto/net/EventXinChun.h"
 
@@ -130,6 +131,7 @@ class SpringActivityGiftPageUI : public ChildPageBase {
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_itemGo = nullptr;
   std::vector<SpringActivityGiftItem*> m_giftUIItem;
+  RowOrderShield m_rowOrder;  // the goods as the rows show them
 };
 
 }  // namespace LumoGame

@@ -16,6 +16,7 @@
 #include "GameLogic/activities/spring/SpringActivityShopPages.h"
 #include "GameLogic/activities/spring/SpringActivityUI.h"
 #include "GameLogic/activities/spring/SpringActivityWishPageUI.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/ISpringActivityUI.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
@@ -169,6 +170,26 @@ TEST_F(SpringWindowTest, ASoldOutGiftGoesLastAndRefusesItsBuy) {
   DrainTips();
   rows[1]->OnClickGetBtn();
   EXPECT_EQ(Tip(), "None left to take.");
+}
+
+// A gift bought out while the finger presses the buy button of the first row moves last; the gift that takes its
+// place is not bought when the finger lifts.
+TEST_F(SpringWindowTest, AGiftThatMovesUnderAPressingFingerIsNotBoughtByIt) {
+  testing::FillSpringSamples({42});
+  ShopDataMgr::Instance().UpdateChargeData({});
+  auto* page = PageOf<SpringActivityGiftPageUI>(*Open(), P::SpringActivityGift);
+  ASSERT_NE(page, nullptr);
+  const auto& rows = page->Items();
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows[0]->CurData()->GoodsID, 83012u);
+  DrainTips();
+  const glm::vec2 button = driver.WindowPoint(*rows[0]->gameObject()->Find("BtnNode/m_btnGet"));
+  HoldAcross(button,
+             [] { ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 83012, .BuyNum = 3}}}); });
+  ASSERT_EQ(rows[0]->CurData()->GoodsID, 83011u) << "the bought-out gift went last";
+  EXPECT_EQ(Tip(), "") << "the lifted finger asked to buy the gift that moved under it";
+  TapAt(button);
+  EXPECT_NE(Tip(), "") << "a new tap buys it";
 }
 
 TEST_F(SpringWindowTest, AWordTierCountsEachCostAndAUsedUpTierGoesLast) {

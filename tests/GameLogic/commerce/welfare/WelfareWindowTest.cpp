@@ -66,6 +66,21 @@ class WelfareWindowTest : public testing::UITest {
     driver.Step(6);
     return mgr().GetWindow<WelfareUI>();
   }
+  // The value bags' page over the samples, selling these goods, none of them bought yet.
+  SuperCashGiftUI* OpenValueBags(const std::vector<net::CSGoodsInfoEntry>& bags) {
+    testing::FillWelfareSamples();
+    std::vector<uint32_t> ids;
+    for (const auto& bag : bags) ids.push_back(bag.GoodsID);
+    ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = bags});
+    ShopDataMgr::Instance().UpdateChargeData({});
+    WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = ids});
+    testing::OpenWelfareActivities({18});
+    WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperCashGift);
+    if (hub == nullptr) return nullptr;
+    hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperCashGift));
+    driver.Step(4);
+    return hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
+  }
   // The hub over the samples with one activity open, switched to its page.
   WelfareUI* OpenSamplePage(int32_t activity, WelfareType type) {
     testing::FillWelfareSamples();
@@ -364,7 +379,6 @@ TEST_F(WelfareWindowTest, TheLevelGiftsPricesReadLightOnTheirRowsAndGreyOnceSold
 // A value bag's former price stands above its price only as a different figure: the server's local price text
 // repeated there would promise a saving that is none.
 TEST_F(WelfareWindowTest, AValueBagShowsAFormerPriceOnlyWhereItDiffersFromThePrice) {
-  testing::FillWelfareSamples();
   const auto bag = [](uint32_t id, std::string former) {
     return net::CSGoodsInfoEntry{.GoodsID = id,
                                  .SortID = static_cast<int32_t>(id),
@@ -374,14 +388,7 @@ TEST_F(WelfareWindowTest, AValueBagShowsAFormerPriceOnlyWhereItDiffersFromThePri
                                  .HisLimitNum = 2,
                                  .ShowPrice1 = std::move(former)};
   };
-  ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = {bag(31, "30"), bag(32, "12"), bag(33, "")}});
-  WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31, 32, 33}});
-  testing::OpenWelfareActivities({18});
-  WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperCashGift);
-  ASSERT_NE(hub, nullptr);
-  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperCashGift));
-  driver.Step(4);
-  auto* page = hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
+  auto* page = OpenValueBags({bag(31, "30"), bag(32, "12"), bag(33, "")});
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->Items().size(), 3u);
   const std::string former = "BtnNode/costNode/m_textBeforeCostValue";
@@ -390,6 +397,25 @@ TEST_F(WelfareWindowTest, AValueBagShowsAFormerPriceOnlyWhereItDiffersFromThePri
   EXPECT_NE(TextAt(saving, former), TextAt(saving, "BtnNode/m_btnGet/m_textCostValue"));
   EXPECT_FALSE(ShownAt(*page->Items()[1]->gameObject(), former)) << "the price itself";
   EXPECT_FALSE(ShownAt(*page->Items()[2]->gameObject(), former)) << "no former price";
+}
+
+// A value bag bought out while the finger presses the first row's buy button moves last; the bag that takes its
+// place is not bought when the finger lifts.
+TEST_F(WelfareWindowTest, AValueBagThatMovesUnderAPressingFingerIsNotBoughtByIt) {
+  const auto bag = [](uint32_t id) {
+    return net::CSGoodsInfoEntry{
+        .GoodsID = id, .SortID = static_cast<int32_t>(id), .Price = 12, .GoodType = 4, .HisLimitNum = 2};
+  };
+  auto* page = OpenValueBags({bag(31), bag(32)});
+  ASSERT_NE(page, nullptr);
+  const auto& rows = page->Items();
+  ASSERT_EQ(rows.size(), 2u);
+  while (!LastTip().empty()) continue;
+  const glm::vec2 button = driver.WindowPoint(*rows[0]->gameObject()->Find("BtnNode/m_btnGet"));
+  HoldAcross(button, [] { ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 31, .BuyNum = 2}}}); });
+  EXPECT_EQ(LastTip(), "") << "the lifted finger asked to buy the bag that moved under it";
+  TapAt(button);
+  EXPECT_NE(LastTip(), "") << "a new tap buys it";
 }
 
 // The exchanges left of the word collection sit on the mid-tone rows: jade while some are left, red at none.

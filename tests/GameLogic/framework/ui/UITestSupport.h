@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,17 @@ class UITest : public engine::testing::EngineTest {
     driver.Step();
     events.Pointer(0, engine::ui::PointerPhase::Up, point);
     driver.Step();
+  }
+  // A press held at a window point while `change` runs (a list sorting its rows again), then lifted there; then
+  // time passes beyond its burst of taps, so that a later tap is a tap of its own.
+  void HoldAcross(glm::vec2 point, const std::function<void()>& change) {
+    auto& events = engine::ui::EventSystem::Current();
+    events.Pointer(0, engine::ui::PointerPhase::Down, point);
+    driver.Step();
+    change();
+    driver.Step();
+    events.Pointer(0, engine::ui::PointerPhase::Up, point);
+    driver.Step(30);
   }
 
   std::filesystem::path saveFolder;

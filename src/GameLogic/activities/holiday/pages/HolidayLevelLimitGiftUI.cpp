@@ -4,7 +4,6 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
-#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
@@ -231,8 +230,7 @@ void HolidayLevelLimitGiftUI::InitPanel() {
   SortList(list);
   std::vector<uint32_t> order;
   for (const auto& tier : list) order.push_back(tier.DangWei);
-  if (!m_shownOrder.empty() && order != m_shownOrder) engine::ui::ShieldReorderedRows(*m_tfContent);
-  m_shownOrder = std::move(order);
+  m_rowOrder.Show(std::move(order), *m_tfContent);
   FillList(m_superGiftUIItem, list.size(), &m_tfContent->GetTransform(), m_itemGo,
            [&](HolidayLevelLimitGiftUIItem& item, size_t i) { item.SetValue(list[i]); });
   UpdateBannerImg();

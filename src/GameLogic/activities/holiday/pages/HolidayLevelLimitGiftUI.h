@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameLogic/activities/holiday/pages/HolidayPageWidgets.h"
+#include "GameLogic/framework/ui/RowOrderShield.h"
 #include "GameProto/net/ActivityLevelGift.h"
 
 namespace LumoGame {
@@ -82,7 +83,7 @@ class HolidayLevelLimitGiftUI : public HolidayPageBase {
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_itemGo = nullptr;
   std::vector<HolidayLevelLimitGiftUIItem*> m_superGiftUIItem;
-  std::vector<uint32_t> m_shownOrder;  // the tiers as the rows show them, by DangWei
+  RowOrderShield m_rowOrder;  // the tiers as the rows show them, by DangWei
 };
 
 }  // namespace LumoGame

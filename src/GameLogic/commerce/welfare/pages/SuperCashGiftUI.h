@@ -9,6 +9,7 @@
 
 #include "GameLogic/commerce/shop/GiftBagData.h"
 #include "GameLogic/commerce/welfare/WelfareWidgets.h"
+#include "GameLogic/framework/ui/RowOrderShield.h"
 
 namespace engine::ui {
 class Text;
@@ -62,6 +63,7 @@ class SuperCashGiftUI : public WelfarePageBase {
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_goItem = nullptr;
   std::vector<SuperCashGiftUIItem*> m_giftUIItem;
+  RowOrderShield m_rowOrder;  // the goods as the rows show them
 };
 
 }  // namespace LumoGame

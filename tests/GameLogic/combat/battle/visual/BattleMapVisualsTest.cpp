@@ -1,11 +1,14 @@
 // The sample level started as the server starts it and played headless with every visual: the map blocks in view
-// with their backgrounds, the collectibles where the kernel puts them, and nothing left over once it is left.
+// with their backgrounds, the collectibles where the kernel puts them, and nothing left over once it is left; and
+// every stage of the road, whose boss stands whole in the band the HUD leaves open.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "../FxTestSupport.h"
 #include "BattleCore/actors/ActorEntity.h"
@@ -23,6 +26,7 @@
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/UiCommon.h"
 #include "GameLogic/combat/battle/actor/ActorBattleHooks.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
@@ -109,14 +113,17 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
   }
 
   // The replay tool's bot as the server's start push brings it; the player is that bot's role.
-  void StartAndLoad() {
-    StartOnly(kLevel, BattleScreenFrame::Band(kScreen.x, kScreen.y, 0));
+  void StartAndLoad(uint32_t levelId = kLevel) {
+    // The game's clock starts with this world's first frame, not where an earlier test's world left it, so that the
+    // loading screen's timer falls due.
+    world.Step();
+    StartOnly(levelId, BattleScreenFrame::Band(kScreen.x, kScreen.y, 0));
     for (int i = 0; i < 600 && !session->IsLevelLoaded(); ++i) world.Step();
     ASSERT_TRUE(session->IsLevelLoaded());
   }
   // The screen record is the player's as the server keeps it; none lays the battle out for the design screen.
   void StartOnly(uint32_t levelId, BattleScreenBand screen = {}) {
-    const BattleCore::StartLevelParam bot = lumo::replay::StartParam(lumo::replay::BotStart(kLevel, 1, 11, 0), true);
+    const BattleCore::StartLevelParam bot = lumo::replay::StartParam(lumo::replay::BotStart(levelId, 1, 11, 0), true);
     net::CSBattleLevelStartParam cs;
     ASSERT_TRUE(core->ConvertInputParamToCsParam(bot, cs));
     ASSERT_FALSE(cs.PlayerData.empty());
@@ -125,7 +132,9 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     net::CSNotifyEnterLevel enter;
     enter.LevelID = static_cast<int32_t>(levelId);
     enter.RandSeed = 11;
-    enter.BattleGID = 1;
+    // A start with the id of the battle the session played last is that battle's start again.
+    static uint64_t battleGid = 0;
+    enter.BattleGID = ++battleGid;
     for (const auto& player : cs.PlayerData) enter.PlayerData.push_back({.PlayerData = player, .ActorLevel = 1});
     CreateCurPlayerData().roleid = cs.PlayerData[0].BaseData.RoleID;
     session->StartLevel(enter);
@@ -263,6 +272,95 @@ TEST_F(BattleMapVisualsTest, TheMapCollectiblesAndTheFightShowWhereTheKernelPuts
   EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), startTimers);
   EXPECT_EQ(EffectSys::Instance().LiveEffectCount(), startEffects);
 }
+
+// A boss of the road's stages as the client draws it: from its feet to the top of its model, which for the golem
+// stands nearly twice the height of the kernel's capsule. Born in the band it is born whole in it, and while it
+// stands in the band to fight the hero its head stays under the top strip, clear of the clock and the boss bar; a
+// boss that walks in from beyond the screen is under the strip only on its way in.
+class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::WithParamInterface<uint32_t> {
+ protected:
+  // The hero fights on through her level-ups, as with the console's "Skill picks off".
+  void SetUp() override {
+    BattleMapVisualsTest::SetUp();
+    session->SetIsIgnoreLearnSkill(true);
+  }
+  void TearDown() override {
+    session->SetIsIgnoreLearnSkill(false);
+    BattleMapVisualsTest::TearDown();
+  }
+
+  struct Boss {
+    int32_t looks = 0;
+    bool bornTall = false;
+    int32_t frames = 0;     // looks at it with its feet in the band
+    int32_t headUnder = 0;  // of them, with its head under the top strip
+    float highest = 0;      // the highest its head stood, in screen pixels from the bottom
+  };
+
+  // Looks at every boss on the screen: where its feet and the top of its model show.
+  void LookAtTheBosses() {
+    for (BattleCore::ActorEntity* actor : core->Context()->actorMgr->Actors()) {
+      if (!actor || !actor->IsBoss()) continue;
+      GameActor* shown = ActorManager::Instance().GetActorByID(actor->ActorID());
+      if (GameActor::IsNull(shown) || !shown->Display()) continue;
+      const float height = shown->Display()->GetHpBarHeight();
+      const engine::Vec3 feet = shown->Position();
+      const float feetY = ScreenY(feet);
+      const float headY = ScreenY(feet + engine::Vec3(0, 0, height));
+      Boss& boss = m_bosses[actor->ActorID()];
+      const bool feetInBand = InBand(feetY) && AcrossTheBand(feet);
+      // Its first half second, while its model loads and it rises from its birth.
+      if (++boss.looks <= kBirthLooks && feetInBand && headY > BandTop() + kSlack && !boss.bornTall) {
+        boss.bornTall = true;
+        m_where += " boss " + std::to_string(actor->ActorID()) + " born with its head at y " + std::to_string(headY) +
+                   " over the band's top " + std::to_string(BandTop()) + " (its model " + std::to_string(height) +
+                   " tall)";
+      }
+      if (!feetInBand) continue;
+      ++boss.frames;
+      boss.highest = std::max(boss.highest, headY);
+      if (headY > BandTop() + kSlack) ++boss.headUnder;
+    }
+  }
+  bool AcrossTheBand(const engine::Vec3& at) const {
+    const float x = session->BattleCamera()->WorldToScreenPoint(at, kScreen).x;
+    return 0 < x && x < kScreen.x;
+  }
+  static float BandTop() { return kScreen.y - BattleScreenFrame::kTopStrip; }
+  static constexpr int32_t kBirthLooks = 30;
+
+  std::map<uint32_t, Boss> m_bosses;
+  std::string m_where;
+};
+
+TEST_P(BossesDrawnInTheBandTest, ABossIsBornWholeInTheBandAndFightsUnderTheTopStrip) {
+  StartAndLoad(GetParam());
+  ASSERT_NE(Hero(), nullptr);
+  world.Step(8);  // the camera takes the band with the kernel's first frames
+  ExpectTheBoxFillsTheBand();
+  // Three minutes of the game's frames, more than any stage of the road lasts.
+  for (int i = 0; i < 60 * 180 && Logic() && !core->Context()->IsBattleFinish; ++i) {
+    world.Step();
+    // Each look waits for the kernel's frame job, as a frame of the game on an idle machine finds it done.
+    while (Logic() && core->Context()->battle->GetBattleStep()->IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+    LookAtTheBosses();
+  }
+  session->LeaveBattle(false);
+  world.Step(90);
+  ASSERT_FALSE(m_bosses.empty()) << "the stage's boss came";
+  EXPECT_EQ(m_where, "");
+  for (const auto& [id, boss] : m_bosses) {
+    EXPECT_GT(boss.frames, 30) << "boss " << id << " stood in the band";
+    // Walking in from beyond the screen's top takes it a moment under the strip.
+    EXPECT_LE(boss.headUnder * 10, boss.frames)
+        << "boss " << id << ": its head under the top strip in " << boss.headUnder << " of " << boss.frames
+        << " looks, at most at y " << boss.highest << " where the band ends at " << BandTop();
+  }
+}
+
+// The road's stages and the elite stages: every boss of the sample road.
+INSTANTIATE_TEST_SUITE_P(RoadStages, BossesDrawnInTheBandTest,
+                         ::testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 1032, 9011, 9012, 9021, 9031));
 
 }  // namespace
 }  // namespace LumoGame

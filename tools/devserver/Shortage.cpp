@@ -1,0 +1,32 @@
+#include "devserver/Shortage.h"
+
+#include <string>
+
+#include "GameProto/res/Currency.h"
+#include "GameProto/res/Goods.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/ClientTables.h"
+#include "devserver/HandlerKit.h"
+
+namespace devserver {
+namespace {
+
+net::ProtoResult ShortOf(const std::string& name) {
+  if (name.empty()) return {.Ret = kShortOfCurrency};
+  return {.Ret = Refusal(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH), .Params = {name}};
+}
+
+}  // namespace
+
+net::ProtoResult ShortOfCurrency(uint32_t currencyType) {
+  const auto* row = FindRow<ResDef::CurrencyTypeConfig>(
+      [currencyType](const auto& r) { return static_cast<uint32_t>(r.CurrencyType) == currencyType; });
+  return ShortOf(row == nullptr ? std::string() : std::string(row->CurrencyName));
+}
+
+net::ProtoResult ShortOfItem(uint32_t itemId) {
+  const auto* row = FindRow<ResDef::GoodsConfig>([itemId](const auto& r) { return r.ItemID == itemId; });
+  return ShortOf(row == nullptr ? std::string() : std::string(row->Name));
+}
+
+}  // namespace devserver
