@@ -10,7 +10,7 @@ constexpr int32_t kGold = 2;
 constexpr int32_t kDiamond = 3;
 
 net::CSFbActCfg MakeFbTasks() {
-  net::CSFbActCfg cfg{.PortraitResource = "icon_dragon", .PosX = 0, .PosY = 0};
+  net::CSFbActCfg cfg{.PortraitResource = "icon_social_tasks", .PosX = 0, .PosY = 0};
   cfg.CSFbActCfgList = {{.TaskID = 1,
                          .SortID = 2,
                          .TaskType = 2,

@@ -6,6 +6,8 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "CollectionSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/achieve/AchieveInfoMgr.h"
 #include "GameLogic/activities/achieve/AchieveUI.h"
@@ -85,6 +87,16 @@ TEST_F(AchieveTest, ProgressShowsInFullAgainstTheTargetInTenThousandsAndOnlyDueR
             "15000/" + target);
   EXPECT_NE(target, "20000");
   EXPECT_TRUE(row.gameObject()->FindByName("m_btnGet")->ActiveSelf());
+  // The count reads whole in its box, and its box keeps clear of the bar and of the claim button beside it.
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  auto rectOf = [&row](const char* name) {
+    return engine::ui::RectTransform::Of(*row.gameObject()->FindByName(name)).WorldRect();
+  };
+  engine::Node* count = row.gameObject()->FindByName("m_textProgress");
+  const engine::Rect box = rectOf("m_textProgress");
+  EXPECT_LE(count->GetComponent<engine::ui::Text>()->Layout().size.x, box.w);
+  EXPECT_FALSE(testing::RectsOverlap(box, rectOf("m_sliderProgress")));
+  EXPECT_FALSE(testing::RectsOverlap(box, rectOf("m_btnGet")));
   driver.Screenshot("achieve-personal");
 }
 

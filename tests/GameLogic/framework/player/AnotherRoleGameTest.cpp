@@ -85,7 +85,7 @@ void EnterHome(Game& game) {
 void OpenShenJi(Game& game) {
   game.TapText("Role");
   game.Step(30);
-  game.TapStripButton("ShenJi");
+  game.TapStripButton("War machines");
   game.WaitFor([] { return UISys::Mgr().GetWindow<ShenJiMainUI>() != nullptr; }, "the ShenJi window");
   game.Step(20);
 }

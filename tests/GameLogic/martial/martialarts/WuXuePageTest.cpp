@@ -9,6 +9,9 @@
 
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/events/IWuXueUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -164,6 +167,14 @@ TEST_F(WuXuePageTest, ACollectionEntryWaitsForItsArtsAndTheDetailShowsBothLevels
   EXPECT_FALSE(entry.SkillItems()[1]->LevelShown());
   entry.OnClickActiveBtn();
   EXPECT_FALSE(entry.WaitingActive()) << "nothing is sent while an art is missing";
+  // The entry's name and description stand beside its picture, not over it.
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  auto rectOf = [&entry](const char* name) {
+    return engine::ui::RectTransform::Of(*entry.gameObject()->FindByName(name)).WorldRect();
+  };
+  for (const char* text : {"m_textName", "m_textDesc"}) {
+    EXPECT_FALSE(testing::RectsOverlap(rectOf(text), rectOf("m_btnZhaoshi"))) << text;
+  }
 
   GameEvent::Get<IWuXueUI>()->ShowWuXueDetailUI(101, WuXueInfo{});
   driver.Step(6);

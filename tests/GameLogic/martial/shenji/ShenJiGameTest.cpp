@@ -84,7 +84,7 @@ TEST_F(GameTest, AShenJiIsLevelledAndARefitActivatedAndRaisedByTapsAndALogoutKee
   EnterHome(game);
   game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
   game.Step(30);
-  game.TapStripButton("ShenJi");  // the role page's button of function 245
+  game.TapStripButton("War machines");  // the role page's button of function 245
   game.WaitFor([] { return Window<ShenJiMainUI>() != nullptr; }, "the ShenJi window");
   // Three ShenJi of the veteran's level (690), the two refits' three stars (240) and a fetter (120).
   game.WaitForText(kPower, "1050");
