@@ -1,12 +1,16 @@
 // Chat: a message is checked (channel, length, the channel's level, the cross-server level, interval and free
 // count or horn, the partner), answered, echoed back to its sender and delivered to every other player online in
 // its channel: the world's players, every world's for the cross-server channel, the partner of a private message.
-// Conversations are deleted on request; the cross-server settings and count are pushed at role login. Role details
-// and item links answer with the asked role's own stored data: the role itself, another role of the world, or a
-// sample player.
+// Private conversations are kept for both parties, with their read marks, and pushed at each role login (not again
+// at a new day, which the client's lists already hold), so that a message to a role away reaches it when it comes
+// back; they are marked read and deleted on request. The
+// cross-server settings and count are pushed at role login. Role details and item links answer with the asked
+// role's own stored data: the role itself, another role of the world, or a sample player.
 
+#include <algorithm>
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/KeptState.h"
 #include "devserver/LivePlayers.h"
 #include "devserver/PetRecords.h"
 #include "devserver/RoleFight.h"
@@ -93,6 +98,85 @@ void PaySpeak(StoredRole& role, const net::CSChatSpeakReq& req) {
   }
 }
 
+// A role's private conversations as it receives them: the messages it sent (the partner in RoleBaseData) and those
+// sent to it, oldest first, the newest kKeptPrivateMessages of them.
+struct PrivateChats {
+  std::vector<net::CSChatItemData> messages;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PrivateChats, messages)
+
+constexpr size_t kKeptPrivateMessages = 60;
+constexpr size_t kMessagesPerPush = 10;  // the most one speak push carries
+
+std::mutex g_privateMutex;
+std::map<uint64_t, PrivateChats> g_privateChats;
+
+void KeepPrivate(uint64_t roleId, net::CSChatItemData item) {
+  std::lock_guard lock(g_privateMutex);
+  std::vector<net::CSChatItemData>& messages = g_privateChats[roleId].messages;
+  messages.push_back(std::move(item));
+  if (messages.size() > kKeptPrivateMessages) {
+    messages.erase(messages.begin(), messages.end() - static_cast<std::ptrdiff_t>(kKeptPrivateMessages));
+  }
+}
+
+// Changes the kept messages of the role whose other party is `partnerId`.
+template <class Change>
+void ChangeConversation(uint64_t roleId, uint64_t partnerId, Change change) {
+  std::lock_guard lock(g_privateMutex);
+  auto found = g_privateChats.find(roleId);
+  if (found == g_privateChats.end()) return;
+  change(found->second.messages,
+         [partnerId](const net::CSChatItemData& item) { return item.RoleBaseData.RoleID == partnerId; });
+}
+
+bool SameMessage(const net::CSChatItemData& a, const net::CSChatItemData& b) {
+  return a.Time == b.Time && a.SenderRoleNO == b.SenderRoleNO && a.IsSender == b.IsSender &&
+         a.RoleBaseData.RoleID == b.RoleBaseData.RoleID && a.Text == b.Text;
+}
+
+// The stored conversations of a role, read at its first login of the server's run, come before the messages that
+// reached it since the run began and were not stored yet (it was away), which the reading would otherwise drop.
+RoleStateKeeper KeepPrivateChats() {
+  RoleStateKeeper keeper = KeepStates("privateChats", g_privateMutex, g_privateChats);
+  keeper.load = [load = keeper.load](uint64_t roleId, const std::string* stored) {
+    std::vector<net::CSChatItemData> arrived;
+    {
+      std::lock_guard lock(g_privateMutex);
+      auto found = g_privateChats.find(roleId);
+      if (found != g_privateChats.end()) arrived = std::move(found->second.messages);
+    }
+    std::string unread = load(roleId, stored);
+    for (net::CSChatItemData& item : arrived) {
+      bool kept = false;
+      {
+        std::lock_guard lock(g_privateMutex);
+        const auto& messages = g_privateChats[roleId].messages;
+        kept = std::ranges::any_of(messages, [&](const auto& old) { return SameMessage(old, item); });
+      }
+      if (!kept) KeepPrivate(roleId, std::move(item));
+    }
+    return unread;
+  };
+  return keeper;
+}
+
+void PushKeptPrivateChats(GameContext& context, uint64_t roleId) {
+  std::vector<net::CSChatItemData> messages;
+  {
+    std::lock_guard lock(g_privateMutex);
+    auto found = g_privateChats.find(roleId);
+    if (found != g_privateChats.end()) messages = found->second.messages;
+  }
+  for (size_t from = 0; from < messages.size(); from += kMessagesPerPush) {
+    const auto first = messages.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last =
+        messages.begin() + static_cast<std::ptrdiff_t>(std::min(messages.size(), from + kMessagesPerPush));
+    context.Push(net::CSChatNotifySpeak{.SendFinish = last == messages.end() ? uint8_t{1} : uint8_t{0},
+                                        .ChatItemData = {first, last}});
+  }
+}
+
 // A sample player as a role of the asking role's world, with the veteran's gear and pets and a tiger.
 std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
   const auto& players = Samples().rankPlayers;
@@ -163,11 +247,19 @@ std::vector<GameConnection*> Listeners(const GameContext& context, const net::CS
   return {};
 }
 
-// Delivers the sender's message to the other players of its channel, as from the sender.
+// Delivers the sender's message to the other players of its channel, as from the sender. A private message is kept
+// for both parties, read by its sender; its partner, if a role of the world, reads it now or at its next login.
 void Deliver(const GameContext& context, const net::CSChatSpeakReq& req, net::CSChatItemData item,
              const StoredRole& sender) {
+  const bool isPrivate = req.ChatType == 3 || req.ChatType == 5;
+  if (isPrivate) {
+    net::CSChatItemData sent = item;
+    sent.IsRead = 1;
+    KeepPrivate(sender.roleId, std::move(sent));
+  }
   item.IsSender = 0;
   item.RoleBaseData = RoleShowData(sender);
+  if (isPrivate && OtherWorldRole(context, req.ToRoleID)) KeepPrivate(req.ToRoleID, item);
   for (GameConnection* other : Listeners(context, req)) {
     PushTo(*other, net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}});
   }
@@ -189,9 +281,23 @@ void ChatSpeak(GameContext& context) {
       });
 }
 
-void ChatDelete(GameContext& context) { context.Reply(net::CSChatDelRes{}); }
+void ChatDelete(GameContext& context) {
+  if (const auto* req = context.request.Body.Get<net::CSChatDelReq>()) {
+    ChangeConversation(context.connection.roleId, req->RoleID,
+                       [](auto& messages, auto withPartner) { std::erase_if(messages, withPartner); });
+  }
+  context.Reply(net::CSChatDelRes{});
+}
 
-void ChatIsRead(GameContext&) {}
+void ChatIsRead(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSChatIsRead>();
+  if (req == nullptr) return;
+  ChangeConversation(context.connection.roleId, req->RoleID, [](auto& messages, auto withPartner) {
+    for (net::CSChatItemData& item : messages) {
+      if (withPartner(item)) item.IsRead = 1;
+    }
+  });
+}
 
 // The role's attributes in the record's fields, by the attribute ids that name them.
 net::CSActorAttrData AttrData(const StoredRole& role) {
@@ -311,7 +417,12 @@ void ItemDetail(GameContext& context) {
 
 void PushChatAtLogin(GameContext& context, const StoredRole& role) { PushGlobalChat(context, role); }
 
+void PushPrivateChatsAtLogin(GameContext& context, const StoredRole& role) {
+  PushKeptPrivateChats(context, role.roleId);
+}
+
 void AddChatHandlers(GameService& service) {
+  service.KeepRoleState(KeepPrivateChats());
   service.Handle(net::CSChatSpeakReq::kCmd, ChatSpeak);
   service.Handle(net::CSChatDelReq::kCmd, ChatDelete);
   service.Handle(net::CSChatIsRead::kCmd, ChatIsRead);

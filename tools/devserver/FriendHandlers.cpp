@@ -609,9 +609,26 @@ void PushPresenceToFriends(const GameContext& context, const StoredRole& role) {
   PushEntryToFriends(context, role, true);
 }
 
+namespace {
+
+// The friends' day turns at midnight: a role online then is sent its list with the day's gifts counted anew, as its
+// next login would show it.
+void StartTheFriendsDay(GameContext& c) {
+  auto role = c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
+  if (!role || role->roleId != c.connection.roleId) return;
+  const uint32_t day = role->friends.day;
+  Roll(role->friends);
+  if (role->friends.day == day) return;
+  c.accounts.UpdateRole(c.connection.uin, *role);
+  PushFriends(c, *role);
+}
+
+}  // namespace
+
 void AddFriendHandlers(GameService& service) {
   AddListHandlers(service);
   AddChangeHandlers(service);
+  service.OnNewDay(StartTheFriendsDay);
   // Friends see at once that a role went away, and for how long it has been away.
   auto shown = std::make_shared<ShownLevels>();
   service.AfterEachRequest([shown](GameContext& c) { ShowLevelToFriends(*shown, c); });

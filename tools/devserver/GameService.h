@@ -396,6 +396,8 @@ void PushSect(GameContext& context, StoredRole& role);
 // Chat, role details and item links; the cross-server chat settings pushed at role login.
 void AddChatHandlers(GameService& service);
 void PushChatAtLogin(GameContext& context, const StoredRole& role);
+// The role's kept private conversations, sent once by its role login.
+void PushPrivateChatsAtLogin(GameContext& context, const StoredRole& role);
 // Heads, frames, photos and titles: the defaults a role starts with, the worn head in the base data, and the head
 // information and titles pushed at role login.
 void AddHeadHandlers(GameService& service);

@@ -288,6 +288,7 @@ void RoleLogin(GameContext& context) {
   res.RoleData = RoleData(*role);
   context.Reply(std::move(res));
   PushRoleState(context, *role);
+  PushPrivateChatsAtLogin(context, *role);
   PushPresenceToFriends(context, *role);
 }
 

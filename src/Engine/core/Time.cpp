@@ -22,6 +22,7 @@ void Time::BeginFrame(float unscaledSeconds) {
   s_.frameDelta = clamped * s_.timeScale;
   s_.delta = s_.frameDelta;
   s_.unscaledTime += clamped;
+  s_.unclampedTime += std::max(unscaledSeconds, 0.0f);
   s_.time += s_.frameDelta;
   ++s_.frame;
 }

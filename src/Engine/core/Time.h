@@ -15,6 +15,9 @@ class Time {
   static float UnscaledDeltaTime() { return s_.unscaledDelta; }
   static double TimeSinceStart() { return s_.time; }
   static double UnscaledTime() { return s_.unscaledTime; }
+  // Unscaled time with every frame counted at its whole length, however long: the clock input events are timed
+  // on, so that a stall does not bring two moments it separated closer together.
+  static double UnclampedTime() { return s_.unclampedTime; }
   static double RealtimeSinceStartup();
   static int64_t FrameCount() { return s_.frame; }
   static float FixedDeltaTime() { return s_.fixedDelta; }
@@ -42,6 +45,7 @@ class Time {
     float frameDelta = 0;
     double time = 0;
     double unscaledTime = 0;
+    double unclampedTime = 0;
     int64_t frame = 0;
     float fixedDelta = 0.02f;
     float timeScale = 1;

@@ -3,6 +3,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "Engine/core/Time.h"
 #include "Engine/input/Input.h"
 #include "Engine/scene/World.h"
 #include "Engine/window/Screen.h"
@@ -45,6 +46,67 @@ int FromSdlButton(uint8_t button) {
   }
 }
 
+// The event stamps' milliseconds, turned into `Time::UnclampedTime`'s clock at the start of a frame.
+class EventClock {
+ public:
+  EventClock() : ticks_(SDL_GetTicks()), now_(Time::UnclampedTime()) {}
+  double At(uint32_t stamp) const { return now_ - static_cast<double>(static_cast<int32_t>(ticks_ - stamp)) / 1000; }
+
+ private:
+  uint32_t ticks_;
+  double now_;
+};
+
+// An event taken in the same millisecond as the picture was shown, but after it, is counted as before it.
+constexpr double kHalfTick = 0.0005;
+
+// Window points to screen pixels, origin bottom-left.
+glm::vec2 ToScreen(const Window* window, int x, int y) {
+  glm::vec2 scale = window != nullptr ? window->PixelScale() : glm::vec2(1, 1);
+  return glm::vec2(static_cast<float>(x) * scale.x,
+                   static_cast<float>(Screen::Height()) - static_cast<float>(y) * scale.y);
+}
+
+// `time` is when the event happened, if known.
+void Dispatch(World& world, Window* window, const SDL_Event& e, std::optional<double> time) {
+  switch (e.type) {
+    case SDL_QUIT:
+      world.Quit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (window != nullptr && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        window->UpdateScreen();
+      } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+        world.Quit();
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (KeyCode key = FromSdl(e.key.keysym.sym); key != KeyCode::None && e.key.repeat == 0) {
+        Input::OnKey(key, e.type == SDL_KEYDOWN);
+      }
+      break;
+    case SDL_TEXTINPUT:
+      Input::OnText(e.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      Input::OnMouseMove(ToScreen(window, e.motion.x, e.motion.y), time);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (int button = FromSdlButton(e.button.button); button >= 0) {
+        Input::OnMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(window, e.button.x, e.button.y), time);
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      Input::OnWheel(glm::vec2(e.wheel.preciseX, e.wheel.preciseY) *
+                     (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 EventPump::EventPump(World& world, Window* window) : world_(&world), window_(window) {
@@ -52,61 +114,36 @@ EventPump::EventPump(World& world, Window* window) : world_(&world), window_(win
     throw std::runtime_error(std::string("cannot start the event system: ") + SDL_GetError());
   }
   hook_ = world.AddHook(Phase::BeginFrame, lumo::Callback<void()>(this, &EventPump::Pump), -1000);
+  drawnHook_ = world.AddHook(Phase::EndFrame, lumo::Callback<void()>(this, &EventPump::AfterDraw), -1000);
 }
 
 EventPump::~EventPump() {
   if (World::Exists() && &World::Current() == world_) {
     world_->RemoveHook(hook_);
+    world_->RemoveHook(drawnHook_);
   }
   SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
+void EventPump::AfterDraw() {
+  if (!world_->RunsOnWallClock()) {
+    return;
+  }
+  SDL_PumpEvents();
+  shownFrame_ = Time::FrameCount();
+  shownTicks_ = SDL_GetTicks();
+}
+
 void EventPump::Pump() {
   Input::BeginFrame();
-  // Window points to screen pixels, origin bottom-left.
-  glm::vec2 scale = window_ != nullptr ? window_->PixelScale() : glm::vec2(1, 1);
-  auto toScreen = [&](int x, int y) {
-    return glm::vec2(static_cast<float>(x) * scale.x,
-                     static_cast<float>(Screen::Height()) - static_cast<float>(y) * scale.y);
-  };
+  const EventClock clock;
+  const bool timed = world_->RunsOnWallClock();
+  if (timed && shownFrame_ >= 0) {
+    Input::OnFrameShown(shownFrame_, clock.At(shownTicks_) + kHalfTick);
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
-    switch (e.type) {
-      case SDL_QUIT:
-        world_->Quit();
-        break;
-      case SDL_WINDOWEVENT:
-        if (window_ != nullptr && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          window_->UpdateScreen();
-        } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
-          world_->Quit();
-        }
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (KeyCode key = FromSdl(e.key.keysym.sym); key != KeyCode::None && e.key.repeat == 0) {
-          Input::OnKey(key, e.type == SDL_KEYDOWN);
-        }
-        break;
-      case SDL_TEXTINPUT:
-        Input::OnText(e.text.text);
-        break;
-      case SDL_MOUSEMOTION:
-        Input::OnMouseMove(toScreen(e.motion.x, e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (int button = FromSdlButton(e.button.button); button >= 0) {
-          Input::OnMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, toScreen(e.button.x, e.button.y));
-        }
-        break;
-      case SDL_MOUSEWHEEL:
-        Input::OnWheel(glm::vec2(e.wheel.preciseX, e.wheel.preciseY) *
-                       (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
-        break;
-      default:
-        break;
-    }
+    Dispatch(*world_, window_, e, timed ? std::optional<double>(clock.At(e.common.timestamp)) : std::nullopt);
   }
 }
 

@@ -17,6 +17,9 @@ struct State {
   std::vector<Touch> touches;
   // Press and release of touch 0 in one frame: the touch begins now and ends next frame.
   bool releasing = false;
+  std::optional<double> releaseTime;
+  int64_t shownFrame = -1;
+  double shownAt = 0;
 };
 
 State& S() {
@@ -50,6 +53,7 @@ void AdvanceTouches() {
   t->deltaPosition = {0, 0};
   if (s.releasing) {
     t->phase = TouchPhase::Ended;
+    t->time = s.releaseTime;
     s.releasing = false;
   } else {
     t->phase = TouchPhase::Stationary;
@@ -140,26 +144,28 @@ void Input::OnText(std::string_view utf8) {
   }
 }
 
-void Input::OnMouseButton(int button, bool down, glm::vec2 position) {
+void Input::OnMouseButton(int button, bool down, glm::vec2 position, std::optional<double> time) {
   State& s = S();
-  OnMouseMove(position);
+  OnMouseMove(position, time);
   OnKey(MouseKey(button), down);
   if (button != 0) {
     return;
   }
   Touch* t = PrimaryTouch();
   if (down && t == nullptr) {
-    s.touches.push_back(Touch{0, position, {0, 0}, TouchPhase::Began});
+    s.touches.push_back(Touch{0, position, {0, 0}, TouchPhase::Began, time});
   } else if (!down && t != nullptr) {
     if (t->phase == TouchPhase::Began || t->phase == TouchPhase::Moved) {
       s.releasing = true;  // the press or the motion is still news this frame; the end is reported after it
+      s.releaseTime = time;
     } else {
       t->phase = TouchPhase::Ended;
+      t->time = time;
     }
   }
 }
 
-void Input::OnMouseMove(glm::vec2 position) {
+void Input::OnMouseMove(glm::vec2 position, std::optional<double> time) {
   State& s = S();
   Touch* t = PrimaryTouch();
   if (t != nullptr && !s.releasing && t->phase == TouchPhase::Began) {
@@ -168,6 +174,7 @@ void Input::OnMouseMove(glm::vec2 position) {
   } else if (t != nullptr && !s.releasing && position != t->position) {
     t->deltaPosition += position - t->position;
     t->position = position;
+    t->time = time;
     if (t->phase == TouchPhase::Stationary) {
       t->phase = TouchPhase::Moved;
     }
@@ -176,6 +183,15 @@ void Input::OnMouseMove(glm::vec2 position) {
 }
 
 void Input::OnWheel(glm::vec2 delta) { S().wheel += delta; }
+
+void Input::OnFrameShown(int64_t frame, double time) {
+  S().shownFrame = frame;
+  S().shownAt = time;
+}
+
+std::optional<double> Input::FrameShownAt(int64_t frame) {
+  return frame == S().shownFrame ? std::optional<double>(S().shownAt) : std::nullopt;
+}
 
 void Input::Reset() {
   bool textInput = S().textInput;

@@ -8,6 +8,7 @@
 // left mouse button is touch 0: it begins on press, is moved or stationary while held, and ends on release.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,9 @@ struct Touch {
   glm::vec2 position{0, 0};
   glm::vec2 deltaPosition{0, 0};
   TouchPhase phase = TouchPhase::Began;
+  // When the press (Began), the release (Ended) or the last motion came, on `Time::UnclampedTime`'s clock; none
+  // when the event did not say.
+  std::optional<double> time;
 };
 
 class Input {
@@ -132,12 +136,18 @@ class Input {
   static void StopTextInput();
   static bool TextInputActive();
 
+  // When the picture of `frame` reached the screen (on `Time::UnclampedTime`'s clock), if that frame's is the
+  // last picture known to have: what came before that moment was done before the picture was seen.
+  static std::optional<double> FrameShownAt(int64_t frame);
+
   // For the event pump and for tests. `BeginFrame` ends the previous frame's edges before this frame's events.
+  // `time` is when an event happened, on `Time::UnclampedTime`'s clock.
   static void BeginFrame();
   static void OnKey(KeyCode key, bool down);
   static void OnText(std::string_view utf8);
-  static void OnMouseButton(int button, bool down, glm::vec2 position);
-  static void OnMouseMove(glm::vec2 position);
+  static void OnMouseButton(int button, bool down, glm::vec2 position, std::optional<double> time = std::nullopt);
+  static void OnMouseMove(glm::vec2 position, std::optional<double> time = std::nullopt);
+  static void OnFrameShown(int64_t frame, double time);
   static void OnWheel(glm::vec2 delta);
   // Forgets everything: keys up, no touches.
   static void Reset();

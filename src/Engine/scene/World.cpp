@@ -500,6 +500,7 @@ void World::Step(int frames) {
 void World::Run() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  onWallClock_ = true;
   while (!quit_) {
     auto start = Clock::now();
     Tick(std::chrono::duration<float>(start - last).count());
@@ -509,6 +510,7 @@ void World::Run() {
       std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / fps));
     }
   }
+  onWallClock_ = false;
 }
 
 void World::Quit() {

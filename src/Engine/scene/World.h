@@ -83,6 +83,9 @@ class World : public lumo::Tracked {
   void Step(int frames = 1);
   // Runs frames on the wall clock, paced to the target frame rate, until Quit.
   void Run();
+  // True while `Run` runs the frames: the clocks then follow the wall clock, which the platform's event times
+  // are measured on.
+  bool RunsOnWallClock() const { return onWallClock_; }
   void Quit();
   bool QuitRequested() const { return quit_; }
   // The application went to the background or came back: components hear OnApplicationPause; while paused,
@@ -168,6 +171,7 @@ class World : public lumo::Tracked {
   bool inFrame_ = false;
   bool quit_ = false;
   bool paused_ = false;
+  bool onWallClock_ = false;
   double fixedAccumulator_ = 0;
   World* previous_ = nullptr;
 };

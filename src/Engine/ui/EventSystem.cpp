@@ -220,7 +220,7 @@ void EventSystem::SetSelected(Node* node) {
   }
 }
 
-void EventSystem::Pointer(int fingerId, PointerPhase phase, glm::vec2 screenPosition) {
+void EventSystem::Pointer(int fingerId, PointerPhase phase, glm::vec2 screenPosition, std::optional<double> time) {
   PointerEventData& data = Data(fingerId);
   glm::vec2 position = ToUi(screenPosition);
   data.delta = phase == PointerPhase::Down ? glm::vec2(0) : position - data.position;
@@ -229,23 +229,25 @@ void EventSystem::Pointer(int fingerId, PointerPhase phase, glm::vec2 screenPosi
   Graphic* graphic = Raycast(position);
   Node* hit = graphic != nullptr ? &graphic->GetNode() : nullptr;
   data.pointerCurrentRaycast = lumo::Ref<Node>(hit);
+  TapBursts& bursts = TapBursts::Current();
   switch (phase) {
     case PointerPhase::Down:
-      TapBursts::Current().CountPress();
+      bursts.CountPress(time);
       UpdateHover(data, hit);
       // A press of the burst that opened the window under it is taken by nothing: the window's graphics still
       // hold it, so it does not fall through to what lies beneath either.
-      Press(data, TapBursts::Current().Shields(hit) ? nullptr : hit);
+      // Nor is a press aimed at a window that has just closed taken by what lay under it.
+      Press(data, bursts.Shields(hit, time) || bursts.Uncovering(time) ? nullptr : hit, time);
       break;
     case PointerPhase::Move:
       Move(data, hit);
       break;
     case PointerPhase::Up:
-      Release(data, hit);
+      Release(data, hit, time);
       break;
     case PointerPhase::Cancel:
       data.eligibleForClick = false;
-      Release(data, nullptr);
+      Release(data, nullptr, time);
       break;
   }
 }
@@ -278,7 +280,7 @@ void EventSystem::UpdateHover(PointerEventData& data, Node* hit) {
   }
 }
 
-void EventSystem::Press(PointerEventData& data, Node* hit) {
+void EventSystem::Press(PointerEventData& data, Node* hit, std::optional<double> time) {
   data.pressPosition = data.position;
   data.eligibleForClick = true;
   data.dragging = false;
@@ -287,7 +289,7 @@ void EventSystem::Press(PointerEventData& data, Node* hit) {
   if (pressed == nullptr) {
     pressed = ExecuteEvents::GetEventHandler(hit, EventType::PointerClick);
   }
-  double now = Time::UnscaledTime();
+  double now = time.value_or(Time::UnclampedTime());
   if (pressed != nullptr && pressed == data.pointerPress.Get() && now - data.clickTime < 0.3) {
     ++data.clickCount;
   } else {
@@ -334,13 +336,13 @@ void EventSystem::Move(PointerEventData& data, Node* hit) {
   }
 }
 
-void EventSystem::Release(PointerEventData& data, Node* hit) {
+void EventSystem::Release(PointerEventData& data, Node* hit, std::optional<double> time) {
   if (Node* pressed = data.pointerPress.Get()) {
     ExecuteEvents::Execute(pressed, EventType::PointerUp, data);
     Node* clickHandler = ExecuteEvents::GetEventHandler(hit, EventType::PointerClick);
     // A list that re-sorted its rows while the finger was down shields them: the row now under the finger is not
     // the one that was pressed.
-    if (data.eligibleForClick && clickHandler == pressed && !TapBursts::Current().Shields(pressed)) {
+    if (data.eligibleForClick && clickHandler == pressed && !TapBursts::Current().Shields(pressed, time)) {
       ExecuteEvents::Execute(pressed, EventType::PointerClick, data);
     }
   }

@@ -132,8 +132,9 @@ class EventSystem {
   // The event system of the running world; made on first use.
   static EventSystem& Current();
 
-  // A finger or the mouse (`fingerId` below 0) at `screenPosition`, in window pixels with y down.
-  void Pointer(int fingerId, PointerPhase phase, glm::vec2 screenPosition);
+  // A finger or the mouse (`fingerId` below 0) at `screenPosition`, in window pixels with y down. `time` is when
+  // it happened, on `Time::UnclampedTime`'s clock; without one, at some moment of the frame before this one.
+  void Pointer(int fingerId, PointerPhase phase, glm::vec2 screenPosition, std::optional<double> time = std::nullopt);
   // The mouse wheel at a point (window pixels, y down); positive y scrolls up.
   void Scroll(glm::vec2 screenPosition, glm::vec2 delta);
   void Text(std::string_view utf8);
@@ -153,9 +154,9 @@ class EventSystem {
 
  private:
   PointerEventData& Data(int fingerId);
-  void Press(PointerEventData& data, Node* hit);
+  void Press(PointerEventData& data, Node* hit, std::optional<double> time);
   void Move(PointerEventData& data, Node* hit);
-  void Release(PointerEventData& data, Node* hit);
+  void Release(PointerEventData& data, Node* hit, std::optional<double> time);
   void UpdateHover(PointerEventData& data, Node* hit);
   static glm::vec2 ToUi(glm::vec2 window);
 

@@ -1,6 +1,7 @@
 #include "Engine/ui/TapShield.h"
 
 #include "Engine/core/Time.h"
+#include "Engine/input/Input.h"
 #include "Engine/scene/Node.h"
 
 namespace engine::ui {
@@ -10,16 +11,27 @@ void TapShield::Open() {
   openedInFrame_ = Time::FrameCount();
 }
 
-bool TapShield::OpenedForPressNow() const { return Time::FrameCount() <= openedInFrame_ + 1; }
+bool TapShield::OpenedForPress(std::optional<double> pressTime) const {
+  const int64_t frame = Time::FrameCount();
+  if (frame > openedInFrame_ + 1) {
+    return false;
+  }
+  const std::optional<double> shownAt = Input::FrameShownAt(openedInFrame_);
+  return frame == openedInFrame_ || !pressTime || !shownAt || *pressTime < *shownAt;
+}
 
-void TapShield::HoldFor(double seconds) { heldUntil_ = Time::UnscaledTime() + seconds; }
+void TapShield::HoldFor(double seconds) { heldUntil_ = Time::UnclampedTime() + seconds; }
 
-bool TapShield::HoldsNow() const { return Time::UnscaledTime() < heldUntil_; }
+bool TapShield::Holds(std::optional<double> pressTime) const {
+  return pressTime.value_or(Time::UnclampedTime()) < heldUntil_;
+}
 
 void ShowShielded(Node& node) {
   node.SetActive(true);
   node.GetOrAddComponent<TapShield>().Open();
 }
+
+void ShieldUncovered() { TapBursts::Current().Uncover(); }
 
 void ShieldReorderedRows(Node& content) { content.GetOrAddComponent<TapShield>().Open(); }
 
@@ -31,34 +43,60 @@ TapBursts& TapBursts::Current() {
 
 namespace {
 
-// A press is read at the start of a frame, but it came at some moment of the frame before. That frame is long while
-// a window loads (a third of a second, as long as a frame may count): the second press of a double tap read after
-// it came well within the double-tap time of the first, and counts from that frame's start.
-double EarliestTimeOfAPressReadNow() { return Time::UnscaledTime() - Time::UnscaledDeltaTime(); }
+// A press is read at the start of a frame, but it came at some moment of the frame before. Where the platform did
+// not say when, it counts from that frame's start: that frame is long while a window loads (a third of a second, as
+// long as a frame may count), and the second press of a double tap read after it came well within the double-tap
+// time of the first.
+double EarliestTimeOf(std::optional<double> pressTime) {
+  return pressTime.value_or(Time::UnclampedTime() - Time::UnscaledDeltaTime());
+}
 
 }  // namespace
 
-int64_t TapBursts::BurstOfPressNow() const {
-  const bool continues = EarliestTimeOfAPressReadNow() - lastPressTime_ <= kDoubleTapSeconds;
+int64_t TapBursts::BurstOfPress(std::optional<double> time) const {
+  const bool continues = EarliestTimeOf(time) - lastPressTime_ <= kDoubleTapSeconds;
   return continues ? burstFirstPress_ : presses_ + 1;
 }
 
-void TapBursts::CountPress() {
-  burstFirstPress_ = BurstOfPressNow();
+void TapBursts::CountPress(std::optional<double> time) {
+  burstFirstPress_ = BurstOfPress(time);
   ++presses_;
-  lastPressTime_ = Time::UnscaledTime();
+  lastPressTime_ = time.value_or(Time::UnclampedTime());
 }
 
-void TapBursts::Reset() { lastPressTime_ = kNoPress; }
+void TapBursts::Reset() {
+  lastPressTime_ = kNoPress;
+  uncoveredInFrame_ = -2;
+  uncoveredAfterPresses_ = -1;
+  uncoveredAt_ = kNoPress;
+}
+
+void TapBursts::Uncover() {
+  uncoveredInFrame_ = Time::FrameCount();
+  uncoveredAfterPresses_ = presses_;
+  uncoveredAt_ = Time::UnclampedTime();
+}
+
+bool TapBursts::Uncovering(std::optional<double> time) const {
+  if (!time) {
+    return false;
+  }
+  if (burstFirstPress_ <= uncoveredAfterPresses_ && *time - uncoveredAt_ <= kDoubleTapSeconds) {
+    return true;
+  }
+  const int64_t frame = Time::FrameCount();
+  const std::optional<double> shownAt = Input::FrameShownAt(uncoveredInFrame_);
+  return frame == uncoveredInFrame_ || (frame == uncoveredInFrame_ + 1 && (!shownAt || *time < *shownAt));
+}
 
 // A window opened after the burst's first press opened while the player was tapping: none of the burst's presses
 // was meant for it; nor a press read just after the window opened, which the player pressed before seeing it, nor
 // one made while the window holds its first moments.
-bool TapBursts::OpenedDuringBurst(const Node* node, int64_t burstFirstPress) {
+bool TapBursts::OpenedDuringBurst(const Node* node, int64_t burstFirstPress, std::optional<double> time) {
   for (const Node* n = node; n != nullptr; n = n->Parent()) {
     const auto* shield = n->GetComponent<TapShield>();
     if (shield != nullptr &&
-        (shield->OpenedAfterPresses() >= burstFirstPress || shield->OpenedForPressNow() || shield->HoldsNow())) {
+        (shield->OpenedAfterPresses() >= burstFirstPress || shield->OpenedForPress(time) || shield->Holds(time))) {
       return true;
     }
   }

@@ -85,7 +85,7 @@ void UiInputBridge::OnFrame() {
   }
   for (const Touch& touch : Input::Touches()) {
     if (auto phase = PhaseOf(touch.phase)) {
-      events.Pointer(touch.fingerId, *phase, ToWindow(touch.position));
+      events.Pointer(touch.fingerId, *phase, ToWindow(touch.position), touch.time);
     }
   }
   if (glm::vec2 wheel = Input::MouseScrollDelta(); wheel != glm::vec2(0, 0)) {

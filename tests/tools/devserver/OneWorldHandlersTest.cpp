@@ -31,6 +31,7 @@
 #include "devserver/LevelHandlers.h"
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
+#include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
 
 namespace {
@@ -204,6 +205,44 @@ TEST_F(OneWorldHandlersTest, WhatReachesAPlayerAwayWaitsForItsNextLogin) {
   EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());
   Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
   EXPECT_TRUE(RoleOf(*mira_).friends.applications.empty());
+}
+
+// A private message to a player away waits for its next login, beside the conversation's earlier messages, and comes
+// back read once read and no more once the conversation is deleted; its sender's own login brings it too, as sent.
+TEST_F(OneWorldHandlersTest, APrivateMessageToAPlayerAwayReachesItAtItsNextLogin) {
+  service_.Forget(mira_.get());
+  Send(*kai_, net::CSChatSpeakReq{.ChatType = 3, .ToRoleID = mira_->roleId, .Text = "while you were away"});
+  EXPECT_TRUE(Heard(*mira_).empty());
+
+  // The private messages a login brings, as "name: text", read marks with them.
+  const auto atLogin = [this](PlayerConnection& player) {
+    player.Clear();
+    Send(player, net::CSRoleLoginReq{.RoleID = player.roleId});
+    std::vector<std::string> shown;
+    for (const auto& push : player.Received<net::CSChatNotifySpeak>()) {
+      for (const auto& item : push.ChatItemData) {
+        if (item.Text != "while you were away") continue;
+        shown.push_back(item.RoleBaseData.RoleName + (item.IsSender != 0 ? " sent: " : " said: ") + item.Text +
+                        (item.IsRead != 0 ? " (read)" : ""));
+      }
+    }
+    return shown;
+  };
+  service_.Attach(*mira_);
+  EXPECT_EQ(atLogin(*mira_), std::vector<std::string>{"Kai said: while you were away"});
+  EXPECT_EQ(atLogin(*kai_), std::vector<std::string>{"Mira sent: while you were away (read)"});
+  // A new day's pushes to the roles online do not bring the conversations their clients hold again.
+  kai_->Clear();
+  devserver::SetClockOffset(86400);
+  service_.RollDays();
+  devserver::SetClockOffset(0);
+  EXPECT_TRUE(kai_->Received<net::CSChatNotifySpeak>().empty());
+
+  Send(*mira_, net::CSChatIsRead{.RoleID = kai_->roleId});
+  EXPECT_EQ(atLogin(*mira_), std::vector<std::string>{"Kai said: while you were away (read)"});
+  Send(*mira_, net::CSChatDelReq{.RoleID = kai_->roleId});
+  EXPECT_TRUE(atLogin(*mira_).empty());
+  EXPECT_EQ(atLogin(*kai_).size(), 1u);  // her deletion leaves his side of it
 }
 
 // A mailbox that the first win opens tells its client of the mails it already holds: the list the client asked for at

@@ -12,6 +12,7 @@
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/EndlessWave.h"
+#include "GameProto/net/Friend.h"
 #include "GameProto/net/Grotto.h"
 #include "GameProto/net/Sect.h"
 #include "GameProto/net/Task.h"
@@ -198,6 +199,30 @@ TEST_F(ServerDayTest, MidnightClearsTheShopsDailyCountsInTheRoleData) {
   ASSERT_EQ(data.size(), 1u);
   EXPECT_EQ(data[0].RoleData.BaseData->DailyBuyStmaCount, 0u);
   EXPECT_EQ(RoleOf(*kai_).dailyBuyStmaCount, 0u);
+}
+
+// At midnight a role online is sent its friend list with the day's stamina gifts counted anew: the friend it gave to
+// yesterday may be given to again, and its send button no longer reads as used.
+TEST_F(ServerDayTest, MidnightSendsARoleOnlineItsFriendsWithTheDaysGiftsCountedAnew) {
+  ClockAt(devserver::kDaySeconds - 30);
+  Enter(*kai_, "kai-giver");
+  Enter(*mira_, "mira-friend");
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = 1});
+  Send(*mira_,
+       net::CSFriendApplyProcReq{
+           .Proc = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS), .RoleID = kai_->roleId, .WorldID = 1});
+  Send(*kai_, net::CSFriendSendTiLiReq{.RoleID = mira_->roleId, .WorldID = 1});
+  ASSERT_EQ(RoleOf(*kai_).friends.sentToday, 1u);
+
+  kai_->Clear();
+  devserver::SetClockOffset(devserver::ClockOffset() + 60);
+  service_.RollDays();
+  const auto lists = kai_->Received<net::CSFriendDataRes>();
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0].IsAll, 1);
+  EXPECT_EQ(lists[0].SendTotalCnt, 0u);
+  ASSERT_EQ(lists[0].FriendData.size(), 1u);
+  EXPECT_EQ(lists[0].FriendData[0].SendCnt, 0u);
 }
 
 TEST_F(ServerDayTest, TheConsolesClockIsEveryonesAndRollsTheDayWhenItPassesAReset) {

@@ -8,6 +8,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/TapShield.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/framework/commonui/TipUI.h"
@@ -425,6 +426,9 @@ void UIManager::CloseWindow(UIWindow* window) {
   }
   UIWindowStack& stack = GetUIWindowStack(*window);
   int32_t position = stack.FindIndex(window->WindowId());
+  // A tap aimed at a window whose mask held the taps under it, made while its picture was still up (a notice that
+  // closed by itself on a slow frame) or as the second of a double tap, does not land on what it uncovers.
+  if (window->ModalMask() != nullptr) engine::ui::ShieldUncovered();
   DestroyWindowObject(window);
   ResortStackUI(stack, position);
   ShowTopUI(stack);

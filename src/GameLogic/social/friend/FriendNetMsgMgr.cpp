@@ -18,6 +18,10 @@ uint8_t Flag(bool on) { return on ? 1 : 0; }
 
 FriendMgr& Mgr() { return FriendMgr::Instance(); }
 
+void ShowSearchResults(const net::CSFriendSearchRes& res) {
+  if (auto* ui = GameEvent::Get<IFriendUI>()) ui->UpdateSearchData(FriendSearchResultData(res));
+}
+
 }  // namespace
 
 // The pushes, which also answer the plain requests. A refused one shows its result and changes nothing.
@@ -64,13 +68,11 @@ void FriendNetMsgMgr::FriendDelReq(uint64_t roleId, uint32_t worldId) {
   Send(net::CSFriendDelReq{.DelRoleID = roleId, .DelWorldID = worldId});
 }
 
+// A search that finds nobody is answered with a refusal: after its tip the rows of an earlier search or of the
+// recommendations go, as for an empty result, so that no row stands under a name it does not match.
 void FriendNetMsgMgr::FriendSearchReq(const std::string& name) {
-  Request<net::CSFriendSearchRes>(net::CSFriendSearchReq{.Name = name},
-                                  {this, [](const net::CSFriendSearchRes& res) {
-                                     if (auto* ui = GameEvent::Get<IFriendUI>()) {
-                                       ui->UpdateSearchData(FriendSearchResultData(res));
-                                     }
-                                   }});
+  Request<net::CSFriendSearchRes>(net::CSFriendSearchReq{.Name = name}, {this, &ShowSearchResults}, true,
+                                  {this, [] { ShowSearchResults({}); }});
 }
 
 void FriendNetMsgMgr::FriendAddReq(uint64_t roleId, uint32_t worldId) {

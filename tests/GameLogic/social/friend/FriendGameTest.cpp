@@ -10,6 +10,7 @@
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/social/friend/AddFriendUI.h"
 #include "GameLogic/social/friend/FriendMgr.h"
 #include "GameLogic/social/friend/FriendUI.h"
 #include "GameLogic/social/playerinfo/PlayerDetailUI.h"
@@ -56,6 +57,25 @@ TEST_F(GameTest, TheVeteranCollectsStaminaAndAcceptsAFriendByTaps) {
   game.TapNearTheBottomOf("FriendUI");
   game.WaitFor([] { return UISys::Mgr().GetWindow<FriendUI>() == nullptr; },
                "the friend window to close on a tap outside");
+}
+
+// A search for a name nobody has says so, and the recommended players it was made over leave the list: no row stands
+// under a name it does not match.
+TEST_F(GameTest, AFriendSearchThatFindsNobodySaysSoAndEmptiesTheList) {
+  game.Start();
+  LoginVeteranByTaps(game);
+  game.TapText("Friends");  // the home friend button
+  game.WaitFor([] { return UISys::Mgr().GetWindow<FriendUI>() != nullptr; }, "the friend window");
+  game.TapText("Add friend");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<AddFriendUI>() != nullptr; }, "the add-friend window");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<AddFriendUI>()->RowCount() > 0; }, "the recommended players");
+
+  game.Type("AddFriendUI/m_inputName", "Nobody Here");
+  game.Tap("AddFriendUI/m_btnFind");
+  game.WaitFor([] { return TipShows("No such player."); }, "the search's tip");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<AddFriendUI>()->RowCount() == 0; }, "the list emptied");
+  game.Step(10);
+  game.Screenshot("friend-game-search-finds-nobody");
 }
 
 // A brand-new role finds the friend button at home once the story is skipped, and another

@@ -2,7 +2,8 @@
 // Mira, a brand-new player who makes her role in the second client, hears him and opens his detail from his message,
 // which shows the veteran's own name, number, level and fighting value, and asks to be his friend from there; the
 // veteran finds her by name and accepts, and both are then each other's friends. She then writes to him from his
-// detail and sends him stamina from her friend list; he reads her message and collects the stamina.
+// detail and sends him stamina from her friend list; he reads her message and collects the stamina. A message the
+// veteran writes to Mira while she is away waits for her: her client, started after it, finds it at her login.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,9 @@ namespace {
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerHearsTheVeteranAndBefriendsHim";
 constexpr const char* kGreeting = "Hello from the old hand";
 constexpr const char* kVeteran = "Old Hand";
+constexpr const char* kSecondPlayerAway = "GameTest.TheSecondPlayerFindsTheVeteransMessageAtHerLogin";
+constexpr const char* kWhileAway = "Written while you were away";
+constexpr uint32_t kVeteranUin = 10001;
 constexpr const char* kChatInput = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_inputChat";
 constexpr const char* kChatSend = "ChatUI/m_rectContainer/Bottom/m_itemInput/m_btnSend";
 constexpr const char* kThanks = "Thank you for the welcome";
@@ -217,6 +221,45 @@ TEST_F(GameTest, TheSecondPlayerHearsTheVeteranAndBefriendsHim) {
         return false;
       },
       "the stamina sent");
+}
+
+// The veteran and Mira are friends already; he opens her detail from his friend list while she is away and writes
+// to her, and only then does her client start.
+TEST_F(GameTest, TwoPlayersWriteWhileOneIsAwayAndSheFindsTheMessageAtHerLogin) {
+  game.Start();
+  devserver::AccountStore& accounts = game.Server().Accounts();
+  devserver::StoredRole veteran = *accounts.RoleOf(kVeteranUin, 1);
+  const SecondPlayer mira =
+      GiveTheSecondPlayerARole(game, [&](devserver::StoredRole& role) { role.friends.friends = {veteran.roleId}; });
+  veteran.friends.friends.push_back(mira.roleId);
+  accounts.UpdateRole(kVeteranUin, veteran);
+  LoginVeteranByTaps(game);
+
+  OpenFriends(game);
+  game.WaitFor([] { return InRowOf("FriendUI", "Mira", "m_tfIcon") != nullptr; }, "Mira's row");
+  game.TapNode(*InRowOf("FriendUI", "Mira", "m_tfIcon"));
+  game.WaitFor([] { return UISys::Mgr().GetWindow<PlayerDetailUI>() != nullptr; }, "Mira's detail window");
+  game.Tap("PlayerDetailUI/BtnNode/m_rectBtnRoot/m_btnChat");
+  game.WaitForText("ChatUI/m_rectContainer/m_textChannelName", "Mira");
+  game.Type(kChatInput, kWhileAway);
+  game.Tap(kChatSend);
+  game.WaitFor([&] { return SentTo(mira.roleId, kWhileAway); }, "the message in their conversation");
+
+  game.StartSecondClient(kSecondPlayerAway);
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+}
+
+// Run by the test above as the second player, in a client of its own against the first test's server.
+TEST_F(GameTest, TheSecondPlayerFindsTheVeteransMessageAtHerLogin) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  const uint64_t veteranId = FriendMgr::Instance().GetFriendData(FriendUITabType::MyFriend).at(0)->roleId;
+  game.WaitFor([&] { return HeardFrom(veteranId, kWhileAway); }, "the veteran's message, kept for her");
+  game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
+  game.WaitFor([] { return InRowOf("ChatUI", kWhileAway, "m_tfHead") != nullptr; }, "his message in the chat window");
+  game.Step(10);
+  game.Screenshot("two-players-mira-finds-the-message-kept-for-her");
 }
 
 }  // namespace
