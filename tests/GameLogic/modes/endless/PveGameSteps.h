@@ -194,11 +194,11 @@ void PlayToResult(Game& game) {
   if constexpr (std::is_same_v<Result, BattleResultUI>) ExpectTheClockAgreesWithTheResult();
 }
 
-// Opens the challenge page by its button and taps the entry of a challenge on its banner corner (its lower part
-// holds the reward preview).
-inline void TapChallenge(Game& game, uint32_t challengeId) {
+// Opens the challenge page by its button; the banner corner of a challenge's entry (its lower part holds the
+// reward preview), or null.
+inline engine::Node* OpenChallengePageAt(Game& game, uint32_t challengeId) {
   engine::Node* play = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnPlay");
-  ASSERT_NE(play, nullptr);
+  if (play == nullptr) return nullptr;
   game.TapNode(*play);
   game.WaitFor([] { return Open<MainActivityPage>(); }, "the challenge page");
   game.Step(20);
@@ -208,6 +208,12 @@ inline void TapChallenge(Game& game, uint32_t challengeId) {
     if (row != nullptr && row->ChallengeID == challengeId)
       banner = item->Entry()->gameObject()->FindByName("m_imgBanner");
   }
+  return banner;
+}
+
+// Opens the challenge page by its button and taps the entry of a challenge on its banner corner.
+inline void TapChallenge(Game& game, uint32_t challengeId) {
+  engine::Node* banner = OpenChallengePageAt(game, challengeId);
   ASSERT_NE(banner, nullptr);
   game.ScrollIntoView(*banner);
   game.TapNode(*banner);
