@@ -29,13 +29,18 @@ std::vector<engine::Node*> AwardLabelsOf(engine::Node& wheel) {
 class LuckWheelWindowTest : public testing::UITest {
  protected:
   void TearDown() override { LuckWheelDataMgr::Instance().OnRoleLogout(); }
+
+  // The charge page over the sample wheels, or null when it does not show.
+  LuckWheelUI* OpenChargePage() {
+    testing::FillLuckWheelSamples();
+    mgr().ShowWindowAsync<LuckWheelUI>([](LuckWheelUI* window) { window->PageMgr()->SwichPage(3); });
+    driver.Step(8);
+    return mgr().GetWindow<LuckWheelUI>();
+  }
 };
 
 TEST_F(LuckWheelWindowTest, TheChargeTurnsBoxStandsClearOfTheCellsAndTheirRareLabels) {
-  testing::FillLuckWheelSamples();
-  mgr().ShowWindowAsync<LuckWheelUI>([](LuckWheelUI* window) { window->PageMgr()->SwichPage(3); });
-  driver.Step(8);
-  auto* window = mgr().GetWindow<LuckWheelUI>();
+  LuckWheelUI* window = OpenChargePage();
   ASSERT_NE(window, nullptr);
   engine::Node* box = window->gameObject()->FindByName("ImageGirl");
   ASSERT_NE(box, nullptr);
@@ -56,10 +61,7 @@ TEST_F(LuckWheelWindowTest, TheChargeTurnsBoxStandsClearOfTheCellsAndTheirRareLa
 
 // The charge page's "Buy ... more diamonds" line stands above the wheel, clear of the top cell's "Grand".
 TEST_F(LuckWheelWindowTest, TheChargeTipStandsClearOfTheTopCellsLabel) {
-  testing::FillLuckWheelSamples();
-  mgr().ShowWindowAsync<LuckWheelUI>([](LuckWheelUI* window) { window->PageMgr()->SwichPage(3); });
-  driver.Step(8);
-  auto* window = mgr().GetWindow<LuckWheelUI>();
+  LuckWheelUI* window = OpenChargePage();
   ASSERT_NE(window, nullptr);
   engine::Node* tip = window->gameObject()->FindByName("m_textChargeTip");
   engine::Node* box = window->gameObject()->FindByName("ImageGirl");
