@@ -343,6 +343,41 @@ TEST_F(TeamHandlersTest, APlayerOnlineIsListedAndTheInvitationReachesThemWithThe
   EXPECT_TRUE(captain_->Received<net::CSNotifyInviteBattle>().empty());
 }
 
+// A refusal, by the player or when the invitation ran out, reaches the inviter once and names the player; nobody can
+// refuse an invitation that was not sent. A player who refuses all invitations refuses at once, and one who blocked
+// the inviter hears of no invitation.
+TEST_F(TeamHandlersTest, ARefusalReachesTheInviterAndAPlayerWhoRefusesAllOrBlockedHimIsNotInvited) {
+  const net::CSInviteFriendBattleReq invite{
+      .RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}}, .LevelID = kGodTreeLevel, .LevelDiffcult = 2};
+  const net::CSRefuseInviteBattleReq refuse{.InviteRoleID = captain_->roleId, .WorldID = kWorld};
+  Send(*member_, refuse);
+  EXPECT_TRUE(captain_->Received<net::CSNotifyRefuseInviteBattle>().empty()) << "no invitation to refuse";
+  Send(*captain_, invite);
+  Send(*member_, refuse);
+  Send(*member_, refuse);
+  const auto refusals = captain_->Received<net::CSNotifyRefuseInviteBattle>();
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(refusals[0].RefuseRoleID, member_->roleId);
+  EXPECT_EQ(refusals[0].RefuseRoleName, "Lin Feng");
+
+  captain_->Clear();
+  member_->Clear();
+  Send(*member_, net::CSSetNotAcceptInviteReq{.IsSetAccept = 0});
+  Send(*captain_, invite);
+  EXPECT_TRUE(member_->Received<net::CSNotifyInviteBattle>().empty()) << "she refuses all invitations";
+  EXPECT_EQ(captain_->Received<net::CSNotifyRefuseInviteBattle>().size(), 1u);
+
+  captain_->Clear();
+  Send(*member_, net::CSSetNotAcceptInviteReq{.IsSetAccept = 1});
+  Send(*member_, net::CSAddBlackListReq{.RoleID = captain_->roleId, .WorldID = kWorld});
+  Send(*captain_, invite);
+  EXPECT_TRUE(member_->Received<net::CSNotifyInviteBattle>().empty()) << "she blocked him";
+  EXPECT_TRUE(captain_->Received<net::CSNotifyRefuseInviteBattle>().empty());
+  Send(*member_, net::CSDelBlackListReq{.RoleID = captain_->roleId});
+  Send(*captain_, invite);
+  EXPECT_EQ(member_->Received<net::CSNotifyInviteBattle>().size(), 1u);
+}
+
 TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLevelAndEndsWhenTheMemberLeaves) {
   InviteAndAccept();
   for (PlayerConnection* player : {captain_.get(), member_.get()}) {
