@@ -378,6 +378,29 @@ TEST_F(TeamHandlersTest, ARefusalReachesTheInviterAndAPlayerWhoRefusesAllOrBlock
   EXPECT_EQ(member_->Received<net::CSNotifyInviteBattle>().size(), 1u);
 }
 
+// The lists a captain invites from show each player's own stamina, which the invitation window compares with the
+// stage's price before it offers to invite.
+TEST_F(TeamHandlersTest, TheInvitationListsShowAPlayersOwnStamina) {
+  devserver::StoredRole member = RoleOf(*member_);
+  member.stamina = 3;
+  member.friends.friends = {captain_->roleId};
+  accounts_.UpdateRole(member_->uin, member);
+  devserver::StoredRole captain = RoleOf(*captain_);
+  captain.friends.friends = {member_->roleId};
+  accounts_.UpdateRole(captain_->uin, captain);
+
+  Send(*captain_, net::CSRefreshOnlineListReq{});
+  Send(*captain_, net::CSFriendInviteDataReq{});
+  const auto online = captain_->Received<net::CSRefreshOnlineListRes>();
+  const auto friends = captain_->Received<net::CSFriendInviteDataRes>();
+  ASSERT_EQ(online.size(), 1u);
+  ASSERT_EQ(friends.size(), 1u);
+  ASSERT_FALSE(online[0].OnlineList.empty());
+  ASSERT_EQ(friends[0].InviteData.size(), 1u);
+  EXPECT_EQ(online[0].OnlineList.front().RoleBaseData.Stma, 3);
+  EXPECT_EQ(friends[0].InviteData[0].RoleBaseData.Stma, 3);
+}
+
 TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLevelAndEndsWhenTheMemberLeaves) {
   InviteAndAccept();
   for (PlayerConnection* player : {captain_.get(), member_.get()}) {
