@@ -57,6 +57,7 @@ using devserver::GameService;
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kGodTreeLevel = 9401;
+constexpr int32_t kFirstStage = 1011;  // the road's first stage, open to every role and free of stamina
 constexpr uint32_t kFrameLimit = 9000;  // the level's 300 seconds
 
 // The team's battle as both clients play it: the kernel from the enter push, a bot at both players' controls
@@ -379,8 +380,8 @@ TEST_F(TeamHandlersTest, ARefusalReachesTheInviterAndAPlayerWhoRefusesAllOrBlock
 }
 
 // The lists a captain invites from show each player's own stamina, which the invitation window compares with the
-// stage's price before it offers to invite.
-TEST_F(TeamHandlersTest, TheInvitationListsShowAPlayersOwnStamina) {
+// stage's price before it offers to invite, and whether the player is in a battle, which it waits out.
+TEST_F(TeamHandlersTest, TheInvitationListsShowAPlayersOwnStaminaAndWhetherItIsInABattle) {
   devserver::StoredRole member = RoleOf(*member_);
   member.stamina = 3;
   member.friends.friends = {captain_->roleId};
@@ -399,6 +400,16 @@ TEST_F(TeamHandlersTest, TheInvitationListsShowAPlayersOwnStamina) {
   ASSERT_EQ(friends[0].InviteData.size(), 1u);
   EXPECT_EQ(online[0].OnlineList.front().RoleBaseData.Stma, 3);
   EXPECT_EQ(friends[0].InviteData[0].RoleBaseData.Stma, 3);
+  EXPECT_EQ(online[0].OnlineList.front().IsBattle, 0);
+  EXPECT_EQ(friends[0].InviteData[0].IsBattle, 0);
+
+  Send(*member_, net::CSStartLevelReq{.LevelID = kFirstStage});
+  ASSERT_EQ(member_->Received<net::CSStartLevelRes>().at(0).Result.Ret, 0);
+  captain_->Clear();
+  Send(*captain_, net::CSRefreshOnlineListReq{});
+  Send(*captain_, net::CSFriendInviteDataReq{});
+  EXPECT_EQ(captain_->Received<net::CSRefreshOnlineListRes>().at(0).OnlineList.front().IsBattle, 1);
+  EXPECT_EQ(captain_->Received<net::CSFriendInviteDataRes>().at(0).InviteData.at(0).IsBattle, 1);
 }
 
 TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLevelAndEndsWhenTheMemberLeaves) {
