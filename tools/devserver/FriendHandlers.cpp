@@ -396,8 +396,9 @@ void AddListHandlers(GameService& service) {
       net::CSRefreshOnlineListRes res;
       for (const GameConnection* other : OtherLiveRoles(c)) {
         if (Has(role.friends.blackList, other->roleId)) continue;
-        res.OnlineList.push_back(
-            {.RoleBaseData = LiveShowData(c.accounts, *other), .IsOnline = 1, .IsBattle = InBattle(other->roleId, true)});
+        res.OnlineList.push_back({.RoleBaseData = LiveShowData(c.accounts, *other),
+                                  .IsOnline = 1,
+                                  .IsBattle = InBattle(other->roleId, true)});
       }
       for (size_t i = 0; i < Samples().rankPlayers.size(); ++i) {
         const uint64_t id = kFirstSampleId + i;

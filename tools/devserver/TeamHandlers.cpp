@@ -246,10 +246,9 @@ void Invite(Teams& teams, GameContext& context) {
       continue;
     }
     teams.Invited(context.connection.roleId, entry.RoleID);
-    PushTo(*invited,
-           net::CSNotifyInviteBattle{.InviteRoleBaseData = LiveShowData(context.accounts, context.connection),
-                                     .LevelID = req->LevelID,
-                                     .LevelDiffcult = req->LevelDiffcult});
+    PushTo(*invited, net::CSNotifyInviteBattle{.InviteRoleBaseData = LiveShowData(context.accounts, context.connection),
+                                               .LevelID = req->LevelID,
+                                               .LevelDiffcult = req->LevelDiffcult});
   }
 }
 

@@ -57,7 +57,7 @@ using devserver::GameService;
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kGodTreeLevel = 9401;
-constexpr int32_t kFirstStage = 1011;  // the road's first stage, open to every role and free of stamina
+constexpr int32_t kFirstStage = 1011;   // the road's first stage, open to every role and free of stamina
 constexpr uint32_t kFrameLimit = 9000;  // the level's 300 seconds
 
 // The team's battle as both clients play it: the kernel from the enter push, a bot at both players' controls
