@@ -281,6 +281,47 @@ TEST_F(UiTest, AWindowHeldForASecondTakesNoneOfASteadyStreamOfTapsUntilThen) {
   EXPECT_EQ(pressed, 1);
 }
 
+// A window that comes up by itself (a skill offer, a battle's result) under a player tapping a skill button as
+// fast as it recovers takes none of that stream of taps, however long it goes on, nor does a window opened while it
+// lasts (home after the result). A tap after a pause is the player's own, and a stream begun after is too.
+TEST_F(UiTest, AWindowThatCameUpByItselfTakesNoneOfTheStreamOfTapsItCameUnder) {
+  int offered = 0;
+  int home = 0;
+  Node& offer = MakeCountingWindow(offered);
+  Node& next = MakeCountingWindow(home);
+  auto steadyTaps = [this](int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      Time::BeginFrame(0.7f);  // slower than a burst, within a stream
+      Tap(Screen({0, 0}));
+    }
+  };
+
+  Time::BeginFrame(1.0f);
+  steadyTaps(2);
+  ShowHoldingStream(offer);
+  steadyTaps(6);
+  EXPECT_EQ(offered, 0) << "a tap of the stream that was tapping the battle picked in the window";
+  HoldTapStream();  // the result closes
+  offer.SetActive(false);
+  ShowShielded(next);
+  steadyTaps(3);
+  EXPECT_EQ(home, 0) << "the window that came back after the result took a tap of the stream";
+  EXPECT_FALSE(TapBursts::Current().TakesPress(*next.FindByName("inner")));
+
+  Time::BeginFrame(1.5f);
+  EXPECT_TRUE(TapBursts::Current().TakesPress(*next.FindByName("inner")));
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(home, 1) << "a tap after a pause";
+  next.SetActive(false);
+  ShowHoldingStream(offer);
+  steadyTaps(2);
+  EXPECT_EQ(offered, 0) << "the stream went on";
+  Time::BeginFrame(1.5f);
+  Tap(Screen({0, 0}));
+  steadyTaps(2);
+  EXPECT_EQ(offered, 3) << "a stream begun after the window came up is the player's";
+}
+
 // A list whose rows change their order while a finger is down, as a row that sells out moves last: the press held
 // through the change and the next tap of the burst take no row, since the row under the finger is another; a tap
 // after a pause is the player's own.

@@ -34,6 +34,7 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/unlock/UnlockUIController.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
+#include "GameLogic/social/chat/ChatUI.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
@@ -187,6 +188,52 @@ TEST_F(GameTest, AClickOnTheSkillMadeAsBackHomeShowsLeavesTheResultOpen) {
   EXPECT_TRUE(Open<BattleResultUI>()) << "a click meant for the skill left the result unread";
   input.Click(skill);
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<GameMainUI>(); }, "home after the result");
+}
+
+// Runs the game on for this long on its own clock, however many frames that takes.
+void StepFor(Game& game, double seconds) {
+  const double until = engine::Time::UnclampedTime() + seconds;
+  while (engine::Time::UnclampedTime() < until) game.Step(1);
+}
+
+bool ChatBarLiesUnder(glm::vec2 screen) {
+  engine::Node* bar = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnhomeChatMsg");
+  return bar != nullptr && bar->ActiveInHierarchy() && engine::ui::RectTransform::Of(*bar).ContainsScreenPoint(screen);
+}
+
+// A player taps the sword skill as fast as it recovers, on through the battle's end: the result ("Back home" lies
+// where the skill was) takes none of those taps, and after one tap on "Back home" that the player made after a
+// pause and the taps that go on after it, home (its world chat bar lies there too) takes none either. A tap after a
+// pause is taken again.
+TEST_F(GameTest, ASkillTappedSteadilyThroughTheBattlesEndReachesNeitherTheResultNorHome) {
+  EnterLevel(game);
+  DesktopInput input(game);
+  const glm::vec2 centre = SwordSkillCentre();
+  const glm::vec2 skill{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  auto tapSteadily = [&](int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      input.Click(skill);
+      StepFor(game, 0.7);
+    }
+  };
+  AnswerFinish(game, true);
+  tapSteadily(2);
+  BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
+  while (!game.Shown("BattleResultUI/m_btnClose")) tapSteadily(1);
+  ASSERT_TRUE(BackHomeLiesUnder(centre)) << "Back home does not lie under the sword skill";
+  tapSteadily(6);
+  EXPECT_TRUE(Open<BattleResultUI>()) << "a tap meant for the skill left the result unread";
+
+  StepFor(game, 1.5);
+  auto chatOpen = [] { return UISys::Mgr().CheckWindowValid<ChatUI>(); };
+  while (!Open<GameMainUI>() || BattleSys::Instance().IsInBattle()) tapSteadily(1);
+  ASSERT_TRUE(ChatBarLiesUnder(centre)) << "the world chat bar does not lie under the sword skill";
+  tapSteadily(4);
+  EXPECT_FALSE(chatOpen()) << "home took a tap of the stream that left the result";
+
+  StepFor(game, 1.5);
+  input.Click(skill);
+  game.WaitFor(chatOpen, "the world chat after a pause");
 }
 
 TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {
