@@ -13,6 +13,13 @@ void TapShield::Open() {
   inheritsStream_ = bursts.StreamHeld();
 }
 
+// A window is made and shown in one frame: both count as one opening.
+void TapShield::OpenWindow() {
+  const bool sameOpening = openedInFrame_ == Time::FrameCount();
+  Open();
+  queuedHold_ = TapBursts::Current().TakeNextWindowHold() || (sameOpening && queuedHold_);
+}
+
 void TapShield::HoldStream() {
   holdsStream_ = true;
   HoldTapStream();
@@ -46,6 +53,8 @@ void ShowHoldingStream(Node& node) {
 void ShieldUncovered() { TapBursts::Current().Uncover(); }
 
 void HoldTapStream() { TapBursts::Current().HoldStream(); }
+
+void HoldTapStreamOfNextWindow(bool hold) { TapBursts::Current().HoldStreamOfNextWindow(hold); }
 
 void ShieldReorderedRows(Node& content) { content.GetOrAddComponent<TapShield>().Open(); }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "Engine/scene/Component.h"
 
@@ -27,6 +28,9 @@ class TapShield : public Component {
  public:
   // The window shows now, after the presses made so far.
   void Open();
+  // A whole window shows now (not a node in it): it may be the one asked to hold the stream of taps in progress
+  // (`HoldTapStreamOfNextWindow`).
+  void OpenWindow();
   int64_t OpenedAfterPresses() const { return openedAfterPresses_; }
   // Whether a press read now, made at `pressTime`, came before the window was drawn, so was not meant for it: a
   // press read in the frame that opened the shield, or in the next one but made before that frame's picture
@@ -43,7 +47,7 @@ class TapShield : public Component {
   // who stops tapping for a moment has seen it.
   void HoldStream();
   // Whether it takes no press of a stream that began before it opened.
-  bool HoldsStreams() const { return holdsStream_ || inheritsStream_; }
+  bool HoldsStreams() const { return holdsStream_ || inheritsStream_ || queuedHold_; }
 
  private:
   int64_t openedAfterPresses_ = 0;
@@ -51,6 +55,7 @@ class TapShield : public Component {
   double heldUntil_ = 0;
   bool holdsStream_ = false;
   bool inheritsStream_ = false;
+  bool queuedHold_ = false;
 };
 
 // Shows a node that appears after its window opened (a button that waits for the window's animation, a choice
@@ -75,6 +80,9 @@ void ShieldReorderedRows(Node& content);
 // by every window that opens while it lasts: home coming back after a battle's result takes none of the taps of a
 // player still tapping the battle.
 void HoldTapStream();
+// The next window to show comes up by itself (a greeting that home queues): it takes none of the stream of taps
+// in progress. `false` takes the wish back when nothing showed.
+void HoldTapStreamOfNextWindow(bool hold = true);
 
 // The presses of the running world, grouped into bursts, and bursts into streams.
 class TapBursts {
@@ -101,6 +109,9 @@ class TapBursts {
   void HoldStream() { heldStream_ = streamFirstPress_; }
   // Whether the stream in progress is held: a window opening now takes none of it.
   bool StreamHeld() const { return heldStream_ == streamFirstPress_; }
+  void HoldStreamOfNextWindow(bool hold) { holdNextWindow_ = hold; }
+  // Whether the window opening now holds the streams in progress; the wish is used up.
+  bool TakeNextWindowHold() { return std::exchange(holdNextWindow_, false); }
   // A window closed in this frame.
   void Uncover();
   // Whether the press read now, made at `time`, was aimed at the window that closed last: it belongs to the burst of
@@ -134,6 +145,7 @@ class TapBursts {
   int64_t streamFirstPress_ = 0;
   // The first press of the stream held last; none at first.
   int64_t heldStream_ = -1;
+  bool holdNextWindow_ = false;
   double lastPressTime_ = kNoPress;
   int64_t uncoveredInFrame_ = -2;
   int64_t uncoveredAfterPresses_ = -1;

@@ -322,6 +322,35 @@ TEST_F(UiTest, AWindowThatCameUpByItselfTakesNoneOfTheStreamOfTapsItCameUnder) {
   EXPECT_EQ(offered, 3) << "a stream begun after the window came up is the player's";
 }
 
+// A window that home queues to greet the player comes up under a player tapping home: the window asked for takes
+// none of the stream of taps in progress; the one after it, opened by a tap of the stream, is the player's.
+TEST_F(UiTest, TheWindowAskedToHoldTheStreamOfTapsTakesNoneOfItAndTheNextOneDoes) {
+  int greeting = 0;
+  int opened = 0;
+  Node& greet = MakeCountingWindow(greeting);
+  Node& next = MakeCountingWindow(opened);
+  auto steadyTaps = [this](int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      Time::BeginFrame(0.7f);
+      Tap(Screen({0, 0}));
+    }
+  };
+  Time::BeginFrame(1.0f);
+  steadyTaps(1);
+  HoldTapStreamOfNextWindow();
+  ShieldReorderedRows(greet);  // a node's shield is not the window asked for
+  greet.GetComponent<TapShield>()->OpenWindow();
+  greet.GetComponent<TapShield>()->OpenWindow();  // made and shown in one frame
+  greet.SetActive(true);
+  steadyTaps(4);
+  EXPECT_EQ(greeting, 0) << "the greeting took a tap of the stream it came up under";
+  greet.SetActive(false);
+  next.AddComponent<TapShield>().OpenWindow();
+  next.SetActive(true);
+  steadyTaps(3);
+  EXPECT_EQ(opened, 2) << "only the window asked for holds the stream";
+}
+
 // A list whose rows change their order while a finger is down, as a row that sells out moves last: the press held
 // through the change and the next tap of the burst take no row, since the row under the finger is another; a tap
 // after a pause is the player's own.

@@ -190,12 +190,6 @@ TEST_F(GameTest, AClickOnTheSkillMadeAsBackHomeShowsLeavesTheResultOpen) {
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<GameMainUI>(); }, "home after the result");
 }
 
-// Runs the game on for this long on its own clock, however many frames that takes.
-void StepFor(Game& game, double seconds) {
-  const double until = engine::Time::UnclampedTime() + seconds;
-  while (engine::Time::UnclampedTime() < until) game.Step(1);
-}
-
 bool ChatBarLiesUnder(glm::vec2 screen) {
   engine::Node* bar = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnhomeChatMsg");
   return bar != nullptr && bar->ActiveInHierarchy() && engine::ui::RectTransform::Of(*bar).ContainsScreenPoint(screen);
@@ -213,7 +207,7 @@ TEST_F(GameTest, ASkillTappedSteadilyThroughTheBattlesEndReachesNeitherTheResult
   auto tapSteadily = [&](int taps) {
     for (int tap = 0; tap < taps; ++tap) {
       input.Click(skill);
-      StepFor(game, 0.7);
+      game.StepFor(0.7);
     }
   };
   AnswerFinish(game, true);
@@ -224,14 +218,14 @@ TEST_F(GameTest, ASkillTappedSteadilyThroughTheBattlesEndReachesNeitherTheResult
   tapSteadily(6);
   EXPECT_TRUE(Open<BattleResultUI>()) << "a tap meant for the skill left the result unread";
 
-  StepFor(game, 1.5);
+  game.StepFor(1.5);
   auto chatOpen = [] { return UISys::Mgr().CheckWindowValid<ChatUI>(); };
   while (!Open<GameMainUI>() || BattleSys::Instance().IsInBattle()) tapSteadily(1);
   ASSERT_TRUE(ChatBarLiesUnder(centre)) << "the world chat bar does not lie under the sword skill";
   tapSteadily(4);
   EXPECT_FALSE(chatOpen()) << "home took a tap of the stream that left the result";
 
-  StepFor(game, 1.5);
+  game.StepFor(1.5);
   input.Click(skill);
   game.WaitFor(chatOpen, "the world chat after a pause");
 }
