@@ -133,7 +133,9 @@ class TapBursts {
     int64_t stream;
   };
   // The number of the first press of the burst (or stream) that a press made at `time` would belong to.
-  int64_t BurstOfPress(std::optional<double> time) const { return GroupOfPress(time, kDoubleTapSeconds, burstFirstPress_); }
+  int64_t BurstOfPress(std::optional<double> time) const {
+    return GroupOfPress(time, kDoubleTapSeconds, burstFirstPress_);
+  }
   int64_t StreamOfPress(std::optional<double> time) const {
     return GroupOfPress(time, kStreamGapSeconds, streamFirstPress_);
   }

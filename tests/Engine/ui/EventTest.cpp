@@ -289,22 +289,16 @@ TEST_F(UiTest, AWindowThatCameUpByItselfTakesNoneOfTheStreamOfTapsItCameUnder) {
   int home = 0;
   Node& offer = MakeCountingWindow(offered);
   Node& next = MakeCountingWindow(home);
-  auto steadyTaps = [this](int taps) {
-    for (int tap = 0; tap < taps; ++tap) {
-      Time::BeginFrame(0.7f);  // slower than a burst, within a stream
-      Tap(Screen({0, 0}));
-    }
-  };
 
   Time::BeginFrame(1.0f);
-  steadyTaps(2);
+  TapSteadily(2);
   ShowHoldingStream(offer);
-  steadyTaps(6);
+  TapSteadily(6);
   EXPECT_EQ(offered, 0) << "a tap of the stream that was tapping the battle picked in the window";
   HoldTapStream();  // the result closes
   offer.SetActive(false);
   ShowShielded(next);
-  steadyTaps(3);
+  TapSteadily(3);
   EXPECT_EQ(home, 0) << "the window that came back after the result took a tap of the stream";
   EXPECT_FALSE(TapBursts::Current().TakesPress(*next.FindByName("inner")));
 
@@ -314,11 +308,11 @@ TEST_F(UiTest, AWindowThatCameUpByItselfTakesNoneOfTheStreamOfTapsItCameUnder) {
   EXPECT_EQ(home, 1) << "a tap after a pause";
   next.SetActive(false);
   ShowHoldingStream(offer);
-  steadyTaps(2);
+  TapSteadily(2);
   EXPECT_EQ(offered, 0) << "the stream went on";
   Time::BeginFrame(1.5f);
   Tap(Screen({0, 0}));
-  steadyTaps(2);
+  TapSteadily(2);
   EXPECT_EQ(offered, 3) << "a stream begun after the window came up is the player's";
 }
 
@@ -329,25 +323,19 @@ TEST_F(UiTest, TheWindowAskedToHoldTheStreamOfTapsTakesNoneOfItAndTheNextOneDoes
   int opened = 0;
   Node& greet = MakeCountingWindow(greeting);
   Node& next = MakeCountingWindow(opened);
-  auto steadyTaps = [this](int taps) {
-    for (int tap = 0; tap < taps; ++tap) {
-      Time::BeginFrame(0.7f);
-      Tap(Screen({0, 0}));
-    }
-  };
   Time::BeginFrame(1.0f);
-  steadyTaps(1);
+  TapSteadily(1);
   HoldTapStreamOfNextWindow();
   ShieldReorderedRows(greet);  // a node's shield is not the window asked for
   greet.GetComponent<TapShield>()->OpenWindow();
   greet.GetComponent<TapShield>()->OpenWindow();  // made and shown in one frame
   greet.SetActive(true);
-  steadyTaps(4);
+  TapSteadily(4);
   EXPECT_EQ(greeting, 0) << "the greeting took a tap of the stream it came up under";
   greet.SetActive(false);
   next.AddComponent<TapShield>().OpenWindow();
   next.SetActive(true);
-  steadyTaps(3);
+  TapSteadily(3);
   EXPECT_EQ(opened, 2) << "only the window asked for holds the stream";
 }
 
