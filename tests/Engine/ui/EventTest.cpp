@@ -287,11 +287,7 @@ TEST_F(UiTest, AWindowHeldForASecondTakesNoneOfASteadyStreamOfTapsUntilThen) {
 TEST_F(UiTest, AWindowThatCameUpByItselfTakesNoneOfTheStreamOfTapsItCameUnder) {
   int offered = 0;
   int home = 0;
-  Node& offer = MakeCountingWindow(offered);
-  Node& next = MakeCountingWindow(home);
-
-  Time::BeginFrame(1.0f);
-  TapSteadily(2);
+  auto [offer, next] = BeginStreamOverTwoWindows(offered, home, 2);
   ShowHoldingStream(offer);
   TapSteadily(6);
   EXPECT_EQ(offered, 0) << "a tap of the stream that was tapping the battle picked in the window";
@@ -321,10 +317,7 @@ TEST_F(UiTest, AWindowThatCameUpByItselfTakesNoneOfTheStreamOfTapsItCameUnder) {
 TEST_F(UiTest, TheWindowAskedToHoldTheStreamOfTapsTakesNoneOfItAndTheNextOneDoes) {
   int greeting = 0;
   int opened = 0;
-  Node& greet = MakeCountingWindow(greeting);
-  Node& next = MakeCountingWindow(opened);
-  Time::BeginFrame(1.0f);
-  TapSteadily(1);
+  auto [greet, next] = BeginStreamOverTwoWindows(greeting, opened, 1);
   HoldTapStreamOfNextWindow();
   ShieldReorderedRows(greet);  // a node's shield is not the window asked for
   greet.GetComponent<TapShield>()->OpenWindow();

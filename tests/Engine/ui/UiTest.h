@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Engine/EngineTest.h"
 #include "Engine/core/Time.h"
@@ -94,6 +95,15 @@ class UiTest : public engine::testing::EngineTest {
       Time::BeginFrame(seconds);
       Tap(Screen({0, 0}));
     }
+  }
+  // Two hidden windows over the canvas centre, counting their taps into `first` and `second`, after the first `taps`
+  // taps of a steady stream.
+  std::pair<Node&, Node&> BeginStreamOverTwoWindows(int& first, int& second, int taps) {
+    Node& one = MakeCountingWindow(first);
+    Node& two = MakeCountingWindow(second);
+    Time::BeginFrame(1.0f);
+    TapSteadily(taps);
+    return {one, two};
   }
   void Drag(Vec2 from, Vec2 to, int steps = 10) {
     auto& events = EventSystem::Current();
