@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -210,17 +211,22 @@ TEST_F(GameTest, ASkillTappedSteadilyThroughTheBattlesEndReachesNeitherTheResult
       game.StepFor(0.7);
     }
   };
+  // Taps on until `shown`, for at most three minutes of the game's clock.
+  auto tapUntil = [&](const std::function<bool()>& shown) {
+    for (int tap = 0; tap < 250 && !shown(); ++tap) tapSteadily(1);
+    return shown();
+  };
   AnswerFinish(game, true);
   tapSteadily(2);
   BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
-  while (!game.Shown("BattleResultUI/m_btnClose")) tapSteadily(1);
+  ASSERT_TRUE(tapUntil([&] { return game.Shown("BattleResultUI/m_btnClose"); })) << "Back home never showed";
   ASSERT_TRUE(BackHomeLiesUnder(centre)) << "Back home does not lie under the sword skill";
   tapSteadily(6);
   EXPECT_TRUE(Open<BattleResultUI>()) << "a tap meant for the skill left the result unread";
 
   game.StepFor(1.5);
   auto chatOpen = [] { return UISys::Mgr().CheckWindowValid<ChatUI>(); };
-  while (!Open<GameMainUI>() || BattleSys::Instance().IsInBattle()) tapSteadily(1);
+  ASSERT_TRUE(tapUntil([] { return Open<GameMainUI>() && !BattleSys::Instance().IsInBattle(); })) << "no home";
   ASSERT_TRUE(ChatBarLiesUnder(centre)) << "the world chat bar does not lie under the sword skill";
   tapSteadily(4);
   EXPECT_FALSE(chatOpen()) << "home took a tap of the stream that left the result";

@@ -138,7 +138,8 @@ TEST_F(SkillOfferGameTest, ASkillTappedSteadilyAsTheOfferComesUpPicksNoCardUntil
   offer->RoleId = role;
   tapSteadily(2);
   BattleSys::Instance().GetLevelMgr().LearnSkillCtrl().OnLearnRandomSkillEvent(offer);
-  while (!Shown<NewLevelUpRandomSkillUI>()) tapSteadily(1);
+  for (int tap = 0; tap < 250 && !Shown<NewLevelUpRandomSkillUI>(); ++tap) tapSteadily(1);
+  ASSERT_TRUE(Shown<NewLevelUpRandomSkillUI>()) << "the offer never showed";
   const auto& cells = UISys::Mgr().GetWindow<NewLevelUpRandomSkillUI>()->Cells();
   ASSERT_EQ(cells.size(), 3u);
   ASSERT_TRUE(engine::ui::RectTransform::Of(*cells[2]->gameObject()).ContainsScreenPoint(centre))
