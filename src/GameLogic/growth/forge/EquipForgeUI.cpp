@@ -19,6 +19,7 @@
 #include "GameLogic/framework/events/IFashionUI.h"
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
 #include "GameLogic/framework/player/ActorHelper.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/ItemConfigData.h"
@@ -728,7 +729,7 @@ void EquipForgeUI::OnClickUpStar(bool isAll) {
   if (ShopDataMgr::Instance().GetQuickBuyItemData(material.ItemID) != nullptr) {
     if (!ActorHelper::CheckItemEnough(material.ItemID, material.ItemCnt, true, true)) return;
   } else if (ActorHelper::GetItemNum(material.ItemID) < material.ItemCnt) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(material.ItemID);
     return;
   }
   const auto type = static_cast<ResDef::CurrencyType>(next->CostMoneyType == 0 ? kGold : next->CostMoneyType);
