@@ -211,6 +211,31 @@ TEST_F(GatheringTest, ACardsThreeSymbolsLieUnderItsTicketsCover) {
   driver.Screenshot("gathering-scratch-card");
 }
 
+// A pair or three different symbols pay the consolation of their card, which no symbol shows: the page's hint
+// names what each pays, from the cards the server sent, and follows a new configuration.
+TEST_F(GatheringTest, TheScratchHintNamesWhatAPairAndThreeDifferentSymbolsPay) {
+  testing::FillGatheringSamples();
+  testing::SampleEventsRole(2, 0);
+  QYSHMainUI* window = OpenOn(QYSHTab::GuaGuaLe);
+  ASSERT_NE(window, nullptr);
+  auto* page = window->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  ASSERT_NE(page, nullptr);
+  const std::string hint = TextAt(*page, "m_textSTHint");
+  EXPECT_NE(hint.find("Gold x500"), std::string::npos) << hint;
+  EXPECT_NE(hint.find("Gold x200"), std::string::npos) << hint;
+  EXPECT_LT(hint.find("Gold x500"), hint.find("Gold x200")) << hint;
+  EXPECT_TRUE(testing::TextFitsItsRect(*page->gameObject()->FindByName("m_textSTHint")->GetComponent<engine::ui::Text>()));
+
+  net::CSSendScratchTicketCfg cards = devserver::HeroesConfig().cards;
+  for (auto& card : cards.ScratchCardCfgData) {
+    if (card.CardType == 2) card.BootyList.AwardItem[0].AwardItemCnt = 700;
+  }
+  QYSHData().UpdateQYSHScratchTicketCfg(cards);
+  QYSHData().UpdateQYSHScratchTicketData({.CurDay = 1});
+  driver.Step(2);
+  EXPECT_NE(TextAt(*page, "m_textSTHint").find("Gold x700"), std::string::npos) << TextAt(*page, "m_textSTHint");
+}
+
 TEST_F(GatheringTest, AllSlotsAtOnceGiveASlotPastTheCardsAnEmptyCardAndTheMergedListIsCapped) {
   testing::FillGatheringSamples();
   QYSHData().SetCurrUseIndex(QYSHDataMgr::kAllSlots);
