@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GameProto/net/Common.h"
 #include "GameProto/net/LevelFlow.h"
+#include "PaidAwards.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
@@ -33,14 +33,6 @@ class EndlessSettleTest : public devserver::testing::VeteranHandlerFixture {
   }
 };
 
-int32_t GoldIn(const net::CSFinLevelRes& res) {
-  int32_t gold = 0;
-  for (const auto& item : res.BootyList.AwardItem) {
-    if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD)) gold += item.AwardItemCnt;
-  }
-  return gold;
-}
-
 TEST_F(EndlessSettleTest, ALostRunIsPaidForTheWavesItHeldAndNothingForTheWaveItLeft) {
   struct Case {
     bool win;
@@ -51,7 +43,7 @@ TEST_F(EndlessSettleTest, ALostRunIsPaidForTheWavesItHeldAndNothingForTheWaveItL
   for (const Case& c : {Case{false, 4, 3, 60}, Case{false, 1, 0, 0}, Case{true, 5, 4, 0}}) {
     const uint32_t before = Role().gold;
     const net::CSFinLevelRes res = Settle(c.win, c.wave, c.held);
-    EXPECT_EQ(GoldIn(res), c.gold) << c.wave << " " << c.held;
+    EXPECT_EQ(devserver::testing::PaidGold(res), c.gold) << c.wave << " " << c.held;
     EXPECT_EQ(Role().gold, before + static_cast<uint32_t>(c.gold)) << c.wave << " " << c.held;
     EXPECT_EQ(res.WuJingResult.Wave, c.wave);
     EXPECT_EQ(res.WuJingResult.CurBattleWaveCnt, c.held);

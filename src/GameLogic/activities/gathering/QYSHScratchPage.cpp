@@ -44,8 +44,6 @@ constexpr float kRevealDelay = 1;
 constexpr float kBoxRowShare = 0.9f;
 constexpr uint32_t kLastTenthTickets = 20;
 constexpr engine::Color32 kCoverColour{176, 176, 188, 255};
-constexpr int32_t kPairCard = 2;
-constexpr int32_t kMixedCard = 3;
 
 uint32_t HeldTickets() {
   const PlayerData* player = CurPlayerData();
@@ -444,8 +442,8 @@ void QYSHScartchTicketPage::ShowsScartchTicketAllAward() {
 // A pair or three different symbols pay their card's own consolation, which no symbol on the face shows: the hint
 // names it. Without both consolation cards the template's hint stays.
 void QYSHScartchTicketPage::ShowPayHint() {
-  const std::string pair = PayOfCardType(kPairCard);
-  const std::string mixed = PayOfCardType(kMixedCard);
+  const std::string pair = PayOfCardType(QYSHDataMgr::kPairCard);
+  const std::string mixed = PayOfCardType(QYSHDataMgr::kMixedCard);
   if (pair.empty() || mixed.empty()) return;
   m_textSTHint->SetText(TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_QYSH_SCRATCH_PAYS, {pair, mixed}));
 }
