@@ -223,8 +223,12 @@ TEST_F(GatheringTest, TheScratchHintNamesWhatAPairAndThreeDifferentSymbolsPay) {
   EXPECT_NE(hint.find("Gold x500"), std::string::npos) << hint;
   EXPECT_NE(hint.find("Gold x200"), std::string::npos) << hint;
   EXPECT_LT(hint.find("Gold x500"), hint.find("Gold x200")) << hint;
-  EXPECT_TRUE(
-      testing::TextFitsItsRect(*page->gameObject()->FindByName("m_textSTHint")->GetComponent<engine::ui::Text>()));
+  engine::Node& hintNode = *page->gameObject()->FindByName("m_textSTHint");
+  EXPECT_TRUE(testing::TextFitsItsRect(*hintNode.GetComponent<engine::ui::Text>()));
+  // Its two lines stand clear of the tickets and of the panel that shows when none is held.
+  EXPECT_FALSE(Overlap(WorldRectOf(hintNode), WorldRectOf(*page->gameObject()->FindByName("m_goNullBG"))));
+  EXPECT_FALSE(
+      Overlap(WorldRectOf(hintNode), WorldRectOf(*page->Tickets()[0]->gameObject()->FindByName("m_rectTopSTBG"))));
 
   net::CSSendScratchTicketCfg cards = devserver::HeroesConfig().cards;
   for (auto& card : cards.ScratchCardCfgData) {
