@@ -61,6 +61,17 @@ inline void TapGodTreeBed(Game& game, const LevelItemVisual& bed) {
   game.Step(2);
 }
 
+// The bed's square whole on the screen and in the band that the battle's HUD leaves open: under the top strip and
+// over the lower controls, where a tap reaches it and the frame built on it stands in sight.
+inline void ExpectTheBedFramed(const LevelItemVisual& bed) {
+  const auto [low, high] = OpenBandRows();
+  const engine::Vec3 lowerLeft = BattleWorldToUI(bed.Position() + engine::Vec3(-1, 0, -1));
+  const engine::Vec3 upperRight = BattleWorldToUI(bed.Position() + engine::Vec3(1, 0, 1));
+  EXPECT_GT(lowerLeft.y, low) << "the bed over the lower controls";
+  EXPECT_LT(upperRight.y, high) << "the bed under the top strip";
+  EXPECT_TRUE(lowerLeft.x > 0 && upperRight.x < engine::ui::UiScreen::Size().x) << "the bed on the screen";
+}
+
 // A touch on the bed: a click where the camera shows it, or, for a bed at the edge of the player's view or under the
 // top strip, the move stick and the skill buttons, which take a click there, its point handed to the hit test.
 inline void TouchGodTreeBed(Game& game, const LevelItemVisual& bed) {

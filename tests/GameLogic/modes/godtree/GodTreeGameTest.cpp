@@ -128,6 +128,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return GodTreeBed(1) != nullptr && GodTreeBed(2) != nullptr; }, "the two beds on the map");
   // Outside the rest wave the panel opens, but an order is refused with its reason and nothing is built.
   game.Step(30);  // the loading screen fades
+  ExpectTheBedFramed(*GodTreeBed(1));
+  ExpectTheBedFramed(*GodTreeBed(2));
   TapGodTreeBed(game, *GodTreeBed(1));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the build panel in the first wave");
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());

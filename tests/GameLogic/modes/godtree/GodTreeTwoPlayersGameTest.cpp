@@ -104,6 +104,9 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
                      "the team's god-tree battle");
   ASSERT_TRUE(BattleSys::Instance().IsMulti());
+  game.WaitFor([] { return GodTreeBed(1) != nullptr; }, "the captain's bed on the map");
+  game.Step(30);  // the loading screen fades
+  ExpectTheBedFramed(*GodTreeBed(1));
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
   ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
