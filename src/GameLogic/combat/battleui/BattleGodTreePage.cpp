@@ -35,14 +35,16 @@ namespace {
 
 using OperateType = BattleCore::ActorOperateType;
 
-constexpr float kPanelHalfWidth = 175;      // the wider of the info and operate panels
-constexpr float kPanelTop = 350;            // the info panel's top edge above the slot
-constexpr float kEnergyBottom = 176;        // the energy readout's bottom edge below the page's top, and a margin
-constexpr float kPanelBottom = 130;         // the lower of the info and operate panels' bottom edges above the slot
-constexpr float kLowerControlsTop = 380;    // the move stick's and skill buttons' top edge above the page's bottom
-constexpr int32_t kTextOwnShenJi = 94100;   // "Yours": the run's own ShenJi, built free
-constexpr int32_t kTextEnergy = 94101;      // the spirit energy held
-constexpr int32_t kTextNoEnergy = 94102;    // a price above the energy held
+constexpr float kPanelHalfWidth = 175;     // the wider of the info and operate panels
+constexpr float kPanelTop = 350;           // the info panel's top edge above the slot
+constexpr float kEnergyBottom = 176;       // the energy readout's bottom edge below the page's top, and a margin
+constexpr float kPanelBottom = 130;        // the lower of the info and operate panels' bottom edges above the slot
+constexpr float kLowerControlsTop = 380;   // the move stick's and skill buttons' top edge above the page's bottom
+constexpr float kFormButtonsTop = 660;     // the transformation buttons' top edge above the page's bottom, and a margin
+constexpr float kFormButtonsLeft = 450;    // their left edge right of the page's left, and a margin
+constexpr int32_t kTextOwnShenJi = 94100;  // "Yours": the run's own ShenJi, built free
+constexpr int32_t kTextEnergy = 94101;     // the spirit energy held
+constexpr int32_t kTextNoEnergy = 94102;   // a price above the energy held
 constexpr int32_t kTextNotResting = 94103;  // an order outside the rest wave
 constexpr int32_t kTextTopLevel = 94104;    // a level-up with no level above
 constexpr int32_t kTextFallen = 94105;      // a level-up of a machine whose NPC has fallen
@@ -342,7 +344,8 @@ void BattleGodTreePage::OnClickNextWaveBtn() {
 }
 
 // Over the slot where the battle camera shows it, the whole panel kept on the screen, below the energy readout,
-// which the player reads while she chooses, and above the move stick and the skill buttons, which would take its
+// which the player reads while she chooses, and above the move stick and the skill buttons, and above the
+// transformation buttons beside the right edge when it reaches over them: drawn over the page, they would take its
 // taps when the slot lies low or below the view.
 void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
@@ -351,9 +354,11 @@ void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
   if (camera == nullptr || !layout.ScreenPointToLocal(engine::Vec2(camera->WorldToScreenPoint(slot)), local)) return;
   const float reach = std::max(0.0f, layout.Size().x * 0.5f - kPanelHalfWidth);
   const float ceiling = layout.Size().y * 0.5f - kEnergyBottom - kPanelTop;
-  const float lowest = std::min(ceiling, kLowerControlsTop - kPanelBottom - layout.Size().y * 0.5f);
-  engine::ui::RectTransform::Of(*m_itemTaOperate)
-      .SetAnchoredPosition({std::clamp(local.x, -reach, reach), std::clamp(local.y, lowest, ceiling)});
+  const float x = std::clamp(local.x, -reach, reach);
+  const bool overForms = x + kPanelHalfWidth > kFormButtonsLeft - layout.Size().x * 0.5f;
+  const float clear = overForms ? kFormButtonsTop : kLowerControlsTop;
+  const float lowest = std::min(ceiling, clear - kPanelBottom - layout.Size().y * 0.5f);
+  engine::ui::RectTransform::Of(*m_itemTaOperate).SetAnchoredPosition({x, std::clamp(local.y, lowest, ceiling)});
 }
 
 void BattleGodTreePage::OnClickBedItem(const LevelItemVisual& itemVisual) {

@@ -21,6 +21,13 @@ namespace LumoGame {
 namespace {
 constexpr uint32_t kGmTestUIEffect = 102;
 constexpr int32_t kGmTestBgm = 3;
+
+// Where a ray from the screen meets the battle's ground (height 0): the point that a tap on the map names. A ray along
+// the ground names its own start.
+engine::Vec3 GroundPoint(const engine::Ray& ray) {
+  if (ray.direction.y == 0) return ray.origin;
+  return ray.GetPoint(-ray.origin.y / ray.direction.y);
+}
 }  // namespace
 
 void InPutSys::OnUpdate() {
@@ -87,7 +94,7 @@ void InPutSys::HeroStopManualMove() {
 void InPutSys::OnTouchDragBegin(const engine::Vec3& pos) {
   engine::Camera* camera = m_battle ? m_battle->BattleCamera() : nullptr;
   if (!camera) return;
-  engine::Vec3 point = camera->ScreenPointToRay(engine::Vec2(pos)).GetPoint(0);
+  engine::Vec3 point = GroundPoint(camera->ScreenPointToRay(engine::Vec2(pos)));
   if (m_battle->IsGodTree()) m_battle->OnClickScreen(point);
 }
 

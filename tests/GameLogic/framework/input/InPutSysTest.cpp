@@ -155,6 +155,27 @@ TEST_F(InPutSysTest, AGodTreeTapReachesTheModeOnlyOnTheFrameOfThePress) {
   EXPECT_EQ(battle.clicks.size(), 1u);  // no battle, no tap
 }
 
+// The battle camera looks down at a slant from above and behind the hero: a tap names the ground point it shows, not
+// the camera's own place, wherever on the screen it falls.
+TEST_F(InPutSysTest, AGodTreeTapNamesTheGroundPointItShows) {
+  camNode.GetTransform().SetPosition(engine::Vec3(0, 12, -9));
+  camNode.GetTransform().SetEulerAngles(engine::Vec3(53, 0, 0));
+  battle.camera = &cam;
+  battle.godTree = true;
+  for (engine::Vec3 ground : {engine::Vec3(2, 0, 0), engine::Vec3(-2, 0, 2), engine::Vec3(0, 0, -3)}) {
+    const engine::Vec3 screen = cam.WorldToScreenPoint(ground);
+    battle.clicks.clear();
+    engine::Input::BeginFrame();
+    engine::Input::OnMouseButton(0, true, {screen.x, screen.y});
+    sys.OnUpdate();
+    engine::Input::OnMouseButton(0, false, {screen.x, screen.y});
+    ASSERT_EQ(battle.clicks.size(), 1u);
+    EXPECT_NEAR(battle.clicks[0].x, ground.x, 1e-3) << ground.x << "," << ground.z;
+    EXPECT_NEAR(battle.clicks[0].z, ground.z, 1e-3) << ground.x << "," << ground.z;
+    EXPECT_NEAR(battle.clicks[0].y, 0, 1e-3);
+  }
+}
+
 TEST_F(InPutSysTest, DeveloperKeysActOnDesktopOnly) {
   engine::Input::BeginFrame();
   engine::Input::OnKey(engine::KeyCode::F1, true);

@@ -129,17 +129,30 @@ inline bool BuildPanelClearsTheEnergy() {
   return infoTop < energyBottom;
 }
 
-// An open panel of the build menu stands above the move stick and the skill buttons, which would take its taps, also
-// when its bed lies low in the view or below it.
+// A node's square on the screen, from its corners.
+inline engine::Rect ScreenSquareOf(const engine::Node& node) {
+  const auto corners = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldCorners();
+  glm::vec2 low{corners[0].x, corners[0].y}, high = low;
+  for (const engine::Vec3& corner : corners) {
+    low = glm::min(low, glm::vec2(corner.x, corner.y));
+    high = glm::max(high, glm::vec2(corner.x, corner.y));
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// An open panel of the build menu stands above the move stick and the skill buttons and clear of the transformation
+// buttons, which the HUD draws over the page and which would take its taps, also when its bed lies low in the view.
 inline bool PanelClearsTheLowerControls(const char* panel) {
-  const auto corners = engine::ui::RectTransform::Of(GodTreeOperateWidget()->Require(panel)).WorldCorners();
-  engine::Node* skill = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_goRightSkill");
-  if (skill == nullptr) return false;
-  const auto skillCorners = engine::ui::RectTransform::Of(*skill).WorldCorners();
-  float panelBottom = corners[0].y, skillTop = skillCorners[0].y;
-  for (const engine::Vec3& corner : corners) panelBottom = std::min(panelBottom, corner.y);
-  for (const engine::Vec3& corner : skillCorners) skillTop = std::max(skillTop, corner.y);
-  return panelBottom > skillTop;
+  engine::Node& root = *UISys::Mgr().GetWindow<BattleMainUI>()->gameObject();
+  engine::Node* skill = root.FindByName("m_goRightSkill");
+  engine::Node* forms = root.FindByName("m_goBianShenNode");
+  if (skill == nullptr || forms == nullptr) return false;
+  const engine::Rect own = ScreenSquareOf(GodTreeOperateWidget()->Require(panel));
+  const engine::Rect form = ScreenSquareOf(*forms);
+  const bool overForms =
+      own.x < form.x + form.w && form.x < own.x + own.w && own.y < form.y + form.h && form.y < own.y + own.h;
+  const engine::Rect skills = ScreenSquareOf(*skill);
+  return own.y > skills.y + skills.h && !overForms;
 }
 
 inline std::string GodTreePageText(const char* path) {

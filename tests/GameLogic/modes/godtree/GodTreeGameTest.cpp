@@ -194,7 +194,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   TouchGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the second bed's build panel");
   ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
-  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaInfo")) << "the build panel keeps above the skill buttons";
+  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaInfo"))
+      << "the build panel keeps clear of the skill and transformation buttons";
   ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
   game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
@@ -209,7 +210,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   ASSERT_LT(left, 30);
   TouchGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
-  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate")) << "the operate panel keeps above the skill buttons";
+  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate"))
+      << "the operate panel keeps clear of the skill and transformation buttons";
   EXPECT_EQ(GodTreeOperateWidget()
                 ->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
                 .GetComponent<engine::ui::Text>()
