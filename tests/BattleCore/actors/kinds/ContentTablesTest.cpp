@@ -33,6 +33,9 @@ TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
   for (const auto& star : Rows<ShenJiRefitUpStarConfig>()) roots.push_back(star.AITaskID);
   for (const auto& param : Rows<FuncParamConfig>())
     if (param.FuncID == 50 || param.FuncID == 219) roots.push_back(static_cast<uint32_t>(param.FuncVal.AsInt()));
+  // The two standing HP-band trees (the battle's end check, a cast with no target) are no sample boss's: a boss that
+  // never walks back at her is thrown across the field by her blows. The tree tests keep them.
+  for (uint32_t standing : {330u, 331u}) roots.push_back(standing);
 
   std::set<uint32_t> types, seen;
   std::vector<uint32_t> open = roots;

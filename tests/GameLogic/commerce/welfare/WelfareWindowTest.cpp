@@ -11,6 +11,7 @@
 
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/template/Theme.h"
 #include "Engine/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareUI.h"
 #include "GameLogic/commerce/welfare/WelfareWidgets.h"
+#include "GameLogic/commerce/welfare/offers/SpecialSaleGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/CollectWordsUI.h"
 #include "GameLogic/commerce/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/LianXuChargeUI.h"
@@ -441,6 +443,26 @@ TEST_F(WelfareWindowTest, TheWordExchangesLeftReadLightOnTheirRows) {
       lastRight = name.x + name.w;
     }
   }
+}
+
+TEST_F(WelfareWindowTest, TheSpecialSalesBadgeReadsItsFigureAndWordsAsOneInsideIt) {
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({68});
+  mgr().ShowWindowAsync<SpecialSaleGiftUI>([](SpecialSaleGiftUI* window) { window->Init(); });
+  driver.Step(6);
+  auto* window = mgr().GetWindow<SpecialSaleGiftUI>();
+  ASSERT_NE(window, nullptr);
+  engine::Node* badge = window->gameObject()->FindByName("m_tfImageDiscount");
+  ASSERT_NE(badge, nullptr);
+  const auto* figure = badge->FindByName("m_textDiscount")->GetComponent<engine::ui::Text>();
+  const auto* words = badge->FindByName("off")->GetComponent<engine::ui::Text>();
+  ASSERT_EQ(figure->GetText(), "25");
+  const auto [figureLeft, figureRight] = testing::DrawnSpan(*figure);
+  const auto [wordsLeft, wordsRight] = testing::DrawnSpan(*words);
+  EXPECT_NEAR(wordsLeft, figureRight, 4.0f) << "the figure and its words apart";
+  const engine::Rect box = engine::ui::RectTransform::Of(*badge).WorldRect();
+  EXPECT_GE(figureLeft, box.x + 16) << "inside the badge's rim";
+  EXPECT_LE(wordsRight, box.x + box.w - 16) << "inside the badge's rim";
 }
 
 TEST_F(WelfareWindowTest, AFullBagRefusesAnIslandDrawWithTheBagTip) {

@@ -3,6 +3,7 @@
 // Checks of how texts are drawn in a window: whole inside their own boxes, found by their node's name.
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/scene/Node.h"
@@ -22,6 +23,19 @@ inline bool TextFitsItsRect(const engine::ui::Text& text) {
 inline bool RectHolds(const engine::Rect& outer, const engine::Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The screen span (left, right) of a one-line text's letters as drawn, which its alignment places in its box.
+inline std::pair<float, float> DrawnSpan(const engine::ui::Text& text) {
+  const auto& rect = engine::ui::RectTransform::Of(text.GetNode());
+  const engine::Rect local = rect.GetRect();
+  const engine::Rect world = rect.WorldRect();
+  const auto& glyphs = text.Layout().glyphs;
+  if (glyphs.empty() || local.w <= 0) return {world.x, world.x};
+  const float scale = world.w / local.w;
+  const float left = glyphs.front().pen.x - local.x;
+  const float right = glyphs.back().pen.x + glyphs.back().advance - local.x;
+  return {world.x + left * scale, world.x + right * scale};
 }
 
 // The shown texts under a node whose own node has this name.

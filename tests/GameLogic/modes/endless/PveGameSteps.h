@@ -123,6 +123,18 @@ inline std::pair<GameActor*, GameActor*> ShownBossAndHero() {
 // its body shows: the whole drawn body (its feet and the top of its model) in the open band, beside the hero rather
 // than over her.
 inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
+  // Where it was born is read as soon as the boss is there: on a loaded machine its body can show only after it
+  // has taken a few steps toward her.
+  const auto bornGap = [] {
+    GameActor* hero = ActorManager::Instance().CtrlActor();
+    for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+      if (actor != nullptr && actor->IsBoss() && hero != nullptr)
+        return std::optional<float>(std::abs(actor->Position().x - hero->Position().x));
+    }
+    return std::optional<float>();
+  };
+  game.WaitFor([&] { return bornGap().has_value(); }, "the boss");
+  const float gap = bornGap().value_or(0);
   game.WaitFor([] { return ShownBossAndHero().first != nullptr; }, "the boss's body");
   const auto [boss, hero] = ShownBossAndHero();
   if (boss == nullptr) return;
@@ -132,7 +144,7 @@ inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
   EXPECT_GT(feet.y, low) << "the boss's feet over the lower controls";
   EXPECT_LT(top.y, high) << "the top of the boss's body under the top strip";
   EXPECT_TRUE(feet.x > 0 && feet.x < engine::ui::UiScreen::Size().x) << "the boss on the screen";
-  EXPECT_GE(std::abs(boss->Position().x - hero->Position().x), 1.5f) << "the boss born beside the hero";
+  EXPECT_GE(gap, 1.5f) << "the boss born beside the hero";
 }
 
 // A boss that walks up to the hero fights her from beside her: at nearly her depth (less than 0.55 unit lower) she
@@ -182,11 +194,11 @@ void PlayToResult(Game& game) {
   if constexpr (std::is_same_v<Result, BattleResultUI>) ExpectTheClockAgreesWithTheResult();
 }
 
-// Opens the challenge page by its button and taps the entry of a challenge on its banner corner (its lower part
-// holds the reward preview).
-inline void TapChallenge(Game& game, uint32_t challengeId) {
+// Opens the challenge page by its button; the banner corner of a challenge's entry (its lower part holds the
+// reward preview), or null.
+inline engine::Node* OpenChallengePageAt(Game& game, uint32_t challengeId) {
   engine::Node* play = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnPlay");
-  ASSERT_NE(play, nullptr);
+  if (play == nullptr) return nullptr;
   game.TapNode(*play);
   game.WaitFor([] { return Open<MainActivityPage>(); }, "the challenge page");
   game.Step(20);
@@ -196,6 +208,12 @@ inline void TapChallenge(Game& game, uint32_t challengeId) {
     if (row != nullptr && row->ChallengeID == challengeId)
       banner = item->Entry()->gameObject()->FindByName("m_imgBanner");
   }
+  return banner;
+}
+
+// Opens the challenge page by its button and taps the entry of a challenge on its banner corner.
+inline void TapChallenge(Game& game, uint32_t challengeId) {
+  engine::Node* banner = OpenChallengePageAt(game, challengeId);
   ASSERT_NE(banner, nullptr);
   game.ScrollIntoView(*banner);
   game.TapNode(*banner);

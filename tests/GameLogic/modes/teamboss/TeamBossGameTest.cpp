@@ -9,7 +9,10 @@
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/window/Screen.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
@@ -79,6 +82,37 @@ TEST_F(GameTest, TheTeamBossChaptersSelectTheThirdLevelAndAskBeforeAFightAlone) 
   ASSERT_TRUE(role.has_value());
   EXPECT_EQ(role->stageWins.count(kWarlordsFirst + 2), 1u);
   EXPECT_EQ(role->stamina, 100u - 6u) << "the level's stamina";
+}
+
+// Where the node is drawn, in window pixels (y down).
+glm::vec2 DrawnAt(const engine::Node& node) {
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  const glm::vec2 centre = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect().Center();
+  return {centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+}
+
+// A drag that scrolls the challenge list, let come to rest, and the next click on a card opens it.
+TEST_F(GameTest, TheFirstClickAfterTheChallengeListCameToRestOpensTheCard) {
+  LoginWithTwoWarlordsWon(game);
+  engine::Node* banner = OpenChallengePageAt(game, kTeamBossChallenge);
+  ASSERT_NE(banner, nullptr);
+  DesktopInput mouse(game);
+  const glm::vec2 screen(engine::Screen::Width(), engine::Screen::Height());
+  const glm::vec2 from(screen.x / 2, screen.y * 0.7f);
+  const glm::vec2 before = DrawnAt(*banner);
+  mouse.Drag(from, from - glm::vec2(0, screen.y * 0.3f), 8);
+  glm::vec2 at = DrawnAt(*banner);
+  for (int frame = 0; frame < 600; ++frame) {
+    game.Step();
+    const glm::vec2 now = DrawnAt(*banner);
+    if (glm::length(now - at) < 0.01f && frame > 30) break;
+    at = now;
+  }
+  ASSERT_LT(at.y, before.y - 100) << "the list followed the drag";
+  ASSERT_TRUE(at.y > 0 && at.y < screen.y) << "the team boss card in view";
+  mouse.Click(at);
+  game.Step(30);
+  EXPECT_TRUE(Open<ExperienceHellUI>()) << "the first click opened the team-boss chapters";
 }
 
 // The back key closes the chapter window as its close button does; it does not ask whether to leave the game.

@@ -23,7 +23,7 @@ class FakeLevelHost : public ILevelBattleHost {
   bool CanRelive() const override { return canRelive; }
   void StopBattle(int32_t reason) override { stops.push_back(reason); }
   void LeaveBattle(bool jumpMain) override { leaves.push_back(jumpMain); }
-  void OnFinLevelFailed(const net::ProtoResult&) override {}
+  void OnFinLevelFailed(const net::ProtoResult& result) override { failures.push_back(result.Ret); }
   const std::vector<std::string>& BattleGmList() const override { return gm; }
   engine::Transform* TransBattleRoot() override { return nullptr; }
   int32_t GetPackageMapResIndex() const override { return mapVariant; }
@@ -59,6 +59,7 @@ class FakeLevelHost : public ILevelBattleHost {
   int inits = 0;
   std::vector<int32_t> stops;
   std::vector<bool> leaves;
+  std::vector<int32_t> failures;  // the refusals the battle was left with
   int32_t mapVariant = 0;
   bool endless = false;
   bool worldBoss = false;

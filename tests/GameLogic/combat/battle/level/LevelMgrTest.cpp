@@ -11,6 +11,7 @@
 #include "GameLogic/combat/battle/level/BattleRunData.h"
 #include "GameLogic/combat/battle/level/LevelBattleHost.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
+#include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/combat/battle/visual/CameraMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/GameTime.h"
@@ -85,13 +86,14 @@ TEST_F(LevelMgrTest, AKernelThatCannotStartLeavesTheLevelUnloaded) {
   EXPECT_FLOAT_EQ(camera.WidthLimit(), 10);  // a map 31 wide
 }
 
-// Nothing would ever answer a report that was never sent, so the finished battle is left for home.
+// Nothing would ever answer a report that was never sent, so the finished battle is left as a refused one is, with
+// the words that say why.
 TEST_F(LevelMgrTest, AReportThatCannotBeBuiltLeavesTheBattleForHome) {
   ASSERT_TRUE(levelMgr.PrepareStartLevel(1, param, false, {}));
   ASSERT_TRUE(levelMgr.StartLevel(1, param));
   levelMgr.OnLevelEnd(1);
   EXPECT_EQ(levelMgr.WaitReqPkg(), nullptr);
-  EXPECT_EQ(host.leaves, std::vector<bool>{true});
+  EXPECT_EQ(host.failures, std::vector<int32_t>{LevelNetMsgMgr::UnwrittenReport().Ret});
   levelMgr.LeaveLevel();
   EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusInit);
 }

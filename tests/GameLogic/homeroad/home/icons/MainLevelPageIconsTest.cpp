@@ -257,6 +257,22 @@ TEST_F(MainLevelPageIconsTest, BothIconColumnsStopShortOfTheChapterBanner) {
   }
 }
 
+// A caption cut at a column's fold stands a clear gap above the fold arrow, not against it.
+TEST_F(MainLevelPageIconsTest, BothIconColumnsEndAClearGapAboveTheirFoldArrows) {
+  MainLevelPage& shown = Build();
+  driver.Step(2);
+  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(shown.Require(path)).WorldRect(); };
+  const std::pair<const char*, const char*> columns[] = {{"TopLayer/m_tfTopLeftAchorsH2/m_scrollTopLeftScrollViewH2",
+                                                          "TopLayer/m_tfTopLeftAchorsH2/m_tfLeftIconScrollView"},
+                                                         {"TopLayer/m_tfTopRightAchorsH2/m_scrollTopRightScrollViewH2",
+                                                          "TopLayer/m_tfTopRightAchorsH2/m_tfRightIconScrollView"}};
+  for (const auto& [column, fold] : columns) {
+    const engine::Rect view = rect(column);
+    const engine::Rect arrow = rect(fold);
+    EXPECT_GE(view.y - (arrow.y + arrow.h), 12.f) << column;
+  }
+}
+
 TEST_F(MainLevelPageIconsTest, TheGuideTaskIconShowsTheTaskAndItsDot) {
   Open({358});
   ActivityDataMgr::Instance().OnActivityOpenConfig(net::CSNotifyActivityOpenConfig{
