@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "GameLogic/combat/battle/level/BattleRunData.h"
 #include "GameLogic/combat/battle/level/LevelBattleHost.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
+#include "GameProto/net/Common.h"
 
 namespace LumoGame::testing {
 
