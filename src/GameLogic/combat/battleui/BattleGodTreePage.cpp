@@ -229,6 +229,10 @@ void BattleShenJiOperateWidget::ResetUI() {
   m_curOperateId = 0;
 }
 
+void BattleShenJiOperateWidget::CoverTheScreen(engine::Vec2 offset) {
+  engine::ui::RectTransform::Of(*m_btnReset).SetAnchoredPosition(-offset);
+}
+
 void BattleShenJiOperateWidget::OnClickResetBtn() {
   if (!m_isOperate) return;
   m_isOperate = false;
@@ -365,6 +369,7 @@ void BattleGodTreePage::OnClickBedItem(const LevelItemVisual& itemVisual) {
   if (m_operateWidget == nullptr) return;
   m_operateWidget->gameObject()->SetActive(true);
   PlaceOver(itemVisual.Position());
+  m_operateWidget->CoverTheScreen(engine::ui::RectTransform::Of(*m_itemTaOperate).AnchoredPosition());
   m_operateWidget->ShowCreateShenJiInfoWidget(itemVisual);
 }
 

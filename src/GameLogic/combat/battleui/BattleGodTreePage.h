@@ -45,6 +45,9 @@ class BattleShenJiOperateWidget : public UIWindowWidget {
 
   void ShowCreateShenJiInfoWidget(const LevelItemVisual& itemVisual);
   void ResetUI();
+  // The reset catcher stays over the whole screen wherever the widget is placed (`offset` from the screen's middle):
+  // a tap anywhere beside the panels closes them.
+  void CoverTheScreen(engine::Vec2 offset);
   void OnClickResetBtn();
   void OnClickLvUpBtn();
   void OnClickDestroyBtn();
