@@ -12,6 +12,7 @@
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -229,8 +230,21 @@ void BattleShenJiOperateWidget::ResetUI() {
   m_curOperateId = 0;
 }
 
-void BattleShenJiOperateWidget::CoverTheScreen(engine::Vec2 offset) {
-  engine::ui::RectTransform::Of(*m_btnReset).SetAnchoredPosition(-offset);
+// The catcher takes the canvas's own square, the screen: the screen's pixels, which it is given at creation, leave a
+// margin uncovered wherever the canvas is scaled, and the widget's place over the bed would move it aside.
+void BattleShenJiOperateWidget::CoverTheScreen() {
+  auto* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>();
+  if (canvas == nullptr) return;
+  engine::ui::Canvas& root = canvas->RootCanvas();
+  root.Prepare(true);  // the widget's new place laid out
+  auto& rootRect = engine::ui::RectTransform::Of(root.GetNode());
+  const engine::Rect screen = rootRect.WorldRect();
+  if (rootRect.Size().x <= 0) return;
+  const float scale = screen.w / rootRect.Size().x;  // screen pixels per unit of the UI
+  auto& catcher = engine::ui::RectTransform::Of(*m_btnReset);
+  const engine::Rect now = catcher.WorldRect();
+  catcher.SetSizeDelta(engine::Vec2(screen.w, screen.h) / scale);
+  catcher.SetAnchoredPosition(catcher.AnchoredPosition() + (screen.Center() - now.Center()) / scale);
 }
 
 void BattleShenJiOperateWidget::OnClickResetBtn() {
@@ -369,7 +383,7 @@ void BattleGodTreePage::OnClickBedItem(const LevelItemVisual& itemVisual) {
   if (m_operateWidget == nullptr) return;
   m_operateWidget->gameObject()->SetActive(true);
   PlaceOver(itemVisual.Position());
-  m_operateWidget->CoverTheScreen(engine::ui::RectTransform::Of(*m_itemTaOperate).AnchoredPosition());
+  m_operateWidget->CoverTheScreen();
   m_operateWidget->ShowCreateShenJiInfoWidget(itemVisual);
 }
 

@@ -45,9 +45,9 @@ class BattleShenJiOperateWidget : public UIWindowWidget {
 
   void ShowCreateShenJiInfoWidget(const LevelItemVisual& itemVisual);
   void ResetUI();
-  // The reset catcher stays over the whole screen wherever the widget is placed (`offset` from the screen's middle):
-  // a tap anywhere beside the panels closes them.
-  void CoverTheScreen(engine::Vec2 offset);
+  // The reset catcher stays over the whole screen wherever the widget is placed: a tap anywhere beside the panels
+  // closes them.
+  void CoverTheScreen();
   void OnClickResetBtn();
   void OnClickLvUpBtn();
   void OnClickDestroyBtn();

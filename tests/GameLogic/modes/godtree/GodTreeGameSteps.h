@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -73,17 +74,24 @@ inline bool BedInSight(const LevelItemVisual& bed) {
 }
 
 // Walks the hero to the bed by the arrow keys while it is out of sight, as after a wave fought far from it, and lets
-// the camera come after her.
+// the camera come after her. Over the relay a held key moves her only as the relay's frames come, however fast this
+// client steps: the walk goes on while she comes nearer.
 inline void BringTheBedIntoSight(Game& game, const LevelItemVisual& bed) {
   constexpr int kHold = 10;       // frames
-  constexpr int kMaxTurns = 120;  // more than the field's width takes at the hero's pace, and the camera's glide
-  constexpr float kBeside = 0.5f;
+  constexpr int kPatience = 100;  // turns without coming nearer
+  constexpr int kMaxTurns = 5000;
+  constexpr float kBeside = 0.5f;  // world units
+  constexpr float kNearer = 0.05f;
   DesktopInput input(game);
-  for (int turn = 0; turn < kMaxTurns && !BedInSight(bed); ++turn) {
+  float nearest = std::numeric_limits<float>::max();
+  for (int turn = 0, idle = 0; turn < kMaxTurns && idle < kPatience && !BedInSight(bed); ++turn) {
     BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
     ASSERT_NE(hero, nullptr);
     const float dx = bed.Position().x - hero->Position().x.AsFloat();
     const float dz = bed.Position().z - hero->Position().z.AsFloat();
+    const float distance = std::hypot(dx, dz);
+    idle = distance < nearest - kNearer ? 0 : idle + 1;
+    nearest = std::min(nearest, distance);
     if (std::max(std::abs(dx), std::abs(dz)) < kBeside) {
       game.Step(kHold);
     } else if (std::abs(dx) > std::abs(dz)) {
