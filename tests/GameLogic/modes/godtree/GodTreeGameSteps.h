@@ -90,8 +90,13 @@ inline void BringTheBedIntoSight(Game& game, const LevelItemVisual& bed) {
     const float dx = bed.Position().x - hero->Position().x.AsFloat();
     const float dz = bed.Position().z - hero->Position().z.AsFloat();
     const float distance = std::hypot(dx, dz);
-    idle = distance < nearest - kNearer ? 0 : idle + 1;
-    nearest = std::min(nearest, distance);
+    // Slow steps add up: only a gain on the nearest yet counts, however many turns it took.
+    if (distance < nearest - kNearer) {
+      nearest = distance;
+      idle = 0;
+    } else {
+      ++idle;
+    }
     if (std::max(std::abs(dx), std::abs(dz)) < kBeside) {
       game.Step(kHold);
     } else if (std::abs(dx) > std::abs(dz)) {
