@@ -267,7 +267,8 @@ class TeamHandlersTest : public ::testing::Test {
     }
     role->shenJi.pieces[1] = {.level = 2, .stage = 1, .refit = 101};  // the ShenJi each takes into the god tree
     accounts_.UpdateRole(player.uin, *role);
-    devserver::SetTaughtToday(*role, 0, 0);  // the server's count of the day outlives one test's store
+    devserver::SetTaughtToday(*role, 0, 0);           // the server's count of the day outlives one test's store
+    devserver::ForgetRunningBattlesOf(role->roleId);  // and so do the battles an earlier test left running
     player.worldId = kWorld;
     player.roleId = role->roleId;
     service_.Attach(player);
