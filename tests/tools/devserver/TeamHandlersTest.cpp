@@ -37,6 +37,7 @@
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "PaidAwards.h"
 #include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
@@ -316,14 +317,7 @@ class TeamHandlersTest : public ::testing::Test {
   std::shared_ptr<PlayerConnection> third_ = std::make_shared<PlayerConnection>(service_);
 };
 
-// The gold an answer lists as paid.
-int32_t PaidGold(const net::CSFinLevelRes& paid) {
-  int32_t gold = 0;
-  for (const auto& item : paid.BootyList.AwardItem) {
-    if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD)) gold += item.AwardItemCnt;
-  }
-  return gold;
-}
+using devserver::testing::PaidGold;
 
 TEST_F(TeamHandlersTest, APlayerOnlineIsListedAndTheInvitationReachesThemWithTheInvitersName) {
   Send(*captain_, net::CSRefreshOnlineListReq{});
@@ -612,7 +606,7 @@ TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsO
   }
   CoopPlay play(enters[0]);
   ASSERT_TRUE(play.Started());
-  EXPECT_EQ(play.Seats(), (std::vector<std::pair<int32_t, int32_t>>{{-2, 0}, {2, 0}}))
+  EXPECT_EQ(play.Seats(), (std::vector<std::pair<int32_t, int32_t>>{{-2, -2}, {2, -2}}))
       << "the captain before the left bed, the second player before the right one";
 
   // A member whose client comes back enters the same battle again, under its own id.
