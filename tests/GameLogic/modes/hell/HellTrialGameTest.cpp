@@ -128,6 +128,7 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   for (int32_t skill : rolled) {
     EXPECT_NE(std::find(learnt.begin(), learnt.end(), static_cast<uint32_t>(skill)), learnt.end()) << skill;
   }
+  const BossBirthWatch birth;
   game.Step(120);
   game.Screenshot("hell-game-battle");
   // The level is fought to its end by taps, the skills taken among the hero's; its boss is born whole in view
@@ -136,7 +137,7 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
     DesktopInput input(game);
     PlayUntil(game, input, [] { return ShownBossAndHero().first != nullptr; });
   }
-  ExpectTheBossBornWholeInTheBandBesideTheHero(game);
+  ExpectTheBossBornWholeInTheBandBesideTheHero(game, birth);
   PlayToResult(game);
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.Step(90);
