@@ -14,6 +14,7 @@
 
 #include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/res/Activity.h"
+#include "GameProto/res/Currency.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ElementModes.h"
 #include "devserver/EquipRules.h"
@@ -21,6 +22,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -42,7 +44,6 @@ const int32_t kErrNotOpen = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 
 // What a task's progress counts.
 enum class TaskKind { SignedDays, Shots, Score, Claims };
@@ -243,6 +244,17 @@ void PushProgress(GameContext& c, const CelebrationState& s) {
   c.Push(ArcheryData(s));
 }
 
+// A refusal that names what is short: the result carries the name, and its code is what the change answers.
+int32_t ShortOfDiamonds(net::ProtoResult& result) {
+  result = ShortOfCurrency(static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND));
+  return result.Ret;
+}
+
+int32_t ShortOfArrows(net::ProtoResult& result) {
+  result = ShortOfItem(ArcheryConfig().ArcheryType);
+  return result.Ret;
+}
+
 template <class Res, class Change, class Pushes>
 void ChangeCelebration(GameContext& c, Change change, Pushes pushes) {
   ChangeRoleState(
@@ -264,7 +276,7 @@ void Sign(GameContext& c) {
         if (entry == days.end() || day == 0 || day > CurrentDay()) return kErrNotReached;
         if (s.signedDays.contains(day)) return kErrClaimed;
         if (day < CurrentDay()) {
-          if (!equip::PayDiamonds(role, kReSignPrice)) return kErrCost;
+          if (!equip::PayDiamonds(role, kReSignPrice)) return ShortOfDiamonds(res.Result);
         }
         s.signedDays.insert(day);
         for (const auto& list : entry->BootyAwardList) {
@@ -308,7 +320,8 @@ void Shoot(GameContext& c) {
   ChangeCelebration<net::CSXianJieActArcheryRes>(
       c,
       [&](StoredRole& role, CelebrationState& s, net::CSXianJieActArcheryRes& res) {
-        if (!TakeItems(role, ArcheryConfig().ArcheryType, ArcheryConfig().ArcheryCount)) return kErrCost;
+        if (!TakeItems(role, ArcheryConfig().ArcheryType, ArcheryConfig().ArcheryCount))
+          return ShortOfArrows(res.Result);
         res.Score = DrawRing();
         s.score += res.Score;
         ++s.shots;
@@ -360,7 +373,7 @@ void BuyGift(GameContext& c) {
         const net::CSXianJieActGiftCfgEntry* gift = FindGift(rank);
         if (gift == nullptr || IsMoneyGift(*gift)) return kErrNotReached;
         if (Bought(s, rank) >= gift->LimitCnt) return kErrLimit;
-        if (!equip::PayDiamonds(role, gift->SalePrice)) return kErrCost;
+        if (!equip::PayDiamonds(role, gift->SalePrice)) return ShortOfDiamonds(res.Result);
         ++s.giftBuys[rank];
         res.BootyAwardList = gift->BootyAwardList;
         GrantAwards(role, res.BootyAwardList);

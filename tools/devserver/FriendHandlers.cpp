@@ -17,6 +17,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/LevelHandlers.h"
 #include "devserver/LivePlayers.h"
 #include "devserver/SampleData.h"
 
@@ -112,9 +113,13 @@ std::optional<Contact> ContactOf(const GameContext& c, uint64_t id) {
   return std::nullopt;
 }
 
+// Whether a role online is in a battle now, which a team's invitation waits for.
+uint8_t InBattle(uint64_t id, bool online) { return online && RunningBattleOf(id) ? 1 : 0; }
+
 net::CSOneFriendData OneFriend(const StoredRole& role, uint64_t id, const Contact& contact) {
   return {.RoleBaseData = contact.show,
           .IsOnline = static_cast<uint8_t>(contact.online ? 1 : 0),
+          .IsBattle = InBattle(id, contact.online),
           .SendCnt = static_cast<uint16_t>(CountOf(role.friends.sentTo, id))};
 }
 
@@ -391,7 +396,9 @@ void AddListHandlers(GameService& service) {
       net::CSRefreshOnlineListRes res;
       for (const GameConnection* other : OtherLiveRoles(c)) {
         if (Has(role.friends.blackList, other->roleId)) continue;
-        res.OnlineList.push_back({.RoleBaseData = LiveShowData(c.accounts, *other), .IsOnline = 1});
+        res.OnlineList.push_back({.RoleBaseData = LiveShowData(c.accounts, *other),
+                                  .IsOnline = 1,
+                                  .IsBattle = InBattle(other->roleId, true)});
       }
       for (size_t i = 0; i < Samples().rankPlayers.size(); ++i) {
         const uint64_t id = kFirstSampleId + i;

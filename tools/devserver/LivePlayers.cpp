@@ -98,7 +98,7 @@ net::CSRoleBaseShowData RoleShowData(const StoredRole& role) {
                                .FightVal = RoleFight(role),
                                .MenPaiID = role.sect.menPaiId,
                                .BodyType = static_cast<uint8_t>(role.bodyType),
-                               .Stma = 100};
+                               .Stma = static_cast<int32_t>(role.stamina)};
   SetWornHead(data, role);
   SetShownLook(data, role);
   return data;

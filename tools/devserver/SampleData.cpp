@@ -35,6 +35,7 @@ StoredRole SampleRoleFrom(const json& j) {
     role.items.push_back(stored);
   }
   ReadCostumesAndArts(j, role);
+  ReadStageWins(j, role);
   ReadShop(j, role);
   ReadPveModes(j, role);
   ReadRoadModes(j, role);

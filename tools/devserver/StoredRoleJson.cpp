@@ -240,6 +240,12 @@ static json ShenJiJson(const StoredShenJiSet& set) {
   return {{"pieces", pieces}, {"refits", LevelsJson(set.refitStars)}, {"fetters", LevelsJson(set.fetterLevels)}};
 }
 
+void ReadStageWins(const json& j, StoredRole& r) {
+  for (const auto& s : j.value("stageWins", json::array())) {
+    if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
+  }
+}
+
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
@@ -576,9 +582,7 @@ StoredRole RoleFrom(const json& j) {
   r.freeGlobalChats = j.value("freeGlobalChats", 0);
   r.lastLogout = j.value("lastLogout", 0u);
   ReadShop(j, r);
-  for (const auto& s : j.value("stageWins", json::array())) {
-    if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
-  }
+  ReadStageWins(j, r);
   ReadSocial(j.value("social", json::object()), r.social);
   r.gifs = LevelsFrom(j.value("gifs", json::object()));
   ReadStates(j, r);

@@ -13,5 +13,7 @@ nlohmann::json RoleJson(const StoredRole& role);
 StoredRole RoleFrom(const nlohmann::json& j);
 // The costumes, their bonds and the martial arts of a role's JSON form, which the sample roles share.
 void ReadCostumesAndArts(const nlohmann::json& j, StoredRole& role);
+// The stages the role has won and how often ("stageWins": [{"level": id, "wins": n}]).
+void ReadStageWins(const nlohmann::json& j, StoredRole& role);
 
 }  // namespace devserver

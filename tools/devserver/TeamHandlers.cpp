@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include <atomic>
 #include <cstdlib>
@@ -62,6 +64,9 @@ class Teams {
   void Disband(const GameConnection& connection) { teams_.erase(connection.roleId); }
   // The relay room of the co-op battle a role last entered, which its leaving the game leaves too.
   void EnterRoom(uint64_t roleId, uint32_t roomId) { rooms_[roleId] = roomId; }
+  // The invitations sent to players online here that are still unanswered, as (inviter, invited) pairs.
+  void Invited(uint64_t inviter, uint64_t invited) { invitations_.insert({inviter, invited}); }
+  bool TakeInvitation(uint64_t inviter, uint64_t invited) { return invitations_.erase({inviter, invited}) > 0; }
   std::optional<uint32_t> TakeRoom(uint64_t roleId) {
     auto found = rooms_.find(roleId);
     if (found == rooms_.end()) return std::nullopt;
@@ -73,6 +78,7 @@ class Teams {
  private:
   std::map<uint64_t, std::shared_ptr<Team>> teams_;
   std::map<uint64_t, uint32_t> rooms_;
+  std::set<std::pair<uint64_t, uint64_t>> invitations_;
 };
 
 // The role of a member who plays here: the player's own, or that of a player online on another connection.
@@ -198,10 +204,20 @@ std::vector<uint64_t> MemberIds(const Team& team) {
   return ids;
 }
 
+bool Blocks(const StoredRole& role, uint64_t other) {
+  return std::ranges::find(role.friends.blackList, other) != role.friends.blackList.end();
+}
+
+net::CSNotifyRefuseInviteBattle RefusalBy(const StoredRole& role) {
+  return {.RefuseRoleID = role.roleId, .RefuseRoleName = role.name};
+}
+
 // An invitation reaches every invited player online here; a sample player takes it as sent. One to a player
 // further apart in level than a team allows is refused, as the player's own invitation window refuses it, and so
-// is one to a stage that an invited player has not reached (an elite stage before its elite chapters open).
-void Invite(GameContext& context) {
+// is one to a stage that an invited player has not reached (an elite stage before its elite chapters open). A
+// player who refuses all invitations refuses it at once; one who blocked the inviter does not hear of it, as of the
+// inviter's friend applications.
+void Invite(Teams& teams, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSInviteFriendBattleReq>();
   bool valid = req != nullptr && req->RoleCnt() > 0 &&
                std::none_of(req->RoleList.begin(), req->RoleList.end(), [&](const net::CSInviteFriendEntry& entry) {
@@ -222,13 +238,28 @@ void Invite(GameContext& context) {
   ReplyResult<net::CSInviteFriendBattleRes>(context, valid ? 0 : kErrBadInvite);
   if (!valid) return;
   for (const net::CSInviteFriendEntry& entry : req->RoleList) {
-    if (GameConnection* invited = LiveRole(context, entry.RoleID)) {
-      PushTo(*invited,
-             net::CSNotifyInviteBattle{.InviteRoleBaseData = LiveShowData(context.accounts, context.connection),
-                                       .LevelID = req->LevelID,
-                                       .LevelDiffcult = req->LevelDiffcult});
+    GameConnection* invited = LiveRole(context, entry.RoleID);
+    const std::optional<StoredRole> role = RoleHere(context, entry.RoleID);
+    if (invited == nullptr || !role || Blocks(*role, context.connection.roleId)) continue;
+    if (role->friends.refuseInvites) {
+      context.Push(RefusalBy(*role));
+      continue;
     }
+    teams.Invited(context.connection.roleId, entry.RoleID);
+    PushTo(*invited, net::CSNotifyInviteBattle{.InviteRoleBaseData = LiveShowData(context.accounts, context.connection),
+                                               .LevelID = req->LevelID,
+                                               .LevelDiffcult = req->LevelDiffcult});
   }
+}
+
+// A refusal of an invitation still unanswered, by the invited player or when it ran out, reaches the inviter online
+// here, whose wait for that player then ends.
+void Refuse(Teams& teams, const GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSRefuseInviteBattleReq>();
+  if (req == nullptr || !teams.TakeInvitation(req->InviteRoleID, context.connection.roleId)) return;
+  GameConnection* inviter = LiveRole(context, req->InviteRoleID);
+  const std::optional<StoredRole> self = RoleHere(context, context.connection.roleId);
+  if (inviter != nullptr && self) PushTo(*inviter, RefusalBy(*self));
 }
 
 // Leaves the team the player is in, if any: the others see the team without the player, and a team whose captain
@@ -292,6 +323,7 @@ void Accept(Teams& teams, GameContext& context) {
   if (FirstNotReached(context, {context.connection.roleId}, static_cast<uint32_t>(req->LevelID))) {
     return ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrStageLocked);
   }
+  teams.TakeInvitation(req->RoleID, context.connection.roleId);
   if (LiveRole(context, req->RoleID) != nullptr) return JoinLive(teams, context, *req);
   Quit(teams, context);
   Team& team = teams.Form(context.connection);
@@ -553,15 +585,15 @@ void AddTeamHandlers(GameService& service) {
     if (team != nullptr && team->members.size() > 1) return StartCoopLevel(service, *teams, *team, context);
     if (solo) solo(context);
   });
-  service.Handle(net::CSInviteFriendBattleReq::kCmd, Invite);
+  service.Handle(net::CSInviteFriendBattleReq::kCmd, [teams](GameContext& context) { Invite(*teams, context); });
   service.Handle(net::CSAccpetInviteBattleReq::kCmd, [teams](GameContext& context) { Accept(*teams, context); });
   service.Handle(net::CSKickBattleTeamPlayerReq::kCmd, [teams](GameContext& context) { Kick(*teams, context); });
   service.Handle(net::CSLeaveBattleTeamReq::kCmd, [teams](GameContext& context) { Leave(*teams, context); });
   service.Handle(net::CSTeamChangeSelectLevelReq::kCmd,
                  [teams](GameContext& context) { ChangeLevel(*teams, context); });
-  // Neither is answered: the urge goes to the captain, and a refusal to an inviter who is not online here.
+  // Neither is answered: the urge goes to the captain, and a refusal to the inviter.
   service.Handle(net::CSUrgeBattleStartReq::kCmd, [teams](GameContext& context) { Urge(*teams, context); });
-  service.Handle(net::CSRefuseInviteBattleReq::kCmd, [](GameContext&) {});
+  service.Handle(net::CSRefuseInviteBattleReq::kCmd, [teams](GameContext& context) { Refuse(*teams, context); });
   service.OnClose([teams](GameContext& context) { Disconnect(*teams, context); });
   service.AfterEachRequest([teams](GameContext& context) { RefreshOwnSeat(*teams, context); });
 }

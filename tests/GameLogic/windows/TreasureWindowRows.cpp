@@ -239,6 +239,13 @@ std::vector<WindowRow> TreasureRows() {
          GameEvent::Get<IGodTreeUI>()->ShowGodTreeMainUI();
        },
        30},
+      {"godtree-main-war-machine", "GodTreeMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillGodTreeWarMachineSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeMainUI();
+       },
+       30},
       {"godtree-closed", "GodTreeMainUI",
        [](UIManager&) {
          SampleRole();

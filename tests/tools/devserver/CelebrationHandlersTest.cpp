@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GameProto/net/EventTreasureHunt.h"
+#include "GameProto/res/TextDefine.h"
+#include "RecordingConnection.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ServerClock.h"
@@ -30,6 +35,19 @@ class CelebrationHandlersTest : public devserver::testing::VeteranHandlerFixture
   uint32_t Diamonds() const { return Role().diamond; }
   uint32_t Gold() const { return Role().gold; }
   uint32_t Arrows() const { return devserver::ItemCount(Role(), kArrow); }
+  // Sends over a connection that keeps the answers and gives the result of the last one.
+  template <class Res, class Req>
+  net::ProtoResult Answer(Req req) {
+    devserver::testing::RecordingConnection player(service_);
+    player.uin = connection_->uin;
+    player.worldId = connection_->worldId;
+    player.roleId = connection_->roleId;
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{player, accounts_, pkg};
+    service_.HandlerOf(Req::kCmd)(context);
+    const auto answers = player.Received<Res>();
+    return answers.empty() ? net::ProtoResult{} : answers.back().Result;
+  }
 };
 
 TEST_F(CelebrationHandlersTest, TodaySignsFreeAMissedDayCostsItsPriceAndALaterDayWaits) {
@@ -56,7 +74,9 @@ TEST_F(CelebrationHandlersTest, TodaySignsFreeAMissedDayCostsItsPriceAndALaterDa
 }
 
 TEST_F(CelebrationHandlersTest, AShotSpendsAnArrowAndPaysByItsRingAndWithoutArrowsNothing) {
-  Send(net::CSXianJieActArcheryReq{});
+  const net::ProtoResult refused = Answer<net::CSXianJieActArcheryRes>(net::CSXianJieActArcheryReq{});
+  EXPECT_EQ(refused.Ret, static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH));
+  EXPECT_EQ(refused.Params, std::vector<std::string>{"Celebration arrow"}) << "the refusal names what is short";
   EXPECT_EQ(Gold(), 0u);
   Change([](devserver::StoredRole& role) { devserver::GiveItems(role, kArrow, 2); });
   Send(net::CSXianJieActArcheryReq{});
@@ -96,7 +116,8 @@ TEST_F(CelebrationHandlersTest, GiftsKeepTheirLimitsAndAMoneyGiftIsNotSoldForDia
 
 TEST_F(CelebrationHandlersTest, ADiamondGiftTooDearPaysAndTakesNothing) {
   Change([](devserver::StoredRole& role) { role.diamond = 59; });
-  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 2});
+  const net::ProtoResult refused = Answer<net::CSXianJieActGiftAwardRes>(net::CSXianJieActGiftAwardReq{.GiftRank = 2});
+  EXPECT_EQ(refused.Params, std::vector<std::string>{"Diamond"}) << "the refusal names what is short";
   EXPECT_EQ(Arrows(), 0u);
   EXPECT_EQ(Diamonds(), 59u);
 }

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -365,6 +366,7 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   EXPECT_EQ(host_.enter->PlayerData.at(0).PlayerData.BaseData.ScreenData.Width,
             server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->screenWidth);
   const uint32_t goldBefore = ServerGold();
+  const std::map<uint32_t, uint32_t> winsBefore = server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->stageWins;
 
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitFinLevel);
@@ -388,7 +390,7 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   // Time ran out: the battle is lost, so the road stays where it was and no experience is paid.
   EXPECT_EQ(probe_.results[0].IsWin, 0);
   const devserver::StoredRole role = *server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1);
-  EXPECT_TRUE(role.stageWins.empty());
+  EXPECT_EQ(role.stageWins, winsBefore);
   EXPECT_EQ(CurPlayerData()->Exp, role.exp);
   for (const auto& award : probe_.results[0].BootyList.AwardItem)
     EXPECT_NE(award.AwardItemType, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP));

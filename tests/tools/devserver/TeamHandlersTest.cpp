@@ -57,6 +57,7 @@ using devserver::GameService;
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kGodTreeLevel = 9401;
+constexpr int32_t kFirstStage = 1011;   // the road's first stage, open to every role and free of stamina
 constexpr uint32_t kFrameLimit = 9000;  // the level's 300 seconds
 
 // The team's battle as both clients play it: the kernel from the enter push, a bot at both players' controls
@@ -341,6 +342,74 @@ TEST_F(TeamHandlersTest, APlayerOnlineIsListedAndTheInvitationReachesThemWithThe
   EXPECT_EQ(invites[0].LevelID, kGodTreeLevel);
   EXPECT_EQ(invites[0].LevelDiffcult, 2);
   EXPECT_TRUE(captain_->Received<net::CSNotifyInviteBattle>().empty());
+}
+
+// A refusal, by the player or when the invitation ran out, reaches the inviter once and names the player; nobody can
+// refuse an invitation that was not sent. A player who refuses all invitations refuses at once, and one who blocked
+// the inviter hears of no invitation.
+TEST_F(TeamHandlersTest, ARefusalReachesTheInviterAndAPlayerWhoRefusesAllOrBlockedHimIsNotInvited) {
+  const net::CSInviteFriendBattleReq invite{
+      .RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}}, .LevelID = kGodTreeLevel, .LevelDiffcult = 2};
+  const net::CSRefuseInviteBattleReq refuse{.InviteRoleID = captain_->roleId, .WorldID = kWorld};
+  Send(*member_, refuse);
+  EXPECT_TRUE(captain_->Received<net::CSNotifyRefuseInviteBattle>().empty()) << "no invitation to refuse";
+  Send(*captain_, invite);
+  Send(*member_, refuse);
+  Send(*member_, refuse);
+  const auto refusals = captain_->Received<net::CSNotifyRefuseInviteBattle>();
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_EQ(refusals[0].RefuseRoleID, member_->roleId);
+  EXPECT_EQ(refusals[0].RefuseRoleName, "Lin Feng");
+
+  captain_->Clear();
+  member_->Clear();
+  Send(*member_, net::CSSetNotAcceptInviteReq{.IsSetAccept = 0});
+  Send(*captain_, invite);
+  EXPECT_TRUE(member_->Received<net::CSNotifyInviteBattle>().empty()) << "she refuses all invitations";
+  EXPECT_EQ(captain_->Received<net::CSNotifyRefuseInviteBattle>().size(), 1u);
+
+  captain_->Clear();
+  Send(*member_, net::CSSetNotAcceptInviteReq{.IsSetAccept = 1});
+  Send(*member_, net::CSAddBlackListReq{.RoleID = captain_->roleId, .WorldID = kWorld});
+  Send(*captain_, invite);
+  EXPECT_TRUE(member_->Received<net::CSNotifyInviteBattle>().empty()) << "she blocked him";
+  EXPECT_TRUE(captain_->Received<net::CSNotifyRefuseInviteBattle>().empty());
+  Send(*member_, net::CSDelBlackListReq{.RoleID = captain_->roleId});
+  Send(*captain_, invite);
+  EXPECT_EQ(member_->Received<net::CSNotifyInviteBattle>().size(), 1u);
+}
+
+// The lists a captain invites from show each player's own stamina, which the invitation window compares with the
+// stage's price before it offers to invite, and whether the player is in a battle, which it waits out.
+TEST_F(TeamHandlersTest, TheInvitationListsShowAPlayersOwnStaminaAndWhetherItIsInABattle) {
+  devserver::StoredRole member = RoleOf(*member_);
+  member.stamina = 3;
+  member.friends.friends = {captain_->roleId};
+  accounts_.UpdateRole(member_->uin, member);
+  devserver::StoredRole captain = RoleOf(*captain_);
+  captain.friends.friends = {member_->roleId};
+  accounts_.UpdateRole(captain_->uin, captain);
+
+  Send(*captain_, net::CSRefreshOnlineListReq{});
+  Send(*captain_, net::CSFriendInviteDataReq{});
+  const auto online = captain_->Received<net::CSRefreshOnlineListRes>();
+  const auto friends = captain_->Received<net::CSFriendInviteDataRes>();
+  ASSERT_EQ(online.size(), 1u);
+  ASSERT_EQ(friends.size(), 1u);
+  ASSERT_FALSE(online[0].OnlineList.empty());
+  ASSERT_EQ(friends[0].InviteData.size(), 1u);
+  EXPECT_EQ(online[0].OnlineList.front().RoleBaseData.Stma, 3);
+  EXPECT_EQ(friends[0].InviteData[0].RoleBaseData.Stma, 3);
+  EXPECT_EQ(online[0].OnlineList.front().IsBattle, 0);
+  EXPECT_EQ(friends[0].InviteData[0].IsBattle, 0);
+
+  Send(*member_, net::CSStartLevelReq{.LevelID = kFirstStage});
+  ASSERT_EQ(member_->Received<net::CSStartLevelRes>().at(0).Result.Ret, 0);
+  captain_->Clear();
+  Send(*captain_, net::CSRefreshOnlineListReq{});
+  Send(*captain_, net::CSFriendInviteDataReq{});
+  EXPECT_EQ(captain_->Received<net::CSRefreshOnlineListRes>().at(0).OnlineList.front().IsBattle, 1);
+  EXPECT_EQ(captain_->Received<net::CSFriendInviteDataRes>().at(0).InviteData.at(0).IsBattle, 1);
 }
 
 TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLevelAndEndsWhenTheMemberLeaves) {

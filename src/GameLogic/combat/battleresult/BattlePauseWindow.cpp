@@ -6,6 +6,7 @@
 #include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -85,12 +86,25 @@ bool BattlePauseWindow::MusicOn() {
   return settings.size() > kMusicSetting && settings[kMusicSetting] != 0;
 }
 
+// The place is named by the chapter that holds the level, and by the stage within it where the chapter counts
+// stages; a level outside a named chapter shows the bare map id.
+std::string BattlePauseWindow::MapText() {
+  const LevelMgr& level = BattleSys::Instance().GetLevelMgr();
+  const uint32_t mapId = level.GetCurMapId();
+  const ResDef::LevelBaseConfig* base = level.CurrLevelBase();
+  const ResDef::ChapterConfig* chapter =
+      base != nullptr ? LevelCfgMgr::Instance().GetChapterCfg(base->ChapterID) : nullptr;
+  if (chapter == nullptr || chapter->Name.empty()) return G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_MAP_ID, mapId);
+  const std::string place = chapter->StageCount > 0
+                                ? G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_STAGE_NAME, chapter->Name, base->Sort)
+                                : chapter->Name;
+  return G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_MAP_NAME, place, mapId);
+}
+
 void BattlePauseWindow::ShowMapId(engine::ui::Text& text) {
   const bool shown = ZPlatform::IsPcOrEditorPlatform();
   text.GetNode().SetActive(shown);
-  if (shown)
-    text.SetText(
-        G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_MAP_ID, BattleSys::Instance().GetLevelMgr().GetCurMapId()));
+  if (shown) text.SetText(MapText());
 }
 
 }  // namespace LumoGame

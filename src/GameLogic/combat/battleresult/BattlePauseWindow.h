@@ -6,6 +6,7 @@
 // windows share: leaving the battle, the injury statistics and the music switch.
 
 #include <cstdint>
+#include <string>
 
 #include "GameLogic/framework/core/GameTimer.h"
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -37,8 +38,9 @@ class BattlePauseWindow : public UIWindow {
   static void OnToggleMusicChange(bool isOn, engine::Node& on, engine::Node& off);
   // The stored music setting; off when none is stored.
   static bool MusicOn();
-  // The running level's map id on developer builds; hidden elsewhere.
+  // The running level's place and map id on developer builds; hidden elsewhere.
   static void ShowMapId(engine::ui::Text& text);
+  static std::string MapText();
 
  private:
   void AddPauseSecond() { ++m_pauseTime; }

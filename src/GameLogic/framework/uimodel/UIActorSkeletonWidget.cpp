@@ -7,6 +7,7 @@
 #include "GameLogic/framework/core/ZavUtil.h"
 #include "GameLogic/framework/ui/GameLayer.h"
 #include "GameLogic/framework/ui/UIWindow.h"
+#include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameProto/res/Skill.h"
 
 namespace LumoGame {
@@ -18,6 +19,7 @@ UIActorSkeletonWidget::~UIActorSkeletonWidget() = default;
 engine::Node* UIActorSkeletonWidget::SkeletonModel() const { return m_actorSkeletonWidget->SkeletonModel(); }
 
 void UIActorSkeletonWidget::OnCreate() {
+  StandModelOnSlot(rectTransform());
   m_modelRootTrans = &Require("UIModelRoot").GetTransform();
   m_modelRootTrans->SetLocalScale(m_modelRootTrans->LocalScale() * m_curScale);
   m_modelRootTrans->SetLocalRotation(engine::Quat(1, 0, 0, 0));

@@ -48,10 +48,11 @@ uint32_t ShownCloth(const PlayerFashionData& fashion, const PlayerEquipData& equ
 uint32_t ShownWeapon(const PlayerData& player) { return ShownWeapon(player.FashionData(), player.EquipData()); }
 uint32_t ShownCloth(const PlayerData& player) { return ShownCloth(player.FashionData(), player.EquipData()); }
 
-// The widget is centred on the slot's anchor (its pivot), so the model's feet, at the model root's origin, stand
-// there. A slot and its holders often carry no graphic, and nothing else works out their places from the
-// template: each frame the chain of rectangles above the widget is placed, as the role page's moved slot is.
-void StandOnSlot(engine::ui::RectTransform* widget) {
+}  // namespace
+
+// A slot and its holders often carry no graphic, and nothing else works out their places from the template: the
+// chain of rectangles above the widget is placed, as the role page's moved slot is.
+void StandModelOnSlot(engine::ui::RectTransform* widget) {
   if (widget == nullptr) return;
   if (const engine::ui::RectTransform* slot = widget->ParentRect()) {
     widget->SetAnchors(slot->Pivot(), slot->Pivot());
@@ -61,8 +62,6 @@ void StandOnSlot(engine::ui::RectTransform* widget) {
   widget->GetRect();
 }
 
-}  // namespace
-
 UIActorWidget::UIActorWidget() = default;
 
 UIActorWidget::~UIActorWidget() = default;
@@ -70,7 +69,7 @@ UIActorWidget::~UIActorWidget() = default;
 void UIActorWidget::OnCreate() {
   m_modelRootTrans = &Require("UIModelRoot").GetTransform();
   m_RectTransform = rectTransform();
-  StandOnSlot(m_RectTransform);
+  StandModelOnSlot(m_RectTransform);
   engine::Vec3 pos = m_modelRootTrans->LocalPosition();
   m_modelRootTrans->SetLocalPosition(engine::Vec3(pos.x, pos.y, 0));
   m_modelRootTrans->SetLocalScale(m_modelRootTrans->LocalScale() * m_curScale);

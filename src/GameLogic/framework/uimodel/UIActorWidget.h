@@ -13,12 +13,19 @@
 namespace engine {
 class SortingGroup;
 }
+namespace engine::ui {
+class RectTransform;
+}
 
 namespace LumoGame {
 
 class OtherPlayerData;
 class PlayerData;
 class UIActorModel;
+
+// Centres a model widget on its slot's anchor (the slot's pivot), so that the model's feet, at the model root's
+// origin, stand there.
+void StandModelOnSlot(engine::ui::RectTransform* widget);
 
 class UIActorWidget : public UIEffectWidget {
  public:

@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -247,10 +248,12 @@ void GodTreeMakeTeamUI::RefreshInviteTeammate(int32_t state) {
   }
 }
 
+// A cell with a rectangle keeps its template's place in the card it moves to: the offsets are those of a larger
+// card, and on this one the build cell's would stand past the card's left edge, over the neighbouring seat.
 void GodTreeMakeTeamUI::SetSeatIndex(int32_t index, engine::Transform* tsf, engine::Vec3 offset) {
   if (m_seat.empty() || index < 0 || index >= static_cast<int32_t>(m_seat.size()) || tsf == nullptr) return;
   tsf->SetParent(&m_seat[static_cast<size_t>(index)]->GetTransform(), false);
-  tsf->SetLocalPosition(offset);
+  if (tsf->GetNode().GetComponent<engine::ui::RectTransform>() == nullptr) tsf->SetLocalPosition(offset);
 }
 
 }  // namespace LumoGame

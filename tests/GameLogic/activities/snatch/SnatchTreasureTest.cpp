@@ -7,8 +7,11 @@
 #include <string>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "../spring/SpringSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/snatch/SnatchTreasureDataMgr.h"
 #include "GameLogic/activities/snatch/SnatchTreasureUI.h"
@@ -142,6 +145,28 @@ TEST_F(SnatchTreasureTest, TheRecordWindowListsOwnRoundsThenTheServersDraws) {
   driver.Step(4);
   ASSERT_EQ(page->Items().size(), 1u);
   EXPECT_EQ(page->Items()[0]->RoundText()->GetText(), "Round 3 (0 left)");
+}
+
+// The coming prizes' names stand whole under their pictures, inside the list that masks them.
+TEST_F(SnatchTreasureTest, TheComingPrizesNamesShowWholeInsideTheirList) {
+  testing::FillSnatchSamples();
+  SnatchTreasureUI* window = Open();
+  ASSERT_NE(window, nullptr);
+  driver.Step(2);
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  engine::Node* list = window->gameObject()->FindByName("ScrollAward");
+  ASSERT_NE(list, nullptr);
+  const engine::Rect view = engine::ui::RectTransform::Of(*list).WorldRect();
+  const auto names = testing::ShownTexts(*list, "m_textName");
+  ASSERT_EQ(names.size(), 2u);
+  for (const engine::ui::Text* name : names) {
+    EXPECT_FALSE(name->GetText().empty());
+    EXPECT_TRUE(testing::RectHolds(view, engine::ui::RectTransform::Of(name->GetNode()).WorldRect()))
+        << name->GetText() << " cut by the list's lower edge";
+  }
+  const auto [leftEnd, leftRight] = testing::DrawnSpan(*names[0]);
+  const auto [rightStart, rightEnd] = testing::DrawnSpan(*names[1]);
+  EXPECT_LT(leftRight, rightStart) << "neighbouring names apart";
 }
 
 }  // namespace

@@ -198,6 +198,7 @@ TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {
   const float before = BattleSys::Instance().GetBattleTime();
   game.Step(150);
   EXPECT_EQ(BattleSys::Instance().GetBattleTime(), before) << "a paused battle stands still";
+  EXPECT_EQ(game.Text("PauseUI/m_mapId"), "Bamboo road stage 1 · map id 1") << "the desktop build names the place";
   game.Screenshot("game-battle-pause");
   game.Tap("PauseUI/m_btnContinue");
   game.WaitFor([] { return !Open<PauseUI>(); }, "the pause window to close");

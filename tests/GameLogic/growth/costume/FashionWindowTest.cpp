@@ -9,6 +9,7 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "CostumeSamples.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/TimeUtil.h"
@@ -107,6 +108,9 @@ TEST_F(FashionWindowTest, AnArenaRewardCountsItsDaysLeftAndNoneOnceItHasEnded) {
     EXPECT_EQ(text.ActiveInHierarchy(), c.shown) << c.endTime;
     if (c.shown) {
       EXPECT_EQ(text.GetComponent<engine::ui::Text>()->GetText(), c.text);
+      const engine::Rect row = engine::ui::RectTransform::Of(*banner->gameObject()).WorldRect();
+      const engine::Rect line = engine::ui::RectTransform::Of(text).WorldRect();
+      EXPECT_GE(line.y - row.y, 4.0f) << "the days left stand off the row's lower edge";
     }
   }
 }

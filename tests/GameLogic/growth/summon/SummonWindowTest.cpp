@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/actor/ActorConfigs.h"
 #include "GameLogic/framework/core/GameTimer.h"
@@ -161,6 +164,31 @@ TEST_F(SummonWindowTest, ThePagesLayTheirRowsOutOnceAndLeaveNoTimerRunning) {
     // What may repeat while the window idles is its currency bar's stamina countdown, while stamina recovers.
     EXPECT_LE(open - timers.GetAllLoopTimerCount(), 1);
   }
+}
+
+// Both sections of the base page, the summon's attributes and its bonus to the role, show whole without a scroll,
+// above the cost line.
+TEST_F(SummonWindowTest, TheBasePageShowsBothAttributeSectionsWholeAboveItsCostLine) {
+  Open(EnumSummonUITabType::TYPE_BASE_INFO);
+  driver.Step(4);
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  engine::Node& page = driver.Find(PathOf("SummonUI", "m_rectContainer/m_tfPageRoot/m_goBaseInfoPage"));
+  auto rectOf = [](engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); };
+  const engine::Rect view = rectOf(*page.FindByName("m_rectLayout"));
+  const engine::Rect cost = rectOf(*page.FindByName("m_itemCostNode"));
+  EXPECT_GE(view.y, cost.y + cost.h) << "the list stands above the cost line";
+  size_t rows = 0;
+  for (const char* section : {"m_vlayAttr", "m_vlayAdd"}) {
+    engine::Node* group = page.FindByName(section);
+    ASSERT_NE(group, nullptr) << section;
+    for (engine::ui::Text* text : group->GetComponentsInChildren<engine::ui::Text>(false)) {
+      if (!text->GetNode().ActiveInHierarchy() || text->GetText().empty()) continue;
+      const engine::Rect shown = rectOf(text->GetNode());
+      EXPECT_TRUE(testing::RectHolds(view, shown)) << section << ": " << text->GetText() << " below the fold";
+      rows += text->GetNode().Name() == "m_textName" ? 1 : 0;
+    }
+  }
+  EXPECT_GE(rows, 4u) << "rows of both sections";
 }
 
 }  // namespace

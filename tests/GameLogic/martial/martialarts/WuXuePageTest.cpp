@@ -9,6 +9,7 @@
 
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
@@ -183,6 +184,38 @@ TEST_F(WuXuePageTest, ACollectionEntryWaitsForItsArtsAndTheDetailShowsBothLevels
   EXPECT_TRUE(detail->NextShown());
   EXPECT_NE(detail->CurEffect().find("60"), std::string::npos) << detail->CurEffect();
   EXPECT_NE(detail->NextEffect().find("90"), std::string::npos) << detail->NextEffect();
+}
+
+// A technique not learnt yet offers "Learn" and says where it is taught: its name, the button and the source stand
+// apart, and the source's lines end inside the row.
+TEST_F(WuXuePageTest, ANotLearntTechniquesNameLearnButtonAndSourceStandApartInsideItsRow) {
+  Arts({});
+  WuXuePage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_FALSE(page->Items().empty());
+  WuXueItem& row = *page->Items()[0];
+  ASSERT_FALSE(row.Info()->IsActive());
+  driver.Step(2);
+  driver.Screenshot("martialarts-page-not-learnt");
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  auto rectOf = [&row](const char* name) {
+    return engine::ui::RectTransform::Of(*row.gameObject()->FindByName(name)).WorldRect();
+  };
+  auto textOf = [&row](const char* name) {
+    return row.gameObject()->FindByName(name)->GetComponent<engine::ui::Text>();
+  };
+  const engine::Rect rowRect = engine::ui::RectTransform::Of(*row.gameObject()).WorldRect();
+  const engine::Rect learn = rectOf("m_btnActive");
+  const engine::ui::Text* from = textOf("m_textFrom");
+  ASSERT_TRUE(row.Require("m_btnActive").ActiveSelf());
+  ASSERT_TRUE(from->GetNode().ActiveSelf());
+  EXPECT_EQ(from->GetText(), "Taught by the sect.");
+  const auto [nameLeft, nameRight] = testing::DrawnSpan(*textOf("m_textProName"));
+  EXPECT_LT(nameRight, learn.x) << "the name ends before the button";
+  EXPECT_TRUE(testing::TextFitsItsRect(*from)) << "the source in its box";
+  const engine::Rect fromRect = rectOf("m_textFrom");
+  EXPECT_GE(rowRect.x + rowRect.w - (fromRect.x + fromRect.w), 16.0f) << "a margin at the row's edge";
+  EXPECT_FALSE(testing::RectsOverlap(fromRect, learn)) << "the source under the button";
 }
 
 }  // namespace

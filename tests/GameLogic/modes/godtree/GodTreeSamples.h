@@ -5,6 +5,7 @@
 
 #include <ctime>
 
+#include "../../martial/shenji/ShenJiSamples.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/modes/godtree/GodTreeDataMgr.h"
@@ -45,6 +46,13 @@ inline void FillGodTreeSample(int64_t secondsLeft = 5 * 86400) {
                                      .AchieveLevel = 1};
   data.UpdateGodTreeAchieveData(achieves);
   data.UpdateGodTreeAchieveLevelAwardData({.AchieveLevelAwardData = {{.AchieveLevel = 1, .IsGetAward = 1}}});
+}
+
+// The sample with the ShenJi samples held and the Bronze Golem chosen as the war machine of the battle.
+inline void FillGodTreeWarMachineSample() {
+  FillShenJiSamples();
+  FillGodTreeSample();
+  GodTreeDataMgr::Instance().UpdataGodTreeBattleShenJiData({.ShenJiData = {{.ShenJiID = 1}}});
 }
 
 }  // namespace LumoGame::testing

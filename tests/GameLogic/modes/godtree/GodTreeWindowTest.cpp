@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -281,6 +282,29 @@ TEST_F(GodTreeWindowTest, TheSeatsShenJiAndSkillCellsStandClearOfTheCardsModelAn
   EXPECT_LE(skill.y + skill.h, cardRect.y + 1) << "the skill under the card";
   const engine::Rect tickets = engine::ui::RectTransform::Of(window->Require("m_goUseTicket")).WorldRect();
   EXPECT_FALSE(testing::RectsOverlap(skill, tickets)) << skill.y << " over the tickets' top " << tickets.y + tickets.h;
+}
+
+// The war machine chosen for the battle stands centred in its build cell, and the cell stays inside the card.
+TEST_F(GodTreeWindowTest, TheOwnWarMachineStandsCentredInItsBuildCellInsideTheCard) {
+  testing::FillGodTreeWarMachineSample();
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  engine::Node* card = window->MakeTeam()->gameObject()->FindByName("SelfIcon");
+  ASSERT_NE(card, nullptr);
+  engine::Node* area = card->FindByName("m_buildItem")->FindByName("m_rectModel");
+  ASSERT_NE(area, nullptr);
+  driver.WaitFor([area] { return area->ActiveInHierarchy(); }, 120, "the war machine's model");
+  driver.Step(2);
+  auto rectOf = [](engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); };
+  const engine::Rect cell = rectOf(*card->FindByName("m_buildItem"));
+  EXPECT_TRUE(testing::RectHolds(rectOf(*card), cell)) << "the cell inside the card";
+  const engine::Rect model = rectOf(*area);
+  EXPECT_TRUE(testing::RectHolds(cell, model)) << "the model's area inside the cell";
+  const engine::Node* root = area->FindByName("UIModelRoot");
+  ASSERT_NE(root, nullptr);
+  const engine::Vec3 feet = root->GetTransform().Position();
+  EXPECT_NEAR(feet.x, model.x + model.w / 2, 2.0f) << "centred across the cell";
+  EXPECT_NEAR(feet.y, model.y + model.h / 2, 2.0f) << "standing on the model area's centre";
 }
 
 }  // namespace

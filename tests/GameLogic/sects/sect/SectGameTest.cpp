@@ -189,8 +189,8 @@ void ExpectNoBubbleToCoverAButtonOrAName(Game& game) {
 }
 
 // A new role in no sect sees the sect button's red dot, and it stands for something to do: the Azure Peak can be
-// joined from the start, and the first tap on it joins; its NPCs' lines show whole in their bubbles, which cover
-// none of the courtyard's buttons or names.
+// joined from the start, and the first tap on it joins (Jade Lake, which waits for Bamboo road, only says so); its
+// NPCs' lines show whole in their bubbles, which cover none of the courtyard's buttons or names.
 TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   game.Start();
   CreateANewRoleByTaps(game, "newcomer", "bamboo-gate");
@@ -199,7 +199,11 @@ TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   OpenSectPage(game);
   MenPaiJoinUI* join = SectPage()->JoinView();
   ASSERT_NE(join, nullptr);
-  ASSERT_FALSE(join->Items().empty());
+  ASSERT_EQ(join->Items().size(), 3u);
+  // Jade Lake waits for Bamboo road: a tap on it says so and joins nothing.
+  game.TapNode(*join->Items()[1]->gameObject());
+  game.WaitFor([] { return TipShows("Clear Bamboo road to open"); }, "the lock tip");
+  EXPECT_FALSE(MenPaiDataMgr::Instance().isInMenPai());
   game.TapNode(*join->Items()[0]->gameObject());
   game.WaitFor([] { return MenPaiDataMgr::Instance().isInMenPai(); }, "the joined sect");
   game.WaitFor([] { return MainView() != nullptr && MainView()->Visible(); }, "the main view");
@@ -213,11 +217,12 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   OpenSectPage(game);
   MenPaiJoinUI* join = SectPage()->JoinView();
   ASSERT_NE(join, nullptr);
-  // The closed Shadow Vale is not listed; Jade Lake waits for Bamboo road, Iron Gate for River town.
+  // The closed Shadow Vale is not listed; Jade Lake and Iron Gate, which wait for Bamboo road and River town, are
+  // open to a role that has won both.
   ASSERT_EQ(join->Items().size(), 3u);
+  EXPECT_TRUE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(2));
+  EXPECT_TRUE(MenPaiDataMgr::Instance().CheckMenPaiUnlock(3));
   game.Screenshot("sect-game-join");
-  game.TapNode(*join->Items()[1]->gameObject());
-  game.WaitFor([] { return TipShows("Clear Bamboo road to open"); }, "the lock tip");
 
   game.TapNode(*join->Items()[0]->gameObject());
   game.WaitFor([] { return Window<MenPaiEnterTipsUI>() != nullptr; }, "the entry banner");

@@ -39,7 +39,8 @@ TEST_F(PersonSettingLayoutTest, TheSectAndTheChapterStandOnTheirLabelsLines) {
   };
   const engine::Node* chapter = node("m_textChapter");
   ASSERT_TRUE(chapter != nullptr && node("chapterLabel") != nullptr && node("m_textMenPai") != nullptr);
-  EXPECT_EQ(chapter->GetComponent<engine::ui::Text>()->GetText(), "River town 0/2");
+  // No River town stage is won yet, so the line counts the chapter before it.
+  EXPECT_EQ(chapter->GetComponent<engine::ui::Text>()->GetText(), "Bamboo road 4/4");
   EXPECT_NEAR(MiddleOf(*chapter), MiddleOf(*node("chapterLabel")), 2.0f);
   EXPECT_NEAR(MiddleOf(*node("m_textMenPai")), MiddleOf(*node("sectLabel")), 2.0f);
 }

@@ -1,7 +1,8 @@
 // Two players team up on the team road, each in a client of its own on one server, by taps: Mira, in the second
 // client, makes a role of her own and is given her road and her level by the development server's console; the
 // veteran opens the elite chapters, invites her from the online players, and she takes the invitation from her
-// level page; both then play in one team, the veteran as its captain.
+// level page; both then play in one team, the veteran as its captain. When she turns an invitation down instead,
+// his screen says so at once and he may invite her again.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,8 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad";
+constexpr const char* kRefusingPlayer = "GameTest.TheSecondPlayerTurnsDownTheVeteransInvitation";
+constexpr uint32_t kVeteranUin = 10001;
 // The widest level gap of a team, as the sample team table gives it, and the experience that takes a new role to
 // the veteran's level within it (to about level 25).
 constexpr uint32_t kLevelGap = 10;
@@ -53,12 +56,19 @@ const LevelPageMakeTeamUI* TeamPanel() {
   return page == nullptr ? nullptr : page->MakeTeamPanel();
 }
 
+// Opens the veteran's elite chapters, whose page shows the team's seats, and his invitation window from the empty one.
+void OpenTheInvitationWindowOnTheTeamRoad(Game& game) {
+  game.TapText("Elite");
+  game.WaitFor([] { return HomeNode("m_btnInvite_1") != nullptr; }, "the team's seats");
+  game.TapNode(*HomeNode("m_btnInvite_1"));
+  game.WaitFor([] { return Open<InviteTeammateUI>(); }, "the invitation window");
+}
+
 TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   game.Start();
   // Both have played the whole road: the elite chapters open once the second chapter is cleared. Mira's client
   // asks the console for her road and her level, which the server answers for developers only.
   game.Server().Game().SetGmAllowed(true);
-  constexpr uint32_t kVeteranUin = 10001;
   devserver::StoredRole veteran = *game.Server().Accounts().RoleOf(kVeteranUin, 1);
   devserver::OpenAllStages(veteran);
   game.Server().Accounts().UpdateRole(kVeteranUin, veteran);
@@ -78,10 +88,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   ASSERT_TRUE(game.SecondClientRunning()) << "the second player's test ended early";
 
   // The elite chapters are the road played in a team: their page shows the team's seats.
-  game.TapText("Elite");
-  game.WaitFor([] { return HomeNode("m_btnInvite_1") != nullptr; }, "the team's seats");
-  game.TapNode(*HomeNode("m_btnInvite_1"));
-  game.WaitFor([] { return Open<InviteTeammateUI>(); }, "the invitation window");
+  OpenTheInvitationWindowOnTheTeamRoad(game);
   InviteOnlinePlayer(game, miraId, "team-road-veteran-invites");
 
   game.WaitForServer([&] { return TeamSys::Instance().IsTeammate(miraId) || !game.SecondClientRunning(); },
@@ -119,4 +126,40 @@ TEST_F(GameTest, TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad) {
 }
 
 }  // namespace
+// Mira, on a role of her own level with the road behind her, turns the veteran's invitation down from her level
+// page: his screen says so while his invitation window stays open, and her row can be invited again at once, which
+// she waits for before her client ends.
+TEST_F(GameTest, TwoPlayersOnTheTeamRoadHearAnInvitationTurnedDown) {
+  game.Start();
+  devserver::AccountStore& accounts = game.Server().Accounts();
+  devserver::StoredRole veteran = *accounts.RoleOf(kVeteranUin, 1);
+  devserver::OpenAllStages(veteran);
+  accounts.UpdateRole(kVeteranUin, veteran);
+  const SecondPlayer mira =
+      GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) { devserver::OpenAllStages(role); });
+  LoginVeteranByTaps(game);
+  game.StartSecondClient(kRefusingPlayer);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+
+  OpenTheInvitationWindowOnTheTeamRoad(game);
+  InviteOnlinePlayer(game, mira.roleId);
+  game.WaitForServer([] { return TipShows("Mira turned down your invitation."); }, "her refusal's tip");
+  game.Screenshot("team-road-veteran-invitation-turned-down");
+  EXPECT_FALSE(TeamSys::Instance().IsTeammate(mira.roleId));
+  InviteOnlinePlayer(game, mira.roleId);  // her row is invitable again
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+}
+
+// Run by the test above as the second player, in a client of its own against the first test's server.
+TEST_F(GameTest, TheSecondPlayerTurnsDownTheVeteransInvitation) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  TeamInviteInfoUIItem& row = OpenTheInvitationFromTheLevelPage(game);
+  game.TapNode(*row.gameObject()->FindByName("m_btnRefuse"));
+  game.WaitFor([] { return TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation turned down");
+  EXPECT_FALSE(TeamSys::Instance().IsInTeam());
+  game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "his next invitation");
+}
+
 }  // namespace LumoGame::testing

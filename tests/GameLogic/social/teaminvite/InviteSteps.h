@@ -81,9 +81,7 @@ inline void ExpectClearOfTheChapter(engine::Node& button) {
   }
 }
 
-// At home, once an invitation has come: the level page's invitation button, the invitation's row and its accept
-// button, then the wait for the team; with a name, a screenshot of the row before the tap. The invitation's line
-// stands on its title band, which ends before the row's buttons.
+// The invitation's line stands on its title band, which ends before the row's buttons.
 inline void ExpectTheLineOnItsBand(TeamInviteInfoUIItem& row) {
   const auto rect = [&row](const char* name) {
     return row.gameObject()->FindByName(name)->GetComponent<engine::ui::RectTransform>()->WorldRect();
@@ -138,7 +136,9 @@ inline int ExpectEachSeatsModelOnItsSeat(const LevelPageMakeTeamUI& panel) {
   return seen;
 }
 
-inline void TakeTheInvitationFromTheLevelPage(Game& game, const std::string& screenshot = "") {
+// At home, once an invitation has come: the level page's invitation button and the invitation's row, whose line
+// stands on its band; with a name, a screenshot of the row. Taking it: its accept button, then the wait for the team.
+inline TeamInviteInfoUIItem& OpenTheInvitationFromTheLevelPage(Game& game, const std::string& screenshot = "") {
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
   engine::Node* button = nullptr;
   game.WaitFor(
@@ -156,7 +156,12 @@ inline void TakeTheInvitationFromTheLevelPage(Game& game, const std::string& scr
   if (!screenshot.empty()) game.Screenshot(screenshot);
   TeamInviteInfoUIItem* row = UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
   ExpectTheLineOnItsBand(*row);
-  game.TapNode(*row->gameObject()->FindByName("m_btnAccept"));
+  return *row;
+}
+
+inline void TakeTheInvitationFromTheLevelPage(Game& game, const std::string& screenshot = "") {
+  TeamInviteInfoUIItem& row = OpenTheInvitationFromTheLevelPage(game, screenshot);
+  game.TapNode(*row.gameObject()->FindByName("m_btnAccept"));
   game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the inviter's team");
 }
 
