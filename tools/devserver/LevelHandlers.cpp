@@ -575,6 +575,14 @@ std::optional<uint64_t> RunningBattleOf(uint64_t roleId) {
   return run->battle.battleGid;
 }
 
+void ForgetRunningBattlesOf(uint64_t roleId) {
+  std::lock_guard lock(g_runsMutex);
+  std::erase_if(g_runs, [roleId](const auto& entry) {
+    const LevelRun& run = entry.second;
+    return run.battle.roleId == roleId && !run.settled && !run.checking;  // a report under check is settled by it
+  });
+}
+
 bool MarkRunningBattle(uint64_t roleId, const std::function<void(ServerBattle&)>& mark) {
   std::lock_guard lock(g_runsMutex);
   LevelRun* run = RunningOf(roleId);

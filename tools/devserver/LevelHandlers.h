@@ -50,5 +50,8 @@ void CountRelive(uint64_t roleId);
 // re-run starts from), false without one.
 std::optional<uint64_t> RunningBattleOf(uint64_t roleId);
 bool MarkRunningBattle(uint64_t roleId, const std::function<void(ServerBattle&)>& mark);
+// Forgets the battles the role left running and unsettled (the record of battles outlives one world in a process
+// that starts several, as the tests do).
+void ForgetRunningBattlesOf(uint64_t roleId);
 
 }  // namespace devserver

@@ -404,6 +404,15 @@ void SettleEndless(GameContext& context, StoredRole& role, const net::CSBattlePl
                       .CurBattleWaveCnt = own.WuJingData.CurBattleWaveCnt};
   e.dailyBest = std::max(e.dailyBest, wave);
   e.historyBest = std::max(e.historyBest, wave);
+  // A run ended short of the wave cap (the hero fallen, the time out or the run left) is paid for the waves it held,
+  // as a sweep is paid for the saved ones; a run to the cap is paid its chapter's award instead.
+  const int32_t held = own.WuJingData.CurBattleWaveCnt;
+  if (res.IsWin == 0 && held > 0) {
+    const int32_t gold = kSweepGoldPerWave * held;
+    role.gold += static_cast<uint32_t>(gold);
+    res.BootyList.AwardItem.push_back(
+        {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});
+  }
   context.Push(EndlessPush(role));
 }
 

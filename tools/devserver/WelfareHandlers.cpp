@@ -15,6 +15,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/StageProgress.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -149,11 +150,25 @@ void PushMergeServer(GameContext& context, const WelfareRoleState& state, uint32
   context.Push(std::move(data));
 }
 
-// The level gift is listed once its level has been reached.
+// Marks the target gifts whose goal the role has reached since: its level, its chapter cleared. Whether one is new.
+bool MarkTargetsReached(WelfareRoleState& s, const StoredRole& role, uint32_t now) {
+  bool reached = false;
+  if (s.levelGiftReachTime == 0 && role.level >= kLevelGiftLevel) {
+    s.levelGiftReachTime = now;
+    reached = true;
+  }
+  if (s.targetReachTime == 0 && ChapterCleared(role, kChapterGiftChapter)) {
+    s.targetReachTime = now;
+    reached = true;
+  }
+  return reached;
+}
+
+// The level gift is listed once its level has been reached, the chapter gift once its chapter has been cleared.
 void PushTargetGift(GameContext& context, const WelfareRoleState& state, bool login) {
   net::CSNotifyTargetGiftData data{.IsLogIn = static_cast<uint8_t>(login ? 1 : 0)};
   if (state.levelGiftReachTime != 0) data.TargetGiftList.push_back(LevelGiftOffer(state));
-  data.TargetGiftList.push_back(ChapterGiftOffer(state));
+  if (state.targetReachTime != 0) data.TargetGiftList.push_back(ChapterGiftOffer(state));
   context.Push(std::move(data));
 }
 
@@ -588,8 +603,7 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
   RollSuccessiveDay(s, now);
-  if (s.targetReachTime == 0) s.targetReachTime = now;
-  if (s.levelGiftReachTime == 0 && role.level >= kLevelGiftLevel) s.levelGiftReachTime = now;
+  MarkTargetsReached(s, role, now);
   if (s.lastChargeTime != 0) s.specialSaleOffered = true;
   CountSpending(role, s);
   context.Push(ConsumeConfig());
@@ -630,18 +644,16 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
 
 namespace {
 
-// A role that reaches the level gift's level while playing (a battle's experience, a task's reward) is offered the
-// gift at once, in a push that is not the login's, so that the client opens it as a level reached; the login
-// offers it to a role that reached the level before.
-void OfferReachedLevelGift(GameContext& context) {
+// A role that reaches the level gift's level or clears the gift's chapter while playing (a battle's experience or
+// win, a task's reward) is offered the gift at once, in a push that is not the login's, so that the client opens it
+// as a goal reached; the login offers it to a role that reached the goal before.
+void OfferReachedTargetGifts(GameContext& context) {
   if (context.connection.roleId == 0) return;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role || role->roleId != context.connection.roleId || role->level < kLevelGiftLevel) return;
+  if (!role || role->roleId != context.connection.roleId) return;
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
-  if (s.levelGiftReachTime != 0) return;
-  s.levelGiftReachTime = Now();
-  PushTargetGift(context, s, false);
+  if (MarkTargetsReached(s, *role, Now())) PushTargetGift(context, s, false);
 }
 
 }  // namespace
@@ -728,7 +740,7 @@ void CountSpendingOfTheRequest(GameContext& context) {
 void AddWelfareHandlers(GameService& service) {
   service.KeepRoleState(KeepWelfareStates());
   service.AfterEachRequest(CountSpendingOfTheRequest);
-  service.AfterEachRequest(OfferReachedLevelGift);
+  service.AfterEachRequest(OfferReachedTargetGifts);
   service.Handle(net::CSGetCumuConsumeAwardReq::kCmd, ClaimConsume);
   service.Handle(net::CSFirstChargeGiftAwardReq::kCmd, ClaimFirstCharge);
   service.Handle(net::CSGetLianXuChargeAwardReq::kCmd, ClaimLianXu);

@@ -388,10 +388,11 @@ net::CSTargetGiftEntry LevelGiftOffer(const WelfareRoleState& state) {
           .DiscountRate = 400};
 }
 
-// A chapter gift for chapter 101, sold as the shop's target-gift goods 80011, on offer for a day from the same login.
+// The chapter gift of the road's first chapter, sold as the shop's target-gift goods 80011, on offer for a day from
+// the moment the chapter is cleared.
 net::CSTargetGiftEntry ChapterGiftOffer(const WelfareRoleState& state) {
   return {.Type = 2,
-          .TargetParam = 101,
+          .TargetParam = static_cast<uint32_t>(kChapterGiftChapter),
           .GoodID = kChapterGiftGoods,
           .ReachTime = state.targetReachTime,
           .BuyTime = state.chapterGiftBuyTime,

@@ -155,6 +155,8 @@ const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig();
 const net::CSNotifyResSpecialSaleData& SpecialSaleConfig(uint32_t now);
 // The target gifts: a level gift in diamonds and a chapter gift sold as goods.
 constexpr uint32_t kChapterGiftGoods = 80011;
+// The chapter whose clearing offers the chapter gift: the main road's first.
+constexpr int32_t kChapterGiftChapter = 101;
 constexpr uint32_t kLevelGiftLevel = 10;
 net::CSTargetGiftEntry LevelGiftOffer(const WelfareRoleState& state);
 net::CSTargetGiftEntry ChapterGiftOffer(const WelfareRoleState& state);

@@ -18,7 +18,8 @@ namespace engine::testing {
 
 namespace {
 
-// More than the double-tap time at the slowest stepped frame rate.
+// More than the double-tap time at the slowest stepped frame rate, and than the gap of a stream of taps that a
+// window holds (a second) at the fastest one.
 constexpr int kShieldFrames = 120;
 
 bool IsUnder(const Node& node, const Node& ancestor) {

@@ -7,8 +7,22 @@
 namespace engine::ui {
 
 void TapShield::Open() {
-  openedAfterPresses_ = TapBursts::Current().Presses();
+  const TapBursts& bursts = TapBursts::Current();
+  openedAfterPresses_ = bursts.Presses();
   openedInFrame_ = Time::FrameCount();
+  inheritsStream_ = bursts.StreamHeld();
+}
+
+// A window is made and shown in one frame: both count as one opening.
+void TapShield::OpenWindow() {
+  const bool sameOpening = openedInFrame_ == Time::FrameCount();
+  Open();
+  queuedHold_ = TapBursts::Current().TakeNextWindowHold() || (sameOpening && queuedHold_);
+}
+
+void TapShield::HoldStream() {
+  holdsStream_ = true;
+  HoldTapStream();
 }
 
 bool TapShield::OpenedForPress(std::optional<double> pressTime) const {
@@ -31,7 +45,16 @@ void ShowShielded(Node& node) {
   node.GetOrAddComponent<TapShield>().Open();
 }
 
+void ShowHoldingStream(Node& node) {
+  ShowShielded(node);
+  node.GetComponent<TapShield>()->HoldStream();
+}
+
 void ShieldUncovered() { TapBursts::Current().Uncover(); }
+
+void HoldTapStream() { TapBursts::Current().HoldStream(); }
+
+void HoldTapStreamOfNextWindow(bool hold) { TapBursts::Current().HoldStreamOfNextWindow(hold); }
 
 void ShieldReorderedRows(Node& content) { content.GetOrAddComponent<TapShield>().Open(); }
 
@@ -53,13 +76,14 @@ double EarliestTimeOf(std::optional<double> pressTime) {
 
 }  // namespace
 
-int64_t TapBursts::BurstOfPress(std::optional<double> time) const {
-  const bool continues = EarliestTimeOf(time) - lastPressTime_ <= kDoubleTapSeconds;
-  return continues ? burstFirstPress_ : presses_ + 1;
+int64_t TapBursts::GroupOfPress(std::optional<double> time, double gap, int64_t groupFirstPress) const {
+  const bool continues = EarliestTimeOf(time) - lastPressTime_ <= gap;
+  return continues ? groupFirstPress : presses_ + 1;
 }
 
 void TapBursts::CountPress(std::optional<double> time) {
   burstFirstPress_ = BurstOfPress(time);
+  streamFirstPress_ = StreamOfPress(time);
   ++presses_;
   lastPressTime_ = time.value_or(Time::UnclampedTime());
 }
@@ -91,12 +115,14 @@ bool TapBursts::Uncovering(std::optional<double> time) const {
 
 // A window opened after the burst's first press opened while the player was tapping: none of the burst's presses
 // was meant for it; nor a press read just after the window opened, which the player pressed before seeing it, nor
-// one made while the window holds its first moments.
-bool TapBursts::OpenedDuringBurst(const Node* node, int64_t burstFirstPress, std::optional<double> time) {
+// one made while the window holds its first moments, nor one of a stream it holds that began before it opened.
+bool TapBursts::OpenedDuringBurst(const Node* node, PressGroups groups, std::optional<double> time) {
   for (const Node* n = node; n != nullptr; n = n->Parent()) {
     const auto* shield = n->GetComponent<TapShield>();
-    if (shield != nullptr &&
-        (shield->OpenedAfterPresses() >= burstFirstPress || shield->OpenedForPress(time) || shield->Holds(time))) {
+    if (shield == nullptr) continue;
+    const int64_t opened = shield->OpenedAfterPresses();
+    if (opened >= groups.burst || shield->OpenedForPress(time) || shield->Holds(time) ||
+        (shield->HoldsStreams() && opened >= groups.stream)) {
       return true;
     }
   }

@@ -281,6 +281,57 @@ TEST_F(UiTest, AWindowHeldForASecondTakesNoneOfASteadyStreamOfTapsUntilThen) {
   EXPECT_EQ(pressed, 1);
 }
 
+// A window that comes up by itself (a skill offer, a battle's result) under a player tapping a skill button as
+// fast as it recovers takes none of that stream of taps, however long it goes on, nor does a window opened while it
+// lasts (home after the result). A tap after a pause is the player's own, and a stream begun after is too.
+TEST_F(UiTest, AWindowThatCameUpByItselfTakesNoneOfTheStreamOfTapsItCameUnder) {
+  int offered = 0;
+  int home = 0;
+  auto [offer, next] = BeginStreamOverTwoWindows(offered, home, 2);
+  ShowHoldingStream(offer);
+  TapSteadily(6);
+  EXPECT_EQ(offered, 0) << "a tap of the stream that was tapping the battle picked in the window";
+  HoldTapStream();  // the result closes
+  offer.SetActive(false);
+  ShowShielded(next);
+  TapSteadily(3);
+  EXPECT_EQ(home, 0) << "the window that came back after the result took a tap of the stream";
+  EXPECT_FALSE(TapBursts::Current().TakesPress(*next.FindByName("inner")));
+
+  Time::BeginFrame(1.5f);
+  EXPECT_TRUE(TapBursts::Current().TakesPress(*next.FindByName("inner")));
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(home, 1) << "a tap after a pause";
+  next.SetActive(false);
+  ShowHoldingStream(offer);
+  TapSteadily(2);
+  EXPECT_EQ(offered, 0) << "the stream went on";
+  Time::BeginFrame(1.5f);
+  Tap(Screen({0, 0}));
+  TapSteadily(2);
+  EXPECT_EQ(offered, 3) << "a stream begun after the window came up is the player's";
+}
+
+// A window that home queues to greet the player comes up under a player tapping home: the window asked for takes
+// none of the stream of taps in progress; the one after it, opened by a tap of the stream, is the player's.
+TEST_F(UiTest, TheWindowAskedToHoldTheStreamOfTapsTakesNoneOfItAndTheNextOneDoes) {
+  int greeting = 0;
+  int opened = 0;
+  auto [greet, next] = BeginStreamOverTwoWindows(greeting, opened, 1);
+  HoldTapStreamOfNextWindow();
+  ShieldReorderedRows(greet);  // a node's shield is not the window asked for
+  greet.GetComponent<TapShield>()->OpenWindow();
+  greet.GetComponent<TapShield>()->OpenWindow();  // made and shown in one frame
+  greet.SetActive(true);
+  TapSteadily(4);
+  EXPECT_EQ(greeting, 0) << "the greeting took a tap of the stream it came up under";
+  greet.SetActive(false);
+  next.AddComponent<TapShield>().OpenWindow();
+  next.SetActive(true);
+  TapSteadily(3);
+  EXPECT_EQ(opened, 2) << "only the window asked for holds the stream";
+}
+
 // A list whose rows change their order while a finger is down, as a row that sells out moves last: the press held
 // through the change and the next tap of the burst take no row, since the row under the finger is another; a tap
 // after a pause is the player's own.

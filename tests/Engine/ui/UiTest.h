@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Engine/EngineTest.h"
+#include "Engine/core/Time.h"
 #include "Engine/render/Font.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/EventSystem.h"
@@ -85,6 +87,23 @@ class UiTest : public engine::testing::EngineTest {
   void Tap(Vec2 window) {
     EventSystem::Current().Pointer(0, PointerPhase::Down, window);
     EventSystem::Current().Pointer(0, PointerPhase::Up, window);
+  }
+  // Taps the canvas centre once in each of `taps` frames of `seconds`: a player tapping a skill button as fast as
+  // it recovers, more slowly than a burst.
+  void TapSteadily(int taps, float seconds = 0.7f) {
+    for (int tap = 0; tap < taps; ++tap) {
+      Time::BeginFrame(seconds);
+      Tap(Screen({0, 0}));
+    }
+  }
+  // Two hidden windows over the canvas centre, counting their taps into `first` and `second`, after the first `taps`
+  // taps of a steady stream.
+  std::pair<Node&, Node&> BeginStreamOverTwoWindows(int& first, int& second, int taps) {
+    Node& one = MakeCountingWindow(first);
+    Node& two = MakeCountingWindow(second);
+    Time::BeginFrame(1.0f);
+    TapSteadily(taps);
+    return {one, two};
   }
   void Drag(Vec2 from, Vec2 to, int steps = 10) {
     auto& events = EventSystem::Current();

@@ -194,7 +194,8 @@ std::vector<WindowRow> BattleRows() {
       {"skillmap-details", "SkillMapDetailsUI",
        [](UIManager& mgr) {
          testing::UseBuiltSkillTables();
-         mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
+         // Vengeance, the passive of a sample group, which no random skill of a battle lists.
+         mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(2207, 2); });
        }},
       {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
       {"battle-lady-boss-shop", "MysteriousLadyBossUI",

@@ -37,6 +37,7 @@
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "PaidAwards.h"
 #include "RecordingConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
@@ -267,7 +268,8 @@ class TeamHandlersTest : public ::testing::Test {
     }
     role->shenJi.pieces[1] = {.level = 2, .stage = 1, .refit = 101};  // the ShenJi each takes into the god tree
     accounts_.UpdateRole(player.uin, *role);
-    devserver::SetTaughtToday(*role, 0, 0);  // the server's count of the day outlives one test's store
+    devserver::SetTaughtToday(*role, 0, 0);           // the server's count of the day outlives one test's store
+    devserver::ForgetRunningBattlesOf(role->roleId);  // and so do the battles an earlier test left running
     player.worldId = kWorld;
     player.roleId = role->roleId;
     service_.Attach(player);
@@ -315,14 +317,7 @@ class TeamHandlersTest : public ::testing::Test {
   std::shared_ptr<PlayerConnection> third_ = std::make_shared<PlayerConnection>(service_);
 };
 
-// The gold an answer lists as paid.
-int32_t PaidGold(const net::CSFinLevelRes& paid) {
-  int32_t gold = 0;
-  for (const auto& item : paid.BootyList.AwardItem) {
-    if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD)) gold += item.AwardItemCnt;
-  }
-  return gold;
-}
+using devserver::testing::PaidGold;
 
 TEST_F(TeamHandlersTest, APlayerOnlineIsListedAndTheInvitationReachesThemWithTheInvitersName) {
   Send(*captain_, net::CSRefreshOnlineListReq{});

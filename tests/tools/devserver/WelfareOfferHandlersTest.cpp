@@ -103,6 +103,20 @@ TEST_F(WelfareOfferHandlersTest, TheLevelGiftIsOfferedWhenTheRoleReachesItsLevel
   EXPECT_EQ(State().levelGiftReachTime, reached) << "reached once";
 }
 
+TEST_F(WelfareOfferHandlersTest, TheChapterGiftIsOfferedOnceTheRoadsFirstChapterIsCleared) {
+  Change([](devserver::StoredRole& role) { role.stageWins.clear(); });
+  Send(net::CSHeatBeatReq{});
+  EXPECT_EQ(State().targetReachTime, 0u) << "no stage of the chapter won";
+
+  service_.SetGmAllowed(true);
+  Send(net::CSGMReq{.input = "unlockalllevel"});
+  const uint32_t reached = State().targetReachTime;
+  EXPECT_NE(reached, 0u) << "offered by the request that cleared the chapter";
+  EXPECT_EQ(devserver::ChapterGiftOffer(State()).TargetParam, 101u);
+  Send(net::CSHeatBeatReq{});
+  EXPECT_EQ(State().targetReachTime, reached) << "reached once";
+}
+
 TEST_F(WelfareOfferHandlersTest, RiceCellsOpenByTheDaysChargeAndBoxesAtThreeCells) {
   Send(net::CSRiceFullActCellReq{.CellID = 11});
   EXPECT_TRUE(State().riceCells.empty()) << "nothing charged";

@@ -19,9 +19,6 @@ static_assert(QYSHDataMgr::kActivityType ==
 namespace {
 
 constexpr size_t kFragmentParamAt = 4;
-constexpr int32_t kWinningCard = 1;
-constexpr int32_t kPairCard = 2;
-constexpr int32_t kMixedCard = 3;
 
 IQYSHUI* Ui() { return GameEvent::Get<IQYSHUI>(); }
 

@@ -23,6 +23,10 @@ class QYSHDataMgr : public DataCenterModule<QYSHDataMgr> {
   static constexpr int32_t kActivityType = 103;
   // A reward list holds at most this many items.
   static constexpr size_t kMostAwardItems = 64;
+  // A card's type: a winning card shows its prize three times, a pair card a pair, a mixed card three apart.
+  static constexpr int32_t kWinningCard = 1;
+  static constexpr int32_t kPairCard = 2;
+  static constexpr int32_t kMixedCard = 3;
 
   void OnRoleLogout() override;
 

@@ -64,6 +64,20 @@ void OpenRewardWindow(const net::CSBootyAwardList& awards, lumo::Callback<void()
   });
 }
 
+// What the first card of a type pays, as "Gold x500, Diamond x10"; empty when no such card pays anything.
+std::string PayOfCardType(int32_t type) {
+  for (const auto& [id, card] : QYSHData().ScratchCardsById()) {
+    if (card.CardType != type || card.BootyList.AwardItem.empty()) continue;
+    std::string pay;
+    for (const net::CSBootyAwardItem& item : card.BootyList.AwardItem) {
+      if (!pay.empty()) pay += ", ";
+      pay += BootyHelper::GetBaseShowData(item).ItemName + " x" + std::to_string(item.AwardItemCnt);
+    }
+    return pay;
+  }
+  return {};
+}
+
 }  // namespace
 
 // ---- a prize of the list
@@ -335,6 +349,7 @@ void QYSHScartchTicketPage::ScriptGenerator() {
   Bind(m_itemAward, page + "m_itemAward");
   Bind(m_scrollLeftAward, page + "m_scrollLeftAward");
   Bind(m_tfLeftAwardNode, page + "m_scrollLeftAward/view/m_tfLeftAwardNode");
+  Bind(m_textSTHint, tickets + "m_textSTHint");
   Bind(m_textSTNum, tickets + "STBottom/m_textSTNum");
   Bind(m_tfRedNode, tickets + "STBottom/m_btnGetST/m_tfRedNode");
   Bind(m_btnSTCloseArea, tickets + "m_btnSTCloseArea");
@@ -371,6 +386,7 @@ void QYSHScartchTicketPage::OnCreate() {
   m_boxTipPage = CreateWidget<QYSHScartchTicketBoxTip>("m_contentPage/m_itemBoxInfo", false);
   m_qyshBoxCumuPage = CreateWidget<QYSHBoxCumuPage>("m_contentPage/m_itemCntAwardPage");
   ShowsScartchTicketAllAward();
+  ShowPayHint();
   m_tfRedNode->SetActive(QYSHData().CheckGuaGuaLeCumulativeRechargeRedPoint());
   UpdateScartchTicketNum();
 }
@@ -383,6 +399,7 @@ void QYSHScartchTicketPage::OnDestroy() {
 
 void QYSHScartchTicketPage::OnDataChanged() {
   ShowsScartchTicketAllAward();
+  ShowPayHint();
   m_tfRedNode->SetActive(QYSHData().CheckGuaGuaLeCumulativeRechargeRedPoint());
 }
 
@@ -420,6 +437,15 @@ void QYSHScartchTicketPage::ShowsScartchTicketAllAward() {
              icon.SetValue(prizes[i], m_scrollLeftAward);
              icon.SetItemScale(RewardItemScaleType::Other, kSymbolScale);
            });
+}
+
+// A pair or three different symbols pay their card's own consolation, which no symbol on the face shows: the hint
+// names it. Without both consolation cards the template's hint stays.
+void QYSHScartchTicketPage::ShowPayHint() {
+  const std::string pair = PayOfCardType(QYSHDataMgr::kPairCard);
+  const std::string mixed = PayOfCardType(QYSHDataMgr::kMixedCard);
+  if (pair.empty() || mixed.empty()) return;
+  m_textSTHint->SetText(TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_QYSH_SCRATCH_PAYS, {pair, mixed}));
 }
 
 void QYSHScartchTicketPage::OnAwardDataChanged(uint32_t index, uint32_t cardId, bool isOneKey) {

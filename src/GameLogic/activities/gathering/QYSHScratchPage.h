@@ -188,6 +188,7 @@ class QYSHScartchTicketPage : public ChildPageBase {
   void UpdateScartchTicketNum();
   void UpdateCardShow();
   void ShowsScartchTicketAllAward();
+  void ShowPayHint();
   void OnDataChanged();
   void OnAwardDataChanged(uint32_t index, uint32_t cardId, bool isOneKey);
   void OnCheckCurrIsAwardShow();
@@ -207,6 +208,7 @@ class QYSHScartchTicketPage : public ChildPageBase {
   engine::Node* m_itemAward = nullptr;
   engine::ui::ScrollRect* m_scrollLeftAward = nullptr;
   engine::Node* m_tfLeftAwardNode = nullptr;
+  engine::ui::Text* m_textSTHint = nullptr;
   engine::ui::Text* m_textSTNum = nullptr;
   engine::Node* m_tfRedNode = nullptr;
   engine::Node* m_btnSTCloseArea = nullptr;

@@ -39,6 +39,7 @@ class SnatchTreasureItem : public UIWindowWidget {
   void OnClickEnterSnatchBtn();
   engine::ui::Text* RemainRoundText() const { return m_textRemainRound; }
   engine::Node* NextRoundInfo() const { return m_tfNextRoundInfo; }
+  engine::ui::Text* WinnerText() const { return m_textCurGetReward; }
   engine::Node* CurRoundInfo() const { return m_tfCurRoundInfo; }
   bool TimerRunning() const { return !GameTimer::IsNull(m_gameTimer); }
 

@@ -13,11 +13,14 @@
 namespace LumoGame {
 
 // A result comes up over the battle's skill buttons, often while the player is still tapping them: for its first
-// moment it takes no tap, so that none meant for a skill leaves it unread.
+// moment it takes no tap, nor any of a stream of taps that began in the battle, so that none meant for a skill
+// leaves it unread.
 void BattleResultWindow::OnCreate() {
   m_lastTime = GameTime::unscaledTime;
   BattleSys::Instance().SetIsPause(true);
-  gameObject()->GetOrAddComponent<engine::ui::TapShield>().HoldFor(kTapsHeldSeconds);
+  auto& shield = gameObject()->GetOrAddComponent<engine::ui::TapShield>();
+  shield.HoldFor(kTapsHeldSeconds);
+  shield.HoldStream();
 }
 
 void BattleResultWindow::OnUpdate() {
@@ -26,7 +29,9 @@ void BattleResultWindow::OnUpdate() {
   m_lastTime = now;
 }
 
+// What comes back after the result (home, a mode's page) takes none of the taps of the stream that left it.
 void BattleResultWindow::OnDestroy() {
+  engine::ui::HoldTapStream();
   BattleSys::Instance().SetIsPause(false);
   GameTimerMgr::Instance().DestroyTimer(m_bgmTimer);
   if (m_soundId != 0) AudioSys::GameMgr().StopAudioClip(m_soundId);

@@ -65,7 +65,8 @@ void PauseUISkillItem::ShowRow(const ResDef::RandomSkillLibraryConfig* config) {
     gameObject()->SetActive(false);
     return;
   }
-  skilltype = config->BuffID != 0 ? 2 : 1;
+  // The details name the id shown below: a row that holds a skill and its buff (the thunder blade) is its skill.
+  skilltype = config->SkillID < 1 && config->BuffID != 0 ? 2 : 1;
   const bool superWeapon = config->IsSuperWeapon == 1;
   m_goRedStar->SetActive(superWeapon);
   if (superWeapon) {

@@ -540,19 +540,27 @@ void SkillMapDetailsUI::ScriptGenerator() {
 void SkillMapDetailsUI::Init(uint32_t skillId, uint32_t type) { ShowInfo(skillId, type); }
 
 void SkillMapDetailsUI::ShowInfo(uint32_t skillId, uint32_t type) {
+  constexpr uint32_t kBuffKind = 2;
   const auto* row = SkillConfigMgr::Instance().GetRandomSkillLibraryConfigBySkill(static_cast<int32_t>(skillId),
                                                                                   static_cast<int32_t>(type));
-  if (row == nullptr) return;
-  if (row->ClasifyType == 2) {
+  // A library row describes the card's skill only when it is of the card's kind: a buff row (function type 3) for
+  // a buff; the thunder blade's skill row also carries its buff's id.
+  if (row != nullptr && (row->FuncType == 3) != (type == kBuffKind)) row = nullptr;
+  // Most of the catalogue's skills are no random skill of a battle: without a row the card's kind tells them apart
+  // (a buff is the group's passive, a skill its active or ultimate), so that the window never keeps the
+  // template's sample skill beside another skill's name.
+  ShowType(row != nullptr ? row->ClasifyType : (type == kBuffKind ? 2 : 1));
+  ShowSkillLook(static_cast<int32_t>(type), skillId, *m_imgIcon, *m_textName, m_textDes);
+}
+
+void SkillMapDetailsUI::ShowType(int32_t classify) {
+  if (classify == 2) {
     m_textType->SetText(G::R(TextDefine::ID_SkillMap_Passivity));
     UISpriteHelper::Instance().SetSprite(*m_imgTypeBg, "jntj_board_itemname_01");
-  } else if (row->ClasifyType == 1) {
+  } else if (classify == 1) {
     m_textType->SetText(G::R(TextDefine::ID_SkillMap_Initiative));
     UISpriteHelper::Instance().SetSprite(*m_imgTypeBg, "jntj_board_itemname_02");
   }
-  // The library's buff rows (function type 3) show their buff, its skill rows (type 1) their skill.
-  const int32_t kind = row->FuncType == 3 ? 2 : (row->FuncType == 1 ? 1 : 0);
-  ShowSkillLook(kind, skillId, *m_imgIcon, *m_textName, m_textDes);
 }
 
 void SkillMapTipUI::ScriptGenerator() { OnClick("m_btnClose", &SkillMapTipUI::Close); }

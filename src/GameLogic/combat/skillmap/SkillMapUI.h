@@ -221,6 +221,7 @@ class SkillMapDetailsUI : public UIWindow {
 
  private:
   void ShowInfo(uint32_t skillId, uint32_t type);
+  void ShowType(int32_t classify);
 
   engine::ui::Text* m_textType = nullptr;
   engine::ui::Image* m_imgTypeBg = nullptr;

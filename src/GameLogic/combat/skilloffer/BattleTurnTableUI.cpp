@@ -120,7 +120,7 @@ void BattleTurnTableUI::Init(const BattleCore::LevelBoxEventParam& data) {
   InitSkillItemCfgs();
   RecordClockWisePath();
   RefreshItemData();
-  engine::ui::ShowShielded(*gameObject());
+  engine::ui::ShowHoldingStream(*gameObject());
   m_showing = true;
   StartTurnTableTimer(BattleTurnType::OneReward);
   m_hasJump = false;

@@ -249,7 +249,7 @@ void LvUpRandomSkillUIBase::Init(const BattleCore::LevelEventParam& offer) {
   ShowSkillList(offer);
   InitReRandomSkillInfo();
   UpdateAutoState(BattleSys::Instance().IsAutoSelec());
-  engine::ui::ShowShielded(*gameObject());
+  engine::ui::ShowHoldingStream(*gameObject());
 }
 
 void LvUpRandomSkillUIBase::Create() {

@@ -96,7 +96,7 @@ void RandomChestSkillUI::Init(const std::vector<SkillItemCfg>& list) {
   m_canChooseNum = static_cast<int32_t>(m_data.size());
   FillList(m_itemRandomChestSkillList, m_data.size(), &m_tfRoot->GetTransform(), m_itemRandomChestSkill,
            [this](ItemtemRandomChestSkill& cell, size_t i) { cell.Init(m_data[i].m_skillID, m_data[i].m_skillLv); });
-  engine::ui::ShowShielded(*gameObject());
+  engine::ui::ShowHoldingStream(*gameObject());
   m_btnClose->SetInteractable(true);
 }
 

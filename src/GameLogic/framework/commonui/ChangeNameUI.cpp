@@ -11,6 +11,7 @@
 #include "GameLogic/framework/login/InputRoleNameUI.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/SettingNetMgr.h"
 #include "GameLogic/framework/ui/UIManager.h"
@@ -75,7 +76,7 @@ void ChangeNameUI::OnClickCommit() {
       }
       return;
     }
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(m_itemId);
     return;
   }
   const std::string& name = m_inputField->GetText();

@@ -13,6 +13,7 @@
 #include "GameLogic/framework/events/IShopUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
@@ -144,11 +145,13 @@ bool ActorHelper::CheckItemEnough(uint32_t itemId, uint32_t need, bool showQuick
     }
     return false;
   }
-  if (showTip) {
-    const auto* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(itemId));
-    ShowShortTip(goods ? goods->Name : "");
-  }
+  if (showTip) ShowItemShortTip(itemId);
   return false;
+}
+
+void ShowItemShortTip(uint32_t itemId) {
+  const auto* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(itemId));
+  ShowShortTip(goods ? goods->Name : "");
 }
 
 bool ActorHelper::CheckCanChangeName(bool showTips) {

@@ -277,7 +277,7 @@ void UIWindowBase::Show(bool visible) {
   if (engine::Node* root = m_go.Get()) {
     root->SetActive(visible);
     auto* shield = visible ? root->GetComponent<engine::ui::TapShield>() : nullptr;
-    if (shield != nullptr) shield->Open();
+    if (shield != nullptr) shield->OpenWindow();
   }
   if (visible) {
     if (!m_firstVisible) {

@@ -31,7 +31,7 @@ bool UIWindow::Create(UIManager* manager, engine::Node* root) {
   }
   m_canvas = canvas;
   // The taps that open a window are not delivered to it (one tap, one window).
-  root->GetOrAddComponent<engine::ui::TapShield>().Open();
+  root->GetOrAddComponent<engine::ui::TapShield>().OpenWindow();
   m_ownUIManager = manager;
   m_firstVisible = false;
   canvas->SetOverrideSorting(true);

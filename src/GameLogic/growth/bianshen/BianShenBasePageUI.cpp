@@ -9,6 +9,7 @@
 #include "GameLogic/framework/events/IBianShenUI.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
@@ -131,7 +132,7 @@ void BianShenBasePageUI::OnClickLevelUp() {
   const auto* level = info.GetBianShenLevelConfig();
   if (level == nullptr) return;
   if (!ActorHelper::CheckItemEnough(level->NeedItemID, level->NeedItemCnt, true, false)) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(level->NeedItemID);
     return;
   }
   if (!ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(info.LvUpItemMoneyType()),

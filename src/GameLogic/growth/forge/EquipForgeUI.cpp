@@ -23,6 +23,7 @@
 #include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/ItemConfigData.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerEquipData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
@@ -728,7 +729,7 @@ void EquipForgeUI::OnClickUpStar(bool isAll) {
   if (ShopDataMgr::Instance().GetQuickBuyItemData(material.ItemID) != nullptr) {
     if (!ActorHelper::CheckItemEnough(material.ItemID, material.ItemCnt, true, true)) return;
   } else if (ActorHelper::GetItemNum(material.ItemID) < material.ItemCnt) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(material.ItemID);
     return;
   }
   const auto type = static_cast<ResDef::CurrencyType>(next->CostMoneyType == 0 ? kGold : next->CostMoneyType);

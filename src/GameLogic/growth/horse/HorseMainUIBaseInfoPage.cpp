@@ -10,6 +10,7 @@
 #include "GameLogic/framework/events/IHorseLogic.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
@@ -150,7 +151,7 @@ void HorseMainUIBaseInfoPage::OnClickLvUp() {
   if (horse.IsLvLimit(true) || horse.IsMaxLv()) {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
   } else if (!ActorHelper::CheckItemEnough(level->CostItemID, level->CostItemCnt, true, false)) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(level->CostItemID);
   } else if (ActorHelper::CheckCurrencyEnough(CurrencyOf(level->CostMoneyType), level->CostMoneyCnt, true,
                                               [] { HorseNetMsgMgr::Instance().HorseLevelUpReq(); })) {
     HorseNetMsgMgr::Instance().HorseLevelUpReq();
@@ -169,7 +170,7 @@ void HorseMainUIBaseInfoPage::OnClickBreak() {
   } else if (horse.IsHorseLvLimitStageUp()) {
     return;
   } else if (!ActorHelper::CheckItemEnough(stage->CostItemID, stage->CostItemCnt, true, false)) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(stage->CostItemID);
   } else if (ActorHelper::CheckCurrencyEnough(CurrencyOf(stage->CostMoneyType), stage->CostMoneyCnt, true,
                                               [] { HorseNetMsgMgr::Instance().HorseStageUpReq(); })) {
     HorseNetMsgMgr::Instance().HorseStageUpReq();

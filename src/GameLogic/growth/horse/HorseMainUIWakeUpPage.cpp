@@ -9,6 +9,7 @@
 #include "GameLogic/framework/events/IHorseLogic.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/growth/equipment/EquipItem.h"
@@ -91,7 +92,7 @@ bool GrowthAwakeBlock::CanPay(const Cost* cost) const {
       !ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(cost->moneyType), cost->moneyCnt, true)) {
     return false;
   }
-  if (!m_itemEnough) UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (!m_itemEnough) ShowItemShortTip(nowItemID);
   return m_itemEnough;
 }
 

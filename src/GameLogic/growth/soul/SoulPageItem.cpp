@@ -8,6 +8,7 @@
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/widget/ProgressBarUI.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
@@ -37,7 +38,7 @@ void SoulPageItem::OnClickSoul(int32_t soulId, int32_t itemId) {
   } else if (ShopDataMgr::Instance().ShopItemSoldOut(item)) {
     EquipItem::SimpleClickFunc(item, 0, true, 1, true);
   } else {
-    UIManager::ShowTipMsg(ResDef::TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(item);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
@@ -225,7 +226,7 @@ void SpiritBasePageUI::OnClickLevelUp() {
   const ResDef::SpiritLevelConfig* row = m_spiritInfo->GetSpiritLevelConfig();
   if (row == nullptr) return;
   if (!ActorHelper::CheckItemEnough(row->NeedItemID, row->NeedItemCnt, true, false)) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(row->NeedItemID);
     return;
   }
   if (!ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(m_spiritInfo->LvUpItemMoneyType()),

@@ -13,6 +13,7 @@
 #include "GameLogic/framework/events/ISummonUI.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UITextFormatHelper.h"
@@ -240,7 +241,7 @@ void SummonUIBaseInfoPage::OnStrengthen() {
   const ResDef::SummonLevelConfig* row = m_summonInfo->GetSummonLevelConfig();
   if (row == nullptr) return;
   if (!ActorHelper::CheckItemEnough(row->NeedItemID, row->NeedItemCnt, true, false)) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(row->NeedItemID);
     return;
   }
   if (!ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(row->NeedMoneyType), row->NeedMoneyCnt,

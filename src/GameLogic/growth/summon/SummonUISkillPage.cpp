@@ -7,6 +7,7 @@
 #include "GameLogic/framework/events/ISummonUI.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/sprite/UIImageEffect.h"
 #include "GameLogic/growth/equipment/EquipItem.h"
@@ -159,7 +160,7 @@ void SummonSkillUpLvUI::ShowCost(const ResDef::SummonSkillConfig& row) {
 
 void SummonSkillUpLvUI::OnUpLv() {
   if (!ActorHelper::CheckItemEnough(m_needItemID, m_needItemCnt, true, false)) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    ShowItemShortTip(m_needItemID);
     return;
   }
   SummonNetMgr::Instance().SummonSkillUpLvReq(m_summonID, m_skillType);

@@ -1,5 +1,6 @@
 #include "GameLogic/growth/tianfu/QiYuanPageUI.h"
 
+#include <cmath>
 #include <string>
 
 #include "Engine/scene/Node.h"
@@ -9,6 +10,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/ui/ZUIUitl.h"
+#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
@@ -39,6 +41,17 @@ constexpr uint32_t kNormalMarks = 5;
 constexpr const char* kShort = "ff8585";
 constexpr const char* kEnough = "ffffff";
 constexpr const char* kDropdown = "Imagebg/tfAutoCollect/m_ddAutoCollect";
+constexpr float kLineWidth = 8;
+constexpr float kDegreesPerRadian = 57.29578f;
+const engine::Color kLineLit{1.0f, 0.83f, 0.42f, 1.0f};
+const engine::Color kLineUnlit{0.23f, 0.29f, 0.35f, 1.0f};
+
+// An anchor's centre in its parent's parent: the anchors and the line layer are centred in the same board.
+engine::Vec2 BoardPosition(engine::Node& anchor) {
+  engine::Node* holder = anchor.GetTransform().Parent() ? &anchor.GetTransform().Parent()->GetNode() : nullptr;
+  const engine::Vec2 own = engine::ui::RectTransform::Of(anchor).AnchoredPosition();
+  return holder ? own + engine::ui::RectTransform::Of(*holder).AnchoredPosition() : own;
+}
 
 struct MarkLook {
   const char* lit;
@@ -109,6 +122,8 @@ QiYuanPageUI::QiYuanPageUI()
 void QiYuanPageUI::ScriptGenerator() {
   Bind(m_itemStar, "Imagebg/m_itemStar");
   Bind(m_rectPos, "Imagebg/m_rectPos");
+  Bind(m_tfEffectLine, "Imagebg/m_tfEffectLine");
+  Bind(m_itemLine, "Imagebg/m_tfEffectLine/m_itemLine");
   Bind(m_textQuality, std::string(kDropdown) + "/m_textQuality");
   Bind(m_itemTemplate, "m_scrollView/m_goTemplates/m_itemTemplate");
   Bind(m_textElemName, "m_scrollView/QiYuanInfo/m_textElemName");
@@ -130,6 +145,7 @@ void QiYuanPageUI::ScriptGenerator() {
 // The drop-down's list is its hidden "Template" child with one "Item" and its "Label".
 void QiYuanPageUI::BindMemberProperty() {
   m_itemStar->SetActive(false);
+  m_itemLine->SetActive(false);
   m_itemTemplate->SetActive(false);
   auto& anchors = m_rectPos->GetTransform();
   for (size_t i = 0; i < anchors.ChildCount(); ++i) {
@@ -162,6 +178,7 @@ void QiYuanPageUI::OnPageShowed(int32_t, int32_t) {
       mark->Init(static_cast<uint32_t>(i + 1));
       m_collectItemList.push_back(mark);
     }
+    BuildLines();
   }
   m_showQualityText[0] = G::R(TextDefine::ID_LABEL_TIANFU_AUTO_COLLECT);
   for (int32_t q = 1; q < kQualityOptions; ++q) {
@@ -222,6 +239,44 @@ void QiYuanPageUI::RefreshMarks() {
   for (QiYuanCollectItem* mark : m_collectItemList) {
     const uint32_t pos = mark->Pos();
     mark->RefreshState(pos <= kNormalMarks ? pos <= data->CurQiYuanPos : pos == data->CurBDiamondQiYuanPos);
+  }
+  RefreshLines();
+}
+
+// A line from each anchor to the next, under the marks, stretched and turned to meet both centres.
+void QiYuanPageUI::BuildLines() {
+  const engine::Vec2 layer = engine::ui::RectTransform::Of(*m_tfEffectLine).AnchoredPosition();
+  for (size_t i = 1; i < m_rectPosList.size(); ++i) {
+    const engine::Vec2 from = BoardPosition(*m_rectPosList[i - 1]) - layer;
+    const engine::Vec2 to = BoardPosition(*m_rectPosList[i]) - layer;
+    const engine::Vec2 span = to - from;
+    engine::Node* line = ZEngineUtil::Instantiate(m_itemLine);
+    if (line == nullptr) continue;
+    line->GetTransform().SetParent(&m_tfEffectLine->GetTransform(), false);
+    auto& rect = engine::ui::RectTransform::Of(*line);
+    rect.SetAnchoredPosition((from + to) * 0.5f);
+    rect.SetSizeDelta({std::hypot(span.x, span.y), kLineWidth});
+    line->GetTransform().SetLocalEulerAngles({0, 0, std::atan2(span.y, span.x) * kDegreesPerRadian});
+    line->SetActive(true);
+    m_lineLightList.push_back(line);
+  }
+}
+
+// Line j joins marks j + 1 and j + 2. The normal track's lines light up to the position reached (past the fifth,
+// on into the gold track); the last lights while the gold track stands on the last mark.
+bool QiYuanPageUI::LineLit(size_t index) const {
+  const net::CSNotifyQiYuanCollectData* data = TianFuDataMgr::Instance().GetCollectData();
+  if (data == nullptr || index >= m_lineLightList.size()) return false;
+  if (index + 1 == m_lineLightList.size() && m_collectItemList.size() == data->CurBDiamondQiYuanPos) return true;
+  const bool reached = index + 1 < data->CurQiYuanPos;
+  return data->CurQiYuanPos > kNormalMarks ? reached : index < kNormalMarks && reached;
+}
+
+void QiYuanPageUI::RefreshLines() {
+  for (size_t i = 0; i < m_lineLightList.size(); ++i) {
+    if (auto* image = m_lineLightList[i]->GetComponent<engine::ui::Image>()) {
+      image->SetColor(LineLit(i) ? kLineLit : kLineUnlit);
+    }
   }
 }
 

@@ -58,6 +58,9 @@ class QiYuanPageUI : public ChildPageBase {
   // One normal collect after its checks; true when it was sent.
   bool ReqCollect();
   const std::vector<QiYuanCollectItem*>& CollectItems() const { return m_collectItemList; }
+  // The lines joining each mark to the next; whether line `index` is lit.
+  const std::vector<engine::Node*>& Lines() const { return m_lineLightList; }
+  bool LineLit(size_t index) const;
 
  protected:
   void ScriptGenerator() override;
@@ -67,6 +70,8 @@ class QiYuanPageUI : public ChildPageBase {
  private:
   void RefreshCosts();
   void RefreshMarks();
+  void BuildLines();
+  void RefreshLines();
   void ShowElemInfo(int32_t index);
   engine::Node* OnGetItemByIndex(engine::ui::LoopListView& view, int index);
   void OnClickOne();
@@ -77,6 +82,8 @@ class QiYuanPageUI : public ChildPageBase {
 
   engine::Node* m_itemStar = nullptr;
   engine::Node* m_rectPos = nullptr;
+  engine::Node* m_tfEffectLine = nullptr;
+  engine::Node* m_itemLine = nullptr;
   engine::ui::Text* m_textQuality = nullptr;
   engine::Node* m_itemTemplate = nullptr;
   engine::ui::Text* m_textElemName = nullptr;
@@ -96,6 +103,7 @@ class QiYuanPageUI : public ChildPageBase {
   UILoopListViewWidget<TianFuBagItem>* m_loopListViewWidget = nullptr;
   std::vector<engine::Node*> m_rectPosList;
   std::vector<QiYuanCollectItem*> m_collectItemList;
+  std::vector<engine::Node*> m_lineLightList;
   std::array<std::string, kQualityOptions> m_showQualityText;
   int32_t m_curChooseQuality = 0;
   const int32_t TIANFU_MULTIP_CNT;

@@ -14,6 +14,7 @@
 #include "GameLogic/framework/events/IWenZhangUI.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/growth/equipment/AttrDataConfigMgr.h"
@@ -371,7 +372,7 @@ void WenZhangBasePage::RefreshBtn(int32_t sealId) {
 bool WenZhangBasePage::CostItemHeld() const {
   if (ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(m_costItemId)) == nullptr) return true;
   if (ActorHelper::CheckItemEnough(m_costItemId, m_costItemCnt, true, false)) return true;
-  UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  ShowItemShortTip(m_costItemId);
   return false;
 }
 

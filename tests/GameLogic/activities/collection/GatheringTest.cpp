@@ -61,6 +61,13 @@ class GatheringTest : public testing::UITest {
     }
     return window;
   }
+  // The scratch page of a role holding two tickets, over the sample configuration.
+  QYSHScartchTicketPage* OpenScratchWithTwoTickets() {
+    testing::FillGatheringSamples();
+    testing::SampleEventsRole(2, 0);
+    QYSHMainUI* window = OpenOn(QYSHTab::GuaGuaLe);
+    return window == nullptr ? nullptr : window->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  }
   // The day's recharge window on day 1 with 450 charged.
   QYSHCumulativeRechargeUI* OpenRechargeOnDayOneAt450() {
     testing::FillGatheringSamples();
@@ -187,11 +194,7 @@ TEST_F(GatheringTest, TwoTicketsShowTwoSlotsAndCardsFollowTheirType) {
 // Nothing of a card shows round its ticket's cover before a scratch: its three symbols lie under the cover and
 // their names, which would hang below it, are hidden.
 TEST_F(GatheringTest, ACardsThreeSymbolsLieUnderItsTicketsCover) {
-  testing::FillGatheringSamples();
-  testing::SampleEventsRole(2, 0);
-  QYSHMainUI* window = OpenOn(QYSHTab::GuaGuaLe);
-  ASSERT_NE(window, nullptr);
-  auto* page = window->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  QYSHScartchTicketPage* page = OpenScratchWithTwoTickets();
   ASSERT_NE(page, nullptr);
   QYSHScratchTicketItem& ticket = *page->Tickets()[0];
   ticket.TakeCard(4, false);
@@ -209,6 +212,32 @@ TEST_F(GatheringTest, ACardsThreeSymbolsLieUnderItsTicketsCover) {
   ticket.HideCover();
   driver.Step(3);
   driver.Screenshot("gathering-scratch-card");
+}
+
+// A pair or three different symbols pay the consolation of their card, which no symbol shows: the page's hint
+// names what each pays, from the cards the server sent, and follows a new configuration.
+TEST_F(GatheringTest, TheScratchHintNamesWhatAPairAndThreeDifferentSymbolsPay) {
+  QYSHScartchTicketPage* page = OpenScratchWithTwoTickets();
+  ASSERT_NE(page, nullptr);
+  const std::string hint = TextAt(*page, "m_textSTHint");
+  EXPECT_NE(hint.find("Gold x500"), std::string::npos) << hint;
+  EXPECT_NE(hint.find("Gold x200"), std::string::npos) << hint;
+  EXPECT_LT(hint.find("Gold x500"), hint.find("Gold x200")) << hint;
+  engine::Node& hintNode = *page->gameObject()->FindByName("m_textSTHint");
+  EXPECT_TRUE(testing::TextFitsItsRect(*hintNode.GetComponent<engine::ui::Text>()));
+  // Its two lines stand clear of the tickets and of the panel that shows when none is held.
+  EXPECT_FALSE(Overlap(WorldRectOf(hintNode), WorldRectOf(*page->gameObject()->FindByName("m_goNullBG"))));
+  EXPECT_FALSE(
+      Overlap(WorldRectOf(hintNode), WorldRectOf(*page->Tickets()[0]->gameObject()->FindByName("m_rectTopSTBG"))));
+
+  net::CSSendScratchTicketCfg cards = devserver::HeroesConfig().cards;
+  for (auto& card : cards.ScratchCardCfgData) {
+    if (card.CardType == QYSHDataMgr::kPairCard) card.BootyList.AwardItem[0].AwardItemCnt = 700;
+  }
+  QYSHData().UpdateQYSHScratchTicketCfg(cards);
+  QYSHData().UpdateQYSHScratchTicketData({.CurDay = 1});
+  driver.Step(2);
+  EXPECT_NE(TextAt(*page, "m_textSTHint").find("Gold x700"), std::string::npos) << TextAt(*page, "m_textSTHint");
 }
 
 TEST_F(GatheringTest, AllSlotsAtOnceGiveASlotPastTheCardsAnEmptyCardAndTheMergedListIsCapped) {

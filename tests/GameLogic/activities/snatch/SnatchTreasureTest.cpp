@@ -92,6 +92,7 @@ TEST_F(SnatchTreasureTest, TheWindowCountsTicketsAndPointsAndShowsEachCellsRound
   EXPECT_TRUE(cells[0]->CurRoundInfo()->ActiveSelf());
   EXPECT_TRUE(cells[1]->NextRoundInfo()->ActiveSelf()) << "drawn a moment ago";
   EXPECT_TRUE(cells[1]->TimerRunning());
+  EXPECT_EQ(cells[1]->WinnerText()->GetText(), "Won by [Misty Vale 1] Autumn Crane") << "the winner's world named";
   EXPECT_EQ(cells[2]->RemainRoundText()->GetText(), "Rounds left: 0") << "round 8 of 4 ends a cycle";
 }
 

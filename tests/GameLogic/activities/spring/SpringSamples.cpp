@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "../../commerce/shop/ShopSamples.h"
 #include "../../commerce/welfare/WelfareSamples.h"
+#include "../../framework/login/LoginSamples.h"
 #include "GameLogic/framework/testing/EventSamples.h"
 
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
@@ -134,6 +135,7 @@ void FillSnatchSamples() {
   PlayerData* player = CurPlayerData();
   player->UpdateDuoBaoTicket(12);
   player->UpdateDuoBaoPoint(340);
+  LoadSampleDirectory(1, false);  // the winners' worlds by name
   auto& data = SnatchTreasureDataMgr::Instance();
   data.UpdateActCfg({.CfgList = {{.CellID = 1,
                                   .BootyList = BootyOf({kSpringDiamonds}),
@@ -166,7 +168,8 @@ void FillSnatchSamples() {
                                             .CurrRound = 4,
                                             .AwardTime = kWelfareNow,
                                             .NextRoundTime = kWelfareNow + 60,
-                                            .RoleName = "Autumn Crane"},
+                                            .RoleName = "Autumn Crane",
+                                            .WorldID = 1},
                                            {.CellID = 3, .CurrRound = 8, .TicketNum = 3, .PlayerTicketNum = 2}},
                       .NextCellIdList = {4, 9}});
   data.UpdateActPlayerData({.DuoBaoPoint = 340, .DuoBaoTicket = 12, .ToFetchDuoBaoTicket = 5});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/unlock/UnlockUIController.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
+#include "GameLogic/social/chat/ChatUI.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
@@ -187,6 +189,51 @@ TEST_F(GameTest, AClickOnTheSkillMadeAsBackHomeShowsLeavesTheResultOpen) {
   EXPECT_TRUE(Open<BattleResultUI>()) << "a click meant for the skill left the result unread";
   input.Click(skill);
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<GameMainUI>(); }, "home after the result");
+}
+
+bool ChatBarLiesUnder(glm::vec2 screen) {
+  engine::Node* bar = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnhomeChatMsg");
+  return bar != nullptr && bar->ActiveInHierarchy() && engine::ui::RectTransform::Of(*bar).ContainsScreenPoint(screen);
+}
+
+// A player taps the sword skill as fast as it recovers, on through the battle's end: the result ("Back home" lies
+// where the skill was) takes none of those taps, and after one tap on "Back home" that the player made after a
+// pause and the taps that go on after it, home (its world chat bar lies there too) takes none either. A tap after a
+// pause is taken again.
+TEST_F(GameTest, ASkillTappedSteadilyThroughTheBattlesEndReachesNeitherTheResultNorHome) {
+  EnterLevel(game);
+  DesktopInput input(game);
+  const glm::vec2 centre = SwordSkillCentre();
+  const glm::vec2 skill{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  auto tapSteadily = [&](int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      input.Click(skill);
+      game.StepFor(0.7);
+    }
+  };
+  // Taps on until `shown`, for at most three minutes of the game's clock.
+  auto tapUntil = [&](const std::function<bool()>& shown) {
+    for (int tap = 0; tap < 250 && !shown(); ++tap) tapSteadily(1);
+    return shown();
+  };
+  AnswerFinish(game, true);
+  tapSteadily(2);
+  BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
+  ASSERT_TRUE(tapUntil([&] { return game.Shown("BattleResultUI/m_btnClose"); })) << "Back home never showed";
+  ASSERT_TRUE(BackHomeLiesUnder(centre)) << "Back home does not lie under the sword skill";
+  tapSteadily(6);
+  EXPECT_TRUE(Open<BattleResultUI>()) << "a tap meant for the skill left the result unread";
+
+  game.StepFor(1.5);
+  auto chatOpen = [] { return UISys::Mgr().CheckWindowValid<ChatUI>(); };
+  ASSERT_TRUE(tapUntil([] { return Open<GameMainUI>() && !BattleSys::Instance().IsInBattle(); })) << "no home";
+  ASSERT_TRUE(ChatBarLiesUnder(centre)) << "the world chat bar does not lie under the sword skill";
+  tapSteadily(4);
+  EXPECT_FALSE(chatOpen()) << "home took a tap of the stream that left the result";
+
+  game.StepFor(1.5);
+  input.Click(skill);
+  game.WaitFor(chatOpen, "the world chat after a pause");
 }
 
 TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {

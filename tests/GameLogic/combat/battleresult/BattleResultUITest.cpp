@@ -14,7 +14,9 @@
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/PauseUISkillItem.h"
 #include "GameLogic/combat/battleresult/ReliveUI.h"
+#include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IShopUI.h"
+#include "GameLogic/framework/events/ISkillMapUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UIManager.h"
@@ -194,6 +196,41 @@ TEST_F(BattleResultUITest, APauseRowShowsAStarForEachLevelOfItsSkill) {
   }
   EXPECT_EQ(shown, 2);
   EXPECT_NE(driver.Screenshot("pause-row", {750, 1334}), nullptr);
+  mgr().CloseWindow(PauseUI::kName);
+  driver.Step(2);
+}
+
+struct DetailsAsked : lumo::Tracked {
+  std::vector<std::pair<uint32_t, uint32_t>> asked;
+  void OnDetails(uint32_t id, uint32_t type) { asked.emplace_back(id, type); }
+};
+
+// The info button asks the details of the id the row shows, under that id's kind: a super weapon's row carries
+// its skill and its buff, and names the skill.
+TEST_F(BattleResultUITest, APauseRowAsksTheDetailsOfTheIdItShowsUnderThatIdsKind) {
+  PauseUI* window = OpenWindow<PauseUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(window->AttackItems().empty());
+  DetailsAsked log;
+  GameEvent::AddListener(ISkillMapUI_Event::ShowSkillMapDetailsUI.Id(), &log, &DetailsAsked::OnDetails);
+  PauseUISkillItem& row = *window->AttackItems()[0];
+  const struct {
+    int32_t skill, buff;
+    std::pair<uint32_t, uint32_t> asked;
+  } cases[] = {{6201, 0, {6201, 1}}, {0, 2201, {2201, 2}}, {6231, 2204, {6231, 1}}};
+  for (const auto& c : cases) {
+    ResDef::RandomSkillLibraryConfig skill{};
+    skill.ID = 17;
+    skill.Level = 1;
+    skill.FuncType = c.skill > 0 ? 1 : 3;
+    skill.ClasifyType = 1;
+    skill.SkillID = c.skill;
+    skill.BuffID = c.buff;
+    row.ShowRow(&skill);
+    row.OnClickInfoBtn();
+  }
+  using Asked = std::pair<uint32_t, uint32_t>;
+  EXPECT_EQ(log.asked, (std::vector<Asked>{cases[0].asked, cases[1].asked, cases[2].asked}));
   mgr().CloseWindow(PauseUI::kName);
   driver.Step(2);
 }

@@ -7,6 +7,8 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/skillmap/SkillBankCards.h"
+#include "GameLogic/combat/skillmap/SkillMapConfigMgr.h"
+#include "GameLogic/combat/skillmap/SkillMapUI.h"
 #include "GameLogic/combat/skillmap/UnlockSkillUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/ISkillMapUI.h"
@@ -75,6 +77,16 @@ class SkillBankCardsTest : public UITest {
     return shown;
   }
 
+  SkillMapDetailsUI* OpenDetails(int32_t skillId, int32_t type) {
+    SkillMapDetailsUI* shown = nullptr;
+    mgr().ShowWindowAsync<SkillMapDetailsUI>([&, skillId, type](SkillMapDetailsUI* window) {
+      shown = window;
+      if (window != nullptr) window->Init(static_cast<uint32_t>(skillId), static_cast<uint32_t>(type));
+    });
+    driver.Step(5);
+    return shown;
+  }
+
   DetailsLog log;
 };
 
@@ -131,6 +143,33 @@ TEST_F(SkillBankCardsTest, TappingACardOpensTheDetailsOfItsSkillOrBuff) {
   window->Cards()[0]->OnClickItemBtn();
   using Opened = std::pair<uint32_t, uint32_t>;
   EXPECT_EQ(log.opened, (std::vector<Opened>{{2201, 2}, {6201, 1}}));
+}
+
+// Most catalogue skills (the fan, the fist, Vengeance, Storm call...) are no random skill of a battle and have no
+// library row; the grand wave's row is a sub-skill's. Each card's details still name its own skill, under the
+// slot's kind, never the template's sample sword wave.
+TEST_F(SkillBankCardsTest, EveryCataloguedSkillsDetailsNameThatSkillUnderItsSlotsKind) {
+  int checked = 0;
+  for (uint32_t setId : {101u, 102u, 103u, 201u, 202u, 301u, 302u, 303u}) {
+    for (const auto& [groupId, group] : SkillMapConfigMgr::Instance().GroupAllSetIDGetGroupSkillBank(setId)) {
+      UnlockSkillUI* unlock = OpenUnlock(groupId);
+      ASSERT_NE(unlock, nullptr);
+      ASSERT_EQ(unlock->Cards().size(), 3u);
+      for (size_t slot = 0; slot < 3; ++slot) {
+        const ItemSkill& card = *unlock->Cards()[slot];
+        SCOPED_TRACE(::testing::Message() << "group " << groupId << " skill " << card.skillID);
+        SkillMapDetailsUI* details = OpenDetails(card.skillID, card.skillType);
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(TextOf(*details, "m_textName"), TextOf(card, "m_btnItem/m_textName"));
+        EXPECT_EQ(TextOf(*details, "m_imgTypeBg/m_textType"), slot == 1 ? "Passive" : "Active");
+        details->Close();
+        ++checked;
+      }
+      unlock->Close();
+      driver.Step(3);
+    }
+  }
+  EXPECT_GE(checked, 30);
 }
 
 TEST_F(SkillBankCardsTest, AGroupWithoutARowOpensAnEmptyWindow) {

@@ -5,6 +5,9 @@
 
 #include <map>
 
+#include "Engine/ui/RectTransform.h"
+#include "Engine/window/Screen.h"
+
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
@@ -16,6 +19,7 @@
 #include "GameLogic/combat/battle/level/LevelLogicVisual.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/battleui/BattleUIHelper.h"
 #include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/combat/skilloffer/BattleTurnTableUI.h"
@@ -24,6 +28,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameProto/res/RandomSkillPvp.h"
 #include "SkillOfferSamples.h"
 
@@ -111,6 +116,41 @@ TEST_F(SkillOfferGameTest, TwoLevelUpsAndTwoChestsAtOnceShowOneWindowAtATimeAndE
   EXPECT_EQ(queue.WaitingCount(), 0u);
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
   EXPECT_FALSE(BattleSys::Instance().IsPause());
+}
+
+// The right skill's button lies under the third card's "Take". A player tapping it as fast as it recovers when an
+// offer comes up has not seen the cards: none of that stream of taps picks one, however long it goes on; a tap
+// after a pause picks the card under it.
+TEST_F(SkillOfferGameTest, ASkillTappedSteadilyAsTheOfferComesUpPicksNoCardUntilThePlayerPauses) {
+  EnterLevel();
+  DesktopInput input(game);
+  engine::Node* button = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_goRightSkill");
+  const glm::vec2 centre = engine::ui::RectTransform::Of(*button).WorldRect().Center();
+  const glm::vec2 skill{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  auto tapSteadily = [&](int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      input.Click(skill);
+      game.StepFor(0.7);
+    }
+  };
+  const uint64_t role = BattleSys::Instance().RunDatas().GetRunDataByIdx(0).GetRoleID();
+  auto offer = LevelUpOffer(9001);
+  offer->RoleId = role;
+  tapSteadily(2);
+  BattleSys::Instance().GetLevelMgr().LearnSkillCtrl().OnLearnRandomSkillEvent(offer);
+  for (int tap = 0; tap < 250 && !Shown<NewLevelUpRandomSkillUI>(); ++tap) tapSteadily(1);
+  ASSERT_TRUE(Shown<NewLevelUpRandomSkillUI>()) << "the offer never showed";
+  const auto& cells = UISys::Mgr().GetWindow<NewLevelUpRandomSkillUI>()->Cells();
+  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_TRUE(engine::ui::RectTransform::Of(*cells[2]->gameObject()).ContainsScreenPoint(centre))
+      << "the third card does not lie over the right skill";
+  tapSteadily(6);
+  EXPECT_TRUE(Shown<NewLevelUpRandomSkillUI>()) << "a tap meant for the skill picked a card";
+  game.Screenshot("skilloffer-game-over-the-right-skill");
+
+  game.StepFor(1.5);
+  input.Click(skill);
+  game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the pick after a pause");
 }
 
 // Level-ups that come together are shown one after the other: each card shows the level above the one that the

@@ -10,6 +10,7 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "Engine/core/Time.h"
 #include "Engine/ui/EventSystem.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleui/BattleUIHelper.h"
@@ -246,7 +247,9 @@ TEST_F(SkillOfferTest, ATapBurstBegunBeforeTheNextOfferShowedIsNotAPick) {
   tap(cell);
   driver.Step(3);
   EXPECT_TRUE(levelUp->gameObject()->ActiveSelf()) << "the burst's tap picked the offer it had not seen";
-  driver.Step(30);
+  // The player stops for a moment, longer than the gap of a stream of taps, and has seen the offer.
+  const double paused = engine::Time::UnclampedTime() + 1.5;
+  while (engine::Time::UnclampedTime() < paused) driver.Step();
   tap(cell);
   driver.WaitFor([&] { return !levelUp->gameObject()->ActiveSelf(); }, 10, "the pick of a tap on the shown offer");
 }

@@ -156,13 +156,19 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   EXPECT_FALSE(OfferDotShown("FUNC_TYPE_367")) << "the one cell reached is claimed";
 }
 
-// The chapter gift is sold as shop goods: without coupons its buy button starts a charge, whose payment marks it
-// bought and closes the window. A later push with a new costume offer pops its window up on the home screen once.
+// The chapter gift is offered once the road's first chapter is cleared, and is sold as shop goods: without coupons
+// its buy button starts a charge, whose payment marks it bought and closes the window. A later push with a new
+// costume offer pops its window up on the home screen once.
 TEST_F(GameTest, AChapterGiftIsBoughtThroughThePayRouteAndANewOfferPopsUpOnce) {
   EnterOfferHome(game, "climber", "Yun");
   auto& data = WelfareDataMgr::Instance();
+  game.Step(30);
+  EXPECT_EQ(data.GetTargetGiftEntry(2), nullptr) << "a new role has not cleared the chapter";
+  game.Server().Game().SetGmAllowed(true);
+  ConsoleLine(game, "unlockalllevel", "every stage");
   game.WaitFor([] { return OfferIcon("FUNC_TYPE_323") != nullptr; }, "the chapter gift's icon");
-  game.TapNode(*OfferIcon("FUNC_TYPE_323"));
+  CloseTheAnnouncements(game);
+  if (!OfferWindowOpen("TargetGiftUI")) game.TapNode(*OfferIcon("FUNC_TYPE_323"));
   game.WaitFor([] { return OfferWindowOpen("TargetGiftUI"); }, "the chapter gift");
   auto* window = UISys::Mgr().GetWindow<TargetGiftUI>();
   game.WaitFor([&] { return !window->AwardItems().empty(); }, "the goods and rewards");

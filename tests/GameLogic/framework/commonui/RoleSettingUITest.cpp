@@ -84,7 +84,7 @@ TEST_F(RoleSettingUITest, RenameRefusesWithoutACardOrAName) {
   OpenRename();
   driver.Tap(PathOf("ChangeNameUI", "bkg/m_btnComit"));
   driver.Step(3);
-  EXPECT_EQ(Tip(), TipUI::Wrap(G::R(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)));
+  EXPECT_EQ(Tip(), TipUI::Wrap(G::R(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH, "Rename card")));
   EXPECT_NE(mgr().GetUIWindowByType("ChangeNameUI"), nullptr);
   mgr().CloseAllWindow(true);
   driver.Step(2);

@@ -318,6 +318,11 @@ void Game::Step(int frames) {
 
 // A frame of a given length: while an answer is awaited (a heartbeat's included) it lasts as long in real time, so
 // that the client's time-outs on the server mean the real time they stand for, as in `Step`.
+void Game::StepFor(double seconds) {
+  const double until = engine::Time::UnclampedTime() + seconds;
+  while (engine::Time::UnclampedTime() < until) Step();
+}
+
 void Game::StepLasting(float seconds) {
   const auto start = std::chrono::steady_clock::now();
   m_program->world.Tick(seconds);

@@ -51,6 +51,8 @@ class Game : public lumo::Tracked {
   void Step(int frames = 1);
   // Runs one frame that lasted `seconds` on the game's clocks, as a slow frame of a loaded machine does.
   void StepLasting(float seconds);
+  // Steps frames until `seconds` have passed on the game's unscaled clock, however many frames that takes.
+  void StepFor(double seconds);
   // Steps until `done`; fails the test, naming `what`, when it has not come after `maxFrames`.
   void WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames = 3000);
   // Steps until `done`, for what the server, a download or the boot's loading brings: how long that takes

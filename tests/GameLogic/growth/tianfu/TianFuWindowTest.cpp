@@ -12,6 +12,7 @@
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/growth/tianfu/QiYuanPageUI.h"
 #include "GameLogic/growth/tianfu/TianFuDataMgr.h"
 #include "GameLogic/growth/tianfu/TianFuPageUI.h"
 #include "GameLogic/growth/tianfu/TianFuSelectEquipUI.h"
@@ -59,6 +60,29 @@ class TianFuWindowTest : public testing::UITest {
     DropCurPlayerData();
   }
 };
+
+// The samples stand on the normal track's third mark and the gold track's last (7): the lines up to the third mark
+// and the last line are lit, the marks and the lines join in the same places.
+TEST_F(TianFuWindowTest, TheCollectTracksLinesLightUpToThePositionsReached) {
+  testing::FillTianFuSamples();
+  mgr().ShowWindowAsync<TianFuUI>();
+  driver.Step(6);
+  TianFuUI* window = mgr().GetWindow<TianFuUI>();
+  ASSERT_NE(window, nullptr);
+  QiYuanPageUI* page = window->PageMgr()->GetChildPage<QiYuanPageUI>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->CollectItems().size(), 7u);
+  ASSERT_EQ(page->Lines().size(), 6u) << "one line from each mark to the next";
+  std::vector<bool> lit;
+  for (size_t i = 0; i < page->Lines().size(); ++i) lit.push_back(page->LineLit(i));
+  EXPECT_EQ(lit, (std::vector<bool>{true, true, false, false, false, true}));
+  for (engine::Node* line : page->Lines()) EXPECT_TRUE(line->ActiveInHierarchy());
+
+  TianFuDataMgr::Instance().UpdateCollectData({.CurQiYuanPos = 6, .CurBDiamondQiYuanPos = 6});
+  lit.clear();
+  for (size_t i = 0; i < page->Lines().size(); ++i) lit.push_back(page->LineLit(i));
+  EXPECT_EQ(lit, (std::vector<bool>{true, true, true, true, true, false})) << "past the fifth, into the gold track";
+}
 
 TEST_F(TianFuWindowTest, APositionAboveTheRolesLevelShowsItsOpeningLevelAndElevenPiecesFillRowsOfFiveFiveAndOne) {
   TianFuPageUI* page = OpenTalentPage();

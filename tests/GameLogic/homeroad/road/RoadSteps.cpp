@@ -63,11 +63,6 @@ bool Shown() {
   return window != nullptr && window->gameObject() != nullptr && window->gameObject()->ActiveInHierarchy();
 }
 
-// A level-up's or a chest's offer covers the battle until it is answered.
-bool OfferShown() {
-  return Shown<NewLevelUpRandomSkillUI>() || Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>();
-}
-
 glm::vec2 OnTheGround(const BattleCore::ActorEntity& actor) {
   return {actor.Position().x.AsFloat(), actor.Position().z.AsFloat()};
 }
@@ -235,6 +230,10 @@ void AnswerRelive(Game& game) {
 }
 
 }  // namespace
+
+bool OfferShown() {
+  return Shown<NewLevelUpRandomSkillUI>() || Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>();
+}
 
 ErrorLog::ErrorLog() {
   // The game's own lines carry their level first, whatever level the engine's log gives them: a fatal line

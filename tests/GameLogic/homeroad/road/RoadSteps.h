@@ -38,6 +38,8 @@ void WaitForBattle(Game& game);
 void PlayToTheEnd(Game& game, DesktopInput& input);
 // The same until the battle's kernel finds its end or stop() holds.
 void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop);
+// Whether a level-up's or a chest's offer covers the battle until it is answered.
+bool OfferShown();
 // Holds the arrow key until the hero stands against the field's wall, and checks that the hero ends with its whole
 // body, head included, inside the battle camera's view; with a name, takes a screenshot there.
 void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot = "");

@@ -84,15 +84,23 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   game.WaitFor([] { return Open<EndlessStartSkillUI>(); }, "the start skills");
   game.Tap("EndlessStartSkillUI/m_btnStart");
   game.WaitFor([] { return !Open<EndlessStartSkillUI>(); }, "the start skills taken");
-  game.Step(120);  // the first waves come
+  // The player holds the first wave and meets the second, with no offer open.
+  DesktopInput input(game);
+  PlayUntil(game, input, [] { return BattleSys::Instance().GetCurProcess() >= 2 && !OfferShown(); });
   game.Screenshot("endless-game-battle");
-  // The player ends the run from the pause window; the server re-runs the report and pays the wave it reached.
+  // The player ends the run from the pause window; the server re-runs the report and counts the wave it reached.
   // While the pause holds the battle, its progress is that wave.
+  const uint32_t gold = CurPlayerData()->Gold;
   QuitFromPause<BattleMainUI>(game);
   const int32_t reached = BattleSys::Instance().GetCurProcess();
   EXPECT_GE(reached, 1);
   game.WaitFor([] { return Open<BattleResultEndlessUI>(); }, "the endless result");
   EXPECT_EQ(EndlessDataMgr::Instance().HistoryBestWave, reached);
+  // The run left short of the cap is paid 20 gold for each wave it held, those before the one it reached (the
+  // waves drop no gold of their own).
+  ASSERT_GE(reached, 2);
+  game.WaitFor([&] { return CurPlayerData()->Gold != gold; }, "the pay for the waves held");
+  EXPECT_EQ(CurPlayerData()->Gold - gold, 20u * static_cast<uint32_t>(reached - 1));
   game.Step(30);
   game.Screenshot("endless-game-result");
   // The wave of the re-run report is the one shown, and it became the best; the battle counted at its start.

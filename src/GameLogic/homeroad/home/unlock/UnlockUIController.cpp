@@ -1,5 +1,6 @@
 #include "GameLogic/homeroad/home/unlock/UnlockUIController.h"
 
+#include "Engine/ui/TapShield.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/ShowContinueLastLevelProgress.h"
 #include "GameLogic/combat/skillmap/SkillGroupUnlockProgress.h"
@@ -107,13 +108,18 @@ void UnlockUIController::Check() {
   StartStep();
 }
 
-void UnlockUIController::StartStep() { m_unlockProgresses[m_idx]->StartProgress(); }
+// A step's window comes up by itself, under a player who may be tapping home: it takes none of those taps.
+void UnlockUIController::StartStep() {
+  engine::ui::HoldTapStreamOfNextWindow();
+  m_unlockProgresses[m_idx]->StartProgress();
+}
 
 // A step that ends away from home ends the run instead of holding it: the next showing of the home window
 // starts a new run, in which the steps that have already shown their window have nothing left to show.
 void UnlockUIController::MoveNext() {
   if (!m_isInProgress) return;
   if (!HomeIsUp() || BattleSys::Instance().IsInBattle()) {
+    engine::ui::HoldTapStreamOfNextWindow(false);
     m_isInProgress = false;
     m_bNeedReCheck = false;
     return;
@@ -127,6 +133,7 @@ void UnlockUIController::MoveNext() {
 }
 
 void UnlockUIController::EndRun() {
+  engine::ui::HoldTapStreamOfNextWindow(false);
   m_isInProgress = false;
   if (!m_bNeedReCheck) return;
   m_bNeedReCheck = false;
