@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -24,7 +25,9 @@
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/kernel/ResBinUtil.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/born/LevelBronHelp.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "replay/ReplayHost.h"
@@ -271,5 +274,67 @@ INSTANTIATE_TEST_SUITE_P(SampleLevels, WhatTheHeroStrikesStaysInHerBoxTest,
                          testing::Combine(testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 1032, 9031, 3002, 4041,
                                                           8701, 8702, 8721, 9101, 9102),
                                           testing::Values(false)));
+
+// The rows of the band, above and below the hero, that a wave's born area reaches (follow pools, whose places go with
+// her; a fixed point stands in the field). A random box spreads over its outer height round its centre; an evenly
+// spread box has rows over and under its centre out to its outer X size when that passes the inner one, and columns
+// beside it within its inner X size, as the rows were made.
+struct BornRows {
+  FP low, high;
+};
+std::optional<BornRows> RowsOf(const BornPoolConfig& born) {
+  if (born.IsFollowGetPlayerPos != 1) return std::nullopt;
+  const FP c = born.CenterPos.Y;
+  FP reach = FP::Zero;
+  switch (static_cast<BornAreaTyte>(born.AreaType)) {
+    case BornAreaTyte::BORN_POS_POINT:
+      break;
+    case BornAreaTyte::BORN_POS_BOX: {
+      const bool even = born.DistributeByte == static_cast<uint32_t>(BornDistributeByte::BORN_DISTRIBUTE_BY_BLANCE);
+      const bool rows = born.OutsideSize.X > born.InsideSize.X;
+      reach = !even ? born.OutsideSize.Y : rows ? born.OutsideSize.X : born.InsideSize.X;
+      break;
+    }
+    case BornAreaTyte::BORN_POS_CIRCLE:
+    case BornAreaTyte::BORN_POS_RING:
+      reach = born.OutsideSize.X;
+      break;
+    default:
+      return std::nullopt;
+  }
+  return BornRows{c - reach, c + reach};
+}
+
+// Every wave of every sample level is born in the band's rows: beside the screen, from where its monsters walk in
+// across the band, or in the band itself. Born above, they walk in through the top strip, under the gold, the clock
+// and the boss bar; born below, over the controls. The band is as tall as the wave's view change makes it. (The god
+// tree's waves are its map's, not the shared pools'.)
+TEST(SampleWavesBornTest, EveryWaveOfTheSampleLevelsIsBornInTheRowsOfTheBand) {
+  lumo::replay::ReplayHost host(lumo::replay::DefaultContentDir());
+  BattleCoreMgr::RegDriver(&host);
+  const auto waves = ResBinUtil::ReadResBin<LevelWaveConfig>();
+  ASSERT_TRUE(waves && !waves->empty());
+  const FP halfBand = FP(kBandHeight) / FP(200);
+  std::string outside;
+  std::set<uint32_t> levels;
+  for (const LevelWaveConfig& wave : *waves) {
+    if (wave.LevelID / 100 == 94) continue;
+    const WavePoolConfig* pool = LevelCfgMgr::Instance().GetWavePoolConfig(wave.WavePoolID);
+    if (!pool) continue;
+    levels.insert(wave.LevelID);
+    const ViewChangeConfig* view = LevelCfgMgr::Instance().GetViewChangeCfg(wave.ViewChgID);
+    const FP zoom = view && view->ViewChgValue > FP::Zero ? view->ViewChgValue : FP::One;
+    for (uint32_t id : std::set<uint32_t>{pool->BornPosID, pool->TeamBornPosID}) {
+      const BornPoolConfig* born = LevelCfgMgr::Instance().GetBronPoolConfig(id);
+      const std::optional<BornRows> rows = born ? RowsOf(*born) : std::nullopt;
+      if (!rows || (rows->low >= -halfBand * zoom && rows->high <= halfBand * zoom)) continue;
+      outside += " level " + std::to_string(wave.LevelID) + " wave " + std::to_string(wave.WaveID) + " pool " +
+                 std::to_string(id) + " rows " + rows->low.ToString() + ".." + rows->high.ToString() + ";";
+    }
+  }
+  EXPECT_GT(levels.size(), 30u);
+  EXPECT_EQ(outside, "") << "the band reaches " << halfBand.ToString() << " above and below her";
+  BattleCoreMgr::RegDriver(nullptr);
+}
 
 }  // namespace

@@ -115,9 +115,9 @@ std::set<int> Ids(const std::map<std::string, std::string>& words, const std::st
 
 TEST(ReplayToolTest, ThePetsTheSummonTheFormAndTheEquipmentBuffsAllAct) {
   std::set<int> skills, buffs;
-  // The first stages are won too soon for the form to meet a far monster and use all its moves; the second
-  // chapter's second stage gives it one.
-  for (const char* args : {"--level 1022 --seed 24", "--level 7001 --type 8 --seed 11"}) {
+  // The road's stages are won too soon for the form to meet a far monster and use all its moves; the endless waves,
+  // spread wider beside her, give it one.
+  for (const char* args : {"--level 2001 --type 3 --seed 11", "--level 7001 --type 8 --seed 11"}) {
     SCOPED_TRACE(args);
     const auto words = RecordAndCheck(args, TempFile("companions.rec"));
     EXPECT_EQ(words.at("win"), "1");

@@ -606,7 +606,7 @@ TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsO
   }
   CoopPlay play(enters[0]);
   ASSERT_TRUE(play.Started());
-  EXPECT_EQ(play.Seats(), (std::vector<std::pair<int32_t, int32_t>>{{-2, 0}, {2, 0}}))
+  EXPECT_EQ(play.Seats(), (std::vector<std::pair<int32_t, int32_t>>{{-2, -2}, {2, -2}}))
       << "the captain before the left bed, the second player before the right one";
 
   // A member whose client comes back enters the same battle again, under its own id.

@@ -12,6 +12,7 @@
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -35,14 +36,16 @@ namespace {
 
 using OperateType = BattleCore::ActorOperateType;
 
-constexpr float kPanelHalfWidth = 175;      // the wider of the info and operate panels
-constexpr float kPanelTop = 350;            // the info panel's top edge above the slot
-constexpr float kEnergyBottom = 176;        // the energy readout's bottom edge below the page's top, and a margin
-constexpr float kPanelBottom = 130;         // the lower of the info and operate panels' bottom edges above the slot
-constexpr float kLowerControlsTop = 380;    // the move stick's and skill buttons' top edge above the page's bottom
-constexpr int32_t kTextOwnShenJi = 94100;   // "Yours": the run's own ShenJi, built free
-constexpr int32_t kTextEnergy = 94101;      // the spirit energy held
-constexpr int32_t kTextNoEnergy = 94102;    // a price above the energy held
+constexpr float kPanelHalfWidth = 175;     // the wider of the info and operate panels
+constexpr float kPanelTop = 350;           // the info panel's top edge above the slot
+constexpr float kEnergyBottom = 176;       // the energy readout's bottom edge below the page's top, and a margin
+constexpr float kPanelBottom = 130;        // the lower of the info and operate panels' bottom edges above the slot
+constexpr float kLowerControlsTop = 380;   // the move stick's and skill buttons' top edge above the page's bottom
+constexpr float kFormButtonsTop = 660;     // the transformation buttons' top edge above the page's bottom, and a margin
+constexpr float kFormButtonsLeft = 450;    // their left edge right of the page's left, and a margin
+constexpr int32_t kTextOwnShenJi = 94100;  // "Yours": the run's own ShenJi, built free
+constexpr int32_t kTextEnergy = 94101;     // the spirit energy held
+constexpr int32_t kTextNoEnergy = 94102;   // a price above the energy held
 constexpr int32_t kTextNotResting = 94103;  // an order outside the rest wave
 constexpr int32_t kTextTopLevel = 94104;    // a level-up with no level above
 constexpr int32_t kTextFallen = 94105;      // a level-up of a machine whose NPC has fallen
@@ -227,6 +230,23 @@ void BattleShenJiOperateWidget::ResetUI() {
   m_curOperateId = 0;
 }
 
+// The catcher takes the canvas's own square, the screen: the screen's pixels, which it is given at creation, leave a
+// margin uncovered wherever the canvas is scaled, and the widget's place over the bed would move it aside.
+void BattleShenJiOperateWidget::CoverTheScreen() {
+  auto* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>();
+  if (canvas == nullptr) return;
+  engine::ui::Canvas& root = canvas->RootCanvas();
+  root.Prepare(true);  // the widget's new place laid out
+  auto& rootRect = engine::ui::RectTransform::Of(root.GetNode());
+  const engine::Rect screen = rootRect.WorldRect();
+  if (rootRect.Size().x <= 0) return;
+  const float scale = screen.w / rootRect.Size().x;  // screen pixels per unit of the UI
+  auto& catcher = engine::ui::RectTransform::Of(*m_btnReset);
+  const engine::Rect now = catcher.WorldRect();
+  catcher.SetSizeDelta(engine::Vec2(screen.w, screen.h) / scale);
+  catcher.SetAnchoredPosition(catcher.AnchoredPosition() + (screen.Center() - now.Center()) / scale);
+}
+
 void BattleShenJiOperateWidget::OnClickResetBtn() {
   if (!m_isOperate) return;
   m_isOperate = false;
@@ -342,7 +362,8 @@ void BattleGodTreePage::OnClickNextWaveBtn() {
 }
 
 // Over the slot where the battle camera shows it, the whole panel kept on the screen, below the energy readout,
-// which the player reads while she chooses, and above the move stick and the skill buttons, which would take its
+// which the player reads while she chooses, and above the move stick and the skill buttons, and above the
+// transformation buttons beside the right edge when it reaches over them: drawn over the page, they would take its
 // taps when the slot lies low or below the view.
 void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
@@ -351,15 +372,18 @@ void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
   if (camera == nullptr || !layout.ScreenPointToLocal(engine::Vec2(camera->WorldToScreenPoint(slot)), local)) return;
   const float reach = std::max(0.0f, layout.Size().x * 0.5f - kPanelHalfWidth);
   const float ceiling = layout.Size().y * 0.5f - kEnergyBottom - kPanelTop;
-  const float lowest = std::min(ceiling, kLowerControlsTop - kPanelBottom - layout.Size().y * 0.5f);
-  engine::ui::RectTransform::Of(*m_itemTaOperate)
-      .SetAnchoredPosition({std::clamp(local.x, -reach, reach), std::clamp(local.y, lowest, ceiling)});
+  const float x = std::clamp(local.x, -reach, reach);
+  const bool overForms = x + kPanelHalfWidth > kFormButtonsLeft - layout.Size().x * 0.5f;
+  const float clear = overForms ? kFormButtonsTop : kLowerControlsTop;
+  const float lowest = std::min(ceiling, clear - kPanelBottom - layout.Size().y * 0.5f);
+  engine::ui::RectTransform::Of(*m_itemTaOperate).SetAnchoredPosition({x, std::clamp(local.y, lowest, ceiling)});
 }
 
 void BattleGodTreePage::OnClickBedItem(const LevelItemVisual& itemVisual) {
   if (m_operateWidget == nullptr) return;
   m_operateWidget->gameObject()->SetActive(true);
   PlaceOver(itemVisual.Position());
+  m_operateWidget->CoverTheScreen();
   m_operateWidget->ShowCreateShenJiInfoWidget(itemVisual);
 }
 

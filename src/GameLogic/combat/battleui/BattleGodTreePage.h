@@ -45,6 +45,9 @@ class BattleShenJiOperateWidget : public UIWindowWidget {
 
   void ShowCreateShenJiInfoWidget(const LevelItemVisual& itemVisual);
   void ResetUI();
+  // The reset catcher stays over the whole screen wherever the widget is placed: a tap anywhere beside the panels
+  // closes them.
+  void CoverTheScreen();
   void OnClickResetBtn();
   void OnClickLvUpBtn();
   void OnClickDestroyBtn();

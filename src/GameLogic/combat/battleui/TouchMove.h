@@ -24,6 +24,7 @@ class TouchMove : public UIWindowWidget, public IUICtrlMove {
   static constexpr const char* kName = "TouchMove";
 
   std::optional<engine::Vec2> TryGetMoveDir() override;
+  const engine::Node* TouchArea() const override { return m_goTouchArea; }
   // Releases the stick, as when a window opens over the battle.
   void BreakMove();
 

@@ -5,6 +5,10 @@
 #include "Engine/input/Input.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Graphic.h"
+#include "Engine/ui/UiCommon.h"
+#include "Engine/window/Screen.h"
 #include "GameBase/util/ZTransform.h"
 #include "GameLogic/framework/commonui/LowEffectUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -21,24 +25,101 @@ namespace LumoGame {
 namespace {
 constexpr uint32_t kGmTestUIEffect = 102;
 constexpr int32_t kGmTestBgm = 3;
+
+struct Pointer {
+  int fingerId = 0;
+  engine::Vec3 pos{0};
+  engine::TouchPhase phase = engine::TouchPhase::Began;
+  bool releasedToo = false;  // a quick click: down and up in one frame
+};
+
+// The primary pointer of this frame: the left mouse button on desktop; on phones the first touch as it begins, and
+// a held finger by its id.
+std::optional<Pointer> PrimaryPointer(std::optional<int> heldFinger) {
+  using engine::Input;
+  using engine::TouchPhase;
+  if (ZavPlatform::IsPcOrEditorPlatform()) {
+    const engine::Vec3 pos = Input::MousePosition();
+    if (Input::GetMouseButtonDown(0)) return Pointer{0, pos, TouchPhase::Began, Input::GetMouseButtonUp(0)};
+    if (Input::GetMouseButtonUp(0)) return Pointer{0, pos, TouchPhase::Ended};
+    if (Input::GetMouseButton(0)) return Pointer{0, pos, TouchPhase::Moved};
+    return std::nullopt;
+  }
+  if (Input::TouchCount() == 0) return std::nullopt;
+  if (heldFinger) {
+    for (const engine::Touch& touch : Input::Touches()) {
+      if (touch.fingerId == *heldFinger) return Pointer{touch.fingerId, engine::Vec3(touch.position, 0), touch.phase};
+    }
+    return Pointer{*heldFinger, engine::Vec3(0), TouchPhase::Canceled};
+  }
+  const engine::Touch& touch = Input::GetTouch(0);
+  return Pointer{touch.fingerId, engine::Vec3(touch.position, 0), touch.phase};
+}
+
 }  // namespace
 
 void InPutSys::OnUpdate() {
   bool editor = GameRuntime::IsSkillEditor();
   if (editor || (m_battle && m_battle->IsLevelLoaded())) UpdateManualMove();
   ProccessSysInput();
-  if (editor || !m_battle || !m_battle->IsInBattle()) return;
-  engine::Vec3 pos;
-  if (ZavPlatform::IsPcOrEditorPlatform()) {
-    if (!engine::Input::GetMouseButtonDown(0)) return;
-    pos = engine::Input::MousePosition();
-  } else {
-    if (engine::Input::TouchCount() == 0) return;
-    const engine::Touch& touch = engine::Input::GetTouch(0);
-    if (touch.phase != engine::TouchPhase::Began) return;
-    pos = engine::Vec3(touch.position, 0);
+  // Only the god-tree mode takes taps on the map.
+  if (editor || !m_battle || !m_battle->IsInBattle() || !m_battle->IsGodTree()) {
+    m_stickPress.reset();
+    return;
   }
-  OnTouchDragBegin(pos);
+  UpdateMapTap();
+}
+
+// A press on open ground is a tap on the map as it begins. A press on the move stick's area starts the stick: it is
+// a tap only once it lets go without having been dragged, so a walk that begins over a build slot opens nothing.
+void InPutSys::UpdateMapTap() {
+  if (m_stickPress) {
+    FollowStickPress();
+    return;
+  }
+  std::optional<Pointer> pointer = PrimaryPointer(std::nullopt);
+  if (!pointer || pointer->phase != engine::TouchPhase::Began) return;
+  switch (WhatIsUnder(pointer->pos)) {
+    case PressOn::Ground:
+      OnTouchDragBegin(pointer->pos);
+      break;
+    case PressOn::Stick:
+      m_stickPress = StickPress{.fingerId = pointer->fingerId, .at = pointer->pos};
+      if (pointer->releasedToo) FollowStickPress();
+      break;
+    case PressOn::Control:
+      break;
+  }
+}
+
+// The stick's press lets go: a tap on the map where it began, unless it was dragged or a window now covers that point.
+void InPutSys::FollowStickPress() {
+  std::optional<Pointer> pointer = PrimaryPointer(m_stickPress->fingerId);
+  if (pointer && pointer->releasedToo) pointer->phase = engine::TouchPhase::Ended;
+  if (!pointer || pointer->phase == engine::TouchPhase::Canceled) {
+    m_stickPress.reset();
+    return;
+  }
+  const float reach = engine::ui::EventSystem::Current().DragThreshold();
+  if (glm::distance(engine::Vec2(pointer->pos), engine::Vec2(m_stickPress->at)) > reach) m_stickPress->dragged = true;
+  if (pointer->phase != engine::TouchPhase::Ended) return;
+  const StickPress press = *m_stickPress;
+  m_stickPress.reset();
+  if (!press.dragged && WhatIsUnder(press.at) == PressOn::Stick) OnTouchDragBegin(press.at);
+}
+
+// The UI's topmost hit under a screen point (pixels, y up).
+InPutSys::PressOn InPutSys::WhatIsUnder(const engine::Vec3& pos) const {
+  const float windowY = static_cast<float>(engine::Screen::Height()) - pos.y;
+  const engine::Vec2 ui(pos.x, static_cast<float>(engine::ui::UiScreen::Size().y) - windowY);
+  const engine::ui::Graphic* hit = engine::ui::EventSystem::Current().Raycast(ui);
+  if (hit == nullptr) return PressOn::Ground;
+  const engine::Node* area = m_moveCtrlUI ? m_moveCtrlUI->TouchArea() : nullptr;
+  const engine::Transform& under = hit->GetNode().GetTransform();
+  if (area != nullptr && (&under == &area->GetTransform() || under.IsChildOf(area->GetTransform()))) {
+    return PressOn::Stick;
+  }
+  return PressOn::Control;
 }
 
 std::optional<engine::Vec2> InPutSys::TryGetManualMoveScreenDir() {
@@ -87,6 +168,7 @@ void InPutSys::HeroStopManualMove() {
 void InPutSys::OnTouchDragBegin(const engine::Vec3& pos) {
   engine::Camera* camera = m_battle ? m_battle->BattleCamera() : nullptr;
   if (!camera) return;
+  // The battle camera looks straight down on the ground: the ray's start lies over the point that the tap shows.
   engine::Vec3 point = camera->ScreenPointToRay(engine::Vec2(pos)).GetPoint(0);
   if (m_battle->IsGodTree()) m_battle->OnClickScreen(point);
 }

@@ -2,7 +2,8 @@
 
 // Turns the player's hand into game actions outside the UI widgets: the joystick's screen direction becomes the
 // controlled hero's move input in the camera's frame, a tap on the map goes to the god-tree mode, and desktop and
-// editor builds have developer keys.
+// editor builds have developer keys. A press on a control of the HUD or a window is not a tap on the map; a press on
+// the move stick's area is one only when it lets go where it began, since the stick takes every drag there.
 
 #include <optional>
 
@@ -11,7 +12,8 @@
 
 namespace engine {
 class Camera;
-}
+class Node;
+}  // namespace engine
 
 namespace LumoGame {
 
@@ -20,6 +22,8 @@ class IUICtrlMove {
  public:
   virtual ~IUICtrlMove() = default;
   virtual std::optional<engine::Vec2> TryGetMoveDir() = 0;
+  // The area whose presses the control takes, or none.
+  virtual const engine::Node* TouchArea() const { return nullptr; }
 };
 
 // What the input system needs of the battle. The battle system installs itself.
@@ -58,6 +62,19 @@ class InPutSys : public BaseLogicSys<InPutSys> {
   void OnTouchDragBegin(const engine::Vec3& pos);
 
  private:
+  // What a press begins on: open ground, the move stick's area, or another control.
+  enum class PressOn { Ground, Stick, Control };
+  // A press on the stick's area, held: it is a tap on the map if it lets go near where it began.
+  struct StickPress {
+    int fingerId = 0;
+    engine::Vec3 at{0};
+    bool dragged = false;
+  };
+  void UpdateMapTap();
+  void FollowStickPress();
+  PressOn WhatIsUnder(const engine::Vec3& pos) const;
+
+  std::optional<StickPress> m_stickPress;
   IUICtrlMove* m_moveCtrlUI = nullptr;
   IInputBattle* m_battle = nullptr;
   engine::Camera* m_editorCamera = nullptr;

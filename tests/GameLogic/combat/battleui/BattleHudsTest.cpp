@@ -201,6 +201,29 @@ TEST_F(BattleHudsTest, TheTopStripsWidgetsStandApartAndAboveTheStripsLowerEdge) 
   }
 }
 
+// The world boss's top widgets stand apart and high in the strip: its lower part stays open, for a boss that stands
+// at the band's top edge has its own bar there, over its head (the fight keeps the head within a model's smoothing of
+// the edge, and the monsters' bar floats 0.13 units over it and is 12 tall).
+TEST_F(BattleHudsTest, TheWorldBossScreenLeavesTheStripsLowerPartToTheBossesOwnBar) {
+  constexpr float kBossBarReach = 40;
+  mgr().ShowWindowAsync<WorldBossBattleMainUI>();
+  driver.Step(6);
+  WorldBossBattleMainUI* hud = mgr().GetWindow<WorldBossBattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  driver.Screenshot("battle-world-boss-top");
+  const std::string_view strip[] = {"m_rectContainer/m_btnPause", "m_rectContainer/m_goTime",
+                                    "m_rectContainer/m_tfBossHp/m_itemBossHpBar", "m_rectContainer/m_goDamage"};
+  const engine::Rect screen = RectOf(*hud, "m_rectContainer");
+  const float lowerEdge = screen.y + screen.h * (1 - BattleScreenFrame::kTopStrip / BattleScreenFrame::kDesignHeight);
+  for (size_t i = 0; i < std::size(strip); ++i) {
+    const engine::Rect a = RectOf(*hud, strip[i]);
+    EXPECT_GE(a.y, lowerEdge + kBossBarReach) << strip[i] << " over the boss's own bar";
+    EXPECT_LE(a.y + a.h, screen.y + screen.h) << strip[i];
+    for (size_t j = i + 1; j < std::size(strip); ++j)
+      EXPECT_FALSE(RectsOverlap(a, RectOf(*hud, strip[j]))) << strip[i] << " over " << strip[j];
+  }
+}
+
 // The hell level's and the element tower's skill picks open over the battle screen, whose top strip shows
 // through their shade: the chip of the diamonds held stands clear of the strip's clock, counts and boss bar.
 TEST_F(BattleHudsTest, TheSkillPicksDiamondChipStandsClearOfTheBattleScreensTopStrip) {

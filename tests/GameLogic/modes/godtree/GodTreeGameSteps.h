@@ -4,7 +4,10 @@
 // panel and the battle page, and the spirit energy held. Shared by the god tree's game tests.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "Engine/render/Camera.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
@@ -49,32 +54,108 @@ inline LevelItemVisual* GodTreeBed(int32_t index) {
   return nullptr;
 }
 
-// A click on the map where the battle camera shows the bed: the input system reads the mouse in the desktop build.
-inline void TapGodTreeBed(Game& game, const LevelItemVisual& bed) {
-  engine::Camera* camera = BattleSys::Instance().BattleCamera();
-  ASSERT_NE(camera, nullptr);
-  const glm::ivec2 size = engine::Screen::Size();
-  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
-  ASSERT_TRUE(screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y)
-      << "the bed is on screen";
-  DesktopInput(game).Click({screen.x, static_cast<float>(size.y) - screen.y});  // window pixels, y down
-  game.Step(2);
+// The bed's square whole on the screen and in the band that the battle's HUD leaves open: under the top strip and
+// over the lower controls, where a tap reaches it and the frame built on it stands in sight.
+inline void ExpectTheBedFramed(const LevelItemVisual& bed) {
+  const auto [low, high] = OpenBandRows();
+  const engine::Vec3 lowerLeft = BattleWorldToUI(bed.Position() + engine::Vec3(-1, 0, -1));
+  const engine::Vec3 upperRight = BattleWorldToUI(bed.Position() + engine::Vec3(1, 0, 1));
+  EXPECT_GT(lowerLeft.y, low) << "the bed over the lower controls";
+  EXPECT_LT(upperRight.y, high) << "the bed under the top strip";
+  EXPECT_TRUE(lowerLeft.x > 0 && upperRight.x < engine::ui::UiScreen::Size().x) << "the bed on the screen";
 }
 
-// A touch on the bed: a click where the camera shows it, or, for a bed at the edge of the player's view or under the
-// top strip, the move stick and the skill buttons, which take a click there, its point handed to the hit test.
-inline void TouchGodTreeBed(Game& game, const LevelItemVisual& bed) {
+// The bed's middle where a player taps it: on the screen, in the band that the battle's HUD leaves open.
+inline bool BedInSight(const LevelItemVisual& bed) {
+  constexpr float kEdge = 40;  // pixels
+  const auto [low, high] = OpenBandRows();
+  const engine::Vec3 at = BattleWorldToUI(bed.Position());
+  return at.x > kEdge && at.x < engine::ui::UiScreen::Size().x - kEdge && at.y > low && at.y < high;
+}
+
+// Walks the hero to the bed by the arrow keys while it is out of sight, as after a wave fought far from it, and lets
+// the camera come after her. Over the relay a held key moves her only as the relay's frames come, however fast this
+// client steps: the walk goes on while she comes nearer.
+inline void BringTheBedIntoSight(Game& game, const LevelItemVisual& bed) {
+  constexpr int kHold = 10;       // frames
+  constexpr int kPatience = 100;  // turns without coming nearer
+  constexpr int kMaxTurns = 5000;
+  constexpr float kBeside = 0.5f;  // world units
+  constexpr float kNearer = 0.05f;
+  DesktopInput input(game);
+  float nearest = std::numeric_limits<float>::max();
+  for (int turn = 0, idle = 0; turn < kMaxTurns && idle < kPatience && !BedInSight(bed); ++turn) {
+    BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+    ASSERT_NE(hero, nullptr);
+    const float dx = bed.Position().x - hero->Position().x.AsFloat();
+    const float dz = bed.Position().z - hero->Position().z.AsFloat();
+    const float distance = std::hypot(dx, dz);
+    // Slow steps add up: only a gain on the nearest yet counts, however many turns it took.
+    if (distance < nearest - kNearer) {
+      nearest = distance;
+      idle = 0;
+    } else {
+      ++idle;
+    }
+    if (std::max(std::abs(dx), std::abs(dz)) < kBeside) {
+      game.Step(kHold);
+    } else if (std::abs(dx) > std::abs(dz)) {
+      input.HoldKey(dx > 0 ? SDLK_RIGHT : SDLK_LEFT, kHold);
+    } else {
+      input.HoldKey(dz > 0 ? SDLK_UP : SDLK_DOWN, kHold);
+    }
+  }
+  if (BedInSight(bed)) return;
+  const BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  const engine::Vec3 at = BattleWorldToUI(bed.Position());
+  const auto [low, high] = OpenBandRows();
+  FAIL() << "the bed at (" << bed.Position().x << ", " << bed.Position().z << ") out of sight: on the screen at ("
+         << at.x << ", " << at.y << "), the band's rows " << low << " to " << high << "; the hero at ("
+         << (hero ? hero->Position().x.AsFloat() : 0) << ", " << (hero ? hero->Position().z.AsFloat() : 0) << ")";
+}
+
+// What the HUD or a window holds over a world point where the camera shows it: the name of the control and of its
+// parent, or nothing when a tap there reaches the map (open ground or the move stick's area).
+inline std::string ControlOver(const engine::Vec3& world) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  if (camera == nullptr) return "no camera";
+  const glm::ivec2 size = engine::Screen::Size();
+  const engine::Vec3 screen = camera->WorldToScreenPoint(world, size);
+  const glm::vec2 ui(screen.x, static_cast<float>(engine::ui::UiScreen::Size().y - size.y) + screen.y);
+  const engine::ui::Graphic* hit = engine::ui::EventSystem::Current().Raycast(ui);
+  if (hit == nullptr || hit->GetNode().Name() == "m_goTouchArea") return {};
+  const engine::Transform* parent = hit->GetNode().GetTransform().Parent();
+  return (parent != nullptr ? parent->GetNode().Name() + "/" : std::string()) + hit->GetNode().Name();
+}
+
+// A click on the map where the battle camera shows the bed, once it is in sight: on its middle, or, where a control
+// of the HUD lies over that, on another part of its square, as a player's finger finds it. The input system reads the
+// mouse in the desktop build.
+inline void TapGodTreeBed(Game& game, const LevelItemVisual& bed) {
+  BringTheBedIntoSight(game, bed);
+  if (::testing::Test::HasFatalFailure()) return;
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
   ASSERT_NE(camera, nullptr);
-  const glm::ivec2 size = engine::Screen::Size();
-  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
-  const auto height = static_cast<float>(size.y);
-  if (screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > height * 0.29f && screen.y < height * 0.86f) {
-    TapGodTreeBed(game, bed);
+  ASSERT_NE(bed.MapItemCfg(), nullptr);
+  const float across = bed.MapItemCfg()->Width * 0.3f;
+  const float deep = bed.MapItemCfg()->Height * 0.3f;
+  std::string covered;
+  for (const engine::Vec3 offset : {engine::Vec3(0), engine::Vec3(-across, 0, deep), engine::Vec3(across, 0, deep),
+                                    engine::Vec3(-across, 0, -deep), engine::Vec3(across, 0, -deep)}) {
+    const engine::Vec3 point = bed.Position() + offset;
+    const std::string control = ControlOver(point);
+    if (!control.empty()) {
+      covered += control + "; ";
+      continue;
+    }
+    if (!covered.empty()) std::printf("the bed's middle lies under %s the tap goes beside it\n", covered.c_str());
+    const glm::ivec2 size = engine::Screen::Size();
+    const engine::Vec3 screen = camera->WorldToScreenPoint(point, size);
+    DesktopInput(game).Click({screen.x, static_cast<float>(size.y) - screen.y});  // window pixels, y down
+    game.Step(2);
     return;
   }
-  GodTreeDataMgr::Instance().OnClickScreenHandel(bed.Position());
-  game.Step(2);
+  FAIL() << "every part of the bed lies under a control: " << covered;
 }
 
 inline BattleGodTreePage* GodTreePage() {
@@ -87,6 +168,13 @@ inline BattleGodTreePage* GodTreePage() {
 
 inline BattleShenJiOperateWidget* GodTreeOperateWidget() {
   return GodTreePage() ? GodTreePage()->OperateWidget() : nullptr;
+}
+
+// A click on open ground at the screen's side away from the open panel, high in the band: it closes the panel.
+inline void TapBesideThePanels(Game& game) {
+  const float offset = engine::ui::RectTransform::Of(*GodTreeOperateWidget()->gameObject()).AnchoredPosition().x;
+  const glm::vec2 size = engine::Screen::Size();
+  DesktopInput(game).Click({size.x * (offset > 0 ? 0.04f : 0.96f), size.y * 0.3f});  // window pixels, y down
 }
 
 // The controlled player's spirit energy in the battle.
@@ -118,17 +206,30 @@ inline bool BuildPanelClearsTheEnergy() {
   return infoTop < energyBottom;
 }
 
-// An open panel of the build menu stands above the move stick and the skill buttons, which would take its taps, also
-// when its bed lies low in the view or below it.
+// A node's square on the screen, from its corners.
+inline engine::Rect ScreenSquareOf(const engine::Node& node) {
+  const auto corners = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldCorners();
+  glm::vec2 low{corners[0].x, corners[0].y}, high = low;
+  for (const engine::Vec3& corner : corners) {
+    low = glm::min(low, glm::vec2(corner.x, corner.y));
+    high = glm::max(high, glm::vec2(corner.x, corner.y));
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// An open panel of the build menu stands above the move stick and the skill buttons and clear of the transformation
+// buttons, which the HUD draws over the page and which would take its taps, also when its bed lies low in the view.
 inline bool PanelClearsTheLowerControls(const char* panel) {
-  const auto corners = engine::ui::RectTransform::Of(GodTreeOperateWidget()->Require(panel)).WorldCorners();
-  engine::Node* skill = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_goRightSkill");
-  if (skill == nullptr) return false;
-  const auto skillCorners = engine::ui::RectTransform::Of(*skill).WorldCorners();
-  float panelBottom = corners[0].y, skillTop = skillCorners[0].y;
-  for (const engine::Vec3& corner : corners) panelBottom = std::min(panelBottom, corner.y);
-  for (const engine::Vec3& corner : skillCorners) skillTop = std::max(skillTop, corner.y);
-  return panelBottom > skillTop;
+  engine::Node& root = *UISys::Mgr().GetWindow<BattleMainUI>()->gameObject();
+  engine::Node* skill = root.FindByName("m_goRightSkill");
+  engine::Node* forms = root.FindByName("m_goBianShenNode");
+  if (skill == nullptr || forms == nullptr) return false;
+  const engine::Rect own = ScreenSquareOf(GodTreeOperateWidget()->Require(panel));
+  const engine::Rect form = ScreenSquareOf(*forms);
+  const bool overForms =
+      own.x < form.x + form.w && form.x < own.x + own.w && own.y < form.y + form.h && form.y < own.y + own.h;
+  const engine::Rect skills = ScreenSquareOf(*skill);
+  return own.y > skills.y + skills.h && !overForms;
 }
 
 inline std::string GodTreePageText(const char* path) {

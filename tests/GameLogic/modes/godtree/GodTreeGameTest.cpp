@@ -128,13 +128,16 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return GodTreeBed(1) != nullptr && GodTreeBed(2) != nullptr; }, "the two beds on the map");
   // Outside the rest wave the panel opens, but an order is refused with its reason and nothing is built.
   game.Step(30);  // the loading screen fades
+  ExpectTheBedFramed(*GodTreeBed(1));
+  ExpectTheBedFramed(*GodTreeBed(2));
   TapGodTreeBed(game, *GodTreeBed(1));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the build panel in the first wave");
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
   game.WaitFor([] { return TipShows("Machines are built in the rest wave."); }, "the first wave's refusal");
   game.Step(10);
   EXPECT_TRUE(GodTreeLogic()->Machines().empty());
-  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+  TapBesideThePanels(game);
+  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
   ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
@@ -189,10 +192,11 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   // Alone in the battle, the second seat's bed is the veteran's too: a library frame is bought there.
   const int64_t held = SteadySpiritEnergy(game);
   auto* secondBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
-  TouchGodTreeBed(game, *GodTreeBed(2));
+  TapGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the second bed's build panel");
   ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
-  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaInfo")) << "the build panel keeps above the skill buttons";
+  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaInfo"))
+      << "the build panel keeps clear of the skill and transformation buttons";
   ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
   game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
@@ -205,9 +209,10 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   // Its level-up costs 30, more than is left: the panel says so and the battle is asked nothing.
   const int64_t left = HeldSpiritEnergy();
   ASSERT_LT(left, 30);
-  TouchGodTreeBed(game, *GodTreeBed(2));
+  TapGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
-  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate")) << "the operate panel keeps above the skill buttons";
+  EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate"))
+      << "the operate panel keeps clear of the skill and transformation buttons";
   EXPECT_EQ(GodTreeOperateWidget()
                 ->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp")
                 .GetComponent<engine::ui::Text>()
@@ -222,8 +227,9 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.Step(10);
   EXPECT_EQ(GodTreeLogic()->Machines().at(2).StrongLv, 1u);
   EXPECT_EQ(HeldSpiritEnergy(), left) << "nothing charged";
-  game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
-  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
+  TapBesideThePanels(game);
+  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); },
+               "the panel closed by a tap beside it");
 
   // The player ends the rest wave: its income is paid and the second wave comes; in the second rest wave the
   // income and the second wave's crystals level the frame up, unless it fell in the wave: then its level-up says
@@ -246,7 +252,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
   game.WaitFor([&] { return HeldSpiritEnergy() >= left + 50 + 30; }, "the second wave's crystals", 600);
   const int64_t second = SteadySpiritEnergy(game);  // the last crystals fly in
-  TouchGodTreeBed(game, *GodTreeBed(2));            // the veteran may stand far from it after the second wave
+  TapGodTreeBed(game, *GodTreeBed(2));              // the veteran may stand far from it after the second wave
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the frame's operate panel");
   const BattleCore::NpcEntity* frame = GodTreeLogic()->Machines().at(2).Entity.Get();
   const bool fell = frame == nullptr || frame->IsDied();
@@ -256,7 +262,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
     game.Step(10);
     EXPECT_EQ(GodTreeLogic()->Machines().at(2).StrongLv, 1u);
     EXPECT_EQ(HeldSpiritEnergy(), second) << "nothing charged for a fallen frame";
-    game.TapNode(GodTreeOperateWidget()->Require("m_btnReset"));
+    TapBesideThePanels(game);
   } else {
     game.WaitFor([] { return GodTreeLogic()->Machines().at(2).StrongLv == 2; }, "the frame's second level");
   }
@@ -305,7 +311,7 @@ TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
   game.WaitFor([] { return HeldSpiritEnergy() >= 40; }, "the first wave's crystals", 600);
   SteadySpiritEnergy(game);
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
-  TouchGodTreeBed(game, *GodTreeBed(2));
+  TapGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the build panel");
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());  // a library frame
   game.WaitFor([&] { return bed->HaveBuilding(); }, "the frame on bed 2");
@@ -315,7 +321,7 @@ TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
   game.Step(10);
 
   const int64_t held = SteadySpiritEnergy(game);
-  TouchGodTreeBed(game, *GodTreeBed(2));
+  TapGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the fallen frame's operate panel");
   EXPECT_FALSE(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp").ActiveSelf())
       << "a level-up with a price";
@@ -352,7 +358,7 @@ TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndIts
   GodTreeDataMgr::Instance().OnClickScreenHandel(GodTreeBed(1)->Position());
   game.Step(10);
   EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf()) << "the captain's bed opens nothing";
-  TouchGodTreeBed(game, *GodTreeBed(2));
+  TapGodTreeBed(game, *GodTreeBed(2));
   game.WaitFor([] { return GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the own bed's build panel");
   game.Screenshot("godtree-game-team-build");
   BattleSys::Instance().LeaveBattle(true);

@@ -25,12 +25,12 @@ namespace {
 constexpr uint32_t kJadeFrame = 102;
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree";
 
-// The bed of the player's seat, which may lie at the edge of her view, opens the build panel, whose first offer is the
-// run's own ShenJi: a tap builds it.
+// The bed of the player's seat, walked to when it lies out of her sight, opens the build panel, whose first offer is
+// the run's own ShenJi: a tap builds it.
 void BuildOwnShenJi(Game& game, int32_t bedIndex) {
   ASSERT_NE(GodTreeBed(bedIndex), nullptr);
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(bedIndex)->BindEntity());
-  TouchGodTreeBed(game, *GodTreeBed(bedIndex));
+  TapGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the own bed's build panel");
   EXPECT_TRUE(BuildPanelClearsTheEnergy()) << "the bed stands high in the view: the panel keeps below the readout";
   EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaInfo")) << "the build panel keeps above the skill buttons";
@@ -42,13 +42,13 @@ void BuildOwnShenJi(Game& game, int32_t bedIndex) {
 // In the second rest wave the own ShenJi makes way for a library frame, which the first rest wave's income pays for.
 void SwapForAFrame(Game& game, int32_t bedIndex) {
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(bedIndex)->BindEntity());
-  TouchGodTreeBed(game, *GodTreeBed(bedIndex));
+  TapGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the own ShenJi's operate panel");
   EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate")) << "Destroy above the skill buttons, which take its taps";
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
   game.WaitFor([&] { return !bed->HaveBuilding(); }, "the own ShenJi taken down", 600);
   const int64_t held = SteadySpiritEnergy(game);
-  TouchGodTreeBed(game, *GodTreeBed(bedIndex));
+  TapGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the bed's build panel");
   ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
@@ -59,11 +59,10 @@ void SwapForAFrame(Game& game, int32_t bedIndex) {
   EXPECT_LE(HeldSpiritEnergy(), held - 30);
 }
 
-// The other seat's bed opens nothing. It may lie at the edge of the player's view: a touch there reaches the hit
-// test as its point.
+// The other seat's bed, tapped once in sight, opens nothing.
 void TapTheOtherBed(Game& game, int32_t bedIndex) {
   ASSERT_NE(GodTreeBed(bedIndex), nullptr);
-  GodTreeDataMgr::Instance().OnClickScreenHandel(GodTreeBed(bedIndex)->Position());
+  TapGodTreeBed(game, *GodTreeBed(bedIndex));
   game.Step(10);
   EXPECT_FALSE(GodTreeOperateWidget()->gameObject()->ActiveSelf()) << "the other player's bed opens nothing";
 }
@@ -104,6 +103,9 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
                      "the team's god-tree battle");
   ASSERT_TRUE(BattleSys::Instance().IsMulti());
+  game.WaitFor([] { return GodTreeBed(1) != nullptr; }, "the captain's bed on the map");
+  game.Step(30);  // the loading screen fades
+  ExpectTheBedFramed(*GodTreeBed(1));
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
   ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";

@@ -277,8 +277,9 @@ TEST_F(BattleMapVisualsTest, TheMapCollectiblesAndTheFightShowWhereTheKernelPuts
 
 // A boss of the road's stages as the client draws it: from its feet to the top of its model, which for the golem
 // stands nearly twice the height of the kernel's capsule. Born in the band it is born whole in it, and while it
-// stands in the band to fight the hero its head stays under the top strip, clear of the clock and the boss bar; a
-// boss that walks in from beyond the screen is under the strip only on its way in.
+// stands in the band to fight the hero its head stays under the top strip, clear of the clock and the boss bar, and
+// its body inside the screen's sides; a boss that walks in from beyond the screen is under the strip or past a side
+// only on its way in.
 class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::WithParamInterface<uint32_t> {
  protected:
   // The hero fights on through her level-ups, as with the console's "Skill picks off".
@@ -296,6 +297,8 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
     bool bornTall = false;
     int32_t frames = 0;     // looks at it with its feet in the band
     int32_t headUnder = 0;  // of them, with its head under the top strip
+    int32_t cutBySide = 0;  // of them, with its body past the screen's side
+    int32_t onAnother = 0;  // of them, fighting another than the hero
     float highest = 0;      // the highest its head stood, in screen pixels from the bottom
   };
 
@@ -322,7 +325,15 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
       ++boss.frames;
       boss.highest = std::max(boss.highest, headY);
       if (headY > BandTop() + kSlack) ++boss.headUnder;
+      if (CutBySide(feet, actor->ConfigData().RuntimeCapusRadius.AsFloat())) ++boss.cutBySide;
+      if (actor->Target() && actor->Target() != Hero()) ++boss.onAnother;
     }
+  }
+  // The body's width is its capsule's, as the model is drawn round it.
+  bool CutBySide(const engine::Vec3& feet, float radius) const {
+    const float left = session->BattleCamera()->WorldToScreenPoint(feet - engine::Vec3(radius, 0, 0), kScreen).x;
+    const float right = session->BattleCamera()->WorldToScreenPoint(feet + engine::Vec3(radius, 0, 0), kScreen).x;
+    return left < -kSlack || right > kScreen.x + kSlack;
   }
   bool AcrossTheBand(const engine::Vec3& at) const {
     const float x = session->BattleCamera()->WorldToScreenPoint(at, kScreen).x;
@@ -359,16 +370,22 @@ TEST_P(BossesDrawnInTheBandTest, ABossIsBornWholeInTheBandAndFightsUnderTheTopSt
     EXPECT_LE(boss.headUnder * 10, boss.frames)
         << "boss " << id << ": its head under the top strip in " << boss.headUnder << " of " << boss.frames
         << " looks, at most at y " << boss.highest << " where the band ends at " << BandTop();
+    // The camera follows the hero: a boss that turned on her pet, which roams round her, fought past the frame.
+    EXPECT_EQ(boss.onAnother, 0) << "boss " << id << " fought another than the hero in " << boss.onAnother << " of "
+                                 << boss.frames;
+    // And walking in from beyond a side, a moment past it.
+    EXPECT_LE(boss.cutBySide * 10, boss.frames)
+        << "boss " << id << ": its body past the screen's side in " << boss.cutBySide << " of " << boss.frames;
   }
 }
 
 // The road's stages and the elite stages: every boss of the sample road.
 INSTANTIATE_TEST_SUITE_P(RoadStages, BossesDrawnInTheBandTest,
                          ::testing::Values(1011, 1012, 1013, 1031, 1021, 1022, 1032, 9011, 9012, 9021, 9031));
-// The modes' boss fights: the custom bosses, the element towers' guards, the cellar's guardian, the grotto's sect
-// master, the hell trial's golem, the world bosses and the team bosses.
+// The modes' boss fights: the custom bosses, the element towers' guards, the cellar's guardian, the grotto's golem and
+// sect master, the hell trial's golem, the world bosses and the team bosses.
 INSTANTIATE_TEST_SUITE_P(ModeBosses, BossesDrawnInTheBandTest,
-                         ::testing::Values(8701, 8702, 8703, 8711, 8712, 8721, 9102, 8611, 3001, 3002, 4041, 4045,
+                         ::testing::Values(8701, 8702, 8703, 8711, 8712, 8721, 9101, 9102, 8611, 3001, 3002, 4041, 4045,
                                            88021, 88031));
 
 }  // namespace
