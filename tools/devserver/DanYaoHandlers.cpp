@@ -88,7 +88,8 @@ net::ProtoResult UseItem(StoredRole& role, int32_t id, int32_t count) {
   if (count <= 0) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
   const auto pill = static_cast<uint32_t>(id);
   if (ItemCount(role, pill) == 0) return ShortOfItem(pill);
-  if (Eat(role, pill, static_cast<uint32_t>(count)) == 0) return {GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_MAX_USE_CNT)};
+  if (Eat(role, pill, static_cast<uint32_t>(count)) == 0)
+    return {GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_MAX_USE_CNT)};
   return {};
 }
 

@@ -103,7 +103,8 @@ net::ProtoResult Learn(StoredRole& role, uint32_t skillId) {
   if (skill == nullptr || skill->ItemID == 0 || stage == nullptr) {
     return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   }
-  if (mount.skills.size() >= stage->MaxSkillNum) return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
+  if (mount.skills.size() >= stage->MaxSkillNum)
+    return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   if (LearntInGroup(mount, skill->ActiveGroupID) >= CanActiveNum(skill->ActiveGroupID)) {
     return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   }

@@ -38,7 +38,8 @@ net::ProtoResult PractiseOnce(StoredRole& role) {
   const ResDef::JingMaiLevelConfig* row = MeridianLevelRow(id, m->level);
   if (row == nullptr || (row->LvFull == 1 && row->FullExp == 0)) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
   if (role.level < row->MinPlayerLevel) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
-  if (role.cultivation.maiLuo < row->CostMaiLuo) return {Refusal(TextDefine::ID_LABEL_JINGMAI_UI_CURRENCY_UNENOUGH_TIP)};
+  if (role.cultivation.maiLuo < row->CostMaiLuo)
+    return {Refusal(TextDefine::ID_LABEL_JINGMAI_UI_CURRENCY_UNENOUGH_TIP)};
   if (!PayMoney(role, row->CostMoneyType, row->CostMoneyCnt)) return ShortOfCurrency(row->CostMoneyType);
   role.cultivation.maiLuo -= row->CostMaiLuo;
   m->exp += row->AddExp;

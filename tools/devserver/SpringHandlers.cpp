@@ -19,8 +19,8 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
-#include "devserver/SpringSamples.h"
 #include "devserver/Shortage.h"
+#include "devserver/SpringSamples.h"
 
 namespace devserver {
 

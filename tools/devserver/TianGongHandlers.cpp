@@ -46,8 +46,7 @@ net::ProtoResult ActivateTianGong(StoredRole& role, uint32_t id) {
   const ResDef::TianGongTypeConfig* row = TypeRow(id);
   if (row == nullptr) return {Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV)};
   if (Active(role, id) != nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
-  if (!TakeItems(role, row->ActivateItemID, row->ActivateItemCnt))
-    return ShortOfItem(row->ActivateItemID);
+  if (!TakeItems(role, row->ActivateItemID, row->ActivateItemCnt)) return ShortOfItem(row->ActivateItemID);
   role.cultivation.tianGongs.push_back({id, 1, 0, false});
   return {};
 }

@@ -90,7 +90,8 @@ constexpr uint8_t kTreasureFunc = 13;  // the goods function of treasure items: 
 // The item whose count a treasure's chips are: its chip item, else the whole treasure.
 uint32_t ChipItemOf(uint32_t id) {
   const auto* chip = FindRow<ResDef::GoodsConfig>([&](const auto& row) {
-    return row.ItemID != id && row.Func.FuncValue == kTreasureFunc && row.Func.ArrFuncParam[0] == static_cast<int32_t>(id);
+    return row.ItemID != id && row.Func.FuncValue == kTreasureFunc &&
+           row.Func.ArrFuncParam[0] == static_cast<int32_t>(id);
   });
   return chip == nullptr ? id : chip->ItemID;
 }

@@ -15,10 +15,10 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/Shortage.h"
 #include "devserver/StageProgress.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
-#include "devserver/Shortage.h"
 
 namespace devserver {
 

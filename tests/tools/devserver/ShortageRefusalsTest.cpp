@@ -153,8 +153,8 @@ TEST_F(ShortageRefusalsTest, AGrowthStepShortOfAnItemNamesItAndTakesNothing) {
   const ItemCost costs[] = {
       {"a mount level",
        [](const StoredRole& role) {
-         const auto* row = devserver::FindRow<ResDef::HorseLevelConfig>(
-             [&](const auto& r) { return r.Level == role.mount.level; });
+         const auto* row =
+             devserver::FindRow<ResDef::HorseLevelConfig>([&](const auto& r) { return r.Level == role.mount.level; });
          return row == nullptr ? 0u : row->CostItemID;
        },
        [this] {
