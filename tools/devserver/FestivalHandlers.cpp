@@ -204,7 +204,7 @@ void ExchangeWords(GameContext& c) {
         if (s.exchanged[req.DangWei] + req.ExchangeCnt > entry->ExchangeCnt) return kErrLimit;
         for (const auto& need : entry->ConsumeList) {
           if (ItemCount(role, need.ItemID) < static_cast<uint64_t>(need.ItemCnt) * req.ExchangeCnt) {
-            return Refuse(out.Result, ShortOfItem(need.ItemID));
+            return RefuseWith(out.Result, ShortOfItem(need.ItemID));
           }
         }
         for (const auto& need : entry->ConsumeList) TakeItems(role, need.ItemID, need.ItemCnt * req.ExchangeCnt);
@@ -254,7 +254,7 @@ void DrawFireworks(GameContext& c) {
       [&](StoredRole& role, FestivalRoleState& /*s*/, auto& out) {
         const auto& cfg = FireworksConfig();
         if (count != 1 && count != cfg.YanHuaActParamCfg.ChouJiangMulCnt) return kErrNotReached;
-        if (!TakeItems(role, kFirework, count)) return Refuse(out.Result, ShortOfItem(kFirework));
+        if (!TakeItems(role, kFirework, count)) return RefuseWith(out.Result, ShortOfItem(kFirework));
         std::uniform_int_distribution<size_t> pick(0, cfg.YanHuaActCellList.size() - 1);
         for (uint32_t i = 0; i < count; ++i) {
           const auto& cell = cfg.YanHuaActCellList[pick(random)];

@@ -95,7 +95,7 @@ void Commit(GameContext& c) {
       c,
       [&](StoredRole& role, GatheringState& g, auto&, auto& res) {
         if (count != 1 && count != 10) return kErrNotReached;
-        if (!TakeItems(role, kHeroFragment, count)) return Refuse(res.Result, ShortOfItem(kHeroFragment));
+        if (!TakeItems(role, kHeroFragment, count)) return RefuseWith(res.Result, ShortOfItem(kHeroFragment));
         g.commitCnt += count;
         GatheringSharedProgress() += count;
         return 0;
@@ -148,7 +148,7 @@ void Scratch(GameContext& c) {
       c,
       [&](StoredRole& role, GatheringState& g, auto& awards, auto& res) {
         if (count == 0 || count > kMostTickets) return kErrNotReached;
-        if (!TakeItems(role, kScratchTicket, count)) return Refuse(res.Result, ShortOfItem(kScratchTicket));
+        if (!TakeItems(role, kScratchTicket, count)) return RefuseWith(res.Result, ShortOfItem(kScratchTicket));
         g.usedTickets += count;
         for (uint32_t i = 0; i < count; ++i) {
           const auto& card = DrawCard();

@@ -14,7 +14,7 @@ net::ProtoResult ShortOfCurrency(uint32_t currencyType);
 net::ProtoResult ShortOfItem(uint32_t itemId);
 
 // Puts `refusal` in the answer's `result` and gives its code, for a change that answers with a bare code.
-inline int32_t Refuse(net::ProtoResult& result, net::ProtoResult refusal) {
+inline int32_t RefuseWith(net::ProtoResult& result, net::ProtoResult refusal) {
   result = std::move(refusal);
   return result.Ret;
 }

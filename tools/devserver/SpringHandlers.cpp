@@ -376,7 +376,7 @@ void ExchangeSpringWords(GameContext& c) {
         if (tier == tiers.end()) return kErrNotReached;
         if (s.exchanged[tierId] >= tier->ExchangeCnt) return kErrLimit;
         for (const auto& need : tier->ConsumeList) {
-          if (ItemCount(role, need.ItemID) < need.ItemCnt) return Refuse(out.Result, ShortOfItem(need.ItemID));
+          if (ItemCount(role, need.ItemID) < need.ItemCnt) return RefuseWith(out.Result, ShortOfItem(need.ItemID));
         }
         for (const auto& need : tier->ConsumeList) TakeItems(role, need.ItemID, need.ItemCnt);
         ++s.exchanged[tierId];

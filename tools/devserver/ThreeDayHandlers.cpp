@@ -363,7 +363,7 @@ void Exchange(GameContext& c) {
     if (static_cast<int64_t>(made) + req.Count > goods->LimitCnt) return kErrLimit;
     const int64_t price = static_cast<int64_t>(goods->NeedItemCnt) * req.Count;
     if (!TakeItems(role, static_cast<uint32_t>(goods->NeedItemID), static_cast<uint32_t>(price))) {
-      return Refuse(out.Result, ShortOfItem(static_cast<uint32_t>(goods->NeedItemID)));
+      return RefuseWith(out.Result, ShortOfItem(static_cast<uint32_t>(goods->NeedItemID)));
     }
     made += req.Count;
     net::CSBootyAwardList awards;

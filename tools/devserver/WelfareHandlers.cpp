@@ -351,7 +351,7 @@ void ExchangeFestival(GameContext& c) {
         if (entry == list.end()) return kErrNotReached;
         if (s.festivalExchanged[tierId] >= entry->ExchangeCnt) return kErrLimit;
         for (const auto& need : entry->ConsumeList) {
-          if (ItemCount(role, need.ItemID) < need.ItemCnt) return Refuse(out.Result, ShortOfItem(need.ItemID));
+          if (ItemCount(role, need.ItemID) < need.ItemCnt) return RefuseWith(out.Result, ShortOfItem(need.ItemID));
         }
         for (const auto& need : entry->ConsumeList) TakeItems(role, need.ItemID, need.ItemCnt);
         ++s.festivalExchanged[tierId];
