@@ -50,7 +50,8 @@ MenPaiJoinUI* JoinView() {
 }
 
 // What a win announces at home, each in a window of its own: a new level, the skill sets that its stage opened,
-// a new chapter, a feature opened, the gift of a chapter cleared. The player takes each one's button; `screenshots` names the first of each.
+// a new chapter, a feature opened, the gift of a chapter cleared. The player takes each one's button; `screenshots`
+// names the first of each.
 void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
   auto shot = [&](const std::string& name) {
     if (screenshots.insert(name).second) game.Screenshot(name);
