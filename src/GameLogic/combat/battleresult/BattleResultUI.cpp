@@ -28,9 +28,14 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerExpConfigMgr.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
 #include "GameLogic/framework/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/growth/costume/FashionItemTipsUI.h"
+#include "GameLogic/growth/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/growth/pet/ChongWuInfoTipsUI.h"
+#include "GameLogic/growth/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 #include "GameLogic/modes/xiandao/XDXDDataMgr.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/net/Common.h"
@@ -45,6 +50,15 @@ namespace LumoGame {
 using ResDef::TextDefine;
 
 namespace {
+
+// A reward's tips belong to the report: they do not stay over the screen that follows it.
+void CloseRewardTips() {
+  UIManager& ui = UISys::Mgr();
+  ui.CloseWindow<EquipPropertyTipsUI>();
+  ui.CloseWindow<ChongWuInfoTipsUI>();
+  ui.CloseWindow<FaBaoNewSuiPianTipsUI>();
+  ui.CloseWindow<FashionItemTipsUI>();
+}
 
 constexpr const char* kWinTitle = "zd_board_jiesuan_tittle_gxtg";
 constexpr const char* kLoseTitle = "zd_board_jiesuan_tittle_tzjs";
@@ -440,6 +454,7 @@ void BattleResultUI::DestroyAllEffect() {
 }
 
 void BattleResultUI::OnDestroy() {
+  CloseRewardTips();
   DestroyAllEffect();
   DestoryTimer();
   BattleResultWindow::OnDestroy();

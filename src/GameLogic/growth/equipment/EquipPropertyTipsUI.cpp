@@ -108,6 +108,7 @@ void EquipPropertyTipsUI::ScriptGenerator() {
   Bind(m_rectContainer, "m_rectContainer");
   Bind(m_itemProperty, "m_rectContainer/m_itemProperty");
   OnClick("m_btnClose", &EquipPropertyTipsUI::Close);
+  OnClick("tapAway", &EquipPropertyTipsUI::Close);
 }
 
 // The container stays clear of a notch or of the mini-game bar.

@@ -7,6 +7,7 @@
 #include "../../framework/config/TableFixture.h"
 #include "../../homeroad/chapter/ChapterTables.h"
 #include "BattleResultSamples.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
@@ -21,6 +22,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/growth/equipment/EquipPropertyTipsUI.h"
 
 namespace LumoGame {
 namespace {
@@ -97,6 +99,43 @@ TEST_F(BattleResultUITest, AResultWithMissingRowsStillShowsItsCloseButton) {
     mgr().CloseWindow(BattleResultUI::kName);
     driver.Step(2);
   }
+  test::DropChapterTables();
+}
+
+// A reward's tips, opened from the report without their close button, close on a tap beside them, and close
+// with the report.
+TEST_F(BattleResultUITest, ARewardsTipsCloseOnATapBesideThemAndWithTheReport) {
+  test::LoadChapterTables();
+  BattleResultUI* window = OpenWindow<BattleResultUI>();
+  ASSERT_NE(window, nullptr);
+  window->InitUI(testing::SampleWin());
+  Wait(BattleResultUI::kCloseBtnDelay);
+  engine::Node* icon = nullptr;
+  for (engine::Transform* child : driver.Find(PathOf("BattleResultUI", "m_rectRewardNode/rewardScroll/m_rectItemRoot"))
+                                      .GetTransform()
+                                      .Children()) {
+    if (icon == nullptr && child->GetNode().ActiveInHierarchy()) icon = &child->GetNode();
+  }
+  ASSERT_NE(icon, nullptr);
+  const auto tapAt = [&](glm::vec2 point) {
+    auto& events = engine::ui::EventSystem::Current();
+    events.Pointer(0, engine::ui::PointerPhase::Down, point);
+    events.Pointer(0, engine::ui::PointerPhase::Up, point);
+    driver.Step(3);
+  };
+  const auto openTips = [&] {
+    tapAt(driver.WindowPoint(*icon));
+    return mgr().GetWindow<EquipPropertyTipsUI>() != nullptr;
+  };
+  ASSERT_TRUE(openTips());
+  driver.Screenshot("battle-result-reward-tips");
+  driver.Tap(PathOf("EquipPropertyTipsUI", "tapAway"));  // the screen's centre, below the panel
+  driver.Step(3);
+  EXPECT_EQ(mgr().GetWindow<EquipPropertyTipsUI>(), nullptr) << "a tap beside the tips";
+  ASSERT_TRUE(openTips());
+  mgr().CloseWindow(BattleResultUI::kName);
+  driver.Step(3);
+  EXPECT_EQ(mgr().GetWindow<EquipPropertyTipsUI>(), nullptr) << "the report closed";
   test::DropChapterTables();
 }
 

@@ -149,6 +149,46 @@ TEST_F(GameTest, ClickingSkipBattleWithTheMouseLeadsHome) { ClickSkipBattleAndEx
 
 TEST_F(GameTest, AQuickMouseClickOnSkipBattleLeadsHome) { ClickSkipBattleAndExpectHome(game, "quick-clicker", true); }
 
+// Each page stands long enough for its line to be read and a button chosen, however slow the frames: a click on
+// "Skip battle" late on either page, itself spread over slow frames, still leads home.
+constexpr float kReadingSeconds = 8;
+constexpr float kSlowFrames[] = {0.016f, 0.3f, 0.05f, 0.5f, 0.2f, 0.033f, 0.11f};
+
+void ReadPageOnSlowFrames(Game& game, int32_t page) {
+  game.WaitFor(
+      [&] {
+        const auto* plot = UISys::Mgr().GetWindow<PlotUI>();
+        return plot != nullptr && plot->CurPlotIndex() == page && plot->State() == PlotPlayState::Playing;
+      },
+      "the page to play");
+  float read = 0;
+  for (size_t frame = 0; read < kReadingSeconds; ++frame) {
+    const float seconds = kSlowFrames[frame % std::size(kSlowFrames)];
+    game.StepLasting(seconds);
+    read += seconds;
+  }
+  const auto* plot = UISys::Mgr().GetWindow<PlotUI>();
+  ASSERT_NE(plot, nullptr) << "the story ended while page " << page + 1 << " was read";
+  EXPECT_EQ(plot->CurPlotIndex(), page) << "the page stood less than " << kReadingSeconds << " s";
+}
+
+class SkipBattleLateOnAPageGameTest : public GameTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(SkipBattleLateOnAPageGameTest, LeadsHomeOnSlowFrames) {
+  DesktopInput input(game);
+  CreateRole(game, "late-reader-" + std::to_string(GetParam()));
+  WaitForSkipBattleAtRest(game);
+  for (int32_t page = 0; page <= GetParam(); ++page) ReadPageOnSlowFrames(game, page);
+  const glm::vec2 centre = engine::ui::RectTransform::Of(SkipBattleButton()).WorldRect().Center();
+  const glm::vec2 at{centre.x, static_cast<float>(engine::Screen::Height()) - centre.y};
+  input.Press(at);
+  game.StepLasting(0.5f);
+  input.Release(at);
+  ExpectHomeAndNoBattle(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SkipBattleLateOnAPageGameTest, ::testing::Values(0, 1));
+
 // A click is a press and, a moment later, a release: the story may reach its end between the two, with the button
 // still under the pressing finger. The end waits for the release: on the button it is the button's click (home,
 // not the battle); anywhere else the story ends as it would have.
