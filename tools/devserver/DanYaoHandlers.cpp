@@ -11,6 +11,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -38,21 +39,21 @@ StoredPillBatch* BatchOf(StoredRole& role, uint32_t id) {
 }
 
 // The ingredients of `count` pills are taken at the start; an untimed pill is ready at once.
-int32_t StartCompose(StoredRole& role, uint32_t id, uint32_t count) {
+net::ProtoResult StartCompose(StoredRole& role, uint32_t id, uint32_t count) {
   const ResDef::DanYaoConfig* row = PillRow(id);
-  if (row == nullptr) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  if (count == 0 || count > kMaxBatch) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  if (BatchOf(role, id) != nullptr) return GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_MAX_USE_CNT);
+  if (row == nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
+  if (count == 0 || count > kMaxBatch) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
+  if (BatchOf(role, id) != nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_MAX_USE_CNT)};
   for (const auto& part : row->DanYaoComposeItemList) {
     if (part.ItemID != 0 && ItemCount(role, part.ItemID) < part.ItemCnt * count) {
-      return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+      return ShortOfItem(part.ItemID);
     }
   }
   for (const auto& part : row->DanYaoComposeItemList) {
     if (part.ItemID != 0) TakeItems(role, part.ItemID, part.ItemCnt * count);
   }
   role.pills.cooking.push_back({.itemId = id, .count = count, .start = Now()});
-  return 0;
+  return {};
 }
 
 int32_t FinishCompose(StoredRole& role, uint32_t id, net::CSDanYaoFinishComposeRes& res) {
@@ -81,14 +82,15 @@ uint32_t Eat(StoredRole& role, uint32_t id, uint32_t count) {
   return fed;
 }
 
-int32_t UseItem(StoredRole& role, int32_t id, int32_t count) {
+net::ProtoResult UseItem(StoredRole& role, int32_t id, int32_t count) {
   if (id <= 0 || PillRow(static_cast<uint32_t>(id)) == nullptr)
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  if (count <= 0) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
+  if (count <= 0) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
   const auto pill = static_cast<uint32_t>(id);
-  if (ItemCount(role, pill) == 0) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  if (Eat(role, pill, static_cast<uint32_t>(count)) == 0) return GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_MAX_USE_CNT);
-  return 0;
+  if (ItemCount(role, pill) == 0) return ShortOfItem(pill);
+  if (Eat(role, pill, static_cast<uint32_t>(count)) == 0)
+    return {GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_MAX_USE_CNT)};
+  return {};
 }
 
 int32_t UseAll(StoredRole& role) {

@@ -15,6 +15,7 @@
 #include "devserver/FestivalStore.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -202,7 +203,9 @@ void ExchangeWords(GameContext& c) {
         if (entry == list.end() || req.ExchangeCnt == 0) return kErrNotReached;
         if (s.exchanged[req.DangWei] + req.ExchangeCnt > entry->ExchangeCnt) return kErrLimit;
         for (const auto& need : entry->ConsumeList) {
-          if (ItemCount(role, need.ItemID) < static_cast<uint64_t>(need.ItemCnt) * req.ExchangeCnt) return kErrCost;
+          if (ItemCount(role, need.ItemID) < static_cast<uint64_t>(need.ItemCnt) * req.ExchangeCnt) {
+            return RefuseWith(out.Result, ShortOfItem(need.ItemID));
+          }
         }
         for (const auto& need : entry->ConsumeList) TakeItems(role, need.ItemID, need.ItemCnt * req.ExchangeCnt);
         s.exchanged[req.DangWei] += req.ExchangeCnt;
@@ -251,7 +254,7 @@ void DrawFireworks(GameContext& c) {
       [&](StoredRole& role, FestivalRoleState& /*s*/, auto& out) {
         const auto& cfg = FireworksConfig();
         if (count != 1 && count != cfg.YanHuaActParamCfg.ChouJiangMulCnt) return kErrNotReached;
-        if (!TakeItems(role, kFirework, count)) return kErrCost;
+        if (!TakeItems(role, kFirework, count)) return RefuseWith(out.Result, ShortOfItem(kFirework));
         std::uniform_int_distribution<size_t> pick(0, cfg.YanHuaActCellList.size() - 1);
         for (uint32_t i = 0; i < count; ++i) {
           const auto& cell = cfg.YanHuaActCellList[pick(random)];

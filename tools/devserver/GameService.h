@@ -252,6 +252,10 @@ constexpr int32_t kResultNoRole = 2;
 // The role's whole state as the role login sends it.
 net::CSRoleData RoleData(const StoredRole& role);
 
+// A change's result: a bare code, or a refusal that carries its text's parameters.
+inline net::ProtoResult AsResult(int32_t ret) { return {.Ret = ret}; }
+inline net::ProtoResult AsResult(net::ProtoResult result) { return result; }
+
 // Runs `change` on the connection's role and answers with `res` carrying its result; when the change succeeds
 // the role is kept and handed to `pushes`, which sends what changed. A change that moved the role's fighting value
 // pushes the role data too, so that every screen shows the new total.
@@ -259,7 +263,7 @@ template <class Res, class Change, class Pushes>
 void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   const uint32_t fightBefore = role ? RoleFight(*role) : 0;
-  res.Result.Ret = role ? change(*role) : kResultNoRole;
+  res.Result = role ? AsResult(change(*role)) : AsResult(kResultNoRole);
   const bool changed = res.Result.Ret == 0;
   if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
   context.Reply(std::move(res));

@@ -13,6 +13,7 @@
 #include "devserver/EventsSamples.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -92,9 +93,9 @@ void Commit(GameContext& c) {
   const uint32_t count = Body<net::CSCommitDrawFragmentReq>(c).DrawFragmentCnt;
   ChangeGathering<net::CSCommitDrawFragmentRes>(
       c,
-      [&](StoredRole& role, GatheringState& g, auto&, auto&) {
+      [&](StoredRole& role, GatheringState& g, auto&, auto& res) {
         if (count != 1 && count != 10) return kErrNotReached;
-        if (!TakeItems(role, kHeroFragment, count)) return kErrCost;
+        if (!TakeItems(role, kHeroFragment, count)) return RefuseWith(res.Result, ShortOfItem(kHeroFragment));
         g.commitCnt += count;
         GatheringSharedProgress() += count;
         return 0;
@@ -147,7 +148,7 @@ void Scratch(GameContext& c) {
       c,
       [&](StoredRole& role, GatheringState& g, auto& awards, auto& res) {
         if (count == 0 || count > kMostTickets) return kErrNotReached;
-        if (!TakeItems(role, kScratchTicket, count)) return kErrCost;
+        if (!TakeItems(role, kScratchTicket, count)) return RefuseWith(res.Result, ShortOfItem(kScratchTicket));
         g.usedTickets += count;
         for (uint32_t i = 0; i < count; ++i) {
           const auto& card = DrawCard();

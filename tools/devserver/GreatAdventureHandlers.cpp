@@ -23,6 +23,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -387,7 +388,8 @@ void Roll(GameContext& c) {
     if (count < 1 || count > kMaxDice) return kErrUnknown;
     // More dice asked than held throws those held.
     const auto thrown = static_cast<int32_t>(std::min<uint32_t>(static_cast<uint32_t>(count), ItemCount(role, kDice)));
-    if (thrown == 0 || !TakeItems(role, kDice, static_cast<uint32_t>(thrown))) return kErrCost;
+    if (thrown == 0 || !TakeItems(role, kDice, static_cast<uint32_t>(thrown)))
+      return RefuseWith(out.Result, ShortOfItem(kDice));
     static std::mt19937 engine{std::random_device{}()};
     std::uniform_int_distribution<int32_t> die(1, 6);
     int32_t walked = 0;

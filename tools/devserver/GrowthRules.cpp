@@ -1,4 +1,5 @@
 #include "devserver/GrowthRules.h"
+#include "devserver/Shortage.h"
 
 #include "GameProto/net/Account.h"
 #include "GameProto/res/Currency.h"
@@ -20,6 +21,11 @@ bool CanPay(const StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t 
   if (moneyCnt == 0) return true;
   const uint32_t* wallet = Wallet(const_cast<StoredRole&>(role), moneyType);
   return wallet != nullptr && *wallet >= moneyCnt;
+}
+
+net::ProtoResult ShortOfPrice(const StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t moneyType) {
+  if (itemCnt > 0 && ItemCount(role, itemId) < itemCnt) return ShortOfItem(itemId);
+  return ShortOfCurrency(moneyType);
 }
 
 void Pay(StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t moneyType, uint32_t moneyCnt) {

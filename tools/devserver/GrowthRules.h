@@ -18,6 +18,8 @@ constexpr int32_t GrowthRefusal(ResDef::TextDefine text) { return static_cast<in
 // Whether the role holds the item count and the amount of gold (2) or diamonds (3); an unknown currency with an
 // amount is never held.
 bool CanPay(const StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t moneyType, uint32_t moneyCnt);
+// The refusal of a price CanPay finds unmet, naming the item short, else the currency.
+net::ProtoResult ShortOfPrice(const StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t moneyType);
 // Takes what CanPay found held.
 void Pay(StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t moneyType, uint32_t moneyCnt);
 
@@ -26,6 +28,12 @@ bool PayCost(StoredRole& role, const Row& row) {
   if (!CanPay(role, row.CostItemID, row.CostItemCnt, row.CostMoneyType, row.CostMoneyCnt)) return false;
   Pay(role, row.CostItemID, row.CostItemCnt, row.CostMoneyType, row.CostMoneyCnt);
   return true;
+}
+
+// The refusal of a row's cost that PayCost found unmet.
+template <class Row>
+net::ProtoResult ShortOfCost(const StoredRole& role, const Row& row) {
+  return ShortOfPrice(role, row.CostItemID, row.CostItemCnt, row.CostMoneyType);
 }
 
 // The absolute values of the entries, summed: the flat fight value of a list of attributes.

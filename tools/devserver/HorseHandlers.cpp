@@ -11,6 +11,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/RoleFight.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -52,42 +53,42 @@ uint32_t CanActiveNum(uint32_t group) {
   return row == nullptr ? 0 : row->CanActiveNum;
 }
 
-int32_t LevelUp(StoredRole& role) {
+net::ProtoResult LevelUp(StoredRole& role) {
   StoredMount& mount = role.mount;
   const ResDef::HorseLevelConfig* current = LevelRow(mount.level);
   const ResDef::HorseLevelConfig* next = LevelRow(mount.level + 1);
   const ResDef::HorseStageConfig* stage = StageRow(mount.stage);
   if (current == nullptr || next == nullptr || stage == nullptr)
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
-  if (next->Stage > mount.stage) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
-  if (role.level < stage->MinPlayerLv) return GrowthRefusal(TextDefine::ID_LABEL_PLAYER_LV_NOT_ENOUGH);
-  if (!PayCost(role, *current)) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT)};
+  if (next->Stage > mount.stage) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT)};
+  if (role.level < stage->MinPlayerLv) return {GrowthRefusal(TextDefine::ID_LABEL_PLAYER_LV_NOT_ENOUGH)};
+  if (!PayCost(role, *current)) return ShortOfCost(role, *current);
   ++mount.level;
-  return 0;
+  return {};
 }
 
-int32_t StageUp(StoredRole& role) {
+net::ProtoResult StageUp(StoredRole& role) {
   StoredMount& mount = role.mount;
   const ResDef::HorseStageConfig* current = StageRow(mount.stage);
   const ResDef::HorseStageConfig* next = StageRow(mount.stage + 1);
-  if (current == nullptr || next == nullptr) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
-  if (mount.level < next->BreakLevel) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
-  if (role.level < next->MinPlayerLv) return GrowthRefusal(TextDefine::ID_LABEL_PLAYER_LV_NOT_ENOUGH);
-  if (!PayCost(role, *current)) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (current == nullptr || next == nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT)};
+  if (mount.level < next->BreakLevel) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT)};
+  if (role.level < next->MinPlayerLv) return {GrowthRefusal(TextDefine::ID_LABEL_PLAYER_LV_NOT_ENOUGH)};
+  if (!PayCost(role, *current)) return ShortOfCost(role, *current);
   ++mount.stage;
-  return 0;
+  return {};
 }
 
-int32_t AwakeUp(StoredRole& role) {
+net::ProtoResult AwakeUp(StoredRole& role) {
   StoredMount& mount = role.mount;
   const ResDef::HorseAwakeConfig* current = AwakeRow(mount.awakeLevel);
   if (current == nullptr || AwakeRow(mount.awakeLevel + 1) == nullptr) {
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
+    return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT)};
   }
-  if (mount.level < current->MinLevel) return GrowthRefusal(TextDefine::ID_LABEL_HORSE_UI_HORSE_LV_NOT_ENOUGH);
-  if (!PayCost(role, *current)) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (mount.level < current->MinLevel) return {GrowthRefusal(TextDefine::ID_LABEL_HORSE_UI_HORSE_LV_NOT_ENOUGH)};
+  if (!PayCost(role, *current)) return ShortOfCost(role, *current);
   ++mount.awakeLevel;
-  return 0;
+  return {};
 }
 
 size_t LearntInGroup(const StoredMount& mount, uint32_t group) {
@@ -95,52 +96,53 @@ size_t LearntInGroup(const StoredMount& mount, uint32_t group) {
                                            [&](const auto& skill) { return GroupOf(skill.second) == group; }));
 }
 
-int32_t Learn(StoredRole& role, uint32_t skillId) {
+net::ProtoResult Learn(StoredRole& role, uint32_t skillId) {
   StoredMount& mount = role.mount;
   const ResDef::HorseSkillConfig* skill = SkillRow(skillId);
   const ResDef::HorseStageConfig* stage = StageRow(mount.stage);
   if (skill == nullptr || skill->ItemID == 0 || stage == nullptr) {
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY);
+    return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   }
-  if (mount.skills.size() >= stage->MaxSkillNum) return GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY);
+  if (mount.skills.size() >= stage->MaxSkillNum)
+    return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   if (LearntInGroup(mount, skill->ActiveGroupID) >= CanActiveNum(skill->ActiveGroupID)) {
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY);
+    return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   }
   const uint32_t books = std::max<uint32_t>(skill->ConsumeItemNum, 1);
   if (!CanPay(role, skill->ItemID, books, skill->ConsumeMoneyType, skill->ConsumeMoneyNum)) {
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfPrice(role, skill->ItemID, books, skill->ConsumeMoneyType);
   }
   Pay(role, skill->ItemID, books, skill->ConsumeMoneyType, skill->ConsumeMoneyNum);
   mount.skills[mount.nextSkillGid++] = skillId;
-  return 0;
+  return {};
 }
 
-int32_t Upgrade(StoredRole& role, uint32_t gid) {
+net::ProtoResult Upgrade(StoredRole& role, uint32_t gid) {
   auto found = role.mount.skills.find(gid);
-  if (found == role.mount.skills.end()) return GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY);
+  if (found == role.mount.skills.end()) return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   const ResDef::HorseSkillUpgradeConfig* row = UpgradeRow(found->second);
-  if (row == nullptr || row->UpgradeSkillID == 0) return GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_MAX_LEVEL);
-  if (role.level < row->MinRoleLv) return GrowthRefusal(TextDefine::ID_LABEL_PLAYER_LV_NOT_ENOUGH);
+  if (row == nullptr || row->UpgradeSkillID == 0) return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_MAX_LEVEL)};
+  if (role.level < row->MinRoleLv) return {GrowthRefusal(TextDefine::ID_LABEL_PLAYER_LV_NOT_ENOUGH)};
   if (!CanPay(role, row->ConsumeItemID, row->ConsumeItemNum, row->ConsumeMoneyType, row->ConsumeMoneyNum)) {
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfPrice(role, row->ConsumeItemID, row->ConsumeItemNum, row->ConsumeMoneyType);
   }
   Pay(role, row->ConsumeItemID, row->ConsumeItemNum, row->ConsumeMoneyType, row->ConsumeMoneyNum);
   found->second = row->UpgradeSkillID;
-  return 0;
+  return {};
 }
 
-int32_t Unload(StoredRole& role, uint32_t gid) {
+net::ProtoResult Unload(StoredRole& role, uint32_t gid) {
   auto found = role.mount.skills.find(gid);
-  if (found == role.mount.skills.end()) return GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY);
+  if (found == role.mount.skills.end()) return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   const ResDef::HorseSkillUpgradeConfig* row = UpgradeRow(found->second);
-  if (row == nullptr) return GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY);
+  if (row == nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_HORSESKILL_LEVEL_DEFICIENCY)};
   if (!CanPay(role, 0, 0, row->UnloadMoneyType, row->UnloadMoneyNum)) {
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfCurrency(row->UnloadMoneyType);
   }
   Pay(role, 0, 0, row->UnloadMoneyType, row->UnloadMoneyNum);
   if (row->UnloadReturnItemNum > 0) GiveItems(role, row->UnloadReturnItemID, row->UnloadReturnItemNum);
   role.mount.skills.erase(found);
-  return 0;
+  return {};
 }
 
 uint32_t GroupOfBook(uint32_t itemId) {
@@ -171,19 +173,19 @@ uint32_t DrawBook(uint32_t group) {
 
 // The named stacks (bag instance ids) must all hold books of one group; NeedSkillNum books are taken from them in
 // order. The result is a book of the success group at SuccRate, else of the failure group.
-int32_t Compose(StoredRole& role, const std::vector<uint32_t>& gids, net::CSHorseSkillComposeRes& res) {
-  if (gids.empty() || gids.size() > kMaxComposeBooks) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+net::ProtoResult Compose(StoredRole& role, const std::vector<uint32_t>& gids, net::CSHorseSkillComposeRes& res) {
+  if (gids.empty() || gids.size() > kMaxComposeBooks) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
   uint32_t group = 0;
   uint32_t held = 0;
   std::vector<uint32_t> items;
   for (uint32_t gid : gids) {
     if (gid == 0 || gid > role.items.size() || role.items[gid - 1].type != kItemGoods) {
-      return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+      return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
     }
     const StoredItem& stack = role.items[gid - 1];
     const uint32_t itemGroup = GroupOfBook(stack.itemId);
     if (itemGroup == 0 || (group != 0 && itemGroup != group)) {
-      return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+      return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
     }
     group = itemGroup;
     if (std::find(items.begin(), items.end(), stack.itemId) == items.end()) {
@@ -192,11 +194,12 @@ int32_t Compose(StoredRole& role, const std::vector<uint32_t>& gids, net::CSHors
     }
   }
   const auto* compose = FindRow<ResDef::HorseSkillComposeConfig>([&](const auto& r) { return r.GroupID == group; });
-  if (compose == nullptr) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  if (held < compose->NeedSkillNum || !CanPay(role, 0, 0, compose->ConsumeMoneyType, compose->ConsumeMoneyNum)) {
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (compose == nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
+  if (held < compose->NeedSkillNum) return ShortOfItem(items.front());
+  if (!CanPay(role, 0, 0, compose->ConsumeMoneyType, compose->ConsumeMoneyNum)) {
+    return ShortOfCurrency(compose->ConsumeMoneyType);
   }
-  if (role.level < compose->MinRoleLv) return GrowthRefusal(TextDefine::ID_LABEL_PLAYER_LV_NOT_ENOUGH);
+  if (role.level < compose->MinRoleLv) return {GrowthRefusal(TextDefine::ID_LABEL_PLAYER_LV_NOT_ENOUGH)};
   uint32_t left = compose->NeedSkillNum;
   for (uint32_t item : items) {
     const uint32_t take = std::min(left, ItemCount(role, item));
@@ -209,7 +212,7 @@ int32_t Compose(StoredRole& role, const std::vector<uint32_t>& gids, net::CSHors
   res.Ret = success ? 1 : 0;
   res.ItemID = DrawBook(success ? compose->SuccGroupID : compose->FailGroupID);
   if (res.ItemID != 0) GiveItems(role, res.ItemID, 1);
-  return 0;
+  return {};
 }
 
 enum Pushes : unsigned { kMount = 1, kRiding = 2, kSkills = 4, kBag = 8 };
@@ -287,7 +290,7 @@ void AddHorseHandlers(GameService& service) {
     const std::vector<uint32_t> gids = RequestBody<net::CSHorseSkillComposeReq>(c).ItemList;
     net::CSHorseSkillComposeRes res;
     auto role = c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
-    res.Result.Ret = role ? Compose(*role, gids, res) : kResultNoRole;
+    res.Result = role ? Compose(*role, gids, res) : AsResult(kResultNoRole);
     if (res.Result.Ret == 0) c.accounts.UpdateRole(c.connection.uin, *role);
     c.Reply(res);
     if (res.Result.Ret == 0) PushRoleBag(c, *role);

@@ -8,6 +8,7 @@
 #include "GameProto/res/Realm.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -32,16 +33,17 @@ std::pair<uint32_t, StoredMeridian*> Current(StoredRole& role) {
 }
 
 // One practice: pays energy and money, adds experience and moves on through filled levels and meridians.
-int32_t PractiseOnce(StoredRole& role) {
+net::ProtoResult PractiseOnce(StoredRole& role) {
   auto [id, m] = Current(role);
   const ResDef::JingMaiLevelConfig* row = MeridianLevelRow(id, m->level);
-  if (row == nullptr || (row->LvFull == 1 && row->FullExp == 0)) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (role.level < row->MinPlayerLevel) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
-  if (role.cultivation.maiLuo < row->CostMaiLuo) return Refusal(TextDefine::ID_LABEL_JINGMAI_UI_CURRENCY_UNENOUGH_TIP);
-  if (!PayMoney(role, row->CostMoneyType, row->CostMoneyCnt)) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (row == nullptr || (row->LvFull == 1 && row->FullExp == 0)) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (role.level < row->MinPlayerLevel) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
+  if (role.cultivation.maiLuo < row->CostMaiLuo)
+    return {Refusal(TextDefine::ID_LABEL_JINGMAI_UI_CURRENCY_UNENOUGH_TIP)};
+  if (!PayMoney(role, row->CostMoneyType, row->CostMoneyCnt)) return ShortOfCurrency(row->CostMoneyType);
   role.cultivation.maiLuo -= row->CostMaiLuo;
   m->exp += row->AddExp;
-  if (m->exp < row->FullExp) return 0;
+  if (m->exp < row->FullExp) return {};
   m->exp -= row->FullExp;
   if (row->LvFull != 1) {
     ++m->level;
@@ -51,34 +53,32 @@ int32_t PractiseOnce(StoredRole& role) {
   } else {
     m->exp = 0;
   }
-  return 0;
+  return {};
 }
 
 // As many practices as asked and affordable; the first must be.
-int32_t Practise(StoredRole& role, uint32_t times) {
-  if (times == 0) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  const int32_t first = PractiseOnce(role);
-  if (first != 0) return first;
-  for (uint32_t i = 1; i < times && PractiseOnce(role) == 0; ++i) {
+net::ProtoResult Practise(StoredRole& role, uint32_t times) {
+  if (times == 0) return {Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
+  net::ProtoResult first = PractiseOnce(role);
+  if (first.Ret != 0) return first;
+  for (uint32_t i = 1; i < times && PractiseOnce(role).Ret == 0; ++i) {
   }
-  return 0;
+  return {};
 }
 
-int32_t ExtraUp(StoredRole& role, uint32_t id) {
+net::ProtoResult ExtraUp(StoredRole& role, uint32_t id) {
   auto found = role.cultivation.meridians.find(id);
-  if (found == role.cultivation.meridians.end()) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
+  if (found == role.cultivation.meridians.end()) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
   StoredMeridian& m = found->second;
   const ResDef::JingMaiLevelConfig* level = MeridianLevelRow(id, m.level);
   const ResDef::JingMaiExtraLevelConfig* next = ExtraRow(id, m.extra + 1);
-  if (level == nullptr || level->LvFull != 1) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
-  if (next == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (ItemCount(role, next->CostItemID) < next->CostItemCnt ||
-      !PayMoney(role, next->CostMoneyType, next->CostMoneyCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  }
+  if (level == nullptr || level->LvFull != 1) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
+  if (next == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (ItemCount(role, next->CostItemID) < next->CostItemCnt) return ShortOfItem(next->CostItemID);
+  if (!PayMoney(role, next->CostMoneyType, next->CostMoneyCnt)) return ShortOfCurrency(next->CostMoneyType);
   TakeItems(role, next->CostItemID, next->CostItemCnt);
   ++m.extra;
-  return 0;
+  return {};
 }
 
 // The score: every level and extra level reached.

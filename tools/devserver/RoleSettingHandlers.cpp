@@ -11,6 +11,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -47,17 +48,17 @@ bool TakeRenameCard(StoredRole& role) {
   return true;
 }
 
-int32_t Rename(const AccountStore& accounts, StoredRole& role, const std::string& name) {
-  if (name.empty() || name.size() > kMaxNameBytes) return Err(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
-  if (IsForbiddenName(name)) return Err(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
-  if (accounts.IsRoleNameTaken(role.worldId, name, role.roleId)) return Err(TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
+net::ProtoResult Rename(const AccountStore& accounts, StoredRole& role, const std::string& name) {
+  if (name.empty() || name.size() > kMaxNameBytes) return {Err(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN)};
+  if (IsForbiddenName(name)) return {Err(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN)};
+  if (accounts.IsRoleNameTaken(role.worldId, name, role.roleId)) return {Err(TextDefine::ID_TIPS_ROLE_NAME_TAKEN)};
   if (role.freeRenames > 0) {
     --role.freeRenames;
   } else if (!TakeRenameCard(role)) {
-    return Err(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfItem(kRenameCardItem);
   }
   role.name = name;
-  return 0;
+  return {};
 }
 
 int32_t ModifyBodyType(StoredRole& role, int32_t bodyType) {
@@ -92,7 +93,7 @@ template <class Res, class Change>
 void ChangeRole(GameContext& context, Change change, bool bodyType) {
   Res res;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role) : kErrNoRole;
+  res.Result = role ? AsResult(change(*role)) : AsResult(kErrNoRole);
   const bool changed = res.Result.Ret == 0;
   if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
   context.Reply(std::move(res));

@@ -4,6 +4,7 @@
 // its name filled in); without a name, the whole sentence of any currency short.
 
 #include <cstdint>
+#include <utility>
 
 #include "GameProto/net/Common.h"
 
@@ -11,5 +12,11 @@ namespace devserver {
 
 net::ProtoResult ShortOfCurrency(uint32_t currencyType);
 net::ProtoResult ShortOfItem(uint32_t itemId);
+
+// Puts `refusal` in the answer's `result` and gives its code, for a change that answers with a bare code.
+inline int32_t RefuseWith(net::ProtoResult& result, net::ProtoResult refusal) {
+  result = std::move(refusal);
+  return result.Ret;
+}
 
 }  // namespace devserver

@@ -12,6 +12,7 @@
 #include "GameProto/res/Wing.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -73,16 +74,16 @@ int32_t Feed(StoredRole& role, const ResDef::SoulBaseConfig& row, int32_t count)
   return fed;
 }
 
-int32_t UseItem(StoredRole& role, int32_t soulId, int32_t count) {
+net::ProtoResult UseItem(StoredRole& role, int32_t soulId, int32_t count) {
   const ResDef::SoulBaseConfig* row = SoulRow(soulId);
-  if (row == nullptr) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  if (count <= 0) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (row == nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
+  if (count <= 0) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
   if (ItemCount(role, static_cast<uint32_t>(row->ItemID)) == 0) {
-    return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfItem(static_cast<uint32_t>(row->ItemID));
   }
-  if (role.souls[soulId].used >= Limit(role, *row)) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
+  if (role.souls[soulId].used >= Limit(role, *row)) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_LV_LIMIT)};
   Feed(role, *row, count);
-  return 0;
+  return {};
 }
 
 int32_t UseAll(StoredRole& role, int32_t soulType) {

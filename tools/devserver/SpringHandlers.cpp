@@ -19,6 +19,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 #include "devserver/SpringSamples.h"
 
 namespace devserver {
@@ -375,7 +376,7 @@ void ExchangeSpringWords(GameContext& c) {
         if (tier == tiers.end()) return kErrNotReached;
         if (s.exchanged[tierId] >= tier->ExchangeCnt) return kErrLimit;
         for (const auto& need : tier->ConsumeList) {
-          if (ItemCount(role, need.ItemID) < need.ItemCnt) return kErrCost;
+          if (ItemCount(role, need.ItemID) < need.ItemCnt) return RefuseWith(out.Result, ShortOfItem(need.ItemID));
         }
         for (const auto& need : tier->ConsumeList) TakeItems(role, need.ItemID, need.ItemCnt);
         ++s.exchanged[tierId];

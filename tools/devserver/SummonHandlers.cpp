@@ -13,6 +13,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/RoleFight.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -74,12 +75,12 @@ bool PayGold(StoredRole& role, uint32_t type, uint32_t amount) {
   return true;
 }
 
-int32_t Activate(StoredRole& role, uint32_t id) {
+net::ProtoResult Activate(StoredRole& role, uint32_t id) {
   const ResDef::SummonBaseConfig* base = BaseRow(id);
-  if (base == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_UNKNOWN);
-  if (Owned(role, id) != nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_OWNED);
+  if (base == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_UNKNOWN)};
+  if (Owned(role, id) != nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_OWNED)};
   if (!TakeItems(role, base->ActivateItemID, base->ActivateItemCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfItem(base->ActivateItemID);
   }
   StoredSummon summon{.id = id};
   // A freed summon knows the first level of each skill that its first level unlocks.
@@ -87,23 +88,21 @@ int32_t Activate(StoredRole& role, uint32_t id) {
     if (row.SummonID == id && row.SkillLv == 1 && row.UnlockiLv <= 1) summon.skillLevels[row.SkillType] = 1;
   }
   role.summons.push_back(std::move(summon));
-  return 0;
+  return {};
 }
 
 // The current level's row names the cost of the next; a level that needs a higher role is refused before paying.
-int32_t LevelUp(StoredRole& role, uint32_t id) {
+net::ProtoResult LevelUp(StoredRole& role, uint32_t id) {
   StoredSummon* summon = Owned(role, id);
-  if (summon == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_NOT_OWNED);
+  if (summon == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_NOT_OWNED)};
   const ResDef::SummonLevelConfig* current = LevelRow(id, summon->level);
   const ResDef::SummonLevelConfig* next = LevelRow(id, summon->level + 1);
-  if (current == nullptr || next == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (role.level < next->MinPlayerLv) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
-  if (ItemCount(role, current->NeedItemID) < current->NeedItemCnt ||
-      (current->NeedMoneyCnt > 0 && role.gold < current->NeedMoneyCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  }
-  if (!PayGold(role, current->NeedMoneyType, current->NeedMoneyCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (current == nullptr || next == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (role.level < next->MinPlayerLv) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
+  if (ItemCount(role, current->NeedItemID) < current->NeedItemCnt) return ShortOfItem(current->NeedItemID);
+  if ((current->NeedMoneyCnt > 0 && role.gold < current->NeedMoneyCnt) ||
+      !PayGold(role, current->NeedMoneyType, current->NeedMoneyCnt)) {
+    return ShortOfCurrency(current->NeedMoneyType);
   }
   TakeItems(role, current->NeedItemID, current->NeedItemCnt);
   ++summon->level;
@@ -113,21 +112,21 @@ int32_t LevelUp(StoredRole& role, uint32_t id) {
       summon->skillLevels.try_emplace(row.SkillType, 1);
     }
   }
-  return 0;
+  return {};
 }
 
-int32_t AwakeUp(StoredRole& role, uint32_t id, uint32_t type) {
+net::ProtoResult AwakeUp(StoredRole& role, uint32_t id, uint32_t type) {
   StoredSummon* summon = Owned(role, id);
-  if (summon == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_NOT_OWNED);
+  if (summon == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_NOT_OWNED)};
   const uint32_t level = LevelOf(summon->awakeLevels, type);
   const ResDef::SummonAwakeConfig* current = AwakeRow(id, type, level);
-  if (current == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_UNKNOWN);
-  if (AwakeRow(id, type, level + 1) == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+  if (current == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_UNKNOWN)};
+  if (AwakeRow(id, type, level + 1) == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
   if (!TakeItems(role, current->NeedItemID, current->NeedItemCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfItem(current->NeedItemID);
   }
   summon->awakeLevels[type] = level + 1;
-  return 0;
+  return {};
 }
 
 int32_t WearAwake(StoredRole& role, uint32_t id, uint32_t type, bool wear) {
@@ -139,18 +138,18 @@ int32_t WearAwake(StoredRole& role, uint32_t id, uint32_t type, bool wear) {
   return 0;
 }
 
-int32_t SkillUp(StoredRole& role, uint32_t id, uint32_t type) {
+net::ProtoResult SkillUp(StoredRole& role, uint32_t id, uint32_t type) {
   StoredSummon* summon = Owned(role, id);
-  if (summon == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_NOT_OWNED);
+  if (summon == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_NOT_OWNED)};
   const uint32_t level = LevelOf(summon->skillLevels, type);
   const ResDef::SummonSkillConfig* current = SkillRow(id, type, level);
-  if (level == 0 || current == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_UNKNOWN);
-  if (SkillRow(id, type, level + 1) == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+  if (level == 0 || current == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_UNKNOWN)};
+  if (SkillRow(id, type, level + 1) == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
   if (!TakeItems(role, current->NeedItemID, current->NeedItemCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfItem(current->NeedItemID);
   }
   summon->skillLevels[type] = level + 1;
-  return 0;
+  return {};
 }
 
 // The role's level opens slot k at the fight-slot row of index k; a slot without a row stays shut.
@@ -177,14 +176,14 @@ int32_t TakeOff(StoredRole& role, uint32_t id) {
   return 0;
 }
 
-int32_t StoveUp(StoredRole& role) {
+net::ProtoResult StoveUp(StoredRole& role) {
   const ResDef::SummonStoveConfig* current = StoveRow(role.stoveLevel);
   if (current == nullptr || StoveRow(role.stoveLevel + 1) == nullptr)
-    return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (role.lingHuo < current->NeedMoneyCnt) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (role.lingHuo < current->NeedMoneyCnt) return ShortOfCurrency(current->NeedMoneyType);
   role.lingHuo -= current->NeedMoneyCnt;
   ++role.stoveLevel;
-  return 0;
+  return {};
 }
 
 bool InFight(const StoredRole& role, uint32_t id) {

@@ -17,6 +17,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -361,7 +362,9 @@ void Exchange(GameContext& c) {
     int32_t& made = s.exchanged[goods->DangWei];
     if (static_cast<int64_t>(made) + req.Count > goods->LimitCnt) return kErrLimit;
     const int64_t price = static_cast<int64_t>(goods->NeedItemCnt) * req.Count;
-    if (!TakeItems(role, static_cast<uint32_t>(goods->NeedItemID), static_cast<uint32_t>(price))) return kErrCost;
+    if (!TakeItems(role, static_cast<uint32_t>(goods->NeedItemID), static_cast<uint32_t>(price))) {
+      return RefuseWith(out.Result, ShortOfItem(static_cast<uint32_t>(goods->NeedItemID)));
+    }
     made += req.Count;
     net::CSBootyAwardList awards;
     for (const auto& item : goods->BootyAwardList.AwardItem) {

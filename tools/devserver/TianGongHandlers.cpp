@@ -11,6 +11,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/RoleFight.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -41,14 +42,13 @@ StoredTianGong* Active(StoredRole& role, uint32_t id) {
 
 const StoredTianGong* Active(const StoredRole& role, uint32_t id) { return Active(const_cast<StoredRole&>(role), id); }
 
-int32_t ActivateTianGong(StoredRole& role, uint32_t id) {
+net::ProtoResult ActivateTianGong(StoredRole& role, uint32_t id) {
   const ResDef::TianGongTypeConfig* row = TypeRow(id);
-  if (row == nullptr) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
-  if (Active(role, id) != nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (!TakeItems(role, row->ActivateItemID, row->ActivateItemCnt))
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (row == nullptr) return {Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV)};
+  if (Active(role, id) != nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (!TakeItems(role, row->ActivateItemID, row->ActivateItemCnt)) return ShortOfItem(row->ActivateItemID);
   role.cultivation.tianGongs.push_back({id, 1, 0, false});
-  return 0;
+  return {};
 }
 
 int32_t WearTianGong(StoredRole& role, uint32_t id, bool wear) {
@@ -68,18 +68,18 @@ int32_t WearTianGong(StoredRole& role, uint32_t id, bool wear) {
 }
 
 // The current level's row names what the next level costs and the role level it needs.
-int32_t LevelUpTianGong(StoredRole& role, uint32_t id) {
+net::ProtoResult LevelUpTianGong(StoredRole& role, uint32_t id) {
   StoredTianGong* entry = Active(role, id);
-  if (entry == nullptr) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
+  if (entry == nullptr) return {Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV)};
   const ResDef::TianGongBaseLevelConfig* cur = TianGongLevelRow(id, entry->level);
   if (cur == nullptr || TianGongLevelRow(id, entry->level + 1) == nullptr)
-    return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (role.level < cur->MinPlayerLv) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
-  if (ItemCount(role, cur->NeedItemID) < cur->NeedItemCnt) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  if (!PayMoney(role, cur->NeedMoneyType, cur->NeedMoneyCnt)) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (role.level < cur->MinPlayerLv) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
+  if (ItemCount(role, cur->NeedItemID) < cur->NeedItemCnt) return ShortOfItem(cur->NeedItemID);
+  if (!PayMoney(role, cur->NeedMoneyType, cur->NeedMoneyCnt)) return ShortOfCurrency(cur->NeedMoneyType);
   TakeItems(role, cur->NeedItemID, cur->NeedItemCnt);
   ++entry->level;
-  return 0;
+  return {};
 }
 
 bool HasArt(const StoredRole& role, uint32_t artId, uint32_t level) {
@@ -88,22 +88,22 @@ bool HasArt(const StoredRole& role, uint32_t artId, uint32_t level) {
 }
 
 // The next stage asks the level and the arts; the current stage's row names the item paid.
-int32_t Advance(StoredRole& role, uint32_t id) {
+net::ProtoResult Advance(StoredRole& role, uint32_t id) {
   StoredTianGong* entry = Active(role, id);
-  if (entry == nullptr) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
+  if (entry == nullptr) return {Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV)};
   const ResDef::TianGongJinJieConfig* cur = TianGongStageRow(id, entry->starLv);
   const ResDef::TianGongJinJieConfig* next = TianGongStageRow(id, entry->starLv + 1);
-  if (cur == nullptr || next == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+  if (cur == nullptr || next == nullptr) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
   bool anyArt = false;
   for (const ResDef::TianGongJueXueData& art : next->NeedJueXueList) {
     if (art.ID == 0) continue;
     anyArt = true;
-    if (!HasArt(role, art.ID, art.Lv)) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
+    if (!HasArt(role, art.ID, art.Lv)) return {Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV)};
   }
-  if (!anyArt || entry->level < next->OpenLv) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
-  if (!TakeItems(role, cur->NeedItemID, cur->NeedItemCnt)) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (!anyArt || entry->level < next->OpenLv) return {Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV)};
+  if (!TakeItems(role, cur->NeedItemID, cur->NeedItemCnt)) return ShortOfItem(cur->NeedItemID);
   ++entry->starLv;
-  return 0;
+  return {};
 }
 
 uint8_t LinkState(const StoredRole& role, const ResDef::TianGongLianXieConfig& row) {

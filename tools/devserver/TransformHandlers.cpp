@@ -14,6 +14,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/RoleFight.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -66,18 +67,18 @@ bool PayGold(StoredRole& role, uint32_t type, uint32_t amount) {
   return true;
 }
 
-int32_t Activate(StoredRole& role, uint32_t type) {
+net::ProtoResult Activate(StoredRole& role, uint32_t type) {
   const ResDef::BianShenBaseConfig* base = BaseRow(type);
-  if (base == nullptr || Owned(role, type) != nullptr) return Refusal(TextDefine::ID_LABEL_BIANSHEN_CAN_NOT_BIANSHEN);
+  if (base == nullptr || Owned(role, type) != nullptr) return {Refusal(TextDefine::ID_LABEL_BIANSHEN_CAN_NOT_BIANSHEN)};
   if (!TakeItems(role, base->ActivateItemID, base->ActivateItemCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfItem(base->ActivateItemID);
   }
   StoredForm form{type, 1, 1, false, {}};
   for (const auto& row : ClientTable<ResDef::BianShenSkillActivateConfig>()) {
     if (row.BianShenType == type && row.NeedBianShenStarLv == 0) form.skills[row.SkillPos] = 1;
   }
   role.forms.push_back(std::move(form));
-  return 0;
+  return {};
 }
 
 void SyncWorn(StoredRole& role) {
@@ -108,40 +109,36 @@ int32_t TakeOff(StoredRole& role, uint32_t type) {
   return 0;
 }
 
-int32_t LevelUp(StoredRole& role, uint32_t type) {
+net::ProtoResult LevelUp(StoredRole& role, uint32_t type) {
   StoredForm* form = Owned(role, type);
-  if (form == nullptr) return Refusal(TextDefine::ID_LABEL_BIANSHEN_NOT_ACTIVE);
+  if (form == nullptr) return {Refusal(TextDefine::ID_LABEL_BIANSHEN_NOT_ACTIVE)};
   const ResDef::BianShenLevelConfig* current = LevelRow(type, form->level);
   if (current == nullptr || LevelRow(type, form->level + 1) == nullptr) {
-    return Refusal(TextDefine::ID_LABEL_STRONGTHEN_MAX_LEVEL);
+    return {Refusal(TextDefine::ID_LABEL_STRONGTHEN_MAX_LEVEL)};
   }
-  if (role.level < current->MinPlayerLv) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
-  if (ItemCount(role, current->NeedItemID) < current->NeedItemCnt) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  }
-  if (!PayGold(role, current->NeedMoneyType, current->NeedMoneyCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  }
+  if (role.level < current->MinPlayerLv) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
+  if (ItemCount(role, current->NeedItemID) < current->NeedItemCnt) return ShortOfItem(current->NeedItemID);
+  if (!PayGold(role, current->NeedMoneyType, current->NeedMoneyCnt)) return ShortOfCurrency(current->NeedMoneyType);
   TakeItems(role, current->NeedItemID, current->NeedItemCnt);
   ++form->level;
-  return 0;
+  return {};
 }
 
 // The next skill row sets the form level needed; the current one names the cost.
-int32_t SkillUp(StoredRole& role, uint32_t type, uint32_t pos) {
+net::ProtoResult SkillUp(StoredRole& role, uint32_t type, uint32_t pos) {
   StoredForm* form = Owned(role, type);
-  if (form == nullptr) return Refusal(TextDefine::ID_LABEL_BIANSHEN_NOT_ACTIVE);
+  if (form == nullptr) return {Refusal(TextDefine::ID_LABEL_BIANSHEN_NOT_ACTIVE)};
   auto skill = form->skills.find(pos);
-  if (skill == form->skills.end()) return Refusal(TextDefine::ID_LABEL_BIANSHEN_CAN_NOT_BIANSHEN);
+  if (skill == form->skills.end()) return {Refusal(TextDefine::ID_LABEL_BIANSHEN_CAN_NOT_BIANSHEN)};
   const ResDef::BianShenSkillLvUpConfig* current = SkillRow(type, pos, skill->second);
   const ResDef::BianShenSkillLvUpConfig* next = SkillRow(type, pos, skill->second + 1);
-  if (current == nullptr || next == nullptr) return Refusal(TextDefine::ID_LABEL_STRONGTHEN_MAX_LEVEL);
-  if (form->level < next->NeedBianShenLv) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
+  if (current == nullptr || next == nullptr) return {Refusal(TextDefine::ID_LABEL_STRONGTHEN_MAX_LEVEL)};
+  if (form->level < next->NeedBianShenLv) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
   if (!TakeItems(role, current->NeedItemID, current->NeedItemCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfItem(current->NeedItemID);
   }
   ++skill->second;
-  return 0;
+  return {};
 }
 
 // Either of the current star's two items pays, by the count its own entry gives.

@@ -19,6 +19,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/RoleFight.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -84,12 +85,23 @@ bool CanPay(const StoredRole& role, uint32_t type, uint32_t amount) {
   return PayCurrency(copy, type, amount);
 }
 
-int32_t Activate(StoredRole& role, uint32_t id) {
+constexpr uint8_t kTreasureFunc = 13;  // the goods function of treasure items: its first parameter names the treasure
+
+// The item whose count a treasure's chips are: its chip item, else the whole treasure.
+uint32_t ChipItemOf(uint32_t id) {
+  const auto* chip = FindRow<ResDef::GoodsConfig>([&](const auto& row) {
+    return row.ItemID != id && row.Func.FuncValue == kTreasureFunc &&
+           row.Func.ArrFuncParam[0] == static_cast<int32_t>(id);
+  });
+  return chip == nullptr ? id : chip->ItemID;
+}
+
+net::ProtoResult Activate(StoredRole& role, uint32_t id) {
   StoredTreasure* treasure = Owned(role, id);
   const ResDef::FaBaoNewBaseConfig* base = BaseRow(id);
   if (treasure == nullptr || base == nullptr || treasure->active)
-    return Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP);
-  if (treasure->chips < base->ActiveDebrisCnt) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return {Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP)};
+  if (treasure->chips < base->ActiveDebrisCnt) return ShortOfItem(ChipItemOf(id));
   treasure->chips -= base->ActiveDebrisCnt;
   treasure->active = true;
   treasure->star = Param(ResDef::FaBaoNewFuncType::DefaultStar);
@@ -100,40 +112,37 @@ int32_t Activate(StoredRole& role, uint32_t id) {
         std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.FaBaoID != id && Candidate(row); });
     if (first != rows.end()) treasure->resonance = first->FaBaoID;
   }
-  return 0;
+  return {};
 }
 
-int32_t LevelUp(StoredRole& role, uint32_t id) {
+net::ProtoResult LevelUp(StoredRole& role, uint32_t id) {
   StoredTreasure* treasure = Owned(role, id);
-  if (treasure == nullptr || !treasure->active) return Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP);
+  if (treasure == nullptr || !treasure->active) return {Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP)};
   const auto* row = LevelRow(id, treasure->level);
   if (row == nullptr || LevelRow(id, treasure->level + 1) == nullptr) {
-    return Refusal(TextDefine::ID_LABEL_FABAO_MOST_LEVEL_TIP);
+    return {Refusal(TextDefine::ID_LABEL_FABAO_MOST_LEVEL_TIP)};
   }
-  if (ItemCount(role, row->CostItemID) < row->CostItemCnt ||
-      !CanPay(role, row->CostCurrencyType, row->CostCurrencyCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  }
+  if (ItemCount(role, row->CostItemID) < row->CostItemCnt) return ShortOfItem(row->CostItemID);
+  if (!CanPay(role, row->CostCurrencyType, row->CostCurrencyCnt)) return ShortOfCurrency(row->CostCurrencyType);
   TakeItems(role, row->CostItemID, row->CostItemCnt);
   PayCurrency(role, row->CostCurrencyType, row->CostCurrencyCnt);
   ++treasure->level;
-  return 0;
+  return {};
 }
 
-int32_t StarUp(StoredRole& role, uint32_t id) {
+net::ProtoResult StarUp(StoredRole& role, uint32_t id) {
   StoredTreasure* treasure = Owned(role, id);
-  if (treasure == nullptr || !treasure->active) return Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP);
+  if (treasure == nullptr || !treasure->active) return {Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP)};
   const auto* row = StarRow(id, treasure->star);
   if (row == nullptr || StarRow(id, treasure->star + 1) == nullptr) {
-    return Refusal(TextDefine::ID_LABEL_FABAO_MOST_LEVEL_TIP);
+    return {Refusal(TextDefine::ID_LABEL_FABAO_MOST_LEVEL_TIP)};
   }
-  if (treasure->chips < row->CostChipCnt || !CanPay(role, row->CostCurrencyType, row->CostCurrencyCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  }
+  if (treasure->chips < row->CostChipCnt) return ShortOfItem(ChipItemOf(id));
+  if (!CanPay(role, row->CostCurrencyType, row->CostCurrencyCnt)) return ShortOfCurrency(row->CostCurrencyType);
   treasure->chips -= row->CostChipCnt;
   PayCurrency(role, row->CostCurrencyType, row->CostCurrencyCnt);
   ++treasure->star;
-  return 0;
+  return {};
 }
 
 // `id` 0 empties the slot; any other puts that treasure in, out of any other slot it held.
@@ -157,13 +166,13 @@ int32_t Battle(StoredRole& role, uint32_t id, uint32_t slot) {
 }
 
 // The roll is seeded by the role and its count of rolls, so a replayed request gives the same outcome.
-int32_t Reroll(StoredRole& role, uint32_t id, uint32_t resonanceId, bool& success) {
+net::ProtoResult Reroll(StoredRole& role, uint32_t id, uint32_t resonanceId, bool& success) {
   StoredTreasure* treasure = Owned(role, id);
-  if (treasure == nullptr || !treasure->active) return Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP);
+  if (treasure == nullptr || !treasure->active) return {Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP)};
   const ResDef::FaBaoNewBaseConfig* wanted = BaseRow(resonanceId);
   const ResDef::FaBaoNewRebuildConfig* row = RebuildRow(treasure->bless);
-  if (wanted == nullptr || !Candidate(*wanted) || row == nullptr) return Refusal(TextDefine::LabelId21180234);
-  if (!TakeItems(role, row->CostItemID, row->CostItemCnt)) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (wanted == nullptr || !Candidate(*wanted) || row == nullptr) return {Refusal(TextDefine::LabelId21180234)};
+  if (!TakeItems(role, row->CostItemID, row->CostItemCnt)) return ShortOfItem(row->CostItemID);
   std::minstd_rand gen(static_cast<uint32_t>(role.roleId) * 2654435761u + role.treasures.rolls++);
   success = gen() % 10000 < row->SucceProbable;
   if (success) {
@@ -172,7 +181,7 @@ int32_t Reroll(StoredRole& role, uint32_t id, uint32_t resonanceId, bool& succes
   } else {
     treasure->bless += kBlessPerFailure;
   }
-  return 0;
+  return {};
 }
 
 // A treasure's power: the attributes of its level with its star bonus.
@@ -246,7 +255,6 @@ void OnChange(GameContext& context, uint32_t id, Res res, Change change, bool ba
   });
 }
 
-constexpr uint8_t kTreasureFunc = 13;  // the goods function of treasure items: its first parameter names the treasure
 constexpr uint32_t kEnsureDraws = 10;  // draws from one guaranteed epic treasure to the next
 
 // The treasure a goods item stands for (whole or as a chip), or 0.
@@ -334,7 +342,7 @@ void AddTreasureHandlers(GameService& service) {
     auto role = c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
     bool success = false;
     net::CSFaBaoNewWashResonanceRes res;
-    res.Result.Ret = role ? Reroll(*role, req.FaBaoID, req.ResonanceID, success) : kResultNoRole;
+    res.Result = role ? Reroll(*role, req.FaBaoID, req.ResonanceID, success) : AsResult(kResultNoRole);
     res.IsSuccess = static_cast<uint8_t>(success ? 1 : 0);
     const bool changed = res.Result.Ret == 0;
     if (changed) c.accounts.UpdateRole(c.connection.uin, *role);

@@ -15,6 +15,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/Shortage.h"
 #include "devserver/StageProgress.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
@@ -350,7 +351,7 @@ void ExchangeFestival(GameContext& c) {
         if (entry == list.end()) return kErrNotReached;
         if (s.festivalExchanged[tierId] >= entry->ExchangeCnt) return kErrLimit;
         for (const auto& need : entry->ConsumeList) {
-          if (ItemCount(role, need.ItemID) < need.ItemCnt) return kErrCost;
+          if (ItemCount(role, need.ItemID) < need.ItemCnt) return RefuseWith(out.Result, ShortOfItem(need.ItemID));
         }
         for (const auto& need : entry->ConsumeList) TakeItems(role, need.ItemID, need.ItemCnt);
         ++s.festivalExchanged[tierId];

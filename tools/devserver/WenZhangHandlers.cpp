@@ -9,7 +9,9 @@
 #include "GameProto/res/Seal.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
+#include "devserver/GrowthRules.h"
 #include "devserver/RoleFight.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -65,39 +67,39 @@ bool PaySeal(StoredRole& role, uint32_t currency, uint32_t amount, uint32_t item
   return true;
 }
 
-int32_t LevelUpSeal(StoredRole& role, int32_t id) {
+net::ProtoResult LevelUpSeal(StoredRole& role, int32_t id) {
   StoredSeal* seal = Seal(role, id);
-  if (seal == nullptr) return Refusal(TextDefine::ID_TEXT_WZ_DESC_17);
+  if (seal == nullptr) return {Refusal(TextDefine::ID_TEXT_WZ_DESC_17)};
   const ResDef::SealLevelConfig* cur = SealLevelRow(id, seal->level);
   if (cur == nullptr || SealLevelRow(id, seal->level + 1) == nullptr)
-    return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (StageCapped(id, *seal)) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+    return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (StageCapped(id, *seal)) return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
   if (!PaySeal(role, cur->CurrencyType, cur->CurrencyCnt, cur->ConsumeItemID, cur->ConsumeItemCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfPrice(role, cur->ConsumeItemID, cur->ConsumeItemCnt, cur->CurrencyType);
   }
   ++seal->level;
-  return 0;
+  return {};
 }
 
 // The current stage's row names the cost and the seal level; the next stage's names the role level.
-int32_t StageUp(StoredRole& role, int32_t id) {
+net::ProtoResult StageUp(StoredRole& role, int32_t id) {
   StoredSeal* seal = Seal(role, id);
-  if (seal == nullptr) return Refusal(TextDefine::ID_TEXT_WZ_DESC_17);
+  if (seal == nullptr) return {Refusal(TextDefine::ID_TEXT_WZ_DESC_17)};
   const ResDef::SealStageConfig* cur = SealStageRow(id, seal->stage);
   const ResDef::SealStageConfig* next = SealStageRow(id, seal->stage + 1);
   const ResDef::SealLevelConfig* top = TopLevel(id);
   if (cur == nullptr || next == nullptr || (top != nullptr && static_cast<int32_t>(top->Level) == seal->level)) {
-    return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+    return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
   }
   if (!StageCapped(id, *seal) || seal->level < static_cast<int32_t>(cur->NeedSealLv) ||
       role.level < next->NeedPlayerLv) {
-    return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
+    return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
   }
   if (!PaySeal(role, cur->CurrencyType, cur->CurrencyCnt, cur->ConsumeItemID, cur->ConsumeItemCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfPrice(role, cur->ConsumeItemID, cur->ConsumeItemCnt, cur->CurrencyType);
   }
   ++seal->stage;
-  return 0;
+  return {};
 }
 
 bool TalentActive(const StoredSeal& seal, uint32_t talent) {
@@ -105,24 +107,24 @@ bool TalentActive(const StoredSeal& seal, uint32_t talent) {
 }
 
 // An awakening level of at most one talent is past the last one: the seal is fully awakened.
-int32_t ActivateTalent(StoredRole& role, int32_t id, int32_t talentId) {
+net::ProtoResult ActivateTalent(StoredRole& role, int32_t id, int32_t talentId) {
   StoredSeal* seal = Seal(role, id);
-  if (seal == nullptr) return Refusal(TextDefine::ID_TEXT_WZ_DESC_17);
+  if (seal == nullptr) return {Refusal(TextDefine::ID_TEXT_WZ_DESC_17)};
   const auto talents = Talents(id, seal->awake);
   auto row = std::find_if(talents.begin(), talents.end(), [&](const auto* r) { return r->TalentID == U(talentId); });
   if (talents.size() <= 1 || row == talents.end() || TalentActive(*seal, (*row)->TalentID)) {
-    return Refusal(TextDefine::ID_TEXT_WZ_DESC_17);
+    return {Refusal(TextDefine::ID_TEXT_WZ_DESC_17)};
   }
   if ((*row)->TalentType == kSpecialTalent) {
     for (const auto* other : talents) {
-      if (other != *row && !TalentActive(*seal, other->TalentID)) return Refusal(TextDefine::ID_TEXT_WZ_DESC_17);
+      if (other != *row && !TalentActive(*seal, other->TalentID)) return {Refusal(TextDefine::ID_TEXT_WZ_DESC_17)};
     }
   }
   if (!PaySeal(role, (*row)->CurrencyType, (*row)->CurrencyCnt, (*row)->ActiveItemID, (*row)->ActiveItemCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return ShortOfPrice(role, (*row)->ActiveItemID, (*row)->ActiveItemCnt, (*row)->CurrencyType);
   }
   seal->talents.push_back(talentId);
-  return 0;
+  return {};
 }
 
 int32_t Awaken(StoredRole& role, int32_t id) {

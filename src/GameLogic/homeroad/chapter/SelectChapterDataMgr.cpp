@@ -43,9 +43,13 @@ void SelectChapterDataMgr::OnRoleLogout() {
 
 // The difficulty of the chapter the road's choice lies in (the normal road's when it names no chapter).
 int32_t SelectChapterDataMgr::SelectedDifficulty() const {
-  const auto* row = LevelCfgMgr::Instance().GetLevelCfg(CurSelectLevelId);
-  const auto* chapter = row ? LevelCfgMgr::Instance().GetChapterCfg(static_cast<int32_t>(row->ChapterID)) : nullptr;
+  const auto* chapter = LevelCfgMgr::Instance().GetChapterCfg(SelectedChapter());
   return chapter != nullptr && chapter->ChapterType == kTypeNormal ? chapter->Difficult : kNormal;
+}
+
+int32_t SelectChapterDataMgr::SelectedChapter() const {
+  const auto* row = LevelCfgMgr::Instance().GetLevelCfg(CurSelectLevelId);
+  return row ? static_cast<int32_t>(row->ChapterID) : 0;
 }
 
 uint32_t SelectChapterDataMgr::GetSelectLevel() const {
@@ -105,11 +109,10 @@ void SelectChapterDataMgr::InitData() {
 }
 
 // Every push of the role's data carries the road's progress, so a refresh keeps the choice on the road it was made
-// on: a choice among the elite chapters moves to the elite frontier, never back to the normal road's.
+// on: the normal road's moves to its newest frontier; a choice among the elite chapters stays in the chapter it was
+// made in and moves to that chapter's frontier, never back to the normal road nor on to the newest elite chapter.
 void SelectChapterDataMgr::RefreshData() {
-  const int32_t difficulty = SelectedDifficulty();
-  auto frontier = difficulty == kNormal ? GetNormalFrontierLevel()
-                                        : GetFrontierLevel(ActorHelper::GetCurUnlockChapterID(difficulty, kTypeNormal));
+  auto frontier = SelectedDifficulty() == kNormal ? GetNormalFrontierLevel() : GetFrontierLevel(SelectedChapter());
   if (!frontier || LevelCfgMgr::Instance().GetLevelCfg(*frontier) == nullptr) return;
   CurSelectLevelId = *frontier;
   ActorSaveData& save = SaveRecord();

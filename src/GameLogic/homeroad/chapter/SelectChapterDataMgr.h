@@ -48,6 +48,7 @@ class SelectChapterDataMgr : public DataCenterModule<SelectChapterDataMgr>, publ
   void InitData();
   void RefreshData();
   int32_t SelectedDifficulty() const;
+  int32_t SelectedChapter() const;
 
   bool m_bInit = false;
 };

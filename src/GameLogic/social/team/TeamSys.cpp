@@ -204,7 +204,7 @@ InviteTeammateUIState TeamSys::CalcState(const ContactsData* contact) const {
   if (!contact->isOnline) {
     return InviteTeammateUIState::eAssist;
   }
-  if (GetInviteCoolTime(contact->roleId) >= Now()) {
+  if (!CoolDownOver(GetInviteCoolTime(contact->roleId))) {  // 0: never invited, whatever the clock reads
     return InviteTeammateUIState::eWaiting;
   }
   if (contact->IsInBattle) {

@@ -338,7 +338,9 @@ void Game::StepLasting(float seconds) {
 // a wait is not given up before its frames would have lasted as long in the game: what the server's threads push by
 // themselves (a match found, a timer's end) comes at their pace, not the frames'.
 void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames) {
-  constexpr auto kLongestWait = std::chrono::minutes(4);
+  // Beside other builds short of memory, one answer or one window's load has taken over two minutes; an answer that
+  // never comes still ends the wait well before the test's own time-out.
+  constexpr auto kLongestWait = std::chrono::minutes(8);
   const auto begin = std::chrono::steady_clock::now();
   const auto giveUp = begin + kLongestWait;
   const auto earliestGiveUp =

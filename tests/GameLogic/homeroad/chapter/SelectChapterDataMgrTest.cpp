@@ -4,6 +4,7 @@
 
 #include "ChapterTables.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
+#include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
@@ -92,6 +93,21 @@ TEST_F(SelectChapterTest, LaterProgressKeepsAnEliteChoiceOnTheEliteRoad) {
   EXPECT_EQ(mgr_.GetSelectLevel(), 2011u) << "not the normal road's frontier";
   progress({{2011, 1}, {2012, 0}});
   EXPECT_EQ(mgr_.GetSelectLevel(), 2012u);
+}
+
+TEST_F(SelectChapterTest, AnEliteBattleInAnEarlierChapterKeepsTheChoiceInTheChapterPlayed) {
+  PlayerData& player = CurPlayerData() ? *CurPlayerData() : CreateCurPlayerData();
+  const auto progress = [&player](std::vector<net::CSUnlockLevelEntry> first) {
+    player.UpdataLevelData({.UnlockList = {{.ChapterID = 101, .UnlockLevelList = {{1011, 1}, {1012, 0}}},
+                                           {.ChapterID = 201, .UnlockLevelList = std::move(first)},
+                                           {.ChapterID = 202, .UnlockLevelList = {{2021, 0}}}}});
+  };
+  progress({{2011, 1}, {2012, 0}});
+  ASSERT_EQ(ActorHelper::GetCurUnlockChapterID(2, 1), 202) << "the newest elite chapter is the second";
+  mgr_.ChangeSelectLevel(2012, 1);
+  progress({{2011, 1}, {2012, 1}});  // 2012 won: the first chapter is cleared
+  EXPECT_EQ(mgr_.GetSelectLevel(), 2012u) << "home shows the chapter played, not the newest elite chapter";
+  EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastSelectLevelID, 2012);
 }
 
 TEST_F(SelectChapterTest, AConfirmedChoiceIsAppliedAndSavedAndAnUnknownLevelIgnored) {

@@ -50,7 +50,7 @@ MenPaiJoinUI* JoinView() {
 }
 
 // What a win announces at home, each in a window of its own: a new level, the skill sets that its stage opened,
-// a new chapter, a feature opened. The player takes each one's button; `screenshots` names the first of each.
+// a new chapter, a feature opened, the gift of a chapter cleared. The player takes each one's button; `screenshots` names the first of each.
 void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
   auto shot = [&](const std::string& name) {
     if (screenshots.insert(name).second) game.Screenshot(name);
@@ -69,6 +69,9 @@ void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
     } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
       shot("chapter-clear-feature-open");
       game.Tap("FuncOpenUI/m_btnBkg");
+    } else if (UISys::Mgr().GetUIWindowByType("TargetGiftUI") != nullptr) {
+      shot("chapter-clear-chapter-gift");  // the chapter's gift, offered once it is cleared
+      game.Tap("TargetGiftUI/Content/m_btnClose");
     } else {
       return;
     }

@@ -16,6 +16,7 @@
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "Engine/scene/Node.h"
+#include "Engine/scene/World.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiCommon.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
@@ -119,32 +120,65 @@ inline std::pair<GameActor*, GameActor*> ShownBossAndHero() {
   return boss != nullptr && hero != nullptr ? std::pair{boss, hero} : std::pair<GameActor*, GameActor*>{};
 }
 
-// Waits, the hero standing still, for the boss that comes first in its battle, and looks at it where it was born once
-// its body shows: the whole drawn body (its feet and the top of its model) in the open band, beside the hero rather
-// than over her.
-inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
-  // Where it was born is read as soon as the boss is there: on a loaded machine its body can show only after it
-  // has taken a few steps toward her.
-  const auto bornGap = [] {
+// Watches, from its making on, every frame of the battle for its first boss: the ground gap between it and the hero
+// in the frame it is born, and where it stands on the screen in the frame its body first shows. Read in those frames,
+// not when the test next looks: on a loaded machine the body's load, or a round of play, lets the boss walk up to her
+// first.
+class BossBirthWatch : public lumo::Tracked {
+ public:
+  BossBirthWatch() {
+    m_hook = engine::World::Current().AddHook(engine::Phase::EndFrame, {this, &BossBirthWatch::Look});
+  }
+  ~BossBirthWatch() override {
+    if (engine::World::Exists()) engine::World::Current().RemoveHook(m_hook);
+  }
+  BossBirthWatch(const BossBirthWatch&) = delete;
+  BossBirthWatch& operator=(const BossBirthWatch&) = delete;
+
+  // The boss's ground distance across from the hero (x) in the frame it was born.
+  std::optional<float> BornGap() const { return m_bornGap; }
+  // Its feet and the top of its drawn body on the screen (pixels, y up) in the frame its body first showed.
+  std::optional<std::pair<engine::Vec3, engine::Vec3>> FirstShown() const { return m_firstShown; }
+
+ private:
+  void Look() {
+    if (!m_bornGap) m_bornGap = GapNow();
+    if (m_bornGap && !m_firstShown) {
+      const auto [boss, hero] = ShownBossAndHero();
+      if (boss != nullptr)
+        m_firstShown = std::pair{BattleWorldToUI(boss->Position()), BattleWorldToUI(HpBarWorldPoint(*boss, 0))};
+    }
+  }
+  static std::optional<float> GapNow() {
     GameActor* hero = ActorManager::Instance().CtrlActor();
     for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
       if (actor != nullptr && actor->IsBoss() && hero != nullptr)
-        return std::optional<float>(std::abs(actor->Position().x - hero->Position().x));
+        return std::abs(actor->Position().x - hero->Position().x);
     }
-    return std::optional<float>();
-  };
-  game.WaitFor([&] { return bornGap().has_value(); }, "the boss");
-  const float gap = bornGap().value_or(0);
-  game.WaitFor([] { return ShownBossAndHero().first != nullptr; }, "the boss's body");
-  const auto [boss, hero] = ShownBossAndHero();
-  if (boss == nullptr) return;
+    return std::nullopt;
+  }
+
+  int m_hook = 0;
+  std::optional<float> m_bornGap;
+  std::optional<std::pair<engine::Vec3, engine::Vec3>> m_firstShown;
+};
+
+// The first boss of the battle, watched from before its birth: born beside the hero rather than on her, its whole drawn
+// body (its feet and the top of its model) in the open band when it first shows.
+inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game, const BossBirthWatch& birth) {
+  game.WaitFor([&] { return birth.FirstShown().has_value(); }, "the boss's body");
   const auto [low, high] = OpenBandRows();
-  const engine::Vec3 feet = BattleWorldToUI(boss->Position());
-  const engine::Vec3 top = BattleWorldToUI(HpBarWorldPoint(*boss, 0));
+  const auto [feet, top] = *birth.FirstShown();
   EXPECT_GT(feet.y, low) << "the boss's feet over the lower controls";
   EXPECT_LT(top.y, high) << "the top of the boss's body under the top strip";
   EXPECT_TRUE(feet.x > 0 && feet.x < engine::ui::UiScreen::Size().x) << "the boss on the screen";
-  EXPECT_GE(gap, 1.5f) << "the boss born beside the hero";
+  EXPECT_GE(birth.BornGap().value_or(0), 1.5f) << "the boss born beside the hero";
+}
+
+// The same for a boss still to come, the hero standing still until its body shows.
+inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
+  const BossBirthWatch birth;
+  ExpectTheBossBornWholeInTheBandBesideTheHero(game, birth);
 }
 
 // A boss that walks up to the hero fights her from beside her: at nearly her depth (less than 0.55 unit lower) she

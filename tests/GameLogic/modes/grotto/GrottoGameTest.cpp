@@ -157,6 +157,9 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   EXPECT_EQ(Grotto().m_mysticalGrottoData.m_levelID, 9101);
   game.Step(300);  // the boss reveal
   game.Screenshot("grotto-game-boss");
+  // The card names and draws the boss its battle brings: the stone golem.
+  EXPECT_EQ(game.Text(kBossName), "Boss: Stone golem");
+  EXPECT_EQ(BossPicture(), "ui/icon_golem");
 
   // The opened, unbeaten boss starts its level; the server's grotto block brings the run's skills and buffs.
   game.TapNode(*Cell(1, 1).gameObject());

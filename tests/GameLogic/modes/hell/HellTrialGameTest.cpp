@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -20,6 +21,7 @@
 #include "GameLogic/combat/battleui/pages/BattleHellLevelPage.h"
 #include "GameLogic/combat/battleui/pages/BattleMiJingPage.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -103,7 +105,9 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   ExpectNamedSkills(*window);
 
   // A re-roll: confirmed, paid on the server at the first step, a new offer with the countdown going on.
+  // The count goes down by the clock meanwhile, however long the server takes to answer on a loaded machine.
   const int32_t left = window->LeftTime();
+  const float asked = GameTime::unscaledTime;
   game.Tap("HellLevelLearnSkillUI/m_btnRerandom");
   game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the spend confirmation");
   game.Step(5);
@@ -112,7 +116,8 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   game.WaitFor([&] { return window->Cost() == 20u; }, "the next step's price");
   game.WaitFor([] { return CurPlayerData()->Diamond() == kDiamonds - 10; }, "the wallet shown after the re-roll");
   EXPECT_LE(window->LeftTime(), left);
-  EXPECT_GE(window->LeftTime(), left - 2) << "the countdown is not restarted";
+  const auto passed = static_cast<int32_t>(std::ceil(GameTime::unscaledTime - asked));
+  EXPECT_GE(window->LeftTime(), left - passed - 1) << "the countdown is not restarted, nor run faster";
   EXPECT_TRUE(BattleSys::Instance().IsPause());
   const std::vector<int32_t> rolled = HellLevelDataMgr::Instance().PendingOffer()->SkillList;
   EXPECT_EQ(ShownRows(*window), rolled.size());
@@ -128,6 +133,7 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   for (int32_t skill : rolled) {
     EXPECT_NE(std::find(learnt.begin(), learnt.end(), static_cast<uint32_t>(skill)), learnt.end()) << skill;
   }
+  const BossBirthWatch birth;
   game.Step(120);
   game.Screenshot("hell-game-battle");
   // The level is fought to its end by taps, the skills taken among the hero's; its boss is born whole in view
@@ -136,7 +142,7 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
     DesktopInput input(game);
     PlayUntil(game, input, [] { return ShownBossAndHero().first != nullptr; });
   }
-  ExpectTheBossBornWholeInTheBandBesideTheHero(game);
+  ExpectTheBossBornWholeInTheBandBesideTheHero(game, birth);
   PlayToResult(game);
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.Step(90);
