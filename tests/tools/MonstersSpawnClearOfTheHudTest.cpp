@@ -307,8 +307,7 @@ std::optional<BornRows> RowsOf(const BornPoolConfig& born) {
 
 // Every wave of every sample level is born in the band's rows: beside the screen, from where its monsters walk in
 // across the band, or in the band itself. Born above, they walk in through the top strip, under the gold, the clock
-// and the boss bar; born below, over the controls. The band is as tall as the wave's view change makes it. (The god
-// tree's waves are its map's, not the shared pools'.)
+// and the boss bar; born below, over the controls. The band is as tall as the wave's view change makes it.
 TEST(SampleWavesBornTest, EveryWaveOfTheSampleLevelsIsBornInTheRowsOfTheBand) {
   lumo::replay::ReplayHost host(lumo::replay::DefaultContentDir());
   BattleCoreMgr::RegDriver(&host);
@@ -318,7 +317,6 @@ TEST(SampleWavesBornTest, EveryWaveOfTheSampleLevelsIsBornInTheRowsOfTheBand) {
   std::string outside;
   std::set<uint32_t> levels;
   for (const LevelWaveConfig& wave : *waves) {
-    if (wave.LevelID / 100 == 94) continue;
     const WavePoolConfig* pool = LevelCfgMgr::Instance().GetWavePoolConfig(wave.WavePoolID);
     if (!pool) continue;
     levels.insert(wave.LevelID);

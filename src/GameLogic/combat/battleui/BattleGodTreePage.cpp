@@ -101,6 +101,19 @@ bool Fallen(const BattleCore::GodTreeShenJiData& machine) {
   return npc == nullptr || npc->IsDied();
 }
 
+// The player's own ShenJi is one machine: while it fights on a slot it is not offered for another. (One that has
+// fallen is out of the fight and may be built again.)
+bool OwnShenJiStands(uint32_t shenJiId) {
+  auto* logic = GodTreeLogic();
+  const BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  if (logic == nullptr || self == nullptr) return false;
+  return std::any_of(logic->Machines().begin(), logic->Machines().end(), [&](const auto& slot) {
+    const BattleCore::GodTreeShenJiData& machine = slot.second;
+    if (machine.IsFormSys || machine.ID != shenJiId || Fallen(machine)) return false;
+    return machine.Entity.Get()->GetOwnerEntity() == self;
+  });
+}
+
 std::string NameOf(uint32_t shenJiId) {
   if (const ShenJiData* own = ShenJiDataMgr::Instance().GetShenJiData(shenJiId)) return own->ShowName();
   const ResDef::ShenJiRefitConfig* refit = ShenJiCfgMgr::Instance().GetRefitCfg(shenJiId);
@@ -197,7 +210,8 @@ void BattleShenJiOperateWidget::ListBuildable() {
   };
   std::vector<Entry> entries;
   GodTreeDataMgr& data = GodTreeDataMgr::Instance();
-  if (const uint32_t own = data.GetCurWarShenJiId(); own != 0) entries.push_back({own, 0, true});
+  if (const uint32_t own = data.GetCurWarShenJiId(); own != 0 && !OwnShenJiStands(own))
+    entries.push_back({own, 0, true});
   // The library's machines as the battle finds them, so that each one offered is one the battle builds.
   if (const auto* rows = BattleCore::GodTreeConfigMgr::Instance().GetShenJiLibraryCfg(data.CurActShenJiLibraryId())) {
     for (const BattleCore::GodTreeShenJiLibraryConfig* row : *rows)

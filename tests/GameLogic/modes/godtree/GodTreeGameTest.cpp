@@ -197,8 +197,11 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   ASSERT_TRUE(GodTreeOperateWidget()->InfoShown());
   EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaInfo"))
       << "the build panel keeps clear of the skill and transformation buttons";
-  ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
-  game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
+  // The own ShenJi fights on bed 1: it is not offered again.
+  const std::vector<BattleShenJiInfoItem*>& frames = GodTreeOperateWidget()->InfoItems();
+  ASSERT_EQ(frames.size(), 2u) << "library 40's two frames only";
+  for (const BattleShenJiInfoItem* frame : frames) EXPECT_NE(frame->ShenJiId(), 1u) << "the own ShenJi a second time";
+  game.TapNode(*frames[0]->gameObject());
   game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
   EXPECT_TRUE(GodTreeLogic()->Machines().at(2).IsFormSys);
   EXPECT_EQ(HeldSpiritEnergy(), held - 40);
