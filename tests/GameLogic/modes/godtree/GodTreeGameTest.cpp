@@ -335,6 +335,58 @@ TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
   EXPECT_EQ(HeldSpiritEnergy(), held) << "nothing charged";
 }
 
+// The ShenJi ids the open build panel offers.
+std::vector<uint32_t> OfferedShenJi() {
+  std::vector<uint32_t> ids;
+  for (const BattleShenJiInfoItem* offer : GodTreeOperateWidget()->InfoItems()) ids.push_back(offer->ShenJiId());
+  return ids;
+}
+
+// The run's own ShenJi that fell in the fight keeps its bed, as the battle keeps a fallen machine until it is pulled
+// down: another bed does not offer it again until the player pulls down the first, and then does.
+TEST_F(GameTest, AFallenOwnShenJiHoldsItsBedUntilPulledDownAndIsOfferedAgainThen) {
+  const ClockClearOfTheDaysTurns clock;
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
+  });
+  OpenGodTree(game);
+  game.Tap("GodTreeMainUI/bottom/m_btnFight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
+               "the god-tree battle");
+  game.WaitFor([] { return GodTreeBed(2) != nullptr; }, "the beds on the map");
+  game.Step(30);  // the loading screen fades
+  DesktopInput input(game);
+  PlayUntil(game, input, InGodTreeRestWave);
+  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  auto* firstBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(1)->BindEntity());
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the first bed's build panel");
+  ASSERT_EQ(OfferedShenJi().front(), 1u) << "the own ShenJi offered first";
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
+  game.WaitFor([&] { return firstBed->HaveBuilding(); }, "the own ShenJi on bed 1");
+  BattleCore::NpcEntity* machine = GodTreeLogic()->Machines().at(1).Entity.Get();
+  ASSERT_NE(machine, nullptr);
+  machine->KillMe();  // it falls, as to the monsters of a wave
+  game.WaitFor([] { return GodTreeLogic()->Machines().at(1).Entity.Get() == nullptr; }, "the fallen NPC gone");
+
+  TapGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the second bed's build panel");
+  std::vector<uint32_t> offered = OfferedShenJi();
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), 1u), 0) << "the fallen own ShenJi offered for a second bed";
+  TapBesideThePanels(game);
+  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
+
+  // The first bed still holds it: its panel pulls it down, and the own ShenJi may then be built again.
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the fallen ShenJi's operate panel");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
+  game.WaitFor([&] { return !firstBed->HaveBuilding(); }, "bed 1 freed");
+  TapGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the second bed's build panel again");
+  offered = OfferedShenJi();
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), 1u), 1) << "the own ShenJi pulled down and offered again";
+}
+
 TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndItsOwnBed) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1}; });
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
