@@ -294,13 +294,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
 }
 
-// In a team the battle runs over the relay, and the god tree's block still comes with it: the beds follow the
-// plan, each the bed of its seat's player, and the veteran, at the second seat, stands at the second spawn point
-// and may work only its own bed.
-// A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up
-// shows no price and says why, instead of charging the energy for nothing.
-TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
-  const ClockClearOfTheDaysTurns clock;
+// The veteran fights the god tree alone, with her war ShenJi, through the first wave to the rest wave.
+bool FightAloneToTheFirstRestWave(Game& game) {
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
   });
@@ -312,7 +307,14 @@ TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
   game.Step(30);  // the loading screen fades
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
-  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  return InGodTreeRestWave();
+}
+
+// A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up
+// shows no price and says why, instead of charging the energy for nothing.
+TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
+  const ClockClearOfTheDaysTurns clock;
+  ASSERT_TRUE(FightAloneToTheFirstRestWave(game)) << "the first wave fallen";
   game.WaitFor([] { return HeldSpiritEnergy() >= 40; }, "the first wave's crystals", 600);
   SteadySpiritEnergy(game);
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
@@ -348,18 +350,7 @@ std::vector<uint32_t> OfferedShenJi() {
 // down: another bed does not offer it again until the player pulls down the first, and then does.
 TEST_F(GameTest, AFallenOwnShenJiHoldsItsBedUntilPulledDownAndIsOfferedAgainThen) {
   const ClockClearOfTheDaysTurns clock;
-  LoginVeteran(game, [](devserver::StoredRole& role) {
-    role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
-  });
-  OpenGodTree(game);
-  game.Tap("GodTreeMainUI/bottom/m_btnFight");
-  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
-               "the god-tree battle");
-  game.WaitFor([] { return GodTreeBed(2) != nullptr; }, "the beds on the map");
-  game.Step(30);  // the loading screen fades
-  DesktopInput input(game);
-  PlayUntil(game, input, InGodTreeRestWave);
-  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  ASSERT_TRUE(FightAloneToTheFirstRestWave(game)) << "the first wave fallen";
   auto* firstBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(1)->BindEntity());
   TapGodTreeBed(game, *GodTreeBed(1));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the first bed's build panel");
@@ -389,6 +380,9 @@ TEST_F(GameTest, AFallenOwnShenJiHoldsItsBedUntilPulledDownAndIsOfferedAgainThen
   EXPECT_EQ(std::count(offered.begin(), offered.end(), 1u), 1) << "the own ShenJi pulled down and offered again";
 }
 
+// In a team the battle runs over the relay, and the god tree's block still comes with it: the beds follow the
+// plan, each the bed of its seat's player, and the veteran, at the second seat, stands at the second spawn point
+// and may work only its own bed.
 TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndItsOwnBed) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1}; });
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
