@@ -269,11 +269,11 @@ void BattleShenJiOperateWidget::OnClickResetBtn() {
 }
 
 // The battle charges a level-up of a machine at its top level, or of one that has fallen, and changes nothing, so
-// none is sent.
+// none is sent. A fallen machine, own or bought, leaves its bed looking empty: the tip says why it still holds it.
 void BattleShenJiOperateWidget::OnClickLvUpBtn() {
   if (!m_isOperate) return;
   const BattleCore::GodTreeShenJiData* machine = MachineOn(static_cast<int32_t>(m_curOperateId));
-  if (machine != nullptr && machine->IsFormSys && Fallen(*machine)) {
+  if (machine != nullptr && Fallen(*machine)) {
     UIManager::ShowTipMsg(kTextFallen);
     return;
   }

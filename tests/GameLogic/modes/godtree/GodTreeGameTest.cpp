@@ -369,9 +369,13 @@ TEST_F(GameTest, AFallenOwnShenJiHoldsItsBedUntilPulledDownAndIsOfferedAgainThen
   TapBesideThePanels(game);
   game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
 
-  // The first bed still holds it: its panel pulls it down, and the own ShenJi may then be built again.
+  // The first bed still holds it, though it looks empty: its level-up says why, its destroy pulls it down, and the
+  // own ShenJi may then be built again.
   TapGodTreeBed(game, *GodTreeBed(1));
   game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the fallen ShenJi's operate panel");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  game.WaitFor([] { return TipShows("This machine has fallen: pull it down to build again."); }, "the reason");
+  ASSERT_TRUE(GodTreeOperateWidget()->OperateShown()) << "the panel stays for its destroy";
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
   game.WaitFor([&] { return !firstBed->HaveBuilding(); }, "bed 1 freed");
   TapGodTreeBed(game, *GodTreeBed(2));
