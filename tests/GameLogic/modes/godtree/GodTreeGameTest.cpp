@@ -201,7 +201,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   const std::vector<BattleShenJiInfoItem*>& frames = GodTreeOperateWidget()->InfoItems();
   ASSERT_EQ(frames.size(), 2u) << "library 40's two frames only";
   for (const BattleShenJiInfoItem* frame : frames) EXPECT_NE(frame->ShenJiId(), 1u) << "the own ShenJi a second time";
-  EXPECT_TRUE(BuildPanelFitsItsOffers()) << "the panel sized for three offers around two";
+  game.WaitFor(BuildPanelFitsItsOffers, "the panel fitted round two offers (not the room of three)");
   game.Screenshot("godtree-game-build-second");
   game.TapNode(*frames[0]->gameObject());
   game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
