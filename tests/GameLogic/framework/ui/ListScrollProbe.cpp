@@ -56,7 +56,6 @@ bool Encloses(const engine::Rect& outer, const engine::Rect& inner) {
          outer.y + outer.h >= inner.y + inner.h - 0.5f;
 }
 
-
 bool OnScreen(glm::vec2 point, glm::vec2 screen) {
   return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
 }
