@@ -1,5 +1,5 @@
-// The built templates: every stock part on one screen at two sizes, the sample dialog, the test driver, and what
-// every template's shades and scroll views take.
+// The built templates: every stock part on one screen at two sizes, the sample dialog, the test driver, and where
+// every template's shades and scroll views stand and take presses.
 
 #include <gtest/gtest.h>
 
