@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -99,18 +98,12 @@ std::vector<std::string> ShownRewardCounts() {
   return counts;
 }
 
-uint32_t EliteWinsOf(Game& game, uint32_t stage) {
-  const std::map<uint32_t, uint32_t> wins = StoredRoleOf(game).stageWins;
-  const auto found = wins.find(stage);
-  return found == wins.end() ? 0 : found->second;
-}
-
 // Fights the selected stage to its result, checks that the result names `stageName` and shows the gold the server
 // paid, and leaves for home, closing a level-up window on the way.
 void WinTheStage(Game& game, DesktopInput& input, uint32_t stage, const std::string& stageName,
                  const std::string& screenshot) {
   SCOPED_TRACE(stageName);
-  const uint32_t wins = EliteWinsOf(game, stage);
+  const uint32_t wins = StageWinsOf(game, stage);
   const uint32_t gold = StoredRoleOf(game).gold;
   EnterSelectedStage(game);
   PlayToTheEnd(game, input);
@@ -120,7 +113,7 @@ void WinTheStage(Game& game, DesktopInput& input, uint32_t stage, const std::str
   game.Screenshot(screenshot);
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   EXPECT_EQ(ResultText("m_textStage"), stageName);
-  EXPECT_EQ(EliteWinsOf(game, stage), wins + 1) << "the server counted the win of the stage played";
+  EXPECT_EQ(StageWinsOf(game, stage), wins + 1) << "the server counted the win of the stage played";
   const uint32_t paid = StoredRoleOf(game).gold - gold;
   const std::vector<std::string> counts = ShownRewardCounts();
   EXPECT_GT(paid, 0u);
