@@ -88,6 +88,14 @@ class ShortageRefusalsTest : public ::testing::Test {
     devserver::GameContext context{*connection_, accounts_, pkg};
     service_.HandlerOf(Req::kCmd)(context);
   }
+  // Asks `req` and answers the result of its answer.
+  template <class Res, class Req>
+  std::function<net::ProtoResult()> Ask(Req req) {
+    return [this, req] {
+      Send(req);
+      return Result<Res>();
+    };
+  }
   template <class Res>
   int32_t Answer() const {
     return Result<Res>().Ret;
@@ -244,9 +252,9 @@ std::string NotEnough(const std::string& name) {
   return TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH, {name});
 }
 
-constexpr uint32_t kRuby = 4001, kElementStone = 9701, kShard = 81001, kHareSoul = 7113, kTavernTokens = 200029;
+constexpr uint32_t kGem = 4001, kElementStone = 9701, kShard = 81001, kMoonHareSoul = 7113, kTavernTokens = 200029;
 constexpr uint32_t kWindVolume = 102, kWindVolumeItem = 6502;
-constexpr uint32_t kHare = 3, kGolem = 1, kBat = 1, kCrane = 1;
+constexpr uint32_t kMoonHare = 3, kGolemShenJi = 1, kBatPet = 1, kCraneFormation = 1;
 
 void TakeAll(StoredRole& role, uint32_t itemId) {
   devserver::TakeItems(role, itemId, devserver::ItemCount(role, itemId));
@@ -257,67 +265,29 @@ TEST_F(ShortageRefusalsTest, AnEventsOrGrowthStepsPriceNotMetNamesWhatIsShortAnd
   const std::string diamond = NotEnough(CurrencyName(CurrencyType::CURRENCY_DIAMOND));
   const std::string gold = NotEnough(CurrencyName(CurrencyType::CURRENCY_GOLD));
   Change([](StoredRole& r) {
-    for (auto& pet : r.pets) pet.level = pet.id == kBat ? 1 : pet.level;  // below the role's level
+    for (auto& pet : r.pets) pet.level = pet.id == kBatPet ? 1 : pet.level;  // below the role's level
   });
   const auto* batLevel =
-      devserver::FindRow<ResDef::PetUpgradeConfig>([&](const auto& r) { return r.PetID == kBat && r.Level == 2; });
+      devserver::FindRow<ResDef::PetUpgradeConfig>([&](const auto& r) { return r.PetID == kBatPet && r.Level == 2; });
   ASSERT_NE(batLevel, nullptr);
   const auto none = [](StoredRole&) {};
   const PriceNotMet prices[] = {
-      {"the totem's extra challenge", none,
-       [this] {
-         Send(net::CSBuyPPTTBattleCountReq{});
-         return Result<net::CSBuyPPTTBattleCountRes>();
-       },
-       diamond},
-      {"the peak wheel's five draws", none,
-       [this] {
-         Send(net::CSPeakActDrawReq{.DrawCnt = 5});
-         return Result<net::CSPeakActDrawRes>();
-       },
-       diamond},
+      {"the totem's extra challenge", none, Ask<net::CSBuyPPTTBattleCountRes>(net::CSBuyPPTTBattleCountReq{}), diamond},
+      {"the peak wheel's five draws", none, Ask<net::CSPeakActDrawRes>(net::CSPeakActDrawReq{.DrawCnt = 5}), diamond},
       {"the gathering's gold gift", none,
-       [this] {
-         Send(net::CSGatheringOfHeroesBuyGiftReq{.GiftID = 2});
-         return Result<net::CSGatheringOfHeroesBuyGiftRes>();
-       },
-       gold},
+       Ask<net::CSGatheringOfHeroesBuyGiftRes>(net::CSGatheringOfHeroesBuyGiftReq{.GiftID = 2}), gold},
       {"the tavern's five cards without tokens", [](StoredRole& r) { TakeAll(r, kTavernTokens); },
-       [this] {
-         Send(net::CSTakeCardTakeReq{.TakeCardType = 1, .TakeCnt = 5});
-         return Result<net::CSTakeCardTakeRes>();
-       },
-       diamond},
+       Ask<net::CSTakeCardTakeRes>(net::CSTakeCardTakeReq{.TakeCardType = 1, .TakeCnt = 5}), diamond},
       {"the festival's level gift", none,
-       [this] {
-         Send(net::CSFestLevelLimitGiftBuyReq{.DangWei = 2});
-         return Result<net::CSFestLevelLimitGiftBuyRes>();
-       },
+       Ask<net::CSFestLevelLimitGiftBuyRes>(net::CSFestLevelLimitGiftBuyReq{.DangWei = 2}), diamond},
+      {"the fireworks offer", none, Ask<net::CSYanHuaActBuyItemRes>(net::CSYanHuaActBuyItemReq{.BuyItemCnt = 10}),
        diamond},
-      {"the fireworks offer", none,
-       [this] {
-         Send(net::CSYanHuaActBuyItemReq{.BuyItemCnt = 10});
-         return Result<net::CSYanHuaActBuyItemRes>();
-       },
-       diamond},
-      {"the welfare's level gift", none,
-       [this] {
-         Send(net::CSLevelLimitGiftBuyReq{.DangWei = 2});
-         return Result<net::CSLevelLimitGiftBuyRes>();
-       },
+      {"the welfare's level gift", none, Ask<net::CSLevelLimitGiftBuyRes>(net::CSLevelLimitGiftBuyReq{.DangWei = 2}),
        diamond},
       {"the adventure board's diamond gift", none,
-       [this] {
-         Send(net::CSUseCurrencyBuyGiftReq{.GiftID = 2});
-         return Result<net::CSUseCurrencyBuyGiftRes>();
-       },
-       diamond},
+       Ask<net::CSUseCurrencyBuyGiftRes>(net::CSUseCurrencyBuyGiftReq{.GiftID = 2}), diamond},
       {"the three-day jigsaw's grid", [](StoredRole& r) { TakeAll(r, kShard); },
-       [this] {
-         Send(net::CSThreeDayActLightGridReq{.GridID = 1});
-         return Result<net::CSThreeDayActLightGridRes>();
-       },
-       NotEnough(GoodsName(kShard))},
+       Ask<net::CSThreeDayActLightGridRes>(net::CSThreeDayActLightGridReq{.GridID = 1}), NotEnough(GoodsName(kShard))},
       {"the cave treasure's cell", [](StoredRole& r) { TakeAll(r, devserver::kCaveKey); },
        [this] {
          Send(net::CSCaveTreasureSelectFinalReq{.PoolID = 101});
@@ -325,47 +295,28 @@ TEST_F(ShortageRefusalsTest, AnEventsOrGrowthStepsPriceNotMetNamesWhatIsShortAnd
          return Result<net::CSCaveTreasureOpenPrizeRes>();
        },
        NotEnough(GoodsName(devserver::kCaveKey))},
-      {"a gem's synthesis", [](StoredRole& r) { TakeAll(r, kRuby); },
-       [this] {
-         Send(net::CSItemComposeReq{.ItemID = kRuby, .ItemCnt = 1});
-         return Result<net::CSItemComposeRes>();
-       },
-       NotEnough(GoodsName(kRuby))},
+      {"a gem's synthesis", [](StoredRole& r) { TakeAll(r, kGem); },
+       Ask<net::CSItemComposeRes>(net::CSItemComposeReq{.ItemID = kGem, .ItemCnt = 1}), NotEnough(GoodsName(kGem))},
       {"a five-element token's level", [](StoredRole& r) { TakeAll(r, kElementStone); },
-       [this] {
-         Send(net::CSFiveElemTokenUpLevelReq{.Type = 1});
-         return Result<net::CSFiveElemTokenUpLevelRes>();
-       },
+       Ask<net::CSFiveElemTokenUpLevelRes>(net::CSFiveElemTokenUpLevelReq{.Type = 1}),
        NotEnough(GoodsName(kElementStone))},
-      {"a spirit's activation", [](StoredRole& r) { TakeAll(r, kHareSoul); },
-       [this] {
-         Send(net::CSActivateSpiritReq{.SpiritID = kHare});
-         return Result<net::CSActivateSpiritRes>();
-       },
-       NotEnough(GoodsName(kHareSoul))},
+      {"a spirit's activation", [](StoredRole& r) { TakeAll(r, kMoonHareSoul); },
+       Ask<net::CSActivateSpiritRes>(net::CSActivateSpiritReq{.SpiritID = kMoonHare}),
+       NotEnough(GoodsName(kMoonHareSoul))},
       {"a ShenJi's level, its item held",
        [](StoredRole& r) {
-         const auto* row = devserver::FindRow<ResDef::ShenJiUpLvConfig>(
-             [&](const auto& l) { return l.ShenJiID == kGolem && l.Level == r.shenJi.pieces[kGolem].level; });
+         const auto* row = devserver::FindRow<ResDef::ShenJiUpLvConfig>([&](const auto& l) {
+           return l.ShenJiID == kGolemShenJi && l.Level == r.shenJi.pieces[kGolemShenJi].level;
+         });
          if (row != nullptr) devserver::GiveItems(r, row->CostItemID, row->CostItemCnt);
        },
-       [this] {
-         Send(net::CSShenJiUpLvReq{.ShenJiID = kGolem});
-         return Result<net::CSShenJiUpLvRes>();
-       },
-       gold},
+       Ask<net::CSShenJiUpLvRes>(net::CSShenJiUpLvReq{.ShenJiID = kGolemShenJi}), gold},
       {"a pet's level, its item held",
        [batLevel](StoredRole& r) { devserver::GiveItems(r, batLevel->CostItemID, batLevel->CostItemCnt); },
-       [this] {
-         Send(net::CSPetUpgradeReq{.PetID = kBat});
-         return Result<net::CSPetUpgradeRes>();
-       },
+       Ask<net::CSPetUpgradeRes>(net::CSPetUpgradeReq{.PetID = kBatPet}),
        NotEnough(CurrencyName(static_cast<CurrencyType>(batLevel->CostCurrencyType)))},
       {"a formation's volume", [](StoredRole& r) { r.volumes.erase(kWindVolume); },
-       [this] {
-         Send(net::CSZhenFaInsetReq{.ZhanFaID = kCrane, .Slot = 1});
-         return Result<net::CSZhenFaInsetRes>();
-       },
+       Ask<net::CSZhenFaInsetRes>(net::CSZhenFaInsetReq{.ZhanFaID = kCraneFormation, .Slot = 1}),
        NotEnough(GoodsName(kWindVolumeItem))},
   };
   for (const PriceNotMet& price : prices) {
