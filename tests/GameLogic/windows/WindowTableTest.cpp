@@ -64,10 +64,13 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   if (row.window != std::string_view("TipUI")) mgr().CloseWindow<TipUI>();
   driver.Step();
   driver.Screenshot(row.screenshot);
-  // A list longer than its view follows a finger and the wheel.
+  // A list longer than its view follows a finger and the wheel, and lies over none of the window's buttons.
   const testing::ListScrollHost host{[this] { driver.Step(); },
                                      [this](const engine::Node& node) { return driver.WindowPoint(node); }};
   if (UIWindow* shown = mgr().GetUIWindowByType(row.window); shown != nullptr && shown->gameObject() != nullptr) {
+    for (const std::string& fault : testing::ButtonsUnderAList(*shown->gameObject(), host.windowPoint)) {
+      ADD_FAILURE() << row.window << ": " << fault;
+    }
     for (const std::string& fault : testing::ListsThatDoNotScroll(*shown->gameObject(), host)) {
       ADD_FAILURE() << row.window << ": " << fault;
     }
