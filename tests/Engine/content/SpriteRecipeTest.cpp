@@ -41,12 +41,13 @@ TEST_F(SpriteRecipeTest, CircleWithGradientAndMark) {
   EXPECT_EQ(s.pixels->Pixel(1, 1).a, 0);
 }
 
-// A face with eyes of their own colour: the detail path lies over the body and its stroke.
-TEST_F(SpriteRecipeTest, ADetailPathDrawsInItsOwnColourOverTheFace) {
+// A face with eyes of their own colour: the detail paths lie over the body and its stroke, the second over the first.
+TEST_F(SpriteRecipeTest, DetailPathsDrawInTheirOwnColoursOverTheFace) {
   SpriteImage s = Make(
       "x : svg rounded w=40 h=40 r=6 fill=#808080 stroke=#202020 sw=4 detail=\"M10 10 L20 10 L20 20 L10 20 Z\" "
-      "dfill=#ff6020");
-  EXPECT_EQ(s.pixels->Pixel(15, 15), (Color32{0xff, 0x60, 0x20, 255}));
+      "dfill=#ff6020 detail2=\"M16 16 L24 16 L24 24 L16 24 Z\" dfill2=#2060ff");
+  EXPECT_EQ(s.pixels->Pixel(12, 12), (Color32{0xff, 0x60, 0x20, 255}));
+  EXPECT_EQ(s.pixels->Pixel(18, 18), (Color32{0x20, 0x60, 0xff, 255}));
   EXPECT_EQ(s.pixels->Pixel(30, 30), (Color32{0x80, 0x80, 0x80, 255}));
 }
 
