@@ -25,6 +25,7 @@
 #include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "WindowTableSupport.h"
 
 namespace LumoGame::window_table {
@@ -83,6 +84,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearRoadSamples();
   testing::ClearCelebrationSamples();
   testing::ClearGroupBuySamples();
+  SelectChapterDataMgr::Instance().OnRoleLogout();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(AllRows()), [](const auto& info) {
