@@ -7,6 +7,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
@@ -45,10 +46,10 @@ bool ShownUnmasked(const engine::ui::Text& text) {
   return text.GetNode().GetComponentInParent<engine::ui::RectMask2D>() == nullptr;
 }
 
-// The drawn button a text is the label of: the nearest button above it that draws a picture and whose middle the
-// text stands at. A row that is a button as a whole holds texts beside its middle; those are not labels.
-const engine::ui::Button* LabelledButton(const engine::ui::Text& text) {
-  const auto* button = text.GetNode().GetComponentInParent<engine::ui::Button>();
+// The drawn button or tab a text is the label of: the nearest one above it that draws a picture and whose middle
+// the text stands at. A row that is a button as a whole holds texts beside its middle; those are not labels.
+const engine::ui::Selectable* LabelledButton(const engine::ui::Text& text) {
+  const auto* button = text.GetNode().GetComponentInParent<engine::ui::Selectable>();
   if (button == nullptr) return nullptr;
   const auto* image = button->GetNode().GetComponent<engine::ui::Image>();
   if (image == nullptr || image->GetSprite() == nullptr || image->GetColor().a <= 0.01f) return nullptr;
@@ -61,6 +62,45 @@ const engine::ui::Button* LabelledButton(const engine::ui::Text& text) {
 
 std::string Describe(const engine::ui::Text& text) {
   return lumo::Format("{0} \"{1}\"", text.GetNode().Name(), text.GetText());
+}
+
+// A node's name, or for an unnamed one the path from its nearest named ancestor.
+std::string NodeName(const engine::Node& node) {
+  if (!node.Name().empty() || node.Parent() == nullptr) return std::string(node.Name());
+  const engine::Node& parent = *node.Parent();
+  for (size_t i = 0; i < parent.GetTransform().ChildCount(); ++i) {
+    if (&parent.GetTransform().GetChild(i)->GetNode() == &node) return lumo::Format("{0}/#{1}", NodeName(parent), i);
+  }
+  return NodeName(parent) + "/?";
+}
+
+// Whether a node draws a frame of its own: a picture, not a see-through catcher of taps.
+bool DrawsAFrame(const engine::Node& node) {
+  const auto* image = node.GetComponent<engine::ui::Image>();
+  return image != nullptr && image->Enabled() && image->GetSprite() != nullptr && image->GetColor().a > 0.05f;
+}
+
+// The shown children that a framed row or column lays out beyond its own rectangle: they hang past the frame.
+void ChildrenPastTheirFrames(engine::Node& root, std::vector<std::string>& faults) {
+  for (const auto* group : root.GetComponentsInChildren<engine::ui::HorizontalOrVerticalLayoutGroup>(false)) {
+    const engine::Node& node = group->GetNode();
+    if (!group->Enabled() || !DrawsAFrame(node) || node.GetComponentInParent<engine::ui::RectMask2D>() != nullptr) {
+      continue;
+    }
+    const engine::Rect frame = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect();
+    for (size_t i = 0; i < node.GetTransform().ChildCount(); ++i) {
+      engine::Node& child = node.GetTransform().GetChild(i)->GetNode();
+      const auto* element = child.GetComponent<engine::ui::LayoutElement>();
+      if (!child.ActiveInHierarchy() || (element != nullptr && element->IgnoreLayout())) continue;
+      const engine::Rect at = engine::ui::RectTransform::Of(child).WorldRect();
+      const float past = std::max({frame.x - at.x, frame.y - at.y, at.x + at.w - (frame.x + frame.w),
+                                   at.y + at.h - (frame.y + frame.h)});
+      if (past > 1) {
+        faults.push_back(lumo::Format("{0} hangs {1} past the frame of {2}", NodeName(child), static_cast<int>(past),
+                                      NodeName(node)));
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -79,7 +119,7 @@ std::vector<std::string> TextsCutOrCrowded(engine::Node& root) {
                                     straddlesLeft ? "left" : "right"));
       continue;
     }
-    const engine::ui::Button* button = LabelledButton(*text);
+    const engine::ui::Selectable* button = LabelledButton(*text);
     if (button == nullptr) continue;
     const engine::Rect box = engine::ui::RectTransform::Of(button->GetNode()).WorldRect();
     const float room = std::min(span->left - box.x, box.x + box.w - span->right);
@@ -88,6 +128,7 @@ std::vector<std::string> TextsCutOrCrowded(engine::Node& root) {
                                     static_cast<int>(room), static_cast<int>(box.w), button->GetNode().Name()));
     }
   }
+  ChildrenPastTheirFrames(root, faults);
   return faults;
 }
 

@@ -8,6 +8,7 @@
 
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
+#include "../../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -276,6 +277,35 @@ TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheBu
     }
   }
   TeamSys::Instance().OnRoleLogout();
+}
+
+// The play button's bubble, holding the world boss's tip, stands clear of the team's seats, the stages, the enter
+// button and the play button it speaks for, with its text inside it.
+TEST_F(MainLevelPageTest, ThePlayTipsBubbleStandsClearOfTheSeatsAndTheButtons) {
+  Open(Progress({{1011, 0}}));
+  for (const char* shown : {"TopLayer/m_btnPlay", "TopLayer/m_btnTravel", "TopLayer/m_itemMakeTeam",
+                            "TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
+                            "TopLayer/m_btnPlay/m_itemTips"}) {
+    page->Require(shown).SetActive(true);
+  }
+  page->Require("TopLayer/m_btnPlay/m_itemTips/Tips/m_texttips")
+      .GetComponent<engine::ui::Text>()
+      ->SetText("The world boss is out: strike together!");
+  driver.Step(2);
+  driver.Screenshot("home-level-page-play-tips");
+  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+  const engine::Rect bubble = rect("TopLayer/m_btnPlay/m_itemTips");
+  for (const char* other : {"TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
+                            "TopLayer/m_itemMakeTeam/SelfIcon", "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter",
+                            "TopLayer/m_btnPlay", "TopLayer/m_btnTravel"}) {
+    EXPECT_FALSE(testing::RectsOverlap(bubble, rect(other)))
+        << other << " (" << rect(other).x << "," << rect(other).y << " " << rect(other).w << "x" << rect(other).h
+        << ") under the bubble (" << bubble.x << "," << bubble.y << " " << bubble.w << "x" << bubble.h << ")";
+  }
+  EXPECT_GE(bubble.x, 0.0f);
+  EXPECT_LE(bubble.x + bubble.w, 750.0f);
+  const auto& text = *page->Require("TopLayer/m_btnPlay/m_itemTips/Tips/m_texttips").GetComponent<engine::ui::Text>();
+  EXPECT_TRUE(testing::TextFitsItsRect(text));
 }
 
 TEST_F(MainLevelPageTest, AWonLevelMovesTheSelectionToTheNextStage) {
