@@ -1,8 +1,10 @@
-// The built templates: every stock part on one screen at two sizes, the sample dialog, and the test driver.
+// The built templates: every stock part on one screen at two sizes, the sample dialog, the test driver, and where
+// every template's shades and scroll views stand and take presses.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -17,6 +19,7 @@
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 
@@ -223,6 +226,128 @@ TEST_F(TemplateGalleryTest, EveryShadeCoversWhatItStandsIn) {
     world.DestroyImmediate(built);
   }
   EXPECT_GT(shades, 20);
+}
+
+bool HoldsAScrollView(const TemplateNode& node) {
+  return std::ranges::any_of(node.components,
+                             [](const auto& c) { return c.type == "ScrollRect" || c.type == "LoopListView"; }) ||
+         std::ranges::any_of(node.children, HoldsAScrollView);
+}
+
+bool IsUnder(const Node& node, const Node& root) {
+  for (const Node* n = &node; n != nullptr; n = n->Parent()) {
+    if (n == &root) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a mask above the view cuts the point away, as a strip in a row that its list scrolled out of sight.
+bool MaskedAbove(const Node& view, Vec2 point) {
+  for (const Node* n = view.Parent(); n != nullptr; n = n->Parent()) {
+    const auto* mask = n->GetComponent<ui::RectMask2D>();
+    if (mask != nullptr && mask->IsActiveAndEnabled() && !mask->Contains(point)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Where a press at `point` of the view goes, when no row lies under it: empty when the view takes its drag, else
+// what takes the press. What is drawn over the whole view is not the view's own doing and is passed over.
+std::optional<std::string> GapFault(const ui::ScrollRect& scroll, Vec2 point) {
+  const Node& view = scroll.GetNode();
+  const Node* content = scroll.Content() != nullptr ? &scroll.Content()->GetNode() : nullptr;
+  const std::vector<ui::Graphic*> hits = ui::EventSystem::Current().RaycastAll(point);
+  auto own = std::ranges::find_if(hits, [&](ui::Graphic* g) { return IsUnder(g->GetNode(), view); });
+  if (own == hits.end()) {
+    return hits.empty() ? std::string("nothing") : hits.front()->GetNode().GetTransform().Path();
+  }
+  Node& hit = (*own)->GetNode();
+  if (content != nullptr && &hit != content && IsUnder(hit, *content)) {
+    return std::nullopt;  // a row: not a gap
+  }
+  Node* taker = ui::ExecuteEvents::GetEventHandler(&hit, ui::EventType::Drag);
+  if (taker == &view) {
+    return std::string();
+  }
+  return hit.GetTransform().Path() + ", whose drag goes to " +
+         (taker != nullptr ? taker->GetTransform().Path() : std::string("nothing"));
+}
+
+bool Scrolls(const ui::ScrollRect& scroll) { return scroll.Horizontal() || scroll.Vertical(); }
+
+// Each scroll view that scrolls, shown with what holds it (a template hides the list of a tab not yet chosen).
+std::vector<ui::ScrollRect*> ShownScrollViews(Node& built) {
+  std::vector<ui::ScrollRect*> views;
+  for (ui::ScrollRect* scroll : built.GetComponentsInChildren<ui::ScrollRect>(true)) {
+    if (!Scrolls(*scroll)) {
+      continue;
+    }
+    for (Node* n = &scroll->GetNode(); n != nullptr && n != built.Parent(); n = n->Parent()) {
+      n->SetActive(true);
+    }
+    views.push_back(scroll);
+  }
+  return views;
+}
+
+// Presses over a grid of the view's points: the number of gaps that reached the view, or the first that did not.
+struct GapProbe {
+  int reached = 0;
+  std::string fault;
+};
+
+GapProbe ProbeGaps(const ui::ScrollRect& scroll) {
+  GapProbe probe;
+  const Rect view = scroll.Viewport().WorldRect();
+  if (view.w < 8 || view.h < 8) {
+    return probe;
+  }
+  for (float fx : {0.1f, 0.5f, 0.9f}) {
+    for (float fy : {0.1f, 0.5f, 0.9f}) {
+      const Vec2 point{view.x + view.w * fx, view.y + view.h * fy};
+      if (MaskedAbove(scroll.GetNode(), point)) {
+        continue;
+      }
+      const std::optional<std::string> fault = GapFault(scroll, point);
+      if (fault && !fault->empty()) {
+        probe.fault = *fault;
+        return probe;
+      }
+      probe.reached += fault ? 1 : 0;
+    }
+  }
+  return probe;
+}
+
+// A drag begun in a gap between a list's rows, or below its last one, scrolls the list: the press lands on a
+// graphic of the view's own (the graphic on its node, as the stock lists have, or a viewport's that fills it),
+// not on the panel behind it.
+TEST_F(TemplateGalleryTest, APressInAGapOfEveryScrollViewReachesTheView) {
+  int reached = 0;
+  std::vector<std::string> faults;
+  for (const std::string& name : library().Names()) {
+    if (!HoldsAScrollView(library().Resolved(name))) {
+      continue;
+    }
+    Node& built = Open(name.c_str());
+    const std::vector<ui::ScrollRect*> views = ShownScrollViews(built);
+    driver.Step();
+    for (ui::ScrollRect* scroll : views) {
+      const GapProbe probe = ProbeGaps(*scroll);
+      reached += probe.reached;
+      if (!probe.fault.empty()) {
+        faults.push_back(scroll->GetNode().GetTransform().Path() + ": a press lands on " + probe.fault);
+      }
+    }
+    world.DestroyImmediate(built);
+  }
+  for (const std::string& fault : faults) {
+    ADD_FAILURE() << fault;
+  }
+  EXPECT_GT(reached, 200);
 }
 
 }  // namespace

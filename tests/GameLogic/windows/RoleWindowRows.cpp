@@ -24,6 +24,7 @@
 #include "GameLogic/framework/player/GoodsInfo.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
+#include "GameLogic/framework/player/PlayerLevelData.h"
 #include "GameLogic/framework/resources/ResourcesImp.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/growth/costume/FashionActiveUI.h"
@@ -33,6 +34,7 @@
 #include "GameLogic/growth/costume/FashionUIController.h"
 #include "GameLogic/growth/costume/FashionYuanFenUI.h"
 #include "GameLogic/growth/costume/UpStarUI.h"
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/home/activity/MainActivityPage.h"
 #include "GameLogic/homeroad/home/unlock/FuncOpenUI.h"
 #include "GameLogic/homeroad/home/unlock/LevelUpUI.h"
@@ -63,6 +65,25 @@ void SampleHomeRole() {
   player->SetDiamond(60);
   player->FightVal = 860;
   FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {2, 3}});
+}
+
+// The sample home role on the elite road: the Mountain gate's two stages won and the River fort open, with the
+// Mountain gate chosen, whose stage circles stand over its picture above the co-op team's seats.
+void SampleEliteHomeRole() {
+  SampleHomeRole();
+  net::CSLevelData levels;
+  auto chapter = [&levels](int32_t id, std::initializer_list<std::pair<int32_t, int32_t>> stages) {
+    net::CSUnLockChapterInfo info{.ChapterID = id};
+    for (auto [level, wins] : stages) info.UnlockLevelList.push_back({.LevelID = level, .FinLevelCnt = wins});
+    levels.UnlockList.push_back(info);
+  };
+  chapter(101, {{1011, 1}, {1012, 1}, {1013, 1}, {1031, 1}});
+  chapter(102, {{1021, 1}, {1022, 0}});
+  chapter(901, {{9011, 1}, {9012, 1}});
+  chapter(902, {{9021, 0}});
+  CurPlayerData()->LevelData().InitData(levels);
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {2, 3, 302}});
+  SelectChapterDataMgr::Instance().CurSelectLevelId = 9012;
 }
 
 // A panel of widgets that live inside other windows, shown with sample values.
@@ -217,6 +238,11 @@ std::vector<WindowRow> RoleRows() {
       {"home-main", "GameMainUI",
        [](UIManager&) {
          SampleHomeRole();
+         GameEvent::Get<ICommUI>()->ShowGameMainUI({});
+       }},
+      {"home-main-elite", "GameMainUI",
+       [](UIManager&) {
+         SampleEliteHomeRole();
          GameEvent::Get<ICommUI>()->ShowGameMainUI({});
        }},
       {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},

@@ -26,6 +26,7 @@
 #include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "WindowTableSupport.h"
 
 namespace LumoGame::window_table {
@@ -71,10 +72,13 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
       ADD_FAILURE() << row.window << ": " << fault;
     }
   }
-  // A list longer than its view follows a finger and the wheel.
+  // A list longer than its view follows a finger and the wheel, and lies over none of the window's buttons.
   const testing::ListScrollHost host{[this] { driver.Step(); },
                                      [this](const engine::Node& node) { return driver.WindowPoint(node); }};
   if (UIWindow* shown = mgr().GetUIWindowByType(row.window); shown != nullptr && shown->gameObject() != nullptr) {
+    for (const std::string& fault : testing::ButtonsUnderAList(*shown->gameObject(), host.windowPoint)) {
+      ADD_FAILURE() << row.window << ": " << fault;
+    }
     for (const std::string& fault : testing::ListsThatDoNotScroll(*shown->gameObject(), host)) {
       ADD_FAILURE() << row.window << ": " << fault;
     }
@@ -87,6 +91,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearRoadSamples();
   testing::ClearCelebrationSamples();
   testing::ClearGroupBuySamples();
+  SelectChapterDataMgr::Instance().OnRoleLogout();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(AllRows()), [](const auto& info) {

@@ -146,11 +146,11 @@ std::string SkillItemGroup::GetUnLockText() const {
 void SkillCustomItemGroup::ScriptGenerator() {
   SkillItemGroup::ScriptGenerator();
   Bind(m_rectbg, "m_rectbg");
-  Bind(m_tfBG, "m_tfBG");
-  Bind(m_tfDrop, "m_tfBG/m_tfDrop");
-  Bind(m_tfDropText, "m_tfBG/m_tfDropText");
+  Bind(m_tfBG, "m_rectbg/m_tfBG");
+  Bind(m_tfDrop, "m_rectbg/m_tfBG/m_tfDrop");
+  Bind(m_tfDropText, "m_rectbg/m_tfBG/m_tfDropText");
   Bind(m_goRedDot, "m_goRedDot");
-  OnClick("m_tfBG/m_btnDropGroup", &SkillCustomItemGroup::OnClickDrop);
+  OnClick("m_rectbg/m_tfBG/m_btnDropGroup", &SkillCustomItemGroup::OnClickDrop);
 }
 
 void SkillCustomItemGroup::OnCreate() { AddRedDotEffect(*this, m_goRedDot); }

@@ -11,6 +11,7 @@
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
+#include "Engine/ui/Selectable.h"
 #include "Engine/ui/UiCommon.h"
 #include "Support/Format.h"
 #include "Support/Ref.h"
@@ -26,6 +27,8 @@ using engine::ui::ScrollRect;
 constexpr float kDragPixels = 120;
 constexpr int kDragSteps = 6;
 constexpr float kWheelStep = 40;
+// A list drawn over a button in plain sight is the window's look; one that the player cannot see is a trap.
+constexpr float kUnseenAlpha = 0.1f;
 
 struct LongList {
   ScrollRect* scroll;
@@ -34,6 +37,24 @@ struct LongList {
 };
 
 std::string PathOf(const engine::Node& node) { return node.GetTransform().Path(); }
+
+bool IsUnder(const engine::Node& node, const engine::Node& root) {
+  for (const engine::Node* n = &node; n != nullptr; n = n->Parent()) {
+    if (n == &root) return true;
+  }
+  return false;
+}
+
+// Whether a graphic is one of the list's own that lie behind its rows: its node's, or its viewport's.
+bool IsBehindTheRows(const ScrollRect& scroll, const engine::Node& graphic) {
+  const engine::Node* content = scroll.Content() != nullptr ? &scroll.Content()->GetNode() : nullptr;
+  return IsUnder(graphic, scroll.GetNode()) && (content == nullptr || !IsUnder(graphic, *content));
+}
+
+bool Encloses(const engine::Rect& outer, const engine::Rect& inner) {
+  return outer.x <= inner.x + 0.5f && outer.y <= inner.y + 0.5f && outer.x + outer.w >= inner.x + inner.w - 0.5f &&
+         outer.y + outer.h >= inner.y + inner.h - 0.5f;
+}
 
 bool OnScreen(glm::vec2 point, glm::vec2 screen) {
   return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
@@ -138,11 +159,8 @@ float FingerWay(const LongList& list) {
 std::string Covered(const LongList& list, glm::vec2 point) {
   engine::ui::Graphic* hit =
       EventSystem::Current().Raycast({point.x, static_cast<float>(engine::ui::UiScreen::Size().y) - point.y});
-  const engine::Node& node = list.scroll->GetNode();
-  for (const engine::Node* n = hit != nullptr ? &hit->GetNode() : nullptr; n != nullptr; n = n->Parent()) {
-    if (n == &node) return "";
-  }
-  return hit == nullptr ? "nothing" : PathOf(hit->GetNode());
+  if (hit == nullptr) return "nothing";
+  return IsUnder(hit->GetNode(), list.scroll->GetNode()) ? "" : PathOf(hit->GetNode());
 }
 
 void Drag(const ListScrollHost& host, glm::vec2 from, glm::vec2 delta) {
@@ -240,6 +258,29 @@ std::vector<std::string> ListsThatDoNotScroll(engine::Node& root, const ListScro
     lumo::Ref<ScrollRect> alive(list.scroll);
     std::string why = Probe(list, host);
     if (!why.empty()) faults.push_back((alive ? PathOf(alive->GetNode()) : std::string("a list")) + ": " + why);
+  }
+  return faults;
+}
+
+std::vector<std::string> ButtonsUnderAList(engine::Node& root,
+                                           const std::function<glm::vec2(const engine::Node&)>& windowPoint) {
+  engine::ui::LayoutRebuilder::RebuildDirty();
+  std::vector<std::string> faults;
+  const std::vector<engine::ui::Selectable*> buttons = root.GetComponentsInChildren<engine::ui::Selectable>(false);
+  for (ScrollRect* scroll : root.GetComponentsInChildren<ScrollRect>(false)) {
+    if (!scroll->IsActiveAndEnabled() || (!scroll->Horizontal() && !scroll->Vertical())) continue;
+    const engine::Rect list = engine::ui::RectTransform::Of(scroll->GetNode()).WorldRect();
+    for (engine::ui::Selectable* button : buttons) {
+      engine::Node& node = button->GetNode();
+      const engine::Rect at = engine::ui::RectTransform::Of(node).WorldRect();
+      if (!button->IsActiveAndEnabled() || IsUnder(node, scroll->GetNode()) || Encloses(at, list)) continue;
+      const glm::vec2 point = windowPoint(node);
+      const engine::ui::Graphic* top =
+          EventSystem::Current().Raycast({point.x, static_cast<float>(engine::ui::UiScreen::Size().y) - point.y});
+      if (top != nullptr && top->Alpha() < kUnseenAlpha && IsBehindTheRows(*scroll, top->GetNode())) {
+        faults.push_back(PathOf(node) + " lies under the list " + PathOf(scroll->GetNode()));
+      }
+    }
   }
   return faults;
 }

@@ -33,6 +33,12 @@ struct ListScrollHost {
 // Each list is put back where it was.
 std::vector<std::string> ListsThatDoNotScroll(engine::Node& root, const ListScrollHost& host);
 
+// One line for each shown button under `root` (its centre at `windowPoint`, in window pixels) that lies under a
+// list's own unseen graphic, the one behind its rows that takes the drags begun between them, so that a tap on the
+// button lands on the list. A button that holds the whole list, as a window's shade does, lies behind it by design.
+std::vector<std::string> ButtonsUnderAList(engine::Node& root,
+                                           const std::function<glm::vec2(const engine::Node&)>& windowPoint);
+
 // How many lists under `root` are long enough to scroll and lie on the screen.
 size_t LongListCount(engine::Node& root, glm::vec2 screen, const std::function<glm::vec2(const engine::Node&)>& point);
 

@@ -36,6 +36,7 @@ class SelectChapterTest : public testing::UITest {
     mgr_.OnRoleLogout();
   }
   void TearDown() override {
+    mgr_.OnRoleLogout();  // the next test finds the default choice, not this one's
     DropCurPlayerData();
     testing::UITest::TearDown();
   }

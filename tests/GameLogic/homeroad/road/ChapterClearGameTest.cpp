@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
 #include <set>
 #include <string>
 
@@ -105,12 +104,6 @@ void ExpectTheSkillBookToName(Game& game, const std::string& locked, const std::
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SkillMapUI>(); }, "the skill book to close");
 }
 
-uint32_t WinsOf(Game& game, uint32_t stage) {
-  const std::map<uint32_t, uint32_t> wins = StoredRoleOf(game).stageWins;
-  const auto found = wins.find(stage);
-  return found == wins.end() ? 0 : found->second;
-}
-
 // Enters the stage that home selected, fights it to its end and leaves through the result; a lost battle is
 // fought again, as a player does, up to `kTries` times. Returns the battles it took.
 int WinTheSelectedStage(Game& game, DesktopInput& input, uint32_t stage, std::set<std::string>& screenshots) {
@@ -120,7 +113,7 @@ int WinTheSelectedStage(Game& game, DesktopInput& input, uint32_t stage, std::se
     EnterSelectedStage(game);
     PlayToTheEnd(game, input);
     LeaveThroughTheResult(game, stage == 1022 ? "chapter-clear-last-result" : "");
-    if (WinsOf(game, stage) > 0) return battle;
+    if (StageWinsOf(game, stage) > 0) return battle;
     CloseTheAnnouncements(game, screenshots);
     game.WaitFor([stage] { return SelectedStage() == stage; }, "the lost stage at home");
   }

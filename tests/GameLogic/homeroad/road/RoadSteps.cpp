@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -32,6 +33,7 @@
 #include "GameLogic/combat/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/combat/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/combat/skilloffer/RandomChestSkillUI.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/level/LevelPagePath.h"
@@ -252,6 +254,12 @@ ErrorLog::~ErrorLog() { engine::Log::Unsubscribe(m_subscription); }
 uint32_t SelectedStage() {
   MainLevelPage* page = LevelPage();
   return page ? page->SelectLevelID() : 0;
+}
+
+uint32_t StageWinsOf(Game& game, uint32_t stage) {
+  const std::map<uint32_t, uint32_t> wins = StoredRoleOf(game).stageWins;
+  const auto found = wins.find(stage);
+  return found == wins.end() ? 0 : found->second;
 }
 
 void TapTheEnterButton(Game& game) {

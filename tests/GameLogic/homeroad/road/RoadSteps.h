@@ -27,6 +27,8 @@ class ErrorLog : public lumo::Tracked {
 
 // The stage the home screen's level page has selected, or 0 without one.
 uint32_t SelectedStage();
+// The wins of the stage in the server's stored record of the logged-in role.
+uint32_t StageWinsOf(Game& game, uint32_t stage);
 // Taps the home screen's enter button.
 void TapTheEnterButton(Game& game);
 // Taps the home screen's enter button and waits for the loaded battle with its HUD and hero.

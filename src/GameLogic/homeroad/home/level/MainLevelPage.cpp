@@ -63,6 +63,9 @@ namespace {
 constexpr float kStageWidth = 120;
 constexpr uint32_t kEnterEffectId = 110;
 constexpr float kProgressHeight = 6;
+// An elite chapter's co-op team panel stands where the road's stage row does, so there the row stands over the foot
+// of the chapter picture: every open stage of the chapter can be chosen again, not only its frontier.
+constexpr glm::vec2 kEliteStageRowPosition{0, -30};
 
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
 
@@ -124,6 +127,7 @@ void MainLevelPage::BindMemberProperty() {
   CreateIcons();
   RefreshExtraAwardText();
   AdaptToScreen();
+  m_roadStageRowPosition = RectOf(*m_goSectionScrollView).AnchoredPosition();
 }
 
 void MainLevelPage::RefreshExtraAwardText() {
@@ -333,12 +337,18 @@ void MainLevelPage::InitToggleGroupTypes() {
              });
              toggle.OnInit(static_cast<int32_t>(i) + 1, m_curChapterCfg->Difficult);
            });
-  m_goSectionScrollView->SetActive(m_curChapterCfg->Difficult == 1);
+  PlaceStageRow(m_curChapterCfg->Difficult);
 }
 
 void MainLevelPage::RefreshToggleGroupTypes(int32_t difficulty) {
   for (LevelDifficultToggleItem* toggle : m_difficultToggleItems) toggle->RefreshDifficult(difficulty);
-  m_goSectionScrollView->SetActive(difficulty == 1);
+  PlaceStageRow(difficulty);
+}
+
+void MainLevelPage::PlaceStageRow(int32_t difficulty) {
+  const bool elite = difficulty == 2;
+  m_goSectionScrollView->SetActive(difficulty == 1 || elite);
+  RectOf(*m_goSectionScrollView).SetAnchoredPosition(elite ? kEliteStageRowPosition : m_roadStageRowPosition);
 }
 
 int32_t MainLevelPage::TargetChapterOf(int32_t difficulty) const {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <glm/vec2.hpp>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -93,6 +94,8 @@ class MainLevelPage : public HomeChildPage {
   void RefreshChapterPicture();
   void InitToggleGroupTypes();
   void RefreshToggleGroupTypes(int32_t difficulty);
+  // Shows the stage row on normal and elite chapters, each at its own place.
+  void PlaceStageRow(int32_t difficulty);
   void OnClickToggle(LevelDifficultToggleItem& toggle);
   int32_t TargetChapterOf(int32_t difficulty) const;
   void SwitchToChapter(int32_t chapterId, int32_t difficulty);
@@ -206,6 +209,7 @@ class MainLevelPage : public HomeChildPage {
   engine::Node* m_rectGroupType = nullptr;
   engine::Node* m_itemToggleType = nullptr;
   engine::Node* m_goSectionScrollView = nullptr;
+  glm::vec2 m_roadStageRowPosition{};
   engine::Node* m_tfSectionContent = nullptr;
   engine::Node* m_rectProgress = nullptr;
   engine::Node* m_itemSection = nullptr;

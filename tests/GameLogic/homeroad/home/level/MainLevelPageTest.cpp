@@ -57,15 +57,23 @@ class MainLevelPageTest : public testing::UITest {
     chapter.ChapterType = 1;
     chapter.ChapterNum = 1;
     chapter.Name = "Bamboo road";
-    tables.Put(std::vector<ResDef::ChapterConfig>{chapter});
-    tables.Put(std::vector<ResDef::LevelBaseConfig>{{.LevelID = 1011, .ChapterID = 101},
-                                                    {.LevelID = 1012, .ChapterID = 101, .OpenConsumeTiLi = 5},
-                                                    {.LevelID = 1013, .ChapterID = 101}});
+    ResDef::ChapterConfig elite = chapter;
+    elite.ChapterID = 901;
+    elite.Difficult = 2;
+    elite.Name = "Mountain gate";
+    tables.Put(std::vector<ResDef::ChapterConfig>{chapter, elite});
+    tables.Put(
+        std::vector<ResDef::LevelBaseConfig>{{.LevelID = 1011, .ChapterID = 101},
+                                             {.LevelID = 1012, .ChapterID = 101, .OpenConsumeTiLi = 5},
+                                             {.LevelID = 1013, .ChapterID = 101},
+                                             {.LevelID = 9011, .ChapterID = 901, .Sort = 1, .OpenConsumeTiLi = 8},
+                                             {.LevelID = 9012, .ChapterID = 901, .Sort = 2, .OpenConsumeTiLi = 9}});
     LevelCfgMgr::Instance() = LevelCfgMgr();  // tables another test loaded are dropped
     LevelCfgMgr::Instance().GetChapterCfg(101);
     LevelCfgMgr::Instance().GetLevelCfg(1011);
     LevelCfgMgr::Instance().GetLevelCfgs(101);
     PlayerLevelData::GetChapterCfg(101);
+    PlayerLevelData::GetChapterCfg(901);
   }
   static void TearDownTestSuite() { test::LoadBuiltLevelTables(); }
   MainLevelPageTest() {
@@ -279,33 +287,71 @@ TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheBu
   TeamSys::Instance().OnRoleLogout();
 }
 
-// The play button's bubble, holding the world boss's tip, stands clear of the team's seats, the stages, the enter
-// button and the play button it speaks for, with its text inside it.
-TEST_F(MainLevelPageTest, ThePlayTipsBubbleStandsClearOfTheSeatsAndTheButtons) {
-  Open(Progress({{1011, 0}}));
-  for (const char* shown : {"TopLayer/m_btnPlay", "TopLayer/m_btnTravel", "TopLayer/m_itemMakeTeam",
-                            "TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
-                            "TopLayer/m_btnPlay/m_itemTips"}) {
-    page->Require(shown).SetActive(true);
+// The play button's bubble, holding the world boss's tip, stands clear of the stage row, the team's seats, the enter
+// button and the play button it speaks for, with its text inside it: on the road, and in an elite chapter, whose
+// stage row stands higher.
+TEST_F(MainLevelPageTest, ThePlayTipsBubbleStandsClearOfTheStagesTheSeatsAndTheButtons) {
+  net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
+  progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
+  MainLevelPage& shown = Open(progress);
+  for (const uint32_t stage : {1013u, 9011u}) {
+    SCOPED_TRACE(stage);
+    shown.RefreshBySelect(stage);
+    for (const char* node : {"TopLayer/m_btnPlay", "TopLayer/m_btnTravel", "TopLayer/m_itemMakeTeam",
+                             "TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
+                             "TopLayer/m_btnPlay/m_itemTips"}) {
+      page->Require(node).SetActive(true);
+    }
+    auto& text = *page->Require("TopLayer/m_btnPlay/m_itemTips/Tips/m_texttips").GetComponent<engine::ui::Text>();
+    text.SetText("The world boss is out: strike together!");
+    driver.Step(2);
+    driver.Screenshot(stage == 1013u ? "home-level-page-play-tips" : "home-level-page-play-tips-elite");
+    auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+    const engine::Rect bubble = rect("TopLayer/m_btnPlay/m_itemTips");
+    for (const char* other : {"TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
+                              "TopLayer/m_itemMakeTeam/SelfIcon", "TopLayer/m_goSectionScrollView",
+                              "TopLayer/m_btnEnter", "TopLayer/m_btnPlay", "TopLayer/m_btnTravel"}) {
+      EXPECT_FALSE(testing::RectsOverlap(bubble, rect(other))) << other << " under the bubble";
+    }
+    EXPECT_GE(bubble.x, 0.0f);
+    EXPECT_LE(bubble.x + bubble.w, 750.0f);
+    EXPECT_TRUE(testing::TextFitsItsRect(text));
   }
-  page->Require("TopLayer/m_btnPlay/m_itemTips/Tips/m_texttips")
-      .GetComponent<engine::ui::Text>()
-      ->SetText("The world boss is out: strike together!");
+}
+
+// An elite chapter shows the co-op team panel where the road shows its stage row: its own row stands over the foot
+// of the chapter picture, clear of the panel, so a stage already won can be chosen again, not only the frontier.
+TEST_F(MainLevelPageTest, AnEliteChaptersStagesStandClearOfTheTeamPanelAndEachOpenOneCanBeChosen) {
+  net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
+  progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
+  MainLevelPage& shown = Open(progress);
+  const glm::vec2 roadRow = Position("TopLayer/m_goSectionScrollView");
+  shown.RefreshBySelect(9011);
   driver.Step(2);
-  driver.Screenshot("home-level-page-play-tips");
+  ASSERT_EQ(shown.SelectDifficultType(), 2);
+  EXPECT_EQ(shown.SelectLevelID(), 9012u) << "the chapter is won: its last stage";
+  ASSERT_TRUE(page->Require("TopLayer/m_itemMakeTeam").ActiveInHierarchy());
+  ASSERT_TRUE(page->Require("TopLayer/m_goSectionScrollView").ActiveInHierarchy());
+  EXPECT_EQ(shown.StageCount(), 2u);
+  driver.Screenshot("home-level-page-elite");
   auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
-  const engine::Rect bubble = rect("TopLayer/m_btnPlay/m_itemTips");
-  for (const char* other : {"TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
-                            "TopLayer/m_itemMakeTeam/SelfIcon", "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter",
-                            "TopLayer/m_btnPlay", "TopLayer/m_btnTravel"}) {
-    EXPECT_FALSE(testing::RectsOverlap(bubble, rect(other)))
-        << other << " (" << rect(other).x << "," << rect(other).y << " " << rect(other).w << "x" << rect(other).h
-        << ") under the bubble (" << bubble.x << "," << bubble.y << " " << bubble.w << "x" << bubble.h << ")";
+  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  const engine::Rect row = rect("TopLayer/m_goSectionScrollView");
+  for (const char* other :
+       {"TopLayer/m_itemMakeTeam", "TopLayer/m_btnEnter", "TopLayer/m_btnTeamInvite", "TopLayer/m_rectGroupType",
+        "TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2"}) {
+    EXPECT_FALSE(overlap(row, rect(other))) << other;
   }
-  EXPECT_GE(bubble.x, 0.0f);
-  EXPECT_LE(bubble.x + bubble.w, 750.0f);
-  const auto& text = *page->Require("TopLayer/m_btnPlay/m_itemTips/Tips/m_texttips").GetComponent<engine::ui::Text>();
-  EXPECT_TRUE(testing::TextFitsItsRect(text));
+
+  TapStage(0);
+  EXPECT_EQ(shown.SelectLevelID(), 9011u);
+  EXPECT_EQ(Text("TopLayer/m_btnEnter/m_textCostStma"), "x8");
+
+  shown.RefreshBySelect(1013);  // back on the road: its row stands where the template puts it
+  EXPECT_EQ(Position("TopLayer/m_goSectionScrollView"), roadRow);
+  EXPECT_TRUE(page->Require("TopLayer/m_goSectionScrollView").ActiveInHierarchy());
 }
 
 TEST_F(MainLevelPageTest, AWonLevelMovesTheSelectionToTheNextStage) {
