@@ -93,14 +93,33 @@ void ChildrenPastTheirFrames(engine::Node& root, std::vector<std::string>& fault
       const auto* element = child.GetComponent<engine::ui::LayoutElement>();
       if (!child.ActiveInHierarchy() || (element != nullptr && element->IgnoreLayout())) continue;
       const engine::Rect at = engine::ui::RectTransform::Of(child).WorldRect();
-      const float past = std::max({frame.x - at.x, frame.y - at.y, at.x + at.w - (frame.x + frame.w),
-                                   at.y + at.h - (frame.y + frame.h)});
+      const float past = std::max(
+          {frame.x - at.x, frame.y - at.y, at.x + at.w - (frame.x + frame.w), at.y + at.h - (frame.y + frame.h)});
       if (past > 1) {
         faults.push_back(lumo::Format("{0} hangs {1} past the frame of {2}", NodeName(child), static_cast<int>(past),
                                       NodeName(node)));
       }
     }
   }
+}
+
+// A text whose letters straddle the screen's left or right edge.
+std::optional<std::string> PastTheScreen(const engine::ui::Text& text, Span span, const engine::Rect& screen) {
+  const bool left = span.left < screen.x - 0.5f && span.right > screen.x;
+  const bool right = span.right > screen.x + screen.w + 0.5f && span.left < screen.x + screen.w;
+  if (!left && !right) return std::nullopt;
+  return lumo::Format("{0} runs past the screen's {1} edge", Describe(text), left ? "left" : "right");
+}
+
+// A button's label that comes closer than the margin to an end of its button.
+std::optional<std::string> CrowdingItsButton(const engine::ui::Text& text, Span span) {
+  const engine::ui::Selectable* button = LabelledButton(text);
+  if (button == nullptr) return std::nullopt;
+  const engine::Rect box = engine::ui::RectTransform::Of(button->GetNode()).WorldRect();
+  const float room = std::min(span.left - box.x, box.x + box.w - span.right);
+  if (room >= kButtonLabelMargin) return std::nullopt;
+  return lumo::Format("{0} keeps {1} of the {2} wide {3} to its nearer end", Describe(text), static_cast<int>(room),
+                      static_cast<int>(box.w), button->GetNode().Name());
 }
 
 }  // namespace
@@ -112,21 +131,9 @@ std::vector<std::string> TextsCutOrCrowded(engine::Node& root) {
     if (!ShownUnmasked(*text)) continue;
     const std::optional<Span> span = LettersSpan(*text);
     if (!span) continue;
-    const bool straddlesLeft = span->left < screen.x - 0.5f && span->right > screen.x;
-    const bool straddlesRight = span->right > screen.x + screen.w + 0.5f && span->left < screen.x + screen.w;
-    if (straddlesLeft || straddlesRight) {
-      faults.push_back(lumo::Format("{0} runs past the screen's {1} edge", Describe(*text),
-                                    straddlesLeft ? "left" : "right"));
-      continue;
-    }
-    const engine::ui::Selectable* button = LabelledButton(*text);
-    if (button == nullptr) continue;
-    const engine::Rect box = engine::ui::RectTransform::Of(button->GetNode()).WorldRect();
-    const float room = std::min(span->left - box.x, box.x + box.w - span->right);
-    if (room < kButtonLabelMargin) {
-      faults.push_back(lumo::Format("{0} keeps {1} of the {2} wide {3} to its nearer end", Describe(*text),
-                                    static_cast<int>(room), static_cast<int>(box.w), button->GetNode().Name()));
-    }
+    std::optional<std::string> fault = PastTheScreen(*text, *span, screen);
+    if (!fault) fault = CrowdingItsButton(*text, *span);
+    if (fault) faults.push_back(std::move(*fault));
   }
   ChildrenPastTheirFrames(root, faults);
   return faults;
