@@ -173,7 +173,8 @@ void Confirm(GameContext& context) {
   if (battle->offer.empty()) battle->offer = DrawOffer(context.connection.roleId);
   if (!battle->confirmed) {
     const std::vector<uint32_t> skills(battle->offer.begin(), battle->offer.end());
-    battle->confirmed = MarkRunningBattle(battle->roleId, [&skills](ServerBattle& run) { run.startSkills = skills; });
+    battle->confirmed =
+        MarkRunningBattle(context.accounts, battle->roleId, [&skills](ServerBattle& run) { run.startSkills = skills; });
   }
   res.Result.Ret = battle->confirmed ? 0 : kErrNoBattle;
   if (battle->confirmed) res.SkillList = battle->offer;

@@ -41,7 +41,6 @@ constexpr int32_t kLevelTask = 5;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_THREEDAY_LIMIT);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrPick = Refusal(TextDefine::ID_LABEL_THREEDAY_NOSELET_HINT);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 
@@ -262,7 +261,7 @@ void LightGrid(GameContext& c) {
     if (grid == nullptr) return kErrUnknown;
     if (s.grids.count(gridId) != 0) return kErrClaimed;
     if (!TakeItems(role, static_cast<uint32_t>(grid->NeedItemID), static_cast<uint32_t>(grid->NeedItemCnt))) {
-      return kErrCost;
+      return RefuseWith(out.Result, ShortOfItem(static_cast<uint32_t>(grid->NeedItemID)));
     }
     s.grids.insert(gridId);
     Pay(role, out, grid->BootyAwardList);
@@ -300,11 +299,13 @@ void TaskAward(GameContext& c) {
 // A quick completion pays its price and fills the task's progress; the claim is a request of its own.
 void QuickComplete(GameContext& c) {
   const int32_t taskId = Body<net::CSThreeDayActQuickCompleteReq>(c).TaskID;
-  ChangeThreeDay(c, net::CSThreeDayActQuickCompleteRes{}, [&](StoredRole& role, ThreeDayRoleState& s, auto&) {
+  ChangeThreeDay(c, net::CSThreeDayActQuickCompleteRes{}, [&](StoredRole& role, ThreeDayRoleState& s, auto& out) {
     const auto* task = TaskOf(taskId);
     if (task == nullptr || task->OpenQuickComplete == 0 || task->MaxProgress < 1) return kErrUnknown;
     if (ProgressOf(role, s, taskId) >= task->MaxProgress) return kErrClaimed;
-    if (!equip::PayCurrency(role, task->NeedCurrencyType, task->NeedCurrencyCnt)) return kErrCost;
+    if (!equip::PayCurrency(role, task->NeedCurrencyType, task->NeedCurrencyCnt)) {
+      return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(task->NeedCurrencyType)));
+    }
     s.progress[taskId] = task->MaxProgress;
     return 0;
   });
