@@ -44,10 +44,8 @@ constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
 constexpr float kEmojiFlipRatio = 0.8f;
 constexpr uint32_t kDefaultHeadId = 1001;
-// How far each arrow reaches from its point (the templates' sizes): the teammate's arrowhead, head and distance
-// below it; the item's arrowhead, turned any way.
-const engine::Vec2 kPlayerArrowReach(70, 90);
-const engine::Vec2 kItemArrowReach(28, 28);
+const engine::Vec2 kPlayerArrowReach(BattlePlayerArrow::kReachSideways, BattlePlayerArrow::kReachDown);
+const engine::Vec2 kItemArrowReach(BattleItemArrow::kReach, BattleItemArrow::kReach);
 
 // Design units per pixel of the HUD canvas for a screen of w x h pixels.
 float CanvasScale(float width, float height) {

@@ -61,6 +61,9 @@ class BattlePlayerArrow : public IMemPoolObject {
  public:
   static constexpr const char* kPath = "UI/PlayerArrow";
   static constexpr const char* kRootPath = "UI/PlayerArrowRoot";
+  // How far the arrow reaches from its point (its template's arrowhead, head and distance below it).
+  static constexpr float kReachSideways = 70;
+  static constexpr float kReachDown = 90;
 
   static engine::Node* PlayerArrowRoot();
   void InitFromPool() override;
@@ -97,6 +100,8 @@ class BattleItemArrow : public IMemPoolObject {
  public:
   static constexpr const char* kPath = "UI/ItemArrow";
   static constexpr const char* kRootPath = "UI/ItemArrowRoot";
+  // How far the arrowhead reaches from its point, turned any way.
+  static constexpr float kReach = 28;
 
   static engine::Node* ItemArrowRoot();
   void InitFromPool() override;

@@ -58,11 +58,11 @@ TEST(BattleArrowGeometry, TheArrowSitsOnTheBandsEdgeTowardTheTarget) {
   EXPECT_NEAR(BattleArrowGeometry::EdgeCrossing({0.5f, 1.3f}, hero).y, 1, 1e-3);
 }
 
-// The teammate's arrow reaches 70 sideways and 90 down from its point; on the design screen (one unit a pixel) it
-// stays whole inside the screen toward a target in any direction, also in a corner, and when the hero herself is
-// under a strip (no band edge between them, where the arrow once stood in the screen's top-right corner).
+// On the design screen (one unit a pixel) the teammate's arrow stays whole inside the screen toward a target in any
+// direction, also in a corner, and when the hero herself is under a strip (no band edge between them, where the arrow
+// once stood in the screen's top-right corner).
 TEST(BattleArrowGeometry, TheTeammatesArrowStaysWholeInsideTheScreen) {
-  const engine::Vec2 reach(70, 90);
+  const engine::Vec2 reach(BattlePlayerArrow::kReachSideways, BattlePlayerArrow::kReachDown);
   const struct {
     const char* where;
     engine::Vec2 target;
