@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -76,7 +77,16 @@ void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count) {
   role.items.push_back({itemId, count, kItemGoods});
 }
 
-AccountStore::AccountStore(std::filesystem::path dataFolder, std::string veteranPassword) {
+namespace {
+
+uint64_t NextStoreSerial() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
+AccountStore::AccountStore(std::filesystem::path dataFolder, std::string veteranPassword) : serial_(NextStoreSerial()) {
   if (!dataFolder.empty()) {
     std::filesystem::create_directories(dataFolder);
     db_ = std::make_unique<AccountDatabase>(dataFolder / "accounts.db");

@@ -682,6 +682,9 @@ class AccountStore {
   // Sets the role's kept states by name, an empty text removing one, and saves when that changed anything.
   void KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states);
   std::optional<StoredAccount> Account(uint32_t uin) const;
+  // A number that no other store of this process has had: what the records a world keeps only in memory (its
+  // running battles) are filed under, since every world's veteran has the same role id.
+  uint64_t Serial() const { return serial_; }
 
   // The seeded account with a role, items and currency to try things with.
   static constexpr const char* kVeteran = "veteran";
@@ -700,6 +703,7 @@ class AccountStore {
   std::map<uint32_t, StoredSession> sessions_;  // by uin; kept in the file so a restart keeps logins
   uint32_t nextUin_ = 10001;
   uint64_t nextRoleId_ = 1000001;
+  const uint64_t serial_;
 };
 
 }  // namespace devserver

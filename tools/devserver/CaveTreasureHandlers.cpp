@@ -10,6 +10,7 @@
 #include "devserver/EventsSamples.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -19,7 +20,6 @@ using ResDef::TextDefine;
 
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 const int32_t kErrChoose = Refusal(TextDefine::ID_LABEL_DONFXUNBAO_TURNING_REAWRD);
 
@@ -55,7 +55,8 @@ net::CSNotifyCaveTreasureData CaveData(const StoredRole& role, const CaveTreasur
   return data;
 }
 
-// Runs `change` on the role and its cave state; a success pays the awards it sets, answers and pushes the data.
+// Runs `change` on the role and its cave state; a success pays the awards it sets, answers and pushes the data. A
+// refusal may name what it lacks in the result it is given.
 template <class Res, class Change>
 void ChangeCave(GameContext& context, Change change) {
   std::lock_guard lock(EventsMutex());
@@ -63,7 +64,7 @@ void ChangeCave(GameContext& context, Change change) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   Res res;
   net::CSBootyAwardList awards;
-  res.Result.Ret = role ? change(*role, cave, awards) : kResultNoRole;
+  res.Result.Ret = role ? change(*role, cave, awards, res.Result) : kResultNoRole;
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;
@@ -92,22 +93,23 @@ std::pair<uint32_t, bool> DrawPrize(const CaveTreasureState& cave) {
 
 void OpenCell(GameContext& c) {
   const uint32_t cellId = Body<net::CSCaveTreasureOpenPrizeReq>(c).CellID;
-  ChangeCave<net::CSCaveTreasureOpenPrizeRes>(c, [&](StoredRole& role, CaveTreasureState& cave, auto& awards) {
-    const auto& cfg = CaveConfig();
-    if (cave.finalPoolId == 0) return kErrChoose;
-    if (cellId > cfg.PoolCfgList.size() || cave.cells.contains(cellId)) return kErrNotReached;
-    if (!TakeItems(role, cfg.ItemID, cfg.ItemCnt)) return kErrCost;
-    const auto prize = DrawPrize(cave);
-    cave.cells[cellId] = prize;
-    ++cave.openCnt;
-    const auto* pool = Pool(prize.second ? cfg.FinalPrizeCfgList : cfg.PoolCfgList, prize.first);
-    if (pool != nullptr) awards = pool->BootyAwardList;
-    return 0;
-  });
+  ChangeCave<net::CSCaveTreasureOpenPrizeRes>(
+      c, [&](StoredRole& role, CaveTreasureState& cave, auto& awards, auto& result) {
+        const auto& cfg = CaveConfig();
+        if (cave.finalPoolId == 0) return kErrChoose;
+        if (cellId > cfg.PoolCfgList.size() || cave.cells.contains(cellId)) return kErrNotReached;
+        if (!TakeItems(role, cfg.ItemID, cfg.ItemCnt)) return RefuseWith(result, ShortOfItem(cfg.ItemID));
+        const auto prize = DrawPrize(cave);
+        cave.cells[cellId] = prize;
+        ++cave.openCnt;
+        const auto* pool = Pool(prize.second ? cfg.FinalPrizeCfgList : cfg.PoolCfgList, prize.first);
+        if (pool != nullptr) awards = pool->BootyAwardList;
+        return 0;
+      });
 }
 
 void NextRound(GameContext& c) {
-  ChangeCave<net::CSCaveTreasureEnterNextRoundRes>(c, [&](StoredRole&, CaveTreasureState& cave, auto&) {
+  ChangeCave<net::CSCaveTreasureEnterNextRoundRes>(c, [&](StoredRole&, CaveTreasureState& cave, auto&, auto&) {
     if (!FinalDrawn(cave)) return kErrNotReached;
     ++cave.round;
     cave.cells.clear();
@@ -119,7 +121,7 @@ void NextRound(GameContext& c) {
 // A final prize is chosen before the round's first opening, from those its round allows.
 void SelectFinal(GameContext& c) {
   const uint32_t poolId = Body<net::CSCaveTreasureSelectFinalReq>(c).PoolID;
-  ChangeCave<net::CSCaveTreasureSelectFinalRes>(c, [&](StoredRole&, CaveTreasureState& cave, auto&) {
+  ChangeCave<net::CSCaveTreasureSelectFinalRes>(c, [&](StoredRole&, CaveTreasureState& cave, auto&, auto&) {
     const auto* pool = Pool(CaveConfig().FinalPrizeCfgList, poolId);
     if (pool == nullptr || pool->Round > cave.round) return kErrChoose;
     if (!cave.cells.empty()) return kErrClaimed;
@@ -130,31 +132,32 @@ void SelectFinal(GameContext& c) {
 
 void FinishTask(GameContext& c) {
   const uint32_t taskId = Body<net::CSCaveTreasureTaskFinishReq>(c).TaskID;
-  ChangeCave<net::CSCaveTreasureTaskFinishRes>(c, [&](StoredRole& role, CaveTreasureState& cave, auto& awards) {
-    const auto& tasks = CaveConfig().TaskCfgList;
-    auto task = std::find_if(tasks.begin(), tasks.end(), [&](const auto& t) { return t.TaskID == taskId; });
-    if (task == tasks.end()) return kErrNotReached;
-    uint32_t& done = cave.tasksDone[taskId];
-    if (task->BuyCurType != 0) {
-      if (done >= task->BuyLimitCnt) return kErrLimit;
-      const bool diamonds = task->BuyCurType == 3;
-      uint32_t& wallet = diamonds ? role.diamond : role.gold;
-      if (wallet < task->BuyCurCnt) return kErrCost;
-      wallet -= task->BuyCurCnt;
-      if (diamonds) role.diamondsSpent += task->BuyCurCnt;
-    } else {
-      if (done > 0) return kErrClaimed;
-      if (cave.openCnt < task->MaxProgress) return kErrNotReached;
-    }
-    ++done;
-    awards = task->BootyAwardList;
-    return 0;
-  });
+  ChangeCave<net::CSCaveTreasureTaskFinishRes>(
+      c, [&](StoredRole& role, CaveTreasureState& cave, auto& awards, auto& result) {
+        const auto& tasks = CaveConfig().TaskCfgList;
+        auto task = std::find_if(tasks.begin(), tasks.end(), [&](const auto& t) { return t.TaskID == taskId; });
+        if (task == tasks.end()) return kErrNotReached;
+        uint32_t& done = cave.tasksDone[taskId];
+        if (task->BuyCurType != 0) {
+          if (done >= task->BuyLimitCnt) return kErrLimit;
+          const bool diamonds = task->BuyCurType == 3;
+          uint32_t& wallet = diamonds ? role.diamond : role.gold;
+          if (wallet < task->BuyCurCnt) return RefuseWith(result, ShortOfCurrency(diamonds ? 3u : 2u));
+          wallet -= task->BuyCurCnt;
+          if (diamonds) role.diamondsSpent += task->BuyCurCnt;
+        } else {
+          if (done > 0) return kErrClaimed;
+          if (cave.openCnt < task->MaxProgress) return kErrNotReached;
+        }
+        ++done;
+        awards = task->BootyAwardList;
+        return 0;
+      });
 }
 
 void ClaimMilestones(GameContext& c) {
   const auto& req = Body<net::CSCaveTreasureOpenCntAwardReq>(c);
-  ChangeCave<net::CSCaveTreasureOpenCntAwardRes>(c, [&](StoredRole&, CaveTreasureState& cave, auto& awards) {
+  ChangeCave<net::CSCaveTreasureOpenCntAwardRes>(c, [&](StoredRole&, CaveTreasureState& cave, auto& awards, auto&) {
     for (const auto& milestone : CaveConfig().OpenCntCfgList) {
       if (req.IsAllAward == 0 && milestone.OpenCnt != req.OpenCnt) continue;
       if (cave.openCnt < milestone.OpenCnt || cave.milestonesClaimed.contains(milestone.OpenCnt)) continue;

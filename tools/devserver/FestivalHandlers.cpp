@@ -28,7 +28,6 @@ constexpr uint32_t kFirework = 86001;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
 const int32_t kErrNoTask = Refusal(TextDefine::ID_LABEL_FIREWORKS_NO_REWARD_TO_GET);
 
@@ -182,7 +181,9 @@ void BuyGift(GameContext& c) {
         auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const auto& t) { return t.DangWei == tierId; });
         if (tier == tiers.end() || tier->BuyType > 1) return kErrNotReached;
         if (s.giftsBought[tierId] >= tier->MaxBuyCnt) return kErrLimit;
-        if (tier->BuyType == 1 && !PayFestival(role, s, tier->CurrencyType, tier->CurrencyCnt)) return kErrCost;
+        if (tier->BuyType == 1 && !PayFestival(role, s, tier->CurrencyType, tier->CurrencyCnt)) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(tier->CurrencyType)));
+        }
         ++s.giftsBought[tierId];
         PayOut(out, role, tier->BootyAwardList);
         return 0;
@@ -275,7 +276,9 @@ void BuyFireworks(GameContext& c) {
         const auto& offers = FireworksConfig().BuyItemCfgList;
         auto offer = std::find_if(offers.begin(), offers.end(), [&](const auto& o) { return o.BuyCnt == buyCnt; });
         if (offer == offers.end()) return kErrNotReached;
-        if (!PayFestival(role, s, offer->MoneyType, offer->MoneyCnt)) return kErrCost;
+        if (!PayFestival(role, s, offer->MoneyType, offer->MoneyCnt)) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(offer->MoneyType)));
+        }
         GainFireworks(role, s, offer->BuyCnt);
         out.BootyList.AwardItem.push_back({.AwardItemType = 1,
                                            .AwardItemID = static_cast<int32_t>(kFirework),

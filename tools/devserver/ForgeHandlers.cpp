@@ -11,6 +11,7 @@
 #include "GameProto/res/Shop.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -29,7 +30,8 @@ constexpr int32_t kErrXiLian = Refusal(TextDefine::ID_LABEL_EQUIP_CAN_NOT_XILIAN
 constexpr int32_t kErrLowQuality = Refusal(TextDefine::ID_LABEL_EQUIP_QUALITY_NOT_ENOUGH_XILIAN);
 constexpr int32_t kErrTopStar = Refusal(TextDefine::ID_LABEL_EQUIP_MAX_UPSTAR);
 constexpr int32_t kErrMaterial = Refusal(TextDefine::ID_LABEL_EQUIP_CHOOSE_UPSTAR_MATERIAL);
-constexpr int32_t kErrItems = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+// A synthesis of an item no recipe takes, or of no items: there is nothing to name.
+constexpr int32_t kErrNoRecipe = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 constexpr int32_t kErrLevel = Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
 constexpr int32_t kTopPrefix = 4;
 constexpr int32_t kTopQuality = 6;
@@ -119,15 +121,15 @@ const ResDef::EquipUpStarLvConfig* StarRow(int32_t slot, uint32_t star) {
 }
 
 // One attempt pays the material and the money; it succeeds by the material's chance or on a full wish bar, and a
-// failure fills the bar by the material's wish value.
-int32_t StarAttempt(StoredRole& role, StoredEquip& piece, int32_t slot, uint32_t materialId) {
+// failure fills the bar by the material's wish value. A material short puts the refusal naming it in `result`.
+int32_t StarAttempt(StoredRole& role, StoredEquip& piece, int32_t slot, uint32_t materialId, net::ProtoResult& result) {
   const auto* next = StarRow(slot, piece.starLv + 1);
   if (next == nullptr) return kErrTopStar;
   if (role.level < next->MinPlayerLv) return kErrLevel;
   const auto& list = next->EquipUpStarCostList;
   auto material = std::find_if(list.begin(), list.end(), [&](const auto& m) { return m.ItemID == materialId; });
   if (materialId == 0 || material == list.end()) return kErrMaterial;
-  if (ItemCount(role, materialId) < material->ItemCnt) return kErrItems;
+  if (ItemCount(role, materialId) < material->ItemCnt) return RefuseWith(result, ShortOfItem(materialId));
   const int32_t money = next->CostMoneyType == 0 ? kCurrencyGold : static_cast<int32_t>(next->CostMoneyType);
   if (!PayCurrency(role, money, static_cast<int32_t>(next->CostMoneyCnt))) return kErrCannotPay;
   TakeItems(role, materialId, material->ItemCnt);
@@ -147,10 +149,11 @@ int32_t UpStar(StoredRole& role, const net::CSEquipUpStarLvReq& req, net::CSEqui
   const ResDef::EquipConfig* row = piece ? PieceRow(piece->itemId) : nullptr;
   if (row == nullptr) return kErrNoPiece;
   res.OldStarLv = piece->starLv;
-  const int32_t first = StarAttempt(role, *piece, row->Type, req.UseItemID);
+  const int32_t first = StarAttempt(role, *piece, row->Type, req.UseItemID, res.Result);
   if (first != 0 || req.IsAuto == 0) return first;
+  net::ProtoResult stopped;  // what ended the repeats, which the answer does not report
   for (int32_t i = 1; i < kMaxAutoSteps && piece->starLv == res.OldStarLv; ++i) {
-    if (StarAttempt(role, *piece, row->Type, req.UseItemID) != 0) break;
+    if (StarAttempt(role, *piece, row->Type, req.UseItemID, stopped) != 0) break;
   }
   return 0;
 }
@@ -192,9 +195,9 @@ int32_t RemoveStone(StoredRole& role, uint32_t gid, uint8_t holeId) {
 
 int32_t Compose(StoredRole& role, const net::CSItemComposeReq& req, net::CSItemComposeRes& res) {
   const auto* recipe = FindRow<ResDef::ItemComposeConfig>([&](const auto& r) { return r.SrcItemID == req.ItemID; });
-  if (recipe == nullptr || req.ItemCnt <= 0 || recipe->SrcItemCount == 0) return kErrItems;
+  if (recipe == nullptr || req.ItemCnt <= 0 || recipe->SrcItemCount == 0) return kErrNoRecipe;
   const uint64_t need = static_cast<uint64_t>(recipe->SrcItemCount) * static_cast<uint64_t>(req.ItemCnt);
-  if (need > ItemCount(role, req.ItemID)) return kErrItems;
+  if (need > ItemCount(role, req.ItemID)) return RefuseWith(res.Result, ShortOfItem(req.ItemID));
   TakeItems(role, req.ItemID, static_cast<uint32_t>(need));
   GiveItems(role, recipe->DstItemID, static_cast<uint32_t>(req.ItemCnt));
   res.SuccCnt = req.ItemCnt;

@@ -11,12 +11,14 @@
 
 #include "GameProto/net/Formation.h"
 #include "GameProto/res/Attr.h"
+#include "GameProto/res/Currency.h"
 #include "GameProto/res/MartialArt.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/RoleFight.h"
 #include "devserver/ServerClock.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -28,8 +30,7 @@ constexpr uint32_t kFuncFormation = 402;
 constexpr int32_t kSlots = 6;
 constexpr size_t kMaxDecomposeKinds = 50;
 constexpr int32_t kRefusedClosed = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
-constexpr int32_t kRefusedItems = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-constexpr int32_t kRefusedMoney = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+constexpr auto kCurrencyVolumeChip = static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_VOLUME_CHIP);
 constexpr int32_t kRefusedAtMax = Refusal(TextDefine::LabelId21180373);
 constexpr int32_t kRefusedNotInset = Refusal(TextDefine::LabelId21180374);
 constexpr int32_t kRefusedNoVolumes = Refusal(TextDefine::LabelId21180379);
@@ -116,15 +117,15 @@ int32_t Activate(StoredRole& role, uint32_t id) {
   return 0;
 }
 
-int32_t Inset(StoredRole& role, uint32_t id, int32_t slot) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
+net::ProtoResult Inset(StoredRole& role, uint32_t id, int32_t slot) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
   StoredFormation* f = Owned(role, id);
-  if (f == nullptr) return kRefusedClosed;
+  if (f == nullptr) return {kRefusedClosed};
   const uint32_t need = NeedOf(*f, slot);
-  if (need == 0 || VolumeRow(need) == nullptr || f->inset.contains(slot)) return kRefusedClosed;
-  if (!TakeVolume(role, need)) return kRefusedItems;
+  if (need == 0 || VolumeRow(need) == nullptr || f->inset.contains(slot)) return {kRefusedClosed};
+  if (!TakeVolume(role, need)) return ShortOfItem(VolumeRow(need)->ItemID);
   f->inset[slot] = need;
-  return 0;
+  return {};
 }
 
 bool AllInset(const StoredFormation& f) {
@@ -136,17 +137,19 @@ bool AllInset(const StoredFormation& f) {
   return true;
 }
 
-int32_t Enhance(StoredRole& role, uint32_t id) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
+net::ProtoResult Enhance(StoredRole& role, uint32_t id) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
   StoredFormation* f = Owned(role, id);
-  if (f == nullptr) return kRefusedClosed;
-  if (AtMax(*f)) return kRefusedAtMax;
-  if (!AllInset(*f)) return kRefusedNotInset;
+  if (f == nullptr) return {kRefusedClosed};
+  if (AtMax(*f)) return {kRefusedAtMax};
+  if (!AllInset(*f)) return {kRefusedNotInset};
   const ResDef::ZhenFaEnhanceConfig* step = StepRow(f->id, f->star, f->level);
-  if (static_cast<int64_t>(role.level) < step->NeedLevel) return kRefusedClosed;
-  if (step->ItemID != 0 && ItemCount(role, step->ItemID) < step->ItemNum) return kRefusedItems;
+  if (static_cast<int64_t>(role.level) < step->NeedLevel) return {kRefusedClosed};
+  if (step->ItemID != 0 && ItemCount(role, step->ItemID) < step->ItemNum) return ShortOfItem(step->ItemID);
   uint32_t* wallet = Wallet(role, step->CurrencyType);
-  if (step->CurrencyNum != 0 && (wallet == nullptr || *wallet < step->CurrencyNum)) return kRefusedMoney;
+  if (step->CurrencyNum != 0 && (wallet == nullptr || *wallet < step->CurrencyNum)) {
+    return ShortOfCurrency(step->CurrencyType);
+  }
   if (step->ItemID != 0) TakeItems(role, step->ItemID, step->ItemNum);
   PayMoney(role, step->CurrencyType, step->CurrencyNum);
   if (LevelAtMax(*f)) {
@@ -156,15 +159,15 @@ int32_t Enhance(StoredRole& role, uint32_t id) {
     ++f->level;
   }
   f->inset.clear();
-  return 0;
+  return {};
 }
 
 // Every empty slot of the step from a held volume, or composed from chips; all or nothing.
-int32_t AutoInset(StoredRole& role, uint32_t id) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
+net::ProtoResult AutoInset(StoredRole& role, uint32_t id) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
   StoredFormation* f = Owned(role, id);
-  if (f == nullptr || StepRow(f->id, f->star, f->level) == nullptr) return kRefusedClosed;
-  if (AtMax(*f)) return kRefusedAtMax;
+  if (f == nullptr || StepRow(f->id, f->star, f->level) == nullptr) return {kRefusedClosed};
+  if (AtMax(*f)) return {kRefusedAtMax};
   std::map<uint32_t, uint32_t> volumes = role.volumes;
   uint32_t chips = role.volumeChips;
   std::map<int32_t, uint32_t> inset = f->inset;
@@ -177,60 +180,60 @@ int32_t AutoInset(StoredRole& role, uint32_t id) {
     } else if (chips >= volume->ComposeNeedChipNum) {
       chips -= volume->ComposeNeedChipNum;
     } else {
-      return kRefusedItems;
+      return ShortOfItem(volume->ItemID);  // none held, and too few chips to compose one
     }
     inset[s] = need;
   }
   role.volumes = std::move(volumes);
   role.volumeChips = chips;
   f->inset = std::move(inset);
-  return 0;
+  return {};
 }
 
 // The row of the current wake-up level holds the conditions and the cost of the next.
-int32_t WakeUp(StoredRole& role, uint32_t id) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
+net::ProtoResult WakeUp(StoredRole& role, uint32_t id) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
   StoredFormation* f = Owned(role, id);
-  if (f == nullptr) return kRefusedClosed;
+  if (f == nullptr) return {kRefusedClosed};
   const ResDef::ZhenFaWakeUpConfig* row = WakeRow(id, f->wakeUp);
-  if (row == nullptr || f->wakeUp >= MaxWakeUp(id)) return kRefusedAtMax;
-  if (static_cast<int64_t>(role.level) < row->NeedLevel || f->star < row->PreStarLevel) return kRefusedClosed;
-  if (!TakeItems(role, row->ItemID, row->ItemNum)) return kRefusedItems;
+  if (row == nullptr || f->wakeUp >= MaxWakeUp(id)) return {kRefusedAtMax};
+  if (static_cast<int64_t>(role.level) < row->NeedLevel || f->star < row->PreStarLevel) return {kRefusedClosed};
+  if (!TakeItems(role, row->ItemID, row->ItemNum)) return ShortOfItem(row->ItemID);
   ++f->wakeUp;
-  return 0;
+  return {};
 }
 
 // The composed volume goes straight into the slot that asked for it.
-int32_t Compose(StoredRole& role, const net::CSZhenFaComposeReq& req) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
+net::ProtoResult Compose(StoredRole& role, const net::CSZhenFaComposeReq& req) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
   StoredFormation* f = Owned(role, req.ZhanFaID);
-  if (f == nullptr) return kRefusedClosed;
+  if (f == nullptr) return {kRefusedClosed};
   const uint32_t need = NeedOf(*f, req.Slot);
   const ResDef::ZhenFaVolumeBaseConfig* volume = VolumeRow(need);
-  if (need == 0 || need != req.VolumeID || volume == nullptr || f->inset.contains(req.Slot)) return kRefusedClosed;
-  if (role.volumeChips < volume->ComposeNeedChipNum) return kRefusedItems;
+  if (need == 0 || need != req.VolumeID || volume == nullptr || f->inset.contains(req.Slot)) return {kRefusedClosed};
+  if (role.volumeChips < volume->ComposeNeedChipNum) return ShortOfCurrency(kCurrencyVolumeChip);
   role.volumeChips -= volume->ComposeNeedChipNum;
   f->inset[req.Slot] = need;
-  return 0;
+  return {};
 }
 
-int32_t Decompose(StoredRole& role, const net::CSZhenFaDecomposeReq& req) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
-  if (req.DecomposeList.empty() || req.DecomposeList.size() > kMaxDecomposeKinds) return kRefusedNoVolumes;
+net::ProtoResult Decompose(StoredRole& role, const net::CSZhenFaDecomposeReq& req) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
+  if (req.DecomposeList.empty() || req.DecomposeList.size() > kMaxDecomposeKinds) return {kRefusedNoVolumes};
   std::map<uint32_t, uint32_t> wanted;
   for (const net::CSDecomposeEntry& e : req.DecomposeList) {
-    if (e.VolumeNum <= 0 || VolumeRow(e.VolumeID) == nullptr) return kRefusedNoVolumes;
+    if (e.VolumeNum <= 0 || VolumeRow(e.VolumeID) == nullptr) return {kRefusedNoVolumes};
     wanted[e.VolumeID] += static_cast<uint32_t>(e.VolumeNum);
   }
   for (const auto& [id, count] : wanted) {
     auto held = role.volumes.find(id);
-    if (held == role.volumes.end() || held->second < count) return kRefusedItems;
+    if (held == role.volumes.end() || held->second < count) return ShortOfItem(VolumeRow(id)->ItemID);
   }
   for (const auto& [id, count] : wanted) {
     if ((role.volumes[id] -= count) == 0) role.volumes.erase(id);
     role.volumeChips += count * static_cast<uint32_t>(std::max(VolumeRow(id)->DecomposeObtainChipNum, 0));
   }
-  return 0;
+  return {};
 }
 
 // ---- Pushes ----

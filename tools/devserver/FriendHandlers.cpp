@@ -114,12 +114,14 @@ std::optional<Contact> ContactOf(const GameContext& c, uint64_t id) {
 }
 
 // Whether a role online is in a battle now, which a team's invitation waits for.
-uint8_t InBattle(uint64_t id, bool online) { return online && RunningBattleOf(id) ? 1 : 0; }
+uint8_t InBattle(const GameContext& c, uint64_t id, bool online) {
+  return online && RunningBattleOf(c.accounts, id) ? 1 : 0;
+}
 
-net::CSOneFriendData OneFriend(const StoredRole& role, uint64_t id, const Contact& contact) {
+net::CSOneFriendData OneFriend(const GameContext& c, const StoredRole& role, uint64_t id, const Contact& contact) {
   return {.RoleBaseData = contact.show,
           .IsOnline = static_cast<uint8_t>(contact.online ? 1 : 0),
-          .IsBattle = InBattle(id, contact.online),
+          .IsBattle = InBattle(c, id, contact.online),
           .SendCnt = static_cast<uint16_t>(CountOf(role.friends.sentTo, id))};
 }
 
@@ -127,7 +129,7 @@ std::vector<net::CSOneFriendData> Listed(const GameContext& c, const StoredRole&
                                          const std::vector<uint64_t>& ids) {
   std::vector<net::CSOneFriendData> list;
   for (uint64_t id : ids) {
-    if (auto contact = ContactOf(c, id)) list.push_back(OneFriend(role, id, *contact));
+    if (auto contact = ContactOf(c, id)) list.push_back(OneFriend(c, role, id, *contact));
   }
   return list;
 }
@@ -304,7 +306,7 @@ std::vector<net::CSOneFriendData> Recommended(const GameContext& c, const Stored
   for (uint64_t id : ids) {
     if (list.size() >= Config().RecommendPlayerCnt) break;
     if (id == role.roleId || Has(role.friends.friends, id) || Has(role.friends.blackList, id)) continue;
-    if (auto contact = ContactOf(c, id)) list.push_back(OneFriend(role, id, *contact));
+    if (auto contact = ContactOf(c, id)) list.push_back(OneFriend(c, role, id, *contact));
   }
   return list;
 }
@@ -316,13 +318,13 @@ net::CSFriendSearchRes Search(const GameContext& c, const StoredRole& role, cons
   for (const WorldRole& other : FindWorldRoles(c, text)) {
     if (res.SearchList.size() >= kMostFound) break;
     res.SearchList.push_back(
-        OneFriend(role, other.role.roleId, ContactOf(other.role, LiveRole(c, other.role.roleId) != nullptr)));
+        OneFriend(c, role, other.role.roleId, ContactOf(other.role, LiveRole(c, other.role.roleId) != nullptr)));
   }
   for (size_t i = 0; i < Samples().rankPlayers.size() && !text.empty(); ++i) {
     const uint64_t id = kFirstSampleId + i;
     if (res.SearchList.size() >= kMostFound) break;
     if (Samples().rankPlayers[i].name.find(text) != std::string::npos || std::to_string(id) == text) {
-      res.SearchList.push_back(OneFriend(role, id, *ContactOf(c, id)));
+      res.SearchList.push_back(OneFriend(c, role, id, *ContactOf(c, id)));
     }
   }
   if (res.SearchList.empty()) res.Result.Ret = kUnknownPlayer;
@@ -398,12 +400,12 @@ void AddListHandlers(GameService& service) {
         if (Has(role.friends.blackList, other->roleId)) continue;
         res.OnlineList.push_back({.RoleBaseData = LiveShowData(c.accounts, *other),
                                   .IsOnline = 1,
-                                  .IsBattle = InBattle(other->roleId, true)});
+                                  .IsBattle = InBattle(c, other->roleId, true)});
       }
       for (size_t i = 0; i < Samples().rankPlayers.size(); ++i) {
         const uint64_t id = kFirstSampleId + i;
         if (Online(i) && !Has(role.friends.blackList, id))
-          res.OnlineList.push_back(OneFriend(role, id, *ContactOf(c, id)));
+          res.OnlineList.push_back(OneFriend(c, role, id, *ContactOf(c, id)));
       }
       return res;
     });
@@ -580,10 +582,11 @@ void PushEntryToFriends(const GameContext& c, const StoredRole& role, bool onlin
     std::optional<WorldRole> other = live == nullptr ? std::nullopt : OtherWorldRole(c, id);
     if (!other || !Has(other->role.friends.friends, role.roleId)) continue;
     Roll(other->role.friends);
-    PushTo(*live, net::CSFriendDataRes{.IsAll = 0,
-                                       .SendTotalCnt = static_cast<uint16_t>(other->role.friends.sentToday),
-                                       .GetTiLiVal = static_cast<uint16_t>(other->role.friends.gotToday),
-                                       .FriendData = {OneFriend(other->role, role.roleId, ContactOf(role, online))}});
+    PushTo(*live,
+           net::CSFriendDataRes{.IsAll = 0,
+                                .SendTotalCnt = static_cast<uint16_t>(other->role.friends.sentToday),
+                                .GetTiLiVal = static_cast<uint16_t>(other->role.friends.gotToday),
+                                .FriendData = {OneFriend(c, other->role, role.roleId, ContactOf(role, online))}});
   }
 }
 

@@ -23,7 +23,8 @@ using ResDef::TextDefine;
 
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+// A gift priced in a currency other than gold or diamonds, which this event does not sell: there is nothing to name.
+const int32_t kErrUnsold = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kMostTickets = 3;
@@ -199,7 +200,7 @@ void BuyGift(GameContext& c) {
   const int32_t giftId = Body<net::CSGatheringOfHeroesBuyGiftReq>(c).GiftID;
   ChangeGathering<net::CSGatheringOfHeroesBuyGiftRes>(
       c,
-      [&](StoredRole& role, GatheringState& g, auto& awards, auto&) {
+      [&](StoredRole& role, GatheringState& g, auto& awards, auto& res) {
         const auto& gifts = HeroesConfig().gifts.GiftData;
         auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const auto& e) { return e.GiftID == giftId; });
         if (gift == gifts.end() || gift->CommodityID != 0) return kErrNotReached;
@@ -208,7 +209,10 @@ void BuyGift(GameContext& c) {
         if (gift->CurrencyType != 0) {
           const int32_t price = std::max(gift->CurrencyCnt, 0);
           const bool goldOrDiamonds = gift->CurrencyType == 2 || gift->CurrencyType == 3;
-          if (!goldOrDiamonds || !equip::PayCurrency(role, gift->CurrencyType, price)) return kErrCost;
+          if (!goldOrDiamonds) return kErrUnsold;
+          if (!equip::PayCurrency(role, gift->CurrencyType, price)) {
+            return RefuseWith(res.Result, ShortOfCurrency(static_cast<uint32_t>(gift->CurrencyType)));
+          }
         }
         ++bought;
         awards = gift->BootyList;

@@ -51,7 +51,6 @@ const int32_t kErrNotOpen = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 
 int64_t Today(uint32_t now) { return static_cast<int64_t>(now / kSecondsPerDay); }
@@ -435,7 +434,9 @@ void Exchange(GameContext& c) {
     if (!TierUnlocked(s, goods->floos)) return kErrNotReached;
     int32_t& bought = s.shopBuys[goods->ExchangeID];
     if (bought + req.ExchangeCnt > goods->LimitBuyCnt) return kErrLimit;
-    if (!PayPrice(role, s, goods->CurrencyType, goods->CurrencyCnt * req.ExchangeCnt)) return kErrCost;
+    if (!PayPrice(role, s, goods->CurrencyType, goods->CurrencyCnt * req.ExchangeCnt)) {
+      return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(goods->CurrencyType)));
+    }
     bought += req.ExchangeCnt;
     for (const auto& item : goods->BootyList.AwardItem) {
       out.BootyList.AwardItem.push_back({.AwardItemType = item.AwardItemType,
@@ -485,7 +486,9 @@ void Gift(GameContext& c) {
     if (gift == gifts.end() || gift->CommodityID != 0) return kErrUnknown;
     int32_t& bought = s.giftBuys[giftId];
     if (bought >= gift->LimitBuyCnt) return kErrLimit;
-    if (!PayPrice(role, s, gift->CurrencyType, gift->CurrencyCnt)) return kErrCost;
+    if (!PayPrice(role, s, gift->CurrencyType, gift->CurrencyCnt)) {
+      return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(gift->CurrencyType)));
+    }
     ++bought;
     out.BootyList = gift->BootyList;
     GrantAwards(role, out.BootyList);

@@ -26,6 +26,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -36,7 +37,6 @@ using ResDef::TextDefine;
 
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrOfferClosed = Refusal(static_cast<TextDefine>(95100));
-constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kDefaultOfferSize = 3;
 
 // The offer of one hell battle.
@@ -78,8 +78,8 @@ std::vector<int32_t> DrawHellOffer(uint32_t levelId) {
 }
 
 // The open offer of the role's running battle for that event, or null; called with the offers locked.
-HellOffer* OpenOffer(uint64_t roleId, uint32_t eventGid, int32_t& ret) {
-  const std::optional<uint64_t> battle = RunningBattleOf(roleId);
+HellOffer* OpenOffer(const AccountStore& world, uint64_t roleId, uint32_t eventGid, int32_t& ret) {
+  const std::optional<uint64_t> battle = RunningBattleOf(world, roleId);
   auto found = battle ? g_offers.find(*battle) : g_offers.end();
   if (found == g_offers.end()) {
     ret = kErrNoBattle;
@@ -92,11 +92,11 @@ HellOffer* OpenOffer(uint64_t roleId, uint32_t eventGid, int32_t& ret) {
 
 // The next re-roll's step of the ladder of parameter 1, paid from the role's wallet; a ladder without steps makes
 // re-rolls free, as the client shows them.
-int32_t PayReRoll(StoredRole& role, int32_t step) {
+net::ProtoResult PayReRoll(StoredRole& role, int32_t step) {
   const int32_t ladder = static_cast<int32_t>(HellParam(HellFuncIdDef::HellLevelReRandSkillPriceID));
   const ResDef::LadderPriceConfig* price = LadderPrice(ladder, step);
-  if (price == nullptr || price->CurrencyNum <= 0) return 0;
-  return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrNoPrice;
+  if (price == nullptr || price->CurrencyNum <= 0) return {};
+  return PayOrShort(role, price->CurrencyType, price->CurrencyNum);
 }
 
 void ReRandSkill(GameContext& context) {
@@ -104,9 +104,9 @@ void ReRandSkill(GameContext& context) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   net::CSHellLevelReRandSkillRes res;
   std::lock_guard lock(g_hellMutex);
-  HellOffer* offer = role ? OpenOffer(role->roleId, req.EventGID, res.Result.Ret) : nullptr;
+  HellOffer* offer = role ? OpenOffer(context.accounts, role->roleId, req.EventGID, res.Result.Ret) : nullptr;
   if (!role) res.Result.Ret = kResultNoRole;
-  if (offer != nullptr) res.Result.Ret = PayReRoll(*role, offer->reRolls + 1);
+  if (offer != nullptr) res.Result = PayReRoll(*role, offer->reRolls + 1);
   if (res.Result.Ret != 0) return context.Reply(res);
   ++offer->reRolls;
   offer->skills = DrawHellOffer(offer->levelId);
@@ -122,11 +122,11 @@ void ConfirmSkill(GameContext& context) {
   const auto& req = Body<net::CSHellLevelConfirmSkillReq>(context);
   net::CSHellLevelConfirmSkillRes res;
   std::lock_guard lock(g_hellMutex);
-  HellOffer* offer = OpenOffer(context.connection.roleId, req.EventGID, res.Result.Ret);
+  HellOffer* offer = OpenOffer(context.accounts, context.connection.roleId, req.EventGID, res.Result.Ret);
   if (offer != nullptr) {
     std::vector<uint32_t> skills(offer->skills.begin(), offer->skills.end());
-    const bool marked =
-        MarkRunningBattle(offer->roleId, [&skills](ServerBattle& battle) { battle.startSkills = skills; });
+    const bool marked = MarkRunningBattle(context.accounts, offer->roleId,
+                                          [&skills](ServerBattle& battle) { battle.startSkills = skills; });
     res.Result.Ret = marked ? 0 : kErrNoBattle;
   }
   if (res.Result.Ret == 0) {

@@ -25,6 +25,7 @@
 #include "devserver/GrowthAttrs.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -38,7 +39,6 @@ constexpr int32_t kAwardCard = 17;
 constexpr int32_t kStartChips = 120;
 const int32_t kErrNotOpen = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_QYL_NORMAL_WINE_LIMIT);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrCards = Refusal(TextDefine::ID_LABEL_QYL_CARD_ENOUGH);
 const int32_t kErrResolve = Refusal(TextDefine::ID_LABEL_QYL_LESS_RESOLVE);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
@@ -121,8 +121,10 @@ void ChangeCards(GameContext& context, Res res, ResDef::FuncType func, Change ch
   ChangeRoleState(context, g_cardMutex, stateOf, std::move(res), open, push);
 }
 
-// Pays a draw: the free one for a single card, then tokens, then the currency for each card tokens leave.
-int32_t PayDraw(StoredRole& role, DrawState& draw, const ResDef::TakeCardConfig& row, uint32_t count, uint32_t now) {
+// Pays a draw: the free one for a single card, then tokens, then the currency for each card tokens leave. A price
+// not met puts the refusal naming its currency in `result`.
+int32_t PayDraw(StoredRole& role, DrawState& draw, const ResDef::TakeCardConfig& row, uint32_t count, uint32_t now,
+                net::ProtoResult& result) {
   const bool free = count == 1 && draw.freeLeft > 0 && draw.freeAt != 0 && draw.freeAt <= now;
   if (!free && static_cast<int64_t>(draw.today) + count > row.MaxNumDaily) return kErrLimit;
   if (free) {
@@ -132,8 +134,9 @@ int32_t PayDraw(StoredRole& role, DrawState& draw, const ResDef::TakeCardConfig&
   }
   const uint32_t tokens = std::min(count, ItemCount(role, row.CostItemID));
   const int64_t price = int64_t{row.MoneyValOnce} * (count - tokens);
-  if (price > INT32_MAX) return kErrCost;
-  if (price > 0 && !equip::PayCurrency(role, row.MoneyType, static_cast<int32_t>(price))) return kErrCost;
+  if (price > INT32_MAX || (price > 0 && !equip::PayCurrency(role, row.MoneyType, static_cast<int32_t>(price)))) {
+    return RefuseWith(result, ShortOfCurrency(static_cast<uint32_t>(row.MoneyType)));
+  }
   if (tokens > 0) TakeItems(role, row.CostItemID, tokens);
   draw.today += count;
   return 0;
@@ -150,7 +153,7 @@ void Draw(GameContext& c) {
         const bool multi = row != nullptr && req.TakeCnt == static_cast<uint32_t>(std::max(0, row->MultyTakeCnt));
         if (row == nullptr || cards.empty() || (req.TakeCnt != 1 && !multi)) return kErrUnknown;
         DrawState& draw = s.draws[req.TakeCardType];
-        if (int32_t refused = PayDraw(role, draw, *row, req.TakeCnt, Now())) return refused;
+        if (int32_t refused = PayDraw(role, draw, *row, req.TakeCnt, Now(), out.Result)) return refused;
         static std::mt19937 engine{std::random_device{}()};
         std::uniform_int_distribution<size_t> pick(0, cards.size() - 1);
         for (uint32_t i = 0; i < req.TakeCnt; ++i) {
@@ -330,7 +333,7 @@ void BuyCardExchange(GameContext& c) {
         const auto num = static_cast<uint32_t>(req.ExchangeShopItemNum);
         if (entry->BuyCnt + num > entry->BuyLimitCnt) return kErrLimit;
         const int64_t price = int64_t{entry->CurrencyCount} * num;
-        if (price > s.chips) return kErrCost;
+        if (price > s.chips) return RefuseWith(out.Result, ShortOfCurrency(kCurrencyCardChip));
         s.chips -= static_cast<int32_t>(price);
         s.exchangeBought[entry->ExchangeShopItemNO] += num;
         s.cards[entry->ItemID] += static_cast<int32_t>(entry->ItemCnt * num);
@@ -351,7 +354,7 @@ void BuyCardExchange(GameContext& c) {
 void RefreshCardExchange(GameContext& c) {
   ChangeCards(
       c, net::CSExchangeShopRefreshRes{.Type = kCardShop}, ResDef::FuncType::FUNC_TYPE_QXL,
-      [&](StoredRole& role, HeroCardState& s, auto&) {
+      [&](StoredRole& role, HeroCardState& s, auto& out) {
         const auto* shop = CardShopRow();
         if (shop == nullptr || shop->IsRefresh == 0) return kErrUnknown;
         // Priced as the client shows it: by the refreshes made, past the last step the table's last row.
@@ -361,7 +364,9 @@ void RefreshCardExchange(GameContext& c) {
         });
         if (price == nullptr && !rows.empty()) price = &rows.back();
         if (price == nullptr) return kErrUnknown;
-        if (!equip::PayCurrency(role, price->CurrencyType, static_cast<int32_t>(price->CostCount))) return kErrCost;
+        if (!equip::PayCurrency(role, price->CurrencyType, static_cast<int32_t>(price->CostCount))) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(price->CurrencyType)));
+        }
         ++s.exchangeRefreshes;
         s.exchangeBought.clear();
         return 0;

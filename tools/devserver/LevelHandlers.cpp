@@ -62,6 +62,7 @@ struct WaitingReport {
 // A battle the server started, and what became of it.
 struct LevelRun {
   ServerBattle battle;
+  uint64_t world = 0;  // the serial of the world's account store: one process may run several worlds
   int32_t reRandNum = 0;
   int32_t reliveNum = 0;
   bool checking = false;                      // its report is being re-run on the worker
@@ -166,6 +167,7 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = Now();
   run.enter = push;
+  run.world = context.accounts.Serial();
   {
     std::lock_guard lock(g_runsMutex);
     g_runs[run.battle.battleGid] = run;
@@ -229,19 +231,22 @@ void StartLevel(GameContext& context) {
   OfferHellSkills(context, battleGid, levelId);
 }
 
-// The running battle of the connection's role, or null.
-LevelRun* RunningOf(uint64_t roleId) {
+// The running battle of the world's role, or null; called with the runs locked.
+LevelRun* RunningOf(const AccountStore& world, uint64_t roleId) {
   LevelRun* found = nullptr;
   for (auto& [gid, run] : g_runs) {
-    if (run.battle.roleId == roleId && !run.settled) found = &run;
+    if (run.world == world.Serial() && run.battle.roleId == roleId && !run.settled) found = &run;
   }
   return found;
 }
 
+// The running battle of the connection's role, or null.
+LevelRun* RunningOf(const GameContext& context) { return RunningOf(context.accounts, context.connection.roleId); }
+
 void ReRandSkill(GameContext& context) {
   net::CSReRandLearnedSkillRes res;
   std::lock_guard lock(g_runsMutex);
-  if (LevelRun* run = RunningOf(context.connection.roleId)) {
+  if (LevelRun* run = RunningOf(context)) {
     res.ReRandNum = ++run->reRandNum;
   } else {
     res.Result.Ret = kErrNoBattle;
@@ -257,7 +262,7 @@ void SendGif(GameContext& context) {
   net::CSLevelSendGifRes res;
   {
     std::lock_guard lock(g_runsMutex);
-    res.Result.Ret = !req ? kErrNoRole : !RunningOf(context.connection.roleId) ? kErrNoBattle : 0;
+    res.Result.Ret = !req ? kErrNoRole : !RunningOf(context) ? kErrNoBattle : 0;
   }
   const auto role = RoleOf(context);
   if (res.Result.Ret == 0 && (!role || !IsExpressionOpen(*role, req->GifID))) res.Result.Ret = kErrGifLocked;
@@ -273,7 +278,7 @@ void ReportLevelRunData(GameContext& context) {
   net::CSReportLevelRunDataRes res;
   {
     std::lock_guard lock(g_runsMutex);
-    if (!RunningOf(context.connection.roleId)) res.Result.Ret = kErrNoBattle;
+    if (!RunningOf(context)) res.Result.Ret = kErrNoBattle;
   }
   context.Reply(res);
 }
@@ -285,7 +290,7 @@ void QueryUnfinishedLevel(GameContext& context) {
   std::optional<net::CSNotifyUnFinishLevelData> unfinished;
   {
     std::lock_guard lock(g_runsMutex);
-    if (const LevelRun* run = RunningOf(context.connection.roleId)) {
+    if (const LevelRun* run = RunningOf(context)) {
       unfinished = net::CSNotifyUnFinishLevelData{.LevelID = static_cast<int32_t>(run->battle.levelId)};
     }
   }
@@ -300,7 +305,7 @@ void ForceEnterLevel(GameContext& context) {
   std::optional<net::CSNotifyEnterLevel> enter;
   {
     std::lock_guard lock(g_runsMutex);
-    if (const LevelRun* run = RunningOf(context.connection.roleId)) enter = run->enter;
+    if (const LevelRun* run = RunningOf(context)) enter = run->enter;
   }
   if (enter) context.Push(*enter);
 }
@@ -311,7 +316,7 @@ void RefuseReconnectLevel(GameContext& context) {
   net::CSRefuseReconnectLevelRes res{.LevelID = levelId};
   {
     std::lock_guard lock(g_runsMutex);
-    const LevelRun* run = RunningOf(context.connection.roleId);
+    const LevelRun* run = RunningOf(context);
     if (run == nullptr || static_cast<int64_t>(run->battle.levelId) != levelId) {
       res.Result.Ret = kErrNoBattle;
     } else if (run->checking) {
@@ -480,7 +485,9 @@ net::CSFinLevelRes Refusal(int32_t ret, uint32_t levelId) {
 // The battle a report names, when it is the connection's role's; called with the runs locked.
 LevelRun* RunOfReport(const GameContext& context, const net::CSFinLevelReq* req) {
   auto found = req ? g_runs.find(req->BattleGID) : g_runs.end();
-  if (found == g_runs.end() || found->second.battle.roleId != context.connection.roleId) return nullptr;
+  if (found == g_runs.end() || found->second.world != context.accounts.Serial() ||
+      found->second.battle.roleId != context.connection.roleId)
+    return nullptr;
   return &found->second;
 }
 
@@ -556,36 +563,28 @@ net::CSFinLevelRes SettleFinLevel(GameContext& context) {
   return SettleChecked(context, *run, *req, rerun);
 }
 
-std::optional<int32_t> NextRelive(uint64_t roleId) {
+std::optional<int32_t> NextRelive(const AccountStore& world, uint64_t roleId) {
   std::lock_guard lock(g_runsMutex);
-  LevelRun* run = RunningOf(roleId);
+  LevelRun* run = RunningOf(world, roleId);
   if (!run) return std::nullopt;
   return run->reliveNum + 1;
 }
 
-void CountRelive(uint64_t roleId) {
+void CountRelive(const AccountStore& world, uint64_t roleId) {
   std::lock_guard lock(g_runsMutex);
-  if (LevelRun* run = RunningOf(roleId)) ++run->reliveNum;
+  if (LevelRun* run = RunningOf(world, roleId)) ++run->reliveNum;
 }
 
-std::optional<uint64_t> RunningBattleOf(uint64_t roleId) {
+std::optional<uint64_t> RunningBattleOf(const AccountStore& world, uint64_t roleId) {
   std::lock_guard lock(g_runsMutex);
-  LevelRun* run = RunningOf(roleId);
+  LevelRun* run = RunningOf(world, roleId);
   if (!run) return std::nullopt;
   return run->battle.battleGid;
 }
 
-void ForgetRunningBattlesOf(uint64_t roleId) {
+bool MarkRunningBattle(const AccountStore& world, uint64_t roleId, const std::function<void(ServerBattle&)>& mark) {
   std::lock_guard lock(g_runsMutex);
-  std::erase_if(g_runs, [roleId](const auto& entry) {
-    const LevelRun& run = entry.second;
-    return run.battle.roleId == roleId && !run.settled && !run.checking;  // a report under check is settled by it
-  });
-}
-
-bool MarkRunningBattle(uint64_t roleId, const std::function<void(ServerBattle&)>& mark) {
-  std::lock_guard lock(g_runsMutex);
-  LevelRun* run = RunningOf(roleId);
+  LevelRun* run = RunningOf(world, roleId);
   if (!run) return false;
   mark(run->battle);
   return true;
@@ -608,9 +607,10 @@ uint64_t StartServerLevel(GameContext& context, uint32_t levelId) {
   return gid;
 }
 
-uint64_t KeepServerBattle(ServerBattle battle, const net::CSNotifyEnterLevel& enter) {
+uint64_t KeepServerBattle(const AccountStore& world, ServerBattle battle, const net::CSNotifyEnterLevel& enter) {
   LevelRun run;
   run.battle = std::move(battle);
+  run.world = world.Serial();
   run.battle.battleGid = ++g_nextGid;
   run.battle.levelType = LevelTypeOf(run.battle.levelId).value_or(1);
   run.enter = enter;

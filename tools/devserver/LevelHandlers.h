@@ -36,22 +36,21 @@ bool IsKnownLevel(uint32_t levelId);
 // goes out and the battle is settled like any other. Answers its battle id, 0 for an unknown level or no role.
 uint64_t StartServerLevel(GameContext& context, uint32_t levelId);
 
-// Keeps a battle that a start elsewhere made (a member's part of a co-op battle) under a new id, with the level's
-// type and the enter push that a client coming back enters it by, to be settled like any other battle; answers
-// the id.
-uint64_t KeepServerBattle(ServerBattle battle, const net::CSNotifyEnterLevel& enter);
+// Keeps a battle of the world that a start elsewhere made (a member's part of a co-op battle) under a new id, with
+// the level's type and the enter push that a client coming back enters it by, to be settled like any other battle;
+// answers the id.
+uint64_t KeepServerBattle(const AccountStore& world, ServerBattle battle, const net::CSNotifyEnterLevel& enter);
 
+// The battles are a world's: the role of `world` (its account store) is meant, for a process may run several
+// worlds, whose roles share ids.
 // The number the next relive of the role's running battle would have (1 for the first), or none without one; and
 // counting that relive once it is paid.
-std::optional<int32_t> NextRelive(uint64_t roleId);
-void CountRelive(uint64_t roleId);
+std::optional<int32_t> NextRelive(const AccountStore& world, uint64_t roleId);
+void CountRelive(const AccountStore& world, uint64_t roleId);
 
 // The id of the role's running battle, or none; and a change to the server's record of that battle (what its
 // re-run starts from), false without one.
-std::optional<uint64_t> RunningBattleOf(uint64_t roleId);
-bool MarkRunningBattle(uint64_t roleId, const std::function<void(ServerBattle&)>& mark);
-// Forgets the battles the role left running and unsettled (the record of battles outlives one world in a process
-// that starts several, as the tests do).
-void ForgetRunningBattlesOf(uint64_t roleId);
+std::optional<uint64_t> RunningBattleOf(const AccountStore& world, uint64_t roleId);
+bool MarkRunningBattle(const AccountStore& world, uint64_t roleId, const std::function<void(ServerBattle&)>& mark);
 
 }  // namespace devserver

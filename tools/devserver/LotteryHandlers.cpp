@@ -21,6 +21,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -46,7 +47,8 @@ constexpr uint32_t kThemeScorePerStep = 1;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+// A draw of more tickets than held, which the draw buttons never ask: there is no text for it of its own.
+const int32_t kErrTooManyDraws = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrPick = Refusal(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_CHOOSE_GOOD);
 const int32_t kErrScore = Refusal(TextDefine::ID_LABEL_THEME_SHOP_NOT_ENOUGH_SCORE);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
@@ -361,13 +363,19 @@ auto Find(const List& list, Pred pred) -> decltype(&list.front()) {
 
 // ---- The carnival's requests ----
 
+// The draw buttons' own words while no ticket is held: how tickets are earned.
+net::ProtoResult NoTicket() {
+  return {.Ret = Refusal(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_NO_TICKET),
+          .Params = {std::to_string(CarnivalParam(net::TribalCarnivalParam::DIAMOND_TO_LOTTERY))}};
+}
+
 void SuppSign(GameContext& c) {
   const int32_t day = Body<net::CSTribalCarnivalSuppSignReq>(c).LoginDay;
-  ChangeLottery(c, net::CSTribalCarnivalSuppSignRes{}, false, [&](StoredRole& role, LotteryRoleState& s, auto&) {
+  ChangeLottery(c, net::CSTribalCarnivalSuppSignRes{}, false, [&](StoredRole& role, LotteryRoleState& s, auto& out) {
     CarnivalDay(s.carnival, Now());
     auto status = s.carnival.login.find(day);
     if (status == s.carnival.login.end() || status->second != kMissed) return kErrNotReached;
-    if (!equip::PayCurrency(role, kDiamond, kRetroPrice)) return kErrCost;
+    if (!equip::PayCurrency(role, kDiamond, kRetroPrice)) return RefuseWith(out.Result, ShortOfCurrency(kDiamond));
     status->second = kReady;
     return 0;
   });
@@ -432,7 +440,9 @@ void BuyGift(GameContext& c) {
         Append(awards, chosen->BootyAwardList);
       }
     }
-    if (!equip::PayCurrency(role, gift->CurrencyID, gift->CurrencyCnt)) return kErrCost;
+    if (!equip::PayCurrency(role, gift->CurrencyID, gift->CurrencyCnt)) {
+      return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(gift->CurrencyID)));
+    }
     ++s.carnival.giftBuys[giftId];
     out.BootyAwardList = awards;
     GrantAwards(role, awards);
@@ -446,7 +456,8 @@ void Draw(GameContext& c) {
   ChangeLottery(c, net::CSTribalCarnivalLotteryRes{}, false, [&](StoredRole& role, LotteryRoleState& s, auto& out) {
     const auto& grids = CarnivalSampleConfig().LotteryCfg.GridList;
     if (count == 0 || count > 10 || grids.empty()) return kErrUnknown;
-    if (s.carnival.tickets < static_cast<int32_t>(count)) return kErrCost;
+    if (s.carnival.tickets <= 0) return RefuseWith(out.Result, NoTicket());
+    if (s.carnival.tickets < static_cast<int32_t>(count)) return kErrTooManyDraws;
     static std::mt19937 engine{std::random_device{}()};
     std::uniform_int_distribution<size_t> pick(0, grids.size() - 1);
     for (uint32_t i = 0; i < count; ++i) {

@@ -27,6 +27,7 @@
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
 #include "devserver/ServerClock.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -35,7 +36,6 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr int32_t PetRefusal(TextDefine text) { return static_cast<int32_t>(text); }
-constexpr int32_t kPetNotEnough = PetRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 constexpr int32_t kPetUnknown = PetRefusal(TextDefine::LabelId21180088);
 constexpr int32_t kPetMaxLevel = PetRefusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
 constexpr int32_t kPetNotOpen = PetRefusal(TextDefine::ID_TIPS_NOT_OPEN);
@@ -112,63 +112,63 @@ StoredPet* OwnedPet(StoredRole& role, uint32_t id) {
   return found == role.pets.end() ? nullptr : &*found;
 }
 
-int32_t ActivatePet(StoredRole& role, uint32_t id) {
+net::ProtoResult ActivatePet(StoredRole& role, uint32_t id) {
   const ResDef::PetBaseConfig* base = PetBaseRow(id);
-  if (base == nullptr || OwnedPet(role, id) != nullptr) return kPetUnknown;
-  if (!TakeItems(role, base->ActiveDebrisID, base->ActiveDebrisCnt)) return kPetNotEnough;
+  if (base == nullptr || OwnedPet(role, id) != nullptr) return {kPetUnknown};
+  if (!TakeItems(role, base->ActiveDebrisID, base->ActiveDebrisCnt)) return ShortOfItem(base->ActiveDebrisID);
   role.pets.push_back({.id = id, .step = base->InitActiveQualityLevel == 0 ? 1 : base->InitActiveQualityLevel});
-  return 0;
+  return {};
 }
 
 // A level's row is the cost of reaching it; the pet may not pass the role.
-int32_t PetLevelUp(StoredRole& role, uint32_t id) {
+net::ProtoResult PetLevelUp(StoredRole& role, uint32_t id) {
   StoredPet* pet = OwnedPet(role, id);
-  if (pet == nullptr) return kPetUnknown;
+  if (pet == nullptr) return {kPetUnknown};
   const ResDef::PetUpgradeConfig* next = PetLevelRow(id, pet->level + 1);
-  if (next == nullptr) return kPetMaxLevel;
-  if (pet->level >= role.level) return PetRefusal(TextDefine::LabelId21180022);
+  if (next == nullptr) return {kPetMaxLevel};
+  if (pet->level >= role.level) return {PetRefusal(TextDefine::LabelId21180022)};
   if (!CanPay(role, next->CostItemID, next->CostItemCnt, next->CostCurrencyType, next->CostCurrencyCnt)) {
-    return kPetNotEnough;
+    return ShortOfPrice(role, next->CostItemID, next->CostItemCnt, next->CostCurrencyType);
   }
   Pay(role, next->CostItemID, next->CostItemCnt, next->CostCurrencyType, next->CostCurrencyCnt);
   ++pet->level;
-  return 0;
+  return {};
 }
 
 // A step's row is the cost of leaving it.
-int32_t PetQualityUp(StoredRole& role, uint32_t id) {
+net::ProtoResult PetQualityUp(StoredRole& role, uint32_t id) {
   StoredPet* pet = OwnedPet(role, id);
-  if (pet == nullptr) return kPetUnknown;
+  if (pet == nullptr) return {kPetUnknown};
   const ResDef::PetUpQualityConfig* now = PetStepRow(id, pet->step);
-  if (now == nullptr || PetStepRow(id, pet->step + 1) == nullptr) return kPetMaxLevel;
+  if (now == nullptr || PetStepRow(id, pet->step + 1) == nullptr) return {kPetMaxLevel};
   if (!CanPay(role, now->CostItemID, now->CostItemCnt, now->CostCurrencyType, now->CostCurrencyCnt)) {
-    return kPetNotEnough;
+    return ShortOfPrice(role, now->CostItemID, now->CostItemCnt, now->CostCurrencyType);
   }
   Pay(role, now->CostItemID, now->CostItemCnt, now->CostCurrencyType, now->CostCurrencyCnt);
   ++pet->step;
-  return 0;
+  return {};
 }
 
 // The reset's price is the function rows 1 (currency) and 2 (amount); the pet goes back to level 1.
-int32_t PetResetLevel(StoredRole& role, uint32_t id) {
+net::ProtoResult PetResetLevel(StoredRole& role, uint32_t id) {
   StoredPet* pet = OwnedPet(role, id);
-  if (pet == nullptr) return kPetUnknown;
-  if (pet->level <= 1) return PetRefusal(TextDefine::ID_LABEL_PET_CAN_NOT_RESET);
+  if (pet == nullptr) return {kPetUnknown};
+  if (pet->level <= 1) return {PetRefusal(TextDefine::ID_LABEL_PET_CAN_NOT_RESET)};
   const auto type = static_cast<uint32_t>(std::max(0, PetFuncParam(1)));
   const auto amount = static_cast<uint32_t>(std::max(0, PetFuncParam(2)));
-  if (!CanPay(role, 0, 0, type, amount)) return kPetNotEnough;
+  if (!CanPay(role, 0, 0, type, amount)) return ShortOfCurrency(type);
   Pay(role, 0, 0, type, amount);
   pet->level = 1;
-  return 0;
+  return {};
 }
 
-int32_t PetActivateSkin(StoredRole& role, uint32_t id, uint32_t skin) {
+net::ProtoResult PetActivateSkin(StoredRole& role, uint32_t id, uint32_t skin) {
   StoredPet* pet = OwnedPet(role, id);
   const ResDef::PetHuanHuaConfig* row = PetSkinRow(id, skin);
-  if (pet == nullptr || row == nullptr || pet->skins.contains(skin)) return kPetUnknown;
-  if (!TakeItems(role, row->CostItemID, row->CostItemCnt)) return kPetNotEnough;
+  if (pet == nullptr || row == nullptr || pet->skins.contains(skin)) return {kPetUnknown};
+  if (!TakeItems(role, row->CostItemID, row->CostItemCnt)) return ShortOfItem(row->CostItemID);
   pet->skins[skin] = 0;
-  return 0;
+  return {};
 }
 
 // Skin 0 takes the worn skin off.

@@ -31,13 +31,15 @@ struct PhotoStore {
     std::error_code error;
     if (own) fs::remove_all(folder, error);
   }
-  void Use(const fs::path& dataFolder) {
+  // Answers the folder now in use.
+  fs::path Use(const fs::path& dataFolder) {
     std::error_code error;
     if (own) fs::remove_all(folder, error);
     own = dataFolder.empty();
     folder = own ? fs::temp_directory_path() / ("lumo-devserver-photos-" + std::to_string(::getpid()))
                  : dataFolder / "photos";
     fs::create_directories(folder, error);
+    return folder;
   }
   std::mutex mutex;
   fs::path folder;
@@ -201,7 +203,13 @@ bool PhotoService::IsStored(const std::string& file) {
 
 PhotoService::PhotoService(const std::filesystem::path& dataFolder) {
   std::lock_guard lock(Store().mutex);
-  Store().Use(dataFolder);
+  folder_ = Store().Use(dataFolder);
+}
+
+// A later service may have taken the store meanwhile; it is then left to that one.
+PhotoService::~PhotoService() {
+  std::lock_guard lock(Store().mutex);
+  if (!Store().own && Store().folder == folder_) Store().Use({});
 }
 
 }  // namespace devserver

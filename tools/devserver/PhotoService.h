@@ -20,8 +20,12 @@ namespace devserver {
 
 class PhotoService {
  public:
-  // Keeps the pictures under the data folder; an empty one keeps them for the life of the process.
+  // Keeps the pictures under the data folder; an empty one keeps them for the life of the process. Once the
+  // service ends, the pictures are kept in the process's own folder again: a data folder may go with its server.
   explicit PhotoService(const std::filesystem::path& dataFolder = {});
+  ~PhotoService();
+  PhotoService(const PhotoService&) = delete;
+  PhotoService& operator=(const PhotoService&) = delete;
 
   static constexpr const char* kUploadRoute = "/upload";
   static constexpr const char* kImageRoute = "/photo/image/";
@@ -37,6 +41,9 @@ class PhotoService {
   static std::optional<std::string> PictureType(const std::string& bytes);
   // Whether a file location names an uploaded picture.
   static bool IsStored(const std::string& file);
+
+ private:
+  std::filesystem::path folder_;  // where this service keeps the pictures
 };
 
 }  // namespace devserver

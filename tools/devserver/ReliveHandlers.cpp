@@ -28,11 +28,11 @@ uint32_t ReliveCost(int32_t reliveNumber) {
 int32_t PayRelive(GameContext& context) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role || role->roleId != context.connection.roleId) return kErrNoRole;
-  std::optional<int32_t> number = NextRelive(role->roleId);
+  std::optional<int32_t> number = NextRelive(context.accounts, role->roleId);
   if (!number) return kErrNoBattle;
   const uint32_t cost = ReliveCost(*number);
   if (role->diamond < cost) return kErrCannotPay;
-  CountRelive(role->roleId);
+  CountRelive(context.accounts, role->roleId);
   if (cost == 0) return 0;
   equip::PayDiamonds(*role, cost);
   context.accounts.UpdateRole(context.connection.uin, *role);

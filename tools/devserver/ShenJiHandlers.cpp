@@ -15,6 +15,7 @@
 #include "devserver/FeatureOpening.h"
 #include "devserver/RoleFight.h"
 #include "devserver/ServerClock.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -84,52 +85,54 @@ int32_t CheckOpen(const StoredRole& role) {
   return open ? 0 : Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 }
 
-// The item and gold of a price; nothing is taken unless both are held.
-int32_t Pay(StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t currency, uint32_t amount) {
-  if (itemCnt > 0 && ItemCount(role, itemId) < itemCnt) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+// The item and gold of a price; nothing is taken unless both are held, and a refusal names what is short.
+net::ProtoResult Pay(StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t currency, uint32_t amount) {
+  if (itemCnt > 0 && ItemCount(role, itemId) < itemCnt) return ShortOfItem(itemId);
   const bool gold = currency == static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_GOLD);
-  if (amount > 0 && (!gold || role.gold < amount)) return Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+  if (amount > 0 && (!gold || role.gold < amount)) return ShortOfCurrency(currency);
   if (itemCnt > 0) TakeItems(role, itemId, itemCnt);
   role.gold -= amount;
-  return 0;
+  return {};
 }
 
 // The current level's row names the price of the next; the last row has no next.
-int32_t LevelUp(StoredRole& role, uint32_t id) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
+net::ProtoResult LevelUp(StoredRole& role, uint32_t id) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
   StoredShenJi* piece = Piece(role, id);
-  if (piece == nullptr) return Refusal(TextDefine::LabelId21180317);
+  if (piece == nullptr) return {Refusal(TextDefine::LabelId21180317)};
   const ResDef::ShenJiUpLvConfig* row = LevelRow(id, piece->level);
-  if (row == nullptr || LevelRow(id, piece->level + 1) == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (role.level < row->NeedRoleLevel) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
-  if (const int32_t short_ = Pay(role, row->CostItemID, row->CostItemCnt, row->CostCurrencyType, row->CostCurrencyCnt))
+  if (row == nullptr || LevelRow(id, piece->level + 1) == nullptr)
+    return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (role.level < row->NeedRoleLevel) return {Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
+  if (auto short_ = Pay(role, row->CostItemID, row->CostItemCnt, row->CostCurrencyType, row->CostCurrencyCnt);
+      short_.Ret != 0)
     return short_;
   ++piece->level;
-  return 0;
+  return {};
 }
 
-int32_t StageUp(StoredRole& role, uint32_t id) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
+net::ProtoResult StageUp(StoredRole& role, uint32_t id) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
   StoredShenJi* piece = Piece(role, id);
-  if (piece == nullptr) return Refusal(TextDefine::LabelId21180317);
+  if (piece == nullptr) return {Refusal(TextDefine::LabelId21180317)};
   const ResDef::ShenJiUpStarConfig* row = StageRow(id, piece->stage);
-  if (row == nullptr || StageRow(id, piece->stage + 1) == nullptr) return Refusal(TextDefine::LabelId21180329);
-  if (piece->level < row->NeedShenJiLevel) return Refusal(TextDefine::LabelId21180317);
-  if (const int32_t short_ = Pay(role, row->CostItemID, row->CostItemCnt, row->CostCurrencyType, row->CostCurrencyCnt))
+  if (row == nullptr || StageRow(id, piece->stage + 1) == nullptr) return {Refusal(TextDefine::LabelId21180329)};
+  if (piece->level < row->NeedShenJiLevel) return {Refusal(TextDefine::LabelId21180317)};
+  if (auto short_ = Pay(role, row->CostItemID, row->CostItemCnt, row->CostCurrencyType, row->CostCurrencyCnt);
+      short_.Ret != 0)
     return short_;
   ++piece->stage;
-  return 0;
+  return {};
 }
 
-int32_t ActivateRefit(StoredRole& role, uint32_t refitId) {
-  if (const int32_t closed = CheckOpen(role)) return closed;
+net::ProtoResult ActivateRefit(StoredRole& role, uint32_t refitId) {
+  if (const int32_t closed = CheckOpen(role)) return {closed};
   const ResDef::ShenJiRefitConfig* row = RefitRow(refitId);
-  if (row == nullptr || RefitStarRow(refitId, 1) == nullptr) return Refusal(TextDefine::LabelId21180317);
-  if (role.shenJi.refitStars.contains(refitId)) return Refusal(TextDefine::LabelId21180293);
-  if (!TakeItems(role, row->ActiveItemID, row->ActiveItemCnt))
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  if (row == nullptr || RefitStarRow(refitId, 1) == nullptr) return {Refusal(TextDefine::LabelId21180317)};
+  if (role.shenJi.refitStars.contains(refitId)) return {Refusal(TextDefine::LabelId21180293)};
+  if (!TakeItems(role, row->ActiveItemID, row->ActiveItemCnt)) return ShortOfItem(row->ActiveItemID);
   role.shenJi.refitStars[refitId] = 1;
-  return 0;
+  return {};
 }
 
 // A refit is worn by one ShenJi at a time: wearing it moves it from the one that wore it.

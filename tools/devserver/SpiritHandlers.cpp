@@ -11,6 +11,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -19,7 +20,8 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr int32_t SpiritRefusal(TextDefine text) { return static_cast<int32_t>(text); }
-constexpr int32_t kNotEnough = SpiritRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+// A star-up with an item that is none of the star row's costs: there is no cost to name.
+constexpr int32_t kNotACost = SpiritRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 
 const ResDef::SpiritBaseConfig* SpiritBaseRow(uint32_t id) {
   return FindRow<ResDef::SpiritBaseConfig>([&](const auto& row) { return row.SpiritID == id; });
@@ -68,13 +70,13 @@ bool PaySpiritCurrency(StoredRole& role, uint32_t type, uint32_t amount) {
   return true;
 }
 
-int32_t ActivateSpirit(StoredRole& role, uint32_t id) {
+net::ProtoResult ActivateSpirit(StoredRole& role, uint32_t id) {
   const ResDef::SpiritBaseConfig* base = SpiritBaseRow(id);
-  if (base == nullptr) return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT);
-  if (OwnedSpirit(role, id) != nullptr) return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT);
-  if (!TakeItems(role, base->ActivateItemID, base->ActivateItemCnt)) return kNotEnough;
+  if (base == nullptr) return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT)};
+  if (OwnedSpirit(role, id) != nullptr) return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT)};
+  if (!TakeItems(role, base->ActivateItemID, base->ActivateItemCnt)) return ShortOfItem(base->ActivateItemID);
   role.spirits.push_back({.id = id, .level = 1, .star = 1});
-  return 0;
+  return {};
 }
 
 int32_t WearSpirit(StoredRole& role, uint32_t id, bool wear) {
@@ -93,37 +95,39 @@ int32_t WearSpirit(StoredRole& role, uint32_t id, bool wear) {
 }
 
 // The current level's row names the cost of the next and the role level it needs, as the client weighs it.
-int32_t SpiritLevelUp(StoredRole& role, uint32_t id) {
+net::ProtoResult SpiritLevelUp(StoredRole& role, uint32_t id) {
   StoredSpirit* spirit = OwnedSpirit(role, id);
-  if (spirit == nullptr) return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT);
+  if (spirit == nullptr) return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT)};
   const ResDef::SpiritLevelConfig* current = SpiritLevelRow(id, spirit->level);
   if (current == nullptr || SpiritLevelRow(id, spirit->level + 1) == nullptr) {
-    return SpiritRefusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+    return {SpiritRefusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
   }
-  if (role.level < current->MinPlayerLv) return SpiritRefusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
-  if (ItemCount(role, current->NeedItemID) < current->NeedItemCnt) return kNotEnough;
-  if (!PaySpiritCurrency(role, current->NeedMoneyType, current->NeedMoneyCnt)) return kNotEnough;
+  if (role.level < current->MinPlayerLv) return {SpiritRefusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH)};
+  if (ItemCount(role, current->NeedItemID) < current->NeedItemCnt) return ShortOfItem(current->NeedItemID);
+  if (!PaySpiritCurrency(role, current->NeedMoneyType, current->NeedMoneyCnt)) {
+    return ShortOfCurrency(current->NeedMoneyType);
+  }
   TakeItems(role, current->NeedItemID, current->NeedItemCnt);
   ++spirit->level;
-  return 0;
+  return {};
 }
 
 // The item must be one of the current star row's two costs; that cost is paid.
-int32_t SpiritUpStar(StoredRole& role, uint32_t id, uint32_t itemId) {
+net::ProtoResult SpiritUpStar(StoredRole& role, uint32_t id, uint32_t itemId) {
   StoredSpirit* spirit = OwnedSpirit(role, id);
-  if (spirit == nullptr) return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT);
+  if (spirit == nullptr) return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT)};
   const ResDef::SpiritUpStarLvConfig* current = SpiritStarRow(id, spirit->star);
   if (current == nullptr || SpiritStarRow(id, spirit->star + 1) == nullptr) {
-    return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_MAX_STAR_LV);
+    return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_MAX_STAR_LV)};
   }
-  if (spirit->level < current->MinSpiritLv) return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_NEED_LV_TO_BREAK);
+  if (spirit->level < current->MinSpiritLv) return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_NEED_LV_TO_BREAK)};
   const auto& costs = current->UpStarCostList;
   auto cost =
       std::find_if(costs.begin(), costs.end(), [&](const auto& c) { return c.ItemID != 0 && c.ItemID == itemId; });
-  if (cost == costs.end()) return kNotEnough;
-  if (!TakeItems(role, cost->ItemID, cost->ItemCnt)) return kNotEnough;
+  if (cost == costs.end()) return {kNotACost};
+  if (!TakeItems(role, cost->ItemID, cost->ItemCnt)) return ShortOfItem(cost->ItemID);
   ++spirit->star;
-  return 0;
+  return {};
 }
 
 // A skill of the bag goes into an open, empty slot and leaves the bag; taken off, it comes back.
@@ -151,7 +155,7 @@ int32_t UnEquipSpiritSkill(StoredRole& role, int32_t slot) {
 }
 
 // A skill is raised where it is, in a slot or in the bag; the current level's row is paid.
-int32_t SpiritSkillLevelUp(StoredRole& role, uint32_t skillId) {
+net::ProtoResult SpiritSkillLevelUp(StoredRole& role, uint32_t skillId) {
   uint32_t* level = nullptr;
   for (auto& [slot, state] : role.spiritSlots) {
     if (state.state == 2 && state.skillId == skillId) level = &state.skillLevel;
@@ -159,29 +163,29 @@ int32_t SpiritSkillLevelUp(StoredRole& role, uint32_t skillId) {
   if (auto bag = role.spiritSkills.find(skillId); level == nullptr && bag != role.spiritSkills.end()) {
     level = &bag->second;
   }
-  if (level == nullptr) return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_EQUIP_SKILL);
+  if (level == nullptr) return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_EQUIP_SKILL)};
   const ResDef::SpiritSkillLvUpConfig* current = SpiritSkillRow(skillId, *level);
   if (current == nullptr || SpiritSkillRow(skillId, *level + 1) == nullptr) {
-    return SpiritRefusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+    return {SpiritRefusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
   }
-  if (!TakeItems(role, current->NeedItemID, current->NeedItemCnt)) return kNotEnough;
+  if (!TakeItems(role, current->NeedItemID, current->NeedItemCnt)) return ShortOfItem(current->NeedItemID);
   ++*level;
-  return 0;
+  return {};
 }
 
-int32_t UnlockSpiritSlot(StoredRole& role, uint32_t itemId, int32_t slot) {
+net::ProtoResult UnlockSpiritSlot(StoredRole& role, uint32_t itemId, int32_t slot) {
   const ResDef::SpiritSkillSlotConfig* row = SpiritSlotRow(slot);
   const auto* item = FindRow<ResDef::SpiritSkillSlotUnlockConfig>([&](const auto& r) { return r.ItemID == itemId; });
-  if (row == nullptr) return SpiritRefusal(TextDefine::ID_TIPS_SUMMON_SLOT_LOCKED);
-  if (item == nullptr) return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_USE_ITEM);
+  if (row == nullptr) return {SpiritRefusal(TextDefine::ID_TIPS_SUMMON_SLOT_LOCKED)};
+  if (item == nullptr) return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_USE_ITEM)};
   StoredSpiritSlot state = SlotOf(role, *row);
-  if (state.state != 0) return SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT);
-  if (!TakeItems(role, itemId, 1)) return kNotEnough;
+  if (state.state != 0) return {SpiritRefusal(TextDefine::ID_LABEL_SPIRIT_CHOOSE_SPIRIT)};
+  if (!TakeItems(role, itemId, 1)) return ShortOfItem(itemId);
   const int64_t progress = int64_t{state.progress} + item->Progress;
   state.progress = static_cast<int32_t>(std::min<int64_t>(progress, row->NeedUnlockProgress));
   if (progress >= row->NeedUnlockProgress) state.state = 1;
   role.spiritSlots[slot] = state;
-  return 0;
+  return {};
 }
 
 // The spirit takes the place of `replaceId` (0: a free place) in the formation, leaving any other place it held.

@@ -37,7 +37,6 @@ constexpr uint32_t kSpringWordJoy = 83002;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrPicks = Refusal(TextDefine::ID_LABEL_SPRING_ACTIVITY_WISH_COUNT_TIPS);
 const int32_t kErrLoginDays = Refusal(TextDefine::ID_LABEL_SPRING_ACTIVITY_NOT_ENOUGH_LOGIN_DAY);
 
@@ -340,7 +339,9 @@ void BuyCumuGift(GameContext& c) {
             std::find_if(gifts.begin(), gifts.end(), [&](const auto& g) { return s.cumuBought.count(g.Day) == 0; });
         if (next == gifts.end() || next->Day != day) return kErrNotReached;
         if (static_cast<int32_t>(s.loginDays.size()) < day) return kErrLoginDays;
-        if (!equip::PayCurrency(role, gift->CurrencyType, gift->CurrencyCnt)) return kErrCost;
+        if (!equip::PayCurrency(role, gift->CurrencyType, gift->CurrencyCnt)) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(gift->CurrencyType)));
+        }
         s.cumuBought.insert(day);
         SpringPayOut(out, role, gift->BootyAwardList);
         return 0;

@@ -471,7 +471,7 @@ void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNo
                         .difficulty = push.LevelDiffcult,
                         .coop = coop};
     if (push.HasGodTree) battle.godTree = push.GodTreeData;
-    push.BattleGID = KeepServerBattle(std::move(battle), push);
+    push.BattleGID = KeepServerBattle(context.accounts, std::move(battle), push);
     if (player == &context.connection) {
       context.Push(push);
     } else {

@@ -20,6 +20,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -32,7 +33,6 @@ constexpr uint32_t kTotemResetSecond = 5 * 3600;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 
 struct TotemRoleState {
   int64_t day = -1;
@@ -142,10 +142,13 @@ void ClaimScoreAward(GameContext& c) {
 }
 
 void BuyTotemChallenge(GameContext& c) {
-  ChangeTotem(c, net::CSBuyPPTTBattleCountRes{}, [&](StoredRole& role, TotemRoleState& s, auto&) {
+  ChangeTotem(c, net::CSBuyPPTTBattleCountRes{}, [&](StoredRole& role, TotemRoleState& s, auto& out) {
     if (s.bought >= TotemParam(ResDef::FuncIdDef::PengPengTuTengMaxBuyBattleNum)) return kErrLimit;
     const auto* price = TotemPrice(s.bought + 1);
-    if (price == nullptr || !equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum)) return kErrCost;
+    if (price == nullptr) return kErrLimit;  // the price ladder ends: no further challenge is sold
+    if (!equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum)) {
+      return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(price->CurrencyType)));
+    }
     ++s.bought;
     return 0;
   });

@@ -13,6 +13,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/Shortage.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -25,7 +26,6 @@ using Picks = std::map<uint32_t, std::map<uint32_t, uint32_t>>;  // gift to box 
 
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrPick = Refusal(TextDefine::LabelId21180133);
 constexpr uint32_t kPaidPersonalGift = 80001;
 constexpr uint32_t kFreePersonalGift = 80002;
@@ -198,7 +198,7 @@ void DiamondTake(GameContext& c) {
         if (!awards) return kErrPick;
         if (bag->CurrencyCnt > 0 && !equip::PayCurrency(role, static_cast<int32_t>(bag->CurrencyType),
                                                         static_cast<int32_t>(bag->CurrencyCnt))) {
-          return kErrCost;
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(bag->CurrencyType)));
         }
         ++s.diyBought[bagId];
         out.BootyAwardList = *awards;

@@ -32,7 +32,6 @@ constexpr uint32_t kSecondsPerDay = 86400;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
 
 // Diamonds paid anywhere count as spending, through the role's counter; other currencies where the welfare takes them.
@@ -297,7 +296,9 @@ void BuyLevelLimit(GameContext& c) {
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         if (tier == tiers.end()) return kErrNotReached;
         if (s.levelLimitBought[tierId] >= tier->MaxBuyCnt) return kErrLimit;
-        if (!Pay(role, s, tier->CurrencyType, tier->CurrencyCnt)) return kErrCost;
+        if (!Pay(role, s, tier->CurrencyType, tier->CurrencyCnt)) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(tier->CurrencyType)));
+        }
         ++s.levelLimitBought[tierId];
         Award(out, role, tier->BootyAwardList);
         return 0;
@@ -403,7 +404,7 @@ void DrawIsland(GameContext& c) {
   } else if (s.islandDraws >= kIslandDraws || left.empty() || price == nullptr) {
     res.Result.Ret = Refusal(TextDefine::ID_LABEL_WELFARE_MAX_CNT);
   } else if (!Pay(*role, s, static_cast<uint32_t>(price->CurrencyType), static_cast<uint32_t>(price->CurrencyNum))) {
-    res.Result.Ret = kErrCost;
+    res.Result = ShortOfCurrency(static_cast<uint32_t>(price->CurrencyType));
   } else {
     static std::minstd_rand random{std::random_device{}()};
     const auto* won = left[std::uniform_int_distribution<size_t>(0, left.size() - 1)(random)];
@@ -428,7 +429,9 @@ void UnlockFudai(GameContext& c) {
       c, net::CSFuDaiActUnlockRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         if (s.fudaiUnlocked) return kErrClaimed;
-        if (!Pay(role, s, MergeServerConfig().UnlockMoneyType, MergeServerConfig().UnlockMoney)) return kErrCost;
+        if (!Pay(role, s, MergeServerConfig().UnlockMoneyType, MergeServerConfig().UnlockMoney)) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(MergeServerConfig().UnlockMoneyType)));
+        }
         s.fudaiUnlocked = true;
         return 0;
       },
@@ -472,7 +475,9 @@ void BuyTargetGift(GameContext& c) {
         if (offer.GiftID != gift || offer.ReachTime == 0) return kErrNotReached;
         if (offer.BuyTime != 0) return kErrClaimed;
         if (static_cast<int64_t>(offer.ReachTime) + offer.DelayTime <= Now()) return kErrEnded;
-        if (!Pay(role, s, offer.CurrencyType, offer.CurrencyCount)) return kErrCost;
+        if (!Pay(role, s, offer.CurrencyType, offer.CurrencyCount)) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(offer.CurrencyType)));
+        }
         s.targetBuyTime = Now();
         Award(out, role, offer.BootyList);
         return 0;
@@ -526,7 +531,9 @@ void BuySpecialSale(GameContext& c) {
         if (offer.GoodID != 0 || !s.specialSaleOffered) return kErrNotReached;
         if (s.specialSaleBought) return kErrClaimed;
         if (now >= offer.EndTime) return kErrEnded;
-        if (!Pay(role, s, offer.CurrencyID, offer.CurrencyNum)) return kErrCost;
+        if (!Pay(role, s, offer.CurrencyID, offer.CurrencyNum)) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(offer.CurrencyID)));
+        }
         s.specialSaleBought = true;
         Award(out, role, offer.BootyAwardList);
         return 0;

@@ -15,6 +15,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/Shortage.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -35,7 +36,6 @@ constexpr uint32_t kMonthCardDays = 30;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrDay = Refusal(TextDefine::ID_LABEL_SEVEN_DAY_NOT_REACH);
 const int32_t kErrPick = Refusal(TextDefine::LabelId21180133);
 
@@ -293,7 +293,9 @@ void BuyCarnivalGift(GameContext& c) {
         if (CarnivalDay(s, Now()) < CarnivalTaskDay(req.TaskID)) return kErrDay;
         uint32_t& bought = s.carnivalGiftBuys[cfg->GiftID];
         if (static_cast<int64_t>(bought) >= cfg->LimitCnt) return kErrLimit;
-        if (cfg->SalePrice > 0 && !equip::PayCurrency(role, cfg->MoneyType, cfg->SalePrice)) return kErrCost;
+        if (cfg->SalePrice > 0 && !equip::PayCurrency(role, cfg->MoneyType, cfg->SalePrice)) {
+          return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(cfg->MoneyType)));
+        }
         ++bought;
         out.BootyList = cfg->GiftBootyList;
         CreditWelfareAwards(role, out.BootyList);

@@ -22,6 +22,7 @@
 #include "devserver/KeptState.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -39,7 +40,6 @@ constexpr size_t kMostRecords = 10;
 constexpr uint32_t kTopLayer = 6;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
-const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrPick = Refusal(TextDefine::ID_LABEL_TIME_LUCK_TXT4);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 
@@ -344,8 +344,10 @@ const net::CSTimeLuckLotteryTypeCfgEntry* LotteryKind(uint32_t count) {
   return nullptr;
 }
 
-// A single draw is free once per interval; every other draw pays its kind's price. Every grid needs a choice.
-int32_t PayLuckDraw(StoredRole& role, TimeLuckRoleState& state, const net::CSTimeLuckLotteryTypeCfgEntry& kind) {
+// A single draw is free once per interval; every other draw pays its kind's price. Every grid needs a choice. A
+// price not met puts the refusal naming its currency in `result`.
+int32_t PayLuckDraw(StoredRole& role, TimeLuckRoleState& state, const net::CSTimeLuckLotteryTypeCfgEntry& kind,
+                    net::ProtoResult& result) {
   const uint32_t now = Now();
   const auto& cfg = TimeLuckSampleConfig();
   if (state.choices.size() < cfg.BaseCfgList.size()) return kErrPick;
@@ -353,7 +355,8 @@ int32_t PayLuckDraw(StoredRole& role, TimeLuckRoleState& state, const net::CSTim
     state.lastFreeTime = now;
     return 0;
   }
-  return equip::PayCurrency(role, kind.MoneyType, kind.MoneyCnt) ? 0 : kErrCost;
+  if (equip::PayCurrency(role, kind.MoneyType, kind.MoneyCnt)) return 0;
+  return RefuseWith(result, ShortOfCurrency(static_cast<uint32_t>(kind.MoneyType)));
 }
 
 void RecordLuckWinner(const StoredRole& role, const net::CSBootyAwardList& won) {
@@ -377,7 +380,7 @@ void LuckDraw(GameContext& c) {
       [&](StoredRole& role, WheelRoleState& s, auto& out) {
         const auto* kind = LotteryKind(count);
         if (kind == nullptr) return kErrUnknown;
-        if (const int32_t refused = PayLuckDraw(role, s.luck, *kind)) return refused;
+        if (const int32_t refused = PayLuckDraw(role, s.luck, *kind, out.Result)) return refused;
         for (uint32_t i = 0; i < count; ++i) {
           const auto& grid = PickOne(TimeLuckSampleConfig().BaseCfgList);
           const auto* candidate = CandidateOf(grid.GridID, s.luck.choices[grid.GridID]);
@@ -454,14 +457,15 @@ void TakePrize(const StoredRole& role, PeakRoleState& peak, const net::CSPeakRew
   }
 }
 
-int32_t PayPeakDraw(StoredRole& role, PeakRoleState& state, uint32_t count, uint32_t now) {
+int32_t PayPeakDraw(StoredRole& role, PeakRoleState& state, uint32_t count, uint32_t now, net::ProtoResult& result) {
   const auto& cfg = PeakSampleConfig();
   if (count == 1 && state.freeAt <= now) {
     state.freeAt = now + kFreeInterval;
     return 0;
   }
   const uint32_t price = count == 10 ? cfg.TenCostCnt : cfg.OneCostCnt * count;
-  return equip::PayCurrency(role, static_cast<int32_t>(cfg.CostType), static_cast<int32_t>(price)) ? 0 : kErrCost;
+  if (equip::PayCurrency(role, static_cast<int32_t>(cfg.CostType), static_cast<int32_t>(price))) return 0;
+  return RefuseWith(result, ShortOfCurrency(static_cast<uint32_t>(cfg.CostType)));
 }
 
 // Each draw is made on the current layer; an advancing prize lifts the role one layer, and a prize of the top
@@ -475,7 +479,7 @@ void PeakDraw(GameContext& c) {
         if (count != 1 && count != 5 && count != 10) return kErrUnknown;
         PeakRoleState& peak = s.peak;
         const uint32_t now = Now();
-        if (const int32_t refused = PayPeakDraw(role, peak, count, now)) return refused;
+        if (const int32_t refused = PayPeakDraw(role, peak, count, now, out.Result)) return refused;
         const uint32_t startFloor = peak.floor;
         for (uint32_t i = 0; i < count; ++i) {
           const auto& prize = DrawOnLayer(peak.floor);

@@ -8,6 +8,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/RoleFight.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -17,6 +18,8 @@ using ResDef::TextDefine;
 
 constexpr int32_t kFirstType = 1;
 constexpr int32_t kLastType = 5;
+// A token type out of range: a malformed request, with nothing to name.
+constexpr int32_t kErrNoSuchToken = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 
 const ResDef::FiveElemTokenLevelConfig* TokenLevelRow(int32_t type, int32_t level) {
   return FindRow<ResDef::FiveElemTokenLevelConfig>([&](const auto& r) { return r.Type == type && r.Level == level; });
@@ -27,17 +30,17 @@ int32_t TokenLevelOf(const StoredRole& role, int32_t type) {
   return found == role.cultivation.tokens.end() ? 0 : found->second;
 }
 
-int32_t UpLevel(StoredRole& role, int32_t type) {
-  if (type < kFirstType || type > kLastType) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+net::ProtoResult UpLevel(StoredRole& role, int32_t type) {
+  if (type < kFirstType || type > kLastType) return {kErrNoSuchToken};
   const int32_t level = TokenLevelOf(role, type);
   const ResDef::FiveElemTokenLevelConfig* cur = TokenLevelRow(type, level);
-  if (cur == nullptr || TokenLevelRow(type, level + 1) == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (ItemCount(role, cur->NeedItemID) < cur->NeedItemCnt || !PayMoney(role, cur->NeedMoneyType, cur->NeedMoneyCnt)) {
-    return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  }
+  if (cur == nullptr || TokenLevelRow(type, level + 1) == nullptr)
+    return {Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL)};
+  if (ItemCount(role, cur->NeedItemID) < cur->NeedItemCnt) return ShortOfItem(cur->NeedItemID);
+  if (!PayMoney(role, cur->NeedMoneyType, cur->NeedMoneyCnt)) return ShortOfCurrency(cur->NeedMoneyType);
   TakeItems(role, cur->NeedItemID, cur->NeedItemCnt);
   role.cultivation.tokens[type] = level + 1;
-  return 0;
+  return {};
 }
 
 // The highest resonance level whose token level every token has reached; 0 below the first.

@@ -7,6 +7,9 @@
 #include "GameNative/transport/PersistentSingleton.h"
 
 bool GameClientImp::Create(const NetClientConfig& config, bool webEdition) {
+  if (m_client) m_client->CloseClient();
+  m_config = config;
+  m_webEdition = webEdition;
   std::unique_ptr<IClientSocket> socket;
   if (webEdition) {
     socket = std::make_unique<ClientWebSocket>();
@@ -32,6 +35,11 @@ IGameClient* GameClientFactoryImp::CreateTcpClient(const NetClientConfig& config
   auto& clients = Clients().m_listClient;
   clients.push_back(std::move(client));
   return clients.back().get();
+}
+
+void GameClientFactoryImp::SetWebEdition(bool webEdition) {
+  m_webEdition = webEdition;
+  for (const auto& client : Clients().m_listClient) client->UseEdition(webEdition);
 }
 
 void GameClientFactoryImp::FreeClient(IGameClient* client) {

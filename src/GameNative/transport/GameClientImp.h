@@ -12,8 +12,12 @@
 
 class GameClientImp : public IGameClientEventHandle, public IGameClient {
  public:
-  // The transport is a WebSocket in the web edition, else TCP.
+  // The transport is a WebSocket in the web edition, else TCP. Made again, it drops the connection it had.
   bool Create(const NetClientConfig& config, bool webEdition);
+  // Makes the client again over the edition's transport, unless it has that one.
+  void UseEdition(bool webEdition) {
+    if (webEdition != m_webEdition) Create(m_config, webEdition);
+  }
   NetClient& Client() { return *m_client; }
 
   void OnConnectFail(int errCode, const std::string& err) override { m_onConnectFail(errCode, err); }
@@ -37,6 +41,8 @@ class GameClientImp : public IGameClientEventHandle, public IGameClient {
 
  private:
   std::unique_ptr<NetClient> m_client;
+  NetClientConfig m_config;
+  bool m_webEdition = false;
   GameClientEventHandle::OnConnected m_onConnected;
   GameClientEventHandle::OnClosed m_onClosed;
   GameClientEventHandle::OnConnectFail m_onConnectFail;
@@ -45,13 +51,14 @@ class GameClientImp : public IGameClientEventHandle, public IGameClient {
 
 // Lives on a persistent node; the start-up installs it behind `ZGameClientFactory`, telling it whether this is
 // the web edition. A client lives for the process once made, as the session holding it does, whatever becomes of
-// the world that made it: the factory of a later world pumps it on. A freed one is no longer pumped.
+// the world that made it: the factory of a later world pumps it on. A freed one is no longer pumped. The edition
+// holds for every client pumped: one made before the factory was told takes the edition's transport then.
 class GameClientFactoryImp : public engine::Component, public IGameClientFactory {
  public:
   // The single factory, on a persistent node "_GameClientFactoryImp"; null without a world.
   static GameClientFactoryImp* Instance();
 
-  void SetWebEdition(bool webEdition) { m_webEdition = webEdition; }
+  void SetWebEdition(bool webEdition);
 
   IGameClient* CreateTcpClient(const NetClientConfig& config) override;
   IGameClient* CreateKcpClient(const NetClientConfig&) override { return nullptr; }

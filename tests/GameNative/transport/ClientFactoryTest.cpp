@@ -134,4 +134,17 @@ TEST_F(ClientFactory, TheWebEditionMakesWebSocketClients) {
   EXPECT_EQ(ZGameClientFactory::CreateKcpClient(SessionConfig()), nullptr);
 }
 
+// The session's client is made once, so a process told the edition later, as a test of the web edition is, holds a
+// client of the other transport until then.
+TEST_F(ClientFactory, AClientMadeBeforeTheEditionWasToldTakesItsTransport) {
+  auto connection = ZGameClientFactory::CreateTcpClient(SessionConfig());
+  auto* client = static_cast<GameClientImp*>(connection->innerClient());
+  ASSERT_EQ(dynamic_cast<ClientWebSocket*>(&client->Client().Socket()), nullptr);
+  factory->SetWebEdition(true);
+  EXPECT_NE(dynamic_cast<ClientWebSocket*>(&client->Client().Socket()), nullptr);
+  factory->SetWebEdition(false);
+  EXPECT_EQ(dynamic_cast<ClientWebSocket*>(&client->Client().Socket()), nullptr);
+  ZGameClientFactory::FreeClient(connection.get());
+}
+
 }  // namespace

@@ -38,8 +38,8 @@ class ElementModesHandlersTest : public devserver::testing::VeteranHandlerFixtur
   StoredCellar Cellar() const { return Role().elementModes.cellar; }
   // Marks the role's latest battle, if any, with a relive, so that a battle started after reads 1 again.
   std::optional<int32_t> MarkLatestBattle() {
-    devserver::CountRelive(Role().roleId);
-    return devserver::NextRelive(Role().roleId);
+    devserver::CountRelive(accounts_, Role().roleId);
+    return devserver::NextRelive(accounts_, Role().roleId);
   }
   void SetBoss(int32_t best, std::vector<uint32_t> claimed) {
     Change([&](devserver::StoredRole& role) {
@@ -78,12 +78,12 @@ TEST_F(ElementModesHandlersTest, AFightWithAnotherBossesBuffOrABuffTwiceStartsNo
   const std::optional<int32_t> before = MarkLatestBattle();
   for (const std::vector<uint32_t>& buffs : {std::vector<uint32_t>{1201}, std::vector<uint32_t>{1101, 1101}}) {
     Send(net::CSCustomBossCustomReq{.BossID = 1, .BuffList = buffs});
-    EXPECT_EQ(devserver::NextRelive(Role().roleId), before) << "no battle started";
+    EXPECT_EQ(devserver::NextRelive(accounts_, Role().roleId), before) << "no battle started";
   }
   Send(net::CSCustomBossCustomReq{.BossID = 9});
-  EXPECT_EQ(devserver::NextRelive(Role().roleId), before);
+  EXPECT_EQ(devserver::NextRelive(accounts_, Role().roleId), before);
   Send(net::CSCustomBossCustomReq{.BossID = 1, .BuffList = {1101, 1103}});
-  EXPECT_EQ(devserver::NextRelive(Role().roleId), 1) << "the boss's level runs";
+  EXPECT_EQ(devserver::NextRelive(accounts_, Role().roleId), 1) << "the boss's level runs";
 }
 
 TEST_F(ElementModesHandlersTest, TheCellarTurnsCardsOnlyWhileExploringWithAnItemLeft) {
@@ -144,10 +144,10 @@ TEST_F(ElementModesHandlersTest, OnlyTodaysTowerCanBeFoughtAndItsSkillsNeedItsBa
   const uint32_t other = today == 8711 ? 8712 : 8711;
   const std::optional<int32_t> before = MarkLatestBattle();
   Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(other)});
-  EXPECT_EQ(devserver::NextRelive(Role().roleId), before);
+  EXPECT_EQ(devserver::NextRelive(accounts_, Role().roleId), before);
   EXPECT_EQ(Role().elementModes.elementTeam.battles, battles);
   Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(today)});
-  EXPECT_EQ(devserver::NextRelive(Role().roleId), 1);
+  EXPECT_EQ(devserver::NextRelive(accounts_, Role().roleId), 1);
   EXPECT_EQ(Role().elementModes.elementTeam.battles, battles + 1);
 }
 
@@ -158,11 +158,12 @@ TEST_F(ElementModesHandlersTest, ATowerBattlesConfirmedSkillsJoinItsRecordAndARe
   Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(Today() % 2 == 0 ? 8711 : 8712)});
   auto startSkills = [this] {
     std::vector<uint32_t> skills;
-    devserver::MarkRunningBattle(Role().roleId, [&skills](devserver::ServerBattle& b) { skills = b.startSkills; });
+    devserver::MarkRunningBattle(accounts_, Role().roleId,
+                                 [&skills](devserver::ServerBattle& b) { skills = b.startSkills; });
     return skills;
   };
   ASSERT_TRUE(startSkills().empty());
-  const auto gid = static_cast<uint32_t>(*devserver::RunningBattleOf(Role().roleId));
+  const auto gid = static_cast<uint32_t>(*devserver::RunningBattleOf(accounts_, Role().roleId));
   Send(net::CSElementTeamConfirmSkillReq{.EventGID = gid});
   const std::vector<uint32_t> taken = startSkills();
   ASSERT_EQ(taken.size(), 3u);

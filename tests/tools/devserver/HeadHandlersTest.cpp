@@ -52,10 +52,15 @@ devserver::Response Upload(const std::string& body) {
   return PhotoService::Upload(request);
 }
 
+// The file an upload's answer names.
+std::string FileOf(const devserver::Response& answer) {
+  return answer.body.substr(answer.body.find("\"file\":\"") + 8, 32);
+}
+
 TEST(PhotoServiceTest, AnUploadIsStoredUnderItsDigestWhateverItsName) {
   const devserver::Response answer = Upload(Form("../x.png", kPng));
   ASSERT_EQ(answer.status, 200);
-  const auto file = answer.body.substr(answer.body.find("\"file\":\"") + 8, 32);
+  const auto file = FileOf(answer);
   EXPECT_EQ(answer.body, "{\"data\":{\"file\":\"" + file + "\"},\"ret\":0}");
   EXPECT_EQ(file.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_LE(file.size(), 59u);
@@ -104,20 +109,22 @@ TEST(PhotoServiceTest, PhotosAreFilesOfTheDataFolderReadWhenAsked) {
   std::string file;
   {
     PhotoService photos(folder);
-    const devserver::Response answer = Upload(Form("a.png", kPng));
-    file = answer.body.substr(answer.body.find("\"file\":\"") + 8, 32);
+    file = FileOf(Upload(Form("a.png", kPng)));
     ASSERT_TRUE(std::filesystem::exists(folder / "photos" / file));
   }
-  PhotoService restarted(folder);
   devserver::Request get;
   get.path = std::string(PhotoService::kImageRoute) + "1/2/" + file;
-  EXPECT_EQ(PhotoService::Image(get).body, kPng);
-  EXPECT_TRUE(PhotoService::IsStored(file));
-  std::filesystem::remove(folder / "photos" / file);
-  EXPECT_EQ(PhotoService::Image(get).status, 404);
-  EXPECT_FALSE(PhotoService::IsStored(file));
-  PhotoService memoryOnly;  // the next tests' store
+  {
+    PhotoService restarted(folder);
+    EXPECT_EQ(PhotoService::Image(get).body, kPng);
+    EXPECT_TRUE(PhotoService::IsStored(file));
+    std::filesystem::remove(folder / "photos" / file);
+    EXPECT_EQ(PhotoService::Image(get).status, 404);
+    EXPECT_FALSE(PhotoService::IsStored(file));
+  }
+  // Its server and data folder gone, an upload is kept in the process's own folder.
   std::filesystem::remove_all(folder);
+  EXPECT_TRUE(PhotoService::IsStored(FileOf(Upload(Form("a.png", kPng)))));
 }
 
 class HeadHandlersTest : public devserver::testing::HandlerTest {

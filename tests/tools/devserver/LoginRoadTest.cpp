@@ -443,12 +443,17 @@ TEST_F(LoginRoadTest, AScriptedOrDroppedReplyReachesTheClientAsScripted) {
   server_.Game().ClearScripts();
 }
 
-// The web edition's session is a WebSocket from its start, so this suite runs in a process of its own.
+// The web edition's session is a WebSocket: the session made by an earlier suite of this process takes one for this
+// suite, and its TCP client again after it.
 class LoginRoadWebSocketTest : public LoginRoadTest {
  protected:
   static void SetUpTestSuite() {
     LoginRoadTest::SetUpTestSuite();
     GameClientFactoryImp::Instance()->SetWebEdition(true);
+  }
+  static void TearDownTestSuite() {
+    GameClientFactoryImp::Instance()->SetWebEdition(false);
+    LoginRoadTest::TearDownTestSuite();
   }
 };
 

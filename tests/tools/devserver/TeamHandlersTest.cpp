@@ -268,8 +268,7 @@ class TeamHandlersTest : public ::testing::Test {
     }
     role->shenJi.pieces[1] = {.level = 2, .stage = 1, .refit = 101};  // the ShenJi each takes into the god tree
     accounts_.UpdateRole(player.uin, *role);
-    devserver::SetTaughtToday(*role, 0, 0);           // the server's count of the day outlives one test's store
-    devserver::ForgetRunningBattlesOf(role->roleId);  // and so do the battles an earlier test left running
+    devserver::SetTaughtToday(*role, 0, 0);  // the server's count of the day outlives one test's store
     player.worldId = kWorld;
     player.roleId = role->roleId;
     service_.Attach(player);
@@ -727,7 +726,8 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
       },
       [&doneWithTheRoom](uint64_t roleId) { doneWithTheRoom.push_back(roleId); });
   for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
-    ASSERT_TRUE(devserver::MarkRunningBattle(player->roleId, [&](devserver::ServerBattle& b) { b.coop = coop; }));
+    ASSERT_TRUE(
+        devserver::MarkRunningBattle(accounts_, player->roleId, [&](devserver::ServerBattle& b) { b.coop = coop; }));
   }
   const devserver::StoredRole captainBefore = RoleOf(*captain_);
   const devserver::StoredRole memberBefore = RoleOf(*member_);

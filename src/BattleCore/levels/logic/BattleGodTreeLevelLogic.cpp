@@ -204,6 +204,8 @@ void BattleGodTreeLevelLogic::CreateShenJi(ActorEntity& owner, uint32_t shenJiId
     return;
   }
   npc->SetOwnerEntity(&owner);
+  if (owner.ActorType() == ActorEntityType::eGamePlayer)
+    machine.OwnerRoleID = static_cast<PlayerEntity&>(owner).m_roleId;
   machine.StrongLv = 1;
   machine.Entity = lumo::Ref<NpcEntity>(npc);
   m_dictCreateNpcData[slot] = machine;

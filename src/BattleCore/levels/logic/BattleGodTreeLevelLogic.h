@@ -26,6 +26,9 @@ struct GodTreeShenJiData {
   uint32_t AllCostMoney = 0;    // the library price and every upgrade; 0 for an own ShenJi
   bool IsFormSys = false;       // a library machine
   lumo::Ref<NpcEntity> Entity;  // the NPC may die and go while the machine stands
+  // The role of the player who placed it, kept for the machine's life on the slot: once its NPC has gone, nothing
+  // else tells whose own ShenJi still holds the slot. The battle itself never reads it.
+  uint64_t OwnerRoleID = 0;
 };
 
 class BattleGodTreeLevelLogic : public NormalLevelLogic {

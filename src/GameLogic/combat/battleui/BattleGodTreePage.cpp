@@ -6,6 +6,7 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/config/LevelModeCfgMgr.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
@@ -101,16 +102,15 @@ bool Fallen(const BattleCore::GodTreeShenJiData& machine) {
   return npc == nullptr || npc->IsDied();
 }
 
-// The player's own ShenJi is one machine: while it fights on a slot it is not offered for another. (One that has
-// fallen is out of the fight and may be built again.)
+// The player's own ShenJi is one machine: while it holds a slot it is not offered for another. One that has fallen
+// in the fight still holds its slot, as the battle keeps it there until it is pulled down.
 bool OwnShenJiStands(uint32_t shenJiId) {
   auto* logic = GodTreeLogic();
-  const BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  const auto* self = dynamic_cast<const BattleCore::PlayerEntity*>(BattleCoreSys::Instance().GetCurrCtrlEntity());
   if (logic == nullptr || self == nullptr) return false;
   return std::any_of(logic->Machines().begin(), logic->Machines().end(), [&](const auto& slot) {
     const BattleCore::GodTreeShenJiData& machine = slot.second;
-    if (machine.IsFormSys || machine.ID != shenJiId || Fallen(machine)) return false;
-    return machine.Entity.Get()->GetOwnerEntity() == self;
+    return !machine.IsFormSys && machine.ID == shenJiId && machine.OwnerRoleID == self->m_roleId;
   });
 }
 
@@ -269,11 +269,11 @@ void BattleShenJiOperateWidget::OnClickResetBtn() {
 }
 
 // The battle charges a level-up of a machine at its top level, or of one that has fallen, and changes nothing, so
-// none is sent.
+// none is sent. A fallen machine, own or bought, leaves its bed looking empty: the tip says why it still holds it.
 void BattleShenJiOperateWidget::OnClickLvUpBtn() {
   if (!m_isOperate) return;
   const BattleCore::GodTreeShenJiData* machine = MachineOn(static_cast<int32_t>(m_curOperateId));
-  if (machine != nullptr && machine->IsFormSys && Fallen(*machine)) {
+  if (machine != nullptr && Fallen(*machine)) {
     UIManager::ShowTipMsg(kTextFallen);
     return;
   }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "Engine/net/Poll.h"
@@ -72,26 +73,39 @@ TEST_F(DownloadMgrTest, FillsUnitsByPriorityAndRefusesDuplicates) {
   EXPECT_EQ(units[0]->started, (std::vector<std::string>{"a", "c"}));
 }
 
+// A failure's retry waits half a second on the wall clock: the test reads the time it took from before the failure
+// was reported, which a stall of the machine can only lengthen.
 TEST_F(DownloadMgrTest, AFailureRetriesFromTheHeadAfterHalfASecondAndGivesUpAfterTheRetries) {
+  using Clock = std::chrono::steady_clock;
   Add("a", 1);
   Add("b", 2);
   mgr.StartDownload();
   units[1]->Finish(DownloadStatus::STATUS_SUCCESSFUL);
   mgr.Update();
-  units[0]->Finish(DownloadStatus::STATUS_FAILED);
-  EXPECT_EQ(mgr.WaitingPaths(), std::vector<std::string>{"a"});
-  mgr.Update();  // too early
-  EXPECT_EQ(units[0]->started.size(), 1u);
-  std::this_thread::sleep_for(std::chrono::milliseconds(520));
-  mgr.Update();
-  EXPECT_EQ(units[0]->started.size(), 2u);
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  // Fails the unit's download, then updates until `done` or for a minute; answers the seconds it took.
+  std::vector<std::string> waitingAtFailure;
+  auto failAndAwait = [&](const std::function<bool()>& done) {
+    const Clock::time_point failed = Clock::now();
     units[0]->Finish(DownloadStatus::STATUS_FAILED);
-    std::this_thread::sleep_for(std::chrono::milliseconds(520));
-    mgr.Update();
+    waitingAtFailure = mgr.WaitingPaths();
+    while (!done() && Clock::now() - failed < std::chrono::minutes(1)) {
+      mgr.Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::chrono::duration<double>(Clock::now() - failed).count();
+  };
+  for (size_t tries = 2; tries <= 3; ++tries) {
+    const double took = failAndAwait([&] { return units[0]->started.size() == tries; });
+    ASSERT_EQ(units[0]->started.size(), tries);
+    EXPECT_GE(took, 0.5) << "retried too early";
+    EXPECT_EQ(waitingAtFailure, std::vector<std::string>{"a"}) << "back at the head of the list";
+    EXPECT_TRUE(mgr.WaitingPaths().empty());
   }
-  EXPECT_TRUE(mgr.WaitingPaths().empty());
+  const double took = failAndAwait([&] { return !done.empty() && done.back().first == "a"; });
+  EXPECT_GE(took, 0.5);
+  EXPECT_TRUE(waitingAtFailure.empty()) << "given up";
   EXPECT_EQ(done.back(), (std::pair<std::string, bool>{"a", false}));
+  EXPECT_EQ(units[0]->started.size(), 3u) << "no try after the last retry";
 }
 
 TEST_F(DownloadMgrTest, AStoppedItemWaitsAtTheHeadAndCountsItsBytes) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameLogic/framework/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IGodTreeUI.h"
 #include "GameLogic/modes/godtree/GodTreeConfigMgr.h"
@@ -129,6 +130,24 @@ TEST_F(GodTreeDataMgrTest, TheParametersAndTheDefaultMapComeFromTheTables) {
   EXPECT_EQ(cfg.GetMapBaseConfigsByMapId(7), nullptr);
   ASSERT_NE(cfg.GetGodTreeSkillConfigs(), nullptr);
   EXPECT_EQ(cfg.GetGodTreeSkillConfigs()->size(), 3u);
+}
+
+// The tickets a run uses are the ones bought (the count the server keeps); a ticket item won into the bag would
+// promise to double a run and never be counted.
+TEST_F(GodTreeDataMgrTest, NoDifficultyPaysTheAwardTicketItem) {
+  auto& cfg = GodTreeConfigMgr::Instance();
+  const int32_t ticket = cfg.GetIntParam(ResDef::GodTreeFuncID::AWARDTICKETITEMID);
+  for (const uint32_t mapId : {1u, 2u}) {
+    const auto* rows = cfg.GetMapBaseConfigsByMapId(mapId);
+    ASSERT_NE(rows, nullptr) << "map " << mapId;
+    for (const ResDef::GodTreeMapBaseConfig* row : *rows) {
+      const auto* booty = BootyConfigMgr::Instance().GetBootyConfigByBootyID(row->BootyID);
+      ASSERT_NE(booty, nullptr) << "booty " << row->BootyID;
+      for (const ResDef::BootyConfig* award : *booty)
+        EXPECT_FALSE(award->ItemType == 1 && award->ItemID == ticket)
+            << "map " << mapId << " difficulty " << row->Difficult << " pays the award ticket item";
+    }
+  }
 }
 
 }  // namespace

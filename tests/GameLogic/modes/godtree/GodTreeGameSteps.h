@@ -232,6 +232,21 @@ inline bool PanelClearsTheLowerControls(const char* panel) {
   return own.y > skills.y + skills.h && !overForms;
 }
 
+// The open build panel holds its offers with no empty room below them, however many the bed offers.
+inline bool BuildPanelFitsItsOffers() {
+  const std::vector<BattleShenJiInfoItem*>& offers = GodTreeOperateWidget()->InfoItems();
+  if (offers.empty()) return false;
+  const engine::Rect panel = ScreenSquareOf(GodTreeOperateWidget()->Require("m_rectTaInfo"));
+  float low = ScreenSquareOf(*offers.front()->gameObject()).y, high = low;
+  for (const BattleShenJiInfoItem* offer : offers) {
+    const engine::Rect row = ScreenSquareOf(*offer->gameObject());
+    low = std::min(low, row.y);
+    high = std::max(high, row.y + row.h);
+  }
+  constexpr float kRoom = 12;  // the panel's padding and a little
+  return low - panel.y <= kRoom && panel.y + panel.h - high <= kRoom;
+}
+
 inline std::string GodTreePageText(const char* path) {
   return GodTreePage()->Require(path).GetComponent<engine::ui::Text>()->GetText();
 }

@@ -201,6 +201,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   const std::vector<BattleShenJiInfoItem*>& frames = GodTreeOperateWidget()->InfoItems();
   ASSERT_EQ(frames.size(), 2u) << "library 40's two frames only";
   for (const BattleShenJiInfoItem* frame : frames) EXPECT_NE(frame->ShenJiId(), 1u) << "the own ShenJi a second time";
+  game.WaitFor(BuildPanelFitsItsOffers, "the panel fitted round two offers (not the room of three)");
+  game.Screenshot("godtree-game-build-second");
   game.TapNode(*frames[0]->gameObject());
   game.WaitFor([&] { return secondBed->HaveBuilding(); }, "the frame on bed 2");
   EXPECT_TRUE(GodTreeLogic()->Machines().at(2).IsFormSys);
@@ -292,13 +294,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
 }
 
-// In a team the battle runs over the relay, and the god tree's block still comes with it: the beds follow the
-// plan, each the bed of its seat's player, and the veteran, at the second seat, stands at the second spawn point
-// and may work only its own bed.
-// A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up
-// shows no price and says why, instead of charging the energy for nothing.
-TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
-  const ClockClearOfTheDaysTurns clock;
+// The veteran fights the god tree alone, with her war ShenJi, through the first wave to the rest wave.
+bool FightAloneToTheFirstRestWave(Game& game) {
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
   });
@@ -310,7 +307,14 @@ TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
   game.Step(30);  // the loading screen fades
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
-  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  return InGodTreeRestWave();
+}
+
+// A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up
+// shows no price and says why, instead of charging the energy for nothing.
+TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
+  const ClockClearOfTheDaysTurns clock;
+  ASSERT_TRUE(FightAloneToTheFirstRestWave(game)) << "the first wave fallen";
   game.WaitFor([] { return HeldSpiritEnergy() >= 40; }, "the first wave's crystals", 600);
   SteadySpiritEnergy(game);
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
@@ -335,6 +339,54 @@ TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
   EXPECT_EQ(HeldSpiritEnergy(), held) << "nothing charged";
 }
 
+// The ShenJi ids the open build panel offers.
+std::vector<uint32_t> OfferedShenJi() {
+  std::vector<uint32_t> ids;
+  for (const BattleShenJiInfoItem* offer : GodTreeOperateWidget()->InfoItems()) ids.push_back(offer->ShenJiId());
+  return ids;
+}
+
+// The run's own ShenJi that fell in the fight keeps its bed, as the battle keeps a fallen machine until it is pulled
+// down: another bed does not offer it again until the player pulls down the first, and then does.
+TEST_F(GameTest, AFallenOwnShenJiHoldsItsBedUntilPulledDownAndIsOfferedAgainThen) {
+  const ClockClearOfTheDaysTurns clock;
+  ASSERT_TRUE(FightAloneToTheFirstRestWave(game)) << "the first wave fallen";
+  auto* firstBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(1)->BindEntity());
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the first bed's build panel");
+  ASSERT_EQ(OfferedShenJi().front(), 1u) << "the own ShenJi offered first";
+  game.TapNode(*GodTreeOperateWidget()->InfoItems()[0]->gameObject());
+  game.WaitFor([&] { return firstBed->HaveBuilding(); }, "the own ShenJi on bed 1");
+  BattleCore::NpcEntity* machine = GodTreeLogic()->Machines().at(1).Entity.Get();
+  ASSERT_NE(machine, nullptr);
+  machine->KillMe();  // it falls, as to the monsters of a wave
+  game.WaitFor([] { return GodTreeLogic()->Machines().at(1).Entity.Get() == nullptr; }, "the fallen NPC gone");
+
+  TapGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the second bed's build panel");
+  std::vector<uint32_t> offered = OfferedShenJi();
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), 1u), 0) << "the fallen own ShenJi offered for a second bed";
+  TapBesideThePanels(game);
+  game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
+
+  // The first bed still holds it, though it looks empty: its level-up says why, its destroy pulls it down, and the
+  // own ShenJi may then be built again.
+  TapGodTreeBed(game, *GodTreeBed(1));
+  game.WaitFor([] { return GodTreeOperateWidget()->OperateShown(); }, "the fallen ShenJi's operate panel");
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnLvUp"));
+  game.WaitFor([] { return TipShows("This machine has fallen: pull it down to build again."); }, "the reason");
+  ASSERT_TRUE(GodTreeOperateWidget()->OperateShown()) << "the panel stays for its destroy";
+  game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
+  game.WaitFor([&] { return !firstBed->HaveBuilding(); }, "bed 1 freed");
+  TapGodTreeBed(game, *GodTreeBed(2));
+  game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the second bed's build panel again");
+  offered = OfferedShenJi();
+  EXPECT_EQ(std::count(offered.begin(), offered.end(), 1u), 1) << "the own ShenJi pulled down and offered again";
+}
+
+// In a team the battle runs over the relay, and the god tree's block still comes with it: the beds follow the
+// plan, each the bed of its seat's player, and the veteran, at the second seat, stands at the second spawn point
+// and may work only its own bed.
 TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndItsOwnBed) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1}; });
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");

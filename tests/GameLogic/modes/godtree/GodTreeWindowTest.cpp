@@ -233,7 +233,8 @@ TEST_F(GodTreeWindowTest, WithoutAnActivityTheDifficultyRewardsAreThoseOfTheSmal
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->Items().size(), 3u);
   EXPECT_EQ(window->Items()[2]->DifficultText(), "3");
-  EXPECT_EQ(window->Items()[0]->RewardCount(), 2u);
+  EXPECT_EQ(window->Items()[0]->RewardCount(), 1u) << "difficulty 1: gold";
+  EXPECT_EQ(window->Items()[2]->RewardCount(), 2u) << "difficulty 3: gold and diamonds";
 }
 
 TEST_F(GodTreeWindowTest, TheTeamWidgetShowsOneInviteSeatForATeamOfTwoAndOpensOnlyTheOwnCells) {
