@@ -8,6 +8,7 @@
 
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
+#include "../../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -221,24 +222,35 @@ TEST_F(MainLevelPageTest, ATappedStageHoldsUntilTheNextRefresh) {
 }
 
 // A pending team invitation shows its button with the count, clear of the icon columns on both sides (the sign-in
-// icon among them) and of the stage row.
-TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsAndStages) {
-  Open(Progress({{1011, 0}}));
+// icon among them), of the stage row and the chapter picture, and in an elite chapter of the team's seats.
+TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStagesAndSeats) {
+  net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
+  progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
+  MainLevelPage& shown = Open(progress);
   net::CSNotifyInviteBattle invite{.LevelID = 1011, .LevelDiffcult = 1};
   invite.InviteRoleBaseData.RoleID = 7001;
   TeamSys::Instance().AddInviteData(invite);
-  driver.Step(2);
-  ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
-  EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
   auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
   auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   };
-  const engine::Rect button = rect("TopLayer/m_btnTeamInvite");
-  for (const char* other : {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2",
-                            "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter"}) {
-    EXPECT_FALSE(overlap(button, rect(other))) << other;
+  for (const uint32_t stage : {1013u, 9011u}) {
+    SCOPED_TRACE(stage);
+    shown.RefreshBySelect(stage);
+    driver.Step(2);
+    ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
+    EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
+    if (stage == 9011u) driver.Screenshot("home-level-page-invite-elite");
+    const engine::Rect button = rect("TopLayer/m_btnTeamInvite");
+    for (const char* other : {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2",
+                              "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter", "TopLayer/m_rectGroupType",
+                              "ChapterNode/m_btnSelectChapter", "TopLayer/m_itemMakeTeam"}) {
+      if (page->Require(other).ActiveInHierarchy()) {
+        EXPECT_FALSE(overlap(button, rect(other))) << other;
+      }
+    }
   }
+  EXPECT_TRUE(page->Require("TopLayer/m_itemMakeTeam").ActiveInHierarchy()) << "the elite chapter shows its seats";
   TeamSys::Instance().OnRoleLogout();
 }
 
@@ -284,6 +296,38 @@ TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheBu
     }
   }
   TeamSys::Instance().OnRoleLogout();
+}
+
+// The play button's bubble, holding the world boss's tip, stands clear of the stage row, the team's seats, the enter
+// button and the play button it speaks for, with its text inside it: on the road, and in an elite chapter, whose
+// stage row stands higher.
+TEST_F(MainLevelPageTest, ThePlayTipsBubbleStandsClearOfTheStagesTheSeatsAndTheButtons) {
+  net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
+  progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
+  MainLevelPage& shown = Open(progress);
+  for (const uint32_t stage : {1013u, 9011u}) {
+    SCOPED_TRACE(stage);
+    shown.RefreshBySelect(stage);
+    for (const char* node : {"TopLayer/m_btnPlay", "TopLayer/m_btnTravel", "TopLayer/m_itemMakeTeam",
+                             "TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
+                             "TopLayer/m_btnPlay/m_itemTips"}) {
+      page->Require(node).SetActive(true);
+    }
+    auto& text = *page->Require("TopLayer/m_btnPlay/m_itemTips/Tips/m_texttips").GetComponent<engine::ui::Text>();
+    text.SetText("The world boss is out: strike together!");
+    driver.Step(2);
+    driver.Screenshot(stage == 1013u ? "home-level-page-play-tips" : "home-level-page-play-tips-elite");
+    auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+    const engine::Rect bubble = rect("TopLayer/m_btnPlay/m_itemTips");
+    for (const char* other : {"TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
+                              "TopLayer/m_itemMakeTeam/SelfIcon", "TopLayer/m_goSectionScrollView",
+                              "TopLayer/m_btnEnter", "TopLayer/m_btnPlay", "TopLayer/m_btnTravel"}) {
+      EXPECT_FALSE(testing::RectsOverlap(bubble, rect(other))) << other << " under the bubble";
+    }
+    EXPECT_GE(bubble.x, 0.0f);
+    EXPECT_LE(bubble.x + bubble.w, 750.0f);
+    EXPECT_TRUE(testing::TextFitsItsRect(text));
+  }
 }
 
 // An elite chapter shows the co-op team panel where the road shows its stage row: its own row stands over the foot
