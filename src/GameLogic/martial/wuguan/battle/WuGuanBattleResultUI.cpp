@@ -38,8 +38,7 @@ float FoughtTime() {
   BattleSys& battle = BattleSys::Instance();
   const ResDef::LevelBaseConfig* level = battle.GetCurLevelBaseCfg();
   if (level == nullptr) return battle.GetShownBattleTime();
-  const float choice =
-      battle.GetCurBattleLimitTime() + battle.GetBattleTime() - static_cast<float>(level->TimeLimit);
+  const float choice = battle.GetCurBattleLimitTime() + battle.GetBattleTime() - static_cast<float>(level->TimeLimit);
   return std::max(0.0f, battle.GetShownBattleTime() - std::max(0.0f, choice));
 }
 
