@@ -20,6 +20,7 @@
 #include "../framework/ui/ListScrollProbe.h"
 #include "../modes/mijing/MiJingSamples.h"
 #include "../modes/xiandao/XianDaoSamples.h"
+#include "../social/head/HeadSamples.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/commonui/TipUI.h"
@@ -84,6 +85,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearRoadSamples();
   testing::ClearCelebrationSamples();
   testing::ClearGroupBuySamples();
+  testing::ClearHeadSamples();  // also closes the features a row opened
   SelectChapterDataMgr::Instance().OnRoleLogout();
 }
 
