@@ -1,6 +1,7 @@
 // The SVG shapes of sprite recipes: rounded boxes, circles, arrows and free paths, with gradient fills,
-// strokes, an inner line, a gloss, a lip below and a mark in the middle. Every value that reaches the document
-// is a checked number, colour or path, so a recipe cannot inject markup.
+// strokes, an inner line, a gloss, a lip below, up to two detail paths of their own colours over the face (eyes on a
+// head) and a mark in the middle. Every value that reaches the document is a checked number, colour or path, so a
+// recipe cannot inject markup.
 
 #include <algorithm>
 #include <array>
@@ -159,6 +160,9 @@ struct Style {
   std::string mark;
   Color32 ink{255, 255, 255, 255};
   double mw = 0, ms = 0.5;
+  // Up to two detail paths (path data, in the document's pixels), each in its own colour, the second over the first.
+  std::array<std::string, 2> detail;
+  std::array<Color32, 2> detailFill{Color32{255, 255, 255, 255}, Color32{255, 255, 255, 255}};
 };
 
 Style ReadStyle(RecipeReader& in, int w, int h) {
@@ -180,6 +184,14 @@ Style ReadStyle(RecipeReader& in, int w, int h) {
   st.ink = in.Colour("ink", st.ink);
   st.mw = in.Number("mw", std::max(2.0, std::min(w, h) * 0.12), 0.5, 64);
   st.ms = in.Number("ms", st.ms, 0.05, 1);
+  for (size_t i = 0; i < st.detail.size(); ++i) {
+    const std::string suffix = i == 0 ? "" : std::to_string(i + 1);
+    st.detail[i] = in.Text("detail" + suffix, "");
+    if (!st.detail[i].empty() && !IsPathData(st.detail[i])) {
+      in.Fail("field 'detail" + suffix + "' must be SVG path data (numbers and the letters of path commands)");
+    }
+    st.detailFill[i] = in.Colour("dfill" + suffix, st.detailFill[i]);
+  }
   return st;
 }
 
@@ -232,6 +244,9 @@ SvgDocument MakeSvg(RecipeReader& in) {
     body += Element(lip, 0, PaintAttr("fill", *st.lip));
   }
   body += Body(shape, st);
+  for (size_t i = 0; i < st.detail.size(); ++i) {
+    if (!st.detail[i].empty()) body += "<path d=\"" + st.detail[i] + "\" " + PaintAttr("fill", st.detailFill[i]) + "/>";
+  }
   if (st.mark != "none") {
     double cx = shape.box.x + shape.box.w / 2, cy = shape.box.y + shape.box.h / 2;
     body += "<path d=\"" + MarkPath(st.mark, cx, cy, std::min(shape.box.w, shape.box.h) * st.ms) + "\" fill=\"none\" " +

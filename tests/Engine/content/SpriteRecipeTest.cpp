@@ -41,6 +41,16 @@ TEST_F(SpriteRecipeTest, CircleWithGradientAndMark) {
   EXPECT_EQ(s.pixels->Pixel(1, 1).a, 0);
 }
 
+// A face with eyes of their own colour: the detail paths lie over the body and its stroke, the second over the first.
+TEST_F(SpriteRecipeTest, DetailPathsDrawInTheirOwnColoursOverTheFace) {
+  SpriteImage s = Make(
+      "x : svg rounded w=40 h=40 r=6 fill=#808080 stroke=#202020 sw=4 detail=\"M10 10 L20 10 L20 20 L10 20 Z\" "
+      "dfill=#ff6020 detail2=\"M16 16 L24 16 L24 24 L16 24 Z\" dfill2=#2060ff");
+  EXPECT_EQ(s.pixels->Pixel(12, 12), (Color32{0xff, 0x60, 0x20, 255}));
+  EXPECT_EQ(s.pixels->Pixel(18, 18), (Color32{0x20, 0x60, 0xff, 255}));
+  EXPECT_EQ(s.pixels->Pixel(30, 30), (Color32{0x80, 0x80, 0x80, 255}));
+}
+
 TEST_F(SpriteRecipeTest, EmojiKeepsItsColoursOnASquare) {
   SpriteImage s = Make("icon : emoji 🔥 size=64");
   ASSERT_EQ(s.pixels->Width(), 64);
@@ -67,6 +77,7 @@ TEST_F(SpriteRecipeTest, MistakesAreRefusedWithTheReason) {
       {"a : svg rounded w=0", "outside"},
       {"a : svg rounded w=32 h=32 border=20", "border is wider"},
       {"a : svg path w=8 h=8 d=M0,0/><image", "SVG path data"},
+      {"a : svg rounded w=8 h=8 detail=M0,0/><image", "field 'detail' must be SVG path data"},
       {"a : emoji A", "not a colour emoji"},
       {"a : svg rounded extra", "unexpected 'extra'"},
   };

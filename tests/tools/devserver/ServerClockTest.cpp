@@ -56,7 +56,7 @@ TEST_F(ServerClockTest, NextHourMovesTheSectsCultivationAndTaskClocks) {
   Send(net::CSMenPaiFinishXiuLianReq{});
   EXPECT_EQ(Role().sect.cultivationStart, 0u) << "collected after the hour";
   Send(net::CSMenPaiFinishTaskReq{.TaskID = 11});
-  EXPECT_EQ(Role().sect.taskId, 11u) << "the task takes an hour and a half";
+  EXPECT_EQ(Role().sect.taskId, 11u) << "the task takes two hours";
   Console("nexthour");
   Send(net::CSMenPaiFinishTaskReq{.TaskID = 11});
   EXPECT_EQ(Role().sect.taskId, 0u) << "collected after two hours";

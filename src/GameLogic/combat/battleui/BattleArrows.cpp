@@ -126,9 +126,13 @@ class PooledItemArrow : public IBattleItemArrow {
 
 // ---- Geometry ----
 
+// The crossing is rounded to thousandths, so a segment's range holds it within half a thousandth: a target level
+// with the hero on a row between two thousandths (or straight above her on such a column) would else cross no
+// edge, and its arrow would stand in the corner.
 bool BattleArrowGeometry::IsInsideLine(const engine::Vec2& start, const engine::Vec2& end, const engine::Vec2& point) {
-  const bool inX = point.x >= std::min(start.x, end.x) && point.x <= std::max(start.x, end.x);
-  const bool inY = point.y >= std::min(start.y, end.y) && point.y <= std::max(start.y, end.y);
+  constexpr float kRounding = 0.0005f;
+  const bool inX = point.x >= std::min(start.x, end.x) - kRounding && point.x <= std::max(start.x, end.x) + kRounding;
+  const bool inY = point.y >= std::min(start.y, end.y) - kRounding && point.y <= std::max(start.y, end.y) + kRounding;
   return inX && inY;
 }
 

@@ -228,7 +228,7 @@ void BattleMainUI::RegisterEvent() {
   AddUIEvent(IBattleUI_Event::OnBossActorAppear, &BattleMainUI::PlayBossAppearSound);
   AddUIEvent(IBattleLogic_Event::OnBattleTimeScaleChg, &BattleMainUI::RefreshDoubleSpeedBtn);
   AddUIEvent(IBattleUI_Event::ShowBattleGmUI, &BattleMainUI::OnShowBattleGm);
-  ListenForBosses();
+  m_bossArrows.Listen();
   if (ZavPlatform::IsPcOrEditorPlatform() && ActorManager::HasInstance()) {
     ActorManager& actors = ActorManager::Instance();
     actors.OnActorCreate.emplace_back(this, &BattleMainUI::OnActorCountChg);
@@ -311,7 +311,7 @@ void BattleMainUI::OnDestroy() {
     if (m_lvUpEffectGoId != 0) EffectSys::Instance().DestroyEffect(m_lvUpEffectGoId, true);
   }
   m_effBossGoIDs.clear();
-  StopListeningForBosses();
+  m_bossArrows.Stop();
   if (ActorManager::HasInstance()) {
     ActorManager& actors = ActorManager::Instance();
     const lumo::Callback<void(GameActor*)> listener(this, &BattleMainUI::OnActorCountChg);
@@ -350,7 +350,7 @@ void BattleMainUI::OnBianShenEnd(uint32_t type) {
 void BattleMainUI::OnFrame() {
   RefreshGold();
   UpdateChangeBar();
-  RefreshBossArrows();
+  m_bossArrows.Refresh();
   RefreshPing();
 }
 

@@ -10,6 +10,7 @@
 #include "Engine/render/Color.h"
 #include "GameLogic/combat/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/combat/battleui/BattleSkillBar.h"
+#include "GameLogic/combat/battleui/BossEdgeArrows.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 
 namespace BattleCore {
@@ -122,11 +123,6 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void PlayBossAppearSound();
   void OnClickDoubleSpeed();
   void OnBossDie();
-  void ListenForBosses();
-  void StopListeningForBosses();
-  void OnActorMade(GameActor* actor);
-  void OnBossGone(GameActor* actor);
-  void RefreshBossArrows();
   void OnActorCountChg(GameActor* actor);
   void RefreshDebugText();
   static bool ShowsDebugText();
@@ -162,7 +158,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   float m_pingGapTime = 5;
   float m_pingLastTime = 0;
   std::vector<uint64_t> m_effBossGoIDs;
-  std::vector<engine::Node*> m_bossArrowNodes;
+  BossEdgeArrows m_bossArrows;
   uint64_t m_lvUpEffectGoId = 0;
   GameTimerPtr m_frameTimer;
 

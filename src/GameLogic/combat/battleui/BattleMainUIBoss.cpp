@@ -1,6 +1,5 @@
 // The boss HP bar of the battle HUD: which boss it follows when several are hit, the colours and count of the
-// HP layers, the trailing change bar, the running total of damage to world bosses, and the edge arrow toward a
-// boss off the screen.
+// HP layers, the trailing change bar and the running total of damage to world bosses.
 
 #include <algorithm>
 
@@ -9,7 +8,6 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
@@ -17,7 +15,6 @@
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 
 #include "GameLogic/combat/battle/level/WorldBossState.h"
-#include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/combat/battleui/BattleUIHelper.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/core/GameTime.h"
@@ -194,45 +191,6 @@ void BattleMainUI::UpdateBossDamageTotal() {
   }
   if (m_textWorldBossDamage != nullptr)
     m_textWorldBossDamage->SetText(std::to_string(BattleSys::Instance().m_curLevelFightBossAtkValue));
-}
-
-// A boss off the screen gets the collectables' edge arrow, so that a boss fought out of sight is found; the arrow
-// follows it each frame, since it moves while the hero stands.
-void BattleMainUI::ListenForBosses() {
-  if (!ActorManager::HasInstance()) return;
-  ActorManager& actors = ActorManager::Instance();
-  actors.OnActorCreate.emplace_back(this, &BattleMainUI::OnActorMade);
-  actors.OnBossActorDie.emplace_back(this, &BattleMainUI::OnBossGone);
-  for (GameActor* actor : actors.GetAllActor()) OnActorMade(actor);
-}
-
-void BattleMainUI::StopListeningForBosses() {
-  for (engine::Node* node : m_bossArrowNodes) ItemArrowCtrl::Instance().RemoveArrow(node);
-  m_bossArrowNodes.clear();
-  if (!ActorManager::HasInstance()) return;
-  ActorManager& actors = ActorManager::Instance();
-  std::erase(actors.OnActorCreate, lumo::Callback<void(GameActor*)>(this, &BattleMainUI::OnActorMade));
-  std::erase(actors.OnBossActorDie, lumo::Callback<void(GameActor*)>(this, &BattleMainUI::OnBossGone));
-}
-
-void BattleMainUI::OnActorMade(GameActor* actor) {
-  if (GameActor::IsNull(actor) || !actor->IsBoss() || actor->IsWorldBoss() || actor->LogicObj() == nullptr) return;
-  engine::Node* node = actor->LogicObj();
-  if (std::find(m_bossArrowNodes.begin(), m_bossArrowNodes.end(), node) != m_bossArrowNodes.end()) return;
-  m_bossArrowNodes.push_back(node);
-  ItemArrowCtrl::Instance().CreateItemArrow(node);
-}
-
-void BattleMainUI::OnBossGone(GameActor* actor) {
-  engine::Node* node = GameActor::IsNull(actor) ? nullptr : actor->LogicObj();
-  auto found = std::find(m_bossArrowNodes.begin(), m_bossArrowNodes.end(), node);
-  if (node == nullptr || found == m_bossArrowNodes.end()) return;
-  m_bossArrowNodes.erase(found);
-  ItemArrowCtrl::Instance().RemoveArrow(node);
-}
-
-void BattleMainUI::RefreshBossArrows() {
-  if (!m_bossArrowNodes.empty()) ItemArrowCtrl::Instance().RefreshShow(true);
 }
 
 }  // namespace LumoGame

@@ -95,6 +95,7 @@ void WorldBossBattleMainUI::RegisterEvent() {
   AddUIEvent(IBianShenUI_Event::BianShenStart, &WorldBossBattleMainUI::BianShenStart);
   AddUIEvent(IBianShenUI_Event::BianShenLeftCountChange, &WorldBossBattleMainUI::RefreshBianShenInfo);
   AddUIEvent(IBianShenUI_Event::BianShenEnd, &WorldBossBattleMainUI::BianShenEnd);
+  m_bossArrows.Listen();
 }
 
 void WorldBossBattleMainUI::OnVisible() {
@@ -154,6 +155,7 @@ void WorldBossBattleMainUI::OnUpdate() {
     m_worldBossHpEvent.pop_front();
     HandleHpEvent(event);
   }
+  m_bossArrows.Refresh();
 }
 
 // The bar takes the first world boss that reports its HP and plays its segments back; the damage follows every
@@ -179,6 +181,7 @@ void WorldBossBattleMainUI::RefreshDamage() {
 void WorldBossBattleMainUI::OnDestroy() {
   m_worldBossHpEvent.clear();
   GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
+  m_bossArrows.Stop();
 }
 
 }  // namespace LumoGame

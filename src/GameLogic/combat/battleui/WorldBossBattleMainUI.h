@@ -1,11 +1,13 @@
 #pragma once
 
 // The world boss's battle screen: the move stick, pause, the boss's HP bar, the two move skills with the MP bar,
-// the forms page, the summon button, the fight's countdown and the player's running damage.
+// the forms page, the summon button, the fight's countdown, the player's running damage and the edge arrow toward
+// the boss off the screen.
 
 #include <cstdint>
 #include <deque>
 
+#include "GameLogic/combat/battleui/BossEdgeArrows.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "Support/Ref.h"
 
@@ -50,6 +52,7 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   BattleSkillItem* RightSkill() const { return m_rightSkillItem; }
   SummonBtnItem* SummonButton() const { return m_summonBtnItem; }
   size_t PendingHpEvents() const { return m_worldBossHpEvent.size(); }
+  const BossEdgeArrows& BossArrows() const { return m_bossArrows; }
 
  protected:
   void ScriptGenerator() override;
@@ -74,6 +77,7 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   BattleBianShenPage* m_battleBianShenPage = nullptr;
   SummonBtnItem* m_summonBtnItem = nullptr;
   std::deque<WorldBossHpEvent> m_worldBossHpEvent;
+  BossEdgeArrows m_bossArrows;
   bool m_init = false;
   float m_timeLimt = 0;
   GameTimerPtr m_leftTimeTimer;

@@ -69,6 +69,7 @@ class EndlessMainUI : public UIWindow {
   void OnClickSweepBtn();
 
   const std::vector<EndlessTopThreeItem*>& TopThree() const { return m_itemTopThree; }
+  const std::vector<RewardItemEquip*>& AwardItems() const { return m_awardItems; }
 
  protected:
   void ScriptGenerator() override;

@@ -44,6 +44,14 @@ TEST(BattleArrowGeometry, TheArrowSitsOnTheBandsEdgeTowardTheTarget) {
   const engine::Vec2 side = BattleArrowGeometry::EdgeCrossing({1.5f, 0.6f}, hero, kBand);
   EXPECT_NEAR(side.x, 1, 1e-3);
   EXPECT_NEAR(side.y, 0.6f, 1e-3);
+  // A target level with her on a row between two thousandths, or straight above her on such a column (the world
+  // boss left behind as she walked off): the rounded crossing still lies on its line.
+  const engine::Vec2 level = BattleArrowGeometry::EdgeCrossing({1.706714f, 0.608696f}, {0.463755f, 0.608696f}, kBand);
+  EXPECT_NEAR(level.x, 1, 1e-3);
+  EXPECT_NEAR(level.y, 0.6087f, 1e-3);
+  const engine::Vec2 above = BattleArrowGeometry::EdgeCrossing({0.463755f, 0.95f}, {0.463755f, 0.6f}, kBand);
+  EXPECT_NEAR(above.x, 0.4638f, 1e-3);
+  EXPECT_NEAR(above.y, kBand.high, 2e-3);
   // With the whole screen as the screen, the arrow toward the same target above is on the screen's top edge.
   EXPECT_NEAR(BattleArrowGeometry::EdgeCrossing({0.5f, 1.3f}, hero).y, 1, 1e-3);
 }

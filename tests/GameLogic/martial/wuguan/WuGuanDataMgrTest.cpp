@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
+#include "GameLogic/homeroad/home/activity/MainActivityPage.h"
 #include "GameLogic/martial/wuguan/WuGuanCfgMgr.h"
 #include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanChallengeUI.h"
@@ -15,6 +17,7 @@
 #include "GameLogic/martial/wuguan/ui/WuGuanMainUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanRecordUI.h"
 #include "GameProto/net/MartialHall.h"
+#include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame {
 namespace {
@@ -225,6 +228,20 @@ TEST(WuGuanSeasonTest, TheSeasonTurnsAtTheWeeklyResetMoment) {
   const auto after = WuGuanMainUI::SeasonAt(kSunday + 7200, 0, 3600);
   EXPECT_EQ(after.countdown, 7 * 86400 - 3600);
   EXPECT_EQ(after.startDate, 20261227);
+}
+
+// The Challenges card's "Resets in" and the hall's "Season ends" count down to one weekly reset of the sample
+// parameters: the card reads the reset day as a float, the hall as a whole day of the week.
+TEST(WuGuanSeasonTest, TheChallengesCardAndTheHallCountDownToOneWeeklyReset) {
+  ParamConfigMgr& params = ParamConfigMgr::Instance();
+  const auto day = static_cast<int32_t>(ResDef::FuncIdDef::WeekResetWDay);
+  const auto offset = static_cast<int32_t>(ResDef::FuncIdDef::WeekResetTimeOffset);
+  constexpr double kSunday = 1798329600;  // 2026-12-27 00:00 server-local
+  for (const double now : {kSunday + 1800, kSunday + 3 * 86400 + 43200, kSunday + 5 * 86400 + 85500}) {
+    EXPECT_EQ(MainChallengeItemBase::WeekResetLeft(now, params.GetFloatParam(day), params.GetFloatParam(offset)),
+              WuGuanMainUI::SeasonAt(now, params.GetIntParam(day), params.GetIntParam(offset)).countdown)
+        << "at " << static_cast<int64_t>(now);
+  }
 }
 
 // The hall's day, whose first visit lights the dot, turns when the server's day turns and its battles count anew

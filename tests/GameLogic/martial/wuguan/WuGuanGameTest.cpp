@@ -133,7 +133,7 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   // Five free battles and three to buy: four fought and two bought leave three of seven, one still to buy.
   LoginWithHall(game, 4, 2, 0, 60);
   OpenHall(game);
-  game.WaitForText(std::string(kMain) + "m_textBattleCnt", "Battles today: 3/7");
+  game.WaitForText(std::string(kMain) + "m_textBattleCnt", "Battles left today: 3/7");
   // Unranked, the last band pays 2 a cycle of 600 seconds: 12 an hour.
   EXPECT_EQ(game.Text(std::string(kMain) + "hang/m_textHangSpeed"), "12 an hour");
   game.Screenshot("wuguan-game-main");

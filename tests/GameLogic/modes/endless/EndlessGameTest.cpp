@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
@@ -19,6 +20,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/activity/MainActivityPage.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
@@ -58,6 +60,17 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   OpenEndlessHome(game);
   const uint32_t diamonds = CurPlayerData()->Diamond();
   game.Screenshot("endless-game-home");
+  // The preview pictures what the chapter pays: its gold and its diamonds, each under its own item.
+  const auto previewed = [] {
+    std::vector<std::string> icons;
+    for (const RewardItemEquip* cell : UISys::Mgr().GetWindow<EndlessMainUI>()->AwardItems()) {
+      const engine::ui::Image* icon = cell->GetRewardItemObject()->IconImage();
+      if (cell->gameObject()->ActiveInHierarchy()) icons.push_back(icon->GetSprite() ? icon->GetSprite()->name : "");
+    }
+    return icons;
+  };
+  game.WaitFor([&previewed] { return previewed().size() == 2; }, "the reward preview");
+  EXPECT_EQ(previewed(), (std::vector<std::string>{"ui/icon_coin", "ui/icon_gem"}));
 
   // No battle left: the fight button asks to buy the first of today's three purchases at 20 diamonds.
   game.TapText("Fight");

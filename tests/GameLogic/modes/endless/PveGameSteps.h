@@ -181,8 +181,8 @@ inline void ExpectTheBossBornWholeInTheBandBesideTheHero(Game& game) {
   ExpectTheBossBornWholeInTheBandBesideTheHero(game, birth);
 }
 
-// A boss that walks up to the hero fights her from beside her: at nearly her depth (less than 0.55 unit lower) she
-// is drawn in front of it, and only a boss clearly lower on the field covers her.
+// A boss that walks up to the hero fights her from beside her, its body across hers: she is drawn in front of it,
+// whether it stands level with her or lower on the field.
 inline void ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(Game& game) {
   const auto atHerSide = [] {
     const auto [boss, hero] = ShownBossAndHero();
@@ -190,12 +190,13 @@ inline void ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(Game& game) {
            std::hypot(boss->Position().x - hero->Position().x, boss->Position().z - hero->Position().z) < 1.5f;
   };
   game.WaitFor(atHerSide, "the boss at the hero's side", 600);
-  game.Step(20);
+  game.Step(20);  // the models settle
+  game.WaitFor(atHerSide, "the boss at the hero's side again", 600);
   const auto [boss, hero] = ShownBossAndHero();
   ASSERT_NE(boss, nullptr);
-  const bool clearlyLower = boss->Position().z < hero->Position().z - 0.55f;
-  EXPECT_EQ(hero->Display()->SortingOrder() > boss->Display()->SortingOrder(), !clearlyLower)
-      << "the hero at z " << hero->Position().z << ", the boss at " << boss->Position().z;
+  EXPECT_GT(hero->Display()->SortingOrder(), boss->Display()->SortingOrder())
+      << "the hero at " << hero->Position().x << ", " << hero->Position().z << ", the boss at " << boss->Position().x
+      << ", " << boss->Position().z;
 }
 
 // Watches the battle screen's boss bar: when it rises, its boss stands on the screen (a boss born beyond the view

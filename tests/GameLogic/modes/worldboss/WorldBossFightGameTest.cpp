@@ -21,12 +21,15 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "Engine/input/Input.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UiCommon.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/WorldBossState.h"
+#include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/combat/battleui/BattleSkillItem.h"
@@ -38,9 +41,11 @@
 #include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/homeroad/home/GameWorldTip.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/modes/worldboss/BossHpBarWidget.h"
 #include "GameLogic/modes/worldboss/WorldBossAwardUI.h"
 #include "GameLogic/modes/worldboss/WorldBossDataMgr.h"
@@ -163,6 +168,30 @@ uint64_t KernelDamage() {
   return static_cast<uint64_t>(hero->RealTotalDamageCnt) * unit + static_cast<uint64_t>(hero->RealTotalDamage());
 }
 
+// She walks off along the field with the arrow key held, faster than the boss follows: it is left beyond the
+// screen's side, and an arrow at the edge points to it.
+void WalkAwayUntilTheBossIsOffTheScreen(Game& game) {
+  const auto [boss, hero] = ShownBossAndHero();
+  ASSERT_NE(boss, nullptr);
+  const float from = hero->Position().x;
+  DesktopInput input(game);
+  input.HoldKey(boss->Position().x < from ? SDLK_RIGHT : SDLK_LEFT, 150);
+  EXPECT_GT(std::abs(hero->Position().x - from), 2.0f) << "the key walked her off";
+  EXPECT_TRUE(ItemArrowCtrl::Instance().HasArrow(boss->LogicObj()))
+      << "no arrow toward the boss left behind: it stood at " << boss->Position().x << ", she at "
+      << hero->Position().x;
+  // On the screen's side toward it, level with her, not in a corner or the middle: the arrows stand at their
+  // crossing with the screen's edge, from its centre.
+  engine::Transform* arrows = UISys::Mgr().RootCanvas()->GetNode().GetTransform().Find("ItemArrowRoot");
+  ASSERT_NE(arrows, nullptr);
+  ASSERT_GT(arrows->ChildCount(), 0u);
+  const engine::Vec3 at = arrows->GetChild(0)->LocalPosition();
+  const float halfWidth = engine::ui::UiScreen::Size().x / 2;
+  EXPECT_NEAR(std::abs(at.x), halfWidth, 2) << "the arrow at " << at.x << ", " << at.y;
+  EXPECT_EQ(at.x > 0, boss->Position().x > hero->Position().x) << "the arrow on the side away from the boss";
+  EXPECT_LT(std::abs(at.y), engine::ui::UiScreen::Size().y / 4) << "the arrow in a corner";
+}
+
 TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
@@ -200,6 +229,8 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   ExpectTheBossBornWholeInTheBandBesideTheHero(game);
   ExpectTheHeroDrawnInFrontOfTheBossAtHerSide(game);
   game.Screenshot("worldboss-game-beside-the-hero");
+  WalkAwayUntilTheBossIsOffTheScreen(game);
+  game.Screenshot("worldboss-game-arrow-to-the-boss");
 
   QuitToTheResult(game, "the fight's result");
   game.Screenshot("worldboss-game-result");

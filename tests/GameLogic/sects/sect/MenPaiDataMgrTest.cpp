@@ -52,6 +52,17 @@ TEST_F(MenPaiDataMgrTest, TasksOfTheOwnOfficeComeFirstThenByOfficeAndId) {
   EXPECT_EQ(data.GetCurMenPaiId(), 0u);
 }
 
+// The task window names a task's time in whole hours with the rest dropped: every sample task lasts whole hours, so
+// what the row says is how long it runs.
+TEST_F(MenPaiDataMgrTest, EverySampleTaskLastsTheWholeHoursItsRowNames) {
+  for (const uint32_t sect : {1u, 2u, 3u}) {
+    for (const ResDef::MenPaiTaskConfig* task : cfg.GetMenPaiTaskCfgs(sect)) {
+      EXPECT_GE(task->TaskTime, 3600) << task->TaskName;
+      EXPECT_EQ(task->TaskTime % 3600, 0) << task->TaskName;
+    }
+  }
+}
+
 TEST_F(MenPaiDataMgrTest, DonationsLeftCountTheDailyLimitThePrivilegeAndTodaysDonations) {
   EXPECT_EQ(data.GetDonateLeftCnt(1), 2);   // five a day, three made
   EXPECT_EQ(data.GetDonateLeftCnt(2), -1);  // no daily limit

@@ -303,7 +303,7 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
     role.sect.day = ClockClearOfTheDaysTurns::CalendarDay();
     role.sect.npcs[102].giftsToday = 16;  // 20 a day for all: 4 left
     role.sect.taskId = 11;
-    role.sect.taskStart = now - 6000;  // the 5400-second task has run out
+    role.sect.taskStart = now - 8000;  // the two-hour task has run out
   });
   LoginVeteran(game);
   OpenSectPage(game);
@@ -338,7 +338,7 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
   MenPaiTaskUIItem* sweep = Window<MenPaiTaskUI>()->Items()[0];
   ASSERT_EQ(sweep->Config()->TaskID, 11u);
   EXPECT_EQ(sweep->State(), MenPaiTaskState::Finished);
-  EXPECT_EQ(sweep->TimeText(), "1 h");  // 5400 seconds, whole hours
+  EXPECT_EQ(sweep->TimeText(), "2 h");
   game.Screenshot("sect-game-task");
   game.TapText("Collect");
   // The reward is paid and the same task starts again.

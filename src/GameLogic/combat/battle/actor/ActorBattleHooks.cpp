@@ -11,6 +11,7 @@
 #include "GameLogic/combat/battle/visual/CameraMgr.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameProto/res/Monster.h"
 
 namespace LumoGame {
 
@@ -75,8 +76,9 @@ int32_t ActorSortingHelper::RefreshActorModelSorting(GameActor& actor) {
 // Orders step by a tenth of a unit and follow a walker only once it has moved a step, so an actor that walks up to
 // the hero often takes her very order, or one in front of it, and its parts then cover hers. At (nearly) equal
 // depth the player's own hero draws in front: another actor that stands less than `kHeroTieDepth` lower on the
-// plane than she does (a golem that walks up to her from below stops half a unit lower to strike), and would sort
-// level with her or in front, sorts one step behind her. One clearly lower on the plane still draws over her.
+// plane than she does, and would sort level with her or in front, sorts one step behind her. One clearly lower on
+// the plane still draws over her, unless it is a boss whose body covers hers on the screen: a golem drawn 3.4 units
+// tall that stands a unit below her, striking or walking up to her from its birth point below, would hide her.
 int32_t ActorSortingHelper::TieBrokenOrder(const GameActor& actor, int32_t order) {
   if (!BesideHero(actor)) return order;
   const int32_t heroOrder = ActorManager::Instance().CtrlActor()->Display()->SortingOrder();
@@ -86,7 +88,26 @@ int32_t ActorSortingHelper::TieBrokenOrder(const GameActor& actor, int32_t order
 bool ActorSortingHelper::BesideHero(const GameActor& actor) {
   const GameActor* hero = ActorManager::Instance().CtrlActor();
   if (actor.IsCtrlActor() || GameActor::IsNull(hero) || hero->Display() == nullptr) return false;
-  return actor.Position().z > hero->Position().z - kHeroTieDepth;
+  if (actor.Position().z > hero->Position().z - kHeroTieDepth) return true;
+  return actor.IsBoss() && CoversHero(actor, *hero);
+}
+
+namespace {
+
+float BodyRadius(const GameActor& actor) {
+  const ResDef::ModelConfig* body = actor.Display() ? actor.Display()->DisplayInfo().BodyModelConfig : nullptr;
+  return body ? body->CapsuleRadius : 0.0f;
+}
+
+}  // namespace
+
+// Lower on the plane, its body rises from its feet past hers and stands across her on the screen.
+bool ActorSortingHelper::CoversHero(const GameActor& actor, const GameActor& hero) {
+  if (!actor.Display()) return false;
+  const engine::Vec3 at = actor.Position();
+  const engine::Vec3 her = hero.Position();
+  const bool reachesHer = at.z + actor.Display()->GetHpBarHeight() > her.z;
+  return reachesHer && std::fabs(at.x - her.x) < BodyRadius(actor) + BodyRadius(hero);
 }
 
 void ActorSortingHelper::ApplyOrder(GameActor& actor, int32_t order) {

@@ -62,8 +62,9 @@ class ActorSortingHelper {
   static void HandelOverstep(class GameActor& actor);
   // The order an actor takes at a depth order: the player's own hero wins a tie with her.
   static int32_t TieBrokenOrder(const class GameActor& actor, int32_t order);
-  // Another actor within the depth where the hero wins the tie.
+  // Another actor that draws behind the hero: within the depth where she wins the tie, or a boss covering her.
   static bool BesideHero(const class GameActor& actor);
+  static bool CoversHero(const class GameActor& actor, const class GameActor& hero);
 
   // Objects that are not actors: drops, level items and effects.
   static int32_t GetBeginOrder(const engine::Node& obj);

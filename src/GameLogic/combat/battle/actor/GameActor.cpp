@@ -11,6 +11,7 @@
 #include "GameLogic/combat/battle/actor/ActorAnimator.h"
 #include "GameLogic/combat/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/ActorModelLoader.h"
 #include "GameLogic/combat/battle/actor/ActorSorting.h"
 #include "GameLogic/combat/battle/actor/GameActorKinds.h"
@@ -218,6 +219,8 @@ void GameActor::ResetOrder() {
   // A world boss sorts by depth as every actor does: with its group off, its parts drew over a hero standing in
   // front of it.
   const float z = Position().z;
+  // She moved: a boss she walks in front of, or out from behind, sorts again.
+  if (IsCtrlActor()) ResortOthersBesideHero();
   // A walker that comes within the hero's tie, or leaves it, sorts at once, however little it moved.
   const bool besideHero = ActorSortingHelper::BesideHero(*this);
   if (std::fabs(z - m_lastZ) < ActorSortingHelper::DefaultIntervalZ && besideHero == m_lastBesideHero) return;
@@ -226,6 +229,13 @@ void GameActor::ResetOrder() {
   m_lastBesideHero = besideHero;
   if (ActorSortingHelper::RefreshActorModelSorting(*this) >= ActorSortingMgr::Instance().MaxSortOrderLimit())
     ActorSortingHelper::HandelOverstep(*this);
+}
+
+void GameActor::ResortOthersBesideHero() {
+  for (GameActor* other : ActorManager::Instance().GetAllActor()) {
+    if (GameActor::IsNull(other) || other == this) continue;
+    if (ActorSortingHelper::BesideHero(*other) != other->m_lastBesideHero) other->ResetOrder();
+  }
 }
 
 }  // namespace LumoGame

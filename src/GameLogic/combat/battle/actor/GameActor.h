@@ -110,6 +110,8 @@ class GameActor : public BattleCore::IEntityVisual, public IEffectActor, public 
   void InitWithoutEntity(engine::Node& logic, engine::Node& display);
 
  private:
+  // The player's own hero moved: every actor whose tie with her changed sorts again.
+  void ResortOthersBesideHero();
   void BaseInit();
   void InitModel();
   bool EnterMap();

@@ -86,8 +86,9 @@ TEST_F(ActorBattleTest, ABossThatWalksInFrontOfTheHeroDrawsOverHer) {
 }
 
 // Depth orders step by a tenth of a unit: a boss that walks up to the player's own hero takes her order, or the
-// next one, and would cover her. At such a tie she draws in front; a boss clearly lower on the plane still covers
-// her, and the tie follows her when she is the one who walks.
+// next one, and would cover her. At such a tie she draws in front, and so she does while a boss lower on the plane
+// stands across her on the screen, its body rising over hers; one clear of her body draws by depth. The tie
+// follows her when she is the one who walks, sideways as well.
 TEST_F(ActorBattleTest, AtNearlyEqualDepthThePlayersOwnHeroDrawsInFrontOfABoss) {
   CreateCurPlayerData().roleid = 1;
   constexpr uint32_t kIronHornOgre = 105;
@@ -102,32 +103,37 @@ TEST_F(ActorBattleTest, AtNearlyEqualDepthThePlayersOwnHeroDrawsInFrontOfABoss) 
   const auto order = [&](BattleCore::Entity* entity) {
     return actors.GetActorByEntity(entity)->Display()->SortingOrder();
   };
-  const auto moveTo = [&](BattleCore::ActorEntity* entity, float z) {
-    entity->transform->position(Pos(entity == hero ? 0 : 0.4f, z));
+  const auto moveTo = [&](BattleCore::ActorEntity* entity, float x, float z) {
+    entity->transform->position(Pos(x, z));
     entity->FlushVisualEvent();
     for (int i = 0; i < 4; ++i) PresentationFrame(0.05f);
   };
   struct Case {
-    float heroZ, ogreZ;
+    float heroX, heroZ, ogreX, ogreZ;
     bool heroInFront;
   } cases[] = {
-      {0, -0.05f, true},      // the hero's very order
-      {0, -0.15f, true},      // the next order
-      {0, -0.6f, false},      // clearly in front of her
-      {0, -0.62f, false},     // still clearly lower
-      {0, -0.53f, true},      // a short step on, into the tie: where the cellar's golem stops to strike
-      {0.5f, -0.15f, false},  // she walked up behind it
-      {-0.1f, -0.15f, true},  // and down beside it again
-      {0.45f, 0.2f, true},    // a quarter of a unit lower
+      {0, 0, 0.4f, -0.05f, true},      // the hero's very order
+      {0, 0, 0.4f, -0.15f, true},      // the next order
+      {0, 0, 0.4f, -0.53f, true},      // where the cellar's golem stops to strike
+      {0, 0, 0.4f, -0.6f, true},       // clearly lower, its body over hers
+      {0, 0, 0.4f, -2.0f, true},       // its head over her legs
+      {0, 0, 0.4f, -6.0f, false},      // far below her: nothing of it reaches her
+      {0, 0, 3.0f, -0.6f, false},      // clearly lower and clear of her side: by depth
+      {2.4f, 0, 3.0f, -0.6f, true},    // she walked across in front of it
+      {0, 0, 3.0f, -0.6f, false},      // and away again
+      {0, 0.5f, 0.4f, -0.15f, true},   // she walked up behind it
+      {0, -0.1f, 0.4f, -0.15f, true},  // and down beside it again
+      {0, 0.45f, 0.4f, 0.2f, true},    // a quarter of a unit lower
   };
   for (const Case& c : cases) {
-    moveTo(hero, c.heroZ);
-    moveTo(ogre, c.ogreZ);
-    EXPECT_EQ(order(hero) > order(ogre), c.heroInFront) << c.heroZ << " " << c.ogreZ;
+    moveTo(ogre, c.ogreX, c.ogreZ);
+    moveTo(hero, c.heroX, c.heroZ);
+    EXPECT_EQ(order(hero) > order(ogre), c.heroInFront)
+        << c.heroX << " " << c.heroZ << " " << c.ogreX << " " << c.ogreZ;
   }
 
-  moveTo(hero, 0);
-  moveTo(ogre, -0.08f);
+  moveTo(hero, 0, 0);
+  moveTo(ogre, 0.4f, -0.08f);
   AddCameraAbove(world, 0.6f, 2.5f);
   engine::testing::UiDriver driver(world);
   ASSERT_NE(driver.Screenshot("battle-hero-beside-boss", {640, 640}), nullptr);

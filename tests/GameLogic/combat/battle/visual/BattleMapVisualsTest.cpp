@@ -297,7 +297,9 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
     bool bornTall = false;
     int32_t frames = 0;     // looks at it with its feet in the band
     int32_t headUnder = 0;  // of them, with its head under the top strip
+    int32_t rowLooks = 0;   // looks with its feet in the band's rows, wherever across
     int32_t cutBySide = 0;  // of them, with its body past the screen's side
+    int32_t overHer = 0;    // looks drawn in front of the player's hero, covering a quarter of her figure or more
     int32_t onAnother = 0;  // of them, fighting another than the hero
     float highest = 0;      // the highest its head stood, in screen pixels from the bottom
   };
@@ -313,7 +315,8 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
       const float feetY = ScreenY(feet);
       const float headY = ScreenY(feet + engine::Vec3(0, 0, height));
       Boss& boss = m_bosses[actor->ActorID()];
-      const bool feetInBand = InBand(feetY) && AcrossTheBand(feet);
+      const bool feetInRows = InBand(feetY);
+      const bool feetInBand = feetInRows && AcrossTheBand(feet);
       // Its first half second, while its model loads and it rises from its birth.
       if (++boss.looks <= kBirthLooks && feetInBand && headY > BandTop() + kSlack && !boss.bornTall) {
         boss.bornTall = true;
@@ -321,11 +324,15 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
                    " over the band's top " + std::to_string(BandTop()) + " (its model " + std::to_string(height) +
                    " tall)";
       }
+      const float radius = actor->ConfigData().RuntimeCapusRadius.AsFloat();
+      if (feetInRows) ++boss.rowLooks;
+      // A boss whose feet stand past the side shows half its body: it is cut as much as one whose feet show.
+      if (feetInRows && CutBySide(feet, radius)) ++boss.cutBySide;
       if (!feetInBand) continue;
       ++boss.frames;
       boss.highest = std::max(boss.highest, headY);
       if (headY > BandTop() + kSlack) ++boss.headUnder;
-      if (CutBySide(feet, actor->ConfigData().RuntimeCapusRadius.AsFloat())) ++boss.cutBySide;
+      if (DrawnOverHer(*shown, radius, height)) ++boss.overHer;
       if (actor->Target() && actor->Target() != Hero()) ++boss.onAnother;
     }
   }
@@ -334,6 +341,19 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
     const float left = session->BattleCamera()->WorldToScreenPoint(feet - engine::Vec3(radius, 0, 0), kScreen).x;
     const float right = session->BattleCamera()->WorldToScreenPoint(feet + engine::Vec3(radius, 0, 0), kScreen).x;
     return left < -kSlack || right > kScreen.x + kSlack;
+  }
+  // The boxes the two bodies are drawn in, on the battle plane: from the feet up their drawn height, their capsule
+  // to each side. The boss draws over her where its order is not below hers.
+  bool DrawnOverHer(GameActor& boss, float radius, float height) const {
+    GameActor* her = ActorManager::Instance().CtrlActor();
+    if (GameActor::IsNull(her) || !her->Display() || !Hero()) return false;
+    if (boss.Display()->SortingOrder() < her->Display()->SortingOrder()) return false;
+    const float herRadius = Hero()->ConfigData().RuntimeCapusRadius.AsFloat();
+    const float herHeight = her->Display()->GetHpBarHeight();
+    const engine::Vec3 a = boss.Position(), b = her->Position();
+    const float across = std::min(a.x + radius, b.x + herRadius) - std::max(a.x - radius, b.x - herRadius);
+    const float up = std::min(a.z + height, b.z + herHeight) - std::max(a.z, b.z);
+    return across > 0 && up > 0 && across * up * 4 >= 2 * herRadius * herHeight;
   }
   bool AcrossTheBand(const engine::Vec3& at) const {
     const float x = session->BattleCamera()->WorldToScreenPoint(at, kScreen).x;
@@ -374,8 +394,10 @@ TEST_P(BossesDrawnInTheBandTest, ABossIsBornWholeInTheBandAndFightsUnderTheTopSt
     EXPECT_EQ(boss.onAnother, 0) << "boss " << id << " fought another than the hero in " << boss.onAnother << " of "
                                  << boss.frames;
     // And walking in from beyond a side, a moment past it.
-    EXPECT_LE(boss.cutBySide * 10, boss.frames)
-        << "boss " << id << ": its body past the screen's side in " << boss.cutBySide << " of " << boss.frames;
+    EXPECT_LE(boss.cutBySide * 10, boss.rowLooks)
+        << "boss " << id << ": its body past the screen's side in " << boss.cutBySide << " of " << boss.rowLooks;
+    // Wherever it stands near her, in front of her or level with her, the player sees her.
+    EXPECT_EQ(boss.overHer, 0) << "boss " << id << " drawn over her in " << boss.overHer << " of " << boss.frames;
   }
 }
 
