@@ -17,6 +17,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/PveModes.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -26,7 +27,6 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr int32_t kErrGoods = Refusal(TextDefine::ID_TIPS_SHOP_UNKNOWN_GOODS);
-constexpr int32_t kErrMoney = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrLimit = Refusal(TextDefine::ID_TIPS_SHOP_LIMIT_REACHED);
 constexpr uint8_t kHuntExchangeShop = 10;
 constexpr auto kWorldBossShop = static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_WORLDBOSS);
@@ -116,19 +116,21 @@ bool PayExchange(StoredRole& role, uint8_t currency, int32_t price) {
   return equip::PayCurrency(role, currency, price);
 }
 
-int32_t ExchangeBuy(StoredRole& role, const net::CSExchangeShopBuyReq& req) {
-  if (!KnownExchangeShop(req.Type) || req.ExchangeShopItemNum <= 0) return kErrGoods;
+net::ProtoResult ExchangeBuy(StoredRole& role, const net::CSExchangeShopBuyReq& req) {
+  if (!KnownExchangeShop(req.Type) || req.ExchangeShopItemNum <= 0) return {kErrGoods};
   const net::CSQueryExchangeShopRes page = ExchangePage(role, req.Type);
   const auto& entries = page.ExchangeShopData.AllItemData.ExchangeShopItemData;
   auto entry = std::ranges::find(entries, req.ExchangeShopItemNO, &net::CSExchangeShopItemData::ExchangeShopItemNO);
-  if (entry == entries.end()) return kErrGoods;
+  if (entry == entries.end()) return {kErrGoods};
   const auto num = static_cast<uint32_t>(req.ExchangeShopItemNum);
-  if (entry->BuyLimitCnt != 0 && entry->BuyCnt + num > entry->BuyLimitCnt) return kErrLimit;
+  if (entry->BuyLimitCnt != 0 && entry->BuyCnt + num > entry->BuyLimitCnt) return {kErrLimit};
   const int64_t price = int64_t{entry->CurrencyCount} * num;
-  if (price > INT32_MAX || !PayExchange(role, entry->CurrencyType, static_cast<int32_t>(price))) return kErrMoney;
+  if (price > INT32_MAX || !PayExchange(role, entry->CurrencyType, static_cast<int32_t>(price))) {
+    return ShortOfCurrency(entry->CurrencyType);
+  }
   role.shop.exchangeBought[req.Type][entry->ExchangeShopItemNO] += num;
   GiveItems(role, entry->ItemID, entry->ItemCnt * num);
-  return 0;
+  return {};
 }
 
 void ExchangeShopBuy(GameContext& context) {
@@ -169,22 +171,23 @@ void ExchangeShopRefresh(GameContext& context) {
   }
   ChangeRole(
       context, net::CSExchangeShopRefreshRes{.Type = type},
-      [&](StoredRole& role) {
+      [&](StoredRole& role) -> net::ProtoResult {
         const auto* shop = FindRow<ResDef::ExchangeShopConfig>(
             [type](const auto& r) { return static_cast<uint8_t>(r.ShopType) == type; });
-        if (shop == nullptr || shop->IsRefresh == 0) return kErrGoods;
+        if (shop == nullptr || shop->IsRefresh == 0) return {kErrGoods};
         uint32_t& refreshes = role.shop.exchangeRefreshes[type];
         const auto* price = FindRow<ResDef::ExchangeShopRefreshConfig>(
             [&](const auto& r) { return static_cast<uint8_t>(r.ShopType) == type && r.RefreshNum == refreshes + 1; });
         if (price == nullptr) {
           const auto& rows = ClientTable<ResDef::ExchangeShopRefreshConfig>();
-          if (rows.empty()) return kErrGoods;
+          if (rows.empty()) return {kErrGoods};
           price = &rows.back();  // as the client prices a refresh past the configured steps
         }
-        if (!equip::PayCurrency(role, price->CurrencyType, static_cast<int32_t>(price->CostCount))) return kErrMoney;
+        net::ProtoResult paid = PayOrShort(role, price->CurrencyType, static_cast<int32_t>(price->CostCount));
+        if (paid.Ret != 0) return paid;
         ++refreshes;
         role.shop.exchangeBought.erase(type);
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});

@@ -24,6 +24,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/HellHandlers.h"
 #include "devserver/LevelHandlers.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -31,7 +32,6 @@ namespace {
 
 constexpr int32_t kErrNotToday = 4105;
 constexpr int32_t kErrNoBattle = 4102;
-constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr size_t kOfferSize = 3;
 
 // A tower battle under way: its role, the offer of its skill event, its paid re-rolls and the skills taken.
@@ -134,7 +134,7 @@ int32_t Price(int32_t count, int32_t& currencyType, int32_t& amount) {
     if (row.PriceID != ladder || row.Num > count) continue;
     if (price == nullptr || row.Num > price->Num) price = &row;
   }
-  if (price == nullptr) return kErrNoPrice;
+  if (price == nullptr) return kShortOfCurrency;
   currencyType = price->CurrencyType;
   amount = price->CurrencyNum;
   return 0;
@@ -149,7 +149,7 @@ void ReRand(GameContext& context) {
   int32_t type = 0;
   int32_t amount = 0;
   res.Result.Ret = !req || !battle || battle->confirmed ? kErrNoBattle : Price(battle->reRolls + 1, type, amount);
-  if (res.Result.Ret == 0 && !equip::PayCurrency(*role, type, amount)) res.Result.Ret = kErrNoPrice;
+  if (res.Result.Ret == 0) res.Result = PayOrShort(*role, type, amount);
   if (res.Result.Ret != 0) return context.Reply(net::CSElementTeamReRandSkillRes{.Result = res.Result});
   ++battle->reRolls;
   battle->offer = DrawOffer(role->roleId * 31 + static_cast<uint64_t>(battle->reRolls));

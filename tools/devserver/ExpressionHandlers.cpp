@@ -12,6 +12,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -30,24 +31,25 @@ const ResDef::MultiplayerExpressionConfig* ExpressionRow(int64_t gifId) {
       [gifId](const auto& r) { return r.GifID == gifId && r.FrameNo == 1; });
 }
 
-int32_t UnlockExpression(StoredRole& role, int64_t gifId) {
+net::ProtoResult UnlockExpression(StoredRole& role, int64_t gifId) {
   const auto* row = ExpressionRow(gifId);
   if (row == nullptr || (row->ActiveType != kUnlockByCurrency && row->ActiveType != kUnlockByItems)) {
-    return row != nullptr && row->ActiveType == kOpenToAll ? 0 : kErrNoExpression;
+    return {row != nullptr && row->ActiveType == kOpenToAll ? 0 : kErrNoExpression};
   }
   const auto id = static_cast<uint32_t>(row->GifID);
-  if (role.gifs.contains(id)) return 0;
+  if (role.gifs.contains(id)) return {};
   const auto& param = row->ActiveParam.ArrParam;
   if (row->ActiveType == kUnlockByItems) {
     // Holding the items opens the emote; they are not spent.
     if (param[1] <= 0 || ItemCount(role, static_cast<uint32_t>(param[0])) < static_cast<uint32_t>(param[1])) {
-      return Refusal(TextDefine::ID_LABEL_MATERIAL_NOT_ENOUGH);
+      return {Refusal(TextDefine::ID_LABEL_MATERIAL_NOT_ENOUGH)};
     }
-  } else if (param[1] > 0 && !equip::PayCurrency(role, param[0], param[1])) {
-    return Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+  } else if (param[1] > 0) {
+    net::ProtoResult paid = PayOrShort(role, param[0], param[1]);
+    if (paid.Ret != 0) return paid;
   }
   role.gifs[id] = Now();
-  return 0;
+  return {};
 }
 
 void UnlockGif(GameContext& context) {

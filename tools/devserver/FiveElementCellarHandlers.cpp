@@ -28,6 +28,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -39,7 +40,6 @@ using Kind = net::WXDungeonEventTypeGroup;
 
 constexpr int32_t kErrNoItem = Refusal(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_EMPTY);
 constexpr int32_t kErrItemsLeft = Refusal(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_ENOUGH);
-constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kErrNotExploring = 4106;
 constexpr int32_t kErrBadCard = 4107;
 constexpr int32_t kErrNoWayDown = 4108;
@@ -238,15 +238,14 @@ int32_t NextFloor(StoredRole& role) {
   return 0;
 }
 
-int32_t BuyItems(StoredRole& role, int32_t count) {
+net::ProtoResult BuyItems(StoredRole& role, int32_t count) {
   StoredCellar& cellar = CellarOf(role);
-  if (cellar.items > 0) return kErrItemsLeft;
-  if (count != 1) return kErrBadCard;
+  if (cellar.items > 0) return {kErrItemsLeft};
+  if (count != 1) return {kErrBadCard};
   const int32_t price = Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_COUNT);
-  if (!equip::PayCurrency(role, Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_TYPE), price))
-    return kErrNoPrice;
-  cellar.items += Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_COUNT);
-  return 0;
+  net::ProtoResult paid = PayOrShort(role, Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_TYPE), price);
+  if (paid.Ret == 0) cellar.items += Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_COUNT);
+  return paid;
 }
 
 int32_t FinalReward(StoredRole& role, net::CSBootyAwardList& awards) {

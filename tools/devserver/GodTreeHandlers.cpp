@@ -18,6 +18,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -28,7 +29,6 @@ using ResDef::GodTreeFuncID;
 using ResDef::TextDefine;
 
 constexpr int32_t kErrNoLeft = static_cast<int32_t>(TextDefine::LabelId21180360);
-constexpr int32_t kErrNoPrice = static_cast<int32_t>(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrNotOwned = 94001;
 constexpr int32_t kErrNoSkill = 94002;
 constexpr int32_t kErrTickets = 94003;
@@ -65,10 +65,8 @@ const ResDef::LadderPriceConfig* LadderRow(int32_t ladder, int32_t step) {
   return best;
 }
 
-int32_t PayLadder(StoredRole& role, GodTreeFuncID ladder, int32_t step) {
-  const ResDef::LadderPriceConfig* price = LadderRow(Param(ladder), step);
-  if (price == nullptr) return kErrNoPrice;
-  return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrNoPrice;
+net::ProtoResult PayLadder(StoredRole& role, GodTreeFuncID ladder, int32_t step) {
+  return PayLadderStep(role, LadderRow(Param(ladder), step));
 }
 
 const ResDef::GodTreeAchieveConfig* AchieveRow(uint32_t id) {
@@ -194,17 +192,18 @@ void SelectSkill(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSGodTreeSelectSkillReq>();
   ChangeGodTree(
       context, net::CSGodTreeSelectSkillRes{},
-      [req](StoredRole& role, auto&) {
+      [req](StoredRole& role, auto&) -> net::ProtoResult {
         StoredGodTree& g = role.godTree;
         const bool listed = req != nullptr && FindRow<ResDef::GodTreeSkillConfig>([req](const auto& r) {
                                                 return static_cast<uint32_t>(r.SkillID) == req->SkillID;
                                               }) != nullptr;
-        if (!listed) return kErrNoSkill;
-        if (g.selectSkills >= Param(GodTreeFuncID::DAILYSELECTSKILLCNT)) return kErrNoLeft;
-        if (const int32_t ret = PayLadder(role, GodTreeFuncID::SELECTSKILLPRICEID, g.selectSkills + 1)) return ret;
+        if (!listed) return {kErrNoSkill};
+        if (g.selectSkills >= Param(GodTreeFuncID::DAILYSELECTSKILLCNT)) return {kErrNoLeft};
+        net::ProtoResult paid = PayLadder(role, GodTreeFuncID::SELECTSKILLPRICEID, g.selectSkills + 1);
+        if (paid.Ret != 0) return paid;
         ++g.selectSkills;
         g.warSkill = req->SkillID;
-        return 0;
+        return {};
       },
       [&context](const StoredGodTree& g) {
         context.Push(SkillPush(g));
@@ -215,12 +214,12 @@ void SelectSkill(GameContext& context) {
 void BuyTicket(GameContext& context) {
   ChangeGodTree(
       context, net::CSGodTreeBuyAwardTicketRes{},
-      [](StoredRole& role, auto&) {
+      [](StoredRole& role, auto&) -> net::ProtoResult {
         StoredGodTree& g = role.godTree;
-        if (g.tickets >= Param(GodTreeFuncID::BUYTODAYREWARDVOUCHERCNT)) return kErrNoLeft;
-        if (const int32_t ret = PayLadder(role, GodTreeFuncID::AWARDTICKETPRICEID, g.tickets + 1)) return ret;
-        ++g.tickets;
-        return 0;
+        if (g.tickets >= Param(GodTreeFuncID::BUYTODAYREWARDVOUCHERCNT)) return {kErrNoLeft};
+        net::ProtoResult paid = PayLadder(role, GodTreeFuncID::AWARDTICKETPRICEID, g.tickets + 1);
+        if (paid.Ret == 0) ++g.tickets;
+        return paid;
       },
       [&context](const StoredGodTree& g) { context.Push(CountsPush(g)); });
 }

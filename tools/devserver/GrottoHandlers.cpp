@@ -21,6 +21,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -36,7 +37,6 @@ constexpr int32_t kErrUnreachable = Refusal(TextDefine::LabelId21180291);
 constexpr int32_t kErrNoStamina = Refusal(TextDefine::ID_TIPS_EXTRA_STMA_NOT_ENOUGH);
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::LabelId21180296);
 constexpr int32_t kErrNoReset = Refusal(TextDefine::LabelId21180294);
-constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kErrGiftLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 constexpr int32_t kErrNoRolls = Refusal(TextDefine::ID_LABEL_MYSTICALGROTTO_HOW_COUNT_NUM);
 constexpr int32_t kErrNotBeaten = Refusal(TextDefine::LabelId21180304);
@@ -283,10 +283,10 @@ void ChangeGrotto(GameContext& context, Res res, const uint8_t& dirty, Change ch
   context.Push(GrottoPush(role->grotto, dirty));
 }
 
-int32_t PayLadder(StoredRole& role, Param ladder, uint32_t step) {
+// Pays the ladder's step; a refusal goes into `result` with the currency it names.
+int32_t PayLadder(StoredRole& role, Param ladder, uint32_t step, net::ProtoResult& result) {
   const ResDef::LadderPriceConfig* price = LadderRow(GrottoParam(ladder), static_cast<int32_t>(step));
-  if (price == nullptr) return kErrNoPrice;
-  return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrNoPrice;
+  return RefuseWith(result, PayLadderStep(role, price));
 }
 
 void Start(GameContext& context) {
@@ -303,12 +303,13 @@ void Start(GameContext& context) {
 }
 
 void RandomSkill(GameContext& context) {
-  ChangeGrotto(context, net::CSMysticalGrottoRandomSkillRes{}, kDirtySkill, [](StoredRole& role, auto&) {
+  ChangeGrotto(context, net::CSMysticalGrottoRandomSkillRes{}, kDirtySkill, [](StoredRole& role, auto& res) {
     StoredGrotto& g = role.grotto;
     if (!g.started) return kErrNotStarted;
     const int32_t allowed = GrottoParam(Param::MYSTICAL_GROTTO_PARAM_RANDOM_SKILL_NUM);
     if (static_cast<int32_t>(g.rolls) >= allowed) return kErrNoRolls;
-    if (const int32_t ret = PayLadder(role, Param::MYSTICAL_GROTTO_PARAM_RANDOM_SKILL_PRICEID, g.rolls + 1)) return ret;
+    if (const int32_t ret = PayLadder(role, Param::MYSTICAL_GROTTO_PARAM_RANDOM_SKILL_PRICEID, g.rolls + 1, res.Result))
+      return ret;
     ++g.rolls;
     g.skills = DrawOffer(++g.draws);
     return 0;
@@ -405,12 +406,13 @@ void NextTier(GameContext& context) {
 }
 
 void BuyStma(GameContext& context) {
-  ChangeGrotto(context, net::CSMysticalGrottoBuyStmaRes{}, 0, [](StoredRole& role, auto&) {
+  ChangeGrotto(context, net::CSMysticalGrottoBuyStmaRes{}, 0, [](StoredRole& role, auto& res) {
     StoredGrotto& g = role.grotto;
     if (!g.started) return kErrNotStarted;
     const int32_t limit = GrottoParam(Param::MYSTICAL_GROTTO_PARAM_DAY_BUY_STMA_NUM);
     if (static_cast<int32_t>(g.buyStma) >= limit) return kErrBuyLimit;
-    if (const int32_t ret = PayLadder(role, Param::MYSTICAL_GROTTO_PARAM_BUY_STMA_PRICEID, g.buyStma + 1)) return ret;
+    if (const int32_t ret = PayLadder(role, Param::MYSTICAL_GROTTO_PARAM_BUY_STMA_PRICEID, g.buyStma + 1, res.Result))
+      return ret;
     ++g.buyStma;
     g.stma += static_cast<uint32_t>(std::max(GrottoParam(Param::MYSTICAL_GROTTO_PARAM_BUY_STMA), 0));
     return 0;

@@ -24,8 +24,8 @@ constexpr uint32_t DayStartOf(uint32_t seconds) { return DayOf(seconds) * kDaySe
 // A refusal answers with the id of the text that the client shows.
 constexpr int32_t Refusal(ResDef::TextDefine text) { return static_cast<int32_t>(text); }
 
-// A price the role cannot pay, in whatever currency: the client shows a refusal's text as it stands, so this is one
-// whole sentence with nothing left to fill in.
+// A price the role cannot pay whose currency is not known (a ladder without the step asked): one whole sentence with
+// nothing left to fill in. A known currency is named (`ShortOfCurrency`).
 constexpr int32_t kShortOfCurrency = Refusal(ResDef::TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
 
 // The request's body, or an empty one when the package carries another record.

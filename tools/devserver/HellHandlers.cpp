@@ -26,6 +26,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -36,7 +37,6 @@ using ResDef::TextDefine;
 
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrOfferClosed = Refusal(static_cast<TextDefine>(95100));
-constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kDefaultOfferSize = 3;
 
 // The offer of one hell battle.
@@ -92,11 +92,11 @@ HellOffer* OpenOffer(const AccountStore& world, uint64_t roleId, uint32_t eventG
 
 // The next re-roll's step of the ladder of parameter 1, paid from the role's wallet; a ladder without steps makes
 // re-rolls free, as the client shows them.
-int32_t PayReRoll(StoredRole& role, int32_t step) {
+net::ProtoResult PayReRoll(StoredRole& role, int32_t step) {
   const int32_t ladder = static_cast<int32_t>(HellParam(HellFuncIdDef::HellLevelReRandSkillPriceID));
   const ResDef::LadderPriceConfig* price = LadderPrice(ladder, step);
-  if (price == nullptr || price->CurrencyNum <= 0) return 0;
-  return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrNoPrice;
+  if (price == nullptr || price->CurrencyNum <= 0) return {};
+  return PayOrShort(role, price->CurrencyType, price->CurrencyNum);
 }
 
 void ReRandSkill(GameContext& context) {
@@ -106,7 +106,7 @@ void ReRandSkill(GameContext& context) {
   std::lock_guard lock(g_hellMutex);
   HellOffer* offer = role ? OpenOffer(context.accounts, role->roleId, req.EventGID, res.Result.Ret) : nullptr;
   if (!role) res.Result.Ret = kResultNoRole;
-  if (offer != nullptr) res.Result.Ret = PayReRoll(*role, offer->reRolls + 1);
+  if (offer != nullptr) res.Result = PayReRoll(*role, offer->reRolls + 1);
   if (res.Result.Ret != 0) return context.Reply(res);
   ++offer->reRolls;
   offer->skills = DrawHellOffer(offer->levelId);

@@ -30,7 +30,6 @@ constexpr uint32_t kVaultLuckPerTurn = 10;
 constexpr size_t kTreeRecords = 3;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
-constexpr int32_t kErrCost = kShortOfCurrency;
 const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 const int32_t kErrCount = Refusal(TextDefine::ID_LABEL_WELFARE_MAX_CNT);
 constexpr auto kCharge = static_cast<uint32_t>(net::TurnTableType::TURN_TABLE_TYPE_CHARGE);
@@ -161,6 +160,11 @@ bool Spend(StoredRole& role, LuckRoleState& s, uint32_t currency, uint32_t count
   return true;
 }
 
+// Spends as `Spend` does; a price not met puts the refusal that names its currency into `result`.
+int32_t SpendOrRefuse(StoredRole& role, LuckRoleState& s, uint32_t currency, uint32_t count, net::ProtoResult& result) {
+  return Spend(role, s, currency, count) ? 0 : RefuseWith(result, ShortOfCurrency(currency));
+}
+
 // Runs `change` on the role and its state under the lock; a success pays the awards it sets, keeps the role,
 // answers and runs `pushes`. A refusal pays nothing.
 template <class Res, class Change, class Pushes>
@@ -210,7 +214,8 @@ void VaultTurn(GameContext& c) {
         if (count != 1 && count != multi) return kErrCount;
         const uint32_t now = Now();
         const bool free = count == 1 && now - s.vaultLastFree >= VaultParam(103);
-        if (!free && !Spend(role, s, VaultParam(100), count == 1 ? VaultParam(101) : VaultParam(102))) return kErrCost;
+        const uint32_t price = count == 1 ? VaultParam(101) : VaultParam(102);
+        if (!free && SpendOrRefuse(role, s, VaultParam(100), price, res.Result) != 0) return res.Result.Ret;
         if (free) s.vaultLastFree = now;
         const auto& cells = VaultConfig().XianJunActCfgList;
         for (uint32_t turn = 0; turn < count; ++turn) {
@@ -268,7 +273,7 @@ void TreeInput(GameContext& c) {
         const size_t index = static_cast<size_t>(s.treeTiersDone);
         const auto& tier = tiers[index];
         if (s.treeCharged < TreeRequiredCharge(index)) return kErrNotReached;
-        if (!Spend(role, s, tier.MoneyType, tier.MoneyCnt)) return kErrCost;
+        if (SpendOrRefuse(role, s, tier.MoneyType, tier.MoneyCnt, res.Result) != 0) return res.Result.Ret;
         const auto& drawn = tier.RatioCfgList[DrawMultiple(tier)];
         const auto won = static_cast<uint32_t>(std::lround(drawn.ReturnMultiple * static_cast<float>(tier.MoneyCnt)));
         role.diamond += won;
@@ -312,7 +317,8 @@ uint32_t ChargeTurnsEarned(uint32_t bought) {
 }
 
 // A lucky or daren turn is free once its interval has passed; a charge turn spends a turn earned by buying.
-int32_t PayWheel(StoredRole& role, LuckRoleState& s, uint32_t kind, uint32_t count, uint32_t now) {
+int32_t PayWheel(StoredRole& role, LuckRoleState& s, uint32_t kind, uint32_t count, uint32_t now,
+                 net::ProtoResult& result) {
   const net::CSTurnTableParamCfgEntry* param = WheelParam(kind);
   if (param == nullptr) return kErrNotReached;
   if (count != 1 && count != param->MultyTurnCnt) return kErrCount;
@@ -326,9 +332,8 @@ int32_t PayWheel(StoredRole& role, LuckRoleState& s, uint32_t kind, uint32_t cou
     wheel.lastFree = now;
     return 0;
   }
-  return Spend(role, s, param->CostMoneyType, count == 1 ? param->CostMoneyCntOnce : param->CostMoneyCntMulty)
-             ? 0
-             : kErrCost;
+  const uint32_t price = count == 1 ? param->CostMoneyCntOnce : param->CostMoneyCntMulty;
+  return SpendOrRefuse(role, s, param->CostMoneyType, price, result);
 }
 
 void WheelTurn(GameContext& c) {
@@ -336,7 +341,8 @@ void WheelTurn(GameContext& c) {
   ChangeLuck(
       c, net::CSTurntableTurnRes{.TurnTableType = req.TurnTableType},
       [&](StoredRole& role, LuckRoleState& s, net::CSTurntableTurnRes& res, net::CSBootyAwardList& awards) {
-        if (const int32_t refused = PayWheel(role, s, req.TurnTableType, req.TurnCnt, Now())) return refused;
+        if (const int32_t refused = PayWheel(role, s, req.TurnTableType, req.TurnCnt, Now(), res.Result))
+          return refused;
         WheelKindState& wheel = s.wheels[req.TurnTableType];
         std::vector<const net::CSTurnTableCellEntry*> cells;
         for (const auto& cell : WheelConfig().cells.TurnTableCellList) {

@@ -31,6 +31,7 @@
 #include "devserver/LivePlayers.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -44,7 +45,6 @@ constexpr int32_t kErrNoFight = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_FIGHT_LI
 constexpr int32_t kErrAllDead = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_ALL_DIE);
 constexpr int32_t kErrBossDown = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BOSS_DIE);
 constexpr int32_t kErrSweepLocked = Refusal(TextDefine::LabelId21180227);
-constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kErrNoBattle = 4102;
 
 constexpr int32_t kChapterEndless = 2;
@@ -84,11 +84,6 @@ int32_t TopStep(int32_t ladder) {
   return top;
 }
 
-int32_t Pay(StoredRole& role, const ResDef::LadderPriceConfig* price) {
-  if (price == nullptr) return kErrNoPrice;
-  return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrNoPrice;
-}
-
 // ---- the endless waves
 
 StoredEndless& EndlessToday(StoredRole& role) {
@@ -122,13 +117,13 @@ int32_t SavedWave(int32_t wave) {
 void BuyEndless(GameContext& context) {
   ChangeRole(
       context, net::CSBuyChallengeWJNumRes{},
-      [](StoredRole& role) {
+      [](StoredRole& role) -> net::ProtoResult {
         StoredEndless& e = EndlessToday(role);
         const int32_t ladder = EndlessParam(kParamBuyLadder);
-        if (e.bought >= TopStep(ladder)) return kErrBuyLimit;
-        if (const int32_t ret = Pay(role, Price(ladder, e.bought + 1))) return ret;
-        ++e.bought;
-        return 0;
+        if (e.bought >= TopStep(ladder)) return {kErrBuyLimit};
+        net::ProtoResult paid = PayLadderStep(role, Price(ladder, e.bought + 1));
+        if (paid.Ret == 0) ++e.bought;
+        return paid;
       },
       [&context](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
@@ -274,17 +269,17 @@ int32_t BuyStep(int32_t bought) { return bought == 0 ? 1 : 2 * bought; }
 void BuyBossFight(GameContext& context) {
   ChangeRole(
       context, net::CSBuyBossBattleCountRes{},
-      [](StoredRole& role) {
+      [](StoredRole& role) -> net::ProtoResult {
         StoredWorldBoss& w = BossToday(role);
-        if (w.bought >= Param(FuncIdDef::WorldBossBuyBattleCountMaxNum)) return kErrBuyLimit;
+        if (w.bought >= Param(FuncIdDef::WorldBossBuyBattleCountMaxNum)) return {kErrBuyLimit};
         {
           std::lock_guard lock(g_chainMutex);
-          if (AllDead(Chain())) return kErrAllDead;
+          if (AllDead(Chain())) return {kErrAllDead};
         }
         const int32_t ladder = Param(FuncIdDef::WorldBossBuyBattleNumPriceID);
-        if (const int32_t ret = Pay(role, Price(ladder, BuyStep(w.bought)))) return ret;
-        ++w.bought;
-        return 0;
+        net::ProtoResult paid = PayLadderStep(role, Price(ladder, BuyStep(w.bought)));
+        if (paid.Ret == 0) ++w.bought;
+        return paid;
       },
       [&context](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
@@ -302,30 +297,31 @@ struct ReRolls {
 std::mutex g_rollMutex;
 std::map<uint64_t, ReRolls> g_rolls;  // by role
 
-int32_t ReRoll(GameContext& context, int32_t ladder, int32_t& count) {
+net::ProtoResult ReRoll(GameContext& context, int32_t ladder, int32_t& count) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role) return kResultNoRole;
+  if (!role) return {kResultNoRole};
   std::lock_guard lock(g_rollMutex);
   auto found = g_rolls.find(role->roleId);
-  if (found == g_rolls.end()) return kErrNoBattle;
+  if (found == g_rolls.end()) return {kErrNoBattle};
   count = found->second.count;
-  if (const int32_t ret = Pay(*role, Price(ladder, count + 1))) return ret;
+  net::ProtoResult paid = PayLadderStep(*role, Price(ladder, count + 1));
+  if (paid.Ret != 0) return paid;
   count = ++found->second.count;
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  return 0;
+  return {};
 }
 
 // The count comes back whatever the result, as the client keeps it.
 void EndlessReRoll(GameContext& context) {
   net::CSWjReRandQuickLearnedSkillRes res;
-  res.Result.Ret = ReRoll(context, Param(FuncIdDef::XyRandSkillLadderPriceID), res.ReRandNum);
+  res.Result = ReRoll(context, Param(FuncIdDef::XyRandSkillLadderPriceID), res.ReRandNum);
   context.Reply(std::move(res));
 }
 
 void BossReRoll(GameContext& context) {
   net::CSBossReRandSkillRes res;
-  res.Result.Ret = ReRoll(context, Param(FuncIdDef::WorldBossReRandSkillPriceID), res.WorldBossBuyReRandSkillCnt);
+  res.Result = ReRoll(context, Param(FuncIdDef::WorldBossReRandSkillPriceID), res.WorldBossBuyReRandSkillCnt);
   context.Reply(std::move(res));
 }
 

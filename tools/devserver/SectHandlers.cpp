@@ -18,6 +18,7 @@
 #include "GameProto/res/XianDao.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
+#include "devserver/Shortage.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -44,7 +45,6 @@ constexpr int32_t kBootyXiuWei = 13;
 constexpr int32_t kErrNotOpen = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 constexpr int32_t kErrLocked = Refusal(TextDefine::ID_LABEL_MENPAI_LOCK);
 constexpr int32_t kErrGongXian = Refusal(TextDefine::ID_LABEL_GONGXIAN_NOT_ENOUGH);
-constexpr int32_t kErrMoney = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrSalary = Refusal(TextDefine::ID_TIPS_MENPAI_FENGLU_ALREADY_GET);
 constexpr int32_t kErrOffice = Refusal(TextDefine::ID_TIPS_MENPAI_UP_OFFICE_CANT);
 constexpr int32_t kErrTaskOffice = Refusal(TextDefine::ID_TIPS_MENPAI_TASK_LV_NOT_ENOUGH);
@@ -287,7 +287,7 @@ void OnSectReward(GameContext& context, Change change, uint32_t parts) {
     return;
   }
   Roll(role->sect);
-  res.Result.Ret = change(*role, paid);
+  res.Result = AsResult(change(*role, paid));
   if (res.Result.Ret == 0) {
     Pay(*role, paid);
     res.BootyList = paid;
@@ -327,15 +327,15 @@ int32_t Leave(StoredRole& role) {
   return 0;
 }
 
-int32_t Donate(StoredRole& role, uint32_t type) {
+net::ProtoResult Donate(StoredRole& role, uint32_t type) {
   StoredSect& s = role.sect;
   const auto* row = Row(static_cast<uint8_t>(type), &ResDef::MenPaiDonateConfig::DonateType);
-  if (row == nullptr || s.menPaiId == 0) return kErrNotOpen;
-  if (row->DailyDonateTimes != 0 && s.donations[type] >= row->DailyDonateTimes) return kErrGiftLimit;
-  if (!PayMoney(role, row->MoneyType, row->MoneyCnt)) return kErrMoney;
+  if (row == nullptr || s.menPaiId == 0) return {kErrNotOpen};
+  if (row->DailyDonateTimes != 0 && s.donations[type] >= row->DailyDonateTimes) return {kErrGiftLimit};
+  if (!PayMoney(role, row->MoneyType, row->MoneyCnt)) return ShortOfCurrency(row->MoneyType);
   ++s.donations[type];
   s.gongXian += row->AddGongXian;
-  return 0;
+  return {};
 }
 
 // One office at a time, for the current office's price.
@@ -362,21 +362,21 @@ int32_t Salary(StoredRole& role, net::CSBootyAwardList& paid) {
   return 0;
 }
 
-int32_t StartCultivation(StoredRole& role, uint32_t type) {
+net::ProtoResult StartCultivation(StoredRole& role, uint32_t type) {
   StoredSect& s = role.sect;
   const ResDef::MenPaiOfficeConfig* office = OfficeRow(s.menPaiId, s.office);
-  if (office == nullptr || (type != 1 && type != 2) || s.cultivationStart != 0) return kErrNotOpen;
-  if (s.cultivationsToday >= office->DailyXiuLianCnt) return kErrNoCultivation;
+  if (office == nullptr || (type != 1 && type != 2) || s.cultivationStart != 0) return {kErrNotOpen};
+  if (s.cultivationsToday >= office->DailyXiuLianCnt) return {kErrNoCultivation};
   const bool taught = type == 2;
-  if (!PayMoney(role, taught ? office->TeachXiuLianMoneyType : office->SelfXiuLianMoneyType,
-                taught ? office->TeachXiuLianMoneyCnt : office->SelfXiuLianMoneyCnt)) {
-    return kErrMoney;
+  const uint32_t currency = taught ? office->TeachXiuLianMoneyType : office->SelfXiuLianMoneyType;
+  if (!PayMoney(role, currency, taught ? office->TeachXiuLianMoneyCnt : office->SelfXiuLianMoneyCnt)) {
+    return ShortOfCurrency(currency);
   }
   s.cultivationStart = Now();
   s.cultivationType = type;
   s.cultivationLevel = role.level;
   ++s.cultivationsToday;
-  return 0;
+  return {};
 }
 
 // The points of the level the cultivation began at, as a cultivation award (the store keeps no points).
@@ -496,41 +496,41 @@ int32_t MakeCompanion(StoredRole& role, uint32_t npcId) {
 // Meeting an NPC of a sect the role never belonged to: only with the season pass's token, for one price unit (the
 // token privilege's value) for each chapter the sect still lies ahead, and at least one; chapter 1 counts as 100
 // chapters passed, as the client prices it.
-int32_t MeetNpc(StoredRole& role, uint32_t npcId) {
+net::ProtoResult MeetNpc(StoredRole& role, uint32_t npcId) {
   const ResDef::MenPaiNpcConfig* npcRow = NpcRow(npcId);
-  if (npcRow == nullptr) return kErrNotOpen;
-  if (Takes(npcId, *npcRow, role.sect)) return kErrNotOpen;
-  if (!HoldsXiaKeLing(role)) return kErrNoToken;
+  if (npcRow == nullptr) return {kErrNotOpen};
+  if (Takes(npcId, *npcRow, role.sect)) return {kErrNotOpen};
+  if (!HoldsXiaKeLing(role)) return {kErrNoToken};
   const ResDef::MenPaiBaseConfig* sect = SectRow(npcRow->MenPaiID);
   const auto* privilege = FindRow<ResDef::XiaKeXingPrivilegeConfig>(
       [](const auto& r) { return r.Type == static_cast<uint8_t>(ResDef::PrivilegeType::PRIVILEGE_MEN_PAI_NPC); });
-  if (sect == nullptr || privilege == nullptr || privilege->Param <= 0) return kErrNotOpen;
+  if (sect == nullptr || privilege == nullptr || privilege->Param <= 0) return {kErrNotOpen};
   const int32_t chapter = CurrentChapter(role);
   const int64_t passed = chapter == 1 ? 100 : static_cast<int64_t>(chapter) - 1;
   const int64_t steps = std::max<int64_t>(1, static_cast<int64_t>(sect->UnlockChapter) + 1 - passed);
   const auto price =
       static_cast<uint32_t>(std::min<int64_t>(steps * static_cast<int64_t>(privilege->Param), UINT32_MAX));
-  if (!PayMoney(role, FuncParam(kMeetCurrencyParam), price)) return kErrMoney;
+  if (!PayMoney(role, FuncParam(kMeetCurrencyParam), price)) return ShortOfCurrency(FuncParam(kMeetCurrencyParam));
   role.sect.npcs[npcId];
-  return 0;
+  return {};
 }
 
-int32_t ChooseEncounter(StoredRole& role, uint32_t id, uint32_t option, net::CSBootyAwardList& paid) {
+net::ProtoResult ChooseEncounter(StoredRole& role, uint32_t id, uint32_t option, net::CSBootyAwardList& paid) {
   StoredSect& s = role.sect;
   const uint32_t now = Now();
   auto open = std::find_if(s.encounters.begin(), s.encounters.end(),
                            [&](const StoredEncounter& e) { return e.id == id && (e.expires == 0 || e.expires > now); });
   const ResDef::MenPaiQiYuConfig* row = QiYuRow(id);
-  if (open == s.encounters.end() || row == nullptr || (option != 1 && option != 2)) return kErrNotOpen;
+  if (open == s.encounters.end() || row == nullptr || (option != 1 && option != 2)) return {kErrNotOpen};
   const ResDef::MenPaiQiYuOption& choice = row->Options[option - 1];
-  if (choice.Desc.empty()) return kErrNotOpen;
-  if (choice.NeedItemCnt != 0 && ItemCount(role, choice.NeedItemID) < choice.NeedItemCnt) return kErrNoGift;
-  if (!PayMoney(role, choice.NeedMoneyType, choice.NeedMoneyCnt)) return kErrMoney;
+  if (choice.Desc.empty()) return {kErrNotOpen};
+  if (choice.NeedItemCnt != 0 && ItemCount(role, choice.NeedItemID) < choice.NeedItemCnt) return {kErrNoGift};
+  if (!PayMoney(role, choice.NeedMoneyType, choice.NeedMoneyCnt)) return ShortOfCurrency(choice.NeedMoneyType);
   if (choice.NeedItemCnt != 0) TakeItems(role, choice.NeedItemID, choice.NeedItemCnt);
   if (choice.HaoGanDu != 0 && NpcRow(row->NpcID) != nullptr) AddFavour(s.npcs[row->NpcID], row->NpcID, choice.HaoGanDu);
   paid = BootyOf(choice.BootyID, role.level);
   s.encounters.erase(open);
-  return 0;
+  return {};
 }
 
 int32_t ClaimFavour(StoredRole& role, uint32_t npcId, uint32_t level, net::CSBootyAwardList& paid) {

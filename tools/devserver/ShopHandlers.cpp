@@ -28,6 +28,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -47,7 +48,6 @@ using ResDef::TextDefine;
 
 constexpr int32_t kNoOffer = 3;     // the event has no offer at that position
 constexpr int32_t kErrUnknown = 3;  // no such reward group
-constexpr int32_t kErrMoney = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrGoods = Refusal(TextDefine::ID_TIPS_SHOP_UNKNOWN_GOODS);
 constexpr int32_t kErrLimit = Refusal(TextDefine::ID_TIPS_SHOP_LIMIT_REACHED);
 constexpr int32_t kErrSoldOut = Refusal(TextDefine::ID_TIPS_SHOP_GOODS_SOLDOUT);
@@ -89,13 +89,13 @@ std::vector<ResDef::ItemAttributeData> Offers(int32_t eventId) {
   return offers;
 }
 
-int32_t BossBuy(StoredRole& role, const net::CSBossBuyItemReq& req) {
+net::ProtoResult BossBuy(StoredRole& role, const net::CSBossBuyItemReq& req) {
   const std::vector<ResDef::ItemAttributeData> offers = Offers(req.BossEventID);
-  if (req.BuyIdx < 0 || static_cast<size_t>(req.BuyIdx) >= offers.size()) return kNoOffer;
+  if (req.BuyIdx < 0 || static_cast<size_t>(req.BuyIdx) >= offers.size()) return {kNoOffer};
   const ResDef::ItemAttributeData& offer = offers[static_cast<size_t>(req.BuyIdx)];
-  if (!equip::PayCurrency(role, offer.CurrencyType, static_cast<int32_t>(offer.CurrencyNum))) return kErrMoney;
-  GiveItems(role, offer.GoodID, offer.GoodNum);
-  return 0;
+  net::ProtoResult paid = PayOrShort(role, offer.CurrencyType, static_cast<int32_t>(offer.CurrencyNum));
+  if (paid.Ret == 0) GiveItems(role, offer.GoodID, offer.GoodNum);
+  return paid;
 }
 
 void BossBuyItem(GameContext& context) {
@@ -177,21 +177,21 @@ const ResDef::BuyBoxConfig* BoxRow(int32_t boxId) {
 }
 
 // A free opening first, then the key item, then the ladder step after the client's purchases in a row.
-int32_t PayBox(StoredRole& role, const ResDef::BuyBoxConfig& box, int32_t alreadyBuyNum, uint32_t now) {
+net::ProtoResult PayBox(StoredRole& role, const ResDef::BuyBoxConfig& box, int32_t alreadyBuyNum, uint32_t now) {
   const net::CSBuyBoxData state = BoxData(role, now);
   for (const net::CSBuyBoxEntry& entry : state.BuyBoxDataList) {
     if (entry.BoxType == box.BoxType && entry.IsFree == 1) {
       role.shop.boxLastFreeTime[box.BoxType] = now;
-      return 0;
+      return {};
     }
   }
   if (box.CostItemID != 0 &&
       TakeItems(role, static_cast<uint32_t>(box.CostItemID), static_cast<uint32_t>(box.CostItemCount))) {
-    return 0;
+    return {};
   }
   const ResDef::LadderPriceConfig* price = LadderPrice(box.LadderPriceID, std::max(alreadyBuyNum, 0) + 1);
-  if (price == nullptr) return kErrGoods;
-  return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrMoney;
+  if (price == nullptr) return {kErrGoods};
+  return PayOrShort(role, price->CurrencyType, price->CurrencyNum);
 }
 
 bool IsPetCatch(uint8_t type) {
@@ -213,15 +213,15 @@ void BuyBox(GameContext& context) {
   if (box != nullptr) res.BootyList = BootyAwards(box->BootyID);
   ChangeShop(
       context, res,
-      [&](StoredRole& role) {
-        if (box == nullptr || box->BoxType != body.Type) return kErrGoods;
+      [&](StoredRole& role) -> net::ProtoResult {
+        if (box == nullptr || box->BoxType != body.Type) return {kErrGoods};
         if (static_cast<int32_t>(role.level) < box->levelMin || static_cast<int32_t>(role.level) > box->levelMax) {
-          return kErrGoods;
+          return {kErrGoods};
         }
-        if (const int32_t refused = PayBox(role, *box, body.AlreadyBuyNum, ShopNow())) return refused;
+        if (auto paid = PayBox(role, *box, body.AlreadyBuyNum, ShopNow()); paid.Ret != 0) return paid;
         GrantAwards(role, IsTreasureDraw(*box) ? TakeTreasureAwards(role, res.BootyList) : res.BootyList);
         if (IsPetCatch(body.Type)) CatchPets(role, res.BootyList);
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) {
         PushRole(context, role);
@@ -306,15 +306,15 @@ void BuyShopItem(GameContext& context) {
         {.AwardItemType = 1, .AwardItemID = row->ItemID, .AwardItemCnt = static_cast<int32_t>(row->ItemNum)});
   ChangeShop(
       context, res,
-      [&](StoredRole& role) {
-        if (row == nullptr || !TabOpen(static_cast<uint8_t>(row->ShopType))) return kErrGoods;
+      [&](StoredRole& role) -> net::ProtoResult {
+        if (row == nullptr || !TabOpen(static_cast<uint8_t>(row->ShopType))) return {kErrGoods};
         const auto offers = TabOffers(static_cast<uint8_t>(row->ShopType));
-        if (body.Idx >= offers.size() || offers[body.Idx] != row) return kErrGoods;
-        if (row->limitCnt != 0 && Bought(role, row->ShopID) >= row->limitCnt) return kErrSoldOut;
-        if (!equip::PayCurrency(role, row->CurrencyType, OfferPrice(*row))) return kErrMoney;
+        if (body.Idx >= offers.size() || offers[body.Idx] != row) return {kErrGoods};
+        if (row->limitCnt != 0 && Bought(role, row->ShopID) >= row->limitCnt) return {kErrSoldOut};
+        if (auto paid = PayOrShort(role, row->CurrencyType, OfferPrice(*row)); paid.Ret != 0) return paid;
         ++role.shop.itemBought[row->ShopID];
         GrantAwards(role, res.BootyList);
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) {
         PushRole(context, role);
@@ -327,16 +327,14 @@ void RefreshShopItem(GameContext& context) {
   const uint8_t shopType = req ? req->ShopType : 0;
   ChangeShop(
       context, net::CSShopRefreshItemRes{},
-      [&](StoredRole& role) {
-        if (shopType != kMysticalTab || !TabOpen(shopType)) return kErrGoods;
+      [&](StoredRole& role) -> net::ProtoResult {
+        if (shopType != kMysticalTab || !TabOpen(shopType)) return {kErrGoods};
         const net::CSShopRefreshItemNumNotify price = RefreshState(role, shopType);
-        if (!equip::PayCurrency(role, static_cast<int32_t>(price.NextMoneyType),
-                                static_cast<int32_t>(price.NextMoney))) {
-          return kErrMoney;
-        }
+        const auto type = static_cast<int32_t>(price.NextMoneyType);
+        if (auto paid = PayOrShort(role, type, static_cast<int32_t>(price.NextMoney)); paid.Ret != 0) return paid;
         ++role.shop.mysticalRefreshes;
         for (const ResDef::ShopConfig* offer : TabOffers(shopType)) role.shop.itemBought.erase(offer->ShopID);
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) {
         PushRole(context, role);
@@ -359,12 +357,12 @@ void QuickBuyGold(GameContext& context) {
   res.Gold = static_cast<int32_t>(gold);
   ChangeShop(
       context, res,
-      [&](StoredRole& role) {
-        if (diamonds <= 0 || gold <= 0) return kErrGoods;
-        if (!equip::PayCurrency(role, static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND), diamonds))
-          return kErrMoney;
+      [&](StoredRole& role) -> net::ProtoResult {
+        if (diamonds <= 0 || gold <= 0) return {kErrGoods};
+        const auto diamond = static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND);
+        if (auto paid = PayOrShort(role, diamond, diamonds); paid.Ret != 0) return paid;
         role.gold += static_cast<uint32_t>(gold);
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) { PushRole(context, role); });
 }
@@ -381,11 +379,11 @@ void BuyGold(GameContext& context) {
   }
   ChangeShop(
       context, res,
-      [&](StoredRole& role) {
-        if (row == nullptr) return kErrGoods;
-        if (!equip::PayCurrency(role, row->CurrencyType, row->CurrencyNum)) return kErrMoney;
+      [&](StoredRole& role) -> net::ProtoResult {
+        if (row == nullptr) return {kErrGoods};
+        if (auto paid = PayOrShort(role, row->CurrencyType, row->CurrencyNum); paid.Ret != 0) return paid;
         GrantAwards(role, res.BootyList);
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) { PushRole(context, role); });
 }
@@ -403,15 +401,15 @@ void QuickBuy(GameContext& context) {
                                      .AwardItemCnt = static_cast<int32_t>(body.Cnt)});
   ChangeShop(
       context, res,
-      [&](StoredRole& role) {
-        if (entry == entries.end() || body.Cnt == 0 || body.Cnt > 9999) return kErrGoods;
+      [&](StoredRole& role) -> net::ProtoResult {
+        if (entry == entries.end() || body.Cnt == 0 || body.Cnt > 9999) return {kErrGoods};
         uint32_t& bought = role.shop.quickBought[body.ItemID];
-        if (entry->limitCnt != 0 && bought + body.Cnt > entry->limitCnt) return kErrLimit;
-        if (!equip::PayCurrency(role, entry->CurrencyType, entry->CurrencyNum * static_cast<int32_t>(body.Cnt)))
-          return kErrMoney;
+        if (entry->limitCnt != 0 && bought + body.Cnt > entry->limitCnt) return {kErrLimit};
+        const int32_t price = entry->CurrencyNum * static_cast<int32_t>(body.Cnt);
+        if (auto paid = PayOrShort(role, entry->CurrencyType, price); paid.Ret != 0) return paid;
         bought += body.Cnt;
         GiveItems(role, body.ItemID, body.Cnt);
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) {
         PushRole(context, role);
@@ -424,16 +422,16 @@ void QuickBuy(GameContext& context) {
 void BuyStma(GameContext& context) {
   ChangeShop(
       context, net::CSBuyStmaRes{},
-      [&](StoredRole& role) {
+      [&](StoredRole& role) -> net::ProtoResult {
         if (role.dailyBuyStmaCount >= Param(ResDef::FuncIdDef::DailyBuyStmaMaxCount)) {
-          return Refusal(TextDefine::ID_TIPS_SHOP_STMA_BUY_MAX);
+          return {Refusal(TextDefine::ID_TIPS_SHOP_STMA_BUY_MAX)};
         }
         const auto* price = LadderPrice(Param(ResDef::FuncIdDef::BuyStmaPrice), role.dailyBuyStmaCount + 1);
-        if (price == nullptr) return kErrGoods;
-        if (!equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum)) return kErrMoney;
+        if (price == nullptr) return {kErrGoods};
+        if (auto paid = PayOrShort(role, price->CurrencyType, price->CurrencyNum); paid.Ret != 0) return paid;
         ++role.dailyBuyStmaCount;
         role.stamina += static_cast<uint32_t>(Param(ResDef::FuncIdDef::BuyStmaNum));
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) { PushRole(context, role); });
 }
@@ -473,12 +471,12 @@ void CouponBuy(GameContext& context) {
   net::CSUseCouponBuyGoodsRes res{.CostCoupon = goods ? goods->Price : 0};
   ChangeShop(
       context, res,
-      [&](StoredRole& role) {
-        if (goods == nullptr || coupon == 0) return kErrGoods;
-        if (const int32_t refused = CheckLimits(role, *goods)) return refused;
-        if (!TakeItems(role, coupon, static_cast<uint32_t>(goods->Price))) return kErrMoney;
+      [&](StoredRole& role) -> net::ProtoResult {
+        if (goods == nullptr || coupon == 0) return {kErrGoods};
+        if (const int32_t refused = CheckLimits(role, *goods)) return {refused};
+        if (!TakeItems(role, coupon, static_cast<uint32_t>(goods->Price))) return ShortOfItem(coupon);
         DeliverCharge(role, *goods, ShopNow());
-        return 0;
+        return {};
       },
       [&](const StoredRole& role) {
         PushRole(context, role);

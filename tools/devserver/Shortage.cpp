@@ -4,8 +4,10 @@
 
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/Goods.h"
+#include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
 #include "devserver/HandlerKit.h"
 
 namespace devserver {
@@ -27,6 +29,16 @@ net::ProtoResult ShortOfCurrency(uint32_t currencyType) {
 net::ProtoResult ShortOfItem(uint32_t itemId) {
   const auto* row = FindRow<ResDef::GoodsConfig>([itemId](const auto& r) { return r.ItemID == itemId; });
   return ShortOf(row == nullptr ? std::string() : std::string(row->Name));
+}
+
+net::ProtoResult PayOrShort(StoredRole& role, int32_t currencyType, int32_t amount) {
+  if (equip::PayCurrency(role, currencyType, amount)) return {};
+  return ShortOfCurrency(static_cast<uint32_t>(currencyType));
+}
+
+net::ProtoResult PayLadderStep(StoredRole& role, const ResDef::LadderPriceConfig* price) {
+  if (price == nullptr) return {.Ret = kShortOfCurrency};
+  return PayOrShort(role, price->CurrencyType, price->CurrencyNum);
 }
 
 }  // namespace devserver

@@ -156,7 +156,8 @@ namespace {
 // ---- Each role's state ----
 
 // A role starts the event with nothing done: the progress kept here is what quick completions filled; the rest
-// is counted from the role itself (`CountedProgress`).
+// is counted from the role itself (`CountedProgress`), its main road's wins from those it had when it first logged
+// in during the event.
 struct ThreeDayRoleState {
   std::set<int32_t> grids;
   std::set<int32_t> connects;
@@ -166,25 +167,31 @@ struct ThreeDayRoleState {
   std::set<int32_t> tiersTaken;
   std::map<std::pair<int32_t, int32_t>, int32_t> picks;  // (tier, box) to the chosen prize
   std::map<int32_t, int32_t> exchanged;
+  int64_t roadWinsBefore = -1;  // none counted yet
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ThreeDayRoleState, grids, connects, progress, tasksTaken, chargeDiamond,
-                                                tiersTaken, picks, exchanged)
+                                                tiersTaken, picks, exchanged, roadWinsBefore)
 
 std::mutex g_threeDayMutex;
 std::map<uint64_t, ThreeDayRoleState> g_threeDayStates;
 
 ThreeDayRoleState& ThreeDayStateOf(uint64_t roleId) { return g_threeDayStates[roleId]; }
 
-// What the server sees of a task in the role's own record: logging in, the main road's wins and the role's
-// level; a task it cannot see counts nothing until it is completed quickly.
-int32_t CountedProgress(const StoredRole& role, int32_t taskId) {
+int64_t RoadWins(const StoredRole& role) {
+  int64_t wins = 0;
+  for (const auto& [stage, count] : role.stageWins) wins += count;
+  return wins;
+}
+
+// What the server sees of a task in the role's own record: logging in, the main road's wins since the event met
+// the role and the role's level; a task it cannot see counts nothing until it is completed quickly.
+int32_t CountedProgress(const StoredRole& role, const ThreeDayRoleState& state, int32_t taskId) {
   switch (taskId) {
     case kLoginTask:
       return 1;
     case kMainRoadWinsTask: {
-      int64_t wins = 0;
-      for (const auto& [stage, count] : role.stageWins) wins += count;
-      return static_cast<int32_t>(std::min<int64_t>(wins, INT32_MAX));
+      const int64_t wins = RoadWins(role) - std::max<int64_t>(state.roadWinsBefore, 0);
+      return static_cast<int32_t>(std::clamp<int64_t>(wins, 0, INT32_MAX));
     }
     case kLevelTask:
       return static_cast<int32_t>(role.level);
@@ -196,7 +203,7 @@ int32_t CountedProgress(const StoredRole& role, int32_t taskId) {
 int32_t ProgressOf(const StoredRole& role, const ThreeDayRoleState& state, int32_t taskId) {
   auto found = state.progress.find(taskId);
   const int32_t filled = found == state.progress.end() ? 0 : found->second;
-  return std::max(filled, CountedProgress(role, taskId));
+  return std::max(filled, CountedProgress(role, state, taskId));
 }
 
 net::CSNotifyThreeDayActData ThreeDayData(const StoredRole& role, const ThreeDayRoleState& state) {
@@ -392,10 +399,14 @@ void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t
   }
 }
 
+// The role's first login during the event marks the wins it had before, which its task does not count.
 void PushThreeDayAtLogin(GameContext& context) {
   std::lock_guard lock(g_threeDayMutex);
+  ThreeDayRoleState& state = ThreeDayStateOf(context.connection.roleId);
+  const auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (role && state.roadWinsBefore < 0) state.roadWinsBefore = RoadWins(*role);
   context.Push(ThreeDaySampleConfig());
-  PushThreeDayData(context, ThreeDayStateOf(context.connection.roleId));
+  PushThreeDayData(context, state);
 }
 
 void OnThreeDayCharge(GameContext& context, int32_t diamonds) {

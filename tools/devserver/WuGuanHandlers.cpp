@@ -3,6 +3,7 @@
 // InitWuGuanRankCnt, robot n on place n) except the one a role has taken; a role starts unplaced.
 
 #include "devserver/WuGuanHandlers.h"
+#include "devserver/Shortage.h"
 
 #include <algorithm>
 #include <ctime>
@@ -35,7 +36,6 @@ constexpr int32_t kErrDrawEarly = Refusal(TextDefine::LabelId21180174);
 constexpr int32_t kErrLocked = Refusal(TextDefine::LabelId21180147);
 constexpr int32_t kErrWrongType = Refusal(TextDefine::LabelId21180148);
 constexpr int32_t kErrPlacedTwice = Refusal(TextDefine::LabelId21180149);
-constexpr int32_t kErrNoPrice = kShortOfCurrency;
 // The hall's own refusal texts.
 constexpr int32_t kErrUnknown = 99000;    // no such unit, slot or rival
 constexpr int32_t kErrNoSweep = 99001;    // the rival cannot be swept
@@ -294,17 +294,21 @@ void UnlockUnit(GameContext& context) {
   const int32_t id = req ? static_cast<int32_t>(req->UnitID) : 0;
   ChangeRole(
       context, net::CSWuGuanUnlockUnitRes{.UnitID = static_cast<uint32_t>(id)},
-      [id](StoredRole& role) {
+      [id](StoredRole& role) -> net::ProtoResult {
         const auto* unit = UnitRow(id);
-        if (unit == nullptr) return kErrUnknown;
-        if (UnitUnlocked(role, *unit)) return kErrLocked;
-        const bool met = unit->UnlockType == kUnlockBattles    ? role.wuGuan.battles >= unit->Param1
-                         : unit->UnlockType == kUnlockChapter  ? ChapterCleared(role, unit->Param1)
-                         : unit->UnlockType == kUnlockCurrency ? equip::PayCurrency(role, unit->Param1, unit->Param2)
-                                                               : false;
-        if (!met) return unit->UnlockType == kUnlockCurrency ? kErrNoPrice : kErrLocked;
+        if (unit == nullptr) return {kErrUnknown};
+        if (UnitUnlocked(role, *unit)) return {kErrLocked};
+        if (unit->UnlockType == kUnlockCurrency) {
+          net::ProtoResult paid = PayOrShort(role, unit->Param1, unit->Param2);
+          if (paid.Ret != 0) return paid;
+        } else {
+          const bool met = unit->UnlockType == kUnlockBattles   ? role.wuGuan.battles >= unit->Param1
+                           : unit->UnlockType == kUnlockChapter ? ChapterCleared(role, unit->Param1)
+                                                                : false;
+          if (!met) return {kErrLocked};
+        }
         role.wuGuan.units.push_back(id);
-        return 0;
+        return {};
       },
       [&context](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
@@ -318,14 +322,16 @@ void UnlockSlot(GameContext& context) {
   const int32_t id = req ? static_cast<int32_t>(req->SlotID) : 0;
   ChangeRole(
       context, net::CSWuGuanUnlockSlotRes{.SlotID = static_cast<uint32_t>(id)},
-      [id](StoredRole& role) {
+      [id](StoredRole& role) -> net::ProtoResult {
         const auto* slot = SlotRow(id);
-        if (slot == nullptr) return kErrUnknown;
-        if (SlotUnlocked(role, *slot)) return kErrLocked;
-        if (!SlotConditionMet(role, *slot) && !equip::PayCurrency(role, slot->CurrencyType, slot->CurrencyCnt))
-          return kErrNoPrice;
+        if (slot == nullptr) return {kErrUnknown};
+        if (SlotUnlocked(role, *slot)) return {kErrLocked};
+        if (!SlotConditionMet(role, *slot)) {
+          net::ProtoResult paid = PayOrShort(role, slot->CurrencyType, slot->CurrencyCnt);
+          if (paid.Ret != 0) return paid;
+        }
         role.wuGuan.slots.push_back(id);
-        return 0;
+        return {};
       },
       [&context](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
@@ -340,15 +346,15 @@ void BuyChallengeCnt(GameContext& context) {
   const int32_t count = req ? req->BuyCnt : 0;
   ChangeRole(
       context, net::CSWuGuanBuyChallengeCntRes{},
-      [count](StoredRole& role) {
+      [count](StoredRole& role) -> net::ProtoResult {
         StoredWuGuan& h = Today(role);
-        if (count < 1 || h.bought + count > Param(WuGuanFuncID::TodayCanBuyChallengeCnt)) return kErrBuyLimit;
+        if (count < 1 || h.bought + count > Param(WuGuanFuncID::TodayCanBuyChallengeCnt)) return {kErrBuyLimit};
+        const int32_t currency = Param(WuGuanFuncID::BuyBattleCurrencyType);
         const int64_t price = int64_t{Param(WuGuanFuncID::BuyBattleCurrencyCnt)} * count;
-        if (price > INT32_MAX ||
-            !equip::PayCurrency(role, Param(WuGuanFuncID::BuyBattleCurrencyType), static_cast<int32_t>(price)))
-          return kErrNoPrice;
-        h.bought += count;
-        return 0;
+        if (price > INT32_MAX) return ShortOfCurrency(static_cast<uint32_t>(currency));
+        net::ProtoResult paid = PayOrShort(role, currency, static_cast<int32_t>(price));
+        if (paid.Ret == 0) h.bought += count;
+        return paid;
       },
       [&context](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});

@@ -19,6 +19,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
+#include "devserver/Shortage.h"
 
 namespace devserver {
 
@@ -28,7 +29,6 @@ using ResDef::TextDefine;
 
 constexpr int32_t kErrNoChallenge = Refusal(TextDefine::LabelId21180175);
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BUY_LIMIT);
-constexpr int32_t kErrNoPrice = kShortOfCurrency;
 constexpr int32_t kErrNotRotation = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 
 constexpr int32_t kChapterXianDao = 7;
@@ -82,14 +82,15 @@ net::CSNotifyXianDaoData XianDaoPush(StoredRole role) {
 
 // A count the client could not have chosen (none, or more than today's purchases left) is refused like a sold-out
 // ladder; the price is the parameter table's, for each challenge bought.
-int32_t BuyChallenges(StoredRole& role, int32_t count) {
+net::ProtoResult BuyChallenges(StoredRole& role, int32_t count) {
   StoredXianDao& x = XianDaoToday(role);
-  if (count < 1 || x.bought + count > XianDaoParam(kParamDailyPurchases)) return kErrBuyLimit;
+  if (count < 1 || x.bought + count > XianDaoParam(kParamDailyPurchases)) return {kErrBuyLimit};
+  const int32_t currency = XianDaoParam(kParamCurrency);
   const int64_t price = static_cast<int64_t>(XianDaoParam(kParamPrice)) * count;
-  if (price > INT32_MAX || !equip::PayCurrency(role, XianDaoParam(kParamCurrency), static_cast<int32_t>(price)))
-    return kErrNoPrice;
-  x.bought += count;
-  return 0;
+  if (price > INT32_MAX) return ShortOfCurrency(static_cast<uint32_t>(currency));
+  net::ProtoResult paid = PayOrShort(role, currency, static_cast<int32_t>(price));
+  if (paid.Ret == 0) x.bought += count;
+  return paid;
 }
 
 void BuyXianDaoChallenges(GameContext& context) {
@@ -97,7 +98,7 @@ void BuyXianDaoChallenges(GameContext& context) {
   const int32_t count = req ? req->BuyCnt : 0;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   net::CSXianDaoBuyChallengeCntRes res;
-  res.Result.Ret = !role ? kResultNoRole : BuyChallenges(*role, count);
+  res.Result = !role ? net::ProtoResult{kResultNoRole} : BuyChallenges(*role, count);
   if (res.Result.Ret == 0) {
     context.accounts.UpdateRole(context.connection.uin, *role);
     res.TodayCanChallengeCnt = ChallengesLeft(role->xianDao);

@@ -181,6 +181,15 @@ std::vector<WindowRow> EquipmentRows() {
            tips->SetPosOnCenter();
          });
        }},
+      // The bag's sword beside the sword worn in its slot, as a tap on it in the bag shows them.
+      {"equipment-tips-compare", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleArmedRole();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(21, false), true, false);
+           tips->SetOtherInfo(CurrentPlayerEquipData()->GetEquippedEquipDataByPos(1), true);
+         });
+       }},
       // Iron ore, with the ways to get it.
       {"equipment-tips-goods", "EquipPropertyTipsUI",
        [](UIManager& mgr) {

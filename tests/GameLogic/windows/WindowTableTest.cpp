@@ -18,6 +18,7 @@
 #include "../activities/lottery/WheelLotterySamples.h"
 #include "../commerce/groupbuy/GroupBuySamples.h"
 #include "../framework/ui/ListScrollProbe.h"
+#include "../framework/ui/TextLayoutProbe.h"
 #include "../modes/mijing/MiJingSamples.h"
 #include "../modes/xiandao/XianDaoSamples.h"
 #include "../social/head/HeadSamples.h"
@@ -66,6 +67,12 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   if (row.window != std::string_view("TipUI")) mgr().CloseWindow<TipUI>();
   driver.Step();
   driver.Screenshot(row.screenshot);
+  // What the screenshot shows is read whole: no letter past the screen's edge, no label crowding its button.
+  if (UIWindow* shown = mgr().GetUIWindowByType(row.window); shown != nullptr && shown->gameObject() != nullptr) {
+    for (const std::string& fault : testing::TextsCutOrCrowded(*shown->gameObject())) {
+      ADD_FAILURE() << row.window << ": " << fault;
+    }
+  }
   // A list longer than its view follows a finger and the wheel, and lies over none of the window's buttons.
   const testing::ListScrollHost host{[this] { driver.Step(); },
                                      [this](const engine::Node& node) { return driver.WindowPoint(node); }};

@@ -1,5 +1,5 @@
-// What a role without the price hears: the modes that sell battles and items answer one whole sentence, with no
-// place left to fill in; the growth features and the events name the item or the currency their price lacks.
+// What a role without the price hears: the modes, the shops, the events and the growth features name the
+// currency or the item their price lacks.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/ActivityTribalCarnival.h"
+#include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/ElementToken.h"
@@ -26,24 +27,32 @@
 #include "GameProto/net/EventJiangHuBoard.h"
 #include "GameProto/net/EventThreeDay.h"
 #include "GameProto/net/Formation.h"
+#include "GameProto/net/GodTree.h"
+#include "GameProto/net/Grotto.h"
 #include "GameProto/net/HeroCard.h"
 #include "GameProto/net/MartialHall.h"
 #include "GameProto/net/Mount.h"
 #include "GameProto/net/Pet.h"
 #include "GameProto/net/Pill.h"
 #include "GameProto/net/RotatingLevel.h"
+#include "GameProto/net/Sect.h"
 #include "GameProto/net/ShenJi.h"
+#include "GameProto/net/Shop.h"
 #include "GameProto/net/Soul.h"
 #include "GameProto/net/Spirit.h"
 #include "GameProto/net/TianGong.h"
 #include "GameProto/net/Totem.h"
+#include "GameProto/net/WorldBoss.h"
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/DanYao.h"
+#include "GameProto/res/ExchangeShop.h"
 #include "GameProto/res/Goods.h"
 #include "GameProto/res/Horse.h"
 #include "GameProto/res/Pet.h"
 #include "GameProto/res/Realm.h"
 #include "GameProto/res/Seal.h"
+#include "GameProto/res/Sect.h"
+#include "GameProto/res/Shop.h"
 #include "GameProto/res/SpiritSummon.h"
 #include "GameProto/res/Wing.h"
 #include "RecordingConnection.h"
@@ -97,10 +106,6 @@ class ShortageRefusalsTest : public ::testing::Test {
     };
   }
   template <class Res>
-  int32_t Answer() const {
-    return Result<Res>().Ret;
-  }
-  template <class Res>
   net::ProtoResult Result() const {
     const auto found = connection_->Received<Res>();
     return found.empty() ? net::ProtoResult{.Ret = -1} : found.back().Result;
@@ -112,41 +117,82 @@ class ShortageRefusalsTest : public ::testing::Test {
       std::make_shared<devserver::testing::RecordingConnection>(service_);
 };
 
+std::vector<std::pair<uint32_t, uint32_t>> Bag(const StoredRole& role) {
+  std::vector<std::pair<uint32_t, uint32_t>> bag;
+  for (const auto& item : role.items) bag.emplace_back(item.itemId, item.count);
+  return bag;
+}
+
+// A purchase the role cannot pay (it holds no gold and no diamonds): `ask` sends it after `ready` set it up, and
+// `currency` is what its price is paid in.
 struct Purchase {
   const char* what;
-  std::function<int32_t()> buy;
+  ResDef::CurrencyType currency;
+  std::function<net::ProtoResult()> ask;
+  std::function<void()> ready = [] {};
 };
 
-TEST_F(ShortageRefusalsTest, EveryModeRefusesAnUnpaidPurchaseWithOneWholeSentence) {
+std::string CurrencyName(ResDef::CurrencyType type) {
+  const auto* row = devserver::FindRow<ResDef::CurrencyTypeConfig>(
+      [&](const auto& r) { return r.CurrencyType == static_cast<uint32_t>(type); });
+  return row == nullptr ? std::string() : std::string(row->CurrencyName);
+}
+
+template <class Row, class Pick>
+const Row& RowWhere(Pick pick) {
+  const Row* row = devserver::FindRow<Row>(pick);
+  EXPECT_NE(row, nullptr);
+  static const Row kNone{};
+  return row == nullptr ? kNone : *row;
+}
+
+constexpr uint8_t kCardShop = 2;  // refreshed by the hero cards' own request
+
+TEST_F(ShortageRefusalsTest, EveryModesAndShopsPriceNotMetNamesItsCurrencyAndTakesNothing) {
+  using ResDef::CurrencyType;
+  const auto& gold = RowWhere<ResDef::ShopGoldConfig>([](const auto& r) { return r.CurrencyNum > 0; });
+  const auto& donation = RowWhere<ResDef::MenPaiDonateConfig>([](const auto& r) { return r.MoneyCnt > 0; });
+  const auto& refresh =
+      RowWhere<ResDef::ExchangeShopConfig>([](const auto& r) { return r.IsRefresh != 0 && r.ShopType != kCardShop; });
+  const uint32_t sect = RowWhere<ResDef::MenPaiBaseConfig>([](const auto&) { return true; }).MenPaiID;
+  const auto currencyOf = [](auto type) { return static_cast<CurrencyType>(type); };
   const Purchase purchases[] = {
-      {"a rotating level's challenge",
-       [this] {
-         Send(net::CSXianDaoBuyChallengeCntReq{.BuyCnt = 1});
-         return Answer<net::CSXianDaoBuyChallengeCntRes>();
-       }},
-      {"a martial hall battle",
-       [this] {
-         Send(net::CSWuGuanBuyChallengeCntReq{.BuyCnt = 1});
-         return Answer<net::CSWuGuanBuyChallengeCntRes>();
-       }},
-      {"the cellar's explore items",
-       [this] {
-         Send(net::CSBuyWXDungeonExploreItemReq{.BuyCount = 1});
-         return Answer<net::CSBuyWXDungeonExploreItemRes>();
-       }},
-      {"an endless waves run",
-       [this] {
-         Send(net::CSBuyChallengeWJNumReq{});
-         return Answer<net::CSBuyChallengeWJNumRes>();
-       }},
+      {"a rotating level's challenge", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSXianDaoBuyChallengeCntRes>(net::CSXianDaoBuyChallengeCntReq{.BuyCnt = 1})},
+      {"a martial hall battle", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSWuGuanBuyChallengeCntRes>(net::CSWuGuanBuyChallengeCntReq{.BuyCnt = 1})},
+      {"the cellar's explore items", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSBuyWXDungeonExploreItemRes>(net::CSBuyWXDungeonExploreItemReq{.BuyCount = 1})},
+      {"an endless waves run", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSBuyChallengeWJNumRes>(net::CSBuyChallengeWJNumReq{})},
+      {"a world boss battle", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSBuyBossBattleCountRes>(net::CSBuyBossBattleCountReq{})},
+      {"the grotto's stamina", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSMysticalGrottoBuyStmaRes>(net::CSMysticalGrottoBuyStmaReq{}),
+       [this] { Send(net::CSMysticalGrottoStartReq{}); }},
+      {"the god tree's reward ticket", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSGodTreeBuyAwardTicketRes>(net::CSGodTreeBuyAwardTicketReq{})},
+      {"the vault's ten turns", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSXianJunActTurnRes>(net::CSXianJunActTurnReq{.TurnCnt = 10})},
+      {"the shop's stamina", CurrencyType::CURRENCY_DIAMOND, Ask<net::CSBuyStmaRes>(net::CSBuyStmaReq{})},
+      {"the shop's gold", currencyOf(gold.CurrencyType),
+       Ask<net::CSBuyGoldRes>(net::CSBuyGoldReq{.GoldID = gold.GoldID})},
+      {"a sect donation", currencyOf(donation.MoneyType),
+       Ask<net::CSMenPaiDonateRes>(net::CSMenPaiDonateReq{.DonateType = donation.DonateType}),
+       [this, sect] { Change([sect](StoredRole& role) { role.sect.menPaiId = sect; }); }},
+      {"an exchange shop's refresh", CurrencyType::CURRENCY_DIAMOND,
+       Ask<net::CSExchangeShopRefreshRes>(net::CSExchangeShopRefreshReq{.Type = refresh.ShopType})},
   };
-  const std::string sentence = TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
-  ASSERT_FALSE(sentence.empty());
-  EXPECT_EQ(sentence.find('{'), std::string::npos);
   for (const Purchase& purchase : purchases) {
-    const int32_t ret = purchase.buy();
-    EXPECT_EQ(ret, static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH)) << purchase.what;
-    EXPECT_EQ(TextConfigMgr::Instance().GetText(ret), sentence) << purchase.what;
+    purchase.ready();
+    const StoredRole before = Role();
+    const net::ProtoResult result = purchase.ask();
+    EXPECT_EQ(result.Ret, static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH)) << purchase.what;
+    ASSERT_FALSE(CurrencyName(purchase.currency).empty()) << purchase.what;
+    EXPECT_EQ(result.Params, std::vector<std::string>{CurrencyName(purchase.currency)}) << purchase.what;
+    EXPECT_EQ(Bag(Role()), Bag(before)) << purchase.what;
+    EXPECT_EQ(Role().gold, before.gold) << purchase.what;
+    EXPECT_EQ(Role().diamond, before.diamond) << purchase.what;
   }
 }
 
@@ -174,12 +220,6 @@ uint32_t FirstIngredient(const ResDef::DanYaoConfig& pill) {
     if (part.ItemID != 0) return part.ItemID;
   }
   return 0;
-}
-
-std::vector<std::pair<uint32_t, uint32_t>> Bag(const StoredRole& role) {
-  std::vector<std::pair<uint32_t, uint32_t>> bag;
-  for (const auto& item : role.items) bag.emplace_back(item.itemId, item.count);
-  return bag;
 }
 
 TEST_F(ShortageRefusalsTest, AGrowthStepShortOfAnItemNamesItAndTakesNothing) {
@@ -239,12 +279,6 @@ struct PriceNotMet {
   std::function<net::ProtoResult()> ask;
   std::string shown;
 };
-
-std::string CurrencyName(ResDef::CurrencyType type) {
-  const auto* row = devserver::FindRow<ResDef::CurrencyTypeConfig>(
-      [&](const auto& r) { return r.CurrencyType == static_cast<uint32_t>(type); });
-  return row == nullptr ? std::string() : std::string(row->CurrencyName);
-}
 
 // The tip of a refusal that names what is short.
 std::string NotEnough(const std::string& name) {

@@ -34,6 +34,9 @@ void FillPrizes(UIWindowBase& owner, std::vector<Icon*>& icons, engine::Node& pa
                  [&](Icon& icon, size_t i) { icon.SetValue(awards.AwardItem[i]); });
 }
 
+// The shared limit line reads "left": it counts the purchases still open, never below none.
+uint32_t Left(uint32_t bought, uint32_t limit) { return bought < limit ? limit - bought : 0; }
+
 }  // namespace
 
 // ---- icons
@@ -110,7 +113,8 @@ void BuyGiftItem::SetGift(const net::CSCaveTreasureGiftCfgEntry& gift) {
   // The gift is a goods of the shop: its price reads in the player's area, as the shop's do.
   m_textGet->SetText(ShopDataMgr::Instance().MoneyTextOf(gift.GiftID, gift.SalePrice));
   const uint32_t bought = CaveData().GiftBought(gift.GiftID);
-  m_textLimtTimes->SetText(texts.GetText(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, {bought, gift.LimitCnt}));
+  m_textLimtTimes->SetText(
+      texts.GetText(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, {Left(bought, gift.LimitCnt), gift.LimitCnt}));
   FillPrizes(*this, m_rewards, *m_rectAwardParent, *m_itemReward, gift.BootyAwardList);
   m_canBuy = bought < gift.LimitCnt;
   if (auto* button = m_btnBuy->GetComponent<engine::ui::Selectable>()) button->SetInteractable(m_canBuy);
@@ -171,7 +175,8 @@ void GetGiftItem::SetTask(const net::CSCaveTreasureTaskCfgEntry& task) {
   FillPrizes(*this, m_rewards, *m_rectAwardParent, *m_itemReward, task.BootyAwardList);
   if (task.BuyCurType != 0) {
     const uint32_t bought = data != nullptr ? data->BuyCnt : 0;
-    m_textProgress->SetText(texts.GetText(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, {bought, task.BuyLimitCnt}));
+    m_textProgress->SetText(
+        texts.GetText(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, {Left(bought, task.BuyLimitCnt), task.BuyLimitCnt}));
     m_textGet->SetText(std::to_string(task.BuyCurCnt));
     m_imgCost->GetNode().SetActive(true);
     if (const auto* currency = ItemConfigMgr::Instance().GetCurrencyTypeCfg(task.BuyCurType)) {

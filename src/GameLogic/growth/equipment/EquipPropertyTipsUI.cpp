@@ -63,6 +63,9 @@ const ResDef::EquipConfig* EquipRowOf(const GoodsInfo& info) {
 }
 
 constexpr float kOtherPanelX = -365;
+// Two panels side by side: each drawn smaller so that both fit the screen's width with their centres
+// kOtherPanelX apart, the compared piece on the left.
+constexpr float kComparedPanelScale = 0.66f;
 constexpr float kCenterY = -400;
 constexpr int32_t kNotchOffset = 50;
 constexpr int32_t kWeaponSlot = 1;
@@ -152,8 +155,10 @@ void EquipPropertyTipsUI::SetOtherInfo(const GoodsInfoPtr& info, bool needShowBt
   otherTipsWidget->Init(info, needShowBtn, false);
   otherTipsWidget->SetEquipLockState(false);
   m_curTipsWidget->SetOtherGoodInfo(info);
-  otherTipsWidget->SetPosX(kOtherPanelX);
-  m_curTipsWidget->SetPosX(0);
+  otherTipsWidget->SetScale(kComparedPanelScale);
+  m_curTipsWidget->SetScale(kComparedPanelScale);
+  otherTipsWidget->SetPosX(kOtherPanelX / 2);
+  m_curTipsWidget->SetPosX(-kOtherPanelX / 2);
   otherTipsWidget->SetPosY(m_curTipsWidget->GetPosY());
 }
 
@@ -307,6 +312,10 @@ void EquipPropertyTipsWidget::SetOtherGoodInfo(const GoodsInfoPtr& info) {
 void EquipPropertyTipsWidget::SetPosX(float x) {
   auto* rect = rectTransform();
   if (rect) rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+}
+
+void EquipPropertyTipsWidget::SetScale(float scale) {
+  if (auto* rect = rectTransform()) rect->GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 void EquipPropertyTipsWidget::SetPosY(float y) {

@@ -45,6 +45,7 @@ class EquipPropertyTipsWidget : public UIWindowWidget {
   void SetOtherGoodInfo(const GoodsInfoPtr& info);
   void SetPosX(float x);
   void SetPosY(float y);
+  void SetScale(float scale);
   float GetPosY() const;
   void SetIconNumActive(bool active);
   void SetShowNum(bool show);

@@ -1,5 +1,6 @@
 #include "GameLogic/growth/tianfu/TianFuTipsUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/scene/Node.h"
@@ -46,8 +47,16 @@ void CloseTips() {
 
 void TianFuTipsDesItem::ScriptGenerator() { m_textDes = gameObject()->GetComponent<engine::ui::Text>(); }
 
+// A line as tall as its wrapped text, so that a long description pushes the next heading down instead of running
+// over it.
 void TianFuTipsDesItem::Init(const std::string& des) {
-  if (m_textDes != nullptr) m_textDes->SetText(des);
+  if (m_textDes == nullptr) return;
+  m_textDes->SetText(des);
+  if (auto* element = gameObject()->GetComponent<engine::ui::LayoutElement>()) {
+    const float height = std::max(kLineHeight, std::ceil(m_textDes->PreferredHeight()));
+    element->SetMinHeight(height);
+    element->SetPreferredHeight(height);
+  }
 }
 
 void TianFuTipsDesItem::SetColor(const engine::Color& colour) {

@@ -35,6 +35,7 @@ class TianFuTipsDesItem : public UIWindowWidget {
   void ScriptGenerator() override;
 
  private:
+  static constexpr float kLineHeight = 30;  // the template's one-line height
   engine::ui::Text* m_textDes = nullptr;
 };
 

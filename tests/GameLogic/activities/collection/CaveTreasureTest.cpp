@@ -50,8 +50,9 @@ TEST_F(CaveTreasureTest, TwelvePrizesMakeThirteenCellsAndOpenedOnesShowTheirPriz
   driver.Screenshot("cave-treasure");
 }
 
-// The gift is a goods of the shop: in an area that pays in dollars it reads the shop's dollar price.
-TEST_F(CaveTreasureTest, AGiftPackReadsThePriceOfThePlayersAreaAsTheShopDoes) {
+// The gift is a goods of the shop: in an area that pays in dollars it reads the shop's dollar price; its limit
+// counts the packs left to buy.
+TEST_F(CaveTreasureTest, AGiftPackReadsThePriceOfThePlayersAreaAsTheShopDoesAndThePacksLeft) {
   testing::AreaScope area{LocalAreaType::US};
   testing::FillCaveSamples();
   mgr().ShowWindowAsync<DongFuXunBaoBuyGiftUI>();
@@ -61,6 +62,9 @@ TEST_F(CaveTreasureTest, AGiftPackReadsThePriceOfThePlayersAreaAsTheShopDoes) {
   const auto prices = testing::ShownTexts(*window->gameObject(), "m_textGet");
   ASSERT_EQ(prices.size(), 1u);
   EXPECT_EQ(prices[0]->GetText(), "$6");
+  const auto limits = testing::ShownTexts(*window->gameObject(), "m_textLimtTimes");
+  ASSERT_EQ(limits.size(), 1u);
+  EXPECT_EQ(limits[0]->GetText(), "Left: 3/3") << "none bought yet";
 }
 
 TEST_F(CaveTreasureTest, TheFinalPrizeFoundCountsEveryPoolAsReceivedAndEndsTheChoice) {

@@ -8,10 +8,13 @@
 #include <random>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "Engine/core/Time.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleui/BattleUIHelper.h"
 #include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
@@ -270,6 +273,33 @@ TEST_F(SkillOfferTest, ACellReusedForASubSkillShowsTheSubSkillsOwnTexts) {
   EXPECT_EQ(cell.Desc(), "The sword wave grows into a curved blade.");
   driver.Screenshot("skilloffer-sub-skill");
   levelUp->Hide();
+}
+
+// A card's name is drawn whole inside its box and clear of the card's frame, "Healing draught" (the longest
+// sample name) too, on the level-up window and on its quick twin.
+template <class Window>
+void ExpectCardNamesClearOfTheirFrames(UIManager& mgr, engine::testing::UiDriver& driver) {
+  Window* offer = nullptr;
+  mgr.ShowWindowAsync<Window>([&](Window* window) { offer = window; });
+  driver.Step(3);
+  ASSERT_NE(offer, nullptr);
+  offer->Init(*LevelUpOffer(1, {11, 14, 16}));
+  driver.Step(2);
+  for (const NewLvUpSkillItem* cell : offer->Cells()) {
+    const auto& text = *cell->Require("m_textName").GetComponent<engine::ui::Text>();
+    SCOPED_TRACE(text.GetText());
+    EXPECT_TRUE(TextFitsItsRect(text));
+    const engine::Rect frame = engine::ui::RectTransform::Of(cell->Require("m_imgNormal")).WorldRect();
+    const auto [left, right] = DrawnSpan(text);
+    EXPECT_GE(left - frame.x, 14.f);
+    EXPECT_GE(frame.x + frame.w - right, 14.f);
+  }
+  offer->Hide();
+}
+
+TEST_F(SkillOfferTest, TheCardsNamesStandWholeInsideTheirFrames) {
+  ExpectCardNamesClearOfTheirFrames<NewLevelUpRandomSkillUI>(mgr(), driver);
+  ExpectCardNamesClearOfTheirFrames<QuickNewLevelUpRandomSkillUI>(mgr(), driver);
 }
 
 TEST_F(SkillOfferTest, TheChestResultClosesItselfAfterItsCountdown) {

@@ -10,6 +10,7 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/growth/tianfu/QiYuanPageUI.h"
@@ -149,6 +150,26 @@ TEST_F(TianFuWindowTest, TheTipsTopLevelAttributesFollowThePiecesOwnPlan) {
   EXPECT_EQ(lines[0], "Armour 393");  // floor(1.05 x 2.5 x 150)
   EXPECT_TRUE(tips->Require("m_itemProperty/m_goBtn/m_btnWear").ActiveSelf());
   EXPECT_FALSE(tips->Require("m_itemProperty/m_goBtn/m_btnLevelUp").ActiveSelf());
+}
+
+// A description that wraps onto a second line (the worn QiHun's) pushes the attributes' heading down: the two
+// stand apart.
+TEST_F(TianFuWindowTest, TheTipsDescriptionOfTwoLinesStandsAboveTheAttributesHeading) {
+  testing::FillTianFuSamples();
+  const TianFuInfo piece = *TianFuDataMgr::Instance().GetEquipInfoByPos(1);
+  mgr().ShowWindowAsync<TianFuTipsUI>([piece](TianFuTipsUI* window) { window->Init(piece); });
+  driver.Step(6);
+  TianFuTipsUI* tips = mgr().GetWindow<TianFuTipsUI>();
+  ASSERT_NE(tips, nullptr);
+  const auto& description = tips->Require("m_itemProperty/m_goDes").GetTransform();
+  ASSERT_GT(description.ChildCount(), 0u);
+  const auto& line = *description.GetChild(0)->GetNode().GetComponent<engine::ui::Text>();
+  ASSERT_GE(line.Layout().lines.size(), 2u) << line.GetText();
+  const engine::Rect drawn = engine::ui::RectTransform::Of(line.GetNode()).WorldRect();
+  EXPECT_GE(drawn.h + 0.5f, line.Layout().size.y) << "the line's box holds its wrapped text";
+  const engine::Rect heading =
+      engine::ui::RectTransform::Of(tips->Require("m_itemProperty/m_goCurPro/m_textCurTitle")).WorldRect();
+  EXPECT_FALSE(testing::RectsOverlap(drawn, heading));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
+#include "../../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -284,6 +285,38 @@ TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheBu
     }
   }
   TeamSys::Instance().OnRoleLogout();
+}
+
+// The play button's bubble, holding the world boss's tip, stands clear of the stage row, the team's seats, the enter
+// button and the play button it speaks for, with its text inside it: on the road, and in an elite chapter, whose
+// stage row stands higher.
+TEST_F(MainLevelPageTest, ThePlayTipsBubbleStandsClearOfTheStagesTheSeatsAndTheButtons) {
+  net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
+  progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
+  MainLevelPage& shown = Open(progress);
+  for (const uint32_t stage : {1013u, 9011u}) {
+    SCOPED_TRACE(stage);
+    shown.RefreshBySelect(stage);
+    for (const char* node : {"TopLayer/m_btnPlay", "TopLayer/m_btnTravel", "TopLayer/m_itemMakeTeam",
+                             "TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
+                             "TopLayer/m_btnPlay/m_itemTips"}) {
+      page->Require(node).SetActive(true);
+    }
+    auto& text = *page->Require("TopLayer/m_btnPlay/m_itemTips/Tips/m_texttips").GetComponent<engine::ui::Text>();
+    text.SetText("The world boss is out: strike together!");
+    driver.Step(2);
+    driver.Screenshot(stage == 1013u ? "home-level-page-play-tips" : "home-level-page-play-tips-elite");
+    auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+    const engine::Rect bubble = rect("TopLayer/m_btnPlay/m_itemTips");
+    for (const char* other : {"TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
+                              "TopLayer/m_itemMakeTeam/SelfIcon", "TopLayer/m_goSectionScrollView",
+                              "TopLayer/m_btnEnter", "TopLayer/m_btnPlay", "TopLayer/m_btnTravel"}) {
+      EXPECT_FALSE(testing::RectsOverlap(bubble, rect(other))) << other << " under the bubble";
+    }
+    EXPECT_GE(bubble.x, 0.0f);
+    EXPECT_LE(bubble.x + bubble.w, 750.0f);
+    EXPECT_TRUE(testing::TextFitsItsRect(text));
+  }
 }
 
 // An elite chapter shows the co-op team panel where the road shows its stage row: its own row stands over the foot
