@@ -209,6 +209,12 @@ std::vector<WindowRow> BattleRows() {
          testing::UseBuiltSkillTables();
          mgr.ShowWindowAsync<UnlockSkillUI>([](UnlockSkillUI* window) { window->Init(10101); });
        }},
+      {"skillmap-unlock-long-names", "UnlockSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         // Iron fist, Dragon roar and Iron rain: the longest names of the sample groups.
+         mgr.ShowWindowAsync<UnlockSkillUI>([](UnlockSkillUI* window) { window->Init(20201); });
+       }},
       {"battle-injury-statistics", "InjuryStatisticsUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(

@@ -1,5 +1,6 @@
 #include "GameLogic/combat/battleui/BattleArrows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BattleCore/actors/ActorEntity.h"
@@ -43,6 +44,13 @@ constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
 constexpr float kEmojiFlipRatio = 0.8f;
 constexpr uint32_t kDefaultHeadId = 1001;
+const engine::Vec2 kPlayerArrowReach(BattlePlayerArrow::kReachSideways, BattlePlayerArrow::kReachDown);
+const engine::Vec2 kItemArrowReach(BattleItemArrow::kReach, BattleItemArrow::kReach);
+
+// Design units per pixel of the HUD canvas for a screen of w x h pixels.
+float CanvasScale(float width, float height) {
+  return height / width > kTallRatio ? kDesignWidth / width : kDesignHeight / height;
+}
 
 engine::Node* MakeArrow(engine::Node* root, const char* path) {
   engine::Node* go = ZResources::AllocGameObject(path, root != nullptr ? &root->GetTransform() : nullptr);
@@ -72,15 +80,17 @@ struct EdgePlacement {
   float heightRatio = 1;
 };
 
-std::optional<EdgePlacement> Place(const engine::Vec3& targetPos, const engine::Vec3& actorPos) {
+std::optional<EdgePlacement> Place(const engine::Vec3& targetPos, const engine::Vec3& actorPos,
+                                   const engine::Vec2& reach) {
   std::optional<engine::Vec2> target = BattleArrowGeometry::Viewport(targetPos);
   std::optional<engine::Vec2> actor = BattleArrowGeometry::Viewport(actorPos);
   if (!target || !actor) return std::nullopt;
   EdgePlacement placement;
   const engine::Vec2 cross = BattleArrowGeometry::EdgeCrossing(*target, *actor, BattleArrowGeometry::OnScreenRows());
   placement.heightRatio = cross.y;
-  placement.local = BattleArrowGeometry::CanvasPoint(cross, UISys::ScreenWidth, UISys::ScreenHeight,
-                                                     BattleArrowGeometry::ScreenInset(), 0);
+  const float inset = BattleArrowGeometry::ScreenInset();
+  const engine::Vec3 edge = BattleArrowGeometry::CanvasPoint(cross, UISys::ScreenWidth, UISys::ScreenHeight, inset, 0);
+  placement.local = BattleArrowGeometry::KeepWhole(edge, reach, UISys::ScreenWidth, UISys::ScreenHeight, inset);
   placement.angle = BattleArrowGeometry::AngleToUp(*target - *actor);
   return placement;
 }
@@ -179,9 +189,9 @@ engine::Vec2 BattleArrowGeometry::EdgeCrossing(const engine::Vec2& targetVp, con
       {{0, low}, {0, high}}, {{0, low}, {1, low}}, {{1, high}, {0, high}}, {{1, high}, {1, low}}};
   engine::Vec2 cross(1, 1);
   for (const auto& edge : edges) {
-    if (GetIntersection(edge[0], edge[1], targetVp, actorVp, cross)) break;
+    if (GetIntersection(edge[0], edge[1], targetVp, actorVp, cross)) return cross;
   }
-  return cross;
+  return {std::clamp(targetVp.x, 0.0f, 1.0f), std::clamp(targetVp.y, low, high)};
 }
 
 float BattleArrowGeometry::ScreenInset() {
@@ -194,8 +204,19 @@ engine::Vec3 BattleArrowGeometry::CanvasPoint(const engine::Vec2& cross, int32_t
   const auto width = static_cast<float>(w);
   const auto height = static_cast<float>(h);
   if (width <= 0 || height <= 0) return engine::Vec3(0, 0, planeDistance);
-  const float scale = height / width > kTallRatio ? kDesignWidth / width : kDesignHeight / height;
+  const float scale = CanvasScale(width, height);
   return {(cross.x - 0.5f) * scale * width, (cross.y - 0.5f) * scale * (height - inset), planeDistance};
+}
+
+engine::Vec3 BattleArrowGeometry::KeepWhole(const engine::Vec3& point, const engine::Vec2& reach, int32_t w, int32_t h,
+                                            float inset) {
+  const auto width = static_cast<float>(w);
+  const auto height = static_cast<float>(h);
+  if (width <= 0 || height <= 0) return point;
+  const float scale = CanvasScale(width, height);
+  const float halfWidth = std::max(0.5f * scale * width - reach.x, 0.0f);
+  const float halfHeight = std::max(0.5f * scale * (height - inset) - reach.y, 0.0f);
+  return {std::clamp(point.x, -halfWidth, halfWidth), std::clamp(point.y, -halfHeight, halfHeight), point.z};
 }
 
 float BattleArrowGeometry::AngleToUp(const engine::Vec2& dir) {
@@ -289,7 +310,7 @@ void BattlePlayerArrow::ShowArrow(GamePlayer& target) {
   }
   float heightRatio = 1;
   go->GetTransform().SetLocalPosition(GetArrowScreenPos(*targetPos, *actorPos, heightRatio));
-  std::optional<EdgePlacement> placement = Place(*targetPos, *actorPos);
+  std::optional<EdgePlacement> placement = Place(*targetPos, *actorPos, kPlayerArrowReach);
   m_rotation = placement ? placement->angle : 0;
   go->GetTransform().SetLocalRotation(engine::rotation::Euler(engine::Vec3(0, 0, -m_rotation)));
   m_tfInfo->GetTransform().SetLocalRotation(engine::rotation::Euler(engine::Vec3(0, 0, m_rotation)));
@@ -301,7 +322,7 @@ void BattlePlayerArrow::ShowArrow(GamePlayer& target) {
 
 engine::Vec3 BattlePlayerArrow::GetArrowScreenPos(const engine::Vec3& targetPos, const engine::Vec3& actorPos,
                                                   float& heightRatio) {
-  std::optional<EdgePlacement> placement = Place(targetPos, actorPos);
+  std::optional<EdgePlacement> placement = Place(targetPos, actorPos, kPlayerArrowReach);
   if (!placement) return engine::Vec3(0);
   heightRatio = placement->heightRatio;
   return placement->local;
@@ -372,14 +393,14 @@ void BattleItemArrow::ShowArrow(const engine::Vec3& targetPos) {
     return;
   }
   go->GetTransform().SetLocalPosition(GetArrowScreenPos(targetPos, *actorPos));
-  std::optional<EdgePlacement> placement = Place(targetPos, *actorPos);
+  std::optional<EdgePlacement> placement = Place(targetPos, *actorPos, kItemArrowReach);
   const float angle = placement ? placement->angle : 0;
   m_tfArrow->GetTransform().SetLocalRotation(engine::rotation::Euler(engine::Vec3(0, 0, -angle)));
   go->SetActive(true);
 }
 
 engine::Vec3 BattleItemArrow::GetArrowScreenPos(const engine::Vec3& targetPos, const engine::Vec3& actorPos) {
-  std::optional<EdgePlacement> placement = Place(targetPos, actorPos);
+  std::optional<EdgePlacement> placement = Place(targetPos, actorPos, kItemArrowReach);
   return placement ? placement->local : engine::Vec3(0);
 }
 

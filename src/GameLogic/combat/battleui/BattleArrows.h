@@ -33,11 +33,16 @@ class BattleArrowGeometry {
   static bool GetIntersection(const engine::Vec2& aStart, const engine::Vec2& aEnd, const engine::Vec2& bStart,
                               const engine::Vec2& bEnd, engine::Vec2& cross);
   static bool IsInsideLine(const engine::Vec2& start, const engine::Vec2& end, const engine::Vec2& point);
-  // The viewport crossing of the segment from T to A with the edges of the screen's rows `rows`, (1, 1) when none.
+  // The viewport crossing of the segment from T to A with the edges of the screen's rows `rows`; when they do not
+  // cross (A itself off those rows), the point of the rows nearest to T.
   static engine::Vec2 EdgeCrossing(const engine::Vec2& targetVp, const engine::Vec2& actorVp,
                                    const BandRows& rows = {});
   // The crossing in the canvas's local space for a screen of w x h pixels with a top inset.
   static engine::Vec3 CanvasPoint(const engine::Vec2& cross, int32_t w, int32_t h, float inset, float planeDistance);
+  // An arrow's canvas point moved in from the edges so that all of the arrow, which reaches `reach` from its point
+  // sideways (x) and up or down (y), lies on a screen of w x h pixels with a top inset.
+  static engine::Vec3 KeepWhole(const engine::Vec3& point, const engine::Vec2& reach, int32_t w, int32_t h,
+                                float inset);
   static float ScreenInset();
   // The signed angle in degrees from `dir` to the up vector.
   static float AngleToUp(const engine::Vec2& dir);
@@ -56,6 +61,9 @@ class BattlePlayerArrow : public IMemPoolObject {
  public:
   static constexpr const char* kPath = "UI/PlayerArrow";
   static constexpr const char* kRootPath = "UI/PlayerArrowRoot";
+  // How far the arrow reaches from its point (its template's arrowhead, head and distance below it).
+  static constexpr float kReachSideways = 70;
+  static constexpr float kReachDown = 90;
 
   static engine::Node* PlayerArrowRoot();
   void InitFromPool() override;
@@ -92,6 +100,8 @@ class BattleItemArrow : public IMemPoolObject {
  public:
   static constexpr const char* kPath = "UI/ItemArrow";
   static constexpr const char* kRootPath = "UI/ItemArrowRoot";
+  // How far the arrowhead reaches from its point, turned any way.
+  static constexpr float kReach = 28;
 
   static engine::Node* ItemArrowRoot();
   void InitFromPool() override;

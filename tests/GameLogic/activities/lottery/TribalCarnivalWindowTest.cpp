@@ -54,5 +54,28 @@ TEST_F(TribalCarnivalWindowTest, NoTabsBannerShowsEndsInWithoutATime) {
   }
 }
 
+// The exchange tab's banner line (how carnival score is earned) stands whole in its box, and the box keeps a clear
+// gap above the "Ends in" line, so the two read as two lines of their own.
+TEST_F(TribalCarnivalWindowTest, TheExchangeBannersLineStandsClearOfItsEndsInLine) {
+  testing::FillCarnivalSamples();
+  auto* window = Open<TribalCarnivalMainUI>();
+  ASSERT_NE(window, nullptr);
+  window->PageMgr()->SwichPage(static_cast<int32_t>(TribalCarnivalTab::Exchange));
+  driver.Step(3);
+  const auto lines = testing::ShownTexts(*window->gameObject(), "m_textTitleDice");
+  ASSERT_EQ(lines.size(), 1u);
+  const engine::ui::Text& line = *lines.front();
+  EXPECT_NE(line.GetText().find("carnival score"), std::string::npos) << line.GetText();
+  EXPECT_TRUE(testing::TextFitsItsRect(line)) << "drawn " << line.Layout().size.y << " high";
+  const engine::Rect box = engine::ui::RectTransform::Of(line.GetNode()).WorldRect();
+  for (const char* name : {"endsLabel", "m_textLeftTime"}) {
+    const auto below = testing::ShownTexts(*line.GetNode().Parent(), name);
+    ASSERT_EQ(below.size(), 1u) << name;
+    const engine::Rect other = engine::ui::RectTransform::Of(below.front()->GetNode()).WorldRect();
+    constexpr float kGap = 12;
+    EXPECT_TRUE(box.y >= other.y + other.h + kGap || other.y >= box.y + box.h + kGap) << name;
+  }
+}
+
 }  // namespace
 }  // namespace LumoGame

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameLogic/combat/battleui/BattleArrows.h"
 
 namespace LumoGame {
@@ -54,6 +56,34 @@ TEST(BattleArrowGeometry, TheArrowSitsOnTheBandsEdgeTowardTheTarget) {
   EXPECT_NEAR(above.y, kBand.high, 2e-3);
   // With the whole screen as the screen, the arrow toward the same target above is on the screen's top edge.
   EXPECT_NEAR(BattleArrowGeometry::EdgeCrossing({0.5f, 1.3f}, hero).y, 1, 1e-3);
+}
+
+// On the design screen (one unit a pixel) the teammate's arrow stays whole inside the screen toward a target in any
+// direction, also in a corner, and when the hero herself is under a strip (no band edge between them, where the arrow
+// once stood in the screen's top-right corner).
+TEST(BattleArrowGeometry, TheTeammatesArrowStaysWholeInsideTheScreen) {
+  const engine::Vec2 reach(BattlePlayerArrow::kReachSideways, BattlePlayerArrow::kReachDown);
+  const struct {
+    const char* where;
+    engine::Vec2 target;
+    engine::Vec2 hero;
+  } cases[] = {{"beyond the top-right corner", {1.6f, 1.4f}, {0.5f, 0.6f}},
+               {"beyond the right side", {1.5f, 0.6f}, {0.5f, 0.6f}},
+               {"below the left", {-0.4f, -0.3f}, {0.5f, 0.6f}},
+               {"under the top strip, the hero too", {0.9f, 0.95f}, {0.8f, 0.9f}}};
+  for (const auto& c : cases) {
+    const engine::Vec2 cross = BattleArrowGeometry::EdgeCrossing(c.target, c.hero, kBand);
+    EXPECT_TRUE(cross.y >= kBand.low - 1e-3f && cross.y <= kBand.high + 1e-3f) << c.where << ": " << cross.y;
+    const engine::Vec3 edge = BattleArrowGeometry::CanvasPoint(cross, 750, 1334, 0, 0);
+    const engine::Vec3 point = BattleArrowGeometry::KeepWhole(edge, reach, 750, 1334, 0);
+    EXPECT_LE(std::abs(point.x) + reach.x, 375.0f) << c.where;
+    EXPECT_LE(std::abs(point.y) + reach.y, 667.0f) << c.where;
+    // Moved in only as far as it must: still on the side it points to.
+    EXPECT_EQ(point.x > 0, edge.x > 0) << c.where;
+  }
+  // A point well inside the screen stays where it is.
+  const engine::Vec3 inside(100, -200, 0);
+  EXPECT_EQ(BattleArrowGeometry::KeepWhole(inside, reach, 750, 1334, 0), inside);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/skillmap/SkillBankCards.h"
@@ -119,6 +120,29 @@ TEST_F(SkillBankCardsTest, TheUnlockWindowShowsTheGroupsThreeSkillsTwiceAndEndsI
   window->Close();
   driver.Step(3);
   EXPECT_EQ(log.unlockClosed, 1);
+}
+
+// The longest names of the sample groups ("Dragon roar", "Thunder blade") stand whole inside their cards, large and
+// small, clear of the card's frame, which a window drawn smaller than the layout would otherwise cut them on.
+TEST_F(SkillBankCardsTest, TheUnlockWindowsLongestNamesStandWholeInsideTheirCards) {
+  for (const uint32_t groupId : {20201u, 30202u, 30301u}) {
+    SCOPED_TRACE(groupId);
+    UnlockSkillUI* window = OpenUnlock(groupId);
+    ASSERT_NE(window, nullptr);
+    auto check = [](const UIWindowBase& card, std::string_view frame, std::string_view name) {
+      const auto* text = card.FindChild(name)->GetComponent<engine::ui::Text>();
+      EXPECT_TRUE(TextFitsItsRect(*text)) << text->GetText() << " drawn " << text->Layout().size.x << " wide";
+      const auto [left, right] = DrawnSpan(*text);
+      const engine::Rect box = engine::ui::RectTransform::Of(*card.FindChild(frame)).WorldRect();
+      constexpr float kFrame = 8;  // the card's rim, where a letter reads as cut
+      EXPECT_GE(left, box.x + kFrame) << text->GetText();
+      EXPECT_LE(right, box.x + box.w - kFrame) << text->GetText();
+    };
+    for (const auto& card : window->Cards()) check(*card, "m_btnItem", "m_btnItem/m_textName");
+    for (const auto& card : window->BigCards()) check(*card, "m_imgBg", "m_textName");
+    window->Close();
+    driver.Step(3);
+  }
 }
 
 TEST_F(SkillBankCardsTest, ABigCardsBoardFollowsItsLibraryRowAndAnUltimateKeepsItsOwn) {

@@ -32,6 +32,7 @@
 #include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/combat/battleui/BattleArrows.h"
 #include "GameLogic/combat/battleui/BattleSkillItem.h"
 #include "GameLogic/combat/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
@@ -181,13 +182,13 @@ void WalkAwayUntilTheBossIsOffTheScreen(Game& game) {
       << "no arrow toward the boss left behind: it stood at " << boss->Position().x << ", she at "
       << hero->Position().x;
   // On the screen's side toward it, level with her, not in a corner or the middle: the arrows stand at their
-  // crossing with the screen's edge, from its centre.
+  // crossing with the screen's edge, moved in from it by their own reach so that they show whole.
   engine::Transform* arrows = UISys::Mgr().RootCanvas()->GetNode().GetTransform().Find("ItemArrowRoot");
   ASSERT_NE(arrows, nullptr);
   ASSERT_GT(arrows->ChildCount(), 0u);
   const engine::Vec3 at = arrows->GetChild(0)->LocalPosition();
   const float halfWidth = engine::ui::UiScreen::Size().x / 2;
-  EXPECT_NEAR(std::abs(at.x), halfWidth, 2) << "the arrow at " << at.x << ", " << at.y;
+  EXPECT_NEAR(std::abs(at.x), halfWidth - BattleItemArrow::kReach, 2) << "the arrow at " << at.x << ", " << at.y;
   EXPECT_EQ(at.x > 0, boss->Position().x > hero->Position().x) << "the arrow on the side away from the boss";
   EXPECT_LT(std::abs(at.y), engine::ui::UiScreen::Size().y / 4) << "the arrow in a corner";
 }

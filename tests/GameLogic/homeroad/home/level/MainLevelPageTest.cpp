@@ -222,24 +222,35 @@ TEST_F(MainLevelPageTest, ATappedStageHoldsUntilTheNextRefresh) {
 }
 
 // A pending team invitation shows its button with the count, clear of the icon columns on both sides (the sign-in
-// icon among them) and of the stage row.
-TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsAndStages) {
-  Open(Progress({{1011, 0}}));
+// icon among them), of the stage row and the chapter picture, and in an elite chapter of the team's seats.
+TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStagesAndSeats) {
+  net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
+  progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
+  MainLevelPage& shown = Open(progress);
   net::CSNotifyInviteBattle invite{.LevelID = 1011, .LevelDiffcult = 1};
   invite.InviteRoleBaseData.RoleID = 7001;
   TeamSys::Instance().AddInviteData(invite);
-  driver.Step(2);
-  ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
-  EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
   auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
   auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   };
-  const engine::Rect button = rect("TopLayer/m_btnTeamInvite");
-  for (const char* other : {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2",
-                            "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter"}) {
-    EXPECT_FALSE(overlap(button, rect(other))) << other;
+  for (const uint32_t stage : {1013u, 9011u}) {
+    SCOPED_TRACE(stage);
+    shown.RefreshBySelect(stage);
+    driver.Step(2);
+    ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
+    EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
+    if (stage == 9011u) driver.Screenshot("home-level-page-invite-elite");
+    const engine::Rect button = rect("TopLayer/m_btnTeamInvite");
+    for (const char* other : {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2",
+                              "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter", "TopLayer/m_rectGroupType",
+                              "ChapterNode/m_btnSelectChapter", "TopLayer/m_itemMakeTeam"}) {
+      if (page->Require(other).ActiveInHierarchy()) {
+        EXPECT_FALSE(overlap(button, rect(other))) << other;
+      }
+    }
   }
+  EXPECT_TRUE(page->Require("TopLayer/m_itemMakeTeam").ActiveInHierarchy()) << "the elite chapter shows its seats";
   TeamSys::Instance().OnRoleLogout();
 }
 
