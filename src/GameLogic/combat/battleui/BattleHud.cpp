@@ -22,6 +22,7 @@
 #include "GameLogic/combat/battle/visual/CameraMgr.h"
 #include "GameLogic/combat/battleui/BattleSkillItem.h"
 #include "GameLogic/combat/battleui/pages/BattleBianShenPage.h"
+#include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/framework/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -99,15 +100,19 @@ bool IsHeroDead() {
   return entity != nullptr && entity->IsDied();
 }
 
+// A choice, a reward or a question holds the battle, or a level-up's choice is about to show: the pause window and
+// the leave question wait for it, so that each comes alone and none opens under or over another.
+bool BattleIsHeld() { return Battle().IsPause() || Battle().GetLevelMgr().LearnSkillCtrl().IsShowing(); }
+
 void OpenPause() {
-  if (IsHeroDead()) return;
+  if (IsHeroDead() || BattleIsHeld()) return;
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowPauseUI();
 }
 
 // The door asks the battle's one leave question, which holds the battle while it is open and pays the gold
 // gathered when the player leaves.
 void ConfirmGiveUp() {
-  if (IsHeroDead()) return;
+  if (IsHeroDead() || BattleIsHeld()) return;
   if (auto* ui = GameEvent::Get<IBattleUI>())
     ui->ShowQuitBattleMakeSureUI(G::R(TextDefine::ID_LABEL_WORLD_BOSS_LEAVE_BATTLE));
 }

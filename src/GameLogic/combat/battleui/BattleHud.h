@@ -34,9 +34,12 @@ void StartMusic(int32_t music);
 bool MusicOn();
 
 bool IsHeroDead();
-// The pause window, unless the controlled hero lies dead.
+// Whether a window holds the battle, or a level-up's choice is about to.
+bool BattleIsHeld();
+// The pause window, unless the controlled hero lies dead or a window holds the battle.
 void OpenPause();
-// The titled confirmation whose confirm button ends the battle as the player's own quit.
+// The titled confirmation whose confirm button ends the battle as the player's own quit; not while the hero lies
+// dead or a window holds the battle.
 void ConfirmGiveUp();
 
 // Device builds without the platform SDK get a copy of the pause button 100 units below it that opens the

@@ -19,6 +19,9 @@ namespace LumoGame {
 
 namespace {
 
+// Seconds between looks at a battle that another window holds, while a level-up's choice waits to show.
+constexpr float kHeldBattleRecheck = 0.2f;
+
 bool Contains(const std::vector<uint32_t>& ids, uint32_t gid) {
   return std::find(ids.begin(), ids.end(), gid) != ids.end();
 }
@@ -106,13 +109,23 @@ void BattleLearnSkillCtrl::DoShowLvSkill(LvOffer param) {
   m_curLvSkillParam = std::move(param);
   m_isShowingLvSkillUI = true;
   m_delayShowLvSkillUIState = true;
+  ArmDelayTimer(m_delayShowTime);
+}
+
+void BattleLearnSkillCtrl::ArmDelayTimer(float seconds) {
   GameTimerMgr::Instance().DestroyTimer(m_delayShowLvSkillTimer);
   m_delayShowLvSkillTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer(
-      "check learn skill timer", m_delayShowTime, {this, &BattleLearnSkillCtrl::DelayShowLvSkillUI});
+      "check learn skill timer", seconds, {this, &BattleLearnSkillCtrl::DelayShowLvSkillUI});
 }
 
 void BattleLearnSkillCtrl::DelayShowLvSkillUI() {
   GameTimerMgr::Instance().DestroyTimer(m_delayShowLvSkillTimer);
+  // A question or another window that came during the delay holds the battle: the choice waits for it to close
+  // instead of covering it, and so comes alone.
+  if (BattleSys::Instance().IsPause()) {
+    ArmDelayTimer(kHeldBattleRecheck);
+    return;
+  }
   m_delayShowLvSkillUIState = false;
   if (!m_curLvSkillParam) return FailDelayedShow("[learnSkill]LvSkillParam is null.");
   if (m_curLvSkillParam->canLearnNum != 1) return FailDelayedShow("[learnSkill]canLearnNum != 1.");

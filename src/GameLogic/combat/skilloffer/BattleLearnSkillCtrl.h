@@ -55,6 +55,7 @@ class BattleLearnSkillCtrl : public lumo::Tracked {
  private:
   bool CanTakeOffer() const;
   void DoShowLvSkill(LvOffer param);
+  void ArmDelayTimer(float seconds);
   void DoShowBoxSkill(const BoxOffer& param);
   void DelayShowLvSkillUI();
   void FailDelayedShow(const char* title);

@@ -9,6 +9,7 @@
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/battleui/BattleSkillItem.h"
@@ -70,7 +71,10 @@ TEST_F(GameTest, TheMoveSkillsCastInABattleShowTheDamageTheirHitsDid) {
   BattleCore::PlayerEntity* hero = Hero();
   ASSERT_NE(hero, nullptr);
 
-  game.Tap("BattleMainUI/m_rectContainer/m_btnPause");
+  TapOnceTheChoicesAreAnswered(
+      game, UISys::Mgr().GetWindow<BattleMainUI>()->Require("m_rectContainer/m_btnPause"),
+      [] { return UISys::Mgr().CheckWindowValid<PauseUI>(); }, "the pause window");
+  if (HasFatalFailure()) return;
   game.WaitForNode("PauseUI/m_btnInjuryStatistics");
   game.Tap("PauseUI/m_btnInjuryStatistics");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InjuryStatisticsUI>(); }, "the damage statistics");

@@ -61,6 +61,11 @@ class SkillOfferTest : public UITest {
   void CloseLevelUp() {
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnLvUpRandomSkillUIClose();
   }
+  // The chest's wheel has gone and its result closed, as in a battle: the level-up that waited may show.
+  void CloseChest() {
+    mgr().CloseWindow<BattleTurnTableUI>();
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnMiJiResultUIClose();
+  }
 
   ScreenLog log;
   BattleLearnSkillCtrl queue;
@@ -115,7 +120,7 @@ TEST_F(SkillOfferTest, LevelUpsComeBeforeChestsWhateverTheirOrder) {
   queue.OnLearnRandomSkillEvent(LevelUpOffer(2));
   queue.OnLearnBoxSkillEvent(BoxOffer(3));
   EXPECT_EQ(log.wheels, 1);
-  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnMiJiResultUIClose();
+  CloseChest();
   driver.Step(90);
   EXPECT_EQ(log.levelUps, 1);
   EXPECT_EQ(log.wheels, 1);

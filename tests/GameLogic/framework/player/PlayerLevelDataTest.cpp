@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "../../FeatureTables.h"
+#include "../config/TableFixture.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/commerce/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -44,7 +49,23 @@ TEST(PlayerLevelDataTest, ProgressCountsFinishedLevelsInFirstListedOrder) {
   EXPECT_TRUE(data.GetChapterIsUnlock(901));
 }
 
-TEST(PlayerLevelDataTest, CurrentMaxChapterFollowsChapterNumbers) {
+// Elite chapters listed out of their number order: the frontier follows the numbers, not the listing.
+class ChaptersListedOutOfOrder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    lumo::test::SourceScope tables;
+    tables.Put(
+        std::vector<ResDef::ChapterConfig>{{.ChapterID = 903, .Difficult = 2, .ChapterType = 1, .ChapterNum = 3},
+                                           {.ChapterID = 901, .Difficult = 2, .ChapterType = 1, .ChapterNum = 1},
+                                           {.ChapterID = 902, .Difficult = 2, .ChapterType = 1, .ChapterNum = 2}});
+    LumoGame::LevelCfgMgr::Instance() = LumoGame::LevelCfgMgr();
+    LumoGame::LevelCfgMgr::Instance().GetChapterCfg(0);
+    LumoGame::LevelCfgMgr::Instance().GetDiffcultAllChapterCfgs(2, 1);
+  }
+  void TearDown() override { LumoGame::test::LoadBuiltLevelTables(); }
+};
+
+TEST_F(ChaptersListedOutOfOrder, CurrentMaxChapterFollowsChapterNumbers) {
   PlayerLevelData data;
   EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, false), 0);
   EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, true), 901);

@@ -1,6 +1,8 @@
 // Leaving a battle of level 1011 through the door in the real client against the development server: the one
 // leave question holds the battle while it is open, Cancel lets it go on, and Leave pays the gold gathered, as
-// the question promises, into the role's purse and the result window, whose time the HUD's clock reads too.
+// the question promises, into the role's purse and the result window, whose time the HUD's clock reads too. A
+// question comes alone: not while a level-up's choice holds the battle or is about to, and a choice waits for a
+// question already asked.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +13,13 @@
 #include "Engine/core/Time.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -45,9 +51,16 @@ void EnterLevel1011(Game& game) {
 }
 
 constexpr const char* kDoor = "BattleMainUI/m_rectContainer/m_btnQuit";
+constexpr const char* kPauseButton = "BattleMainUI/m_rectContainer/m_btnPause";
 constexpr const char* kGoldText = "BattleMainUI/m_rectContainer/m_goGold/m_textGold";
 constexpr const char* kClockText = "BattleMainUI/m_rectContainer/m_goTime/m_textTime";
 constexpr const char* kProgressText = "BattleMainUI/m_rectContainer/m_goProgress/m_textProgress";
+
+// The door, tapped once the choices on their way are answered.
+void AskByTheDoor(Game& game) {
+  const engine::Node& door = UISys::Mgr().GetWindow<BattleMainUI>()->Require("m_rectContainer/m_btnQuit");
+  TapOnceTheChoicesAreAnswered(game, door, IsOpen<QuitBattleMakeSureUI>, "the leave question");
+}
 
 TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid) {
   EnterLevel1011(game);
@@ -60,8 +73,8 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   PlayUntil(game, input, [&] { return game.Text(kGoldText) == std::to_string(GatheredGold()); });
   game.WaitFor([&] { return game.Text(kGoldText) == std::to_string(GatheredGold()); }, "the HUD's gold counter");
 
-  game.Tap(kDoor);
-  game.WaitFor([] { return IsOpen<QuitBattleMakeSureUI>(); }, "the leave question");
+  AskByTheDoor(game);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(BattleSys::Instance().IsPause());
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
   const float time = BattleSys::Instance().GetBattleTime();
@@ -82,8 +95,8 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   PlayUntil(game, input, [&] { return BattleSys::Instance().GetBattleTime() > time + 1; });
   EXPECT_GT(BattleSys::Instance().GetBattleTime(), time + 1) << "Cancel lets the fight go on";
 
-  game.Tap(kDoor);
-  game.WaitFor([] { return IsOpen<QuitBattleMakeSureUI>(); }, "the leave question again");
+  AskByTheDoor(game);
+  if (HasFatalFailure()) return;
   const int64_t kept = GatheredGold();
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
   game.WaitFor([] { return IsOpen<BattleResultUI>(); }, "the result window");
@@ -96,6 +109,68 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   EXPECT_EQ(game.Text(kClockText), reported->GetComponent<engine::ui::Text>()->GetText())
       << "the HUD's clock under the result reads the time it reports";
   game.Screenshot("game-battle-leave-result");
+}
+
+// A level-up's choice shows a moment after the level-up, and holds the battle from then on.
+bool AChoiceWaitsToShow() { return AChoiceIsOnItsWay() && !OfferShown(); }
+
+// The hero stands and strikes the monsters that come to her, answering every choice shown, until a level-up's
+// choice waits to show.
+void StandUntilAChoiceWaitsToShow(Game& game) {
+  constexpr float kBattleSeconds = 120;
+  while (!AChoiceWaitsToShow() && BattleSys::Instance().GetBattleTime() < kBattleSeconds && game.Exceptions().empty()) {
+    AnswerOffers(game);
+    game.Step();
+  }
+  ASSERT_TRUE(AChoiceWaitsToShow()) << "the hero levels up in the stage's first two minutes";
+}
+
+// Waits this many seconds of the game's own clock, which runs on while the battle stands.
+void WaitSeconds(Game& game, double seconds) {
+  const double from = engine::Time::UnscaledTime();
+  game.WaitFor([&] { return engine::Time::UnscaledTime() > from + seconds; }, "the seconds to pass");
+}
+
+TEST_F(GameTest, TheDoorAndThePauseButtonTakeNoTapWhileALevelUpsChoiceIsOnItsWay) {
+  EnterLevel1011(game);
+  if (HasFatalFailure()) return;
+  for (const char* button : {kDoor, kPauseButton}) {
+    SCOPED_TRACE(button);
+    StandUntilAChoiceWaitsToShow(game);
+    if (HasFatalFailure()) return;
+    game.Tap(button);
+    game.WaitFor(OfferShown, "the level-up's choice");
+    WaitSeconds(game, 1);
+    EXPECT_EQ(UISys::Mgr().GetWindow<QuitBattleMakeSureUI>(), nullptr) << "no leave question with the choice";
+    EXPECT_EQ(UISys::Mgr().GetWindow<PauseUI>(), nullptr) << "no pause window with the choice";
+    if (button == kDoor) game.Screenshot("game-battle-choice-after-door");
+    AnswerOffers(game);
+  }
+  // With no choice left to answer, the door asks its question, alone.
+  AskByTheDoor(game);
+  EXPECT_FALSE(AChoiceIsOnItsWay());
+}
+
+// The back key asks whether to leave the game even with a choice on its way (no window of the battle is closed by
+// it); the choice waits for the answer rather than covering the question, and shows once it is given.
+TEST_F(GameTest, ALevelUpsChoiceWaitsForTheBackKeysQuestion) {
+  EnterLevel1011(game);
+  if (HasFatalFailure()) return;
+  StandUntilAChoiceWaitsToShow(game);
+  if (HasFatalFailure()) return;
+  DesktopInput input(game);
+  input.HoldKey(SDLK_ESCAPE, 1);
+  game.WaitFor([] { return IsOpen<ButtonTipTitleConfirmUI>(); }, "the question whether to leave the game");
+  const float time = BattleSys::Instance().GetBattleTime();
+  WaitSeconds(game, 3);
+  EXPECT_FALSE(OfferShown()) << "the choice waits for the question";
+  EXPECT_EQ(BattleSys::Instance().GetBattleTime(), time) << "the fight waits for the answer";
+  game.Screenshot("game-battle-back-key-question");
+  game.TapText("Cancel");
+  game.WaitFor(OfferShown, "the choice once the question is answered");
+  EXPECT_FALSE(IsOpen<ButtonTipTitleConfirmUI>());
+  AnswerOffers(game);
+  game.WaitFor([] { return !BattleSys::Instance().IsPause(); }, "the fight to go on");
 }
 
 }  // namespace

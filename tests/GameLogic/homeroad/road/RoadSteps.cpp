@@ -1,5 +1,7 @@
 #include "GameLogic/homeroad/road/RoadSteps.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,12 +26,14 @@
 #include "GameBase/util/ZTransform.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/combat/battleresult/ReliveUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/battleui/BattleSkillItem.h"
+#include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/combat/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/combat/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/combat/skilloffer/RandomChestSkillUI.h"
@@ -202,7 +206,20 @@ void CastSkills(Game& game) {
   }
 }
 
-// A level-up takes the first skill it offers; a chest's wheel is let turn, and its result closed.
+// A fallen hero is revived while the window offers it; once it does not, the player gives up.
+void AnswerRelive(Game& game) {
+  if (!Open<ReliveUI>()) return;
+  game.Step(30);
+  for (const char* button : {"ReliveUI/m_goFree/m_btnFree", "ReliveUI/m_goCost/m_btnCost", "ReliveUI/m_btnClose"}) {
+    if (game.Shown(button)) {
+      game.Tap(button);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void AnswerOffers(Game& game) {
   for (int offer = 0; offer < 10 && !Ended(); ++offer) {
     if (Shown<NewLevelUpRandomSkillUI>()) {
@@ -219,22 +236,25 @@ void AnswerOffers(Game& game) {
   }
 }
 
-// A fallen hero is revived while the window offers it; once it does not, the player gives up.
-void AnswerRelive(Game& game) {
-  if (!Open<ReliveUI>()) return;
-  game.Step(30);
-  for (const char* button : {"ReliveUI/m_goFree/m_btnFree", "ReliveUI/m_goCost/m_btnCost", "ReliveUI/m_btnClose"}) {
-    if (game.Shown(button)) {
-      game.Tap(button);
-      return;
-    }
-  }
-}
-
-}  // namespace
-
 bool OfferShown() {
   return Shown<NewLevelUpRandomSkillUI>() || Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>();
+}
+
+bool AChoiceIsOnItsWay() { return OfferShown() || BattleSys::Instance().GetLevelMgr().LearnSkillCtrl().IsShowing(); }
+
+void TapOnceTheChoicesAreAnswered(Game& game, const engine::Node& button, const std::function<bool()>& opened,
+                                  std::string_view what) {
+  constexpr int kTaps = 10;
+  constexpr int kFrames = 3000;
+  for (int tap = 0; tap < kTaps && !opened() && !Finished(); ++tap) {
+    for (int frame = 0; frame < kFrames && AChoiceIsOnItsWay() && !Ended(); ++frame) {
+      AnswerOffers(game);
+      game.Step();
+    }
+    game.TapNode(button);
+    game.WaitFor([&] { return opened() || AChoiceIsOnItsWay() || Finished(); }, what);
+  }
+  ASSERT_TRUE(opened()) << what;
 }
 
 ErrorLog::ErrorLog() {
@@ -374,8 +394,10 @@ void LeaveThroughTheResult(Game& game, const std::string& screenshot) {
 }
 
 void QuitThroughPause(Game& game) {
-  game.Tap("BattleMainUI/m_rectContainer/m_btnPause");
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  const engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  TapOnceTheChoicesAreAnswered(game, *pause, Open<PauseUI>, "the pause window");
+  if (::testing::Test::HasFatalFailure()) return;
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   game.Tap("QuitBattleMakeSureUI/m_btnSure");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -42,6 +43,17 @@ void PlayToTheEnd(Game& game, DesktopInput& input);
 void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop);
 // Whether a level-up's or a chest's offer covers the battle until it is answered.
 bool OfferShown();
+// Answers the offers shown, one after another: a level-up takes the first skill it offers; a chest's wheel is let
+// turn, and its result closed.
+void AnswerOffers(Game& game);
+// Whether a level-up's or a chest's choice holds the battle, or is about to: a level-up's choice shows a moment
+// after the level-up.
+bool AChoiceIsOnItsWay();
+// Taps a button of the battle screen that opens a window over the battle (the pause button, the door) once no
+// choice is on its way, answering the choices as they show, until `opened` holds: a tap that a level-up came just
+// before is not taken, and the player taps again once the choice is answered.
+void TapOnceTheChoicesAreAnswered(Game& game, const engine::Node& button, const std::function<bool()>& opened,
+                                  std::string_view what);
 // Holds the arrow key until the hero stands against the field's wall, and checks that the hero ends with its whole
 // body, head included, inside the battle camera's view; with a name, takes a screenshot there.
 void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot = "");

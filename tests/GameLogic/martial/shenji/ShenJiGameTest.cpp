@@ -19,11 +19,10 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
-#include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
-#include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/combat/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/framework/core/GameTime.h"
@@ -202,14 +201,11 @@ void PlayUntil(Game& game, const std::function<bool()>& done, std::string_view w
   ASSERT_TRUE(done()) << what;
 }
 
-// Leaves through the pause window. An offer that was still waiting out its short delay when the pause came opens
-// over the pause window: it is taken first, as a player would, and nothing new comes while the battle is paused.
+// Leaves through the pause window, once the offers on their way are taken, as a player would.
 void QuitThroughPauseTakingLateOffers(Game& game) {
-  game.Tap("BattleMainUI/m_rectContainer/m_btnPause");
-  game.WaitFor([] { return Shown<PauseUI>(); }, "the pause window");
-  const BattleLearnSkillCtrl& offers = BattleSys::Instance().GetLevelMgr().LearnSkillCtrl();
-  PlayUntil(
-      game, [&] { return !offers.IsShowing() && !ShownOrLoading<NewLevelUpRandomSkillUI>(); }, "the late offers taken");
+  const engine::Node& pause = UISys::Mgr().GetWindow<BattleMainUI>()->Require("m_rectContainer/m_btnPause");
+  TapOnceTheChoicesAreAnswered(game, pause, Shown<PauseUI>, "the pause window");
+  if (::testing::Test::HasFatalFailure()) return;
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Shown<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   game.Tap("QuitBattleMakeSureUI/m_btnSure");

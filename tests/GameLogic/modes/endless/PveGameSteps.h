@@ -66,8 +66,8 @@ inline void LoginVeteran(Game& game, const std::function<void(devserver::StoredR
 inline void LeaveBattleThroughPause(Game& game) {
   engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
   ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  TapOnceTheChoicesAreAnswered(game, *pause, Open<PauseUI>, "the pause window");
+  if (::testing::Test::HasFatalFailure()) return;
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
@@ -260,8 +260,8 @@ template <class Screen>
 void QuitFromPause(Game& game) {
   engine::Node* pause = UISys::Mgr().GetWindow<Screen>()->gameObject()->FindByName("m_btnPause");
   ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  TapOnceTheChoicesAreAnswered(game, *pause, Open<PauseUI>, "the pause window");
+  if (::testing::Test::HasFatalFailure()) return;
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
