@@ -280,7 +280,7 @@ struct StoredEncounter {
 
 // The role's sect: membership and office, the contribution, today's donations by kind, the cultivation, the
 // salary, the running task, the office held in each sect and the sects belonged to, the NPCs met, today's talks
-// and greetings, the encounters and the day (since the epoch) of the last daily reset.
+// and greetings, the encounters and the server day (`DayOf`) of the last daily reset.
 struct StoredSect {
   uint32_t menPaiId = 0;
   uint32_t office = 0;

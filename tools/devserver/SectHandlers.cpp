@@ -18,6 +18,7 @@
 #include "GameProto/res/XianDao.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/Shortage.h"
 #include "devserver/StageProgress.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kTalkFunc = 1;
 constexpr uint32_t kGreetFunc = 2;
 constexpr uint32_t kDailyGreetings = 1;
@@ -114,7 +114,7 @@ int32_t CurrentChapter(const StoredRole& role) {
 
 // A new day clears the day's counts.
 void Roll(StoredSect& s) {
-  const uint32_t today = Now() / kSecondsPerDay;
+  const uint32_t today = DayOf(Now());
   if (s.day == today) return;
   s.day = today;
   s.donations.clear();

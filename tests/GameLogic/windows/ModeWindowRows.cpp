@@ -136,8 +136,8 @@ std::vector<WindowRow> ModeRows() {
          testing::FillEndlessCounts(1, 3, 0, 4, 9);
          mgr.ShowWindowAsync<EndlessSweepHintUI>();
        }},
-      // The grotto: the main window over the sample run and closed, its skill window, skill choice and notices,
-      // the gifts with the shop's two goods, the rewards and the bag of the opened booty cells.
+      // The grotto: the main window over the sample run, before a run and closed, its skill window, skill choice and
+      // notices, the gifts with the shop's two goods, the rewards and the bag of the opened booty cells.
       {"grotto-main", "MysticalGrottoUI",
        [](UIManager& mgr) {
          SampleRole();
@@ -145,6 +145,15 @@ std::vector<WindowRow> ModeRows() {
          mgr.ShowWindowAsync<MysticalGrottoUI>();
        },
        30},
+      {"grotto-lobby", "MysticalGrottoUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::OpenGrottoActivity();
+         net::CSNotifyMysticalGrottoData run = testing::GrottoRun({});
+         run.IsStart = 0;
+         MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&run);
+         mgr.ShowWindowAsync<MysticalGrottoUI>();
+       }},
       {"grotto-closed", "MysticalGrottoUI",
        [](UIManager& mgr) {
          testing::FillGrottoSample();

@@ -225,6 +225,30 @@ TEST_F(ServerDayTest, MidnightSendsARoleOnlineItsFriendsWithTheDaysGiftsCountedA
   EXPECT_EQ(lists[0].FriendData[0].SendCnt, 0u);
 }
 
+// The sect's daily counts begin again with the server day at 21:00 UTC, as the other modes' do, and not at the
+// calendar's midnight: a role online is sent its sect with today's cultivations counted anew only then.
+TEST_F(ServerDayTest, TheSectsDailyCountsBeginAgainWithTheServerDay) {
+  struct Case {
+    uint32_t from;  // second of the UTC day, a moment before a reset
+    uint32_t cultivations;
+  };
+  for (const Case& c : {Case{devserver::kDaySeconds - 30, 2}, Case{devserver::kServerDayStart - 30, 0}}) {
+    ClockAt(c.from);
+    Enter(*kai_, "kai-sect-" + std::to_string(c.from));
+    ChangeRole(*kai_, [](devserver::StoredRole& role) {
+      role.sect = {.menPaiId = 1, .office = 1, .cultivationsToday = 2, .history = {1}};
+      role.sect.day = devserver::DayOf(devserver::Now());
+    });
+    kai_->Clear();
+    devserver::SetClockOffset(devserver::ClockOffset() + 60);
+    service_.RollDays();
+    const auto sects = kai_->Received<net::CSNotifyMenPaiData>();
+    ASSERT_FALSE(sects.empty()) << c.from << ": the day's push";
+    ASSERT_TRUE(sects.back().MenPaiXiuLianData.has_value()) << c.from;
+    EXPECT_EQ(sects.back().MenPaiXiuLianData->TodayXiuLianCnt, c.cultivations) << c.from;
+  }
+}
+
 TEST_F(ServerDayTest, TheConsolesClockIsEveryonesAndRollsTheDayWhenItPassesAReset) {
   struct Case {
     uint32_t from;  // second of the UTC day

@@ -52,17 +52,17 @@ void WelfareGiftItem::UpdateGiftItem(const net::CSXianJieActGiftCfgEntry* gift) 
   ShowPurchases();
 }
 
-// The money text is set for every kind and seen on money gifts only.
+// The money text is set for every kind and seen on money gifts only; a gift for no diamonds reads "Free".
 void WelfareGiftItem::ShowPrice() {
+  const bool free = !IsMoneyGift() && m_entry.SalePrice == 0;
   if (!IsMoneyGift()) {
     m_textDiamond->SetText(std::to_string(m_entry.SalePrice));
     SetCelebrationCostIcon(*m_imgCurrencyIcon, static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND));
-    m_goDiamond->SetActive(true);
-    m_textAward->GetNode().SetActive(false);
-  } else {
-    m_textAward->GetNode().SetActive(true);
   }
-  m_textAward->SetText(ShopDataMgr::Instance().MoneyTextOf(m_entry.GiftID, m_entry.SalePrice));
+  m_goDiamond->SetActive(!IsMoneyGift() && !free);
+  m_textAward->GetNode().SetActive(IsMoneyGift() || free);
+  m_textAward->SetText(free ? G::R(TextDefine::ID_LABEL_COMM_FREE)
+                            : ShopDataMgr::Instance().MoneyTextOf(m_entry.GiftID, m_entry.SalePrice));
 }
 
 // A sold-out gift greys, takes no clicks and moves behind the others.

@@ -72,12 +72,12 @@ void BattleMainUI::BindTimeAndWaves() {
 void BattleMainUI::StartTimeDisplays() {
   GameTimerMgr& timers = GameTimerMgr::Instance();
   if (Battle().IsNormal()) {
-    RefreshLeftTime();
     UICommonCfg::SetSprite(*m_imgMonster, "battleui/icon_guaiwu");
     UICommonCfg::SetSprite(*m_imgCurrency, "battleui/icon_jz");
     timers.CreateLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1, {this, &BattleMainUI::RefreshLeftTime});
     m_goProgress->SetActive(true);
     m_goEndlessProgress->SetActive(false);
+    RefreshLeftTime();
   } else if (Battle().IsEndless()) {
     m_currentWave = EndlessDataMgr::Instance().CurrentEnterWave();
     m_textTime->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, m_currentWave));
@@ -118,13 +118,16 @@ void BattleMainUI::OnLevelClear() {
 
 // The progress is the level's wave clock against its last wave's time, stopping at 100%. The clock beside it
 // counts the battle itself, the time the result window reports, so that the two never disagree: the wave clock
-// stands while a wave that must be killed is alive, and stops for good at the boss.
+// stands while a wave that must be killed is alive, and stops for good at the boss. A level whose waves all come
+// at its start (a lone boss) has no progress to count, and its plate stays hidden rather than reading 0.0% to the end.
 void BattleMainUI::RefreshCountTime() {
   const float t = Battle().GetBattleMonsterRunTime();
   const float total = Battle().GetMaxRefreshMonsterTime();
   m_goTime->SetActive(true);
-  if (Battle().IsNormal())
+  if (Battle().IsNormal()) {
     m_textTime->SetText(TimeUtil::GetFormatTimeAuto(Battle().GetShownBattleTime(), kTimeSeparator));
+    m_goProgress->SetActive(total > 0);
+  }
   if (t > total && total > 0) {
     m_textProgress->SetText("100%");
     return;

@@ -222,7 +222,9 @@ TEST_F(CelebrationTest, GiftCellsShowPurchasesLeftAndASoldOutGiftGreysAndGoesLas
   WelfareGiftItem& diamond = *page.GiftItems()[1];
   WelfareGiftItem& money = *page.GiftItems()[2];
   EXPECT_EQ(TextOf(free, "m_textLimit"), G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, 1, 1)) << "never bought";
-  EXPECT_EQ(TextOf(free, "m_textDiamond"), "0");
+  EXPECT_EQ(TextOf(free, "m_textAward"), G::R(TextDefine::ID_LABEL_COMM_FREE)) << "a free gift reads free";
+  EXPECT_TRUE(Child(free, "m_textAward").ActiveSelf());
+  EXPECT_FALSE(Child(free, "m_goDiamond").ActiveSelf()) << "no diamond and no 0";
   EXPECT_EQ(TextOf(diamond, "m_textDiamond"), "60");
   EXPECT_TRUE(Child(diamond, "m_goDiamond").ActiveSelf());
   EXPECT_FALSE(Child(diamond, "m_textAward").ActiveSelf());

@@ -117,6 +117,7 @@ TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
   game.WaitFor([&] { return hud->LeftSkill()->SkillID() == 4511; }, "the left button showing the equipped skill");
   EXPECT_EQ(hud->RightSkill()->SkillID(), 4512);
   EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goSkillNode"));
+  EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goProgress")) << "a road level counts towards its last wave";
   // The hero brings the role's MP pool into the battle, and the bar reads against it.
   const engine::ui::Text* mp = hud->gameObject()->FindByName("m_textMp")->GetComponent<engine::ui::Text>();
   game.WaitFor([&] { return mp->GetText().ends_with("/100"); }, "the MP bar read against the role's 100");

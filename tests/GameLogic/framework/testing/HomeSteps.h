@@ -199,6 +199,8 @@ class ClockClearOfTheDaysTurns {
   // The server's time and its calendar day (from 00:00 UTC) on the held clock.
   static uint32_t Now() { return devserver::Now(); }
   static uint32_t CalendarDay() { return devserver::Now() / devserver::kDaySeconds; }
+  // The server day, which begins at 21:00 UTC.
+  static uint32_t ServerDay() { return devserver::DayOf(devserver::Now()); }
   // The grotto's day, which begins at 12:00 UTC.
   static uint32_t GrottoDay() { return (devserver::Now() - kNoon) / devserver::kDaySeconds; }
 

@@ -15,10 +15,13 @@
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IFashionUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
+#include "GameLogic/framework/player/GoodsInfo.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/growth/costume/FashionItem.h"
+#include "GameLogic/growth/costume/FashionItemTipsUI.h"
 #include "GameLogic/growth/costume/FashionUI.h"
 #include "GameLogic/growth/costume/FashionUIController.h"
 #include "GameLogic/growth/costume/UpStarUI.h"
@@ -53,7 +56,10 @@ class FashionWindowTest : public testing::UITest {
     }
     return nullptr;
   }
-  void TearDown() override { DropCurPlayerData(); }
+  void TearDown() override {
+    FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
 };
 
 TEST_F(FashionWindowTest, TheWeaponTabsComeWithTheirFeatureAndEachCellShowsTheButtonsOfItsKind) {
@@ -154,6 +160,32 @@ TEST_F(FashionWindowTest, TheSecondMaterialShowsTheCountThatIsChecked) {
   EXPECT_EQ(param.m_materialNeedItemCnt, 3u);
   EXPECT_EQ(param.m_materialNeedItemCnt2, 3u);
   EXPECT_FALSE(FashionUIController::FashionUpStarParam(999).BtnCB);
+}
+
+// A form's two skills both stand inside their box, above the line that says where the item is found.
+TEST_F(FashionWindowTest, TheFormTipsShowBothSkillsWholeAboveWhereTheItemIsFound) {
+  testing::FillCostumeSamples(false);
+  auto goods = std::make_shared<GoodsInfo>();
+  goods->UpdateData(40101, 1, 1);
+  mgr().ShowWindowAsync<HuaShenItemTipsUI>([goods](HuaShenItemTipsUI* window) { window->Init(goods, 1, true); });
+  driver.WaitFor([&] { return mgr().GetWindow<HuaShenItemTipsUI>() != nullptr; }, 600, "the form's tips");
+  driver.Step(10);
+  const std::string box = PathOf("HuaShenItemTipsUI", "bg1/bottomNode/m_goSkillDesc");
+  const engine::Rect view = engine::ui::RectTransform::Of(driver.Find(box + "/TextGpScrollView")).WorldRect();
+  engine::Node& content = driver.Find(box + "/TextGpScrollView/Viewport/m_tfDescContent");
+  int skills = 0;
+  for (size_t i = 0; i < content.ChildCount(); ++i) {
+    engine::Node* row = content.Child(i);
+    if (!row->ActiveSelf()) continue;
+    ++skills;
+    const engine::Rect rect = engine::ui::RectTransform::Of(*row).WorldRect();
+    EXPECT_GE(rect.y, view.y - 0.5f) << "skill " << skills << " cut by the box's lower edge";
+    EXPECT_LE(rect.y + rect.h, view.y + view.h + 0.5f) << "skill " << skills;
+  }
+  EXPECT_EQ(skills, 2);
+  const engine::Rect found =
+      engine::ui::RectTransform::Of(driver.Find(PathOf("HuaShenItemTipsUI", "bg1/bottomNode/m_goGetWay"))).WorldRect();
+  EXPECT_FALSE(testing::RectsOverlap(found, view)) << "where it is found lies over the skills";
 }
 
 }  // namespace

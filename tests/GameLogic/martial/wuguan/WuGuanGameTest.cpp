@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -51,6 +52,14 @@ namespace {
 
 constexpr uint32_t kHall = 104;
 constexpr const char* kMain = "WuGuanMainUI/m_rectContainer/";
+
+// The whole seconds of a clock read "mm : ss".
+int SecondsOf(const std::string& clock) {
+  int minutes = 0;
+  int seconds = 0;
+  EXPECT_EQ(std::sscanf(clock.c_str(), "%d : %d", &minutes, &seconds), 2) << clock;
+  return minutes * 60 + seconds;
+}
 
 // The hall's main window once it opens. The first visit of a season shows last season's top three, which a tap
 // anywhere dismisses once its tip shows: on the title and the champion's plate too, all but the head.
@@ -164,6 +173,9 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   ASSERT_FALSE(WuGuanDataMgr::Instance().BattleUnitCfgList().empty()) << "the rival's line-up as waves";
   game.Step(10);
   game.Screenshot("wuguan-game-start");
+  // A second of the choice passes before the start; the limit is extended by it, and the result leaves it out.
+  game.WaitFor([] { return BattleSys::Instance().GetBattleTime() >= 1.0f; }, "a second of the skill choice");
+  const float choice = BattleSys::Instance().GetBattleTime();
   game.Tap("WuGuanBattleStartUI/panel/m_btnStart");
   game.WaitFor([] { return !Open<WuGuanBattleStartUI>(); }, "the waves to start");
   game.Step(300);
@@ -177,6 +189,10 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   game.Step(60);
   game.Screenshot("wuguan-game-result");
   const bool won = UISys::Mgr().GetWindow<WuGuanBattleResultUI>()->IsWin();
+  const int fought = SecondsOf(game.Text("WuGuanBattleResultUI/info/time/m_textTime"));
+  const auto wholeBattle = static_cast<int>(BattleSys::Instance().GetShownBattleTime());
+  EXPECT_LE(fought, wholeBattle - static_cast<int>(choice)) << "the fight's time, as the battle screen counted it";
+  EXPECT_GE(fought, wholeBattle - static_cast<int>(choice) - 3) << "the fight's time, as the battle screen counted it";
   game.WaitForServer([] { return WuGuanDataMgr::Instance().TotalWuGuanBattleCnt == 1; }, "the battle counted");
   EXPECT_EQ(WuGuanDataMgr::Instance().MyTodayBattleCnt(), 2);
   game.WaitForServer(

@@ -51,6 +51,7 @@ constexpr int32_t kWorld = 1;
 constexpr int32_t kPortal = 4;
 constexpr int32_t kBooty = 3;
 constexpr int32_t kBoss = 1;
+constexpr const char* kBattleProgress = "BattleMainUI/m_rectContainer/m_goProgress";
 
 bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 
@@ -163,6 +164,7 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8701u);
   ExpectTheBossBornWholeInTheBandBesideTheHero(game);
   game.Step(300);
+  EXPECT_FALSE(game.Shown(kBattleProgress)) << "the boss's level has no later wave to count towards";
   game.Screenshot("customboss-game-battle");
   // The boss is fought down by taps; the result comes only once the server's re-run matched the report, and the
   // won fight raises today's best to its hardness.
@@ -243,6 +245,7 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   game.Screenshot("cellar-game-boss-battle");
   // The guardian is fought down by taps; the result comes once the server's re-run matched the report.
   PlayToResult(game);
+  EXPECT_FALSE(game.Shown(kBattleProgress)) << "a lone boss's level has no progress to count";
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.Step(90);  // the rewards show after the title
   game.Screenshot("cellar-game-boss-result");

@@ -11,6 +11,7 @@
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/modes/grotto/GrottoGridItem.h"
@@ -70,6 +71,32 @@ TEST_F(GrottoWindowTest, TheGridDrawsEveryCellAndOnlyTheOpenedCellsNeighboursAre
     EXPECT_TRUE(CellAt(window, x, y)->CanClick()) << x << "," << y;
   for (auto [x, y] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}})
     EXPECT_FALSE(CellAt(window, x, y)->CanClick()) << x << "," << y;
+}
+
+// Before a run starts the grid holds no cells: its frame carries the invitation instead of standing empty.
+TEST_F(GrottoWindowTest, BeforeARunStartsTheGridsFrameCarriesItsInvitation) {
+  testing::OpenGrottoActivity();
+  net::CSNotifyMysticalGrottoData run = GrottoRun({});
+  run.IsStart = 0;
+  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&run);
+  mgr().ShowWindowAsync<MysticalGrottoUI>();
+  driver.Step(6);
+  MysticalGrottoUI* window = mgr().GetWindow<MysticalGrottoUI>();
+  ASSERT_NE(window, nullptr);
+  for (const GrottoGridItem* cell : window->GridItems()) EXPECT_FALSE(cell->gameObject()->ActiveInHierarchy());
+  const auto rect = [window](std::string_view node) {
+    return engine::ui::RectTransform::Of(window->Require(node)).WorldRect();
+  };
+  const engine::Rect frame = rect("m_rectContainer/BottomNode/ScrollView");
+  const engine::Rect tips = rect("m_rectContainer/BottomNode/m_tfActive/m_textActivetips");
+  EXPECT_TRUE(window->Require("m_rectContainer/BottomNode/m_tfActive").ActiveInHierarchy());
+  EXPECT_EQ(window->Require("m_rectContainer/BottomNode/m_tfActive/m_textActivetips")
+                .GetComponent<engine::ui::Text>()
+                ->GetText(),
+            "Dig for treasure and face the boss below.");
+  EXPECT_TRUE(tips.x >= frame.x && tips.x + tips.w <= frame.x + frame.w && tips.y >= frame.y &&
+              tips.y + tips.h <= frame.y + frame.h)
+      << "the tips inside the empty grid's frame";
 }
 
 TEST_F(GrottoWindowTest, CellsBeyondTheContentRowsOfALaterGridHide) {

@@ -300,7 +300,7 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
     role.sect.menPaiId = 1;
     role.sect.office = 1;
     role.sect.history = {1};
-    role.sect.day = ClockClearOfTheDaysTurns::CalendarDay();
+    role.sect.day = ClockClearOfTheDaysTurns::ServerDay();
     role.sect.npcs[102].giftsToday = 16;  // 20 a day for all: 4 left
     role.sect.taskId = 11;
     role.sect.taskStart = now - 8000;  // the two-hour task has run out

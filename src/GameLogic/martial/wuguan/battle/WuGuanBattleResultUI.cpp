@@ -1,5 +1,6 @@
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Engine/animation/Animator.h"
@@ -18,6 +19,7 @@
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/growth/equipment/EquipItem.h"
 #include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
+#include "GameProto/res/Level.h"
 
 namespace LumoGame {
 
@@ -29,6 +31,16 @@ constexpr float kRewardDelay = 0.8f;
 constexpr float kBgmDelay = 3.0f;
 constexpr size_t kFullRow = 6;
 constexpr int kShortListPadding = 60;
+
+// The hall's time limit is extended by the skill choice before the fight, so the battle screen's time left counts
+// the fight alone; the result counts the same fight, so that the two add up to the limit.
+float FoughtTime() {
+  BattleSys& battle = BattleSys::Instance();
+  const ResDef::LevelBaseConfig* level = battle.GetCurLevelBaseCfg();
+  if (level == nullptr) return battle.GetShownBattleTime();
+  const float choice = battle.GetCurBattleLimitTime() + battle.GetBattleTime() - static_cast<float>(level->TimeLimit);
+  return std::max(0.0f, battle.GetShownBattleTime() - std::max(0.0f, choice));
+}
 
 }  // namespace
 
@@ -87,7 +99,7 @@ void WuGuanBattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
                                                                      }});
   }
   if (!own) return;
-  m_textTime->SetText(TimeUtil::GetFormatTimeAuto(BattleSys::Instance().GetShownBattleTime(), " : "));
+  m_textTime->SetText(TimeUtil::GetFormatTimeAuto(FoughtTime(), " : "));
   ShowRank(resData.WuGuanResult);
   ShowRewards(resData.BootyList);
   ResumeMusicAfter(kBgmDelay);
