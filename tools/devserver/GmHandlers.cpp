@@ -192,6 +192,16 @@ std::string ClockLine(GameContext& context, const std::vector<std::string>& word
   return "server time: " + TimeText(Now());
 }
 
+// The client merges the bag block into its bag, so a cleared bag goes out as every entry it held with a count of 0.
+std::vector<net::CSItemData> EmptiedEntries(const StoredRole& role) {
+  const net::CSRoleData held = RoleData(role);
+  std::vector<net::CSItemData> emptied;
+  for (const net::CSItemData& item : held.BagData->ItemData) {
+    if (item.StackCnt != 0) emptied.push_back({.ItemGID = item.ItemGID, .StackCnt = 0, .ItemType = item.ItemType});
+  }
+  return emptied;
+}
+
 std::string RunLine(GameContext& context, const std::string& line) {
   std::vector<std::string> words = Words(line);
   if (words.empty()) return "empty command";
@@ -202,10 +212,14 @@ std::string RunLine(GameContext& context, const std::string& line) {
   if (!role) return "no role";
   // Opened stages can open functions, which the client announces.
   const std::vector<uint32_t> opened = OpenFeatures(*role, Now());
+  const std::vector<net::CSItemData> emptied =
+      words[0] == "clearbag" ? EmptiedEntries(*role) : std::vector<net::CSItemData>{};
   answer = ChangeRole(*role, words);
   if (answer.empty()) return "not kept by this server: " + words[0];
   context.accounts.UpdateRole(context.connection.uin, *role);
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  net::CSRoleData data = RoleData(*role);
+  data.BagData->ItemData.insert(data.BagData->ItemData.end(), emptied.begin(), emptied.end());
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = std::move(data)});
   PushBesideRoleData(context, *role, words[0]);
   PushOpenedFeatures(context, opened, *role);
   return answer;

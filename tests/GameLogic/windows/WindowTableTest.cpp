@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 
 #include "../activities/celebration/CelebrationSamples.h"
@@ -21,9 +22,11 @@
 #include "../framework/ui/TextLayoutProbe.h"
 #include "../modes/mijing/MiJingSamples.h"
 #include "../modes/xiandao/XianDaoSamples.h"
+#include "../social/head/HeadSamples.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/commonui/TipUI.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
@@ -41,6 +44,8 @@ class WindowTableTest : public testing::UITest, public ::testing::WithParamInter
 TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   const WindowRow& row = GetParam();
   DropCurPlayerData();
+  // Each row opens on the clock a login brings, not on one an earlier test of the process set.
+  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
   row.open(mgr());
   driver.Step(row.frames);
   UIWindow* window = mgr().GetUIWindowByType(row.window);
@@ -91,6 +96,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearRoadSamples();
   testing::ClearCelebrationSamples();
   testing::ClearGroupBuySamples();
+  testing::ClearHeadSamples();  // also closes the features a row opened
   SelectChapterDataMgr::Instance().OnRoleLogout();
 }
 

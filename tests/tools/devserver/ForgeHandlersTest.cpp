@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/TextDefine.h"
 #include "HandlerFixture.h"
+#include "RecordingConnection.h"
 #include "devserver/StageProgress.h"
 
 namespace {
@@ -174,6 +177,45 @@ TEST_F(ForgeHandlersTest, ConsoleLinesGrantWholePiecesAndClearOnlyTheBag) {
   std::vector<uint32_t> kept;
   for (const auto& piece : role.equips) kept.push_back(piece.gid);
   EXPECT_EQ(kept, (std::vector<uint32_t>{kSword, kRing})) << "the worn pieces stay";
+}
+
+// The bag the client holds: the login's bag block, then each pushed block merged into it, where an entry of
+// count 0 leaves the bag.
+void MergeBag(std::map<uint32_t, uint32_t>& bag, const net::CSBagData& block) {
+  for (const net::CSItemData& item : block.ItemData) {
+    if (item.StackCnt == 0) {
+      bag.erase(item.ItemGID);
+    } else {
+      bag[item.ItemGID] = item.StackCnt;
+    }
+  }
+}
+
+TEST_F(ForgeHandlersTest, TheClearedBagReachesTheClientEmpty) {
+  service_.SetGmAllowed(true);
+  auto player = std::make_shared<devserver::testing::RecordingConnection>(service_);
+  player->uin = uin_;
+  player->worldId = 1;
+  const auto ask = [&](auto req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*player, accounts_, pkg};
+    service_.HandlerOf(decltype(req)::kCmd)(context);
+  };
+  ask(net::CSGMReq{.input = "additem 5202 2"});
+  ask(net::CSRoleLoginReq{.RoleID = Role().roleId});
+  const auto logins = player->Received<net::CSRoleLoginRes>();
+  ASSERT_EQ(logins.size(), 1u);
+  std::map<uint32_t, uint32_t> bag;
+  MergeBag(bag, *logins[0].RoleData.BagData);
+  ASSERT_GT(bag.size(), 2u) << "goods and the two granted pieces";
+
+  ask(net::CSGMReq{.input = "clearbag"});
+  const auto pushes = player->Received<net::CSNotifyRoleDataDirty>();
+  ASSERT_FALSE(pushes.empty());
+  MergeBag(bag, *pushes.back().RoleData.BagData);
+  EXPECT_TRUE(bag.empty()) << bag.size() << " entries left in the client's bag";
+  EXPECT_EQ(pushes.back().RoleData.EquipData->EquipList.size(), 2u) << "the worn pieces stay worn";
+  service_.Forget(player.get());
 }
 
 TEST_F(ForgeHandlersTest, ConsoleLinesTeachAnArtAddWeaponSoulsAndOpenTheWholeRoad) {

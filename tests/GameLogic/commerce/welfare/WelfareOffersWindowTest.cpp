@@ -28,6 +28,7 @@
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/ILevelUI.h"
 #include "GameLogic/framework/events/IWelfareUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/ui/sprite/UIImageEffect.h"
 #include "GameLogic/homeroad/home/unlock/UnlockUIController.h"
@@ -74,6 +75,7 @@ class WelfareOffersWindowTest : public testing::UITest {
   void TearDown() override {
     testing::ClearWelfareOfferSamples();
     FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
   }
 
   std::string Tip() {

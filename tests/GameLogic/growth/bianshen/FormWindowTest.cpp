@@ -9,6 +9,7 @@
 #include "GameLogic/framework/events/IActorLogicEvent.h"
 #include "GameLogic/framework/events/IBianShenUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/growth/bianshen/BianShenData.h"
 #include "GameLogic/growth/bianshen/BianShenUI.h"
@@ -19,7 +20,10 @@ namespace {
 
 class FormWindowTest : public testing::UITest {
  protected:
-  void TearDown() override { DropCurPlayerData(); }
+  void TearDown() override {
+    FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
 };
 
 // Bag and gold changes before a form is chosen find no form to draw and leave the pages as they are.

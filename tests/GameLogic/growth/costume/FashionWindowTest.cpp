@@ -15,6 +15,7 @@
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IFashionUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/GoodsInfo.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
@@ -55,7 +56,10 @@ class FashionWindowTest : public testing::UITest {
     }
     return nullptr;
   }
-  void TearDown() override { DropCurPlayerData(); }
+  void TearDown() override {
+    FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
 };
 
 TEST_F(FashionWindowTest, TheWeaponTabsComeWithTheirFeatureAndEachCellShowsTheButtonsOfItsKind) {

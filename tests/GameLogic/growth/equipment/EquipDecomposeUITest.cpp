@@ -1,3 +1,4 @@
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/growth/equipment/decompose/EquipDecomposeUI.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,10 @@ constexpr uint32_t kSword = 5202;  // grade 5
 
 class EquipDecomposeUITest : public testing::UITest {
  protected:
-  ~EquipDecomposeUITest() override { DropCurPlayerData(); }
+  ~EquipDecomposeUITest() override {
+    FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
 
   // A new role whose bag holds `rings` white rings, a blue sword and a locked ring.
   EquipDecomposeUI* Open(int rings, uint32_t level = 0, int32_t savedGrade = -1) {

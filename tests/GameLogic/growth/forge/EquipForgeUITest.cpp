@@ -30,7 +30,10 @@ constexpr uint32_t kFuncRefinement = 210;
 class EquipForgeUITest : public testing::UITest {
  protected:
   EquipForgeUITest() { DropCurPlayerData(); }
-  ~EquipForgeUITest() override { DropCurPlayerData(); }
+  ~EquipForgeUITest() override {
+    FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
 
   // The bronze sword (grade 3, level cap 2 at quality 1) and the silver ring, worn.
   void Wear(const std::vector<net::CSItemData>& pieces) {

@@ -11,6 +11,7 @@
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/PlayerPetData.h"
 #include "GameLogic/framework/uimodel/UIActorModel.h"
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
@@ -32,7 +33,10 @@ namespace {
 
 class PetWindowTest : public testing::UITest {
  protected:
-  void TearDown() override { DropCurPlayerData(); }
+  void TearDown() override {
+    FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
 
   // Another player's detail, of a player with these pets.
   PlayerDetailUI* OpenDetail(const std::vector<net::CSPetEntry>& pets) {

@@ -6,6 +6,7 @@
 
 #include "GameLogic/combat/battle/actor/ActorAttrImpactMgr.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/growth/treasure/FaBaoData.h"
 #include "GameLogic/growth/treasure/FaBaoNewConfigMgr.h"
@@ -22,6 +23,7 @@ class FaBaoNewDataMgrTest : public ::testing::Test {
   void SetUp() override { testing::FillTreasureSamples(); }
   void TearDown() override {
     data.OnRoleLogout();
+    FuncOpenMgr::Instance().OnRoleLogout();
     DropCurPlayerData();
   }
 

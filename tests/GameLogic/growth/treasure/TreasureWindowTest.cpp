@@ -13,6 +13,7 @@
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IShopUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/growth/costume/FashionActiveUI.h"
 #include "GameLogic/growth/costume/FashionUI.h"
 #include "GameLogic/growth/treasure/FaBaoNewDataMgr.h"
@@ -37,6 +38,7 @@ class TreasureWindowTest : public testing::UITest {
   }
   void TearDown() override {
     FaBaoNewDataMgr::Instance().OnRoleLogout();
+    FuncOpenMgr::Instance().OnRoleLogout();
     DropCurPlayerData();
   }
 };

@@ -25,6 +25,7 @@ class EndlessDataMgrTest : public ::testing::Test {
     FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {102}});
     TimeUtil::SetServerTime(kDayStart + 3600, 0);
   }
+  void TearDown() override { FuncOpenMgr::Instance().OnRoleLogout(); }
 };
 
 TEST_F(EndlessDataMgrTest, TheDayTurnsAtTwentyOneHoursUtcAndZeroIsNeverToday) {

@@ -10,9 +10,12 @@
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/martial/shenji/ShenJiDataMgr.h"
 #include "GameLogic/modes/godtree/GodTreeAchieveUI.h"
 #include "GameLogic/modes/godtree/GodTreeAwardUI.h"
@@ -31,7 +34,11 @@ namespace {
 
 class GodTreeWindowTest : public testing::UITest {
  protected:
-  void TearDown() override { GodTreeDataMgr::Instance().OnRoleLogout(); }
+  void TearDown() override {
+    GodTreeDataMgr::Instance().OnRoleLogout();
+    FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
 
   GodTreeMainUI* OpenMain() {
     mgr().ShowWindowAsync<GodTreeMainUI>([](GodTreeMainUI* window) {
@@ -283,6 +290,18 @@ TEST_F(GodTreeWindowTest, TheSeatsShenJiAndSkillCellsStandClearOfTheCardsModelAn
   EXPECT_LE(skill.y + skill.h, cardRect.y + 1) << "the skill under the card";
   const engine::Rect tickets = engine::ui::RectTransform::Of(window->Require("m_goUseTicket")).WorldRect();
   EXPECT_FALSE(testing::RectsOverlap(skill, tickets)) << skill.y << " over the tickets' top " << tickets.y + tickets.h;
+
+  // The captain's mark is not one more of the stars that mark the player's own cells.
+  auto spriteOf = [](engine::Node* node) {
+    const auto* image = node != nullptr ? node->GetComponent<engine::ui::Image>() : nullptr;
+    return image != nullptr && image->GetSprite() != nullptr ? image->GetSprite()->name : std::string();
+  };
+  const std::string ownMark = spriteOf(card->FindByName("m_buildItem")->FindByName("m_goSelf"));
+  EXPECT_NE(ownMark, "");
+  EXPECT_NE(spriteOf(card->FindByName("m_imgSelfCaptain")), ownMark) << "the own captain's mark";
+  engine::Node* seat = team->gameObject()->FindByName("m_btnInvite_1");
+  ASSERT_NE(seat, nullptr);
+  EXPECT_NE(spriteOf(seat->FindByName("m_imgFriCaptain")), ownMark) << "a teammate captain's mark";
 }
 
 // The war machine chosen for the battle stands centred in its build cell, and the cell stays inside the card.

@@ -39,4 +39,9 @@ void FillHeadSamples() {
   heads.UpdataPlayerTitleInfo(&titles);
 }
 
+void ClearHeadSamples() {
+  HeadDataMgr::Instance().OnRoleLogout();
+  FuncOpenMgr::Instance().OnRoleLogout();
+}
+
 }  // namespace LumoGame::testing

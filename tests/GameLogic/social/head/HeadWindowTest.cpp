@@ -38,8 +38,7 @@ class HeadWindowTest : public testing::UITest {
     return mgr().GetWindow<HeadSettingUI>();
   }
   void TearDown() override {
-    HeadDataMgr::Instance().OnRoleLogout();
-    FuncOpenMgr::Instance().OnRoleLogout();
+    testing::ClearHeadSamples();
     DropCurPlayerData();
   }
 };
@@ -117,7 +116,7 @@ TEST(ChatSettingPageTest, TheWornBubbleLeadsThenOwnedByIdAndOtherPlayersDefaultI
   std::vector<uint64_t> ids;
   for (const auto& entry : list) ids.push_back(entry->m_id);
   EXPECT_EQ(ids, (std::vector<uint64_t>{20, 22}));  // 21 is other players' default
-  HeadDataMgr::Instance().OnRoleLogout();
+  testing::ClearHeadSamples();
   DropCurPlayerData();
 }
 

@@ -8,6 +8,8 @@
 #include "../../windows/WindowTableSupport.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 
@@ -17,6 +19,10 @@ namespace {
 // In English, as the packaged client shows it, the sect and the chapter move right of their longer labels.
 class PersonSettingLayoutTest : public testing::UITest {
  protected:
+  void TearDown() override {
+    FuncOpenMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
   testing::AreaScope area{LocalAreaType::US};
 };
 

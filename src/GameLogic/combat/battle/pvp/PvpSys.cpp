@@ -65,6 +65,7 @@ void PvpSys::OnRoleLogout() {
   ClearMatchTeamPlayerData();
   ClearBattlePlayerData();
   m_matchTotalTime = 0;
+  m_autoCancleTime = 0;  // a match found before the logout is no deadline for the next role
 }
 
 bool PvpSys::IsMatching() const {

@@ -83,6 +83,11 @@ TEST_F(PvpSysTest, AMatchTeamKeepsTheFirstEntryOfARoleAndCountsOnlyConfirmedMemb
   pvp.OnPvpNotifyMatchTeamData(states);
   EXPECT_EQ(pvp.GetReadyPlayerCnt(), 2);
   EXPECT_EQ(probe.log, std::vector<std::string>{"team"});
+
+  EXPECT_GT(pvp.GetAutoCancleTime(), 0) << "the found match's deadline";
+  pvp.OnRoleLogout();
+  EXPECT_EQ(pvp.GetAutoCancleTime(), 0) << "no deadline left for the next role";
+  EXPECT_EQ(pvp.GetReadyPlayerCnt(), 0);
 }
 
 TEST_F(PvpSysTest, AnEnterBattlePushWithAnErrorKeepsThePreviousPlayers) {

@@ -481,10 +481,14 @@ class MiniGameAudioTest : public AudioMgrTest {
     settings();  // loaded before the host's storage takes over
     ZJson::RegistImp(std::make_shared<JsonImp>());
     res->texts["Config/AudioCfg"] = R"({"click":"audio/click.mp3"})";
+    // The map is read once per process, by whichever test first plays a sound: this one reads its own.
+    MiniGameAudioTempHelper::Instance().ReadConfig();
     MiniGameLib::RegistImp(host);
   }
   void TearDown() override {
     MiniGameLib::RegistImp(nullptr);
+    res->texts.erase("Config/AudioCfg");
+    MiniGameAudioTempHelper::Instance().ReadConfig();
     ZJson::RegistImp(nullptr);
     AudioMgrTest::TearDown();
   }
