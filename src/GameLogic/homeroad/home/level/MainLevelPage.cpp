@@ -66,6 +66,9 @@ constexpr float kProgressHeight = 6;
 // An elite chapter's co-op team panel stands where the road's stage row does, so there the row stands over the foot
 // of the chapter picture: every open stage of the chapter can be chosen again, not only its frontier.
 constexpr glm::vec2 kEliteStageRowPosition{0, -30};
+// There the team's seats take the room under the picture too, so the invitations' button stands above the picture,
+// under the chapter choice. On the road it keeps its place under the picture: above it stands a new role's guide task.
+constexpr glm::vec2 kEliteInvitePosition{0, 253};
 
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
 
@@ -128,6 +131,7 @@ void MainLevelPage::BindMemberProperty() {
   RefreshExtraAwardText();
   AdaptToScreen();
   m_roadStageRowPosition = RectOf(*m_goSectionScrollView).AnchoredPosition();
+  m_roadInvitePosition = RectOf(*m_btnTeamInvite).AnchoredPosition();
 }
 
 void MainLevelPage::RefreshExtraAwardText() {
@@ -337,18 +341,19 @@ void MainLevelPage::InitToggleGroupTypes() {
              });
              toggle.OnInit(static_cast<int32_t>(i) + 1, m_curChapterCfg->Difficult);
            });
-  PlaceStageRow(m_curChapterCfg->Difficult);
+  PlaceForDifficulty(m_curChapterCfg->Difficult);
 }
 
 void MainLevelPage::RefreshToggleGroupTypes(int32_t difficulty) {
   for (LevelDifficultToggleItem* toggle : m_difficultToggleItems) toggle->RefreshDifficult(difficulty);
-  PlaceStageRow(difficulty);
+  PlaceForDifficulty(difficulty);
 }
 
-void MainLevelPage::PlaceStageRow(int32_t difficulty) {
+void MainLevelPage::PlaceForDifficulty(int32_t difficulty) {
   const bool elite = difficulty == 2;
   m_goSectionScrollView->SetActive(difficulty == 1 || elite);
   RectOf(*m_goSectionScrollView).SetAnchoredPosition(elite ? kEliteStageRowPosition : m_roadStageRowPosition);
+  RectOf(*m_btnTeamInvite).SetAnchoredPosition(elite ? kEliteInvitePosition : m_roadInvitePosition);
 }
 
 int32_t MainLevelPage::TargetChapterOf(int32_t difficulty) const {

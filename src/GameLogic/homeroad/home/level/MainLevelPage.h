@@ -94,8 +94,8 @@ class MainLevelPage : public HomeChildPage {
   void RefreshChapterPicture();
   void InitToggleGroupTypes();
   void RefreshToggleGroupTypes(int32_t difficulty);
-  // Shows the stage row on normal and elite chapters, each at its own place.
-  void PlaceStageRow(int32_t difficulty);
+  // Shows the stage row on normal and elite chapters and places it and the invitations' button for the kind.
+  void PlaceForDifficulty(int32_t difficulty);
   void OnClickToggle(LevelDifficultToggleItem& toggle);
   int32_t TargetChapterOf(int32_t difficulty) const;
   void SwitchToChapter(int32_t chapterId, int32_t difficulty);
@@ -210,6 +210,7 @@ class MainLevelPage : public HomeChildPage {
   engine::Node* m_itemToggleType = nullptr;
   engine::Node* m_goSectionScrollView = nullptr;
   glm::vec2 m_roadStageRowPosition{};
+  glm::vec2 m_roadInvitePosition{};
   engine::Node* m_tfSectionContent = nullptr;
   engine::Node* m_rectProgress = nullptr;
   engine::Node* m_itemSection = nullptr;

@@ -265,9 +265,10 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
     EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
     if (stage == 9011u) driver.Screenshot("home-level-page-invite-elite");
     const engine::Rect button = rect("TopLayer/m_btnTeamInvite");
-    for (const char* other : {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2",
-                              "TopLayer/m_goSectionScrollView", "TopLayer/m_btnEnter", "TopLayer/m_rectGroupType",
-                              "ChapterNode/m_btnSelectChapter", "TopLayer/m_itemMakeTeam"}) {
+    for (const char* other :
+         {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2", "TopLayer/m_goSectionScrollView",
+          "TopLayer/m_btnEnter", "TopLayer/m_rectGroupType", "ChapterNode/m_btnSelectChapter",
+          "TopLayer/m_itemMakeTeam", "TopLayer/m_itemGuideTask/Image"}) {
       if (page->Require(other).ActiveInHierarchy()) {
         EXPECT_FALSE(overlap(button, rect(other))) << other;
       }
