@@ -9,6 +9,7 @@
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
 #include "GameLogic/framework/foundation/audio/AudioTypes.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
 
 namespace LumoGame {
 
@@ -21,6 +22,14 @@ constexpr float kPulseScale = 1.2f;
 // report is open, in the gap between the report's frame (from 184 up) and its rewards (up to 46), off its title.
 constexpr float kPlace = 440;
 constexpr float kPlaceUnderTheReport = 115;
+// The martial hall's result keeps a gap between its figures (from 100 up) and its rewards (up to -20).
+constexpr float kPlaceUnderTheHallsResult = 40;
+
+float PlaceOnScreen() {
+  UIManager& ui = UISys::Mgr();
+  if (ui.CheckWindowValid<WuGuanBattleResultUI>()) return kPlaceUnderTheHallsResult;
+  return ui.CheckWindowValid<BattleResultUI>() ? kPlaceUnderTheReport : kPlace;
+}
 
 std::string Floor(float value) { return std::to_string(static_cast<int64_t>(std::floor(value))); }
 
@@ -43,9 +52,7 @@ void FightChangeUI::ShowFight(float oldFight, float newFight) {
   audio.PlayUISoundEffect(SysSoundFightUp);
   audio.PlayUISoundEffect(SysSoundPowerUp);
   UpdateFight(oldFight);
-  const bool reportOpen = UISys::Mgr().CheckWindowValid<BattleResultUI>();
-  auto& place = engine::ui::RectTransform::Of(*m_goNode);
-  place.SetAnchoredPosition({place.AnchoredPosition().x, reportOpen ? kPlaceUnderTheReport : kPlace});
+  Place();
   m_textAdd->SetText(Floor(newFight - oldFight));
   m_goAdd->SetActive(true);
   if (GameTimer::IsNull(m_gameTimer)) StartTimer();
@@ -54,6 +61,14 @@ void FightChangeUI::ShowFight(float oldFight, float newFight) {
       KeepTween(engine::Tween::Value(this, oldFight, newFight, kCountSeconds, Cb(&FightChangeUI::UpdateFight))
                     .OnComplete(Cb(&FightChangeUI::OnCountDone))
                     .Id());
+}
+
+// A result window that opens while the banner shows moves it off the result.
+void FightChangeUI::OnUpdate() { Place(); }
+
+void FightChangeUI::Place() {
+  auto& place = engine::ui::RectTransform::Of(*m_goNode);
+  place.SetAnchoredPosition({place.AnchoredPosition().x, PlaceOnScreen()});
 }
 
 void FightChangeUI::UpdateFight(float value) {

@@ -27,8 +27,10 @@ class FightChangeUI : public UIWindow {
  protected:
   void ScriptGenerator() override;
   void OnDestroy() override;
+  void OnUpdate() override;
 
  private:
+  void Place();
   void StartTimer();
   void StopTimer();
   void UpdateTime();

@@ -18,6 +18,8 @@ class QuitBattleMakeSureUI : public UIWindow {
   static constexpr const char* kName = "QuitBattleMakeSureUI";
 
   UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
+  // The battle dims behind the question, as behind the other dialogs; a tap beside it answers nothing.
+  ModalType GetModalType() const override { return ModalType::NormalType; }
 
   void InitContent(const std::string& content);
   void OnClickSureBtn();

@@ -28,6 +28,7 @@
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/growth/bag/UseGoodsParam.h"
 #include "GameLogic/growth/bianshen/BianShenConfigMgr.h"
+#include "GameLogic/growth/costume/FashionText.h"
 #include "GameLogic/growth/equipment/EquipDesItem.h"
 #include "GameLogic/growth/equipment/EquipItem.h"
 #include "GameLogic/social/head/HeadConfigMgr.h"
@@ -384,11 +385,11 @@ void LookItemTipsUI::ShowModel() {
     m_mainActorModel->UpdateMainPlayerModel(true, 0, 0, 0, 0, id);
   } else if (type == static_cast<uint32_t>(FashionType::HorseFashionType)) {
     ShowMountSkin(id);
-  } else if (const ResDef::EquipConfig* equip = ItemConfigMgr::Instance().GetEquipCfg(id)) {
-    const bool clothes = type == static_cast<uint32_t>(FashionType::ClothFashionType);
-    m_mainActorModel->UpdateMainPlayerModel(true, clothes ? 0 : equip->ItemID, clothes ? equip->ItemID : 0);
   } else {
-    m_mainActorModel->UpdateMainPlayerModel(true, 0);
+    // The hero wears the costume itself, as the wardrobe dresses her; the other slot keeps what she wears.
+    const bool clothes = type == static_cast<uint32_t>(FashionType::ClothFashionType);
+    m_mainActorModel->UpdateMainPlayerModel(true, clothes ? 0 : id, clothes ? id : 0);
+    PlaceModel(m_mainActorModel);
   }
 }
 

@@ -61,6 +61,7 @@ class LookItemTipsUI : public UIWindow {
   void Init(std::shared_ptr<GoodsInfo> info, uint32_t num, bool isFromBag);
   // Opens the costume tips for goods that activate a costume, the form tips for a form's goods; false for others.
   static bool OpenFor(const std::shared_ptr<GoodsInfo>& info, bool costumeFromBag, bool formFromBag);
+  UIActorWidget* MainActorModel() const { return m_mainActorModel; }
 
  protected:
   static constexpr uint32_t ACTIVE_LEVEL = 1;

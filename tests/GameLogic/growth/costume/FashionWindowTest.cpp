@@ -20,6 +20,8 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/framework/uimodel/UIActorModel.h"
+#include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/growth/costume/FashionItem.h"
 #include "GameLogic/growth/costume/FashionItemTipsUI.h"
 #include "GameLogic/growth/costume/FashionUI.h"
@@ -187,6 +189,32 @@ TEST_F(FashionWindowTest, TheFormTipsShowBothSkillsWholeAboveWhereTheItemIsFound
       engine::ui::RectTransform::Of(driver.Find(PathOf("HuaShenItemTipsUI", "bg1/bottomNode/m_goGetWay"))).WorldRect();
   EXPECT_FALSE(testing::RectsOverlap(found, view)) << "where it is found lies over the skills";
 }
+
+struct CostumeLook {
+  uint32_t item;
+  const char* body;
+};
+
+class CostumeTipsLook : public FashionWindowTest, public ::testing::WithParamInterface<CostumeLook> {};
+
+// The role wears the robe; each costume item's tips show the hero in that item's costume instead (the robe's own
+// item shows its equipment look, not the hero).
+TEST_P(CostumeTipsLook, TheTipsShowTheHeroWearingTheItemsCostume) {
+  testing::FillCostumeSamples(false);
+  auto goods = std::make_shared<GoodsInfo>();
+  goods->UpdateData(GetParam().item, 1, 1);
+  mgr().ShowWindowAsync<FashionItemTipsUI>([goods](FashionItemTipsUI* window) { window->Init(goods, 1, true); });
+  auto body = [&]() -> engine::Node* {
+    const FashionItemTipsUI* tips = mgr().GetWindow<FashionItemTipsUI>();
+    UIActorWidget* model = tips == nullptr ? nullptr : tips->MainActorModel();
+    return model == nullptr ? nullptr : model->GetModelGo(ModelType::MainModelType);
+  };
+  driver.WaitFor([&] { return body() != nullptr; }, 600, "the hero's model in the costume's tips");
+  EXPECT_EQ(body()->Name(), GetParam().body);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleCostumes, CostumeTipsLook,
+                         ::testing::Values(CostumeLook{3005, "hero_man_crimson"}, CostumeLook{3006, "hero_man_snow"}));
 
 }  // namespace
 }  // namespace LumoGame

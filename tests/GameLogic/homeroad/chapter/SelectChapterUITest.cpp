@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "../../FeatureTables.h"
 #include "Engine/scene/Node.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerLevelData.h"
@@ -70,6 +75,17 @@ TEST_F(SelectChapterUITest, ConfirmAsksForTheChaptersLastUnlockedLevel) {
   EXPECT_EQ(SelectChapterUI::LastUnlockedLevel(101), 1031u);  // four levels held: the fourth
   EXPECT_EQ(SelectChapterUI::LastUnlockedLevel(102), 1021u);  // one level held: the first
   EXPECT_FALSE(SelectChapterUI::LastUnlockedLevel(901));      // no progress
+}
+
+// A chapter's picture is what tells it apart in the window: no two open chapters of one road share one.
+TEST_F(SelectChapterUITest, EachOpenChapterOfARoadHasItsOwnPicture) {
+  std::map<std::pair<int32_t, int32_t>, std::map<std::string, int32_t>> pictures;
+  for (const ResDef::ChapterConfig* chapter : LevelCfgMgr::Instance().GetAllChapterConfig()) {
+    if (chapter->IsLocked != 0) continue;
+    auto& road = pictures[{chapter->Difficult, chapter->ChapterType}];
+    const auto [seen, added] = road.emplace(chapter->IconName[0], chapter->ChapterID);
+    EXPECT_TRUE(added) << chapter->ChapterID << " shows " << chapter->IconName[0] << " as " << seen->second << " does";
+  }
 }
 
 TEST_F(SelectChapterUITest, ElitesTabIsLockedWhileItsFeatureIsClosed) {

@@ -11,6 +11,8 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "Engine/core/Time.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
@@ -89,6 +91,10 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   EXPECT_EQ(game.Text(kClockText), clock) << "the HUD's clock stands under the question";
   EXPECT_EQ(game.Text(kProgressText), progress);
   game.Screenshot("game-battle-leave-question");
+  const engine::Node* shade = UISys::Mgr().GetWindow<QuitBattleMakeSureUI>()->ModalMask();
+  ASSERT_NE(shade, nullptr) << "the question stands on a shade, as the other dialogs do";
+  EXPECT_GE(shade->GetComponent<engine::ui::Image>()->GetColor().a, 0.5f) << "the battle dims behind the question";
+  EXPECT_EQ(shade->GetComponent<engine::ui::Button>(), nullptr) << "a tap beside the question answers nothing";
 
   game.Tap("QuitBattleMakeSureUI/m_btnCancel");
   game.WaitFor([] { return !IsOpen<QuitBattleMakeSureUI>(); }, "the question closed");

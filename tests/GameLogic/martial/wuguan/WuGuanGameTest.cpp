@@ -20,6 +20,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/FightChangeUI.h"
 #include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
@@ -80,6 +81,18 @@ void WaitForHall(Game& game) {
   DesktopInput(game).Click(*plate);  // a click on the champion's figure
   game.WaitFor([] { return !Open<WuGuanTopShowUI>(); }, "the top three dismissed");
   game.Step(20);
+}
+
+// A power banner shown with the result sits in its gap, over none of its title, figures and rewards.
+void ExpectThePowerBannerOffTheResult() {
+  auto* banner = UISys::Mgr().GetWindow<FightChangeUI>();
+  auto* result = UISys::Mgr().GetWindow<WuGuanBattleResultUI>();
+  if (banner == nullptr || result == nullptr) return;
+  const engine::Rect shown = engine::ui::RectTransform::Of(banner->Require("m_goNode")).WorldRect();
+  for (const char* part : {"title", "info", "m_rectRewardNode"}) {
+    const engine::Rect other = engine::ui::RectTransform::Of(result->Require(part)).WorldRect();
+    EXPECT_FALSE(testing::RectsOverlap(shown, other)) << "the power banner over the result's " << part;
+  }
 }
 
 // The hall's battle page keeps to the HUD's top strip: its kills and time in the row of the pause and quit buttons,
@@ -188,6 +201,7 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   PlayToResult<WuGuanBattleResultUI>(game);
   game.Step(60);
   game.Screenshot("wuguan-game-result");
+  ExpectThePowerBannerOffTheResult();
   const bool won = UISys::Mgr().GetWindow<WuGuanBattleResultUI>()->IsWin();
   const int fought = SecondsOf(game.Text("WuGuanBattleResultUI/info/time/m_textTime"));
   const auto wholeBattle = static_cast<int>(BattleSys::Instance().GetShownBattleTime());

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
 #include "../../../framework/ui/UITextChecks.h"
@@ -166,6 +169,26 @@ TEST_F(MainLevelPageTest, TheHeroRoadIconStaysInsideTheChapterBanner) {
     const engine::Rect box = engine::ui::RectTransform::Of(part).WorldRect();
     EXPECT_GE(box.x, banner.x - 0.5f) << part.Name();
     EXPECT_LE(box.x + box.w, banner.x + banner.w + 0.5f) << part.Name();
+  }
+  // The hero road's icon and its red dot stand level with the map button, inside the banner and clear of it.
+  // The hero road's icon and its red dot stand level with the map button, inside the banner and clear of it.
+  engine::Node& road = row.GetChild(row.ChildCount() - 1)->GetNode();
+  const auto part = [&](std::string_view name) -> engine::Node& {
+    engine::Node* found = road.FindByName(name);
+    if (found == nullptr) throw std::runtime_error(std::string("no ") + std::string(name) + " under " + road.Name());
+    return *found;
+  };
+  part("m_tfRedPoint").SetActive(true);
+  driver.Step(2);
+  const auto rect = [](engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); };
+  const engine::Rect map = rect(page->Require("TopLayer/m_rectTitle/m_btnInfo"));
+  const engine::Rect frame = rect(part("m_imgBg"));
+  EXPECT_NEAR(frame.y + frame.h / 2, map.y + map.h / 2, 2.0f) << "the hero road's icon stands level with the map";
+  EXPECT_FALSE(testing::RectsOverlap(frame, map));
+  for (const char* name : {"m_imgBg", "m_imgIcon", "m_tfRedPoint"}) {
+    const engine::Rect box = rect(part(name));
+    EXPECT_GE(box.y, banner.y - 0.5f) << name;
+    EXPECT_LE(box.y + box.h, banner.y + banner.h + 0.5f) << name;
   }
   const char* name = "TopLayer/m_rectTitle/m_textChapterName";
   const auto* text = page->Require(name).GetComponent<engine::ui::Text>();
