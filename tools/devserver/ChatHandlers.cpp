@@ -177,11 +177,18 @@ void PushKeptPrivateChats(GameContext& context, uint64_t roleId) {
   }
 }
 
+// The sample player's row of the rankings, or null when the id names none.
+const RankPlayer* SamplePlayerRow(uint64_t roleId) {
+  const auto& players = Samples().rankPlayers;
+  if (roleId < kFirstSamplePlayerId || roleId - kFirstSamplePlayerId >= players.size()) return nullptr;
+  return &players[roleId - kFirstSamplePlayerId];
+}
+
 // A sample player as a role of the asking role's world, with the veteran's gear and pets and a tiger.
 std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
-  const auto& players = Samples().rankPlayers;
-  if (roleId < kFirstSamplePlayerId || roleId - kFirstSamplePlayerId >= players.size()) return std::nullopt;
-  const RankPlayer& player = players[roleId - kFirstSamplePlayerId];
+  const RankPlayer* row = SamplePlayerRow(roleId);
+  if (row == nullptr) return std::nullopt;
+  const RankPlayer& player = *row;
   StoredRole role = Samples().veteran;
   role.roleId = roleId;
   role.worldId = worldId;
@@ -378,6 +385,8 @@ void RoleDetail(GameContext& context) {
   }
   net::CSRoleData data = RoleData(*role);
   res.RoleData.BaseData = data.BaseData.value_or(net::CSRoleBaseData{});
+  // A sample player's fighting value is the one its rows in the rankings and the friends list show.
+  if (const RankPlayer* row = SamplePlayerRow(role->roleId)) res.RoleData.BaseData.FightVal = row->fight;
   res.RoleData.EquipData = data.EquipData.value_or(net::CSEquipData{});
   res.RoleData.LevelData = data.LevelData.value_or(net::CSLevelData{});
   res.RoleData.AttrData = AttrData(*role);

@@ -406,6 +406,28 @@ TEST_F(OneWorldHandlersTest, TheDetailOfAnotherPlayerIsThatPlayersOwn) {
   EXPECT_EQ(kai_->Received<net::CSRoleDetailRes>().at(0).Result.Ret, 20240084);
 }
 
+// A sample player's detail is the sample player's own: the name, level, sect and fighting value that its rows in
+// the rankings show, never the asking role's.
+TEST_F(OneWorldHandlersTest, TheDetailOfASamplePlayerIsTheSamplePlayersOwn) {
+  const auto& samples = devserver::Samples().rankPlayers;
+  const uint32_t viewersFight = devserver::RoleFight(RoleOf(*kai_));
+  for (size_t i = 0; i < samples.size(); ++i) {
+    SCOPED_TRACE(samples[i].name);
+    kai_->Clear();
+    const uint64_t id = devserver::kFirstSamplePlayerId + i;
+    Send(*kai_, net::CSRoleDetailReq{.RoleID = id, .WorldID = kTheWorld});
+    ASSERT_EQ(kai_->Received<net::CSRoleDetailRes>().size(), 1u);
+    const net::CSRoleDetailRes res = kai_->Received<net::CSRoleDetailRes>()[0];
+    EXPECT_EQ(res.Result.Ret, 0);
+    EXPECT_EQ(res.RoleData.BaseData.RoleID, id);
+    EXPECT_EQ(res.RoleData.BaseData.RoleName, samples[i].name);
+    EXPECT_EQ(res.RoleData.BaseData.Level, samples[i].level);
+    EXPECT_EQ(res.RoleData.MenPaieData.MenPaiID, samples[i].menPai);
+    EXPECT_EQ(res.RoleData.BaseData.FightVal, samples[i].fight);
+    EXPECT_NE(res.RoleData.BaseData.FightVal, viewersFight);
+  }
+}
+
 TEST_F(OneWorldHandlersTest, ATeamAcrossTooWideALevelGapIsRefusedAndSaysHowWideOneMayBe) {
   const net::CSInviteFriendBattleReq invite{
       .RoleList = {{.RoleID = mira_->roleId, .WorldID = kTheWorld}}, .LevelID = 9401, .LevelDiffcult = 1};

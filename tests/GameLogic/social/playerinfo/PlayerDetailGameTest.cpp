@@ -18,6 +18,7 @@
 #include "GameLogic/social/playerinfo/OtherPlayerData.h"
 #include "GameLogic/social/playerinfo/PlayerDetailUI.h"
 #include "devserver/DevServer.h"
+#include "devserver/SampleData.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -38,8 +39,11 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   // The head is the viewed player's, with its level on the badge.
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_tfIcon/PlayerHeadItem/m_goLv/m_textLv"),
             "Lv." + std::to_string(ChatSys::Instance().GetOtherPlayerData()->Level));
-  // The sample players learnt one move, the falling leaf cut at level 1.
+  // Its fighting value is the one its row on the boards shows, not the viewing veteran's.
   const auto* window = UISys::Mgr().GetWindow<PlayerDetailUI>();
+  EXPECT_EQ(window->Require("m_textFightVal").GetComponent<engine::ui::Text>()->GetText(),
+            std::to_string(devserver::Samples().rankPlayers.at(0).fight));
+  // The sample players learnt one move, the falling leaf cut at level 1.
   EXPECT_TRUE(window->Require("m_tfZhaoShi").ActiveInHierarchy());
   const engine::Transform& moves = window->Require("m_tfZhaoShiContent").GetTransform();
   ASSERT_EQ(moves.ChildCount(), 1u);
