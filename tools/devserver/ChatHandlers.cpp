@@ -185,18 +185,53 @@ const RankPlayer* SamplePlayerRow(uint64_t roleId) {
 }
 
 // A sample player as a role of the asking role's world, with the veteran's gear and pets and a tiger.
+// The road stages a sample player of `level` has won: those the veteran has won from the veteran's level on, else
+// the first road stages, one for each five levels.
+std::map<uint32_t, uint32_t> SampleRoadWins(uint32_t level) {
+  const StoredRole& veteran = Samples().veteran;
+  if (level >= veteran.level) return veteran.stageWins;
+  constexpr uint32_t kLevelsAStage = 5;
+  constexpr uint32_t kFirstEliteStage = 9000;
+  std::map<uint32_t, uint32_t> wins;
+  for (const auto& [stage, count] : veteran.stageWins) {
+    if (stage < kFirstEliteStage && wins.size() < level / kLevelsAStage) wins.emplace(stage, count);
+  }
+  return wins;
+}
+
+// The sword a sample player wears: the jade sword, of a quality that grows with its level.
+StoredEquip SampleSword(uint32_t level) {
+  constexpr uint32_t kJadeSword = 5202;
+  constexpr int32_t kLevelsAQuality = 10;
+  constexpr int32_t kBestQuality = 5;
+  StoredEquip sword;
+  sword.gid = 1;
+  sword.itemId = kJadeSword;
+  sword.quality = std::clamp(static_cast<int32_t>(level) / kLevelsAQuality + 1, 1, kBestQuality);
+  sword.position = 1;
+  sword.isNew = false;
+  return sword;
+}
+
+// A sample player as its detail and its messages show it: a role of the row's name, body, level and sect, from what a
+// new role starts with, with the road won as far as its level goes, a sword of its level, the veteran's moves and a
+// tiger.
 std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
   const RankPlayer* row = SamplePlayerRow(roleId);
   if (row == nullptr) return std::nullopt;
   const RankPlayer& player = *row;
-  StoredRole role = Samples().veteran;
+  StoredRole role = Samples().newRole;
   role.roleId = roleId;
   role.worldId = worldId;
   role.name = player.name;
   role.bodyType = player.bodyType;
   role.level = player.level;
   role.sect.menPaiId = player.menPai;
-  role.pets.push_back(kSamplePlayersTiger);
+  role.stageWins = SampleRoadWins(player.level);
+  role.equips = {SampleSword(player.level)};
+  role.arts = Samples().veteran.arts;
+  std::copy(std::begin(Samples().veteran.artSlots), std::end(Samples().veteran.artSlots), std::begin(role.artSlots));
+  role.pets = {kSamplePlayersTiger};
   return role;
 }
 

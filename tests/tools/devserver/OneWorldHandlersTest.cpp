@@ -425,6 +425,20 @@ TEST_F(OneWorldHandlersTest, TheDetailOfASamplePlayerIsTheSamplePlayersOwn) {
     EXPECT_EQ(res.RoleData.MenPaieData.MenPaiID, samples[i].menPai);
     EXPECT_EQ(res.RoleData.BaseData.FightVal, samples[i].fight);
     EXPECT_NE(res.RoleData.BaseData.FightVal, viewersFight);
+    // Its gear and its road are its own too: a sword of its level, the road won as far as its level goes.
+    const auto& worn = res.RoleData.EquipData.EquipList;
+    ASSERT_EQ(worn.size(), 1u) << "the sample player's own sword";
+    EXPECT_EQ(worn[0].ItemID, 5202u);
+    size_t roadWon = 0;
+    for (const auto& chapter : res.RoleData.LevelData.UnlockList) {
+      for (const auto& stage : chapter.UnlockLevelList) roadWon += stage.LevelID < 9000 && stage.FinLevelCnt > 0;
+    }
+    const size_t veteransRoad = 6;  // the four Bamboo road and two River town stages
+    if (samples[i].level < devserver::Samples().veteran.level) {
+      EXPECT_LT(roadWon, veteransRoad) << "a lower sample player has gone less far than the veteran";
+    } else {
+      EXPECT_EQ(roadWon, veteransRoad);
+    }
   }
 }
 

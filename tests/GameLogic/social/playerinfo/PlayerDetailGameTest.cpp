@@ -50,13 +50,13 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemEquipInfoPage/ScrollView/Viewport/m_tfContent/m_tfZhaoShi/"
                       "m_tfZhaoShiContent/ZhaoShiItem/m_textLv"),
             "Lv.1");
-  // Beside the veteran's green bat the sample players keep a blue stripe tiger, which comes first.
+  // The sample players keep a blue stripe tiger of their own.
   const engine::Transform& pets = window->Require("m_tfChongWuContent").GetTransform();
-  ASSERT_EQ(pets.ChildCount(), 2u);
+  ASSERT_EQ(pets.ChildCount(), 1u);
   EXPECT_TRUE(window->Require("m_tfChongWu").ActiveInHierarchy());
   EXPECT_EQ(pets.GetChild(0)->GetChild(0)->Find("m_textNum")->GetNode().GetComponent<engine::ui::Text>()->GetText(),
             "Lv12");
-  // All six worn pieces fit inside the equipment page's view before it is scrolled.
+  // All six equipment cells fit inside the equipment page's view before it is scrolled.
   const engine::Rect view = window->Require("ScrollView").GetComponent<engine::ui::RectTransform>()->WorldRect();
   const engine::Transform& equipment = window->Require("m_gridEquip").GetTransform();
   ASSERT_EQ(equipment.ChildCount(), 6u);
