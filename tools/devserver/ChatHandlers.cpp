@@ -28,6 +28,7 @@
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
 #include "devserver/ServerClock.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -186,15 +187,15 @@ const RankPlayer* SamplePlayerRow(uint64_t roleId) {
 
 // A sample player as a role of the asking role's world, with the veteran's gear and pets and a tiger.
 // The road stages a sample player of `level` has won: those the veteran has won from the veteran's level on, else
-// the first road stages, one for each five levels.
+// the road's first stages, one for each five levels.
 std::map<uint32_t, uint32_t> SampleRoadWins(uint32_t level) {
   const StoredRole& veteran = Samples().veteran;
   if (level >= veteran.level) return veteran.stageWins;
   constexpr uint32_t kLevelsAStage = 5;
-  constexpr uint32_t kFirstEliteStage = 9000;
   std::map<uint32_t, uint32_t> wins;
-  for (const auto& [stage, count] : veteran.stageWins) {
-    if (stage < kFirstEliteStage && wins.size() < level / kLevelsAStage) wins.emplace(stage, count);
+  for (uint32_t stage : MainRoadStages()) {
+    if (wins.size() >= level / kLevelsAStage) break;
+    wins.emplace(stage, 1);
   }
   return wins;
 }

@@ -121,6 +121,14 @@ bool StageReached(const StoredRole& role, uint32_t levelId) {
   return false;
 }
 
+std::vector<uint32_t> MainRoadStages() {
+  std::vector<uint32_t> stages;
+  for (const ResDef::ChapterConfig* chapter : RoadChapters()) {
+    for (uint32_t stage : StagesOf(chapter->ChapterID)) stages.push_back(stage);
+  }
+  return stages;
+}
+
 bool ChapterCleared(const StoredRole& role, int32_t chapterId) {
   const std::vector<uint32_t> stages = StagesOf(chapterId);
   return !stages.empty() &&

@@ -4,6 +4,7 @@
 // and the role levels its experience has bought. Read from the client's own chapter, level and experience tables.
 
 #include <cstdint>
+#include <vector>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
@@ -35,6 +36,9 @@ bool StageReached(const StoredRole& role, uint32_t levelId);
 // Gives every stage of the main road and of the elite chapters that the role has not won one win, without its
 // experience: the developers' way to open the whole road.
 void OpenAllStages(StoredRole& role);
+
+// The stages of the main road at the normal difficulty, in the order a player meets them.
+std::vector<uint32_t> MainRoadStages();
 
 // Whether every stage of the chapter has been won at least once (false for a chapter without stages).
 bool ChapterCleared(const StoredRole& role, int32_t chapterId);
