@@ -19,6 +19,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/LivePlayers.h"
+#include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -590,27 +591,38 @@ void PushEntryToFriends(const GameContext& c, const StoredRole& role, bool onlin
   }
 }
 
-// The level each role online last showed its friends: a level-up shows in their lists, and in an invitation list
-// they hold open, at once, since an invitation's level gap may have closed or opened.
-using ShownLevels = std::map<uint64_t, uint32_t>;
+// The level and fighting value each role online last showed its friends: a change of either shows in their lists at
+// once, and a level-up in an invitation list they hold open too, since an invitation's level gap may have closed or
+// opened.
+struct ShownEntry {
+  uint32_t level = 0;
+  uint32_t fight = 0;
+};
+using ShownEntries = std::map<uint64_t, ShownEntry>;
 
-void ShowLevelToFriends(ShownLevels& shown, const GameContext& c) {
+void PushInviteListsOf(const GameContext& c, const StoredRole& role) {
+  c.Push(InviteData(c, role));
+  for (uint64_t id : role.friends.friends) {
+    GameConnection* live = IsSample(id) ? nullptr : LiveRole(c, id);
+    std::optional<WorldRole> other = live == nullptr ? std::nullopt : OtherWorldRole(c, id);
+    if (other && Has(other->role.friends.friends, role.roleId))
+      PushTo(*live, InviteData(ContextOf(c, *live), other->role));
+  }
+}
+
+void ShowEntryToFriends(ShownEntries& shown, const GameContext& c) {
   if (c.connection.roleId == 0) return;
   auto role = c.accounts.RoleOf(c.connection.uin, c.connection.worldId);
   if (!role || role->roleId != c.connection.roleId) return;
-  uint32_t& level = shown[role->roleId];
-  const bool first = level == 0;  // the login showed the role as it is
-  if (level == role->level) return;
-  level = role->level;
+  ShownEntry& entry = shown[role->roleId];
+  const bool first = entry.level == 0;  // the login showed the role as it is
+  const ShownEntry now{.level = role->level, .fight = RoleFight(*role)};
+  if (entry.level == now.level && entry.fight == now.fight) return;
+  const bool levelMoved = entry.level != now.level;
+  entry = now;
   if (first) return;
   PushEntryToFriends(c, *role, true);
-  c.Push(InviteData(c, *role));
-  for (uint64_t id : role->friends.friends) {
-    GameConnection* live = IsSample(id) ? nullptr : LiveRole(c, id);
-    std::optional<WorldRole> other = live == nullptr ? std::nullopt : OtherWorldRole(c, id);
-    if (other && Has(other->role.friends.friends, role->roleId))
-      PushTo(*live, InviteData(ContextOf(c, *live), other->role));
-  }
+  if (levelMoved) PushInviteListsOf(c, *role);
 }
 
 }  // namespace
@@ -640,8 +652,8 @@ void AddFriendHandlers(GameService& service) {
   AddChangeHandlers(service);
   service.OnNewDay(StartTheFriendsDay);
   // Friends see at once that a role went away, and for how long it has been away.
-  auto shown = std::make_shared<ShownLevels>();
-  service.AfterEachRequest([shown](GameContext& c) { ShowLevelToFriends(*shown, c); });
+  auto shown = std::make_shared<ShownEntries>();
+  service.AfterEachRequest([shown](GameContext& c) { ShowEntryToFriends(*shown, c); });
   service.OnClose([shown](GameContext& c) {
     shown->erase(c.connection.roleId);
     auto role = c.connection.roleId == 0 ? std::nullopt : c.accounts.RoleOf(c.connection.uin, c.connection.worldId);

@@ -283,6 +283,25 @@ void ReportLevelRunData(GameContext& context) {
   context.Reply(res);
 }
 
+// The other players of a co-op battle. A teammate who gives the battle up has left it, and each of them still online
+// is told so (4275), which takes his hero out of the battle on their screens. One whose game closed has not: he may
+// come back into it, or give it up when he logs in again.
+std::vector<uint64_t> TeammatesOf(const GameContext& context, const LevelRun& run) {
+  std::vector<uint64_t> ids;
+  for (const net::CSActorBattleData& player : run.enter.PlayerData) {
+    const uint64_t id = player.PlayerData.BaseData.RoleID;
+    if (id != context.connection.roleId) ids.push_back(id);
+  }
+  return ids;
+}
+
+void TellOfLeave(const GameContext& context, const std::vector<uint64_t>& teammates) {
+  for (uint64_t id : teammates) {
+    if (GameConnection* live = LiveRole(context, id))
+      PushTo(*live, net::CSNotifyTeammateFinLevel{.QuitRoleID = context.connection.roleId});
+  }
+}
+
 // ---- Levels left unfinished: the role's running battle, which a client that came back asks about (4180, answered
 // by the push 4124 when there is one), goes on with (4147), enters again (4182) or gives up (4256).
 
@@ -314,6 +333,7 @@ void ForceEnterLevel(GameContext& context) {
 void RefuseReconnectLevel(GameContext& context) {
   const int32_t levelId = Body<net::CSRefuseReconnectLevelReq>(context).LevelID;
   net::CSRefuseReconnectLevelRes res{.LevelID = levelId};
+  std::vector<uint64_t> teammates;
   {
     std::lock_guard lock(g_runsMutex);
     const LevelRun* run = RunningOf(context);
@@ -322,10 +342,12 @@ void RefuseReconnectLevel(GameContext& context) {
     } else if (run->checking) {
       res.Result.Ret = kErrBattleCheck;
     } else {
+      teammates = TeammatesOf(context, *run);
       g_runs.erase(run->battle.battleGid);
     }
   }
   context.Reply(res);
+  TellOfLeave(context, teammates);
 }
 
 // Whether the battle was played to its end: the report says so (the time ran out, or every monster fell), and

@@ -335,6 +335,30 @@ TEST_F(OneWorldHandlersTest, AFriendsLevelUpReachesTheOthersListsAtOnce) {
   EXPECT_TRUE(mira_->Received<net::CSFriendInviteDataRes>().empty());
 }
 
+// A friend's fighting value that moves reaches the other's friend list at once, so a friend window opened again
+// reads the figure the server holds; the invitation lists, whose level gap it leaves as it was, are not sent.
+TEST_F(OneWorldHandlersTest, AFriendsNewFightingValueReachesTheOthersListAtOnce) {
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+  Send(*mira_, net::CSFriendApplyProcReq{.Proc = kAccept, .RoleID = kai_->roleId, .WorldID = kTheWorld});
+  Send(*kai_, net::CSHeatBeatReq{});
+  ClearAll();
+
+  devserver::StoredRole kai = RoleOf(*kai_);
+  ++kai.realm.level;
+  accounts_.UpdateRole(kai_->uin, kai);
+  Send(*kai_, net::CSHeatBeatReq{});
+  const auto entries = mira_->Received<net::CSFriendDataRes>();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].IsAll, 0);
+  EXPECT_EQ(entries[0].FriendData.at(0).RoleBaseData.RoleID, kai_->roleId);
+  EXPECT_EQ(entries[0].FriendData.at(0).RoleBaseData.FightVal, devserver::RoleFight(kai));
+  EXPECT_TRUE(mira_->Received<net::CSFriendInviteDataRes>().empty());
+
+  ClearAll();
+  Send(*kai_, net::CSHeatBeatReq{});
+  EXPECT_TRUE(mira_->Received<net::CSFriendDataRes>().empty()) << "the list has the figure now";
+}
+
 // A logout takes the role away at once, though its client keeps the connection a moment: its friends' lists and
 // any search show it away, and the connection's close that follows adds nothing.
 TEST_F(OneWorldHandlersTest, ALoggedOutRoleShowsAwayAtOnceInListsAndSearches) {

@@ -618,6 +618,24 @@ TEST_F(TeamHandlersTest, TheGodTreeSeatsEachPlayerInSeatOrderOnASpawnPointOfItsO
   EXPECT_EQ(again[0].PlayerData.size(), 2u);
 }
 
+// A player who gives a co-op battle up has left it: the teammate still in it is told (4275), which takes the hero
+// out of the battle on his screen. A game that closed has not left: its player may come back into the battle.
+TEST_F(TeamHandlersTest, APlayerWhoGivesUpACoopBattleIsTakenOutOfItOnTheTeammatesScreen) {
+  InviteAndAccept();
+  ASSERT_EQ(StartGodTree().size(), 2u);
+  member_->Clear();
+  Send(*captain_, net::CSRefuseReconnectLevelReq{.LevelID = kGodTreeLevel});
+  ASSERT_EQ(captain_->Received<net::CSRefuseReconnectLevelRes>().at(0).Result.Ret, 0);
+  const auto left = member_->Received<net::CSNotifyTeammateFinLevel>();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].QuitRoleID, captain_->roleId);
+  EXPECT_TRUE(captain_->Received<net::CSNotifyTeammateFinLevel>().empty()) << "not told of himself";
+
+  captain_->Clear();
+  service_.Closed(*member_);
+  EXPECT_TRUE(captain_->Received<net::CSNotifyTeammateFinLevel>().empty());
+}
+
 // A team-boss level costs each player of the team its stamina, as a fight alone does; a captain without it is
 // refused and no one enters or pays.
 TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWithoutItIsRefused) {

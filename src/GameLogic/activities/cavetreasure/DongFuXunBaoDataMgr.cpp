@@ -114,4 +114,10 @@ bool DongFuXunBaoDataMgr::IsMilestoneClaimable(uint32_t openCnt) const {
   return m_openGiftTimes >= openCnt && !IsMilestoneClaimed(openCnt);
 }
 
+bool DongFuXunBaoDataMgr::IsGiftPackGoods(uint32_t goodsId) const {
+  const auto& gifts = GetBuyGiftListCfg();
+  return std::any_of(gifts.begin(), gifts.end(),
+                     [goodsId](const auto& gift) { return gift.GiftID == goodsId && gift.SalePrice != 0; });
+}
+
 }  // namespace LumoGame

@@ -42,6 +42,8 @@ class DongFuXunBaoDataMgr : public Singleton<DongFuXunBaoDataMgr> {
   const std::vector<net::CSCaveTreasureGiftCfgEntry>& GetBuyGiftListCfg() const {
     return m_csNotifDongFuXunBaoCfg.GiftCfgList;
   }
+  // True when the goods is one of the event's money packs, whose paid award the event's own answer shows.
+  bool IsGiftPackGoods(uint32_t goodsId) const;
   const std::vector<net::CSCaveTreasureTaskCfgEntry>& GetTaskListCfg() const {
     return m_csNotifDongFuXunBaoCfg.TaskCfgList;
   }

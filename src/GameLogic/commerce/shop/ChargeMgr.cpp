@@ -5,6 +5,7 @@
 #include <random>
 
 #include "GameBase/json/ZJson.h"
+#include "GameLogic/activities/cavetreasure/DongFuXunBaoDataMgr.h"
 #include "GameLogic/commerce/shop/AdType.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/boot/ReleaseUtil.h"
@@ -51,6 +52,12 @@ net::CSBootyAwardList ShownRewards(const net::CSGoodsInfoEntry& goods, int32_t a
   }
   if (first != nullptr && addDiamond > listed) first->AwardItemCnt += addDiamond - listed;
   return shown;
+}
+
+// A cave treasure pack's award comes with the event's own answer after payment, which shows it: showing the goods'
+// list here as well would list the award twice in one window.
+bool EventShowsTheAward(uint32_t goodsId) {
+  return DongFuXunBaoDataMgr::HasInstance() && DongFuXunBaoDataMgr::Instance().IsGiftPackGoods(goodsId);
 }
 
 void Tip(TextDefine text, std::vector<std::string> args = {}) {
@@ -242,7 +249,7 @@ void ChargeMgr::SimulatorPay(float price, const std::string& app_order_id) {
 void ChargeMgr::OnNotifyChargeSucc(const net::CSNotifyChargeSucc& notify) {
   const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(notify.GoodID);
   if (goods == nullptr) return;
-  if (auto* comm = GameEvent::Get<ICommUI>())
+  if (auto* comm = GameEvent::Get<ICommUI>(); comm != nullptr && !EventShowsTheAward(notify.GoodID))
     comm->ShowGetRewardUI(ShownRewards(*goods, notify.AddDiamond), false, false, AdType::AD_TYPE_SIGN);
   if (!ZZavLib::IsSDKVersion() || notify.IsCoupon != 0) return;
   ReportToSdk(notify, *goods);

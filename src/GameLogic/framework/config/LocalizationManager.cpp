@@ -127,6 +127,12 @@ std::string LocalizationManager::PriceText(int32_t price, const std::string& sho
   return MoneyShowText(G::R(ResDef::TextDefine::ID_LABEL_SHOP_MONEY, price), showPrice1, showPrice2);
 }
 
+std::string LocalizationManager::GiftPriceText(int32_t price, const std::string& showPrice1,
+                                               const std::string& showPrice2) const {
+  if (price == 0) return G::R(ResDef::TextDefine::ID_LABEL_AD_FREE);
+  return PriceText(price, showPrice1, showPrice2);
+}
+
 std::string LocalizationManager::FormerPriceText(const std::string& showPrice) const {
   if (showPrice.empty()) return {};
   const bool bare = std::isdigit(static_cast<unsigned char>(showPrice.front())) != 0;

@@ -70,6 +70,8 @@ class LocalizationManager {
   // A goods' price as every shop window writes it: the home money text with the price in the CN area, the
   // platform's show price elsewhere.
   std::string PriceText(int32_t price, const std::string& showPrice1, const std::string& showPrice2) const;
+  // A gift's button text: "Free" for goods without a price, which have no show price to give, else `PriceText`.
+  std::string GiftPriceText(int32_t price, const std::string& showPrice1, const std::string& showPrice2) const;
   // A former price given as a show price, which may carry its currency sign already; the home money text gets
   // one only when it does not, so that no price reads with two signs.
   std::string FormerPriceText(const std::string& showPrice) const;

@@ -2,9 +2,15 @@
 
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "Support/Format.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 
 namespace LumoGame {
+namespace {
+
+// The developer console's text of the error report: what went wrong, then where.
+constexpr int32_t kErrorReportText = 21400039;
+
+}  // namespace
 
 void LogUI::ScriptGenerator() { OnClick("m_btnClose", &LogUI::Close); }
 
@@ -18,7 +24,8 @@ void LogUI::Init(const std::string& text) {
 }
 
 std::string LogUI::ErrorText(std::string_view message, std::string_view stack) {
-  return lumo::Format("客户端报错，请截图发群 \n#内容#：---{0} \n#位置#：---{1}", message, stack);
+  return TextConfigMgr::Instance().GetText(
+      kErrorReportText, {lumo::FormatArg(std::string(message)), lumo::FormatArg(std::string(stack))});
 }
 
 }  // namespace LumoGame

@@ -1,5 +1,7 @@
 #include "GameLogic/martial/realm/RefineSoulThroughWidget.h"
 
+#include <algorithm>
+
 #include "Engine/scene/Node.h"
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Canvas.h"
@@ -177,9 +179,12 @@ void RefineSoulThroughWidget::SetData() {
   DestroyAllEffect();
 }
 
+// The last item chosen may carry the sum past 100 %; a chance is shown as 100 % at most, while `m_pre` keeps
+// the sum so that taking that item back returns to the figure shown before it.
 void RefineSoulThroughWidget::UpdateSuccessText() {
   const char* colour = m_pre >= kFullRate ? "#00FF00" : "#FF0000";
-  m_textSuccess->SetText(G::R(TextDefine::LabelId21180053, colour, lumo::Format("{0:F2}", m_pre)));
+  const float shown = std::min(m_pre, kFullRate);
+  m_textSuccess->SetText(G::R(TextDefine::LabelId21180053, colour, lumo::Format("{0:F2}", shown)));
 }
 
 void RefineSoulThroughWidget::OnClickItem(RefineSoulBreakThroughItem& item) {

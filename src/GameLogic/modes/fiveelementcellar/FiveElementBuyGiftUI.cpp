@@ -45,8 +45,7 @@ void FiveElementBuyGiftItem::SetValue(const net::CSWuXingDungeonGiftData& entry)
   m_entry = entry;
   m_goodInfo = goods;
   m_textTitle->SetText(goods->Name);
-  std::string price = G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price);
-  m_textGet->SetText(LocalizationManager::Instance().MoneyShowText(price, goods->ShowPrice1, goods->ShowPrice2));
+  m_textGet->SetText(LocalizationManager::Instance().GiftPriceText(goods->Price, goods->ShowPrice1, goods->ShowPrice2));
   // The shared line reads "left", so it counts the purchases still open, never below none.
   m_textLimtTimes->SetText(
       G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, std::max(entry.LimitCnt - entry.BuyCnt, 0), entry.LimitCnt));

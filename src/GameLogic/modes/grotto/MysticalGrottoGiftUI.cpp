@@ -51,8 +51,8 @@ void MysticalGrottoGiftItem::SetValue(const ResDef::MysticalGrottoGiftConfig& ro
   m_textTitle->SetText(row.Name);
   const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(row.GoodID));
   if (goods == nullptr) return;  // a gift the shop does not list keeps only its title
-  m_textCostValue->SetText(LocalizationManager::Instance().MoneyShowText(
-      G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price), goods->ShowPrice1, goods->ShowPrice2));
+  m_textCostValue->SetText(
+      LocalizationManager::Instance().GiftPriceText(goods->Price, goods->ShowPrice1, goods->ShowPrice2));
   ShowProgress();
   if (IsFree()) m_goFreeRedDot->SetActive(MysticalGrottoDataMgr::Instance().isMysticalGrottoRed);
   const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(row.BootyID);

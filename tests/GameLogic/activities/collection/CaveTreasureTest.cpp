@@ -10,9 +10,13 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/cavetreasure/DongFuXunBaoDataMgr.h"
+#include "GameLogic/activities/cavetreasure/DongFuXunBaoNetMgr.h"
 #include "GameLogic/activities/cavetreasure/DongFuXunBaoSubUI.h"
 #include "GameLogic/activities/cavetreasure/DongFuXunBaoUI.h"
 #include "GameLogic/activities/cavetreasure/FinalRewardItem.h"
+#include "GameLogic/commerce/shop/ChargeMgr.h"
+#include "GameLogic/framework/commonui/reward/GetRewardUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
 
 namespace LumoGame {
 namespace {
@@ -65,6 +69,31 @@ TEST_F(CaveTreasureTest, AGiftPackReadsThePriceOfThePlayersAreaAsTheShopDoesAndT
   const auto limits = testing::ShownTexts(*window->gameObject(), "m_textLimtTimes");
   ASSERT_EQ(limits.size(), 1u);
   EXPECT_EQ(limits[0]->GetText(), "Left: 3/3") << "none bought yet";
+  // Every text of a row, the award's name under its icon included, stands inside the row's frame.
+  const engine::Node& rows = *window->gameObject()->FindByName("m_rectAward");
+  for (size_t i = 0; i < rows.ChildCount(); ++i) {
+    engine::Node& row = *rows.Child(i);
+    if (!row.ActiveInHierarchy()) continue;
+    const engine::Rect frame = engine::ui::RectTransform::Of(row).WorldRect();
+    for (const engine::ui::Text* text : row.GetComponentsInChildren<engine::ui::Text>(false)) {
+      const engine::Rect drawn = engine::ui::RectTransform::Of(text->GetNode()).WorldRect();
+      EXPECT_TRUE(testing::RectHolds(frame, drawn)) << text->GetText() << " at " << drawn.y << ".." << drawn.y + drawn.h
+                                                    << " in a row at " << frame.y << ".." << frame.y + frame.h;
+    }
+  }
+}
+
+// A paid pack comes back twice, as the charge's notice and as the event's own answer: the rewards window lists the
+// pack's award once.
+TEST_F(CaveTreasureTest, ABoughtGiftPackShowsItsAwardOnceThoughTheChargeAndTheEventBothAnswer) {
+  testing::FillCaveSamples();
+  const net::CSCaveTreasureGiftCfgEntry& gift = Cave().GetBuyGiftListCfg().at(0);
+  DataCenterSys::Instance().ChargeMgr().OnNotifyChargeSucc({.GoodID = gift.GiftID, .Money = 6});
+  DongFuXunBaoNetMgr::Instance().DongFuXunBaoBuyGiftRes({.BootyAwardList = gift.BootyAwardList});
+  driver.Step(20);
+  auto* window = mgr().GetWindow<GetRewardUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Rows().size(), gift.BootyAwardList.AwardItem.size());
 }
 
 TEST_F(CaveTreasureTest, TheFinalPrizeFoundCountsEveryPoolAsReceivedAndEndsTheChoice) {

@@ -1,5 +1,5 @@
 // The window manager: stacks and sorting orders, the show pass, real taps and masks, asynchronous opening, and
-// windows that close themselves from their own handlers with work still pending.
+// windows that close themselves from their own handlers with work still pending; and the developer's error text.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/events/ICommUI.h"
+#include "GameLogic/framework/ui/LogUI.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 
 namespace LumoGame {
@@ -145,6 +146,13 @@ class UIManagerTest : public testing::UITest {
     return window == nullptr ? -1 : window->SortingOrder();
   }
 };
+
+// The developer's error window reads the text table's lines, with the message and its place.
+TEST(LogUITest, TheErrorTextReadsTheTextTablesLinesWithTheMessageAndItsPlace) {
+  EXPECT_EQ(LogUI::ErrorText("std::out_of_range: map::at", "tween update"),
+            "Client error: please take a screenshot and send it to the group\nMessage: std::out_of_range: map::at\n"
+            "Where: tween update");
+}
 
 TEST_F(UIManagerTest, StacksNumberTheirWindowsInStepsOfFifty) {
   WinA* a = mgr().ShowWindow<WinA>();

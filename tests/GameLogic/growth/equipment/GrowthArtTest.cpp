@@ -1,6 +1,7 @@
 // The growth features' pictures: each button of the role page's strip draws the picture of the feature it opens,
-// each mount and wing skin a picture of its own, none the feature's, and so does each pet and the summons' line;
-// read by their pixels, no strip button looks like a line of the role page's "More" list.
+// each mount and wing skin a picture of its own, none the feature's, and so does each pet, the summons' line and
+// each sample equipment piece; read by their pixels, no strip button looks like a line of the role page's "More"
+// list.
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,15 @@ TEST(GrowthArt, EveryPetAndTheSummonsHaveAPictureOfTheirOwn) {
     const auto* pet = ActorConfigs::GetPetBaseConfig(petId);
     ASSERT_NE(pet, nullptr) << petId;
     OwnPicture(owners, pet->Icon, pet->PetName);
+  }
+}
+
+TEST(GrowthArt, EverySampleEquipmentPieceHasAPictureOfItsOwn) {
+  std::map<std::string, std::string> owners;
+  for (const uint32_t piece : {5201u, 5202u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
+    const auto* row = ItemConfigMgr::Instance().GetEquipCfg(piece);
+    ASSERT_NE(row, nullptr) << piece;
+    OwnPicture(owners, row->Icon, row->Name);
   }
 }
 

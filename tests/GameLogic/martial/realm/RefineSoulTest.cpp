@@ -208,7 +208,7 @@ class RefineSoulThroughTest : public RefineSoulTest {
   }
 };
 
-TEST_F(RefineSoulThroughTest, AutoFillReachesAHundredAndClearsTheCountsItDoesNotReach) {
+TEST_F(RefineSoulThroughTest, AutoFillShowsAtMostAHundredAndClearsTheCountsItDoesNotReach) {
   Bag({lumo::test::Goods(1, kTalisman, 10), lumo::test::Goods(2, kIncense, 4)});
   RefineSoulThroughWidget* through = OpenThrough();
   ASSERT_NE(through, nullptr);
@@ -222,9 +222,13 @@ TEST_F(RefineSoulThroughTest, AutoFillReachesAHundredAndClearsTheCountsItDoesNot
   through->OnClickAutoAddBtn();
   EXPECT_EQ(items[0]->UseNum(), 3u);
   EXPECT_EQ(items[1]->UseNum(), 0u) << "the count chosen by hand is not sent with the fill";
-  EXPECT_EQ(TextOf("m_textSuccess"), "Chance of success <color=#00FF00>110.00%</color>");
+  EXPECT_EQ(TextOf("m_textSuccess"), "Chance of success <color=#00FF00>100.00%</color>")
+      << "the third talisman carries the sum to 110 %, and a chance is 100 % at most";
   through->OnClickAutoAddBtn();
   EXPECT_EQ(Spaced(LastTip()), "The chance is already 100%.");
+  through->OnReduceUseItem(*items[0]);
+  EXPECT_EQ(TextOf("m_textSuccess"), "Chance of success <color=#FF0000>90.00%</color>")
+      << "taking the third talisman back returns to the chance before it";
 }
 
 TEST_F(RefineSoulThroughTest, TapsStopAtTheHoldings) {

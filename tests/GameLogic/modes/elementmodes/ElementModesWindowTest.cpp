@@ -1,17 +1,21 @@
 // What the custom boss's, the cellar's and the element team's windows redraw: the choose-all tick follows the
 // buff toggles, a refetched record or news list is shown once, cards show their buff text and backs, the shuffle
-// holds taps and the back button, and the skill choice pauses the battle once however many re-rolls come.
+// holds taps and the back button, the skill choice pauses the battle once however many re-rolls come, and a free
+// gift's button says it is free.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "../../commerce/shop/ShopSamples.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "ElementModeSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/modes/customboss/BossBuffItem.h"
 #include "GameLogic/modes/customboss/CustomBossCfgMgr.h"
 #include "GameLogic/modes/customboss/CustomBossDataMgr.h"
@@ -20,6 +24,7 @@
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElemBroadLED.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElemCellarCardItem.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElementBuyGiftUI.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
 
@@ -31,6 +36,7 @@ class ElementModesWindowTest : public testing::UITest {
   void TearDown() override {
     CustomBossDataMgr::Instance().OnRoleLogout();
     FiveElementCellarDataMgr::Instance().OnRoleLogout();
+    ShopDataMgr::Instance().OnRoleLogout();
   }
   CustomBossMainUI* OpenBoss() {
     testing::OpenElementModeActivities();
@@ -46,6 +52,30 @@ class ElementModesWindowTest : public testing::UITest {
     return window;
   }
 };
+
+// The welcome gift costs nothing and has no show price: its button says it is free.
+TEST_F(ElementModesWindowTest, TheCellarsFreeGiftsButtonSaysFreeAndThePaidOneItsPrice) {
+  testing::AreaScope area{LocalAreaType::US};
+  testing::FillCellar(false, 5);
+  // The rows come with the shop's goods, which the window asks for when it opens.
+  FiveElementBuyGiftUI* window = nullptr;
+  mgr().ShowWindowAsync<FiveElementBuyGiftUI>([&window](FiveElementBuyGiftUI* shown) {
+    window = shown;
+    const net::CSBootyAwardItem gold{.AwardItemType = 2, .AwardItemCnt = 2000};
+    ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+        .GoodsList = {
+            testing::Priced(
+                {.GoodsID = 87101, .Name = "Cellar supply pack", .Price = 6, .BootyList = {.AwardItem = {gold}}}),
+            {.GoodsID = 87102, .Name = "Cellar welcome gift", .BootyList = {.AwardItem = {gold}}}}});
+  });
+  driver.Step(3);
+  ASSERT_NE(window, nullptr);
+  std::vector<std::string> labels;
+  for (FiveElementBuyGiftItem* item : window->Rows()) {
+    labels.push_back(item->gameObject()->FindByName("m_textGet")->GetComponent<engine::ui::Text>()->GetText());
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"$6", "Free"}));
+}
 
 TEST_F(ElementModesWindowTest, TheLastBuffTickedTicksChooseAllWhichThenClearsTheBoss) {
   CustomBossMainUI* window = OpenBoss();

@@ -67,6 +67,16 @@ TEST_F(GameTest, AnEndlessBattlePastTheFirstWaveOffersStartSkillsThatARerollChan
   game.WaitForText("EndlessStartSkillUI/m_btnRefresh/m_textUseMoney", "20");
   game.WaitForServer([&] { return CurPlayerData()->Diamond() == diamonds - 10; }, "the re-roll paid");
 
+  // The server, whose diamonds are gone behind the client's back, refuses the next one: the tip says why and the
+  // price and count stand.
+  devserver::StoredRole role = StoredRoleOf(game);
+  role.diamond = 0;
+  game.Server().Accounts().UpdateRole(DataCenterSys::Instance().AccountUin(), role);
+  game.Tap("EndlessStartSkillUI/m_btnRefresh");
+  game.WaitForServer([] { return TipShows("Not enough: Diamond"); }, "the refused re-roll's tip");
+  EXPECT_EQ(EndlessDataMgr::Instance().RandomSkillCount, 1);
+  EXPECT_EQ(game.Text("EndlessStartSkillUI/m_btnRefresh/m_textUseMoney"), "20");
+
   game.Tap("EndlessStartSkillUI/m_btnStart");
   game.WaitFor([] { return !Open<EndlessStartSkillUI>(); }, "the offer closed");
   EXPECT_EQ(EndlessDataMgr::Instance().CurrentEnterWave(), 2) << "the entered wave, lowered by one";

@@ -1,18 +1,21 @@
 // The grotto's windows over the sample run: the grid's cells and which of them are tappable, a layout that lists
 // fewer cells than the window holds, the bomb's area at a corner, the stamina question's count, the skill window's
-// panels, the skill offer's cards and the gift limits.
+// panels, the skill offer's cards, the gift limits and the
+// gifts' button texts.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../../commerce/shop/ShopSamples.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/modes/grotto/GrottoGridItem.h"
 #include "GameLogic/modes/grotto/MysticalGrottoDataMgr.h"
@@ -52,6 +55,7 @@ class GrottoWindowTest : public testing::UITest {
   }
   void TearDown() override {
     MysticalGrottoDataMgr::Instance().OnRoleLogout();
+    ShopDataMgr::Instance().OnRoleLogout();
     DropCurPlayerData();
   }
 };
@@ -248,6 +252,25 @@ TEST_F(GrottoWindowTest, AGiftBoughtToItsLimitCannotBeBoughtAgain) {
   for (MysticalGrottoGiftItem* item : window->Items()) item->UpdateItem();
   EXPECT_FALSE(window->Items()[0]->IsCanBuy());
   EXPECT_FALSE(window->Items()[1]->IsCanBuy());
+}
+
+// A free gift has no show price: its button says it is free, where the paid one shows its price.
+TEST_F(GrottoWindowTest, TheFreeGiftsButtonSaysFreeAndThePaidOneItsPrice) {
+  testing::AreaScope area{LocalAreaType::US};
+  testing::FillGrottoSample();
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+      .GoodsList = {{.GoodsID = 91101, .Name = "Digger's pouch", .Price = 0, .GoodType = 6},
+                    testing::Priced({.GoodsID = 91102, .Name = "Crystal chest", .Price = 6, .GoodType = 6})}});
+  mgr().ShowWindowAsync<MysticalGrottoGiftUI>();
+  driver.Step(4);
+  MysticalGrottoGiftUI* window = mgr().GetWindow<MysticalGrottoGiftUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Items().size(), 2u);
+  std::vector<std::string> labels;
+  for (MysticalGrottoGiftItem* item : window->Items()) {
+    labels.push_back(item->gameObject()->FindByName("m_textCostValue")->GetComponent<engine::ui::Text>()->GetText());
+  }
+  EXPECT_EQ(labels, (std::vector<std::string>{"Free", "$6"}));
 }
 
 }  // namespace

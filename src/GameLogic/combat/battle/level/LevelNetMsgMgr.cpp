@@ -320,7 +320,8 @@ void LevelNetMsgMgr::OnLevelSaoDang(const net::CSLevelSaoDangRes& res) {
 
 void LevelNetMsgMgr::OnLevelSaoDangRefused() { SaoDangDataMgr::Instance().OnRunRefused(); }
 
-// The count is kept whatever the result: the server answers a refused re-roll with the count it stands at.
+// The count is kept whatever the result: the server answers a refused re-roll with the count it stands at, and
+// only a paid one rolls the offer again.
 void LevelNetMsgMgr::EndlessReRandomSkillReq() {
   net::CSPkg pkg = ProtoUtil::BuildCSMsg(net::CSWjReRandQuickLearnedSkillReq{});
   GameClient::Instance().SendCSMsg(pkg, net::CSWjReRandQuickLearnedSkillRes::kCmd,
@@ -330,6 +331,10 @@ void LevelNetMsgMgr::EndlessReRandomSkillReq() {
 void LevelNetMsgMgr::OnEndlessReRandomSkill(int32_t /*result*/, net::CSPkg* msg) {
   const auto* res = msg ? msg->Body.Get<net::CSWjReRandQuickLearnedSkillRes>() : nullptr;
   if (!res) return;
+  if (ShowResultError(res->Result)) {
+    EndlessDataMgr::Instance().RandomSkillCount = res->ReRandNum;  // refused: the offer stands, the tip says why
+    return;
+  }
   EndlessDataMgr::Instance().RecordRandomCount(res->ReRandNum);
 }
 

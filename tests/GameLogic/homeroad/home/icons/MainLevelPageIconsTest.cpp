@@ -11,6 +11,7 @@
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
 #include "../../../framework/core/CoreTestSupport.h"
+#include "../../../framework/ui/UITextChecks.h"
 #include "../../../framework/ui/sprite/SpritePixels.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/RectTransform.h"
@@ -321,6 +322,33 @@ TEST_F(MainLevelPageIconsTest, ACountdownCountsDaysIntoHoursAndHidesTheIconWhenI
   driver.Step(70);
   EXPECT_FALSE(icon.gameObject()->ActiveSelf());
   EXPECT_FALSE(icon.TimerRunning());
+}
+
+// The level and chapter gifts count down under their pictures: each time stands clear of its icon and its name,
+// inside its own cell, so that neither runs over the icon beside or below it.
+TEST_F(MainLevelPageIconsTest, AGiftsTimeStandsUnderItsOwnIconClearOfItsName) {
+  const auto meets = [](const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  Open({322, 323});
+  MainLevelPage& shown = Build();
+  for (uint32_t funcId : {322u, 323u}) {
+    MainLevelPageBtnBase& icon = *shown.BtnDict().at(funcId);
+    icon.gameObject()->SetActive(true);
+    icon.InitTime(7000, "Test");
+  }
+  driver.Step(4);
+  for (uint32_t funcId : {322u, 323u}) {
+    MainLevelPageBtnBase& icon = *shown.BtnDict().at(funcId);
+    const auto rectOf = [&](std::string_view name) {
+      return engine::ui::RectTransform::Of(icon.Require(name)).WorldRect();
+    };
+    const engine::Rect time = rectOf("m_textTime");
+    EXPECT_FALSE(meets(time, rectOf("m_imgBg"))) << funcId << ": the time runs over the icon";
+    EXPECT_FALSE(meets(time, rectOf("m_textName"))) << funcId << ": the time runs over the name";
+    EXPECT_TRUE(testing::RectHolds(engine::ui::RectTransform::Of(*icon.gameObject()).WorldRect(), time)) << funcId;
+  }
+  driver.Screenshot("home-gift-timers");
 }
 
 TEST_F(MainLevelPageIconsTest, TheTourDotWaitsForTheRewardsToAgeAndTheFastTourMarkIsPerRoleAndDay) {

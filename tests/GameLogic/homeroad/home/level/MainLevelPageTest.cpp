@@ -299,9 +299,9 @@ TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheBu
 }
 
 // The play button's bubble, holding the world boss's tip, stands clear of the stage row, the team's seats, the enter
-// button and the play button it speaks for, with its text inside it: on the road, and in an elite chapter, whose
-// stage row stands higher.
-TEST_F(MainLevelPageTest, ThePlayTipsBubbleStandsClearOfTheStagesTheSeatsAndTheButtons) {
+// button and the play button it speaks for, with its text inside it, and the seats clear of the tour and play
+// buttons: on the road, and in an elite chapter, whose stage row stands higher.
+TEST_F(MainLevelPageTest, ThePlayTipsBubbleAndTheSeatsStandClearOfTheStagesAndTheButtons) {
   net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
   progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
   MainLevelPage& shown = Open(progress);
@@ -327,6 +327,12 @@ TEST_F(MainLevelPageTest, ThePlayTipsBubbleStandsClearOfTheStagesTheSeatsAndTheB
     EXPECT_GE(bubble.x, 0.0f);
     EXPECT_LE(bubble.x + bubble.w, 750.0f);
     EXPECT_TRUE(testing::TextFitsItsRect(text));
+    for (const char* seat : {"TopLayer/m_itemMakeTeam/SelfIcon", "TopLayer/m_itemMakeTeam/m_btnInvite_1",
+                             "TopLayer/m_itemMakeTeam/m_btnInvite_2"}) {
+      for (const char* icon : {"TopLayer/m_btnPlay", "TopLayer/m_btnTravel"}) {
+        EXPECT_FALSE(testing::RectsOverlap(rect(seat), rect(icon))) << seat << " over " << icon;
+      }
+    }
   }
 }
 
