@@ -166,6 +166,8 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerFightValChange, &EquipPage::OnFightValChange);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange, &EquipPage::OnCurrencyChange);
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &EquipPage::ShowAllInfo);
+  // A raised bond changes only the bond block, which the wardrobe and mount dots read.
+  AddUIEvent(IFashionUI_Event::UpdateFashionYuanFenData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IBianShenUI_Event::UpdateBianShenData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IHorseLogic_Event::OnHorseRideStateChange, &EquipPage::ShowAllInfo);
   AddUIEvent(IHeadSettingUI_Event::TitleIdChange, &EquipPage::OnTitleIdChange);

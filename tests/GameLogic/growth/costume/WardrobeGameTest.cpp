@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Text.h"
 #include "RolePage.h"
 
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerEquipData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -22,6 +26,9 @@
 #include "GameLogic/growth/costume/FashionUI.h"
 #include "GameLogic/growth/costume/FashionYuanFenUI.h"
 #include "GameLogic/growth/costume/UpStarUI.h"
+#include "GameLogic/growth/equipment/EquipFuncBtnItem.h"
+#include "GameLogic/growth/equipment/EquipPage.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
 
@@ -29,7 +36,7 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr uint32_t kRobe = 801, kCoat = 805, kCloak = 806;
-constexpr uint32_t kJadePair = 31, kCrimsonPair = 33, kWinterHunt = 34;
+constexpr uint32_t kJadePair = 31, kHiddenPair = 32, kCrimsonPair = 33, kWinterHunt = 34;
 
 template <class T>
 T* Window() {
@@ -68,6 +75,56 @@ void OpenWardrobe(Game& game) {
   game.TapStripButton("Wardrobe");
   game.WaitFor([] { return Window<FashionUI>() != nullptr; }, "the wardrobe");
   game.Step(20);
+}
+
+// The role page's wardrobe button, lit while something in the wardrobe can be done.
+bool WardrobeDotLit() {
+  auto* home = Window<GameMainUI>();
+  auto* page = home ? dynamic_cast<EquipPage*>(home->GetChildPage(GameMainButton::BtnRole)) : nullptr;
+  if (page == nullptr) throw std::runtime_error("no role page");
+  return page->FuncBtns().at(static_cast<size_t>(EquipBtnType::Cloth))->RedShown();
+}
+
+void ClearTheBagByConsole(Game& game) {
+  game.Server().Game().SetGmAllowed(true);
+  GameEvent::Get<ICommUI>()->ShowGmPannel();
+  game.WaitForNode("GMPanel/center/InputText");
+  game.Step(5);
+  game.Type("GMPanel/center/InputText", "clearbag");
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, true);
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, false);
+  game.WaitFor([] { return CurrentPlayerEquipData()->GetAllBagItemCnt() == 0; }, "the bag emptied");
+  game.Tap("GMPanel/center/BtnClose");
+  game.Step(10);
+}
+
+void RaiseBond(Game& game, uint32_t id) {
+  ASSERT_NE(BondItem(id), nullptr) << id;
+  game.TapNode(BondItem(id)->Require("m_btnActive"));
+  game.WaitFor([id] { return CurPlayerData()->FashionData().GetFashionYuanFenLv(static_cast<int32_t>(id)) == 1; },
+               "the bond raised");
+  game.Step(10);
+}
+
+TEST_F(GameTest, WithAnEmptyBagTheWardrobeDotStaysForReadyBondsAndGoesOutOnceTheyAreRaised) {
+  OpenVeteranRolePage(game);
+  ClearTheBagByConsole(game);
+  EXPECT_TRUE(WardrobeDotLit()) << "the robe's hidden bond and the coat's are ready, whatever the bag holds";
+
+  game.TapStripButton("Wardrobe");
+  game.WaitFor([] { return Window<FashionUI>() != nullptr; }, "the wardrobe");
+  game.Step(20);
+  game.Tap("FashionUI/m_rectContainer/m_btnYuanFen");
+  game.WaitFor([] { return Window<FashionYuanFenUI>() != nullptr; }, "the bond window");
+  game.Step(10);
+  RaiseBond(game, kHiddenPair);
+  RaiseBond(game, kCrimsonPair);
+  game.Tap("FashionYuanFenUI/bkg/m_btnClose");
+  game.WaitFor([] { return Window<FashionYuanFenUI>() == nullptr; }, "the bond window closed");
+  game.Tap("FashionUI/m_rectContainer/m_btnClose");
+  game.WaitFor([] { return Window<FashionUI>() == nullptr; }, "the wardrobe closed");
+  game.Step(10);
+  EXPECT_FALSE(WardrobeDotLit()) << "no bond, costume or star is left to do";
 }
 
 TEST_F(GameTest, ACostumeIsActivatedCelebratedWornAndTakenOff) {
