@@ -61,8 +61,10 @@ void PushTo(GameConnection& connection, T record) {
 // The context of another player's connection, for sending it the pushes that its own requests would bring; it has
 // no request of its own to answer, and pushes nothing once a change of the request was not kept.
 inline GameContext ContextOf(const GameContext& context, GameConnection& other) {
-  return GameContext{
-      .connection = other, .accounts = context.accounts, .request = context.request, .unkeptBefore = context.unkeptBefore};
+  return GameContext{.connection = other,
+                     .accounts = context.accounts,
+                     .request = context.request,
+                     .unkeptBefore = context.unkeptBefore};
 }
 
 // Runs `change` on another role of the world, online or not, and keeps it when it succeeds (answers 0); then, when

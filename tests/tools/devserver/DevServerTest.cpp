@@ -20,9 +20,9 @@
 #include <variant>
 
 #include "Engine/image/PictureFormat.h"
-#include "StoreFile.h"
 #include "Engine/net/HttpClient.h"
 #include "Engine/net/Poll.h"
+#include "StoreFile.h"
 #include "ZavProtoBase/Crc32.h"
 
 namespace devserver {
