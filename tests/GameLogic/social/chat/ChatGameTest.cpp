@@ -22,8 +22,8 @@
 #include "GameLogic/social/chat/ChatLinkUI.h"
 #include "GameLogic/social/chat/ChatSys.h"
 #include "GameProto/net/Chat.h"
-#include "devserver/GameService.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
