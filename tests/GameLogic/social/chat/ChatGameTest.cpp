@@ -2,7 +2,8 @@
 // characters goes out and comes back, a message too long with its links is refused, and the cross-server channel
 // counts its free messages and leaves items out of its link window, and the conversation list shows how each
 // channel's last message began; the sender sees each of its messages in the open
-// window.
+// window; a role below the world channel's level is refused with the refusal's text and keeps what it typed; and a
+// long message's bubble and row grow with its text.
 
 #include <gtest/gtest.h>
 
