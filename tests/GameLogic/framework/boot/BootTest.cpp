@@ -499,7 +499,6 @@ TEST_F(BootTest, ADamagedDownloadThatCannotBeFetchedStopsAtTheResourcesErrorWith
   EXPECT_FALSE(HandedOver());
   ASSERT_TRUE(DialogShown());
   EXPECT_EQ(Screen()->Confirm()->Content(), "The game could not be entered: its content could not be loaded.");
-  engine::testing::UiDriver(*world).Screenshot("startup-damaged-content");
   Publish("2");
   Screen()->Confirm()->ConfirmOnClick();
   ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
