@@ -205,12 +205,11 @@ void AssetVersionMgr::ForgetDamaged(const std::string& path) {
 
 void AssetVersionMgr::CheckIndexFiles(std::vector<std::string>& damaged) {
   for (const std::string& path : std::vector<std::string>(m_localIndexList)) {
-    std::optional<std::string> why = CheckDownloadedFile(ContentDir() + path, m_localAssetMd5Dict.at(path));
-    std::string parseError;
-    if (!why && !AssetBundleUtil::ParseAssetMd5List(path, AssetBundleUtil::ReadTextFile(ContentDir() + path),
-                                                    parseError)) {
-      why = parseError;
-    }
+    std::string error;
+    auto bytes = AssetBundleUtil::ReadFile(ContentDir() + path, error);
+    std::optional<std::string> why = bytes ? CheckDownloadedBytes(*bytes, m_localAssetMd5Dict.at(path)) : error;
+    if (!why && !AssetBundleUtil::ParseAssetMd5List(path, std::string(bytes->begin(), bytes->end()), error))
+      why = error;
     if (!why) continue;
     SetAside(path, *why);
     ForgetDamaged(path);
@@ -233,14 +232,18 @@ void AssetVersionMgr::CheckContentFiles(std::vector<std::string>& damaged) {
       m_localAssetMd5Dict.emplace(path, inPackage.entry);
   }
   std::vector<std::string> listed;
-  for (const auto& [path, index] : m_localIndexOf) listed.push_back(path);
+  for (const auto& [path, index] : m_localIndexOf) {
+    if (IsFetchedHere(path)) listed.push_back(path);
+  }
   for (const std::string& path : listed) {
     std::optional<std::string> why;
     if (present.contains(path)) {
       why = CheckDownloadedFile(ContentDir() + path, m_localAssetMd5Dict.at(path));
       if (why) SetAside(path, *why);
     } else if (auto inPackage = packaged.find(path);
-               inPackage == packaged.end() || !SameContent(m_localAssetMd5Dict.at(path), inPackage->second.entry)) {
+               // Without a readable package index, what the content folder lacks counts as the package's.
+               !packaged.empty() && (inPackage == packaged.end() ||
+                                     !SameContent(m_localAssetMd5Dict.at(path), inPackage->second.entry))) {
       why = "missing";
       BLogger::Warning("the downloaded file {0} is missing: to be downloaded again", path);
     }
@@ -425,13 +428,16 @@ bool AssetVersionMgr::StoreIndexFile(const AssetMd5FileInfo& entry, const std::s
 
 engine::Task AssetVersionMgr::BeginUpdateIndex(std::string) {
   if (haveErr()) co_return;
-  // The desktop build has no native platform library, so no architecture name narrows the native libraries.
-  const std::string archName;
   for (const auto& [path, entry] : m_latestAssetMd5Dict) {
-    if (!IsNeedUpdate(entry) || m_downAssetMd5Dict.Contains(path)) continue;
-    if (IsNativeLib(path) && path.find(archName) == std::string::npos) continue;
+    if (!IsNeedUpdate(entry) || m_downAssetMd5Dict.Contains(path) || !IsFetchedHere(path)) continue;
     m_downAssetMd5Dict.Set(path, entry);
   }
+}
+
+bool AssetVersionMgr::IsFetchedHere(const std::string& path) {
+  // The desktop build has no native platform library, so no architecture name narrows the native libraries.
+  const std::string archName;
+  return !IsNativeLib(path) || path.find(archName) != std::string::npos;
 }
 
 bool AssetVersionMgr::ExtractAndWriteDownFile(const std::string& compressDir, const std::string& destDir,

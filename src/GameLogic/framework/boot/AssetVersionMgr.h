@@ -99,6 +99,8 @@ class AssetVersionMgr {
     AssetMd5FileInfo entry;
   };
   static std::map<std::string, PackagedEntry> PackagedEntries();
+  // Whether the update fetches a listed file on this device: of several native libraries, only its own.
+  static bool IsFetchedHere(const std::string& path);
   void CheckIndexFiles(std::vector<std::string>& damaged);
   void CheckContentFiles(std::vector<std::string>& damaged);
 
