@@ -1,11 +1,11 @@
 #include "GameLogic/framework/boot/AssetVersionMgr.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <memory>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "GameLogic/framework/boot/AssetBundlePrepare.h"
 #include "GameLogic/framework/boot/BaseConfigInfo.h"
@@ -235,15 +235,18 @@ void AssetVersionMgr::CheckContentFiles(std::vector<std::string>& damaged) {
   for (const auto& [path, index] : m_localIndexOf) {
     if (IsFetchedHere(path)) listed.push_back(path);
   }
+  // Without a readable package index, what the content folder lacks counts as the package's.
+  auto servedByPackage = [&](const std::string& path) {
+    auto inPackage = packaged.find(path);
+    return packaged.empty() ||
+           (inPackage != packaged.end() && SameContent(m_localAssetMd5Dict.at(path), inPackage->second.entry));
+  };
   for (const std::string& path : listed) {
     std::optional<std::string> why;
     if (present.contains(path)) {
       why = CheckDownloadedFile(ContentDir() + path, m_localAssetMd5Dict.at(path));
       if (why) SetAside(path, *why);
-    } else if (auto inPackage = packaged.find(path);
-               // Without a readable package index, what the content folder lacks counts as the package's.
-               !packaged.empty() && (inPackage == packaged.end() ||
-                                     !SameContent(m_localAssetMd5Dict.at(path), inPackage->second.entry))) {
+    } else if (!servedByPackage(path)) {
       why = "missing";
       BLogger::Warning("the downloaded file {0} is missing: to be downloaded again", path);
     }

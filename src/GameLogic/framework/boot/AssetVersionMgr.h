@@ -49,8 +49,7 @@ class AssetVersionMgr {
   // The one check of a downloaded file against its index entry: the file reads whole and is not empty, and where
   // the entry has a checksum, it is of the listed size and CRC-32. None when it holds, else why not.
   static std::optional<std::string> CheckDownloadedFile(const std::string& path, const AssetMd5FileInfo& entry);
-  static std::optional<std::string> CheckDownloadedBytes(std::span<const uint8_t> bytes,
-                                                         const AssetMd5FileInfo& entry);
+  static std::optional<std::string> CheckDownloadedBytes(std::span<const uint8_t> bytes, const AssetMd5FileInfo& entry);
   // Whether two entries describe the same content (the comparison of IsNeedUpdate).
   static bool SameContent(const AssetMd5FileInfo& local, const AssetMd5FileInfo& other);
   bool LoadRootBaseInfo(const std::optional<std::string>& content);
