@@ -19,6 +19,7 @@
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -365,6 +366,67 @@ TEST_F(GameTest, TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree) {
   PlayToTheResult(game, input, "godtree-two-mira-result");
   game.Tap("GodTreeMainUI/top/m_btnClose");
   PlayEachModeAlone(game, "godtree-two-mira");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kNewPlayer = "GameTest.ANewPlayerTakesTheGodTreeInvitationWithItsFirstAccept";
+constexpr uint32_t kNewPlayersExperience = 75000;  // a new role's way to about level 25, within a team's gap
+
+// Mira makes a role of her own by taps and is given the road and the levels by the console; the veteran invites her
+// from the god tree's seat, and her first accept puts her in his team.
+TEST_F(GameTest, TheFirstAcceptOfAGodTreeInvitationFormsTheTeam) {
+  game.Start();
+  game.Server().Game().SetGmAllowed(true);
+  LoginVeteranByTaps(game);
+  game.StartSecondClient(kNewPlayer);
+  const SecondPlayer mira = WaitForTheSecondPlayersOwnRole(game);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  game.WaitForServer(
+      [&] {
+        const std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(mira.uin, 1);
+        return (role && role->level >= 20) || !game.SecondClientRunning();
+      },
+      "Mira's level");
+  OpenGodTree(game);
+  GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  game.WaitFor([&] { return window->MakeTeam() != nullptr; }, "the team widget");
+  ASSERT_TRUE(InviteFromTheEmptySeat(game, *window->MakeTeam(), mira.roleId)) << "the second player's test ended early";
+  game.Screenshot("godtree-first-accept-veteran");
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+}
+
+TEST_F(GameTest, ANewPlayerTakesTheGodTreeInvitationWithItsFirstAccept) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  game.LoginAs(SecondPlayer::kAccount, SecondPlayer::kPassword, "Loopback", "Mira");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
+  ConsoleLine(game, "unlockalllevel", "every stage of the main road");
+  ConsoleLine(game, "addexp " + std::to_string(kNewPlayersExperience), "addexp ok");
+  CloseTheAnnouncements(game);
+  OpenGodTree(game);
+  game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
+  game.WaitForNode("GodTreeMainUI/m_btnTeamInvite");
+  game.Tap("GodTreeMainUI/m_btnTeamInvite");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations");
+  game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");
+  game.Step(10);
+  game.Screenshot("godtree-first-accept-mira-invitation");
+  TeamInviteInfoUIItem& row = *UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
+  game.TapNode(*row.gameObject()->FindByName("m_btnAccept"));
+  for (int i = 0; i < 600 && !TeamSys::Instance().IsInTeam(); ++i) game.Step(1);
+  game.Screenshot("godtree-first-accept-mira");
+  ASSERT_TRUE(TeamSys::Instance().IsInTeam()) << "the first accept formed no team";
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree of the team");
+  game.Step(60);
+  EXPECT_TRUE(TeamSys::Instance().IsInTeam()) << "the team stays";
+  game.Screenshot("godtree-first-accept-mira-team");
 }
 
 }  // namespace
