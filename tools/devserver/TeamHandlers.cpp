@@ -424,7 +424,7 @@ void Disconnect(Teams& teams, GameContext& context) {
   Quit(teams, context);
 }
 
-// The captain's level goes to the members online, whose windows follow it; a member's choice moves no team.
+// The captain's level goes to the members online, whose windows follow it.
 void ChangeLevel(Teams& teams, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSTeamChangeSelectLevelReq>();
   Team* team = teams.Of(context.connection);
@@ -436,12 +436,6 @@ void ChangeLevel(Teams& teams, GameContext& context) {
     ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
     InviteAloneToTeamBossLevel(context, req->LevelID);
     return;
-  }
-  // A member's windows ask too (a closed announcement of a new chapter does): the team keeps the captain's level,
-  // which the member is shown again, so that the team's next start is still the team's.
-  if (!IsCaptainOf(*team, context.connection.roleId)) {
-    ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
-    return PushTeam(context, team);
   }
   if (auto behind = FirstNotReached(context, MemberIds(*team), static_cast<uint32_t>(req->LevelID))) {
     return context.Reply(net::CSTeamChangeSelectLevelRes{.Result = StageNotReached(*behind)});

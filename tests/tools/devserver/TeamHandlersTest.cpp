@@ -664,7 +664,7 @@ TEST_F(TeamHandlersTest, TheTeamEndsForEveryMemberWhenTheLastOfThemIsDoneWithIts
 }
 
 // In a team, a level other than the team's own (a mode's battle, the world boss, the road) is its player's alone,
-// with the mode's own block: the teammate enters nothing. Only the captain moves the team's level.
+// with the mode's own block: the teammate enters nothing.
 TEST_F(TeamHandlersTest, ALevelOtherThanTheTeamsStartsForItsPlayerAloneWithItsModesBlock) {
   constexpr int32_t kWorldBossLevel = 3001;
   InviteAndAccept();
@@ -683,14 +683,6 @@ TEST_F(TeamHandlersTest, ALevelOtherThanTheTeamsStartsForItsPlayerAloneWithItsMo
   }
   for (const auto& team : member_->Received<net::CSNotifyTeamPlayerData>())
     EXPECT_EQ(team.PlayerCount(), 2) << "a battle alone leaves the team as it was";
-  // A member's window asking for another level (a closed announcement of a new chapter does) moves no team: she is
-  // shown the team's level again.
-  member_->Clear();
-  Send(*member_, net::CSTeamChangeSelectLevelReq{.LevelID = kFirstStage, .LevelDiffcult = 1});
-  const auto shown = member_->Received<net::CSNotifyTeamPlayerData>();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].LevelID, kGodTreeLevel);
-  EXPECT_TRUE(captain_->Received<net::CSNotifyTeamPlayerData>().empty()) << "the captain's level stands";
   captain_->Clear();
   member_->Clear();
   EXPECT_EQ(StartGodTree().size(), 2u) << "the team's own level still starts for both";
