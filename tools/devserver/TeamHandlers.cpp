@@ -16,7 +16,9 @@
 
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/Chapter.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Level.h"
 #include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/BattleRerun.h"
@@ -591,6 +593,25 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
   EnterCoopBattle(service, shared, context, std::move(push), players, keys);
 }
 
+// Whether teams play the level together: a team-boss or god-tree level, or a stage of the road's elite chapters,
+// where the team's seats stand. Every other level, a mode's own above all (the cellar's guardian, an element tower,
+// the martial hall's ladder, the world boss), is its player's alone, with its mode's own block.
+bool IsTeamLevel(uint32_t levelId) {
+  const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
+  const int32_t chapterId = level != nullptr ? level->ChapterID : 0;
+  const auto* chapter = FindRow<ResDef::ChapterConfig>([chapterId](const auto& r) { return r.ChapterID == chapterId; });
+  if (level == nullptr || chapter == nullptr) return false;
+  switch (static_cast<ResDef::ChapterType>(chapter->ChapterType)) {
+    case ResDef::ChapterType::CHAPTER_TYPE_TEAM_BOSS:
+    case ResDef::ChapterType::CHAPTER_TYPE_GODTREE:
+      return true;
+    case ResDef::ChapterType::CHAPTER_TYPE_NORMAL:
+      return chapter->Difficult == static_cast<int32_t>(ResDef::LevelDifficultType::DifficultElite);
+    default:
+      return false;
+  }
+}
+
 // The urge reaches a captain online here.
 void Urge(Teams& teams, GameContext& context) {
   const Team* team = teams.Of(context.connection);
@@ -623,13 +644,14 @@ void RefreshOwnSeat(Teams& teams, GameContext& context) {
 
 void AddTeamHandlers(GameService& service) {
   auto teams = std::make_shared<Teams>();
-  // The team's level started in a team is a co-op battle over the relay; any other level, a mode's own above all,
-  // is the level flow's own start for the player alone.
+  // A level that teams play, started in a team, is a co-op battle over the relay; any other level is the level
+  // flow's own start for the player alone.
   GameHandler solo = service.HandlerOf(net::CSStartLevelReq::kCmd);
   service.Handle(net::CSStartLevelReq::kCmd, [teams, solo, &service](GameContext& context) {
     Team* team = teams->Of(context.connection);
     const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
-    if (team != nullptr && team->members.size() > 1 && req != nullptr && req->LevelID == team->levelId)
+    if (team != nullptr && team->members.size() > 1 && req != nullptr &&
+        IsTeamLevel(static_cast<uint32_t>(req->LevelID)))
       return StartCoopLevel(service, teams, *team, context);
     if (solo) solo(context);
   });

@@ -665,7 +665,7 @@ TEST_F(TeamHandlersTest, TheTeamEndsForEveryMemberWhenTheLastOfThemIsDoneWithIts
 
 // In a team, a level other than the team's own (a mode's battle, the world boss, the road) is its player's alone,
 // with the mode's own block: the teammate enters nothing.
-TEST_F(TeamHandlersTest, ALevelOtherThanTheTeamsStartsForItsPlayerAloneWithItsModesBlock) {
+TEST_F(TeamHandlersTest, ALevelThatTeamsDoNotPlayStartsForItsPlayerAloneWithItsModesBlock) {
   constexpr int32_t kWorldBossLevel = 3001;
   InviteAndAccept();
   for (int32_t level : {kFirstStage, kWorldBossLevel}) {
