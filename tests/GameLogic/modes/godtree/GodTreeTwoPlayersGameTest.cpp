@@ -48,7 +48,7 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr uint32_t kJadeFrame = 102;
-constexpr uint32_t kVeteranUin = 10001;
+constexpr uint32_t kVeteransUin = 10001;
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree";
 
 // The bed of the player's seat, walked to when it lies out of her sight, opens the build panel, whose first offer is
@@ -276,10 +276,10 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
     TurnedTheCellarsGuardian(role);
   });
   const uint64_t miraId = mira.roleId;
-  std::optional<devserver::StoredRole> veteran = game.Server().Accounts().RoleOf(kVeteranUin, 1);
+  std::optional<devserver::StoredRole> veteran = game.Server().Accounts().RoleOf(kVeteransUin, 1);
   ASSERT_TRUE(veteran.has_value());
   TurnedTheCellarsGuardian(*veteran);
-  game.Server().Accounts().UpdateRole(kVeteranUin, *veteran);
+  game.Server().Accounts().UpdateRole(kVeteransUin, *veteran);
   LoginVeteranByTaps(game);
   game.StartSecondClient(kSecondPlayer);
   ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
