@@ -593,9 +593,10 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
   EnterCoopBattle(service, shared, context, std::move(push), players, keys);
 }
 
-// Whether teams play the level together: a team-boss or god-tree level, or a stage of the road's elite chapters,
-// where the team's seats stand. Every other level, a mode's own above all (the cellar's guardian, an element tower,
-// the martial hall's ladder, the world boss), is its player's alone, with its mode's own block.
+// Whether teams play the level together: a team-boss or god-tree level, or a stage of the road (whose elite chapters
+// show the team's seats). Every other level, a mode's own above all (the cellar's guardian, an element tower, the
+// martial hall's ladder, the world boss), is its player's alone, with its mode's own block; the modes' chapters of
+// the road's type are locked ones that the road never opens.
 bool IsTeamLevel(uint32_t levelId) {
   const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
   const int32_t chapterId = level != nullptr ? level->ChapterID : 0;
@@ -606,7 +607,7 @@ bool IsTeamLevel(uint32_t levelId) {
     case ResDef::ChapterType::CHAPTER_TYPE_GODTREE:
       return true;
     case ResDef::ChapterType::CHAPTER_TYPE_NORMAL:
-      return chapter->Difficult == static_cast<int32_t>(ResDef::LevelDifficultType::DifficultElite);
+      return chapter->IsLocked != 1;
     default:
       return false;
   }

@@ -667,8 +667,14 @@ TEST_F(TeamHandlersTest, TheTeamEndsForEveryMemberWhenTheLastOfThemIsDoneWithIts
 // with the mode's own block: the teammate enters nothing.
 TEST_F(TeamHandlersTest, ALevelThatTeamsDoNotPlayStartsForItsPlayerAloneWithItsModesBlock) {
   constexpr int32_t kWorldBossLevel = 3001;
+  constexpr int32_t kCellarGuardian = 8721;
+  constexpr int32_t kGuardianCard = 1;
+  devserver::StoredRole member = RoleOf(*member_);
+  member.elementModes.cellar = {
+      .floor = 1, .items = 2, .exploring = true, .cards = {{.kind = kGuardianCard, .turned = true}}};
+  accounts_.UpdateRole(member_->uin, member);
   InviteAndAccept();
-  for (int32_t level : {kFirstStage, kWorldBossLevel}) {
+  for (int32_t level : {kCellarGuardian, kWorldBossLevel}) {
     captain_->Clear();
     member_->Clear();
     Send(*member_, net::CSStartLevelReq{.LevelID = level, .LevelDiffclut = 1});
