@@ -2,7 +2,10 @@
 // god tree, invites Mira from its team seat, and Mira takes the invitation from her level page; the veteran starts
 // the fight, both play the first wave, each builds its own ShenJi on the bed of its seat (the other's bed opens
 // nothing), the captain ends the rest wave once both stand, and in the second rest wave the veteran spends its
-// income on a library frame in her ShenJi's place; both play to the win.
+// income on a library frame in her ShenJi's place; both play to the win, whose damage shows, and the battle's end
+// ends the team. Then each plays the cellar's guardian, the martial hall's ladder and the element tower alone and
+// wins, Mira first with the veteran waiting at home, whom none of her battles reaches. A new role's first accept of
+// a god-tree invitation puts her in the team.
 
 #include <gtest/gtest.h>
 
