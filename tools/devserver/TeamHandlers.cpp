@@ -1,7 +1,8 @@
 // The co-op team. An invitation to a player online on another connection reaches that player, and accepting it
 // joins the inviter's team, which every member online then follows. An invitation from a sample player (who is
 // not online here) forms a team that the inviter leads on the player's side only. Kicking, leaving and changing
-// the level push the team again; a request that needs a team it does not have fails.
+// the level push the team again; a request that needs a team it does not have fails. A level that teams play,
+// started in a team, is its co-op battle, whose end ends the team; any other level starts for its player alone.
 
 #include <algorithm>
 #include <map>
