@@ -21,6 +21,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
@@ -472,6 +473,8 @@ void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNo
                         .coop = coop};
     if (push.HasGodTree) battle.godTree = push.GodTreeData;
     push.BattleGID = KeepServerBattle(context.accounts, std::move(battle), push);
+    GameContext there = ContextOf(context, *player);
+    StartTowerBattle(there, static_cast<uint32_t>(push.LevelID), push.BattleGID);  // its skill event, before it starts
     if (player == &context.connection) {
       context.Push(push);
     } else {
@@ -515,6 +518,7 @@ void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext&
     res.Result = StageNotReached(*behind);
   }
   net::CSNotifyEnterLevel push;
+  if (res.Result.Ret == 0) res.Result.Ret = TowerStartRefusal(levelId);
   if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
   context.Reply(res);
   if (res.Result.Ret != 0) return;
