@@ -30,9 +30,9 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerClimbsTheElementTowerInTheVeteransTeam";
-constexpr uint32_t kVeteranUin = 10001;
+constexpr uint32_t kTowerVeteranUin = 10001;
 // The team-boss chapters' first level, whose window shows the team's seats.
-constexpr int32_t kWarlordsFirst = 4041;
+constexpr int32_t kTowerTeamLevel = 4041;
 // Alone, the veteran fells the floor's foes (six of them, on the clock of their waves) and its guard in about 64
 // seconds of the battle; a team of two, each as strong, takes no longer.
 constexpr float kSoloSeconds = 70.0f;
@@ -80,7 +80,7 @@ TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
   TapChallenge(game, 113);
   game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team-boss chapters");
   ExperienceHellUI* window = UISys::Mgr().GetWindow<ExperienceHellUI>();
-  game.WaitFor([&] { return window->SelectLevelID() == kWarlordsFirst && window->MakeTeamPanel() != nullptr; },
+  game.WaitFor([&] { return window->SelectLevelID() == kTowerTeamLevel && window->MakeTeamPanel() != nullptr; },
                "the first chapter's first level and its seats");
   ASSERT_TRUE(InviteFromTheEmptySeat(game, *window->MakeTeamPanel(), mira.roleId))
       << "the second player's test ended early";
@@ -92,7 +92,7 @@ TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
   EXPECT_GT(own.kills, 0);
   EXPECT_LE(own.seconds, kSoloSeconds) << own.kills << " kills";
   EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
-  EXPECT_EQ(game.Server().Accounts().RoleOf(kVeteranUin, 1)->elementModes.elementTeam.battles, 1);
+  EXPECT_EQ(game.Server().Accounts().RoleOf(kTowerVeteranUin, 1)->elementModes.elementTeam.battles, 1);
   EXPECT_EQ(game.Server().Accounts().RoleOf(mira.uin, 1)->elementModes.elementTeam.battles, 1);
 }
 
