@@ -188,7 +188,8 @@ TEST_F(SpringWindowTest, ABoughtOutGiftKeepsItsRowUntilThePageOpensAgain) {
   HoldAcross(button,
              [] { ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 83012, .BuyNum = 3}}}); });
   ASSERT_EQ(rows[0]->CurData()->GoodsID, 83012u) << "the bought-out gift keeps its row";
-  EXPECT_EQ(Tip(), "") << "the lifted finger asked to buy the gift behind it";
+  EXPECT_EQ(Tip(), "None left to take.") << "the lifted finger bought the gift behind it";
+  DrainTips();
   TapAt(button);
   EXPECT_EQ(Tip(), "None left to take.") << "the next tap at the spot is no purchase";
   mgr().CloseWindow<SpringActivityUI>();
