@@ -36,6 +36,27 @@ size_t PlaceFromTheFront(const engine::Node& node) {
   return SIZE_MAX;
 }
 
+void ExpectTheWindowOverTheStick() {
+  const engine::Node* frame = UISys::Mgr().GetWindow<UnlockSkillUI>()->gameObject()->FindByName("m_goFrame");
+  const engine::Node* stick = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_goTouchBg");
+  ASSERT_TRUE(frame != nullptr && stick != nullptr);
+  ASSERT_TRUE(stick->ActiveInHierarchy());
+  EXPECT_LT(PlaceFromTheFront(*frame), PlaceFromTheFront(*stick)) << "the stick is drawn over the window";
+}
+
+// Skills unlocked as the stage loads: the window, asked for before the battle's HUD exists, still stands over it.
+TEST_F(GameTest, TheNewSkillsWindowOpenedAsTheBattleLoadsCoversTheMoveStick) {
+  EnterHomeAsVeteran(game);
+  CloseTheReviewRequest(game);
+  EnterSelectedStage(game);
+  GameEvent::Get<ISkillMapUI>()->ShowUnlockSkillUI(10101);
+  WaitForBattle(game);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); }, "the new skills");
+  game.Step(30);
+  game.Screenshot("new-skills-as-the-battle-loads");
+  ExpectTheWindowOverTheStick();
+}
+
 TEST_F(GameTest, TheNewSkillsWindowInBattleCoversTheMoveStick) {
   EnterHomeAsVeteran(game);
   CloseTheReviewRequest(game);
@@ -46,11 +67,7 @@ TEST_F(GameTest, TheNewSkillsWindowInBattleCoversTheMoveStick) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); }, "the new skills");
   game.Step(20);
   game.Screenshot("new-skills-in-battle");
-  const engine::Node* frame = UISys::Mgr().GetWindow<UnlockSkillUI>()->gameObject()->FindByName("m_goFrame");
-  const engine::Node* stick = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_goTouchBg");
-  ASSERT_TRUE(frame != nullptr && stick != nullptr);
-  ASSERT_TRUE(stick->ActiveInHierarchy());
-  EXPECT_LT(PlaceFromTheFront(*frame), PlaceFromTheFront(*stick)) << "the stick is drawn over the window";
+  ExpectTheWindowOverTheStick();
 }
 
 }  // namespace
