@@ -215,7 +215,8 @@ TEST_F(ShopWindowTest, AFlatPricedBoxOpenedAgainShowsItsPriceOnce) {
   const std::string button = "ShopOpenBoxUI/m_goBuyAgain/m_btnBuyAgain/";
   EXPECT_EQ(TextAt(driver, button + "m_textAgain"), "Open ten again");
   EXPECT_EQ(TextAt(driver, button + "m_goUseCurrency/m_rectDiscount/m_textDiscount"), "x900");
-  EXPECT_FALSE(driver.Find("UIRoot/Canvas/ShopOpenBoxUI/m_goBuyAgain/m_btnBuyAgain/m_goUseCurrency/m_rectOriginal").ActiveSelf())
+  EXPECT_FALSE(
+      driver.Find("UIRoot/Canvas/ShopOpenBoxUI/m_goBuyAgain/m_btnBuyAgain/m_goUseCurrency/m_rectOriginal").ActiveSelf())
       << "no second x900";
 }
 
