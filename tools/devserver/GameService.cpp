@@ -1,7 +1,9 @@
 #include "devserver/GameService.h"
 
 #include <chrono>
+#include <exception>
 #include <future>
+#include <memory>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
@@ -460,7 +462,60 @@ void GameService::OnPackage(GameConnection& connection, const net::CSPkg& reques
     handler = found->second;
   }
   GameContext context{connection, accounts_, request};
-  handler(context);
+  try {
+    handler(context);
+  } catch (const std::exception& error) {
+    HandlerFailed(context, error.what());
+  } catch (...) {
+    HandlerFailed(context, "an exception of unknown type");
+  }
+}
+
+void GameService::HandlerFailed(const GameContext& context, const std::string& what) {
+  const uint16_t cmd = context.request.Head.Cmd;
+  log_("game: request " + std::to_string(cmd) + " " + std::string(net::CommandName(cmd)) + " failed: " + what);
+  if (!context.answered) AnswerFailed(context.connection, context.request.Head, kResultFailed);
+}
+
+void GameService::OnUndecodable(GameConnection& connection, const net::CSPkgHead& head) {
+  if (silent_ || head.Magic != net::CSPkgHead::kMagic) return;
+  {
+    std::lock_guard lock(scriptMutex_);
+    if (dropped_.contains(head.Cmd)) return;
+  }
+  auto refusal = undecodableRefusals_.find(head.Cmd);
+  AnswerFailed(connection, head, refusal == undecodableRefusals_.end() ? kResultFailed : refusal->second);
+}
+
+void GameService::AnswerFailed(GameConnection& connection, const net::CSPkgHead& request, int32_t ret) {
+  if (FailedReply make = FailedReplyOf(request.Cmd)) {
+    connection.Send(make(ret, request.Echo));
+  } else {
+    log_("game: request " + std::to_string(request.Cmd) + " has no reply to carry its failure");
+  }
+}
+
+namespace {
+
+std::map<std::string, FailedReply, std::less<>>& FailedReplies() {
+  static std::map<std::string, FailedReply, std::less<>> replies;
+  return replies;
+}
+
+}  // namespace
+
+bool KeepFailedReply(std::string_view replyName, FailedReply make) {
+  FailedReplies().emplace(replyName, make);
+  return true;
+}
+
+FailedReply FailedReplyOf(uint16_t requestCmd) {
+  std::unique_ptr<net::AnyMessage> request = net::MakeMessage(requestCmd);
+  if (request == nullptr || !request->Name().ends_with("Req")) return nullptr;
+  std::string name(request->Name());
+  name.replace(name.size() - 3, 3, "Res");
+  auto found = FailedReplies().find(name);
+  return found == FailedReplies().end() ? nullptr : found->second;
 }
 
 void GameConnection::OnBytes(const uint8_t* data, size_t n) {
@@ -480,6 +535,7 @@ void GameConnection::OnBytes(const uint8_t* data, size_t n) {
     std::vector<uint8_t>(buffer_.begin() + opened.frameLen, buffer_.end()).swap(buffer_);
     if (result != 0 || !request.Complete()) {
       service_.Log("game: undecodable package, result " + std::to_string(result));
+      service_.OnUndecodable(*this, request.Head);
       continue;
     }
     service_.OnPackage(*this, request);

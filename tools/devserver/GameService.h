@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -55,6 +56,8 @@ struct GameContext {
   GameConnection& connection;
   AccountStore& accounts;
   const net::CSPkg& request;
+  // Set by the reply, so that a handler that fails after it is not answered twice.
+  mutable bool answered = false;
 
   template <class T>
   void Reply(T record) const;
@@ -86,6 +89,9 @@ class GameService {
   // The same connection over a WebSocket, one frame a binary message, for the web edition.
   std::uint16_t WebSocketPort() const { return wsPort_; }
   void Handle(uint16_t cmd, GameHandler handler) { handlers_[cmd] = std::move(handler); }
+  // A request of the command whose body does not decode is refused with `ret`; without one it is answered as
+  // failed.
+  void RefuseUndecodable(uint16_t cmd, int32_t ret) { undecodableRefusals_[cmd] = ret; }
   // The handler registered for a request, or none.
   GameHandler HandlerOf(uint16_t cmd) const {
     auto found = handlers_.find(cmd);
@@ -127,8 +133,11 @@ class GameService {
   void SetHttpBaseUrl(std::function<std::string()> baseUrl) { httpBaseUrl_ = std::move(baseUrl); }
   std::string HttpBaseUrl() const { return httpBaseUrl_ ? httpBaseUrl_() : std::string(); }
 
-  // Called on the service's thread for each whole package.
+  // Called on the service's thread for each whole package. A handler that throws is logged with the command and
+  // its request answered as failed; the connection and every other go on.
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
+  // Called for a package whose head decodes and whose body does not.
+  void OnUndecodable(GameConnection& connection, const net::CSPkgHead& head);
   void Forget(GameConnection* connection);
   // A hook run on the loop when a role leaves the game, by its logout or by its connection's close (before the
   // service forgets the connection); its context carries no request, so what it sends goes to other connections.
@@ -168,6 +177,9 @@ class GameService {
   // Wraps every handler so that the role's kept states are saved once it has answered, and the client is sent
   // the role's fighting value again when the request moved it without telling.
   void SaveStatesAfterEachRequest();
+  void HandlerFailed(const GameContext& context, const std::string& what);
+  // Answers the request with its reply record carrying `ret`, when it has one.
+  void AnswerFailed(GameConnection& connection, const net::CSPkgHead& request, int32_t ret);
 
   AccountStore& accounts_;
   FastXXTEA::Key key_;
@@ -176,6 +188,7 @@ class GameService {
   std::uint16_t port_ = 0;
   std::uint16_t wsPort_ = 0;
   std::map<uint16_t, GameHandler> handlers_;
+  std::map<uint16_t, int32_t> undecodableRefusals_;
   std::mutex scriptMutex_;
   std::map<uint16_t, GameHandler> scripts_;
   std::set<uint16_t> dropped_;
@@ -236,8 +249,27 @@ net::CSPkg MakePackage(T record, uint32_t echo) {
   return pkg;
 }
 
+// The answer that tells a client its request failed: the request's reply record with the result `ret` and nothing
+// else.
+using FailedReply = net::CSPkg (*)(int32_t ret, uint32_t echo);
+// Keeps the failed answer of a reply record by the record's name. Each record that a handler replies with and that
+// carries a result is kept so, before the service starts.
+bool KeepFailedReply(std::string_view replyName, FailedReply make);
+// The failed answer of a request: its reply is the record named as the request's with "Res" for "Req"; null when
+// no such record is kept.
+FailedReply FailedReplyOf(uint16_t requestCmd);
+
+template <class T>
+inline const bool kFailedReplyKept = KeepFailedReply(T::kName, [](int32_t ret, uint32_t echo) {
+  T record{};
+  record.Result.Ret = ret;
+  return MakePackage(std::move(record), echo);
+});
+
 template <class T>
 void GameContext::Reply(T record) const {
+  if constexpr (requires { record.Result.Ret; }) static_cast<void>(kFailedReplyKept<T>);
+  answered = true;
   connection.Send(MakePackage(std::move(record), request.Head.Echo));
 }
 
@@ -248,6 +280,9 @@ void GameContext::Push(T record) const {
 
 // The result of a request that finds no logged-in role.
 constexpr int32_t kResultNoRole = 2;
+// The result of a request that the server failed to carry out, or could not read. It has no text: the client shows
+// its number as an unknown error.
+constexpr int32_t kResultFailed = 1;
 
 // The role's whole state as the role login sends it.
 net::CSRoleData RoleData(const StoredRole& role);
