@@ -2,8 +2,11 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <future>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
@@ -363,10 +366,34 @@ void GameService::SaveRoleStates(const GameConnection& connection) {
   accounts_.KeepRoleStates(connection.uin, connection.roleId, states);
 }
 
+namespace {
+
+// Runs `act`; what it throws is caught, so that it ends no thread, and described.
+std::optional<std::string> FailureOf(const std::function<void()>& act) {
+  try {
+    act();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "an exception of unknown type";
+  }
+}
+
+}  // namespace
+
+// Work that fails is logged and its answer dropped, as it has no result to give: the request that started it is
+// then not answered, and the server goes on.
 void GameService::Offload(std::function<void()> work, std::function<void()> done) {
   asio::post(io_->worker, [this, work = std::move(work), done = std::move(done)]() mutable {
-    work();
-    asio::post(io_->context, std::move(done));
+    if (std::optional<std::string> failure = FailureOf(work)) {
+      log_("game: offloaded work failed: " + *failure);
+      return;
+    }
+    asio::post(io_->context, [this, done = std::move(done)] {
+      if (std::optional<std::string> failure = FailureOf(done))
+        log_("game: offloaded work's answer failed: " + *failure);
+    });
   });
 }
 
@@ -462,19 +489,10 @@ void GameService::OnPackage(GameConnection& connection, const net::CSPkg& reques
     handler = found->second;
   }
   GameContext context{connection, accounts_, request};
-  try {
-    handler(context);
-  } catch (const std::exception& error) {
-    HandlerFailed(context, error.what());
-  } catch (...) {
-    HandlerFailed(context, "an exception of unknown type");
+  if (std::optional<std::string> failure = FailureOf([&] { handler(context); })) {
+    log_("game: request " + std::to_string(cmd) + " " + std::string(net::CommandName(cmd)) + " failed: " + *failure);
+    if (!context.answered) AnswerFailed(connection, request.Head, kResultFailed);
   }
-}
-
-void GameService::HandlerFailed(const GameContext& context, const std::string& what) {
-  const uint16_t cmd = context.request.Head.Cmd;
-  log_("game: request " + std::to_string(cmd) + " " + std::string(net::CommandName(cmd)) + " failed: " + what);
-  if (!context.answered) AnswerFailed(context.connection, context.request.Head, kResultFailed);
 }
 
 void GameService::OnUndecodable(GameConnection& connection, const net::CSPkgHead& head) {

@@ -162,7 +162,8 @@ class GameService {
   void WatchTheDays();
   const FastXXTEA::Key& Key() const { return key_; }
   // Runs slow work (a battle re-run) on the service's worker, so the loop goes on answering heartbeats meanwhile;
-  // `done` then runs on the loop, where the connections are served.
+  // `done` then runs on the loop, where the connections are served. What either throws is logged, and work that
+  // throws has no `done`.
   void Offload(std::function<void()> work, std::function<void()> done);
   void Log(const std::string& line) const { log_(line); }
 
@@ -177,7 +178,6 @@ class GameService {
   // Wraps every handler so that the role's kept states are saved once it has answered, and the client is sent
   // the role's fighting value again when the request moved it without telling.
   void SaveStatesAfterEachRequest();
-  void HandlerFailed(const GameContext& context, const std::string& what);
   // Answers the request with its reply record carrying `ret`, when it has one.
   void AnswerFailed(GameConnection& connection, const net::CSPkgHead& request, int32_t ret);
 

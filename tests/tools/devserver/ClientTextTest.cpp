@@ -1,14 +1,17 @@
 // The texts that players send, as the server meets them on a store that writes every role: a name that is not
 // clean text or is longer than the client allows is refused at role creation and rename, also when it is too long
 // for the request to decode; chat and signature texts are made valid and must still fit their room; and a request
-// whose handler throws is logged and answered as failed while the server goes on.
+// whose handler or offloaded work throws is logged, and answered as failed where it can be, while the server goes
+// on.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -95,8 +98,19 @@ class ClientTextTest : public ::testing::Test {
   fs::path folder_ = fs::temp_directory_path() /
                      ("lumo-texts-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   AccountStore accounts_{folder_, "veteran"};
+  // The service's log, which its worker writes to as well.
+  bool Logged(const std::string& a, const std::string& b) {
+    std::lock_guard lock(logMutex_);
+    return std::ranges::any_of(log_, [&](const std::string& line) {
+      return line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+    });
+  }
+  std::mutex logMutex_;
   std::vector<std::string> log_;
-  GameService service_{accounts_, "LumoDevFrameKey!", [this](const std::string& line) { log_.push_back(line); }};
+  GameService service_{accounts_, "LumoDevFrameKey!", [this](const std::string& line) {
+                         std::lock_guard lock(logMutex_);
+                         log_.push_back(line);
+                       }};
   std::shared_ptr<WireConnection> connection_ = std::make_shared<WireConnection>(service_);
   uint32_t veteranUin_ = accounts_.Authenticate("veteran", "veteran")->uin;
   uint32_t newcomerUin_ = accounts_.Authenticate("newcomer", "names")->uin;
@@ -183,9 +197,7 @@ TEST_F(ClientTextTest, AHandlerThatThrowsIsLoggedAnsweredAsFailedAndTheServerGoe
   service_.Script(net::CSRoleRenameReq::kCmd, [](devserver::GameContext&) { throw std::runtime_error("no ink"); });
   Send(net::CSRoleRenameReq{.RoleName = "Reed"});
   EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, devserver::kResultFailed);
-  EXPECT_TRUE(std::ranges::any_of(log_, [](const std::string& line) {
-    return line.find("2033") != std::string::npos && line.find("no ink") != std::string::npos;
-  })) << ::testing::PrintToString(log_);
+  EXPECT_TRUE(Logged("2033", "no ink"));
 
   // Answered before it failed: the client is not told twice.
   service_.Script(net::CSSetPersonalSignReq::kCmd, [](devserver::GameContext& context) {
@@ -201,6 +213,15 @@ TEST_F(ClientTextTest, AHandlerThatThrowsIsLoggedAnsweredAsFailedAndTheServerGoe
   Send(net::CSRoleRenameReq{.RoleName = "Reed"});
   EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, 0);
   EXPECT_EQ(Veteran().name, "Reed");
+
+  // Work handed to the worker, a battle's re-run, fails on the worker or in its answer on the loop: both go on.
+  std::promise<void> answered;
+  service_.Offload([] { throw std::runtime_error("the record is torn"); }, [] {});
+  service_.Offload([] {}, [] { throw std::runtime_error("the answer is lost"); });
+  service_.Offload([] {}, [&] { answered.set_value(); });
+  ASSERT_EQ(answered.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_TRUE(Logged("offloaded work", "the record is torn"));
+  EXPECT_TRUE(Logged("offloaded work", "the answer is lost"));
 }
 
 }  // namespace
