@@ -243,17 +243,13 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
 
 // A package of the record, answering the request's echo number.
 template <class T>
-net::CSPkg MakePackage(T record, uint32_t echo) {
-  net::CSPkg pkg = net::BuildCSMsg(std::move(record), echo);
-  pkg.Head.SvrTime = Now();
-  return pkg;
-}
+net::CSPkg MakePackage(T record, uint32_t echo);
 
 // The answer that tells a client its request failed: the request's reply record with the result `ret` and nothing
 // else.
 using FailedReply = net::CSPkg (*)(int32_t ret, uint32_t echo);
-// Keeps the failed answer of a reply record by the record's name. Each record that a handler replies with and that
-// carries a result is kept so, before the service starts.
+// Keeps the failed answer of a reply record by the record's name. Each record that the server sends and that carries
+// a result is kept so, before the service starts.
 bool KeepFailedReply(std::string_view replyName, FailedReply make);
 // The failed answer of a request: its reply is the record named as the request's with "Res" for "Req"; null when
 // no such record is kept.
@@ -267,8 +263,15 @@ inline const bool kFailedReplyKept = KeepFailedReply(T::kName, [](int32_t ret, u
 });
 
 template <class T>
-void GameContext::Reply(T record) const {
+net::CSPkg MakePackage(T record, uint32_t echo) {
   if constexpr (requires { record.Result.Ret; }) static_cast<void>(kFailedReplyKept<T>);
+  net::CSPkg pkg = net::BuildCSMsg(std::move(record), echo);
+  pkg.Head.SvrTime = Now();
+  return pkg;
+}
+
+template <class T>
+void GameContext::Reply(T record) const {
   answered = true;
   connection.Send(MakePackage(std::move(record), request.Head.Echo));
 }
