@@ -280,8 +280,8 @@ constexpr int32_t kResultNoRole = 2;
 // The result of a request whose change the store could not write: nothing of it was kept. It is the id of the
 // client's text that says so (`ID_TIPS_SRV_CHANGE_NOT_KEPT`).
 constexpr int32_t kResultNotKept = 500;
-// The result of a request that the server failed to carry out, or could not read. It has no text: the client shows
-// its number as an unknown error.
+// The result of a request that the server failed to carry out, or could not read: the id of the client's text that
+// says so (`ID_TIPS_SRV_REQUEST_FAILED`).
 constexpr int32_t kResultFailed = 1;
 
 template <class T>

@@ -45,8 +45,10 @@ constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 // A report that the re-run does not bear out, or one still being checked.
 constexpr int32_t kErrBattleCheck = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_BATTLE_CHECK_FAILED);
-// Every handler's answer to a change its store could not keep is this text's id, which the client shows.
+// Every handler's answer to a change its store could not keep, or to a request it failed on, is a text's id,
+// which the client shows.
 static_assert(kResultNotKept == static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_CHANGE_NOT_KEPT));
+static_assert(kResultFailed == static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_REQUEST_FAILED));
 constexpr int32_t kErrGifLocked = 4104;
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
