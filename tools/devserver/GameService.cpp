@@ -85,12 +85,17 @@ class LoopConnection : public GameConnection {
     Watch();
     Begin();
   }
+  // What was sent before still goes out, a kick say, unless the peer was too slow for it: the transport closes once
+  // the queue is written, or after a moment at most.
   void Close() final {
     if (closed_) return;
     closed_ = true;
-    watch_.cancel();
-    CloseTransport();
     service_.Closed(*this);
+    if (writing_ == 0 || tooSlow_) return Shut();
+    watch_.expires_after(kLinger);
+    watch_.async_wait([self = Shared<LoopConnection>()](boost::system::error_code error) {
+      if (!error) self->Shut();
+    });
   }
 
  protected:
@@ -99,8 +104,11 @@ class LoopConnection : public GameConnection {
 
   bool IsOpen() const final { return !closed_ && !tooSlow_ && TransportOpen(); }
   void WriteBytes(const Frame& frame) final {
-    queue_.push_back(frame);
-    queued_ += frame.size();
+    // What the socket takes at once leaves at once, as a burst of pushes is made; the rest waits its turn.
+    const size_t taken = queue_.empty() ? WriteNow(frame) : 0;
+    if (taken == frame.size()) return;
+    queue_.emplace_back(frame.begin() + static_cast<std::ptrdiff_t>(taken), frame.end());
+    queued_ += queue_.back().size();
     if (queued_ > limits_.mostQueued) return TooSlow();
     if (writing_ == 0) WriteNext();
   }
@@ -109,7 +117,8 @@ class LoopConnection : public GameConnection {
     const bool wasIn = uin != 0;
     OnBytes(data, n);
     heardAt_ = Clock::now();
-    // A logged-in connection, or one just logged out, has the whole time again to log in once it logs out.
+    // While the connection is logged in, and at its logout, the time to log in starts again: once logged out, it
+    // has the whole of it to log in anew.
     if (wasIn || uin != 0) loginBy_ = heardAt_ + limits_.login;
   }
   template <class Self>
@@ -121,6 +130,8 @@ class LoopConnection : public GameConnection {
   virtual void Begin() = 0;
   virtual bool TransportOpen() const = 0;
   virtual void CloseTransport() = 0;
+  // Writes what the transport takes without waiting, and answers how many bytes that was.
+  virtual size_t WriteNow(const Frame& frame) = 0;
   // Writes frames from the front of the queue, at least one, and answers how many; `written` follows.
   virtual size_t WriteFront(const std::vector<Frame>& queue, Written written) = 0;
 
@@ -134,8 +145,16 @@ class LoopConnection : public GameConnection {
     for (size_t i = 0; i < writing_; ++i) queued_ -= queue_[i].size();
     queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(writing_));
     writing_ = 0;
-    if (error) return Close();
-    if (!queue_.empty() && IsOpen()) WriteNext();
+    if (error) {
+      Close();
+      return Shut();
+    }
+    if (!queue_.empty() && !tooSlow_ && TransportOpen()) return WriteNext();
+    if (closed_) Shut();
+  }
+  void Shut() {
+    watch_.cancel();
+    CloseTransport();
   }
   // Called while the service may walk its connections, so the close waits for the loop's next turn.
   void TooSlow() {
@@ -144,6 +163,8 @@ class LoopConnection : public GameConnection {
                  " bytes waiting for it (at most " + std::to_string(limits_.mostQueued) + ")");
     asio::post(watch_.get_executor(), [self = Shared<LoopConnection>()] { self->Close(); });
   }
+
+  static constexpr auto kLinger = std::chrono::seconds(2);
 
   Clock::time_point Due() const { return uin != 0 ? heardAt_ + limits_.silence : loginBy_; }
   void Watch() {
@@ -186,6 +207,11 @@ class TcpGameConnection : public LoopConnection {
     boost::system::error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
+  }
+  size_t WriteNow(const Frame& frame) override {
+    boost::system::error_code error;  // a failure shows again in the queued write, which closes
+    const size_t n = socket_.write_some(asio::buffer(frame), error);
+    return error ? 0 : n;
   }
   size_t WriteFront(const std::vector<Frame>& queue, Written written) override {
     const size_t count = std::min(queue.size(), kMostGathered);
@@ -234,6 +260,8 @@ class WsGameConnection : public LoopConnection {
     boost::beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ignored);
     boost::beast::get_lowest_layer(ws_).close(ignored);
   }
+  // The stream writes whole messages only, each one in its turn.
+  size_t WriteNow(const Frame&) override { return 0; }
   // One frame a message.
   size_t WriteFront(const std::vector<Frame>& queue, Written written) override {
     ws_.async_write(asio::buffer(queue.front()), [written = std::move(written)](boost::system::error_code error,
