@@ -137,9 +137,8 @@ class LoopConnection : public GameConnection {
 
  private:
   void WriteNext() {
-    writing_ = WriteFront(queue_, [self = Shared<LoopConnection>()](boost::system::error_code error) {
-      self->Sent(error);
-    });
+    writing_ =
+        WriteFront(queue_, [self = Shared<LoopConnection>()](boost::system::error_code error) { self->Sent(error); });
   }
   void Sent(boost::system::error_code error) {
     for (size_t i = 0; i < writing_; ++i) queued_ -= queue_[i].size();
@@ -172,10 +171,10 @@ class LoopConnection : public GameConnection {
     watch_.async_wait([self = Shared<LoopConnection>()](boost::system::error_code error) {
       if (error || self->closed_) return;
       if (Clock::now() < self->Due()) return self->Watch();
-      self->service_.Log(self->uin != 0 ? "game: connection of uin " + std::to_string(self->uin) +
-                                              " closed, nothing heard for " + SecondsText(self->limits_.silence)
-                                        : "game: connection closed, no account login within " +
-                                              SecondsText(self->limits_.login));
+      self->service_.Log(self->uin != 0
+                             ? "game: connection of uin " + std::to_string(self->uin) + " closed, nothing heard for " +
+                                   SecondsText(self->limits_.silence)
+                             : "game: connection closed, no account login within " + SecondsText(self->limits_.login));
       self->Close();
     });
   }
@@ -217,9 +216,8 @@ class TcpGameConnection : public LoopConnection {
     const size_t count = std::min(queue.size(), kMostGathered);
     std::vector<asio::const_buffer> buffers;
     for (size_t i = 0; i < count; ++i) buffers.push_back(asio::buffer(queue[i]));
-    asio::async_write(socket_, buffers, [written = std::move(written)](boost::system::error_code error, size_t) {
-      written(error);
-    });
+    asio::async_write(socket_, buffers,
+                      [written = std::move(written)](boost::system::error_code error, size_t) { written(error); });
     return count;
   }
 
@@ -264,8 +262,8 @@ class WsGameConnection : public LoopConnection {
   size_t WriteNow(const Frame&) override { return 0; }
   // One frame a message.
   size_t WriteFront(const std::vector<Frame>& queue, Written written) override {
-    ws_.async_write(asio::buffer(queue.front()), [written = std::move(written)](boost::system::error_code error,
-                                                                                 size_t) { written(error); });
+    ws_.async_write(asio::buffer(queue.front()),
+                    [written = std::move(written)](boost::system::error_code error, size_t) { written(error); });
     return 1;
   }
 

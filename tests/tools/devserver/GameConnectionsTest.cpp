@@ -118,8 +118,8 @@ class BareClient {
     return true;
   }
   std::optional<net::CSPkg> NextPackage() {
-    const auto opened = SecureFrame::Open(inbox_.data(), static_cast<int32_t>(inbox_.size()), 1 << 20,
-                                          FastXXTEA::KeyFromText(kKey), 0);
+    const auto opened =
+        SecureFrame::Open(inbox_.data(), static_cast<int32_t>(inbox_.size()), 1 << 20, FastXXTEA::KeyFromText(kKey), 0);
     if (opened.outcome != SecureFrame::Outcome::Good) return std::nullopt;
     net::CSPkg pkg;
     PbReadBuf reader(inbox_.data() + SecureFrame::kPrefixSize, opened.pkgLen);
@@ -177,8 +177,8 @@ const std::vector<Listener>& Listeners() {
   static const std::vector<Listener> listeners{
       {"game", [](DevServer& server) { return server.Game().Port(); }, SetMostGameConnections,
        [](BareClient& client) { return client.Beats(); }},
-      {"game over WebSocket", [](DevServer& server) { return server.Game().WebSocketPort(); },
-       SetMostGameConnections, UpgradesToWebSocket},
+      {"game over WebSocket", [](DevServer& server) { return server.Game().WebSocketPort(); }, SetMostGameConnections,
+       UpgradesToWebSocket},
       {"http", [](DevServer& server) { return server.Http().Port(); },
        [](DevServer& server, size_t most) { server.Http().SetMostSessions(most); }, AnswersARequest},
   };
