@@ -1,5 +1,7 @@
 #include "devserver/GameService.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -19,6 +21,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "ZavProtoBase/SecureFrame.h"
+#include "devserver/AcceptLoop.h"
 #include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GodTreeHandlers.h"
@@ -58,82 +61,225 @@ void Listen(tcp::acceptor& acceptor) {
   acceptor.listen();
 }
 
-class TcpGameConnection : public GameConnection {
+using Clock = std::chrono::steady_clock;
+
+// The read array of every TCP connection on the loop: a connection waits until its socket has bytes and reads
+// them here at once, so an idle one holds no array of its own.
+std::array<uint8_t, 65536>& ReadArray() {
+  thread_local std::array<uint8_t, 65536> chunk{};
+  return chunk;
+}
+
+std::string SecondsText(std::chrono::milliseconds time) {
+  const auto ms = time.count();
+  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+// What the TCP and WebSocket connections share. Frames go out from a queue, one write at a time, so that a peer
+// that reads slowly holds up nobody but itself; one that falls more than the limit behind is closed as too slow.
+// A watch closes the connection that has not logged in in time, and the logged-in one whose client has sent
+// nothing for too long: its heartbeats have stopped.
+class LoopConnection : public GameConnection {
  public:
-  TcpGameConnection(GameService& service, tcp::socket socket) : GameConnection(service), socket_(std::move(socket)) {}
-  void Start() override { Read(); }
-  void Close() override {
-    boost::system::error_code ignored;
-    socket_.shutdown(tcp::socket::shutdown_both, ignored);
-    socket_.close(ignored);
+  LoopConnection(GameService& service, const asio::any_io_executor& executor)
+      : GameConnection(service), watch_(executor), limits_(service.Limits()) {}
+
+  void Start() final {
+    heardAt_ = Clock::now();
+    loginBy_ = heardAt_ + limits_.login;
+    Watch();
+    Begin();
+  }
+  // What was sent before still goes out, a kick say, unless the peer was too slow for it: the transport closes once
+  // the queue is written, or after a moment at most.
+  void Close() final {
+    if (closed_) return;
+    closed_ = true;
     service_.Closed(*this);
+    if (writing_ == 0 || tooSlow_) return Shut();
+    watch_.expires_after(kLinger);
+    watch_.async_wait([self = Shared<LoopConnection>()](boost::system::error_code error) {
+      if (!error) self->Shut();
+    });
   }
 
  protected:
-  bool IsOpen() const override { return socket_.is_open(); }
-  // Written at once, so frames never interleave; the peer is on this machine.
-  void WriteBytes(const std::vector<uint8_t>& frame) override {
+  using Frame = std::vector<uint8_t>;
+  using Written = std::function<void(boost::system::error_code error)>;
+
+  bool IsOpen() const final { return !closed_ && !tooSlow_ && TransportOpen(); }
+  void WriteBytes(const Frame& frame) final {
+    // What the socket takes at once leaves at once, as a burst of pushes is made; the rest waits its turn.
+    const size_t taken = queue_.empty() ? WriteNow(frame) : 0;
+    if (taken == frame.size()) return;
+    queue_.emplace_back(frame.begin() + static_cast<std::ptrdiff_t>(taken), frame.end());
+    queued_ += queue_.back().size();
+    if (queued_ > limits_.mostQueued) return TooSlow();
+    if (writing_ == 0) WriteNext();
+  }
+  // Bytes from the peer, which shows that it is alive.
+  void Heard(const uint8_t* data, size_t n) {
+    const bool wasIn = uin != 0;
+    OnBytes(data, n);
+    heardAt_ = Clock::now();
+    // While the connection is logged in, and at its logout, the time to log in starts again: once logged out, it
+    // has the whole of it to log in anew.
+    if (wasIn || uin != 0) loginBy_ = heardAt_ + limits_.login;
+  }
+  template <class Self>
+  std::shared_ptr<Self> Shared() {
+    return std::static_pointer_cast<Self>(shared_from_this());
+  }
+
+  // The handshake, if any, then the reads.
+  virtual void Begin() = 0;
+  virtual bool TransportOpen() const = 0;
+  virtual void CloseTransport() = 0;
+  // Writes what the transport takes without waiting, and answers how many bytes that was.
+  virtual size_t WriteNow(const Frame& frame) = 0;
+  // Writes frames from the front of the queue, at least one, and answers how many; `written` follows.
+  virtual size_t WriteFront(const std::vector<Frame>& queue, Written written) = 0;
+
+ private:
+  void WriteNext() {
+    writing_ =
+        WriteFront(queue_, [self = Shared<LoopConnection>()](boost::system::error_code error) { self->Sent(error); });
+  }
+  void Sent(boost::system::error_code error) {
+    for (size_t i = 0; i < writing_; ++i) queued_ -= queue_[i].size();
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(writing_));
+    writing_ = 0;
+    if (error) {
+      Close();
+      return Shut();
+    }
+    if (!queue_.empty() && !tooSlow_ && TransportOpen()) return WriteNext();
+    if (closed_) Shut();
+  }
+  void Shut() {
+    watch_.cancel();
+    CloseTransport();
+  }
+  // Called while the service may walk its connections, so the close waits for the loop's next turn.
+  void TooSlow() {
+    tooSlow_ = true;
+    service_.Log("game: connection of uin " + std::to_string(uin) + " closed as too slow, " + std::to_string(queued_) +
+                 " bytes waiting for it (at most " + std::to_string(limits_.mostQueued) + ")");
+    asio::post(watch_.get_executor(), [self = Shared<LoopConnection>()] { self->Close(); });
+  }
+
+  static constexpr auto kLinger = std::chrono::seconds(2);
+
+  Clock::time_point Due() const { return uin != 0 ? heardAt_ + limits_.silence : loginBy_; }
+  void Watch() {
+    watch_.expires_at(Due());
+    watch_.async_wait([self = Shared<LoopConnection>()](boost::system::error_code error) {
+      if (error || self->closed_) return;
+      if (Clock::now() < self->Due()) return self->Watch();
+      self->service_.Log(self->uin != 0
+                             ? "game: connection of uin " + std::to_string(self->uin) + " closed, nothing heard for " +
+                                   SecondsText(self->limits_.silence)
+                             : "game: connection closed, no account login within " + SecondsText(self->limits_.login));
+      self->Close();
+    });
+  }
+
+  asio::steady_timer watch_;
+  const ConnectionLimits limits_;
+  Clock::time_point heardAt_;
+  Clock::time_point loginBy_;
+  std::vector<Frame> queue_;  // the frames being written come first
+  size_t queued_ = 0;         // their bytes
+  size_t writing_ = 0;        // how many of them are being written
+  bool closed_ = false;
+  bool tooSlow_ = false;
+};
+
+class TcpGameConnection : public LoopConnection {
+ public:
+  TcpGameConnection(GameService& service, tcp::socket socket)
+      : LoopConnection(service, socket.get_executor()), socket_(std::move(socket)) {}
+
+ protected:
+  void Begin() override {
     boost::system::error_code ignored;
-    asio::write(socket_, asio::buffer(frame), ignored);
+    socket_.non_blocking(true, ignored);  // a read after the wait never blocks the loop
+    Read();
+  }
+  bool TransportOpen() const override { return socket_.is_open(); }
+  void CloseTransport() override {
+    boost::system::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+  }
+  size_t WriteNow(const Frame& frame) override {
+    boost::system::error_code error;  // a failure shows again in the queued write, which closes
+    const size_t n = socket_.write_some(asio::buffer(frame), error);
+    return error ? 0 : n;
+  }
+  size_t WriteFront(const std::vector<Frame>& queue, Written written) override {
+    const size_t count = std::min(queue.size(), kMostGathered);
+    std::vector<asio::const_buffer> buffers;
+    for (size_t i = 0; i < count; ++i) buffers.push_back(asio::buffer(queue[i]));
+    asio::async_write(socket_, buffers,
+                      [written = std::move(written)](boost::system::error_code error, size_t) { written(error); });
+    return count;
   }
 
  private:
+  static constexpr size_t kMostGathered = 64;
+
   void Read() {
-    auto self = std::static_pointer_cast<TcpGameConnection>(shared_from_this());
-    socket_.async_read_some(asio::buffer(chunk_), [self](boost::system::error_code error, size_t n) {
-      if (error) {
-        self->Close();
-        return;
-      }
-      self->OnBytes(self->chunk_.data(), n);
-      if (self->socket_.is_open()) self->Read();
+    socket_.async_wait(tcp::socket::wait_read, [self = Shared<TcpGameConnection>()](boost::system::error_code error) {
+      if (error) return self->Close();
+      auto& chunk = ReadArray();
+      const size_t n = self->socket_.read_some(asio::buffer(chunk), error);
+      if (error == asio::error::would_block) return self->Read();
+      if (error) return self->Close();
+      self->Heard(chunk.data(), n);
+      if (self->IsOpen()) self->Read();
     });
   }
 
   tcp::socket socket_;
-  std::array<uint8_t, 65536> chunk_{};
 };
 
-class WsGameConnection : public GameConnection {
+class WsGameConnection : public LoopConnection {
  public:
-  WsGameConnection(GameService& service, tcp::socket socket) : GameConnection(service), ws_(std::move(socket)) {}
-  void Start() override {
-    auto self = std::static_pointer_cast<WsGameConnection>(shared_from_this());
+  WsGameConnection(GameService& service, tcp::socket socket)
+      : LoopConnection(service, socket.get_executor()), ws_(std::move(socket)) {}
+
+ protected:
+  void Begin() override {
     ws_.binary(true);
-    ws_.async_accept([self](boost::system::error_code error) {
-      if (error) {
-        self->Close();
-        return;
-      }
+    ws_.async_accept([self = Shared<WsGameConnection>()](boost::system::error_code error) {
+      if (error) return self->Close();
       self->Read();
     });
   }
-  void Close() override {
+  bool TransportOpen() const override { return ws_.is_open(); }
+  void CloseTransport() override {
     boost::system::error_code ignored;
     boost::beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ignored);
     boost::beast::get_lowest_layer(ws_).close(ignored);
-    service_.Closed(*this);
   }
-
- protected:
-  bool IsOpen() const override { return ws_.is_open(); }
-  void WriteBytes(const std::vector<uint8_t>& frame) override {
-    boost::system::error_code ignored;
-    ws_.write(asio::buffer(frame), ignored);
+  // The stream writes whole messages only, each one in its turn.
+  size_t WriteNow(const Frame&) override { return 0; }
+  // One frame a message.
+  size_t WriteFront(const std::vector<Frame>& queue, Written written) override {
+    ws_.async_write(asio::buffer(queue.front()),
+                    [written = std::move(written)](boost::system::error_code error, size_t) { written(error); });
+    return 1;
   }
 
  private:
   void Read() {
-    auto self = std::static_pointer_cast<WsGameConnection>(shared_from_this());
-    ws_.async_read(buffer_, [self](boost::system::error_code error, size_t) {
-      if (error) {
-        self->Close();
-        return;
-      }
+    ws_.async_read(buffer_, [self = Shared<WsGameConnection>()](boost::system::error_code error, size_t) {
+      if (error) return self->Close();
       auto data = self->buffer_.data();
-      self->OnBytes(static_cast<const uint8_t*>(data.data()), data.size());
+      self->Heard(static_cast<const uint8_t*>(data.data()), data.size());
       self->buffer_.consume(self->buffer_.size());
-      if (self->ws_.is_open()) self->Read();
+      if (self->IsOpen()) self->Read();
     });
   }
 
@@ -147,6 +293,8 @@ struct GameService::Io {
   asio::io_context context;
   tcp::acceptor acceptor{context};
   tcp::acceptor wsAcceptor{context};
+  std::unique_ptr<AcceptLoop> accepting;
+  std::unique_ptr<AcceptLoop> wsAccepting;
   asio::steady_timer dayWatch{context};
   asio::thread_pool worker{1};  // one re-run at a time, as the battle kernel's tables are shared
 };
@@ -232,7 +380,6 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   GuardClosedFeatures(*this);
   SaveStatesAfterEachRequest();
   Accept();
-  AcceptWebSocket();
   thread_ = std::thread([this] { io_->context.run(); });
 }
 
@@ -244,25 +391,35 @@ GameService::~GameService() {
 }
 
 void GameService::Accept() {
-  io_->acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
-    if (!error) {
-      auto connection = std::make_shared<TcpGameConnection>(*this, std::move(socket));
-      connections_.insert(connection.get());
-      connection->Start();
-    }
-    if (io_->acceptor.is_open()) Accept();
+  using Make = std::function<std::shared_ptr<GameConnection>(tcp::socket socket)>;
+  auto listen = [this](tcp::acceptor& acceptor, std::string name, Make make) {
+    auto loop = std::make_unique<AcceptLoop>(
+        acceptor, std::move(name), log_, [this] { return connections_.size() < Limits().mostConnections; },
+        [this, make = std::move(make)](tcp::socket socket) { Open(make(std::move(socket))); });
+    loop->Start();
+    return loop;
+  };
+  io_->accepting = listen(io_->acceptor, "game", [this](tcp::socket socket) {
+    return std::make_shared<TcpGameConnection>(*this, std::move(socket));
+  });
+  io_->wsAccepting = listen(io_->wsAcceptor, "game over WebSocket", [this](tcp::socket socket) {
+    return std::make_shared<WsGameConnection>(*this, std::move(socket));
   });
 }
 
-void GameService::AcceptWebSocket() {
-  io_->wsAcceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
-    if (!error) {
-      auto connection = std::make_shared<WsGameConnection>(*this, std::move(socket));
-      connections_.insert(connection.get());
-      connection->Start();
-    }
-    if (io_->wsAcceptor.is_open()) AcceptWebSocket();
-  });
+void GameService::Open(const std::shared_ptr<GameConnection>& connection) {
+  connections_.insert(connection.get());
+  connection->Start();
+}
+
+void GameService::SetConnectionLimits(const ConnectionLimits& limits) {
+  std::lock_guard lock(limitsMutex_);
+  limits_ = limits;
+}
+
+ConnectionLimits GameService::Limits() const {
+  std::lock_guard lock(limitsMutex_);
+  return limits_;
 }
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }

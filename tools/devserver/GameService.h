@@ -20,6 +20,7 @@
 #include "GameProto/net/Account.h"
 #include "ZavProtoBase/FastXXTEA.h"
 #include "devserver/AccountStore.h"
+#include "devserver/ConnectionLimits.h"
 #include "devserver/Log.h"
 #include "devserver/RelayServer.h"
 #include "devserver/RoleFight.h"
@@ -113,6 +114,11 @@ class GameService {
   // Writes the kept states of the connection's role to the store, when they changed.
   void SaveRoleStates(const GameConnection& connection);
 
+  // How long a connection may wait to log in or stay silent, how far behind a peer may fall and how many
+  // connections the service holds. New limits hold for the connections opened from then on: tests set them short.
+  void SetConnectionLimits(const ConnectionLimits& limits);
+  ConnectionLimits Limits() const;
+
   // Test hooks. A scripted reply replaces the handler of its request; a dropped request gets no answer.
   void Script(uint16_t requestCmd, GameHandler handler);
   void Drop(uint16_t requestCmd);
@@ -177,8 +183,10 @@ class GameService {
   // includes) with the network library's.
   struct Io;
 
+  // Accepts on both listening sockets.
   void Accept();
-  void AcceptWebSocket();
+  // A connection just accepted joins the service and starts.
+  void Open(const std::shared_ptr<GameConnection>& connection);
   void WatchTheDaysOnTheLoop();
   // Wraps every handler so that the role's kept states are saved once it has answered, and the client is sent
   // the role's fighting value again when the request moved it without telling.
@@ -198,6 +206,8 @@ class GameService {
   std::map<uint16_t, GameHandler> scripts_;
   std::set<uint16_t> dropped_;
   std::set<GameConnection*> connections_;
+  mutable std::mutex limitsMutex_;
+  ConnectionLimits limits_;
   std::vector<GameHandler> closeHooks_;
   std::vector<GameHandler> newDayHooks_;
   std::vector<GameHandler> afterHooks_;

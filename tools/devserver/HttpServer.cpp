@@ -1,6 +1,7 @@
 #include "devserver/HttpServer.h"
 
 #include <array>
+#include <atomic>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
@@ -19,6 +20,8 @@
 #include <thread>
 #include <tuple>
 
+#include "devserver/AcceptLoop.h"
+#include "devserver/ConnectionLimits.h"
 #include "devserver/VoiceClipService.h"
 
 namespace devserver {
@@ -185,12 +188,17 @@ struct HttpServer::Impl {
   bool TryListen(std::uint16_t port);
   void Accept(tcp::acceptor& acceptor);
   void Stop();
+  bool HasRoom() const { return sessions < mostSessions; }
 
   asio::io_context io;
   Router router;
   LogSink log;
   std::uint16_t port = 0;
   std::vector<std::unique_ptr<tcp::acceptor>> acceptors;
+  std::vector<std::unique_ptr<AcceptLoop>> accepting;
+  // A quarter of the descriptors: with the game connections' half, whatever piles up leaves the other a share.
+  std::atomic<std::size_t> mostSessions = DescriptorShare(0.25);
+  std::size_t sessions = 0;  // on the loop only
   std::unique_ptr<asio::signal_set> signals;
   std::thread thread;
 };
@@ -242,15 +250,15 @@ bool HttpServer::Impl::TryListen(std::uint16_t wanted) {
 }
 
 void HttpServer::Impl::Accept(tcp::acceptor& acceptor) {
-  acceptor.async_accept([this, &acceptor](beast::error_code error, tcp::socket socket) {
-    if (error == asio::error::operation_aborted) {
-      return;
-    }
-    if (!error) {
-      asio::co_spawn(io, Session(beast::tcp_stream(std::move(socket)), router, log), [](std::exception_ptr) {});
-    }
-    Accept(acceptor);
-  });
+  auto loop = std::make_unique<AcceptLoop>(
+      acceptor, "http", log, [this] { return HasRoom(); },
+      [this](tcp::socket socket) {
+        ++sessions;
+        asio::co_spawn(io, Session(beast::tcp_stream(std::move(socket)), router, log),
+                       [this](const std::exception_ptr&) { --sessions; });
+      });
+  loop->Start();
+  accepting.push_back(std::move(loop));
 }
 
 void HttpServer::Impl::Stop() {
@@ -282,6 +290,8 @@ std::vector<HttpServer::Endpoint> HttpServer::Endpoints() const {
 }
 
 std::string HttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+
+void HttpServer::SetMostSessions(std::size_t most) { impl_->mostSessions = most; }
 
 void HttpServer::Run() { impl_->io.run(); }
 

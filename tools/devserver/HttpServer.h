@@ -3,6 +3,7 @@
 // The development server's one HTTP server. It listens on loopback only: 127.0.0.1 and, where the machine has
 // IPv6, ::1, both on one port. No option binds another address, so nothing off this machine can reach it.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class HttpServer {
   std::uint16_t Port() const;
   std::vector<Endpoint> Endpoints() const;
   std::string BaseUrl() const;  // on 127.0.0.1
+  // The connections served at once; more are closed as they come. A quarter of the process's descriptors unless
+  // set.
+  void SetMostSessions(std::size_t most);
 
   void Run();            // serves on this thread until Stop
   void StopOnSignals();  // Ctrl-C and SIGTERM end Run

@@ -1,0 +1,391 @@
+// What the development server bears of its connections: a peer that stops reading, one that never logs in or
+// falls silent, more connections than it holds, and a process out of descriptors. Each case speaks to the server
+// on bare sockets, so that it can misbehave as no real client does.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/write.hpp>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameProto/net/Chat.h"
+#include "GameProto/net/Heartbeat.h"
+#include "ZavProtoBase/SecureFrame.h"
+#include "devserver/DevServer.h"
+
+namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr const char* kKey = "LumoDevFrameKey!";
+constexpr milliseconds kLongWait{10000};
+
+// A client on a bare socket, which frames packages as the game's transport does and reads only when told.
+class BareClient {
+ public:
+  // A socket that is opened now and connected later, by Connect.
+  BareClient() { socket_.open(tcp::v4()); }
+  // A socket whose receive buffer is made small first, so that what the server sends it soon fills it.
+  explicit BareClient(uint16_t port, int receiveBuffer = 0) {
+    socket_.open(tcp::v4());
+    if (receiveBuffer > 0) socket_.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
+    Connect(port);
+  }
+
+  void Connect(uint16_t port) { socket_.connect(tcp::endpoint(asio::ip::address_v4::loopback(), port)); }
+  void Write(std::string_view bytes) {
+    boost::system::error_code ignored;
+    asio::write(socket_, asio::buffer(bytes.data(), bytes.size()), ignored);
+  }
+  template <class T>
+  void Send(T record) {
+    PbWriteBuf packed(4096);
+    ASSERT_EQ(net::BuildCSMsg(std::move(record), ++echo_).pack(packed), 0);
+    const auto frame = SecureFrame::BuildXxtea(packed.used(), seq_++, FastXXTEA::KeyFromText(kKey));
+    Write({reinterpret_cast<const char*>(frame.data()), frame.size()});
+  }
+  // Reads until a package of the record arrives, dropping the others; none when the wait ends or the server
+  // closes the connection first.
+  template <class T>
+  std::optional<T> Await(milliseconds wait) {
+    const auto until = Clock::now() + wait;
+    do {
+      while (std::optional<net::CSPkg> pkg = NextPackage()) {
+        if (const T* record = pkg->Body.Get<T>()) return *record;
+      }
+    } while (ReadSome(until));
+    return std::nullopt;
+  }
+  // A heartbeat, answered within the wait.
+  bool Beats(milliseconds wait = kLongWait) {
+    Send(net::CSHeatBeatReq{.HeatEchoTime = 1});
+    return Await<net::CSHeatBeatRes>(wait).has_value();
+  }
+  // The text that arrives until it holds `ending`, or all that came within the wait.
+  std::string AwaitText(std::string_view ending, milliseconds wait = kLongWait) {
+    const auto until = Clock::now() + wait;
+    auto text = [this] { return std::string(inbox_.begin(), inbox_.end()); };
+    while (text().find(ending) == std::string::npos && ReadSome(until)) {
+    }
+    return text();
+  }
+  // Whether the server closes the connection within the wait; what it sends meanwhile is dropped.
+  bool ClosedWithin(milliseconds wait) {
+    const auto until = Clock::now() + wait;
+    while (ReadSome(until)) inbox_.clear();
+    return closed_;
+  }
+  void Close() {
+    boost::system::error_code ignored;
+    socket_.close(ignored);
+  }
+
+ private:
+  // Takes in what arrives before `until`; false once the time is up or the connection has closed.
+  bool ReadSome(Clock::time_point until) {
+    if (closed_) return false;
+    const auto left = std::chrono::duration_cast<milliseconds>(until - Clock::now()).count();
+    pollfd ready{.fd = socket_.native_handle(), .events = POLLIN, .revents = 0};
+    if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) <= 0) return false;
+    std::vector<uint8_t> chunk(65536);
+    boost::system::error_code error;
+    const size_t n = socket_.read_some(asio::buffer(chunk), error);
+    if (error) {
+      closed_ = true;
+      return false;
+    }
+    inbox_.insert(inbox_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+    return true;
+  }
+  std::optional<net::CSPkg> NextPackage() {
+    const auto opened =
+        SecureFrame::Open(inbox_.data(), static_cast<int32_t>(inbox_.size()), 1 << 20, FastXXTEA::KeyFromText(kKey), 0);
+    if (opened.outcome != SecureFrame::Outcome::Good) return std::nullopt;
+    net::CSPkg pkg;
+    PbReadBuf reader(inbox_.data() + SecureFrame::kPrefixSize, opened.pkgLen);
+    const bool read = pkg.unpack(reader) == 0;
+    inbox_.erase(inbox_.begin(), inbox_.begin() + opened.frameLen);
+    return read ? std::optional(std::move(pkg)) : std::nullopt;
+  }
+
+  std::unique_ptr<asio::io_context> io_ = std::make_unique<asio::io_context>();
+  tcp::socket socket_{*io_};
+  std::vector<uint8_t> inbox_;
+  bool closed_ = false;
+  uint32_t echo_ = 0;
+  int16_t seq_ = 0;
+};
+
+bool UpgradesToWebSocket(BareClient& client) {
+  client.Write(
+      "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  return client.AwaitText("\r\n\r\n").starts_with("HTTP/1.1 101");
+}
+
+bool AnswersARequest(BareClient& client) {
+  client.Write("GET /none HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  return client.AwaitText("\r\n\r\n").starts_with("HTTP/1.1 ");
+}
+
+// One listening socket of the development server, and how a client that it serves is answered.
+struct Listener {
+  const char* name;
+  std::function<uint16_t(DevServer& server)> port;
+  std::function<void(DevServer& server, size_t most)> setMost;
+  std::function<bool(BareClient& client)> answers;
+};
+
+// A client that the listener serves, once it has room (one that has just gone may still count for a moment);
+// none when it never has.
+std::optional<BareClient> Served(const Listener& listener, DevServer& server) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    BareClient client(listener.port(server));
+    if (listener.answers(client)) return client;
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  return std::nullopt;
+}
+
+void SetMostGameConnections(DevServer& server, size_t most) {
+  ConnectionLimits limits = server.Game().Limits();
+  limits.mostConnections = most;
+  server.Game().SetConnectionLimits(limits);
+}
+
+const std::vector<Listener>& Listeners() {
+  static const std::vector<Listener> listeners{
+      {"game", [](DevServer& server) { return server.Game().Port(); }, SetMostGameConnections,
+       [](BareClient& client) { return client.Beats(); }},
+      {"game over WebSocket", [](DevServer& server) { return server.Game().WebSocketPort(); }, SetMostGameConnections,
+       UpgradesToWebSocket},
+      {"http", [](DevServer& server) { return server.Http().Port(); },
+       [](DevServer& server, size_t most) { server.Http().SetMostSessions(most); }, AnswersARequest},
+  };
+  return listeners;
+}
+
+// The server's log lines. Not the fixture's own: the server's threads write it while the process may have no
+// descriptor free, when the sanitizer cannot check a call through the fixture's type.
+class KeptLog {
+ public:
+  void Keep(const std::string& line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(line);
+  }
+  bool Holds(const std::string& text) {
+    std::lock_guard lock(mutex_);
+    for (const std::string& line : lines_) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+class GameConnectionsTest : public ::testing::Test {
+ protected:
+  GameConnectionsTest() : server_(Options(), [&log = log_](const std::string& line) { log.Keep(line); }) {
+    server_.Http().Start();
+  }
+  ~GameConnectionsTest() override {
+    std::error_code ignored;
+    fs::remove_all(publish_, ignored);
+  }
+
+  DevServerOptions Options() {
+    fs::create_directories(publish_);
+    DevServerOptions options;
+    options.publishFolder = publish_;
+    return options;
+  }
+  void Limit(const std::function<void(ConnectionLimits& limits)>& change) {
+    ConnectionLimits limits = server_.Game().Limits();
+    change(limits);
+    server_.Game().SetConnectionLimits(limits);
+  }
+  bool Logged(const std::string& text) { return log_.Holds(text); }
+  // The veteran's account login on the client's connection.
+  bool LogIn(BareClient& client) {
+    const auto session = server_.Accounts().Authenticate("veteran", "veteran");
+    client.Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
+    const auto res = client.Await<net::CSActLoginRes>(kLongWait);
+    roleId_ = res ? res->UinInfo.RoleID : 0;
+    return res && res->Result.Ret == 0;
+  }
+  // Then the veteran's role login, after which the client hears the world's chat.
+  bool EnterRole(BareClient& client) {
+    client.Send(net::CSRoleLoginReq{.RoleID = roleId_});
+    const auto res = client.Await<net::CSRoleLoginRes>(kLongWait);
+    return res && res->Result.Ret == 0;
+  }
+
+  fs::path publish_ = fs::temp_directory_path() / ("lumo-connections-" + std::to_string(::getpid()) + "-" +
+                                                   std::to_string(Clock::now().time_since_epoch().count()));
+  KeptLog log_;
+  DevServer server_;
+  uint64_t roleId_ = 0;
+};
+
+// World chat keeps coming to a player whose client has stopped reading: another client is answered all along,
+// and the stopped one is closed once more than the limit waits for it.
+TEST_F(GameConnectionsTest, APeerThatStopsReadingIsClosedWhileTheOthersAreAnswered) {
+  Limit([](ConnectionLimits& limits) { limits.mostQueued = 1024 * 1024; });
+  BareClient stopped(server_.Game().Port(), 4096);
+  ASSERT_TRUE(LogIn(stopped) && EnterRole(stopped));
+  BareClient other(server_.Game().Port());  // no role: the chat does not reach it
+  ASSERT_TRUE(other.Beats());
+
+  net::CSChatNotifySpeak chat;
+  chat.ChatItemData.assign(10, net::CSChatItemData{.ChatType = 2, .Text = std::string(250, 'w')});
+  std::atomic<bool> pushed = false;
+  std::thread chatter([&] {
+    // Some 16 MB, several times what the socket's buffers and the limit hold together.
+    for (int i = 0; i < 4000; ++i) server_.Game().PushToRoles(net::BuildCSMsg(chat, 0), nullptr);
+    pushed = true;
+  });
+  int answered = 0;
+  int beats = 0;
+  for (; !pushed || beats < 3; ++beats) answered += other.Beats() ? 1 : 0;
+  chatter.join();
+  EXPECT_EQ(answered, beats);
+  EXPECT_TRUE(stopped.ClosedWithin(kLongWait));
+  EXPECT_TRUE(Logged("closed as too slow"));
+  EXPECT_TRUE(other.Beats());
+}
+
+// Neither a bare socket nor a WebSocket that never shakes hands holds its descriptor past the login's time.
+TEST_F(GameConnectionsTest, AConnectionThatNeverLogsInIsClosed) {
+  Limit([](ConnectionLimits& limits) { limits.login = milliseconds(300); });
+  for (size_t i = 0; i < 2; ++i) {
+    const Listener& listener = Listeners()[i];
+    SCOPED_TRACE(listener.name);
+    BareClient idle(listener.port(server_));
+    EXPECT_TRUE(idle.ClosedWithin(kLongWait));
+  }
+  EXPECT_TRUE(Logged("no account login within 300 ms"));
+}
+
+// A logged-in client that beats is kept past both time-outs; once its heartbeats stop, it is closed.
+TEST_F(GameConnectionsTest, ALoggedInConnectionIsKeptWhileItBeatsAndClosedOnceItFallsSilent) {
+  Limit([](ConnectionLimits& limits) {
+    limits.login = milliseconds(300);
+    limits.silence = milliseconds(1000);
+  });
+  BareClient client(server_.Game().Port());
+  ASSERT_TRUE(LogIn(client));
+  for (const auto until = Clock::now() + milliseconds(2000); Clock::now() < until;) {
+    ASSERT_TRUE(client.Beats());
+    std::this_thread::sleep_for(milliseconds(100));
+  }
+  EXPECT_TRUE(client.ClosedWithin(kLongWait));
+  EXPECT_TRUE(Logged("nothing heard for 1 s"));
+}
+
+// At the most connections a listener holds, the next one is closed at once; once one has gone, a new one is served.
+TEST_F(GameConnectionsTest, ConnectionsBeyondTheMostAreClosedAtOnce) {
+  for (const Listener& listener : Listeners()) {
+    SCOPED_TRACE(listener.name);
+    listener.setMost(server_, 2);
+    std::optional<BareClient> first = Served(listener, server_);
+    std::optional<BareClient> second = Served(listener, server_);
+    ASSERT_TRUE(first && second);
+    BareClient third(listener.port(server_));
+    EXPECT_TRUE(third.ClosedWithin(kLongWait));
+    first->Close();
+    EXPECT_TRUE(Served(listener, server_));
+  }
+  EXPECT_TRUE(Logged("game: as many connections as it may hold"));
+  EXPECT_TRUE(Logged("http: as many connections as it may hold"));
+}
+
+// The descriptors this process may open, lowered to those open now and raised again when it goes. Whatever
+// descriptor is still free below the highest one in use is taken meanwhile, so none is left.
+class NoFreeDescriptors {
+ public:
+  NoFreeDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = HighestOpen() + 1;
+    setrlimit(RLIMIT_NOFILE, &lowered);
+    for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY)) taken_.push_back(fd);
+  }
+  ~NoFreeDescriptors() {
+    for (int fd : taken_) ::close(fd);
+    setrlimit(RLIMIT_NOFILE, &saved_);
+  }
+  NoFreeDescriptors(const NoFreeDescriptors&) = delete;
+  NoFreeDescriptors& operator=(const NoFreeDescriptors&) = delete;
+
+ private:
+  static rlim_t HighestOpen() {
+    rlim_t highest = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+      highest = std::max<rlim_t>(highest, std::stoul(entry.path().filename().string()));
+    }
+    return highest;
+  }
+
+  rlimit saved_{};
+  std::vector<int> taken_;
+};
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Connections wait in every listener's backlog while the process has no descriptor free: the listeners wait for
+// one rather than spinning on their accepts, and serve the waiting connections once descriptors are free again.
+TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin) {
+  std::vector<BareClient> waiting(Listeners().size());  // opened now: a connect takes no descriptor
+  std::vector<uint16_t> ports;
+  for (const Listener& listener : Listeners()) ports.push_back(listener.port(server_));
+  double cpu = 0;
+  const milliseconds measured{1000};
+  {
+    // Nothing here calls through a class with virtual members, which the sanitizer could not check.
+    NoFreeDescriptors none;
+    for (size_t i = 0; i < waiting.size(); ++i) waiting[i].Connect(ports[i]);
+    std::this_thread::sleep_for(milliseconds(300));  // every listener has met the shortage
+    const double before = CpuSeconds();
+    std::this_thread::sleep_for(measured);
+    cpu = CpuSeconds() - before;
+  }
+  // A spinning accept loop takes a whole core; the waiting ones, the relay and the day watch a few hundredths.
+  EXPECT_LT(cpu, 0.3 * std::chrono::duration<double>(measured).count());
+  for (size_t i = 0; i < waiting.size(); ++i) {
+    SCOPED_TRACE(Listeners()[i].name);
+    EXPECT_TRUE(Listeners()[i].answers(waiting[i]));
+  }
+  EXPECT_TRUE(Logged("game: cannot accept"));
+  EXPECT_TRUE(Logged("http: cannot accept"));
+}
+
+}  // namespace
+}  // namespace devserver
