@@ -126,7 +126,6 @@ TEST_F(RenderTest, ARereadableTextureHoldsItsPixelsOnlyWhileTheDeviceUploadsThem
                                         }),
                                         "page");
   auto plain = Solid(8, 8, kBlue);
-  const int64_t heldBefore = Texture::HeldPixelBytes();
   EXPECT_FALSE(page->HoldsPixels()) << "nothing is decoded before something draws it";
   auto& sprite = AddSprite("page", kBlack, {-10, 0}, {8, 8});
   sprite.SetSprite(SpriteOf(page));
@@ -137,7 +136,6 @@ TEST_F(RenderTest, ARereadableTextureHoldsItsPixelsOnlyWhileTheDeviceUploadsThem
   EXPECT_EQ(reads, 1);
   EXPECT_FALSE(page->HoldsPixels()) << "the device has them";
   EXPECT_TRUE(plain->HoldsPixels()) << "a texture that cannot read them again keeps them";
-  EXPECT_EQ(Texture::HeldPixelBytes(), heldBefore);
 
   // A new look of the same texture reads it again; so does an upload after the device let the first one go.
   sprite.MutableEffects().grey = true;
@@ -152,14 +150,20 @@ TEST_F(RenderTest, ARereadableTextureHoldsItsPixelsOnlyWhileTheDeviceUploadsThem
   EXPECT_EQ(At(*Frame(), -10, 0), kRed);
   EXPECT_EQ(reads, 3);
   EXPECT_FALSE(page->HoldsPixels());
+  const int64_t held = Texture::HeldPixelBytes();
+  EXPECT_EQ(page->Pixel(1, 1), kRed);
+  EXPECT_EQ(Texture::HeldPixelBytes(), held + 8 * 8 * 4) << "counted while held";
+  page->ReleasePixels();
+  EXPECT_EQ(Texture::HeldPixelBytes(), held);
 
   // Written pixels are the texture's own: they stay, and are what is drawn.
   page->SetPixel(0, 0, kGreen);
   page->MarkChanged();
-  Frame();
+  auto written = Frame();
   EXPECT_TRUE(page->HoldsPixels());
   EXPECT_FALSE(page->Rereadable());
-  EXPECT_EQ(reads, 3);
+  EXPECT_EQ(reads, 5);
+  EXPECT_EQ(At(*written, -10, 0), kRed);
 }
 
 TEST_F(RenderTest, NineSliceKeepsTheBordersAndStretchesTheMiddle) {

@@ -132,8 +132,15 @@ TEST_F(GameTest, AWindowOpenedAgainAfterItsPicturesWereLetGoLooksAsBefore) {
   ShowTheLevelBoard(game, "rank-level-board-again");
   EXPECT_GT(engine::Texture::SourceReads(), readsBefore) << "the pages were read again";
   const std::vector<engine::Color32> first = SavedScreenshot("rank-level-board-first");
-  ASSERT_FALSE(first.empty());
-  EXPECT_TRUE(first == SavedScreenshot("rank-level-board-again")) << "the two screenshots differ";
+  const std::vector<engine::Color32> again = SavedScreenshot("rank-level-board-again");
+  ASSERT_EQ(first.size(), size_t{750} * 1334);
+  ASSERT_EQ(again.size(), first.size());
+  // The window's panel: beside it the home's red points pulse on their own clock.
+  int differing = 0;
+  for (size_t y = 0; y < 1334; ++y) {
+    for (size_t x = 60; x < 690; ++x) differing += first[y * 750 + x] == again[y * 750 + x] ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0) << "pixels of the window that differ";
 }
 
 }  // namespace
