@@ -436,6 +436,13 @@ void AddAwards(net::CSBootyAwardList& list, const net::CSBootyAwardList& more) {
   }
 }
 
+net::CSFinLevelRes Refusal(int32_t ret, uint32_t levelId) {
+  net::CSFinLevelRes res;
+  res.LevelID = levelId;
+  res.Result.Ret = ret;
+  return res;
+}
+
 net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
                            const RerunResult& rerun) {
   const bool win = rerun.win;
@@ -467,7 +474,8 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   SettleWuGuanBattle(context, *role, run.battle, win, res);
   if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
   if (run.battle.godTree) SettleGodTreeBattle(context, *role, run.battle, own->KillMonsterNum, win, res);
-  context.accounts.UpdateRole(context.connection.uin, *role);
+  // Not kept, the battle is not settled: a resent report pays it once the store writes again.
+  if (!context.accounts.UpdateRole(context.connection.uin, *role)) return Refusal(kResultNotKept, run.battle.levelId);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
@@ -494,13 +502,6 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
                                        .AwardItemCnt = 1});
   }
   res.PlayerStatDataList = PlayerRows(run.enter, req, *role);
-  return res;
-}
-
-net::CSFinLevelRes Refusal(int32_t ret, uint32_t levelId) {
-  net::CSFinLevelRes res;
-  res.LevelID = levelId;
-  res.Result.Ret = ret;
   return res;
 }
 

@@ -1,10 +1,13 @@
 #include "GameLogic/framework/boot/AssetVersionMgr.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "GameLogic/framework/boot/AssetBundlePrepare.h"
 #include "GameLogic/framework/boot/BaseConfigInfo.h"
 #include "GameLogic/framework/boot/ReleaseUtil.h"
 #include "GameLogic/framework/boot/StartupTextConfigMgr.h"
@@ -118,6 +121,7 @@ bool AssetVersionMgr::ReadBaseInfo() {
   m_error.clear();
   m_localAssetMd5Dict.clear();
   m_localIndexList.clear();
+  m_localIndexOf.clear();
   m_loadedAllAssetMd5 = false;
   const std::string path = ContentDir() + "root.bytes";
   auto content = AssetBundleUtil::ReadTextFile(path);
@@ -142,14 +146,124 @@ bool AssetVersionMgr::ReadBaseInfo() {
   return true;
 }
 
-void AssetVersionMgr::SetAsideLocalRoot() {
-  const std::filesystem::path root = ContentDir() + "root.bytes";
-  const std::filesystem::path aside = root.parent_path().parent_path() / "root.bytes.damaged";
+void AssetVersionMgr::SetAsideLocalRoot() { SetAside("root.bytes", m_error); }
+
+void AssetVersionMgr::SetAside(const std::string& path, const std::string& why) {
+  const std::filesystem::path file = ContentDir() + path;
+  const std::filesystem::path aside = file.parent_path().parent_path() / (path + ".damaged");
   std::error_code error;
   std::filesystem::remove_all(aside, error);
-  std::filesystem::rename(root, aside, error);
-  if (error) std::filesystem::remove_all(root, error);
-  BLogger::Warning("the local content index does not read ({0}): set aside as {1}", m_error, aside.string());
+  std::filesystem::rename(file, aside, error);
+  if (error) std::filesystem::remove_all(file, error);
+  BLogger::Warning("the downloaded file {0} is damaged ({1}): set aside as {2}, to be downloaded again", path, why,
+                   aside.string());
+}
+
+// ---- checking what was downloaded
+
+std::optional<std::string> AssetVersionMgr::CheckDownloadedBytes(std::span<const uint8_t> bytes,
+                                                                 const AssetMd5FileInfo& entry) {
+  if (entry.m_crc == 0) return std::nullopt;  // the entry gives nothing to check against
+  const auto listed = static_cast<uint32_t>(entry.m_contentSize);
+  if (bytes.size() != listed) return lumo::Format("{0} bytes where the index lists {1}", bytes.size(), listed);
+  if (Crc32::ComputeChecksum(bytes) != entry.m_crc) return std::string("its checksum differs from the index");
+  return std::nullopt;
+}
+
+std::optional<std::string> AssetVersionMgr::CheckDownloadedFile(const std::string& path,
+                                                                const AssetMd5FileInfo& entry) {
+  std::string error;
+  auto bytes = AssetBundleUtil::ReadFile(path, error);
+  if (!bytes) return error;
+  return CheckDownloadedBytes(*bytes, entry);
+}
+
+std::map<std::string, AssetVersionMgr::PackagedEntry> AssetVersionMgr::PackagedEntries() {
+  std::map<std::string, PackagedEntry> entries;
+  const std::string dir = AssetBundlePrepare::systemAbDir();
+  std::string error;
+  auto root = AssetBundleUtil::ParseAssetMd5List(dir, AssetBundleUtil::ReadTextFile(dir + "root.bytes"), error);
+  for (const AssetMd5FileInfo& index : root.value_or(std::vector<AssetMd5FileInfo>{})) {
+    const std::string path = dir + *index.m_md5FilePath;
+    auto list = AssetBundleUtil::ParseAssetMd5List(path, AssetBundleUtil::ReadTextFile(path), error);
+    for (AssetMd5FileInfo& entry : list.value_or(std::vector<AssetMd5FileInfo>{})) {
+      std::string entryPath = *entry.m_md5FilePath;
+      entries.emplace(std::move(entryPath), PackagedEntry{*index.m_md5FilePath, std::move(entry)});
+    }
+  }
+  return entries;
+}
+
+void AssetVersionMgr::ForgetDamaged(const std::string& path) {
+  m_localAssetMd5Dict.erase(path);
+  std::erase(m_localIndexList, path);
+  if (auto index = m_localIndexOf.find(path); index != m_localIndexOf.end()) {
+    m_localAssetMd5Dict.erase(index->second);
+    m_localIndexOf.erase(index);
+  }
+}
+
+void AssetVersionMgr::CheckIndexFiles(std::vector<std::string>& damaged) {
+  for (const std::string& path : std::vector<std::string>(m_localIndexList)) {
+    std::string error;
+    auto bytes = AssetBundleUtil::ReadFile(ContentDir() + path, error);
+    std::optional<std::string> why = bytes ? CheckDownloadedBytes(*bytes, m_localAssetMd5Dict.at(path)) : error;
+    if (!why && !AssetBundleUtil::ParseAssetMd5List(path, std::string(bytes->begin(), bytes->end()), error))
+      why = error;
+    if (!why) continue;
+    SetAside(path, *why);
+    ForgetDamaged(path);
+    damaged.push_back(path);
+  }
+}
+
+void AssetVersionMgr::CheckContentFiles(std::vector<std::string>& damaged) {
+  std::set<std::string> present;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(ContentDir(), error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (it->is_regular_file(ignored)) present.insert(it->path().filename().string());
+  }
+  const std::map<std::string, PackagedEntry> packaged = PackagedEntries();
+  // What a damaged index file listed is known again where the package serves it; what lies in the content folder
+  // for it has no entry now and is fetched again.
+  for (const auto& [path, inPackage] : packaged) {
+    if (std::ranges::find(damaged, inPackage.index) != damaged.end() && !present.contains(path))
+      m_localAssetMd5Dict.emplace(path, inPackage.entry);
+  }
+  std::vector<std::string> listed;
+  for (const auto& [path, index] : m_localIndexOf) {
+    if (IsFetchedHere(path)) listed.push_back(path);
+  }
+  // Without a readable package index, what the content folder lacks counts as the package's.
+  auto servedByPackage = [&](const std::string& path) {
+    auto inPackage = packaged.find(path);
+    return packaged.empty() ||
+           (inPackage != packaged.end() && SameContent(m_localAssetMd5Dict.at(path), inPackage->second.entry));
+  };
+  for (const std::string& path : listed) {
+    std::optional<std::string> why;
+    if (present.contains(path)) {
+      why = CheckDownloadedFile(ContentDir() + path, m_localAssetMd5Dict.at(path));
+      if (why) SetAside(path, *why);
+    } else if (!servedByPackage(path)) {
+      why = "missing";
+      BLogger::Warning("the downloaded file {0} is missing: to be downloaded again", path);
+    }
+    if (!why) continue;
+    ForgetDamaged(path);
+    damaged.push_back(path);
+  }
+}
+
+bool AssetVersionMgr::CheckDownloadedFiles() {
+  std::vector<std::string> damaged;
+  CheckIndexFiles(damaged);
+  m_loadedAllAssetMd5 = false;
+  LoadLocalAllAssetMd5();
+  m_error.clear();
+  CheckContentFiles(damaged);
+  return !damaged.empty();
 }
 
 bool AssetVersionMgr::LoadRootBaseInfo(const std::optional<std::string>& content) {
@@ -191,14 +305,16 @@ std::string AssetVersionMgr::GetDownloadCompressDir() { return downTempDir() + "
 
 bool AssetVersionMgr::IsNeedUpdate(const AssetMd5FileInfo& newInfo) const {
   auto found = m_localAssetMd5Dict.find(newInfo.m_md5FilePath.value_or(""));
-  if (found == m_localAssetMd5Dict.end()) return true;
-  const AssetMd5FileInfo& local = found->second;
+  return found == m_localAssetMd5Dict.end() || !SameContent(found->second, newInfo);
+}
+
+bool AssetVersionMgr::SameContent(const AssetMd5FileInfo& local, const AssetMd5FileInfo& other) {
   if (local.m_md5ExContent && !local.m_md5ExContent->empty()) {
-    if (local.m_md5ExContent != newInfo.m_md5ExContent.value_or("")) return true;
-  } else if (local.m_md5Content.value_or("") != newInfo.m_md5Content.value_or("")) {
-    return true;
+    if (local.m_md5ExContent != other.m_md5ExContent.value_or("")) return false;
+  } else if (local.m_md5Content.value_or("") != other.m_md5Content.value_or("")) {
+    return false;
   }
-  return local.m_compress != newInfo.m_compress;
+  return local.m_compress == other.m_compress;
 }
 
 bool AssetVersionMgr::LoadLocalAllAssetMd5() {
@@ -216,6 +332,7 @@ bool AssetVersionMgr::LoadLocalAllAssetMd5() {
     for (auto& entry : *list) {
       std::string path = *entry.m_md5FilePath;
       if (m_localAssetMd5Dict.contains(path)) return false;
+      m_localIndexOf.emplace(path, indexPath);
       m_localAssetMd5Dict.emplace(std::move(path), std::move(entry));
     }
   }
@@ -226,12 +343,6 @@ int32_t AssetVersionMgr::GetToUpdateSize() const {
   int64_t total = 0;
   for (const auto& [path, entry] : m_downAssetMd5Dict) total += entry.m_contentSize;
   return static_cast<int32_t>(total);
-}
-
-bool AssetVersionMgr::CheckFileCrc(const std::string& path, uint32_t expectCrc) {
-  auto bytes = AssetBundleUtil::ReadFile(path);
-  if (!bytes || bytes->empty()) return false;
-  return Crc32::ComputeChecksum(*bytes) == expectCrc;
 }
 
 // ---- downloading
@@ -298,8 +409,9 @@ engine::Task AssetVersionMgr::DownloadLatestIndex(std::string urlPath) {
 bool AssetVersionMgr::StoreIndexFile(const AssetMd5FileInfo& entry, const std::string& bytes) {
   const std::string& path = *entry.m_md5FilePath;
   const std::string stored = downTempDir() + path;
-  // Checked before it is stored, so a file that fails its checksum never lies in the download folder.
-  if (entry.m_crc != 0 && Crc32::ComputeChecksum(Bytes(bytes)) != entry.m_crc) {
+  // Checked before it is stored, so a file that fails its check never lies in the download folder.
+  if (auto why = CheckDownloadedBytes(Bytes(bytes), entry)) {
+    BLogger::Warning("the downloaded index file {0} does not match the root index: {1}", path, *why);
     m_error = Texts().Get(T::ID_STARTUP_UPDATE_CRC_CHECK_FAILED, stored);
     return false;
   }
@@ -319,13 +431,16 @@ bool AssetVersionMgr::StoreIndexFile(const AssetMd5FileInfo& entry, const std::s
 
 engine::Task AssetVersionMgr::BeginUpdateIndex(std::string) {
   if (haveErr()) co_return;
-  // The desktop build has no native platform library, so no architecture name narrows the native libraries.
-  const std::string archName;
   for (const auto& [path, entry] : m_latestAssetMd5Dict) {
-    if (!IsNeedUpdate(entry) || m_downAssetMd5Dict.Contains(path)) continue;
-    if (IsNativeLib(path) && path.find(archName) == std::string::npos) continue;
+    if (!IsNeedUpdate(entry) || m_downAssetMd5Dict.Contains(path) || !IsFetchedHere(path)) continue;
     m_downAssetMd5Dict.Set(path, entry);
   }
+}
+
+bool AssetVersionMgr::IsFetchedHere(const std::string& path) {
+  // The desktop build has no native platform library, so no architecture name narrows the native libraries.
+  const std::string archName;
+  return !IsNativeLib(path) || path.find(archName) != std::string::npos;
 }
 
 bool AssetVersionMgr::ExtractAndWriteDownFile(const std::string& compressDir, const std::string& destDir,
@@ -345,12 +460,15 @@ bool AssetVersionMgr::ExtractAndWriteDownFile(const std::string& compressDir, co
 }
 
 bool AssetVersionMgr::ReuseDownloaded(const AssetMd5FileInfo& entry) const {
-  return entry.m_crc != 0 && CheckFileCrc(downTempDir() + *entry.m_md5FilePath, entry.m_crc);
+  return entry.m_crc != 0 && !CheckDownloadedFile(downTempDir() + *entry.m_md5FilePath, entry);
 }
 
 bool AssetVersionMgr::VerifyUnpacked(const AssetMd5FileInfo& entry) {
   const std::string& path = *entry.m_md5FilePath;
-  if (entry.m_crc == 0 || CheckFileCrc(downTempDir() + path, entry.m_crc)) return true;
+  if (entry.m_crc == 0) return true;
+  std::optional<std::string> why = CheckDownloadedFile(downTempDir() + path, entry);
+  if (!why) return true;
+  BLogger::Warning("the downloaded file {0} does not match its index: {1}", path, *why);
   // A file that fails its check is removed, so that nothing of it can be installed.
   AssetBundleUtil::DeleteFile(downTempDir() + path);
   std::string format = Texts().GetText(T::ID_STARTUP_CHECKCRC_FAILED);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,18 @@ class AssetVersionMgr {
   // Moves a local root index that does not read out of the content folder, beside it as "root.bytes.damaged"
   // (replacing an older one), so that the content is prepared and fetched again.
   void SetAsideLocalRoot();
+  // Checks every downloaded file that the local index lists: its index files, and each content file that lies in
+  // the content folder or that the package does not hold as listed. One that does not read, does not match its
+  // entry or (an index file) does not parse is logged, set aside as the root index is, and forgotten by the local
+  // index together with the index file that lists it, so that the next update fetches both again. True when
+  // anything was set aside or is missing: the update must then be asked for even at the current version.
+  bool CheckDownloadedFiles();
+  // The one check of a downloaded file against its index entry: the file reads whole and is not empty, and where
+  // the entry has a checksum, it is of the listed size and CRC-32. None when it holds, else why not.
+  static std::optional<std::string> CheckDownloadedFile(const std::string& path, const AssetMd5FileInfo& entry);
+  static std::optional<std::string> CheckDownloadedBytes(std::span<const uint8_t> bytes, const AssetMd5FileInfo& entry);
+  // Whether two entries describe the same content (the comparison of IsNeedUpdate).
+  static bool SameContent(const AssetMd5FileInfo& local, const AssetMd5FileInfo& other);
   bool LoadRootBaseInfo(const std::optional<std::string>& content);
   bool LoadWebGLRootBaseInfo();
   std::optional<std::vector<AssetMd5FileInfo>> ParseAssetMd5List(const std::string& url,
@@ -52,7 +65,6 @@ class AssetVersionMgr {
   engine::Task BeginUpdateAsset(std::string urlPath, StartupUI* ui);
   int32_t GetUpdateFileCount() const { return static_cast<int32_t>(m_downAssetMd5Dict.Size()); }
   int32_t GetToUpdateSize() const;
-  static bool CheckFileCrc(const std::string& path, uint32_t expectCrc);
   bool ExtractAndWriteDownFile(const std::string& compressDir, const std::string& destDir, const std::string& fileName,
                                const std::string& data);
   static std::string GetDownloadCompressDir();
@@ -75,9 +87,26 @@ class AssetVersionMgr {
   bool VerifyUnpacked(const AssetMd5FileInfo& entry);
   engine::Task InstallAll(std::vector<std::string> files, StartupUI* ui);
   bool InstallFile(const std::string& path);
+  // Moves a file of the content folder beside it as "<path>.damaged", replacing an older one; the log says why.
+  static void SetAside(const std::string& path, const std::string& why);
+  // Forgets a damaged file's entry and the entry of the index file that lists it.
+  void ForgetDamaged(const std::string& path);
+  // The entries of the package's own index files, which the package serves where the content folder has no
+  // file, each with the index file that lists it.
+  struct PackagedEntry {
+    std::string index;
+    AssetMd5FileInfo entry;
+  };
+  static std::map<std::string, PackagedEntry> PackagedEntries();
+  // Whether the update fetches a listed file on this device: of several native libraries, only its own.
+  static bool IsFetchedHere(const std::string& path);
+  void CheckIndexFiles(std::vector<std::string>& damaged);
+  void CheckContentFiles(std::vector<std::string>& damaged);
 
   std::map<std::string, AssetMd5FileInfo> m_localAssetMd5Dict;
   std::vector<std::string> m_localIndexList;
+  // The index file that lists each content entry of the local index.
+  std::map<std::string, std::string> m_localIndexOf;
   bool m_loadedAllAssetMd5 = false;
   lumo::OrderedMap<std::string, AssetMd5FileInfo> m_downAssetMd5Dict;
   std::vector<std::string> m_downIndexList;

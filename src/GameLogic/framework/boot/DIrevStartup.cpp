@@ -273,11 +273,14 @@ engine::Task DIrevStartup::GameStartup() {
     QuitOnConfirm(Texts().Get(T::ID_STARTUP_ASSETVER_INIT_FAILED, Versions().error()));
     co_return;
   }
+  // What was downloaded before is checked at every start: a damaged file is set aside, and the version check
+  // then asks for the update even at the current version, which fetches it again.
+  const bool repair = Versions().CheckDownloadedFiles();
   ZCrashReport::Init(BaseConfigInfo::PlatformName.value_or(""), Versions().assetVersion());
   if (m_labelVersion) m_labelVersion->SetText(Texts().Get(T::ID_STARTUP_VERSION_INFO, Versions().assetVersion()));
   ReportStartupEvent("event_start_check_ver");
   StartTickTitle(Texts().GetText(T::ID_STARTUP_CHECK_UPDATE));
-  co_await AssetUpdater::Instance().CheckUpdate(false, this);
+  co_await AssetUpdater::Instance().CheckUpdate(repair, this);
   StopTickTitle();
   ReportStartupEvent("event_end_check_ver");
   const auto& reply = AssetUpdater::Instance().svrVerInfo();
@@ -297,7 +300,18 @@ engine::Task DIrevStartup::GameStartup() {
     co_await AfterUpdateIndex();
     co_return;
   }
+  if (repair && reply->m_updateType == AssetUpdateType::UPDATE_NONE) {
+    ShowContentDamaged();
+    co_return;
+  }
   ActOnReply(*reply);
+}
+
+// Damaged content that no update brings again: the start stops at the resources error, and the retry checks and
+// asks again from the beginning.
+void DIrevStartup::ShowContentDamaged() {
+  ReportStartupEvent("event_fail_enter_game", "damaged content");
+  ShowConfirm(Texts().GetText(T::ID_STARTUP_ENTER_GAME_LOADER_FAILED), false, [this] { RetryUpdate(); }, nullptr);
 }
 
 // A local root index that does not read is set aside and the packaged content prepared again, as at a first
@@ -423,7 +437,11 @@ engine::Task DIrevStartup::ContinueDownloadAb(AssetVerInfo svrVerInfo) {
     ShowConfirm(Texts().GetText(T::ID_STARTUP_UPDATE_NEED_RESTART), false, [this] { RestartApp(); }, nullptr);
   } else {
     Versions().ReadBaseInfo();
-    StartEnterGameScene();
+    // What the update installed is checked as every start checks it, so that nothing damaged is entered.
+    if (Versions().haveErr() || Versions().CheckDownloadedFiles())
+      ShowContentDamaged();
+    else
+      StartEnterGameScene();
   }
   SDKCallback::OnUpgradeSuc();
 }

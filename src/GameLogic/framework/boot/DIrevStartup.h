@@ -87,6 +87,7 @@ class DIrevStartup : public engine::Component, public StartupUI {
   engine::Task ContinueDownloadAb(AssetVerInfo svrVerInfo);
   engine::Task AfterUpdateIndex();
   void ActOnReply(const AssetVerInfo& reply);
+  void ShowContentDamaged();
   void ContinueDownloadProg(const AssetVerInfo& svrVerInfo) { OnManualUpdate(svrVerInfo); }
   void StartEnterGameScene();
   engine::Task DelayLoadScene();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "GameLogic/framework/boot/ReleaseUtil.h"
 #include "GameLogic/framework/boot/StartupTextConfigMgr.h"
 #include "GameLogic/framework/platform/ZavLibNative.h"
+#include "GameLogic/framework/session/PlatformConfigMgr.h"
 #include "GameNative/zip/ArchiveTestFiles.h"
 #include "Package.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
@@ -274,6 +276,16 @@ TEST_F(BootTest, AFirstStartPreparesTheContentAndHandsOverWithTheScreenShowing) 
   EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.1");
 }
 
+// The program's --server may be given with a slash at its end: the version check still asks the server's
+// "/version", once.
+TEST_F(BootTest, AServerAddressEndingInASlashIsAskedForTheVersion) {
+  PlatformConfigMgr::UseServiceOrigin(server->Http().BaseUrl() + "/");
+  const bool handedOver = BootToEnd();
+  PlatformConfigMgr::ServiceOriginOverride.clear();
+  ASSERT_TRUE(handedOver) << (Screen() ? Screen()->Title() : "");
+  EXPECT_EQ(Requests(), std::vector<std::string>{"GET /version"});
+}
+
 TEST_F(BootTest, ThePlatformReleasesTheStartupScreenOnceTheLogicHasLoaded) {
   StartProgram();
   ASSERT_TRUE(Screen());
@@ -428,6 +440,82 @@ TEST_F(BootTest, ADamagedLocalRootIndexIsSetAsideAndTheContentFetchedAgain) {
   EXPECT_EQ(InstalledVersion(), "2");
   EXPECT_EQ(NoticeIn("boot"), "Version two");
   ExpectInstalledIndexHolds();
+}
+
+// Every kind of downloaded file, damaged after an update, is set aside and fetched again at the next start. The
+// kinds that this update did not bring lie in the content folder as an update writes them, from the package.
+TEST_F(BootTest, ADamagedDownloadedFileOfAnyKindIsSetAsideAndFetchedAgain) {
+  PrepareVersionOne();
+  Publish("2");
+  ASSERT_TRUE(BootToEnd());
+  const fs::path published = Package("2") / "ab";
+  auto garble = [](std::string bytes) {
+    for (size_t at = bytes.size() / 3; at < bytes.size() && at < bytes.size() / 3 + 64; ++at) bytes[at] ^= 0x5A;
+    return bytes;
+  };
+  struct Damage {
+    const char* kind;
+    std::string path;
+    std::function<std::string(const std::string&)> damage;  // none: the file is deleted
+  } damages[] = {
+      {"a bundle, garbled", "boot.ab", garble},
+      {"a bundle, emptied", "boot.ab", [](const std::string&) { return std::string(); }},
+      {"a bundle, deleted", "boot.ab", nullptr},
+      {"a window's templates", "templates_login.ab", garble},
+      {"the tables", "tables_resbin.ab", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+      {"the start scene", "assets_scenes_scenemain.scene.ab", garble},
+      {"the fixed-point table", "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab", garble},
+      {"the bundles' dependencies", "deps.bytes", garble},
+      {"the list of kept content", "need_persist_assetbundle.bytes", garble},
+      {"an index file the update brought", "index_bundles.bytes", garble},
+      {"an index file of the package", "index_config.bytes", [](const std::string&) { return std::string(); }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.kind);
+    const fs::path file = ContentDir() / damage.path;
+    const fs::path aside = data / "StreamingAssets" / (damage.path + ".damaged");
+    fs::remove(aside);
+    const std::string good = ReadText(published / damage.path);
+    ASSERT_FALSE(good.empty());
+    if (!fs::exists(file)) WriteText(file, good);
+    if (damage.damage)
+      WriteText(file, damage.damage(good));
+    else
+      fs::remove(file);
+    Requests();
+    ASSERT_TRUE(BootToEnd()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
+    EXPECT_EQ(ReadText(file), good);
+    EXPECT_EQ(fs::exists(aside), damage.damage != nullptr);
+    const std::vector<std::string> asked = Requests();
+    EXPECT_NE(std::ranges::find(asked, "GET /content/" + damage.path), asked.end()) << ::testing::PrintToString(asked);
+    EXPECT_EQ(InstalledVersion(), "2");
+    EXPECT_EQ(NoticeIn("boot"), "Version two");
+    ExpectInstalledIndexHolds();
+    // Mended: the next start finds nothing to fetch.
+    ASSERT_TRUE(BootToEnd());
+    EXPECT_EQ(Requests(), std::vector<std::string>{"GET /version"});
+  }
+}
+
+// A damaged download that the server does not bring again stops at the resources error, whose retry starts over.
+TEST_F(BootTest, ADamagedDownloadThatCannotBeFetchedStopsAtTheResourcesErrorWithARetry) {
+  PrepareVersionOne();
+  Publish("2");
+  ASSERT_TRUE(BootToEnd());
+  const std::string good = ReadText(ContentDir() / "boot.ab");
+  WriteText(ContentDir() / "boot.ab", good.substr(0, good.size() / 2));
+  fs::remove_all(PublishDir());  // nothing published: the server answers that there is nothing to update
+  StartProgram();
+  ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
+  EXPECT_FALSE(HandedOver());
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(Screen()->Confirm()->Content(), "The game could not be entered: its content could not be loaded.");
+  Publish("2");
+  Screen()->Confirm()->ConfirmOnClick();
+  ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
+  EXPECT_TRUE(HandedOver()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
+  EXPECT_EQ(ReadText(ContentDir() / "boot.ab"), good);
+  EXPECT_EQ(NoticeIn("boot"), "Version two");
 }
 
 TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
