@@ -77,8 +77,8 @@ ContentLibrary::Group& ContentLibrary::LoadGroup(const std::string& group) {
     std::shared_ptr<Texture>& page = pages[e.page];
     if (!page) {
       std::filesystem::path file = folder / content::PageFileName(e.page);
-      page = content::ReadAtlasPage(ReadBytes(file), [file] { return ReadBytes(file); },
-                                    group + "/" + content::PageFileName(e.page));
+      page = content::ReadAtlasPage(
+          ReadBytes(file), [file] { return ReadBytes(file); }, group + "/" + content::PageFileName(e.page));
     }
     SpritePtr sprite = content::AtlasSprite(e, page, group.empty() ? e.name : group + "/" + e.name);
     g.order.push_back(sprite->name);
