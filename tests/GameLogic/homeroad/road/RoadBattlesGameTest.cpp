@@ -118,6 +118,7 @@ TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
   GTEST_SKIP() << "the sanitizers hold freed memory back";
 #endif
   constexpr int kBattles = 20;
+  engine::ReturnLargeBlocksToTheSystem();  // as the client's start does
   DesktopInput input(game);
   EnterHome(game, "marathon");
   std::vector<double> after;
