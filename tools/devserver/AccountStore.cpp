@@ -106,7 +106,11 @@ AccountStore::~AccountStore() = default;
 
 namespace {
 
-std::string RoleContent(const StoredRole& r) { return WithCultivation(RoleJson(r), r.cultivation).dump(); }
+// A text that is not valid UTF-8 is written with U+FFFD in place of its bad bytes rather than stop the write: the
+// handlers keep only valid text, and a role must never be lost for one that slipped through.
+std::string RoleContent(const StoredRole& r) {
+  return WithCultivation(RoleJson(r), r.cultivation).dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 AccountRow RowOf(const StoredAccount& a, const std::map<uint32_t, StoredSession>& sessions) {
   AccountRow row{a.uin, a.name, a.salt, a.digest, std::nullopt, {}};

@@ -1,9 +1,9 @@
-// Chat: a message is checked (channel, length, the channel's level, the cross-server level, interval and free
-// count or horn, the partner), answered, echoed back to its sender and delivered to every other player online in
-// its channel: the world's players, every world's for the cross-server channel, the partner of a private message.
-// Private conversations are kept for both parties, with their read marks, and pushed at each role login (not again
-// at a new day, which the client's lists already hold), so that a message to a role away reaches it when it comes
-// back; they are marked read and deleted on request. The
+// Chat: a message has its texts made valid UTF-8 and is checked (channel, length, the channel's level, the
+// cross-server level, interval and free count or horn, the partner), answered, echoed back to its sender and
+// delivered to every other player online in its channel: the world's players, every world's for the cross-server
+// channel, the partner of a private message. Private conversations are kept for both parties, with their read
+// marks, and pushed at each role login (not again at a new day, which the client's lists already hold), so that a
+// message to a role away reaches it when it comes back; they are marked read and deleted on request. The
 // cross-server settings and count are pushed at role login. Role details and item links answer with the asked
 // role's own stored data: the role itself, another role of the world, or a sample player.
 
@@ -21,6 +21,7 @@
 #include "GameProto/res/Chat.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ClientText.h"
 #include "devserver/GameService.h"
 #include "devserver/KeptState.h"
 #include "devserver/LivePlayers.h"
@@ -45,7 +46,10 @@ enum : int32_t {
   kTooSoon = 20240086,
 };
 
+// The rooms of a message's texts, in bytes, their terminators left out.
 constexpr size_t kMostTextBytes = 255;
+constexpr size_t kMostVoiceIdBytes = 63;
+constexpr size_t kMostVoiceUrlBytes = 499;
 constexpr int32_t kFreeGlobalChats = 3;
 constexpr uint32_t kGlobalChatHorn = 6391;
 constexpr int32_t kGlobalChatLevel = 10;
@@ -76,7 +80,10 @@ bool FreeGlobalChatLeft(const StoredRole& role) { return role.freeGlobalChats < 
 int32_t CheckSpeak(const StoredRole& role, const net::CSChatSpeakReq& req) {
   if (req.ChatType < 2 || req.ChatType > 5) return kBadChannel;
   if (req.Text.empty()) return kEmpty;
-  if (req.Text.size() > kMostTextBytes) return static_cast<int32_t>(ResDef::TextDefine::ID_CHAT_MSG_TOO_LONG);
+  if (req.Text.size() > kMostTextBytes || req.VoiceID.size() > kMostVoiceIdBytes ||
+      req.VoiceUrl.size() > kMostVoiceUrlBytes) {
+    return static_cast<int32_t>(ResDef::TextDefine::ID_CHAT_MSG_TOO_LONG);
+  }
   const auto* channel =
       FindRow<ResDef::ChatChannelConfig>([&](const auto& row) { return row.ChannelId == req.ChatType; });
   if (channel != nullptr && role.level < static_cast<uint32_t>(channel->OpenLv)) {
@@ -308,12 +315,21 @@ void Deliver(const GameContext& context, const net::CSChatSpeakReq& req, net::CS
   }
 }
 
+// The message with its texts made valid, as they are checked, kept and delivered: what reaches the other players
+// is never text that their clients cannot read.
+net::CSChatSpeakReq ValidSpeech(net::CSChatSpeakReq req) {
+  for (std::string* text : {&req.Text, &req.VoiceID, &req.VoiceUrl}) *text = ValidText(*text);
+  return req;
+}
+
 void ChatSpeak(GameContext& context) {
-  const auto* req = context.request.Body.Get<net::CSChatSpeakReq>();
-  if (req == nullptr) {
+  const auto* body = context.request.Body.Get<net::CSChatSpeakReq>();
+  if (body == nullptr) {
     context.Reply(net::CSChatSpeakRes{.Result = {.Ret = 1}});
     return;
   }
+  const net::CSChatSpeakReq valid = ValidSpeech(*body);
+  const net::CSChatSpeakReq* req = &valid;
   net::CSChatItemData item;
   ChangeRole(
       context, net::CSChatSpeakRes{}, [&](StoredRole& role) { return Speak(context, role, *req, item); },

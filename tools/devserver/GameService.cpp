@@ -1,7 +1,12 @@
 #include "devserver/GameService.h"
 
 #include <chrono>
+#include <exception>
+#include <functional>
 #include <future>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
@@ -364,10 +369,34 @@ void GameService::SaveRoleStates(const GameConnection& connection) {
   }
 }
 
+namespace {
+
+// Runs `act`; what it throws is caught, so that it ends no thread, and described.
+std::optional<std::string> FailureOf(const std::function<void()>& act) {
+  try {
+    act();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "an exception of unknown type";
+  }
+}
+
+}  // namespace
+
+// Work that fails is logged and its answer dropped, as it has no result to give: the request that started it is
+// then not answered, and the server goes on.
 void GameService::Offload(std::function<void()> work, std::function<void()> done) {
   asio::post(io_->worker, [this, work = std::move(work), done = std::move(done)]() mutable {
-    work();
-    asio::post(io_->context, std::move(done));
+    if (std::optional<std::string> failure = FailureOf(work)) {
+      log_("game: offloaded work failed: " + *failure);
+      return;
+    }
+    asio::post(io_->context, [this, done = std::move(done)] {
+      if (std::optional<std::string> failure = FailureOf(done))
+        log_("game: offloaded work's answer failed: " + *failure);
+    });
   });
 }
 
@@ -463,7 +492,51 @@ void GameService::OnPackage(GameConnection& connection, const net::CSPkg& reques
     handler = found->second;
   }
   GameContext context{connection, accounts_, request};
-  handler(context);
+  if (std::optional<std::string> failure = FailureOf([&] { handler(context); })) {
+    log_("game: request " + std::to_string(cmd) + " " + std::string(net::CommandName(cmd)) + " failed: " + *failure);
+    if (!context.answered) AnswerFailed(connection, request.Head, kResultFailed);
+  }
+}
+
+void GameService::OnUndecodable(GameConnection& connection, const net::CSPkgHead& head) {
+  if (silent_ || head.Magic != net::CSPkgHead::kMagic) return;
+  {
+    std::lock_guard lock(scriptMutex_);
+    if (dropped_.contains(head.Cmd)) return;
+  }
+  auto refusal = undecodableRefusals_.find(head.Cmd);
+  AnswerFailed(connection, head, refusal == undecodableRefusals_.end() ? kResultFailed : refusal->second);
+}
+
+void GameService::AnswerFailed(GameConnection& connection, const net::CSPkgHead& request, int32_t ret) {
+  if (FailedReply make = FailedReplyOf(request.Cmd)) {
+    connection.Send(make(ret, request.Echo));
+  } else {
+    log_("game: request " + std::to_string(request.Cmd) + " has no reply to carry its failure");
+  }
+}
+
+namespace {
+
+std::map<std::string, FailedReply, std::less<>>& FailedReplies() {
+  static std::map<std::string, FailedReply, std::less<>> replies;
+  return replies;
+}
+
+}  // namespace
+
+bool KeepFailedReply(std::string_view replyName, FailedReply make) {
+  FailedReplies().emplace(replyName, make);
+  return true;
+}
+
+FailedReply FailedReplyOf(uint16_t requestCmd) {
+  std::unique_ptr<net::AnyMessage> request = net::MakeMessage(requestCmd);
+  if (request == nullptr || !request->Name().ends_with("Req")) return nullptr;
+  std::string name(request->Name());
+  name.replace(name.size() - 3, 3, "Res");
+  auto found = FailedReplies().find(name);
+  return found == FailedReplies().end() ? nullptr : found->second;
 }
 
 void GameConnection::OnBytes(const uint8_t* data, size_t n) {
@@ -483,6 +556,7 @@ void GameConnection::OnBytes(const uint8_t* data, size_t n) {
     std::vector<uint8_t>(buffer_.begin() + opened.frameLen, buffer_.end()).swap(buffer_);
     if (result != 0 || !request.Complete()) {
       service_.Log("game: undecodable package, result " + std::to_string(result));
+      service_.OnUndecodable(*this, request.Head);
       continue;
     }
     service_.OnPackage(*this, request);

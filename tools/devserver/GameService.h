@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -58,6 +59,8 @@ struct GameContext {
   AccountStore& accounts;
   const net::CSPkg& request;
   uint64_t unkeptBefore = AccountStore::UnkeptChanges();  // the handlers of a request run on one thread
+  // Set by the reply, so that a handler that fails after it is not answered twice.
+  mutable bool answered = false;
 
   // Whether every change made since the context was made has been kept.
   bool ChangesKept() const { return AccountStore::UnkeptChanges() == unkeptBefore; }
@@ -91,6 +94,9 @@ class GameService {
   // The same connection over a WebSocket, one frame a binary message, for the web edition.
   std::uint16_t WebSocketPort() const { return wsPort_; }
   void Handle(uint16_t cmd, GameHandler handler) { handlers_[cmd] = std::move(handler); }
+  // A request of the command whose body does not decode is refused with `ret`; without one it is answered as
+  // failed.
+  void RefuseUndecodable(uint16_t cmd, int32_t ret) { undecodableRefusals_[cmd] = ret; }
   // The handler registered for a request, or none.
   GameHandler HandlerOf(uint16_t cmd) const {
     auto found = handlers_.find(cmd);
@@ -132,8 +138,11 @@ class GameService {
   void SetHttpBaseUrl(std::function<std::string()> baseUrl) { httpBaseUrl_ = std::move(baseUrl); }
   std::string HttpBaseUrl() const { return httpBaseUrl_ ? httpBaseUrl_() : std::string(); }
 
-  // Called on the service's thread for each whole package.
+  // Called on the service's thread for each whole package. A handler that throws is logged with the command and
+  // its request answered as failed; the connection and every other go on.
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
+  // Called for a package whose head decodes and whose body does not.
+  void OnUndecodable(GameConnection& connection, const net::CSPkgHead& head);
   void Forget(GameConnection* connection);
   // A hook run on the loop when a role leaves the game, by its logout or by its connection's close (before the
   // service forgets the connection); its context carries no request, so what it sends goes to other connections.
@@ -158,7 +167,8 @@ class GameService {
   void WatchTheDays();
   const FastXXTEA::Key& Key() const { return key_; }
   // Runs slow work (a battle re-run) on the service's worker, so the loop goes on answering heartbeats meanwhile;
-  // `done` then runs on the loop, where the connections are served.
+  // `done` then runs on the loop, where the connections are served. What either throws is logged, and work that
+  // throws has no `done`.
   void Offload(std::function<void()> work, std::function<void()> done);
   void Log(const std::string& line) const { log_(line); }
 
@@ -173,6 +183,8 @@ class GameService {
   // Wraps every handler so that the role's kept states are saved once it has answered, and the client is sent
   // the role's fighting value again when the request moved it without telling.
   void SaveStatesAfterEachRequest();
+  // Answers the request with its reply record carrying `ret`, when it has one.
+  void AnswerFailed(GameConnection& connection, const net::CSPkgHead& request, int32_t ret);
 
   AccountStore& accounts_;
   FastXXTEA::Key key_;
@@ -181,6 +193,7 @@ class GameService {
   std::uint16_t port_ = 0;
   std::uint16_t wsPort_ = 0;
   std::map<uint16_t, GameHandler> handlers_;
+  std::map<uint16_t, int32_t> undecodableRefusals_;
   std::mutex scriptMutex_;
   std::map<uint16_t, GameHandler> scripts_;
   std::set<uint16_t> dropped_;
@@ -235,7 +248,28 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
 
 // A package of the record, answering the request's echo number.
 template <class T>
+net::CSPkg MakePackage(T record, uint32_t echo);
+
+// The answer that tells a client its request failed: the request's reply record with the result `ret` and nothing
+// else.
+using FailedReply = net::CSPkg (*)(int32_t ret, uint32_t echo);
+// Keeps the failed answer of a reply record by the record's name. Each record that the server sends and that carries
+// a result is kept so, before the service starts.
+bool KeepFailedReply(std::string_view replyName, FailedReply make);
+// The failed answer of a request: its reply is the record named as the request's with "Res" for "Req"; null when
+// no such record is kept.
+FailedReply FailedReplyOf(uint16_t requestCmd);
+
+template <class T>
+inline const bool kFailedReplyKept = KeepFailedReply(T::kName, [](int32_t ret, uint32_t echo) {
+  T record{};
+  record.Result.Ret = ret;
+  return MakePackage(std::move(record), echo);
+});
+
+template <class T>
 net::CSPkg MakePackage(T record, uint32_t echo) {
+  if constexpr (requires { record.Result.Ret; }) static_cast<void>(kFailedReplyKept<T>);
   net::CSPkg pkg = net::BuildCSMsg(std::move(record), echo);
   pkg.Head.SvrTime = Now();
   return pkg;
@@ -243,11 +277,16 @@ net::CSPkg MakePackage(T record, uint32_t echo) {
 
 // The result of a request that finds no logged-in role.
 constexpr int32_t kResultNoRole = 2;
-// The result of a request whose change the store could not write: nothing of it was kept.
+// The result of a request whose change the store could not write: nothing of it was kept. It is the id of the
+// client's text that says so (`ID_TIPS_SRV_CHANGE_NOT_KEPT`).
 constexpr int32_t kResultNotKept = 500;
+// The result of a request that the server failed to carry out, or could not read: the id of the client's text that
+// says so (`ID_TIPS_SRV_REQUEST_FAILED`).
+constexpr int32_t kResultFailed = 1;
 
 template <class T>
 void GameContext::Reply(T record) const {
+  answered = true;
   if (!ChangesKept()) {
     if constexpr (requires { record.Result.Ret; }) {
       connection.Send(MakePackage(T{.Result = {.Ret = kResultNotKept}}, request.Head.Echo));

@@ -40,7 +40,8 @@ RoleStateKeeper KeepStates(std::string name, Mutex& mutex, std::map<uint64_t, St
     std::lock_guard lock(mutex);
     auto found = states.find(roleId);
     if (found == states.end()) return std::nullopt;
-    return nlohmann::json(found->second).dump();
+    // As the role's own content: a bad byte of a text is written as U+FFFD rather than stop the write.
+    return nlohmann::json(found->second).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   };
   keeper.load = [&mutex, &states](uint64_t roleId, const std::string* stored) -> std::string {
     std::lock_guard lock(mutex);

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "GameProto/net/Account.h"
-#include "GameProto/res/FuncParamIds.h"
-#include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Utf8.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ClientText.h"
 #include "devserver/DirService.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
@@ -128,23 +127,11 @@ void ActLogin(GameContext& context) {
   PushServerTime(context);
 }
 
-// The length of a role name as the client counts it against its longest: ASCII characters but "?" count one,
-// the others two.
-int32_t NameLength(std::string_view name) {
-  int32_t length = 0;
-  for (char32_t c : lumo::utf8::ToUtf32(name)) length += (c < 0x80 && c != U'?') ? 1 : 2;
-  return length;
-}
-
-// The refusal of a new role's name, trimmed: empty, too long or taken; 0 for a name that may be used.
+// The refusal of a new role's name, trimmed: against the rules of every name, or taken; 0 for a name that may be
+// used.
 int32_t RoleNameRefusal(const GameContext& context, const std::string& name) {
   using ResDef::TextDefine;
-  const auto* longest = FindRow<ResDef::FuncParamConfig>(
-      [](const auto& row) { return row.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::RoleNameMaxLen); });
-  if (name.empty()) return static_cast<int32_t>(TextDefine::ID_TIPS_PLS_ENTER_NAME);
-  if (longest != nullptr && NameLength(name) > static_cast<int32_t>(longest->FuncVal)) {
-    return static_cast<int32_t>(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
-  }
+  if (int32_t refusal = NameRuleRefusal(name); refusal != 0) return refusal;
   if (context.accounts.IsRoleNameTaken(context.connection.worldId, name)) {
     return static_cast<int32_t>(TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
   }
@@ -337,6 +324,9 @@ void ActLogout(GameContext& context) {
 void AddLoginHandlers(GameService& service) {
   service.Handle(net::CSActLoginReq::kCmd, ActLogin);
   service.Handle(net::CSRoleCreateReq::kCmd, RoleCreate);
+  // Only the name can keep the request from decoding: one longer than the protocol's room.
+  service.RefuseUndecodable(net::CSRoleCreateReq::kCmd,
+                            static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN));
   service.Handle(net::CSQueryRandNameReq::kCmd, RandName);
   service.Handle(net::CSRoleLoginReq::kCmd, RoleLogin);
   service.Handle(net::CSUpdateScreenRatioReq::kCmd, ScreenRatio);

@@ -9,6 +9,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
+#include "devserver/ClientText.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/Shortage.h"
@@ -23,10 +24,8 @@ using ResDef::TextDefine;
 constexpr uint32_t kRenameCardItem = 1003;
 // As the client's parameter ModifyBodyTypeTime: a role may change its body type for seven days.
 constexpr uint32_t kModifyBodyTypeSeconds = 7 * 24 * 3600;
-// As the client's parameter RoleNameMaxLen, in bytes.
-constexpr size_t kMaxNameBytes = 24;
-// The signature's room in the role's base data, in bytes.
-constexpr size_t kMaxSignBytes = 128;
+// The signature's room in the role's base data, in bytes, its terminator left out.
+constexpr size_t kMaxSignBytes = 127;
 constexpr int32_t kErrNoRole = 2;
 
 constexpr int32_t Err(TextDefine id) { return static_cast<int32_t>(id); }
@@ -49,7 +48,7 @@ bool TakeRenameCard(StoredRole& role) {
 }
 
 net::ProtoResult Rename(const AccountStore& accounts, StoredRole& role, const std::string& name) {
-  if (name.empty() || name.size() > kMaxNameBytes) return {Err(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN)};
+  if (int32_t refusal = NameRuleRefusal(name); refusal != 0) return {refusal};
   if (IsForbiddenName(name)) return {Err(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN)};
   if (accounts.IsRoleNameTaken(role.worldId, name, role.roleId)) return {Err(TextDefine::ID_TIPS_ROLE_NAME_TAKEN)};
   if (role.freeRenames > 0) {
@@ -74,10 +73,12 @@ int32_t ModifyBodyType(StoredRole& role, int32_t bodyType) {
   return 0;
 }
 
+// The signature is kept as valid text, which must still fit its room.
 int32_t SetSign(StoredRole& role, const std::string& sign) {
   if (sign.empty()) return Err(TextDefine::ID_LABEL_SETTING_SIGN_EMPTY);
-  if (sign.size() > kMaxSignBytes) return Err(TextDefine::ID_LABEL_SETTING_SIGN_TOO_LONG);
-  role.sign = sign;
+  std::string valid = ValidText(sign);
+  if (valid.size() > kMaxSignBytes) return Err(TextDefine::ID_LABEL_SETTING_SIGN_TOO_LONG);
+  role.sign = std::move(valid);
   return 0;
 }
 
@@ -132,6 +133,8 @@ void ClearRedNode(GameContext& context) {
 
 void AddRoleSettingHandlers(GameService& service) {
   service.Handle(net::CSRoleRenameReq::kCmd, RoleRename);
+  // Only the name can keep the request from decoding: one longer than the protocol's room.
+  service.RefuseUndecodable(net::CSRoleRenameReq::kCmd, Err(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN));
   service.Handle(net::CSRoleModifyBodyTypeReq::kCmd, RoleModifyBodyType);
   service.Handle(net::CSClearRedNodeReq::kCmd, ClearRedNode);
   service.Handle(net::CSSetPersonalSignReq::kCmd, SetPersonalSign);

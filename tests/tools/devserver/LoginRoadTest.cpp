@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,6 +56,7 @@
 #include "ZavProtoBase/BLogger.h"
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 #include "devserver/SampleData.h"
 
 namespace {
@@ -537,6 +539,19 @@ TEST_F(LoginRoadTest, ClearingARedDotIsAnswered) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(EnterRole(probe_.roleId));
   EXPECT_EQ(ReplyResult<net::CSClearRedNodeRes>(net::CSClearRedNodeReq{.RedNodeType = 4, .RedNodeParam = 0}), 0);
+}
+
+// A request whose handler fails on the server comes back as a failed reply, which the client matches to its request
+// and stops waiting on; the connection goes on.
+TEST_F(LoginRoadTest, ARequestTheServerFailsOnIsAnsweredAsFailedAndTheSessionGoesOn) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  server_.Game().Script(net::CSRoleRenameReq::kCmd,
+                        [](devserver::GameContext&) { throw std::runtime_error("the name book is missing"); });
+  EXPECT_EQ(ReplyResult<net::CSRoleRenameRes>(net::CSRoleRenameReq{.RoleName = "Reed"}), devserver::kResultFailed);
+  server_.Game().ClearScripts();
+  EXPECT_EQ(ReplyResult<net::CSClearRedNodeRes>(net::CSClearRedNodeReq{.RedNodeType = 4, .RedNodeParam = 0}), 0);
+  EXPECT_TRUE(Client().IsEntered());
 }
 
 TEST_F(LoginRoadTest, ARenameSpendsTheFreeOneThenACardAndTheBodyTypeChangesOnce) {

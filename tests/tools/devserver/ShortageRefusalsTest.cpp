@@ -374,4 +374,13 @@ TEST_F(ShortageRefusalsTest, TheCarnivalsDrawWithoutATicketSaysHowOneIsEarned) {
   EXPECT_EQ(TextConfigMgr::Instance().GetText(result), "No ticket yet: every 100 diamonds spent earn one");
 }
 
+// A change that the store could not write, and a request that failed in its handler, are refused with texts of
+// their own, not codes the player cannot read.
+TEST_F(ShortageRefusalsTest, AChangeTheStoreCouldNotKeepAndARequestThatFailedAreShownAsSuch) {
+  EXPECT_EQ(TextConfigMgr::Instance().GetText(net::ProtoResult{.Ret = devserver::kResultNotKept}),
+            "The server could not keep this change, so nothing of it was made. Try again.");
+  EXPECT_EQ(TextConfigMgr::Instance().GetText(net::ProtoResult{.Ret = devserver::kResultFailed}),
+            "The server could not carry out this request. Try again.");
+}
+
 }  // namespace

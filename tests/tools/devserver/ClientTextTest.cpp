@@ -1,0 +1,227 @@
+// The texts that players send, as the server meets them on a store that writes every role: a name that is not
+// clean text or is longer than the client allows is refused at role creation and rename, also when it is too long
+// for the request to decode; chat and signature texts are made valid and must still fit their room; and a request
+// whose handler or offloaded work throws is logged, and answered as failed where it can be, while the server goes
+// on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Chat.h"
+#include "GameProto/res/TextDefine.h"
+#include "RecordingConnection.h"
+#include "StoreFile.h"
+#include "Support/Utf8.h"
+#include "ZavProtoBase/SecureFrame.h"
+#include "devserver/AccountStore.h"
+#include "devserver/GameService.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using devserver::AccountStore;
+using devserver::GameService;
+using ResDef::TextDefine;
+
+constexpr int32_t Text(TextDefine id) { return static_cast<int32_t>(id); }
+
+// A connection that is handed the bytes a client writes, frames and all.
+class WireConnection : public devserver::testing::RecordingConnection {
+ public:
+  using GameConnection::OnBytes;
+  using RecordingConnection::RecordingConnection;
+};
+
+class ClientTextTest : public ::testing::Test {
+ protected:
+  ClientTextTest() { AsVeteran(); }
+  ~ClientTextTest() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  devserver::StoredRole Veteran() const { return *accounts_.RoleOf(veteranUin_, 1); }
+  void AsVeteran() {
+    connection_->uin = veteranUin_;
+    connection_->roleId = Veteran().roleId;
+  }
+  // An account of the first world without a role yet.
+  void AsNewcomer() {
+    connection_->uin = newcomerUin_;
+    connection_->roleId = 0;
+  }
+  // The veteran's stored row, read back as the next server would read it.
+  nlohmann::json StoredVeteran() const {
+    return nlohmann::json::parse(storefile::RoleRowText(folder_, Veteran().roleId));
+  }
+  // The request as the service meets a whole package from the connection.
+  template <class Req>
+  void Send(Req req) {
+    service_.OnPackage(*connection_, net::BuildCSMsg(std::move(req), ++echo_));
+  }
+  template <class T>
+  T Last() const {
+    const auto found = connection_->Received<T>();
+    EXPECT_FALSE(found.empty()) << T::kName;
+    return found.empty() ? T{} : found.back();
+  }
+  // The package of the request with its name replaced by one of `length` bytes, written as a client that does not
+  // keep to the protocol's room would write it, framed.
+  template <class Req>
+  std::vector<uint8_t> WithLongName(Req req, size_t nameAt, size_t length) {
+    PbWriteBuf out(4096);
+    EXPECT_EQ(net::BuildCSMsg(std::move(req), ++echo_).pack(out), 0);
+    std::vector<uint8_t> pkg(out.used().begin(), out.used().end());
+    pkg.resize(nameAt);
+    auto put32 = [&](size_t at, uint32_t value) {
+      for (int i = 0; i < 4; ++i) pkg[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (24 - 8 * i));
+    };
+    pkg.resize(nameAt + 4);
+    put32(nameAt, static_cast<uint32_t>(length + 1));
+    pkg.insert(pkg.end(), length, 'x');
+    pkg.push_back(0);
+    put32(4, static_cast<uint32_t>(pkg.size()));
+    return SecureFrame::BuildXxtea(pkg, 1, service_.Key());
+  }
+
+  fs::path folder_ = fs::temp_directory_path() /
+                     ("lumo-texts-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  AccountStore accounts_{folder_, "veteran"};
+  // The service's log, which its worker writes to as well.
+  bool Logged(const std::string& a, const std::string& b) {
+    std::lock_guard lock(logMutex_);
+    return std::ranges::any_of(log_, [&](const std::string& line) {
+      return line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+    });
+  }
+  std::mutex logMutex_;
+  std::vector<std::string> log_;
+  GameService service_{accounts_, "LumoDevFrameKey!", [this](const std::string& line) {
+                         std::lock_guard lock(logMutex_);
+                         log_.push_back(line);
+                       }};
+  std::shared_ptr<WireConnection> connection_ = std::make_shared<WireConnection>(service_);
+  uint32_t veteranUin_ = accounts_.Authenticate("veteran", "veteran")->uin;
+  uint32_t newcomerUin_ = accounts_.Authenticate("newcomer", "names")->uin;
+  uint32_t echo_ = 0;
+};
+
+TEST_F(ClientTextTest, ANameThatIsNotCleanTextIsRefusedAtCreationAndRename) {
+  const std::string veteranName = Veteran().name;
+  const std::vector<std::string> names{
+      "\xff\xfe\xc0\xaf",          // no UTF-8 at all, an overlong slash among it
+      "Old\xff\xfe\xc0\xaf",       // a good start
+      "Kai\xed\xa0\x80",           // a surrogate
+      std::string("Kai\0Lee", 7),  // a NUL
+      "Kai\nLee",                  // a line break
+      "Kai\x7fLee",                // delete
+      "Kai\xc2\x85Lee",            // the C1 next-line control
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(::testing::PrintToString(name));
+    AsVeteran();
+    Send(net::CSRoleRenameReq{.RoleName = name});
+    EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN));
+    EXPECT_EQ(Veteran().name, veteranName);
+
+    AsNewcomer();
+    Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = name});
+    EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN));
+    EXPECT_FALSE(accounts_.RoleOf(newcomerUin_, 1));
+  }
+  AsVeteran();
+  EXPECT_EQ(StoredVeteran().value("name", std::string()), veteranName);
+
+  // Six Chinese characters count twelve, the most the client allows, and are kept as they were sent.
+  Send(net::CSRoleRenameReq{.RoleName = "山川湖海风云"});
+  EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, 0);
+  EXPECT_EQ(StoredVeteran().value("name", std::string()), "山川湖海风云");
+}
+
+TEST_F(ClientTextTest, ANameLongerThanTheClientAllowsIsRefusedAsTooLongEvenWhenItCannotDecode) {
+  constexpr int32_t kTooLong = Text(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
+  const std::string veteranName = Veteran().name;
+  Send(net::CSRoleRenameReq{.RoleName = "Thirteenchars"});
+  EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, kTooLong) << "the client counts twelve at most";
+  Send(net::CSRoleRenameReq{.RoleName = "七个中文字符号"});
+  EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, kTooLong) << "seven Chinese characters count fourteen";
+
+  // Longer than the request's room: the package does not decode, and the client is still told.
+  connection_->Clear();
+  const auto rename = WithLongName(net::CSRoleRenameReq{}, net::CSPkgHead::kSize, 80);
+  connection_->OnBytes(rename.data(), rename.size());
+  EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, kTooLong);
+
+  AsNewcomer();
+  const auto create = WithLongName(net::CSRoleCreateReq{.BodyType = 1}, net::CSPkgHead::kSize + 6, 200);
+  connection_->OnBytes(create.data(), create.size());
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, kTooLong);
+  EXPECT_FALSE(accounts_.RoleOf(newcomerUin_, 1));
+  EXPECT_EQ(Veteran().name, veteranName);
+}
+
+TEST_F(ClientTextTest, ChatAndSignatureTextsAreMadeValidAndMustStillFitTheirRoom) {
+  Send(net::CSChatSpeakReq{.ChatType = 2, .Text = "Old\xff\xfe friend"});
+  ASSERT_EQ(Last<net::CSChatSpeakRes>().Result.Ret, 0);
+  const auto echoed = Last<net::CSChatNotifySpeak>();
+  ASSERT_EQ(echoed.ChatItemData.size(), 1u);
+  EXPECT_EQ(echoed.ChatItemData[0].Text, "Old\uFFFD\uFFFD friend");
+
+  Send(net::CSChatSpeakReq{.ChatType = 2, .Text = std::string(200, '\xff')});
+  EXPECT_EQ(Last<net::CSChatSpeakRes>().Result.Ret, Text(TextDefine::ID_CHAT_MSG_TOO_LONG))
+      << "made valid, it would not fit a message";
+
+  Send(net::CSSetPersonalSignReq{.Sign = "Wind\xc0\xaf over the lake"});
+  EXPECT_EQ(Last<net::CSSetPersonalSignRes>().Result.Ret, 0);
+  EXPECT_EQ(Veteran().sign, "Wind\uFFFD\uFFFD over the lake");
+  EXPECT_EQ(StoredVeteran().value("sign", std::string()), "Wind\uFFFD\uFFFD over the lake");
+  EXPECT_EQ(Last<net::CSNotifyRoleDataDirty>().RoleData.BaseData->Sign, "Wind\uFFFD\uFFFD over the lake");
+
+  Send(net::CSSetPersonalSignReq{.Sign = std::string(100, '\xff')});
+  EXPECT_EQ(Last<net::CSSetPersonalSignRes>().Result.Ret, Text(TextDefine::ID_LABEL_SETTING_SIGN_TOO_LONG));
+  EXPECT_TRUE(lumo::utf8::IsValid(Veteran().sign));
+}
+
+TEST_F(ClientTextTest, AHandlerThatThrowsIsLoggedAnsweredAsFailedAndTheServerGoesOn) {
+  service_.Script(net::CSRoleRenameReq::kCmd, [](devserver::GameContext&) { throw std::runtime_error("no ink"); });
+  Send(net::CSRoleRenameReq{.RoleName = "Reed"});
+  EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, devserver::kResultFailed);
+  EXPECT_TRUE(Logged("2033", "no ink"));
+
+  // Answered before it failed: the client is not told twice.
+  service_.Script(net::CSSetPersonalSignReq::kCmd, [](devserver::GameContext& context) {
+    context.Reply(net::CSSetPersonalSignRes{});
+    throw 7;
+  });
+  connection_->Clear();
+  Send(net::CSSetPersonalSignReq{.Sign = "Reed"});
+  ASSERT_EQ(connection_->Received<net::CSSetPersonalSignRes>().size(), 1u);
+  EXPECT_EQ(Last<net::CSSetPersonalSignRes>().Result.Ret, 0);
+
+  service_.ClearScripts();
+  Send(net::CSRoleRenameReq{.RoleName = "Reed"});
+  EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, 0);
+  EXPECT_EQ(Veteran().name, "Reed");
+
+  // Work handed to the worker, a battle's re-run, fails on the worker or in its answer on the loop: both go on.
+  std::promise<void> answered;
+  service_.Offload([] { throw std::runtime_error("the record is torn"); }, [] {});
+  service_.Offload([] {}, [] { throw std::runtime_error("the answer is lost"); });
+  service_.Offload([] {}, [&] { answered.set_value(); });
+  ASSERT_EQ(answered.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+  EXPECT_TRUE(Logged("offloaded work", "the record is torn"));
+  EXPECT_TRUE(Logged("offloaded work", "the answer is lost"));
+}
+
+}  // namespace
