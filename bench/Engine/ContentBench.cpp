@@ -7,6 +7,7 @@
 
 #include "Engine/content/Atlas.h"
 #include "Engine/content/ContentBuilder.h"
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/content/SpriteImage.h"
 
 namespace engine::content {
@@ -73,6 +74,32 @@ void BM_ContentRebuildOneGroup(benchmark::State& state) {
   std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_ContentRebuildOneGroup)->Name("Content/RebuildOneGroup")->Unit(benchmark::kMillisecond);
+
+// The theme's atlas of the built content, as the game holds it: its sprites looked up, each page decoded when
+// drawn and dropped once the renderer has it. The time is what a page costs to read again; the counters say what
+// the pictures hold in memory once looked up and while a page is being uploaded.
+void BM_ContentThemePagesReadAgain(benchmark::State& state) {
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  ContentLibrary library(ContentLibrary::DefaultRoot());
+  std::vector<std::shared_ptr<const Texture>> pages;
+  for (const std::string& name : library.SpriteNames("ui")) {
+    std::shared_ptr<const Texture> page = library.Sprite(name)->texture;
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+  }
+  const int64_t heldAfterLookUp = Texture::HeldPixelBytes();
+  int64_t heldWhileDrawn = 0;
+  for (auto _ : state) {
+    for (const auto& page : pages) {
+      benchmark::DoNotOptimize(page->Pixels().data());
+      heldWhileDrawn = std::max(heldWhileDrawn, Texture::HeldPixelBytes());
+      page->ReleasePixels();
+    }
+  }
+  state.counters["pages"] = static_cast<double>(pages.size());
+  state.counters["held_MB"] = static_cast<double>(heldAfterLookUp) / kMegabyte;
+  state.counters["drawing_MB"] = static_cast<double>(heldWhileDrawn) / kMegabyte;
+}
+BENCHMARK(BM_ContentThemePagesReadAgain)->Name("Content/ThemePagesReadAgain")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine::content

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/core/Log.h"
+#include "Engine/core/Memory.h"
 #include "Engine/image/Image.h"
 #include "Engine/input/EventPump.h"
 #include "Engine/net/Poll.h"
@@ -142,6 +143,7 @@ int Run(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::ReturnLargeBlocksToTheSystem();
   CLI::App app{"Lumo: the game client"};
   Options options;
   app.add_flag("--headless", options.headless, "Draw off-screen with the software renderer; no window");

@@ -7,6 +7,8 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "Engine/core/Log.h"
+#include "Engine/image/Image.h"
 #include "Support/Format.h"
 
 namespace engine::content {
@@ -177,6 +179,47 @@ bool HasBuiltSprite(const std::filesystem::path& outRoot, std::string_view name)
     }
   }
   return false;
+}
+
+std::shared_ptr<Texture> ReadAtlasPage(std::span<const uint8_t> bytes, PageBytes reread, const std::string& name) {
+  std::optional<PictureSize> size = DeclaredSize(bytes);
+  if (KindOfPicture(bytes) != PictureKind::Png || !size) {
+    throw std::runtime_error("atlas page " + name + ": bad PNG: the header does not read");
+  }
+  if (!kAtlasPageLimit.Allows(*size)) throw std::runtime_error("atlas page " + name + ": image size is out of range");
+  auto decode = [reread = std::move(reread), name, size = *size]() -> std::vector<Color32> {
+    std::vector<uint8_t> png;
+    try {
+      png = reread();
+    } catch (const std::exception& e) {
+      Log::Errorf("atlas page {0}: {1}", name, e.what());
+      return {};
+    }
+    auto decoded = DecodeImage(png, name, kAtlasPageLimit);
+    if (auto* error = std::get_if<ImageError>(&decoded)) {
+      Log::Errorf("atlas page {0}: {1}", name, error->message);
+      return {};
+    }
+    auto& texture = *std::get<std::shared_ptr<Texture>>(decoded);
+    if (uint32_t(texture.Width()) != size.width || uint32_t(texture.Height()) != size.height) return {};
+    return std::move(texture.MutablePixels());
+  };
+  return std::make_shared<Texture>(static_cast<int>(size->width), static_cast<int>(size->height),
+                                   Texture::PixelSource(std::move(decode)), name);
+}
+
+std::shared_ptr<Sprite> AtlasSprite(const AtlasEntry& entry, std::shared_ptr<Texture> page, std::string name) {
+  if (entry.rect.x + entry.rect.w > page->Width() || entry.rect.y + entry.rect.h > page->Height()) {
+    throw std::runtime_error("sprite \"" + name + "\" lies outside its atlas page");
+  }
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = std::move(name);
+  sprite->texture = std::move(page);
+  sprite->region = entry.rect;
+  sprite->pivot = entry.pivot;
+  sprite->border = entry.border;
+  sprite->pixelsPerUnit = entry.pixelsPerUnit;
+  return sprite;
 }
 
 }  // namespace engine::content

@@ -6,8 +6,11 @@
 //   panel : sprite page=0 rect=0,0,64,64 pivot=0.5,0.5 border=16,16,16,16 ppu=100
 // with `rect` in pixels of the page (y down). Page n is the image "atlas-<n>.png" beside the index.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,15 @@ std::string PageFileName(int page);
 std::string WriteAtlasIndex(const Atlas& atlas);
 // Throws ContentError (with `file`) for an index that is not well formed.
 std::vector<AtlasEntry> ReadAtlasIndex(std::string_view text, const std::string& file);
+
+// The PNG of a page, read again from its file or bundle whenever the page's pixels are needed.
+using PageBytes = std::function<std::vector<uint8_t>()>;
+// A page of `bytes`' size, whose pixels are decoded from `reread` when first drawn and again whenever the renderer
+// needs them once more, so that a page held by sprites costs its pixels only while it is being uploaded. Throws
+// std::runtime_error naming the page when the header does not read or is past the page limit.
+std::shared_ptr<Texture> ReadAtlasPage(std::span<const uint8_t> bytes, PageBytes reread, const std::string& name);
+// The sprite `name` of an entry on its page; throws std::runtime_error when it lies outside the page.
+std::shared_ptr<Sprite> AtlasSprite(const AtlasEntry& entry, std::shared_ptr<Texture> page, std::string name);
 
 // Whether the sprite step has built the sprite "group/name" into the output folder `outRoot`: for later steps
 // that refuse a reference to a missing sprite. Reads only the group's index.

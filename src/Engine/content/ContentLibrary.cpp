@@ -9,7 +9,6 @@
 
 #include "Engine/audio/AudioClip.h"
 #include "Engine/content/Atlas.h"
-#include "Engine/image/Image.h"
 #include "Support/Files.h"
 
 namespace engine {
@@ -77,23 +76,11 @@ ContentLibrary::Group& ContentLibrary::LoadGroup(const std::string& group) {
   for (const content::AtlasEntry& e : entries) {
     std::shared_ptr<Texture>& page = pages[e.page];
     if (!page) {
-      std::string pageName = group + "/" + content::PageFileName(e.page);
-      auto decoded = DecodeImage(ReadBytes(folder / content::PageFileName(e.page)), pageName, content::kAtlasPageLimit);
-      if (auto* error = std::get_if<ImageError>(&decoded)) {
-        throw std::runtime_error("atlas page " + pageName + ": " + error->message);
-      }
-      page = std::get<std::shared_ptr<Texture>>(decoded);
+      std::filesystem::path file = folder / content::PageFileName(e.page);
+      page = content::ReadAtlasPage(
+          ReadBytes(file), [file] { return ReadBytes(file); }, group + "/" + content::PageFileName(e.page));
     }
-    if (e.rect.x + e.rect.w > page->Width() || e.rect.y + e.rect.h > page->Height()) {
-      throw std::runtime_error("sprite \"" + group + "/" + e.name + "\" lies outside its atlas page");
-    }
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = group.empty() ? e.name : group + "/" + e.name;
-    sprite->texture = page;
-    sprite->region = e.rect;
-    sprite->pivot = e.pivot;
-    sprite->border = e.border;
-    sprite->pixelsPerUnit = e.pixelsPerUnit;
+    SpritePtr sprite = content::AtlasSprite(e, page, group.empty() ? e.name : group + "/" + e.name);
     g.order.push_back(sprite->name);
     g.sprites[e.name] = std::move(sprite);
   }

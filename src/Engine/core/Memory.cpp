@@ -27,4 +27,12 @@ int64_t HeapBytesInUse() {
 #endif
 }
 
+void ReturnLargeBlocksToTheSystem() {
+#if !defined(LUMO_ASAN)
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, 4 * kLargeBlock);
+#endif
+}
+
 }  // namespace engine

@@ -108,6 +108,8 @@ SDL_Texture* RenderDevice::Impl::Prepare(const Texture& source, const TextureLoo
     Fill(upload.texture, ApplyLook(source, look));
   }
   upload.version = source.Version();
+  // The device has the picture now; a rereadable texture reads it again if the device needs it once more.
+  source.ReleasePixels();
   return upload.texture;
 }
 

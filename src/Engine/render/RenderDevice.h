@@ -7,7 +7,9 @@
 // geometry goes through textured, coloured triangles, so a headless frame looks like a windowed one and a
 // screenshot is the frame read back.
 //
-// Textures are uploaded on first use and again when their version changes. Grey, highlight, outline and
+// Textures are uploaded on first use and again when their version changes; a texture that can read its pixels
+// again (an atlas page) drops them once uploaded, in a window and headless alike, since the device's texture is
+// then the copy that is drawn. Grey, highlight, outline and
 // premultiplied alpha are drawn from derived textures, cached per source texture and version; the tint is the
 // vertex colour.
 

@@ -21,6 +21,8 @@ inline constexpr const char* kStack = "__from_stack";
 inline constexpr const char* kNeverExpire = "__from_never_expire";
 inline constexpr const char* kLoadResource = "__from_load_resource";
 inline constexpr const char* kPreload = "__from_preload";
+// A sprite handed out of the bundle's atlas, one reference for each while it lives.
+inline constexpr const char* kSprite = "__from_sprite";
 }  // namespace AbReferSource
 
 class AssetBundleInfo {

@@ -52,7 +52,7 @@ AssetPtr AssetBundleLoader::ReadAsset(const std::string& abKey, const std::strin
     if (key == abKey) continue;
     if (auto depend = GetAssetBundle(key)) depends.push_back(std::move(depend));
   }
-  AssetPtr asset = kind->read(AssetSource{name, entry->bytes, bundle.get(), std::move(depends), ""});
+  AssetPtr asset = kind->read(AssetSource{name, entry->bytes, bundle.get(), std::move(depends), "", abKey});
   if (asset) asset->SetAssetName(name);
   return asset;
 }

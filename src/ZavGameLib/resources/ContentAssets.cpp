@@ -3,8 +3,9 @@
 #include "Engine/animation/AnimationData.h"
 #include "Engine/content/Atlas.h"
 #include "Engine/content/ContentLibrary.h"
-#include "Engine/image/Image.h"
 #include "ZavGameLib/bundle/AssetBundle.h"
+#include "ZavGameLib/bundle/AssetBundleLoader.h"
+#include "ZavGameLib/bundle/AssetBundlePool.h"
 #include "ZavGameLib/resources/XResource.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -28,25 +29,40 @@ std::shared_ptr<SpriteMap> ReadAtlas(AssetBundle& bundle, const std::string& gro
       std::string pageName = group + "/" + engine::content::PageFileName(e.page);
       BundleAssetPtr bytes = bundle.LoadAsset(pageName, AssetEntryType::kAtlasPage);
       if (!bytes) throw std::runtime_error("atlas page " + pageName + " is missing");
-      auto decoded = engine::DecodeImage(bytes->bytes, pageName, engine::content::kAtlasPageLimit);
-      if (auto* error = std::get_if<engine::ImageError>(&decoded)) {
-        throw std::runtime_error("atlas page " + pageName + ": " + error->message);
-      }
-      page = std::get<std::shared_ptr<engine::Texture>>(decoded);
+      // The page keeps its PNG, a fraction of its pixels, so that it decodes again after the bundle is unloaded.
+      page = engine::content::ReadAtlasPage(bytes->bytes, [bytes] { return bytes->bytes; }, pageName);
     }
-    if (e.rect.x + e.rect.w > page->Width() || e.rect.y + e.rect.h > page->Height()) {
-      throw std::runtime_error("sprite \"" + group + "/" + e.name + "\" lies outside its atlas page");
-    }
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->name = group + "/" + e.name;
-    sprite->texture = page;
-    sprite->region = e.rect;
-    sprite->pivot = e.pivot;
-    sprite->border = e.border;
-    sprite->pixelsPerUnit = e.pixelsPerUnit;
-    (*sprites)[e.name] = std::move(sprite);
+    (*sprites)[e.name] = engine::content::AtlasSprite(e, page, group + "/" + e.name);
   }
   return sprites;
+}
+
+// A sprite handed out holds its bundle in the pool while it lives, so that the bundle, and with it the atlas of
+// its page, stays while anything alive shows the sprite, and a later look-up finds the same page. Once no sprite
+// holds it, the pool's own rules free the bundle (its unused sweep, its expiry), and the page with it.
+engine::SpritePtr HeldInPool(engine::SpritePtr sprite, const std::string& bundleKey) {
+  AssetBundlePool* pool = AssetBundleLoader::HasInstance() ? AssetBundleLoader::Instance()->Pool() : nullptr;
+  AssetBundleInfo* info = pool != nullptr && !bundleKey.empty() ? pool->TryGetAssetBundle(bundleKey) : nullptr;
+  if (info == nullptr || !info->m_assetBundle || !pool->AddRef(bundleKey, AbReferSource::kSprite)) return sprite;
+  struct Held {
+    engine::SpritePtr sprite;
+    lumo::Ref<AssetBundlePool> pool;
+    std::string key;
+    std::weak_ptr<AssetBundle> bundle;
+    ~Held() {
+      // A bundle freed by force, or freed and loaded again, holds no reference of this sprite.
+      AssetBundleInfo* now = pool ? pool->TryGetAssetBundle(key) : nullptr;
+      if (now != nullptr && now->m_assetBundle && now->m_assetBundle == bundle.lock()) {
+        pool->DecRef(key, AbReferSource::kSprite);
+      }
+    }
+  };
+  auto held = std::make_shared<Held>();
+  held->sprite = std::move(sprite);
+  held->pool = lumo::Ref<AssetBundlePool>(pool);
+  held->key = bundleKey;
+  held->bundle = info->m_assetBundle;
+  return engine::SpritePtr(held, held->sprite.get());
 }
 
 AssetPtr ReadSprite(const AssetSource& source) {
@@ -59,7 +75,8 @@ AssetPtr ReadSprite(const AssetSource& source) {
     auto sprites =
         source.bundle->Derived<SpriteMap>("atlas:" + group, [&] { return ReadAtlas(*source.bundle, group); });
     auto found = sprites->find(source.name);
-    return found == sprites->end() ? nullptr : std::make_shared<SpriteAsset>(found->second);
+    return found == sprites->end() ? nullptr
+                                   : std::make_shared<SpriteAsset>(HeldInPool(found->second, source.bundleKey));
   } catch (const std::exception& e) {
     BLogger::Warning("atlas {0} does not read: {1}", group, e.what());
     return nullptr;

@@ -115,6 +115,8 @@ struct AssetSource {
   std::vector<std::shared_ptr<AssetBundle>> depends;
   // The resource path of a loose file (empty for a bundle entry).
   std::string resPath;
+  // The pool's key of `bundle`.
+  std::string bundleKey;
 };
 
 // One kind: the entry type under which bundles store it, the extensions of its loose files, and the reader.

@@ -35,6 +35,18 @@ TEST_F(ContentLibraryTest, SpritesByGroupAndNameShareTheirAtlasPage) {
   EXPECT_EQ(library.SpriteNames("ui"), (std::vector<std::string>{"ui/panel", "ui/reddot"}));
 }
 
+TEST_F(ContentLibraryTest, APageIsDecodedWhenFirstReadAndAgainAfterItsPixelsWereDropped) {
+  SpritePtr panel = library.Sprite("ui/panel");
+  const Texture& page = *panel->texture;
+  EXPECT_FALSE(page.HoldsPixels()) << "a look-up decodes nothing";
+  ASSERT_TRUE(page.Rereadable());
+  const std::vector<Color32> first = page.Pixels();
+  EXPECT_EQ(first.size(), static_cast<size_t>(page.Width()) * page.Height());
+  page.ReleasePixels();
+  EXPECT_FALSE(page.HoldsPixels());
+  EXPECT_EQ(page.Pixels(), first) << "read again whole and the same";
+}
+
 TEST_F(ContentLibraryTest, UnknownOrBadNamesFailClearly) {
   EXPECT_EQ(library.FindSprite("ui/nothing"), nullptr);
   EXPECT_EQ(library.FindSprite("nogroup/panel"), nullptr);

@@ -118,6 +118,54 @@ TEST_F(RenderTest, TexturesUploadAgainWhenTheirVersionChanges) {
   EXPECT_EQ(At(*frame, 20, 0), kBlue);
 }
 
+TEST_F(RenderTest, ARereadableTextureHoldsItsPixelsOnlyWhileTheDeviceUploadsThem) {
+  int reads = 0;
+  auto page = std::make_shared<Texture>(8, 8, Texture::PixelSource([&reads] {
+                                          ++reads;
+                                          return std::vector<Color32>(64, kRed);
+                                        }),
+                                        "page");
+  auto plain = Solid(8, 8, kBlue);
+  EXPECT_FALSE(page->HoldsPixels()) << "nothing is decoded before something draws it";
+  auto& sprite = AddSprite("page", kBlack, {-10, 0}, {8, 8});
+  sprite.SetSprite(SpriteOf(page));
+  AddSprite("plain", kBlack, {10, 0}, {8, 8}).SetSprite(SpriteOf(plain));
+  auto frame = Frame();
+  EXPECT_EQ(At(*frame, -10, 0), kRed);
+  EXPECT_EQ(At(*frame, 10, 0), kBlue);
+  EXPECT_EQ(reads, 1);
+  EXPECT_FALSE(page->HoldsPixels()) << "the device has them";
+  EXPECT_TRUE(plain->HoldsPixels()) << "a texture that cannot read them again keeps them";
+
+  // A new look of the same texture reads it again; so does an upload after the device let the first one go.
+  sprite.MutableEffects().grey = true;
+  Color32 grey = At(*Frame(), -10, 0);
+  EXPECT_NEAR(grey.r, 76, 2);
+  EXPECT_EQ(grey.r, grey.b);
+  EXPECT_EQ(reads, 2);
+  sprite.MutableEffects().grey = false;
+  sprite.GetNode().SetActive(false);
+  for (int i = 0; i < 400; ++i) world.Step();
+  sprite.GetNode().SetActive(true);
+  EXPECT_EQ(At(*Frame(), -10, 0), kRed);
+  EXPECT_EQ(reads, 3);
+  EXPECT_FALSE(page->HoldsPixels());
+  const int64_t held = Texture::HeldPixelBytes();
+  EXPECT_EQ(page->Pixel(1, 1), kRed);
+  EXPECT_EQ(Texture::HeldPixelBytes(), held + 8 * 8 * 4) << "counted while held";
+  page->ReleasePixels();
+  EXPECT_EQ(Texture::HeldPixelBytes(), held);
+
+  // Written pixels are the texture's own: they stay, and are what is drawn.
+  page->SetPixel(0, 0, kGreen);
+  page->MarkChanged();
+  auto written = Frame();
+  EXPECT_TRUE(page->HoldsPixels());
+  EXPECT_FALSE(page->Rereadable());
+  EXPECT_EQ(reads, 5);
+  EXPECT_EQ(At(*written, -10, 0), kRed);
+}
+
 TEST_F(RenderTest, NineSliceKeepsTheBordersAndStretchesTheMiddle) {
   auto panel = Solid(8, 8, kRed);
   for (int y = 2; y < 6; ++y) {

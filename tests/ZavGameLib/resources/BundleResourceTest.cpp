@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "Engine/image/Image.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "ResourceTestSupport.h"
+#include "ZavGameLib/resources/ContentAssets.h"
 #include "ZavGameLib/resources/SceneLoader.h"
 
 using namespace ZavGame;
@@ -13,6 +15,15 @@ std::vector<uint8_t> Bundle(const std::vector<std::tuple<std::string, std::strin
   BundleArchiveWriter writer;
   for (const auto& [name, type, text] : entries) writer.Add(name, type, Bytes(text));
   return writer.Finish();
+}
+
+constexpr engine::Color32 kJade{0x2c, 0x4a, 0x43, 255};
+
+// A 4 x 4 atlas page of one colour, as the content builder writes pages.
+std::string JadePage() {
+  auto encoded = engine::EncodePng(engine::Texture(4, 4, std::vector<engine::Color32>(16, kJade)));
+  const auto& bytes = std::get<std::vector<uint8_t>>(encoded);
+  return {bytes.begin(), bytes.end()};
 }
 
 std::string SceneKey(const std::string& scene) {
@@ -37,13 +48,17 @@ class BundleResourceTest : public restest::ResourceTest {
     std::vector<uint8_t> broken = Bundle({{"Broken", "GameObject", ""}});
     broken.resize(broken.size() / 2);
     content.Write(SceneKey("Broken") + ".ab", broken);
+    content.Write("icons.ab", Bundle({{"icons", "AtlasIndex", "dot : sprite page=0 rect=0,0,4,4\n"},
+                                      {"icons/atlas-0.png", "AtlasPage", JadePage()},
+                                      {"dot", "Sprite", "icons"}}));
     content.Write("direv_shader.ab", Bundle({{"Lit", "Shader", ""}, {"Unlit", "Shader", ""}}));
     content.Write("deps.bytes", R"({"texts":["shared"],"more":["shared"],"ui_win":["ui_stock"],")" + SceneKey("Arena") +
                                     R"(":["ui_stock"]})");
     // The index names resources by their keys.
     auto key = [](const char* path) { return "\"" + AssetBundleUtil::GetPathHash(path) + "\""; };
     content.Write("resources.bytes", "{\"texts\":[" + key("Config/a") + "," + key("Config/b") + "],\"more\":[" +
-                                         key("Config/c") + "],\"ui_win\":[" + key("UI/Win") + "]}");
+                                         key("Config/c") + "],\"ui_win\":[" + key("UI/Win") + "],\"icons\":[" +
+                                         key("icons/dot") + "]}");
     content.Write("shader_path_info.bytes", R"({"Lit":"Lit"})");
     AssetBundleUtil::traceAssetBundleDebug = true;
     StartBundles();
@@ -84,6 +99,27 @@ TEST_F(BundleResourceTest, BundlesExpireWhileTheirObjectsStayUsable) {
   engine::Node* second = XResource::AllocOrNewInstanceGo("UI/Win", nullptr, true);
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, window);
+}
+
+TEST_F(BundleResourceTest, ASpriteHoldsItsBundleWhileItLivesAndALaterLookUpReadsItsPageAgainWhole) {
+  engine::SpritePtr dot = FindContentSprite("icons/dot");
+  ASSERT_NE(dot, nullptr);
+  EXPECT_FALSE(dot->texture->HoldsPixels()) << "the page is decoded when drawn";
+  Pool().UnloadAllUnused(false);
+  ASSERT_NE(Pool().TryGetAssetBundle("icons"), nullptr) << "a live sprite holds its bundle";
+  EXPECT_EQ(FindContentSprite("icons/dot")->texture, dot->texture) << "a second look-up finds the same page";
+  EXPECT_EQ(dot->texture->Pixel(2, 2), kJade);
+  dot->texture->ReleasePixels();
+
+  std::weak_ptr<const engine::Texture> page = dot->texture;
+  dot.reset();
+  Pool().UnloadAllUnused(false);
+  EXPECT_EQ(Pool().TryGetAssetBundle("icons"), nullptr) << "freed once nothing alive shows the sprite";
+  EXPECT_TRUE(page.expired());
+  engine::SpritePtr again = FindContentSprite("icons/dot");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->texture->Pixel(2, 2), kJade);
+  EXPECT_EQ(again->texture->Pixels().size(), 16u);
 }
 
 TEST_F(BundleResourceTest, MissingResourcesAndAssetsAnswerNullWithTheirMessages) {

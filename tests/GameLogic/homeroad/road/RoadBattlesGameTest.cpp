@@ -9,6 +9,8 @@
 #include <fstream>
 #include <mutex>
 
+#include "Engine/core/Memory.h"
+#include "Engine/render/Texture.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -116,6 +118,7 @@ TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
   GTEST_SKIP() << "the sanitizers hold freed memory back";
 #endif
   constexpr int kBattles = 20;
+  engine::ReturnLargeBlocksToTheSystem();  // as the client's start does
   DesktopInput input(game);
   EnterHome(game, "marathon");
   std::vector<double> after;
@@ -126,9 +129,12 @@ TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
     LeaveThroughTheResult(game, "");
     game.Step(60);
     after.push_back(ResidentMegabytes());
-    std::printf("after battle %d: %.1f MB resident\n", battle, after.back());
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    std::printf("after battle %d: %.1f MB resident, %.1f MB heap, %.1f MB of it decoded pictures\n", battle,
+                after.back(), static_cast<double>(engine::HeapBytesInUse()) / kMegabyte,
+                static_cast<double>(engine::Texture::HeldPixelBytes()) / kMegabyte);
   }
-  EXPECT_LT(*std::max_element(after.begin(), after.end()), 250.0);
+  EXPECT_LT(*std::max_element(after.begin(), after.end()), 120.0);
   EXPECT_LT(after.back() - after[4], 10.0) << "from the fifth battle on, memory stays flat";
 }
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 
+#include "Engine/image/Image.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -12,12 +15,14 @@
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/resources/ZResources.h"
 #include "GameLogic/framework/session/AccountAuthMgr.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameLogic/social/rank/PlayerRankNetMgr.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
+#include "Support/Files.h"
 #include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
@@ -91,6 +96,51 @@ TEST_F(GameTest, TheRankingWindowListsABoardAndSwitchesToAnother) {
   game.Tap("PlayerRankUI/m_btnClose");
   game.Step(10);
   EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101), nullptr);  // forgotten with the window
+}
+
+// The pixels of a screenshot that the game saved.
+std::vector<engine::Color32> SavedScreenshot(const std::string& name) {
+  const char* dir = std::getenv("LUMO_SCREENS");
+  const std::filesystem::path folder = dir != nullptr && *dir != 0 ? dir : "build/screens";
+  std::optional<std::vector<uint8_t>> bytes = lumo::ReadFileBytes(folder / (name + ".png"));
+  if (!bytes) return {};
+  auto decoded = engine::DecodeImage(*bytes, name);
+  auto* texture = std::get_if<std::shared_ptr<engine::Texture>>(&decoded);
+  return texture != nullptr ? (*texture)->Pixels() : std::vector<engine::Color32>{};
+}
+
+void ShowTheLevelBoard(Game& game, const std::string& screenshot) {
+  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  game.Step(10);
+  game.Screenshot(screenshot);
+  game.Tap("PlayerRankUI/m_btnClose");
+  game.Step(10);
+}
+
+// A window opened again late in a session, after its pictures were let go (the bundles that nothing shows freed as
+// a battle's end frees them, and the pages decoded again), looks as it did the first time.
+TEST_F(GameTest, AWindowOpenedAgainAfterItsPicturesWereLetGoLooksAsBefore) {
+  game.Start();
+  game.LoginAs("returning-ranker", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();
+  ShowTheLevelBoard(game, "rank-level-board-first");
+  const int64_t readsBefore = engine::Texture::SourceReads();
+  ZResources::FreeCacheAndPool();
+  ZResources::UnloadUnusedAb(true);
+  game.Step(600);
+  ShowTheLevelBoard(game, "rank-level-board-again");
+  EXPECT_GT(engine::Texture::SourceReads(), readsBefore) << "the pages were read again";
+  const std::vector<engine::Color32> first = SavedScreenshot("rank-level-board-first");
+  const std::vector<engine::Color32> again = SavedScreenshot("rank-level-board-again");
+  ASSERT_EQ(first.size(), size_t{750} * 1334);
+  ASSERT_EQ(again.size(), first.size());
+  // The window's panel: beside it the home's red points pulse on their own clock.
+  int differing = 0;
+  for (size_t y = 0; y < 1334; ++y) {
+    for (size_t x = 60; x < 690; ++x) differing += first[y * 750 + x] == again[y * 750 + x] ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0) << "pixels of the window that differ";
 }
 
 }  // namespace
