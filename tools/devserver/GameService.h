@@ -243,7 +243,8 @@ net::CSPkg MakePackage(T record, uint32_t echo) {
 
 // The result of a request that finds no logged-in role.
 constexpr int32_t kResultNoRole = 2;
-// The result of a request whose change the store could not write: nothing of it was kept.
+// The result of a request whose change the store could not write: nothing of it was kept. It is the id of the
+// client's text that says so (`ID_TIPS_SRV_CHANGE_NOT_KEPT`).
 constexpr int32_t kResultNotKept = 500;
 
 template <class T>

@@ -45,6 +45,8 @@ constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 // A report that the re-run does not bear out, or one still being checked.
 constexpr int32_t kErrBattleCheck = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_BATTLE_CHECK_FAILED);
+// Every handler's answer to a change its store could not keep is this text's id, which the client shows.
+static_assert(kResultNotKept == static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_CHANGE_NOT_KEPT));
 constexpr int32_t kErrGifLocked = 4104;
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
@@ -329,11 +331,13 @@ void ForceEnterLevel(GameContext& context) {
   if (enter) context.Push(*enter);
 }
 
-// A battle given up ends unpaid; one whose report is being checked is settled by the check instead.
+// A battle given up ends unpaid; one whose report is being checked is settled by the check instead. A member who
+// gives up a co-op battle is done with it, as one whose report was answered.
 void RefuseReconnectLevel(GameContext& context) {
   const int32_t levelId = Body<net::CSRefuseReconnectLevelReq>(context).LevelID;
   net::CSRefuseReconnectLevelRes res{.LevelID = levelId};
   std::vector<uint64_t> teammates;
+  std::shared_ptr<CoopBattle> coop;
   {
     std::lock_guard lock(g_runsMutex);
     const LevelRun* run = RunningOf(context);
@@ -343,11 +347,13 @@ void RefuseReconnectLevel(GameContext& context) {
       res.Result.Ret = kErrBattleCheck;
     } else {
       teammates = TeammatesOf(context, *run);
+      coop = run->battle.coop;
       g_runs.erase(run->battle.battleGid);
     }
   }
   context.Reply(res);
   TellOfLeave(context, teammates);
+  if (coop) coop->MemberDone(context.connection.roleId);
 }
 
 // Whether the battle was played to its end: the report says so (the time ran out, or every monster fell), and
