@@ -574,7 +574,6 @@ TEST_F(BootTest, ADamagedPackagedBundleOfWindowsOrTablesStopsAtTheResourcesError
     EXPECT_TRUE(std::ranges::any_of(warnings.lines, [&](const std::string& line) {
       return line.find(damage.path) != std::string::npos && line.find("does not open") != std::string::npos;
     })) << ::testing::PrintToString(warnings.lines);
-    if (&damage == &damages[0]) engine::testing::UiDriver(*world).Screenshot("startup-damaged-bundle");
     Screen()->Confirm()->ConfirmOnClick();
     ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
     EXPECT_TRUE(HandedOver()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
