@@ -39,7 +39,7 @@ std::shared_ptr<AssetBundle> AssetBundleWWWLoader::StartSyncLoad(const std::stri
     if (AssetBundleUtil::traceAssetBundleDebug) BLogger::Info("StartSyncLoad ab www path: {0},{1}", abPath, *url);
     if (AssetBundleEncMgr::Instance().IsAbFileEncrypt(fileName)) return LoadEncAssetBudnle(fileName, why ? *why : error);
     bundle = AssetBundle::LoadFromFile(*url, error);
-    if (!bundle) BLogger::Warning("load assetbundle {0} ({1}) failed: {2}", fileName, abPath, error);
+    if (!bundle) BLogger::Warning("load assetbundle {0} failed: {1}", abPath, error);
   }
   if (!bundle && why) *why = error;
   return bundle;

@@ -131,7 +131,7 @@ TEST_F(BundleResourceTest, AWindowWhoseArtBundleDoesNotOpenIsMadeWithoutThatArt)
   engine::Node* window = XResource::AllocOrNewInstanceGo("UI/Pic", nullptr, true);
   ASSERT_NE(window, nullptr);
   EXPECT_NO_THROW(engine::tpl::FindNode(*window, "m_imgPic"));
-  EXPECT_GE(record->Count("load assetbundle art.ab (art) failed"), 1);
+  EXPECT_GE(record->Count("load assetbundle art failed"), 1);
   EXPECT_EQ(record->Count("sprite art/pic is left out of its window: its bundle does not open or read"), 1);
 }
 
