@@ -37,7 +37,8 @@ std::shared_ptr<AssetBundle> AssetBundleWWWLoader::StartSyncLoad(const std::stri
     if (AssetBundleUtil::traceAssetBundleDebug) BLogger::Info("invalid ab www path: {0}", abPath);
   } else {
     if (AssetBundleUtil::traceAssetBundleDebug) BLogger::Info("StartSyncLoad ab www path: {0},{1}", abPath, *url);
-    if (AssetBundleEncMgr::Instance().IsAbFileEncrypt(fileName)) return LoadEncAssetBudnle(fileName, why ? *why : error);
+    if (AssetBundleEncMgr::Instance().IsAbFileEncrypt(fileName))
+      return LoadEncAssetBudnle(fileName, why ? *why : error);
     bundle = AssetBundle::LoadFromFile(*url, error);
     if (!bundle) BLogger::Warning("load assetbundle {0} failed: {1}", abPath, error);
   }

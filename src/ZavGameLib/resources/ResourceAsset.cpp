@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "Engine/animation/AnimationData.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
-#include "Engine/render/Texture.h"
 #include "ZavGameLib/bundle/AssetBundle.h"
 #include "ZavGameLib/bundle/AssetBundleDepend.h"
 #include "ZavGameLib/resources/ContentAssets.h"
@@ -74,14 +74,15 @@ class BundleTemplates {
       throw std::runtime_error("unknown sprite \"" + std::string(name) + "\"");
     if (m_blanked.insert(full).second)
       BLogger::Warning("sprite {0} is left out of its window: its bundle does not open or read", full);
-    static const engine::SpritePtr blank = std::make_shared<const engine::Sprite>(engine::Sprite{
-        .name = "", .texture = std::make_shared<engine::Texture>(1, 1, std::vector<engine::Color32>{{0, 0, 0, 0}}),
-        .region = {0, 0, 1, 1}});
+    static const engine::SpritePtr blank = std::make_shared<const engine::Sprite>(
+        engine::Sprite{.name = "",
+                       .texture = std::make_shared<engine::Texture>(1, 1, std::vector<engine::Color32>{{0, 0, 0, 0}}),
+                       .region = {0, 0, 1, 1}});
     return blank;
   }
 
-  std::shared_ptr<engine::tpl::TemplateLibrary> m_library = std::make_shared<engine::tpl::TemplateLibrary>(
-      [this](std::string_view name) { return SpriteOrBlank(name); });
+  std::shared_ptr<engine::tpl::TemplateLibrary> m_library =
+      std::make_shared<engine::tpl::TemplateLibrary>([this](std::string_view name) { return SpriteOrBlank(name); });
   std::set<std::string> m_added;
   std::set<std::string> m_blanked;
 };

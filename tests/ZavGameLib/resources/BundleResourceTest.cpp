@@ -31,8 +31,9 @@ class BundleResourceTest : public restest::ResourceTest {
     content.Write("ui_stock.ab", Bundle({{"Stock.ui", "TemplateFile", "template Base\n  m_goBody\n"}}));
     content.Write("ui_win.ab", Bundle({{"Win.ui", "TemplateFile", "template Win : Base\n  m_goExtra\n"},
                                        {"Win", "GameObject", ""}}));
-    content.Write("ui_pic.ab", Bundle({{"Pic.ui", "TemplateFile", "template Pic : Base\n  m_imgPic +Image sprite=art/pic\n"},
-                                       {"Pic", "GameObject", ""}}));
+    content.Write("ui_pic.ab",
+                  Bundle({{"Pic.ui", "TemplateFile", "template Pic : Base\n  m_imgPic +Image sprite=art/pic\n"},
+                          {"Pic", "GameObject", ""}}));
     std::vector<uint8_t> art = Bundle({{"art", "AtlasIndex", ""}, {"pic", "Sprite", "art"}});
     art.resize(art.size() / 2);
     content.Write("art.ab", art);
@@ -43,8 +44,9 @@ class BundleResourceTest : public restest::ResourceTest {
     broken.resize(broken.size() / 2);
     content.Write(SceneKey("Broken") + ".ab", broken);
     content.Write("direv_shader.ab", Bundle({{"Lit", "Shader", ""}, {"Unlit", "Shader", ""}}));
-    content.Write("deps.bytes", R"({"texts":["shared"],"more":["shared"],"ui_win":["ui_stock"],"ui_pic":["ui_stock","art"],")" + SceneKey("Arena") +
-                                    R"(":["ui_stock"]})");
+    content.Write("deps.bytes",
+                  R"({"texts":["shared"],"more":["shared"],"ui_win":["ui_stock"],"ui_pic":["ui_stock","art"],")" +
+                      SceneKey("Arena") + R"(":["ui_stock"]})");
     // The index names resources by their keys.
     auto key = [](const char* path) { return "\"" + AssetBundleUtil::GetPathHash(path) + "\""; };
     content.Write("resources.bytes", "{\"texts\":[" + key("Config/a") + "," + key("Config/b") + "],\"more\":[" +
