@@ -71,6 +71,15 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   return files;
 }
 
+// Content damaged past its checksum: 64 bytes a third of the way in flipped.
+std::string Garbled(const std::string& good) {
+  std::string bytes = good;
+  for (size_t at = bytes.size() / 3; at < bytes.size() && at < bytes.size() / 3 + 64; ++at) bytes[at] ^= 0x5A;
+  return bytes;
+}
+
+std::string Emptied(const std::string&) { return {}; }
+
 fs::path BuiltContent() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "content"; }
 
 fs::path SourceContent() {
@@ -465,25 +474,21 @@ TEST_F(BootTest, ADamagedDownloadedFileOfAnyKindIsSetAsideAndFetchedAgain) {
   Publish("2");
   ASSERT_TRUE(BootToEnd());
   const fs::path published = Package("2") / "ab";
-  auto garble = [](std::string bytes) {
-    for (size_t at = bytes.size() / 3; at < bytes.size() && at < bytes.size() / 3 + 64; ++at) bytes[at] ^= 0x5A;
-    return bytes;
-  };
   struct Damage {
     const char* kind;
     std::string path;
     std::function<std::string(const std::string&)> damage;  // none: the file is deleted
   } damages[] = {
-      {"a bundle, garbled", "boot.ab", garble},
-      {"a bundle, emptied", "boot.ab", [](const std::string&) { return std::string(); }},
+      {"a bundle, garbled", "boot.ab", Garbled},
+      {"a bundle, emptied", "boot.ab", Emptied},
       {"a bundle, deleted", "boot.ab", nullptr},
-      {"a window's templates", "templates_login.ab", garble},
+      {"a window's templates", "templates_login.ab", Garbled},
       {"the tables", "tables_resbin.ab", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
-      {"the start scene", "assets_scenes_scenemain.scene.ab", garble},
-      {"the fixed-point table", "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab", garble},
-      {"the bundles' dependencies", "deps.bytes", garble},
-      {"the list of kept content", "need_persist_assetbundle.bytes", garble},
-      {"an index file the update brought", "index_bundles.bytes", garble},
+      {"the start scene", "assets_scenes_scenemain.scene.ab", Garbled},
+      {"the fixed-point table", "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab", Garbled},
+      {"the bundles' dependencies", "deps.bytes", Garbled},
+      {"the list of kept content", "need_persist_assetbundle.bytes", Garbled},
+      {"an index file the update brought", "index_bundles.bytes", Garbled},
       {"an index file of the package", "index_config.bytes", [](const std::string&) { return std::string(); }},
   };
   for (const Damage& damage : damages) {
@@ -538,19 +543,15 @@ TEST_F(BootTest, ADamagedDownloadThatCannotBeFetchedStopsAtTheResourcesErrorWith
 // error with a retry, and the log names it, never at a blank login screen; the retry, once it opens, enters.
 TEST_F(BootTest, ADamagedPackagedBundleOfWindowsOrTablesStopsAtTheResourcesErrorWithARetry) {
   PrepareVersionOne();
-  auto garble = [](std::string bytes) {
-    for (size_t at = bytes.size() / 3; at < bytes.size() && at < bytes.size() / 3 + 64; ++at) bytes[at] ^= 0x5A;
-    return bytes;
-  };
   struct Damage {
     const char* kind;
     std::string path;
-    std::function<std::string(const std::string&)> damage;
+    std::string (*damage)(const std::string&);
   } damages[] = {
-      {"the login window's templates, garbled", "templates_login.ab", garble},
-      {"the login window's templates, emptied", "templates_login.ab", [](const std::string&) { return ""; }},
-      {"the tables, garbled", "tables_resbin.ab", garble},
-      {"the tables, emptied", "tables_resbin.ab", [](const std::string&) { return ""; }},
+      {"the login window's templates, garbled", "templates_login.ab", Garbled},
+      {"the login window's templates, emptied", "templates_login.ab", Emptied},
+      {"the tables, garbled", "tables_resbin.ab", Garbled},
+      {"the tables, emptied", "tables_resbin.ab", Emptied},
   };
   BLogger::SetLevel(20);  // as the game runs; each test ends with the logs off
   WarningLog warnings;
