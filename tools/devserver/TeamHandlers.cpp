@@ -24,6 +24,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
@@ -518,6 +519,8 @@ void EnterCoopBattle(GameService& service, const std::shared_ptr<Teams>& teams, 
                         .coop = coop};
     if (push.HasGodTree) battle.godTree = push.GodTreeData;
     push.BattleGID = KeepServerBattle(context.accounts, std::move(battle), push);
+    GameContext there = ContextOf(context, *player);
+    StartTowerBattle(there, static_cast<uint32_t>(push.LevelID), push.BattleGID);  // its skill event, before it starts
     if (player == &context.connection) {
       context.Push(push);
     } else {
@@ -562,6 +565,7 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
     res.Result = StageNotReached(*behind);
   }
   net::CSNotifyEnterLevel push;
+  if (res.Result.Ret == 0) res.Result.Ret = TowerStartRefusal(levelId);
   if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
   context.Reply(res);
   if (res.Result.Ret != 0) return;
