@@ -24,38 +24,42 @@ void AsyncLoadNode::Dispose() {
 
 void AssetBundleWWWLoader::Init() { m_vfsSystem = AssetBundleFileMgr::Instance().GetVfsSystem(); }
 
-std::shared_ptr<AssetBundle> AssetBundleWWWLoader::StartSyncLoad(const std::string& abPath) {
+std::shared_ptr<AssetBundle> AssetBundleWWWLoader::StartSyncLoad(const std::string& abPath, std::string* why) {
   if (AssetBundleUtil::IsWebGLPlatform()) {
     BLogger::Fatal("WEBGL not support sync load: {0}", abPath);
     return nullptr;
   }
-  std::string fileName = AssetBundleUtil::GetAssetBundleFileName(abPath), hash128;
+  std::string fileName = AssetBundleUtil::GetAssetBundleFileName(abPath), hash128, error;
   std::optional<std::string> url = m_vfsSystem ? m_vfsSystem->GetWWWPath(fileName, hash128) : std::nullopt;
+  std::shared_ptr<AssetBundle> bundle;
   if (!url) {
+    error = "no such bundle file";
     if (AssetBundleUtil::traceAssetBundleDebug) BLogger::Info("invalid ab www path: {0}", abPath);
-    return nullptr;
+  } else {
+    if (AssetBundleUtil::traceAssetBundleDebug) BLogger::Info("StartSyncLoad ab www path: {0},{1}", abPath, *url);
+    if (AssetBundleEncMgr::Instance().IsAbFileEncrypt(fileName))
+      return LoadEncAssetBudnle(fileName, why ? *why : error);
+    bundle = AssetBundle::LoadFromFile(*url, error);
+    if (!bundle) BLogger::Warning("load assetbundle {0} failed: {1}", abPath, error);
   }
-  if (AssetBundleUtil::traceAssetBundleDebug) BLogger::Info("StartSyncLoad ab www path: {0},{1}", abPath, *url);
-  if (AssetBundleEncMgr::Instance().IsAbFileEncrypt(fileName)) return LoadEncAssetBudnle(fileName);
-  std::string error;
-  std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(*url, error);
-  if (!bundle) BLogger::Warning("load assetbundle {0} failed: {1}", abPath, error);
+  if (!bundle && why) *why = error;
   return bundle;
 }
 
-std::shared_ptr<AssetBundle> AssetBundleWWWLoader::LoadEncAssetBudnle(const std::string& fileName) {
-  std::string error;
-  std::optional<std::vector<uint8_t>> bytes = AssetBundleFileMgr::Instance().ReadNormalFile(fileName, error);
+std::shared_ptr<AssetBundle> AssetBundleWWWLoader::LoadEncAssetBudnle(const std::string& fileName, std::string& why) {
+  std::optional<std::vector<uint8_t>> bytes = AssetBundleFileMgr::Instance().ReadNormalFile(fileName, why);
   if (!bytes || bytes->empty()) {
-    BLogger::Warning("read enciphered assetbundle {0} failed: {1}", fileName, error);
+    if (bytes) why = "the file is empty";
+    BLogger::Warning("read enciphered assetbundle {0} failed: {1}", fileName, why);
     return nullptr;
   }
   if (!AssetBundleUtil::DecodeAb(*bytes)) {
+    why = "no bundle cipher key set";
     BLogger::Warning("no bundle cipher key set, cannot open {0}", fileName);
     return nullptr;
   }
-  std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(*bytes), error);
-  if (!bundle) BLogger::Warning("load enciphered assetbundle {0} failed: {1}", fileName, error);
+  std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromMemory(std::move(*bytes), why);
+  if (!bundle) BLogger::Warning("load enciphered assetbundle {0} failed: {1}", fileName, why);
   return bundle;
 }
 
@@ -342,6 +346,13 @@ bool AssetBundleLoader::IsAllDependAbLoaded(const std::string& assetMd5Path) {
 std::shared_ptr<AssetBundle> AssetBundleLoader::GetAssetBundle(const std::string& assetMd5Path) {
   AssetBundleInfo* info = Pool()->TryGetAssetBundle(assetMd5Path);
   return info ? info->m_assetBundle : nullptr;
+}
+
+std::optional<std::string> AssetBundleLoader::CheckAssetBundleOpens(const std::string& assetMd5Path) {
+  if (Pool()->TryGetAssetBundle(assetMd5Path) != nullptr) return std::nullopt;
+  std::string why;
+  if (m_wwwLoader.StartSyncLoad(assetMd5Path, &why)) return std::nullopt;
+  return why.empty() ? "it does not open" : why;
 }
 
 bool AssetBundleLoader::IsCompressTypeAb(const std::string& abMd5Path) {

@@ -94,9 +94,10 @@ using AsyncLoadNodePtr = std::shared_ptr<AsyncLoadNode>;
 class AssetBundleWWWLoader {
  public:
   void Init();
-  std::shared_ptr<AssetBundle> StartSyncLoad(const std::string& abPath);
+  // The bundle opened from its file, or none; the failure is logged with the bundle and why, and given in `why`.
+  std::shared_ptr<AssetBundle> StartSyncLoad(const std::string& abPath, std::string* why = nullptr);
   std::shared_ptr<AssetBundleCreateRequest> StartAsyncLoad(const std::string& abPath, std::string& wwwUrl);
-  std::shared_ptr<AssetBundle> LoadEncAssetBudnle(const std::string& fileName);
+  std::shared_ptr<AssetBundle> LoadEncAssetBudnle(const std::string& fileName, std::string& why);
 
  private:
   VfsSystem* m_vfsSystem = nullptr;
@@ -195,6 +196,8 @@ class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
   bool IsResourceAbExist(const std::string& resPath);
   bool IsAssetBundleExist(const std::string& assetMd5Path);
   bool IsSceneAbExist(const std::string& sceneName);
+  // Whether a bundle opens, without holding it: none when it does or the pool holds it, else why not (logged).
+  std::optional<std::string> CheckAssetBundleOpens(const std::string& assetMd5Path);
 
  protected:
   void OnDestroy() override;

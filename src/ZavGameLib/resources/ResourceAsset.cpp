@@ -4,10 +4,12 @@
 #include <sstream>
 
 #include "Engine/animation/AnimationData.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "ZavGameLib/bundle/AssetBundle.h"
+#include "ZavGameLib/bundle/AssetBundleDepend.h"
 #include "ZavGameLib/resources/ContentAssets.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -62,13 +64,27 @@ class BundleTemplates {
   }
 
  private:
+  // A sprite that the index lists but whose bundle does not open or read leaves only its own image empty: the
+  // window is made without that art, and the log names it once. A sprite that no bundle lists is an error of the
+  // content.
+  engine::SpritePtr SpriteOrBlank(std::string_view name) {
+    if (engine::SpritePtr sprite = FindContentSprite(name)) return sprite;
+    const std::string full = name.find('/') == std::string_view::npos ? "ui/" + std::string(name) : std::string(name);
+    if (!AssetBundleDepend::Instance().GetOwnerAbHashPathFromResourcePath(full))
+      throw std::runtime_error("unknown sprite \"" + std::string(name) + "\"");
+    if (m_blanked.insert(full).second)
+      BLogger::Warning("sprite {0} is left out of its window: its bundle does not open or read", full);
+    static const engine::SpritePtr blank = std::make_shared<const engine::Sprite>(
+        engine::Sprite{.name = "",
+                       .texture = std::make_shared<engine::Texture>(1, 1, std::vector<engine::Color32>{{0, 0, 0, 0}}),
+                       .region = {0, 0, 1, 1}});
+    return blank;
+  }
+
   std::shared_ptr<engine::tpl::TemplateLibrary> m_library =
-      std::make_shared<engine::tpl::TemplateLibrary>([](std::string_view name) {
-        engine::SpritePtr sprite = FindContentSprite(name);
-        if (!sprite) throw std::runtime_error("unknown sprite \"" + std::string(name) + "\"");
-        return sprite;
-      });
+      std::make_shared<engine::tpl::TemplateLibrary>([this](std::string_view name) { return SpriteOrBlank(name); });
   std::set<std::string> m_added;
+  std::set<std::string> m_blanked;
 };
 
 // In a bundle a template entry names its template; the text comes from the template files of the bundle and of

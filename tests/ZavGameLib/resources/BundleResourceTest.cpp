@@ -42,6 +42,12 @@ class BundleResourceTest : public restest::ResourceTest {
     content.Write("ui_stock.ab", Bundle({{"Stock.ui", "TemplateFile", "template Base\n  m_goBody\n"}}));
     content.Write("ui_win.ab", Bundle({{"Win.ui", "TemplateFile", "template Win : Base\n  m_goExtra\n"},
                                        {"Win", "GameObject", ""}}));
+    content.Write("ui_pic.ab",
+                  Bundle({{"Pic.ui", "TemplateFile", "template Pic : Base\n  m_imgPic +Image sprite=art/pic\n"},
+                          {"Pic", "GameObject", ""}}));
+    std::vector<uint8_t> art = Bundle({{"art", "AtlasIndex", ""}, {"pic", "Sprite", "art"}});
+    art.resize(art.size() / 2);
+    content.Write("art.ab", art);
     content.Write(
         SceneKey("Arena") + ".ab",
         Bundle({{"Arena.ui", "TemplateFile", "template Arena : Base\n  m_goGround\n"}, {"Arena", "GameObject", ""}}));
@@ -52,13 +58,15 @@ class BundleResourceTest : public restest::ResourceTest {
                                       {"icons/atlas-0.png", "AtlasPage", JadePage()},
                                       {"dot", "Sprite", "icons"}}));
     content.Write("direv_shader.ab", Bundle({{"Lit", "Shader", ""}, {"Unlit", "Shader", ""}}));
-    content.Write("deps.bytes", R"({"texts":["shared"],"more":["shared"],"ui_win":["ui_stock"],")" + SceneKey("Arena") +
-                                    R"(":["ui_stock"]})");
+    content.Write("deps.bytes",
+                  R"({"texts":["shared"],"more":["shared"],"ui_win":["ui_stock"],"ui_pic":["ui_stock","art"],")" +
+                      SceneKey("Arena") + R"(":["ui_stock"]})");
     // The index names resources by their keys.
     auto key = [](const char* path) { return "\"" + AssetBundleUtil::GetPathHash(path) + "\""; };
     content.Write("resources.bytes", "{\"texts\":[" + key("Config/a") + "," + key("Config/b") + "],\"more\":[" +
                                          key("Config/c") + "],\"ui_win\":[" + key("UI/Win") + "],\"icons\":[" +
-                                         key("icons/dot") + "]}");
+                                         key("icons/dot") + "],\"ui_pic\":[" + key("UI/Pic") + "],\"art\":[" +
+                                         key("art/pic") + "]}");
     content.Write("shader_path_info.bytes", R"({"Lit":"Lit"})");
     AssetBundleUtil::traceAssetBundleDebug = true;
     StartBundles();
@@ -154,6 +162,15 @@ TEST_F(BundleResourceTest, AsynchronousLoadsDeliverOnceAndACancelledOneOnlyFills
   // Cached now: the answer comes before the call returns.
   EXPECT_FALSE(XResource::LoadAsync("Config/b", typeid(TextAsset), keep, nullptr).has_value());
   EXPECT_EQ(delivered.back(), "beta");
+}
+
+// A bundle of art that does not open leaves the window without that art, logged, and the window is still made.
+TEST_F(BundleResourceTest, AWindowWhoseArtBundleDoesNotOpenIsMadeWithoutThatArt) {
+  engine::Node* window = XResource::AllocOrNewInstanceGo("UI/Pic", nullptr, true);
+  ASSERT_NE(window, nullptr);
+  EXPECT_NO_THROW(engine::tpl::FindNode(*window, "m_imgPic"));
+  EXPECT_GE(record->Count("load assetbundle art failed"), 1);
+  EXPECT_EQ(record->Count("sprite art/pic is left out of its window: its bundle does not open or read"), 1);
 }
 
 TEST_F(BundleResourceTest, ShadersComeFromTheShaderBundleAndAMissIsRemembered) {

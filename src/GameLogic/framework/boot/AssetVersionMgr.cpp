@@ -159,6 +159,13 @@ void AssetVersionMgr::SetAside(const std::string& path, const std::string& why) 
                    aside.string());
 }
 
+bool AssetVersionMgr::SetAsideDownloaded(const std::string& path, const std::string& why) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(ContentDir() + path, error)) return false;
+  SetAside(path, why);
+  return true;
+}
+
 // ---- checking what was downloaded
 
 std::optional<std::string> AssetVersionMgr::CheckDownloadedBytes(std::span<const uint8_t> bytes,

@@ -46,6 +46,9 @@ class AssetVersionMgr {
   // index together with the index file that lists it, so that the next update fetches both again. True when
   // anything was set aside or is missing: the update must then be asked for even at the current version.
   bool CheckDownloadedFiles();
+  // Sets aside the downloaded copy of a content file that does not open in the game, so that the next start
+  // fetches it again; false when the content folder holds none (the package's own copy is the one read).
+  static bool SetAsideDownloaded(const std::string& path, const std::string& why);
   // The one check of a downloaded file against its index entry: the file reads whole and is not empty, and where
   // the entry has a checksum, it is of the listed size and CRC-32. None when it holds, else why not.
   static std::optional<std::string> CheckDownloadedFile(const std::string& path, const AssetMd5FileInfo& entry);

@@ -1,6 +1,8 @@
 #include "GameLogic/framework/boot/DIrevStartup.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
@@ -28,6 +30,7 @@
 #include "GameLogic/framework/platform/ZavSdkListener.h"
 #include "GameLogic/framework/resources/GameCoreConfig.h"
 #include "GameLogic/framework/resources/StringUtility.h"
+#include "ZavGameLib/bundle/AssetBundleDepend.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
 #include "ZavGameLib/resources/SceneLoader.h"
@@ -314,6 +317,41 @@ void DIrevStartup::ShowContentDamaged() {
   ShowConfirm(Texts().GetText(T::ID_STARTUP_ENTER_GAME_LOADER_FAILED), false, [this] { RetryUpdate(); }, nullptr);
 }
 
+// The content without which the player gets no window: the start scene, the tables with the texts, and the
+// login window with the stock parts it uses. Of the login window's dependencies only those with templates or tables
+// count: without an atlas a window shows what it can. A bundle that does not open stops the start at the resources
+// error; a downloaded copy of it is set aside first, so that the retry fetches it again.
+bool DIrevStartup::EssentialContentOpens(ZavGame::AssetBundleLoader& loader) const {
+  using ZavGame::AssetBundleUtil;
+  if (AssetBundleUtil::IsWebGLPlatform()) return true;  // the web edition opens bundles only as it downloads them
+  ZavGame::AssetBundleDepend& depend = ZavGame::AssetBundleDepend::Instance();
+  std::vector<std::string> keys{AssetBundleUtil::GetPathHash(AssetBundleUtil::NormalScenePath(m_startScene))};
+  if (auto tables = depend.GetOwnerAbHashPathFromResourcePath("Config/ResBin/TextConfig")) keys.push_back(*tables);
+  auto holdsWindowsOrTables = [&depend](const std::string& key) {
+    const std::vector<std::string>* names = depend.GetIncResourceNameListInAb(key);
+    return names && std::ranges::any_of(*names, [](const std::string& name) {
+             return name.starts_with("UI/") || name.starts_with("Config/");
+           });
+  };
+  if (auto login = depend.GetOwnerAbHashPathFromResourcePath("UI/MainLoginUI")) {
+    for (const std::string& key : depend.GetAssetAllDeps(*login)) {
+      if (key == *login || holdsWindowsOrTables(key)) keys.push_back(key);
+    }
+  }
+  std::set<std::string> checked;
+  for (const std::string& key : keys) {
+    if (!checked.insert(key).second) continue;
+    std::optional<std::string> why = loader.CheckAssetBundleOpens(key);
+    if (!why) continue;
+    const std::string file = AssetBundleUtil::GetAssetBundleFileName(key);
+    BLogger::Warning("the bundle {0} ({1}), which the game cannot start without, does not open: {2}", file,
+                     loader.MapMd5Name(key), *why);
+    AssetVersionMgr::SetAsideDownloaded(file, *why);
+    return false;
+  }
+  return true;
+}
+
 // A local root index that does not read is set aside and the packaged content prepared again, as at a first
 // start; the update check then fetches what is newer. A packaged index that does not read either stops at the
 // dialog.
@@ -479,6 +517,10 @@ engine::Task DIrevStartup::DelayLoadScene() {
   auto persist = ZavGame::AssetBundleFileMgr::Instance().ReadTextFile("need_persist_assetbundle.bytes", error);
   if (!persist || !LoadAbCacheConfig(*persist)) {
     ShowText(Texts().GetText(T::ID_STARTUP_ENTER_GAME_NO_PERSIST_LIST));
+    co_return;
+  }
+  if (!EssentialContentOpens(*loader)) {
+    ShowContentDamaged();
     co_return;
   }
   ShowProgressBar(false);

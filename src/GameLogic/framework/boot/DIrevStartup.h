@@ -24,6 +24,10 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 
+namespace ZavGame {
+class AssetBundleLoader;
+}  // namespace ZavGame
+
 namespace LumoGame {
 
 class ReleaseConfirmBehaviour;
@@ -88,6 +92,7 @@ class DIrevStartup : public engine::Component, public StartupUI {
   engine::Task AfterUpdateIndex();
   void ActOnReply(const AssetVerInfo& reply);
   void ShowContentDamaged();
+  bool EssentialContentOpens(ZavGame::AssetBundleLoader& loader) const;
   void ContinueDownloadProg(const AssetVerInfo& svrVerInfo) { OnManualUpdate(svrVerInfo); }
   void StartEnterGameScene();
   engine::Task DelayLoadScene();

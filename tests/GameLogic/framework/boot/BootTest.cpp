@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "Engine/core/Log.h"
 #include "Engine/image/Image.h"
 #include "Engine/net/Poll.h"
 #include "Engine/scene/World.h"
@@ -36,6 +37,7 @@
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 #include "ZavGameLib/bundle/BundleArchive.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
+#include "ZavProtoBase/BLogger.h"
 #include "ZavProtoBase/Crc32.h"
 #include "devserver/DevServer.h"
 #include "steps/BundlePacker.h"
@@ -69,6 +71,15 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
   return files;
 }
 
+// Content damaged past its checksum: 64 bytes a third of the way in flipped.
+std::string Garbled(const std::string& good) {
+  std::string bytes = good;
+  for (size_t at = bytes.size() / 3; at < bytes.size() && at < bytes.size() / 3 + 64; ++at) bytes[at] ^= 0x5A;
+  return bytes;
+}
+
+std::string Emptied(const std::string&) { return {}; }
+
 fs::path BuiltContent() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "content"; }
 
 fs::path SourceContent() {
@@ -76,6 +87,20 @@ fs::path SourceContent() {
   fs::path root = source ? fs::path(source) : fs::canonical("/proc/self/exe").parent_path() / "../../..";
   return root / "content";
 }
+
+// The warnings logged while it lives.
+struct WarningLog {
+  WarningLog()
+      : id(engine::Log::Subscribe([this](engine::LogLevel level, std::string_view message) {
+          if (level == engine::LogLevel::Warning) lines.emplace_back(message);
+        })) {}
+  ~WarningLog() { engine::Log::Unsubscribe(id); }
+  WarningLog(const WarningLog&) = delete;
+  WarningLog& operator=(const WarningLog&) = delete;
+
+  std::vector<std::string> lines;
+  int id;
+};
 
 class BootTest : public ::testing::Test {
  protected:
@@ -449,25 +474,21 @@ TEST_F(BootTest, ADamagedDownloadedFileOfAnyKindIsSetAsideAndFetchedAgain) {
   Publish("2");
   ASSERT_TRUE(BootToEnd());
   const fs::path published = Package("2") / "ab";
-  auto garble = [](std::string bytes) {
-    for (size_t at = bytes.size() / 3; at < bytes.size() && at < bytes.size() / 3 + 64; ++at) bytes[at] ^= 0x5A;
-    return bytes;
-  };
   struct Damage {
     const char* kind;
     std::string path;
     std::function<std::string(const std::string&)> damage;  // none: the file is deleted
   } damages[] = {
-      {"a bundle, garbled", "boot.ab", garble},
-      {"a bundle, emptied", "boot.ab", [](const std::string&) { return std::string(); }},
+      {"a bundle, garbled", "boot.ab", Garbled},
+      {"a bundle, emptied", "boot.ab", Emptied},
       {"a bundle, deleted", "boot.ab", nullptr},
-      {"a window's templates", "templates_login.ab", garble},
+      {"a window's templates", "templates_login.ab", Garbled},
       {"the tables", "tables_resbin.ab", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
-      {"the start scene", "assets_scenes_scenemain.scene.ab", garble},
-      {"the fixed-point table", "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab", garble},
-      {"the bundles' dependencies", "deps.bytes", garble},
-      {"the list of kept content", "need_persist_assetbundle.bytes", garble},
-      {"an index file the update brought", "index_bundles.bytes", garble},
+      {"the start scene", "assets_scenes_scenemain.scene.ab", Garbled},
+      {"the fixed-point table", "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab", Garbled},
+      {"the bundles' dependencies", "deps.bytes", Garbled},
+      {"the list of kept content", "need_persist_assetbundle.bytes", Garbled},
+      {"an index file the update brought", "index_bundles.bytes", Garbled},
       {"an index file of the package", "index_config.bytes", [](const std::string&) { return std::string(); }},
   };
   for (const Damage& damage : damages) {
@@ -516,6 +537,48 @@ TEST_F(BootTest, ADamagedDownloadThatCannotBeFetchedStopsAtTheResourcesErrorWith
   EXPECT_TRUE(HandedOver()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
   EXPECT_EQ(ReadText(ContentDir() / "boot.ab"), good);
   EXPECT_EQ(NoticeIn("boot"), "Version two");
+}
+
+// A packaged bundle that the game cannot start without and that does not open stops the start at the resources
+// error with a retry, and the log names it, never at a blank login screen; the retry, once it opens, enters.
+TEST_F(BootTest, ADamagedPackagedBundleOfWindowsOrTablesStopsAtTheResourcesErrorWithARetry) {
+  PrepareVersionOne();
+  struct Damage {
+    const char* kind;
+    std::string path;
+    std::string (*damage)(const std::string&);
+  } damages[] = {
+      {"the login window's templates, garbled", "templates_login.ab", Garbled},
+      {"the login window's templates, emptied", "templates_login.ab", Emptied},
+      {"the tables, garbled", "tables_resbin.ab", Garbled},
+      {"the tables, emptied", "tables_resbin.ab", Emptied},
+  };
+  BLogger::SetLevel(20);  // as the game runs; each test ends with the logs off
+  WarningLog warnings;
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.kind);
+    // The loader and its file system live for the process: the package they read is damaged in place, and the
+    // pool forgets the bundles an earlier start loaded.
+    const fs::path file = Package("1") / "ab" / damage.path;
+    const std::string good = ReadText(file);
+    ASSERT_FALSE(good.empty());
+    WriteText(file, damage.damage(good));
+    if (auto* loader = ZavGame::AssetBundleLoader::Instance()) loader->Pool()->ForceUnloadAll();
+    warnings.lines.clear();
+    StartProgram();
+    const bool stopped = StepUntil([this] { return HandedOver() || DialogShown(); });
+    WriteText(file, good);
+    ASSERT_TRUE(stopped);
+    EXPECT_FALSE(HandedOver());
+    ASSERT_TRUE(DialogShown());
+    EXPECT_EQ(Screen()->Confirm()->Content(), "The game could not be entered: its content could not be loaded.");
+    EXPECT_TRUE(std::ranges::any_of(warnings.lines, [&](const std::string& line) {
+      return line.find(damage.path) != std::string::npos && line.find("does not open") != std::string::npos;
+    })) << ::testing::PrintToString(warnings.lines);
+    Screen()->Confirm()->ConfirmOnClick();
+    ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
+    EXPECT_TRUE(HandedOver()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
+  }
 }
 
 TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
