@@ -229,6 +229,7 @@ void AddGrowthAttrs(const StoredRole& role, AttrImpacts& impacts) {
   AddHeroCardAttrs(role, impacts);
   AddPetRoleAttrs(role, impacts);
   AddHeadAttrs(role, impacts);
+  AddEquipSuitAttrs(role, impacts);
 }
 
 uint32_t SpiritsFight(const StoredRole& role, const std::map<int32_t, double>& roleAttributes) {

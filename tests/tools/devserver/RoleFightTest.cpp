@@ -106,6 +106,36 @@ TEST(RoleFightScore, TheBattleFightsWithTheAttributesTheFightValueCounts) {
   EXPECT_EQ(battle.PlayerData.ActorRunData.Hp, 3320) << "the role enters the battle at its full health";
 }
 
+// The six worn pieces' suits: the quality suit of their lowest grade (the bronze sword's 3) and quality, and the
+// wake-up suit of the highest suit star level that all of them reach; fewer than six pieces wear no suit.
+TEST(RoleFightSuits, SixWornPiecesWearTheSuitsOfTheirLowestGradeQualityAndStars) {
+  const struct {
+    const char* pieces;
+    size_t worn;
+    int32_t quality;
+    uint32_t star;
+    std::map<int32_t, double> suit;
+  } cases[] = {
+      {"five pieces", 5, 2, 8, {}},
+      {"six white pieces", 6, 1, 0, {{1, 100}, {2, 20}}},
+      {"six green pieces", 6, 2, 3, {{1, 180}, {2, 36}}},
+      {"six white pieces at 5 stars (the first awakening)", 6, 1, 5, {{1, 100 + 200}, {2, 20 + 40}}},
+      {"six green pieces at 9 stars (the second awakening)", 6, 2, 9, {{1, 180 + 500}, {2, 36 + 100}}},
+  };
+  const uint32_t items[] = {5201, 5301, 5401, 5501, 5601, 5701};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pieces);
+    StoredRole role;
+    for (size_t i = 0; i < c.worn; ++i) {
+      role.equips.push_back({.gid = static_cast<uint32_t>(i + 1), .itemId = items[i], .quality = c.quality,
+                             .position = static_cast<int32_t>(i + 1), .starLv = c.star});
+    }
+    devserver::AttrImpacts impacts;
+    devserver::AddEquipSuitAttrs(role, impacts);
+    EXPECT_EQ(impacts.Fold(), c.suit);
+  }
+}
+
 using RoleFightTest = devserver::testing::HandlerTest;
 
 TEST_F(RoleFightTest, WornEquipmentAndTheMountRaiseTheFightThatTheRoleDataCarries) {
