@@ -21,7 +21,6 @@
 #include "Engine/window/Screen.h"
 #include "Engine/window/Window.h"
 #include "GameLogic/combat/battle/actor/ActorBattleHooks.h"
-#include "GameLogic/framework/boot/BaseConfigInfo.h"
 #include "GameLogic/framework/boot/BootScenes.h"
 #include "GameLogic/framework/boot/DIrevStartup.h"
 #include "GameLogic/framework/boot/GameMain.h"
@@ -117,8 +116,7 @@ void ConfigureBoot(const Options& options, const std::filesystem::path& programD
   LumoGame::ReleaseUtil::SetDataDir(std::filesystem::absolute(data).generic_string());
   LumoGame::ReleaseUtil::SetStreamingAssetsDir(std::filesystem::absolute(package).generic_string());
   if (options.server.empty()) return;
-  LumoGame::BaseConfigInfo::VerCheckUrlOverride = options.server + "/version";
-  LumoGame::PlatformConfigMgr::ServiceOriginOverride = options.server;
+  LumoGame::PlatformConfigMgr::UseServiceOrigin(options.server);
 }
 
 int Run(const Options& options) {

@@ -52,16 +52,21 @@ class Statement {
 
 }  // namespace
 
-AccountDatabase::AccountDatabase(std::filesystem::path file) : file_(std::move(file)) {
+AccountDatabase::AccountDatabase(std::filesystem::path file, std::chrono::milliseconds busyTimeout)
+    : file_(std::move(file)) {
   std::error_code error;
   if (std::filesystem::is_directory(file_, error)) Fail("it is a folder");
+  // A new store is made only where no file is: a file that is there must hold one, an emptied file too.
+  const bool made = !std::filesystem::exists(file_, error);
   try {
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    const int flags = SQLITE_OPEN_READWRITE | (made ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
       Fail(db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
     // Reading the schema first finds a file that is no store before anything is written to it.
     Exec("SELECT count(*) FROM sqlite_master");
+    if (!made) CheckIsStore();
     Exec(kSchema);
     // A process killed after a commit keeps it; only a power loss may lose the last changes.
     Exec("PRAGMA journal_mode=WAL");
@@ -76,6 +81,16 @@ AccountDatabase::~AccountDatabase() { sqlite3_close(db_); }
 
 void AccountDatabase::Fail(const std::string& what) const {
   throw StoreError("the account store " + file_.string() + " cannot be read: " + what);
+}
+
+// SQLite takes an empty file for an empty database, and would make a new store of it.
+void AccountDatabase::CheckIsStore() const {
+  Statement s(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'accounts'");
+  const bool holdsAccounts = s.Step() && s.Int(0) > 0;
+  if (!s.ok()) Fail(s.Error());
+  if (holdsAccounts) return;
+  std::error_code error;
+  Fail(std::filesystem::file_size(file_, error) == 0 ? "the file is empty" : "the file holds no accounts");
 }
 
 void AccountDatabase::Exec(const std::string& sql) const {
@@ -113,16 +128,21 @@ void AccountDatabase::EachRole(const std::function<void(const RoleRow&)>& visit)
 }
 
 void AccountDatabase::Begin() {
-  failed_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK;
-  if (failed_) std::fprintf(stderr, "the account store %s: %s\n", file_.c_str(), sqlite3_errmsg(db_));
+  failure_.clear();
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) NoteFailure();
+}
+
+void AccountDatabase::NoteFailure() {
+  if (failure_.empty()) failure_ = sqlite3_errmsg(db_);
 }
 
 void AccountDatabase::PutCounter(const std::string& name, int64_t value) {
+  if (!Writing()) return;
   Statement s(db_, "INSERT OR REPLACE INTO counters (name, value) VALUES (?, ?)");
   s.Bind(1, name);
   s.Bind(2, value);
   s.Step();
-  failed_ = failed_ || !s.ok();
+  if (!s.ok()) NoteFailure();
 }
 
 namespace {
@@ -144,39 +164,44 @@ void BindAccount(Statement& s, const AccountRow& row) {
 }  // namespace
 
 void AccountDatabase::PutAccount(const AccountRow& row) {
+  if (!Writing()) return;
   Statement s(db_, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?)");
   BindAccount(s, row);
   s.Step();
-  failed_ = failed_ || !s.ok();
+  if (!s.ok()) NoteFailure();
 }
 
 void AccountDatabase::AddAccount(const AccountRow& row) {
+  if (!Writing()) return;
   Statement s(db_, "INSERT OR IGNORE INTO accounts VALUES (?, ?, ?, ?, ?, ?)");
   BindAccount(s, row);
   s.Step();
-  failed_ = failed_ || !s.ok();
+  if (!s.ok()) NoteFailure();
 }
 
 void AccountDatabase::PutRole(const RoleRow& row, bool onlyWhenNew) {
+  if (!Writing()) return;
   Statement s(db_, onlyWhenNew ? "INSERT OR IGNORE INTO roles VALUES (?, ?, ?)"
                                : "INSERT OR REPLACE INTO roles VALUES (?, ?, ?)");
   s.Bind(1, static_cast<int64_t>(row.roleId));
   s.Bind(2, row.uin);
   s.Bind(3, row.content);
   s.Step();
-  failed_ = failed_ || !s.ok();
+  if (!s.ok()) NoteFailure();
 }
 
 bool AccountDatabase::Commit() {
-  if (!failed_ && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  std::fprintf(stderr, "the account store %s was not written: %s\n", file_.c_str(), sqlite3_errmsg(db_));
+  if (Writing() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  NoteFailure();
+  std::fprintf(stderr, "the account store %s was not written: %s\n", file_.c_str(), failure_.c_str());
   Rollback();
   return false;
 }
 
 void AccountDatabase::Rollback() {
-  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  failed_ = false;
+  // A transaction that never began, or that SQLite has ended itself, has nothing to roll back.
+  if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  failure_.clear();
 }
 
 }  // namespace devserver

@@ -1,9 +1,10 @@
 #pragma once
 
 // The file under the account store: an SQLite database with a row per account and per role, each change written
-// in a transaction of its own, so that a crash leaves the last committed state. A file that cannot be read is an
-// error naming it, and is never written over.
+// in a transaction of its own, so that a crash leaves the last committed state. A file that cannot be read, or that
+// holds no store (an emptied one among them), is an error naming it, and is never written over.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -38,8 +39,9 @@ struct RoleRow {
 
 class AccountDatabase {
  public:
-  // Opens or creates the file; throws StoreError when it is not a readable store.
-  explicit AccountDatabase(std::filesystem::path file);
+  // Opens the file, or creates it where none is; throws StoreError when it is not a readable store. A change waits
+  // up to `busyTimeout` for another connection's write to end, then fails.
+  AccountDatabase(std::filesystem::path file, std::chrono::milliseconds busyTimeout);
   ~AccountDatabase();
   AccountDatabase(const AccountDatabase&) = delete;
   AccountDatabase& operator=(const AccountDatabase&) = delete;
@@ -50,7 +52,9 @@ class AccountDatabase {
   void EachRole(const std::function<void(const RoleRow&)>& visit) const;
 
   // One change: the rows and counters written between Begin and Commit reach the file together or not at all.
-  // A failed write is reported on the standard error and leaves the file as it was.
+  // Once a step fails (the transaction cannot begin, say, while another connection writes), the rest write
+  // nothing, and Commit answers false, reports the first failure's reason on the standard error and leaves the
+  // file as it was.
   void Begin();
   void PutCounter(const std::string& name, int64_t value);
   void PutAccount(const AccountRow& row);
@@ -66,10 +70,15 @@ class AccountDatabase {
  private:
   void Exec(const std::string& sql) const;
   [[noreturn]] void Fail(const std::string& what) const;
+  void CheckIsStore() const;
+  // Whether the open change may go on writing: none of its steps has failed.
+  bool Writing() const { return failure_.empty(); }
+  // Notes the reason of the open change's first failure.
+  void NoteFailure();
 
   std::filesystem::path file_;
   sqlite3* db_ = nullptr;
-  bool failed_ = false;  // a write of the open change failed: it is rolled back at Commit
+  std::string failure_;  // why the open change failed, empty while it has not: it is rolled back at Commit
 };
 
 }  // namespace devserver

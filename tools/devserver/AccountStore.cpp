@@ -84,12 +84,18 @@ uint64_t NextStoreSerial() {
   return ++last;
 }
 
+thread_local uint64_t t_unkeptChanges = 0;
+
 }  // namespace
 
-AccountStore::AccountStore(std::filesystem::path dataFolder, std::string veteranPassword) : serial_(NextStoreSerial()) {
+uint64_t AccountStore::UnkeptChanges() { return t_unkeptChanges; }
+
+AccountStore::AccountStore(std::filesystem::path dataFolder, std::string veteranPassword,
+                           std::chrono::milliseconds busyTimeout)
+    : serial_(NextStoreSerial()) {
   if (!dataFolder.empty()) {
     std::filesystem::create_directories(dataFolder);
-    db_ = std::make_unique<AccountDatabase>(dataFolder / "accounts.db");
+    db_ = std::make_unique<AccountDatabase>(dataFolder / "accounts.db", busyTimeout);
     Import(dataFolder / "accounts.json");
     Load();
   }
@@ -182,15 +188,16 @@ void AccountStore::Load() {
   });
 }
 
-// One transaction: the account's row, its role's row when given, and the counters.
-void AccountStore::Save(const StoredAccount& account, const StoredRole* role) const {
-  if (!db_) return;
+bool AccountStore::Save(const StoredAccount& account, const StoredRole* role) const {
+  if (!db_) return true;
   db_->Begin();
   db_->PutAccount(RowOf(account, sessions_));
   if (role != nullptr) db_->PutRole({role->roleId, account.uin, RoleContent(*role)});
   db_->PutCounter("nextUin", nextUin_);
   db_->PutCounter("nextRoleId", static_cast<int64_t>(nextRoleId_));
-  db_->Commit();
+  if (db_->Commit()) return true;
+  ++t_unkeptChanges;
+  return false;
 }
 
 void AccountStore::SeedVeteran(const std::string& password) {
@@ -206,7 +213,9 @@ void AccountStore::SeedVeteran(const std::string& password) {
   role.tourStart = role.createTime;
   veteran.roles.push_back(role);
   const StoredAccount& kept = accounts_[veteran.uin] = std::move(veteran);
-  Save(kept, &kept.roles.back());
+  if (!Save(kept, &kept.roles.back())) {
+    throw StoreError("the account store " + db_->File().string() + " cannot be written: the veteran was not made");
+  }
 }
 
 StoredAccount* AccountStore::Find(uint32_t uin) {
@@ -221,7 +230,8 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
   for (auto& [uin, a] : accounts_) {
     if (a.name == name) account = &a;
   }
-  if (account == nullptr) {
+  const bool registers = account == nullptr;
+  if (registers) {
     if (lumo::utf8::Length(name) > kAccountNameMaxLen) return std::nullopt;  // no account registers so long a name
     StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
     created.digest = Digest(created.salt, password);
@@ -229,10 +239,24 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
   } else if (Digest(account->salt, password) != account->digest) {
     return std::nullopt;
   }
-  Session session{account->uin, Now(), RandomHex(16)};
-  sessions_[account->uin] = {session.authTime, Digest(account->salt, session.loginKey)};
-  Save(*account, nullptr);
-  return session;
+  const uint32_t uin = account->uin;
+  const auto before = sessions_.find(uin);
+  const std::optional<StoredSession> held =
+      before == sessions_.end() ? std::nullopt : std::optional<StoredSession>(before->second);
+  Session session{uin, Now(), RandomHex(16)};
+  sessions_[uin] = {session.authTime, Digest(account->salt, session.loginKey)};
+  if (Save(*account, nullptr)) return session;
+  // Not written: neither the account's number nor its login key was handed out.
+  if (held) {
+    sessions_[uin] = *held;
+  } else {
+    sessions_.erase(uin);
+  }
+  if (registers) {
+    accounts_.erase(uin);
+    --nextUin_;
+  }
+  return std::nullopt;
 }
 
 bool AccountStore::CheckLoginKey(uint32_t uin, const std::string& loginKey) const {
@@ -294,30 +318,36 @@ std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId
   role.createTime = Now();
   role.tourStart = role.createTime;
   account->roles.push_back(role);
-  Save(*account, &account->roles.back());
-  return role;
+  if (Save(*account, &account->roles.back())) return role;
+  account->roles.pop_back();
+  --nextRoleId_;
+  return std::nullopt;
 }
 
-void AccountStore::UpdateRole(uint32_t uin, const StoredRole& role) {
-  std::lock_guard lock(mutex_);
-  if (StoredAccount* account = Find(uin)) {
-    for (auto& held : account->roles) {
-      if (held.roleId != role.roleId) continue;
-      // The kept states are the service's to write: a handler's copy of the role may be older.
-      std::map<std::string, std::string> states = std::move(held.states);
-      held = role;
-      held.states = std::move(states);
-      Save(*account, &held);
-    }
-  }
-}
-
-void AccountStore::KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states) {
+bool AccountStore::UpdateRole(uint32_t uin, const StoredRole& role) {
   std::lock_guard lock(mutex_);
   StoredAccount* account = Find(uin);
-  if (account == nullptr) return;
+  if (account == nullptr) return true;
+  for (auto& held : account->roles) {
+    if (held.roleId != role.roleId) continue;
+    StoredRole before = held;
+    // The kept states are the service's to write: a handler's copy of the role may be older.
+    held = role;
+    held.states = before.states;
+    if (Save(*account, &held)) return true;
+    held = std::move(before);
+    return false;
+  }
+  return true;
+}
+
+bool AccountStore::KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states) {
+  std::lock_guard lock(mutex_);
+  StoredAccount* account = Find(uin);
+  if (account == nullptr) return true;
   for (auto& role : account->roles) {
     if (role.roleId != roleId) continue;
+    std::map<std::string, std::string> before = role.states;
     bool changed = false;
     for (const auto& [name, text] : states) {
       auto held = role.states.find(name);
@@ -329,8 +359,11 @@ void AccountStore::KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<
         changed = true;
       }
     }
-    if (changed) Save(*account, &role);
+    if (!changed || Save(*account, &role)) return true;
+    role.states = std::move(before);
+    return false;
   }
+  return true;
 }
 
 std::optional<StoredAccount> AccountStore::Account(uint32_t uin) const {

@@ -5,6 +5,7 @@
 // keys handed out are kept as salted digests: no secret is written in the clear.
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -655,16 +656,24 @@ struct StoredSession {
 
 class AccountStore {
  public:
+  // How long a change waits for another process's write to the store to end before it fails, by default.
+  static constexpr std::chrono::milliseconds kBusyTimeout{2000};
+
   // Opens the store "accounts.db" in the folder, first copying in the "accounts.json" of an older server; an empty
   // folder keeps everything in memory. Accounts and the login keys handed out are both kept, so a client that
   // logged in before a restart still logs in after it. A store or file that cannot be read throws StoreError,
-  // naming it, and is left as it is.
+  // naming it, and is left as it is; so does a file that is there and holds no store, an emptied one among them.
   // `veteranPassword` is the seeded account's password, set when the account is first made.
-  AccountStore(std::filesystem::path dataFolder, std::string veteranPassword);
+  AccountStore(std::filesystem::path dataFolder, std::string veteranPassword,
+               std::chrono::milliseconds busyTimeout = kBusyTimeout);
   ~AccountStore();
 
   // The longest account name that registers, in characters, as the client's account form takes it.
   static constexpr size_t kAccountNameMaxLen = 32;
+
+  // Every change below is kept in memory only once it is written: a change that the store cannot write is
+  // reported on the standard error, leaves memory as the store is and answers as refused. `UnkeptChanges` tells
+  // such a change from one refused for its own reasons.
 
   // Registers a new name with its password; checks the password of a known one. Empty when refused.
   std::optional<Session> Authenticate(const std::string& name, const std::string& password);
@@ -676,12 +685,18 @@ class AccountStore {
   std::optional<StoredRole> CreateRole(uint32_t uin, int32_t worldId, const std::string& name, int32_t bodyType);
   // Whether a role of the world other than `exceptRoleId` carries the name, which the rankings show.
   bool IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId = 0) const;
-  void UpdateRole(uint32_t uin, const StoredRole& role);
+  // False when the role was not kept (the store could not write it); a role the account lacks is ignored.
+  bool UpdateRole(uint32_t uin, const StoredRole& role);
   // Every role of the world with its account's number, for what one player does to another.
   std::vector<std::pair<uint32_t, StoredRole>> RolesOfWorld(int32_t worldId) const;
-  // Sets the role's kept states by name, an empty text removing one, and saves when that changed anything.
-  void KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states);
+  // Sets the role's kept states by name, an empty text removing one, and saves when that changed anything; false
+  // when the change was not kept.
+  bool KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states);
   std::optional<StoredAccount> Account(uint32_t uin) const;
+  // The changes asked for on this thread that a store could not write, counted over the thread's life: a caller
+  // compares the count before and after a change to tell a change refused for its own reasons from one that was
+  // not kept.
+  static uint64_t UnkeptChanges();
   // A number that no other store of this process has had: what the records a world keeps only in memory (its
   // running battles) are filed under, since every world's veteran has the same role id.
   uint64_t Serial() const { return serial_; }
@@ -692,7 +707,8 @@ class AccountStore {
  private:
   void Import(const std::filesystem::path& file);
   void Load();
-  void Save(const StoredAccount& account, const StoredRole* role) const;
+  // Writes the account's row, its role's when given, and the counters in one transaction; false when not written.
+  bool Save(const StoredAccount& account, const StoredRole* role) const;
   void SeedVeteran(const std::string& password);
   StoredAccount* Find(uint32_t uin);
   bool NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const;

@@ -21,6 +21,9 @@ std::string FormText(const Request& request, const std::string& key) {
 // The client's code for an account that the name and password do not open (its other codes, 6 a suspended
 // account, 7 a taken binding and 9 an expired login, have no cause here).
 constexpr int kWrongPassword = 8;
+// The service's own failure: the account store could not write the registration or the login key, so nothing of
+// it was kept. The client shows it as a login failed with this code.
+constexpr int kNotKept = 1;
 
 }  // namespace
 
@@ -29,7 +32,11 @@ void AuthService::AddRoutes(Router& router) const {
     const std::string password = FormText(request, "passwd");
     // No account opens with an empty password, a new one included; the name is taken without the spaces around it.
     const std::string name(lumo::utf8::TrimSpaces(FormText(request, "uuid")));
+    const uint64_t unkept = AccountStore::UnkeptChanges();
     auto session = password.empty() ? std::nullopt : accounts_.Authenticate(name, password);
+    if (!session && AccountStore::UnkeptChanges() != unkept) {
+      return Response::Json(json{{"ret", kNotKept}, {"info", "the account store could not keep the login"}}.dump());
+    }
     if (!session) {
       return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
     }

@@ -63,12 +63,14 @@ Response ChargeService::Pay(const Request& request) const {
     order = found->second;
   }
   const net::CSGoodsInfoEntry& goods = *SampleGoods(order.goodsId);
+  bool kept = true;
   const bool delivered = game_.WithRoleConnection(order.uin, order.roleId, [&](GameConnection& connection) {
     auto role = accounts_.RoleOf(order.uin, connection.worldId);
     if (!role || role->roleId != order.roleId) return;
     const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
     DeliverCharge(*role, goods, ShopNow());
-    accounts_.UpdateRole(order.uin, *role);
+    kept = accounts_.UpdateRole(order.uin, *role);
+    if (!kept) return;
     int32_t diamonds = 0;
     for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
     Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
@@ -95,10 +97,10 @@ Response ChargeService::Pay(const Request& request) const {
     OnCelebrationCharge(context, goods.GoodsID);
     OnThreeDayCharge(context, diamonds);
   });
-  if (!delivered) {
+  if (!delivered || !kept) {
     std::lock_guard lock(mutex_);
-    orders_[orderId].paid = false;  // the role left; the order can be paid again once it is back
-    return Refused("the role is not logged in");
+    orders_[orderId].paid = false;  // the order can be paid again once the role is back or the store writes
+    return Refused(delivered ? "the account store could not keep the charge" : "the role is not logged in");
   }
   return Response::Json(json{{"ret", 0}}.dump());
 }

@@ -5,7 +5,7 @@ namespace devserver {
 DevServer::DevServer(const DevServerOptions& options, LogSink log)
     : content_(options.publishFolder),
       version_(options.publishFolder, options.version),
-      accounts_(options.dataFolder, options.veteranPassword),
+      accounts_(options.dataFolder, options.veteranPassword, options.storeBusyTimeout),
       game_(accounts_, options.encKey, log),
       auth_(accounts_),
       dir_(

@@ -3,6 +3,7 @@
 // The development server as a whole: its services and the HTTP server that routes to them. Each service is one
 // file and adds its own routes; later services (login, levels) join here the same way.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 
@@ -33,6 +34,8 @@ struct DevServerOptions {
   std::filesystem::path dataFolder;         // where accounts and roles are kept; empty keeps them in memory
   std::string encKey = "LumoDevFrameKey!";  // the frame cipher key, as the client's platform configuration has it
   std::string veteranPassword = "veteran";
+  // How long a change of the account store waits for another process's write to it to end before it fails.
+  std::chrono::milliseconds storeBusyTimeout = AccountStore::kBusyTimeout;
   bool allowGm = false;  // answer developer command lines; off for a server that players reach
 };
 

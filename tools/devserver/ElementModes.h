@@ -43,6 +43,8 @@ void PushCustomBossAtLogin(GameContext& context, const StoredRole& role);
 void SettleCustomBossBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
 void AddElementTeamHandlers(GameService& service);
 void PushElementTeamAtLogin(GameContext& context, const StoredRole& role);
+// A tower's battle in a team: each member online starts it as alone, with a skill event of its own battle.
+int32_t TowerStartRefusal(uint32_t levelId);
 int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battleGid);
 void SettleTowerBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
 void AddCellarHandlers(GameService& service);

@@ -30,8 +30,8 @@ namespace devserver {
 
 namespace {
 
-constexpr int32_t kErrNotToday = 4105;
-constexpr int32_t kErrNoBattle = 4102;
+constexpr int32_t kErrNotToday = Refusal(ResDef::TextDefine::ID_TIPS_SRV_TOWER_NOT_TODAY);
+constexpr int32_t kErrNoBattle = Refusal(ResDef::TextDefine::ID_TIPS_SRV_NO_BATTLE);
 constexpr size_t kOfferSize = 3;
 
 // A tower battle under way: its role, the offer of its skill event, its paid re-rolls and the skills taken.
@@ -117,10 +117,11 @@ std::vector<int32_t> DrawOffer(uint64_t seed) {
   return pool;
 }
 
-// The role's tower battle under way, or null; called with the battles locked.
-TowerBattle* RunningOf(uint64_t roleId) {
+// The role's tower battle that a skill event names (the event's id is the low half of the battle's), or null.
+// Called with the battles locked. An older battle of the role left unsettled answers for nothing of a newer one.
+TowerBattle* BattleOfEvent(uint64_t roleId, uint32_t eventGid) {
   for (auto& [gid, battle] : g_battles) {
-    if (battle.roleId == roleId) return &battle;
+    if (battle.roleId == roleId && static_cast<uint32_t>(gid) == eventGid) return &battle;
   }
   return nullptr;
 }
@@ -145,7 +146,7 @@ void ReRand(GameContext& context) {
   net::CSElementTeamReRandSkillRes res;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   std::lock_guard lock(g_mutex);
-  TowerBattle* battle = role ? RunningOf(role->roleId) : nullptr;
+  TowerBattle* battle = role && req ? BattleOfEvent(role->roleId, req->EventGID) : nullptr;
   int32_t type = 0;
   int32_t amount = 0;
   res.Result.Ret = !req || !battle || battle->confirmed ? kErrNoBattle : Price(battle->reRolls + 1, type, amount);
@@ -165,7 +166,8 @@ void ReRand(GameContext& context) {
 void Confirm(GameContext& context) {
   net::CSElementTeamConfirmSkillRes res;
   std::lock_guard lock(g_mutex);
-  TowerBattle* battle = RunningOf(context.connection.roleId);
+  TowerBattle* battle =
+      BattleOfEvent(context.connection.roleId, Body<net::CSElementTeamConfirmSkillReq>(context).EventGID);
   if (battle == nullptr) {
     res.Result.Ret = kErrNoBattle;
     return context.Reply(std::move(res));
@@ -184,7 +186,8 @@ void Confirm(GameContext& context) {
 void Restart(GameContext& context) {
   net::CSElementTeamRestartRes res;
   std::lock_guard lock(g_mutex);
-  if (RunningOf(context.connection.roleId) == nullptr) res.Result.Ret = kErrNoBattle;
+  if (BattleOfEvent(context.connection.roleId, Body<net::CSElementTeamRestartReq>(context).EventGID) == nullptr)
+    res.Result.Ret = kErrNoBattle;
   context.Reply(res);
 }
 
@@ -192,11 +195,17 @@ void Restart(GameContext& context) {
 
 bool IsElementTeamLevel(uint32_t levelId) { return TowerOfLevel(levelId) != nullptr; }
 
-int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battleGid) {
+int32_t TowerStartRefusal(uint32_t levelId) {
   const ResDef::ElementTeamBaseConfig* tower = TowerOfLevel(levelId);
   if (tower == nullptr) return 0;
   const ResDef::ElementTeamBaseConfig* today = TodayTower();
-  if (today == nullptr || today->TowerID != tower->TowerID) return kErrNotToday;
+  return today == nullptr || today->TowerID != tower->TowerID ? kErrNotToday : 0;
+}
+
+int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battleGid) {
+  const ResDef::ElementTeamBaseConfig* tower = TowerOfLevel(levelId);
+  if (tower == nullptr) return 0;
+  if (const int32_t refused = TowerStartRefusal(levelId)) return refused;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role) return kResultNoRole;
   ++Today(*role).battles;

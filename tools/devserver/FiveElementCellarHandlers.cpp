@@ -330,7 +330,7 @@ void HandleRecord(GameContext& context) {
                               .BossID = kBossMonster,
                               .BossName = news[i].first,
                               .RoleID = kFirstSamplePlayerId + i,
-                              .RoleName = samples[i].name,
+                              .RoleName = SampleFeedName(samples[i]),
                               .BootyAwardList = news[i].second});
   }
   {

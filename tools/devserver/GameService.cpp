@@ -358,7 +358,10 @@ void GameService::SaveRoleStates(const GameConnection& connection) {
     std::optional<std::string> state = keeper.save(connection.roleId);
     states[keeper.name] = state ? std::move(*state) : std::string();
   }
-  accounts_.KeepRoleStates(connection.uin, connection.roleId, states);
+  // Not kept, the store still holds the states from before, so the next request writes them again.
+  if (!accounts_.KeepRoleStates(connection.uin, connection.roleId, states)) {
+    log_("game: the kept states of role " + std::to_string(connection.roleId) + " were not written");
+  }
 }
 
 void GameService::Offload(std::function<void()> work, std::function<void()> done) {

@@ -50,12 +50,17 @@ namespace devserver {
 
 class GameConnection;
 
-// What a handler knows of its connection: the logged-in account and role, and how to answer.
+// What a handler knows of its connection: the logged-in account and role, and how to answer. Once a change of
+// the handler's has not been kept (the store could not write it, and memory stays as the store is), its answer is
+// a refusal and what it pushes is dropped, so that the client never shows a change that was lost.
 struct GameContext {
   GameConnection& connection;
   AccountStore& accounts;
   const net::CSPkg& request;
+  uint64_t unkeptBefore = AccountStore::UnkeptChanges();  // the handlers of a request run on one thread
 
+  // Whether every change made since the context was made has been kept.
+  bool ChangesKept() const { return AccountStore::UnkeptChanges() == unkeptBefore; }
   template <class T>
   void Reply(T record) const;
   template <class T>
@@ -236,18 +241,30 @@ net::CSPkg MakePackage(T record, uint32_t echo) {
   return pkg;
 }
 
+// The result of a request that finds no logged-in role.
+constexpr int32_t kResultNoRole = 2;
+// The result of a request whose change the store could not write: nothing of it was kept. It is the id of the
+// client's text that says so (`ID_TIPS_SRV_CHANGE_NOT_KEPT`).
+constexpr int32_t kResultNotKept = 500;
+
 template <class T>
 void GameContext::Reply(T record) const {
+  if (!ChangesKept()) {
+    if constexpr (requires { record.Result.Ret; }) {
+      connection.Send(MakePackage(T{.Result = {.Ret = kResultNotKept}}, request.Head.Echo));
+    } else {
+      connection.Service().Log("game: request " + std::to_string(request.Head.Cmd) +
+                               " is not answered: its change was not kept");
+    }
+    return;
+  }
   connection.Send(MakePackage(std::move(record), request.Head.Echo));
 }
 
 template <class T>
 void GameContext::Push(T record) const {
-  connection.Send(MakePackage(std::move(record), 0));
+  if (ChangesKept()) connection.Send(MakePackage(std::move(record), 0));
 }
-
-// The result of a request that finds no logged-in role.
-constexpr int32_t kResultNoRole = 2;
 
 // The role's whole state as the role login sends it.
 net::CSRoleData RoleData(const StoredRole& role);
@@ -264,9 +281,8 @@ void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   const uint32_t fightBefore = role ? RoleFight(*role) : 0;
   res.Result = role ? AsResult(change(*role)) : AsResult(kResultNoRole);
-  const bool changed = res.Result.Ret == 0;
-  if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
-  context.Reply(std::move(res));
+  const bool changed = res.Result.Ret == 0 && context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(std::move(res));  // a change not kept is answered as such
   if (!changed) return;
   pushes(static_cast<const StoredRole&>(*role));
   if (RoleFight(*role) != fightBefore) context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
@@ -274,18 +290,23 @@ void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
 
 // Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
 // (`stateOf` finds the state by role id). A success keeps the role, answers, pushes the role's data and hands the
-// state to `pushes`; a refusal pays nothing and answers with its result alone.
+// state to `pushes`; a refusal pays nothing and answers with its result alone, and so does a role that the store
+// could not keep, which leaves the state as it was.
 template <class Res, class Mutex, class StateOf, class Change, class Pushes>
 void ChangeRoleState(GameContext& context, Mutex& mutex, StateOf stateOf, Res res, Change change, Pushes pushes) {
   std::lock_guard lock(mutex);
   auto& state = stateOf(context.connection.roleId);
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  auto before = state;
   res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
+  if (res.Result.Ret == 0 && !context.accounts.UpdateRole(context.connection.uin, *role)) {
+    state = std::move(before);
+    res.Result.Ret = kResultNotKept;
+  }
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;
   }
-  context.accounts.UpdateRole(context.connection.uin, *role);
   context.Reply(std::move(res));
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   pushes(state);

@@ -45,6 +45,8 @@ constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 // A report that the re-run does not bear out, or one still being checked.
 constexpr int32_t kErrBattleCheck = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_BATTLE_CHECK_FAILED);
+// Every handler's answer to a change its store could not keep is this text's id, which the client shows.
+static_assert(kResultNotKept == static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_CHANGE_NOT_KEPT));
 constexpr int32_t kErrGifLocked = 4104;
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
@@ -329,11 +331,13 @@ void ForceEnterLevel(GameContext& context) {
   if (enter) context.Push(*enter);
 }
 
-// A battle given up ends unpaid; one whose report is being checked is settled by the check instead.
+// A battle given up ends unpaid; one whose report is being checked is settled by the check instead. A member who
+// gives up a co-op battle is done with it, as one whose report was answered.
 void RefuseReconnectLevel(GameContext& context) {
   const int32_t levelId = Body<net::CSRefuseReconnectLevelReq>(context).LevelID;
   net::CSRefuseReconnectLevelRes res{.LevelID = levelId};
   std::vector<uint64_t> teammates;
+  std::shared_ptr<CoopBattle> coop;
   {
     std::lock_guard lock(g_runsMutex);
     const LevelRun* run = RunningOf(context);
@@ -343,11 +347,13 @@ void RefuseReconnectLevel(GameContext& context) {
       res.Result.Ret = kErrBattleCheck;
     } else {
       teammates = TeammatesOf(context, *run);
+      coop = run->battle.coop;
       g_runs.erase(run->battle.battleGid);
     }
   }
   context.Reply(res);
   TellOfLeave(context, teammates);
+  if (coop) coop->MemberDone(context.connection.roleId);
 }
 
 // Whether the battle was played to its end: the report says so (the time ran out, or every monster fell), and
@@ -436,6 +442,13 @@ void AddAwards(net::CSBootyAwardList& list, const net::CSBootyAwardList& more) {
   }
 }
 
+net::CSFinLevelRes Refusal(int32_t ret, uint32_t levelId) {
+  net::CSFinLevelRes res;
+  res.LevelID = levelId;
+  res.Result.Ret = ret;
+  return res;
+}
+
 net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
                            const RerunResult& rerun) {
   const bool win = rerun.win;
@@ -467,7 +480,8 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   SettleWuGuanBattle(context, *role, run.battle, win, res);
   if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
   if (run.battle.godTree) SettleGodTreeBattle(context, *role, run.battle, own->KillMonsterNum, win, res);
-  context.accounts.UpdateRole(context.connection.uin, *role);
+  // Not kept, the battle is not settled: a resent report pays it once the store writes again.
+  if (!context.accounts.UpdateRole(context.connection.uin, *role)) return Refusal(kResultNotKept, run.battle.levelId);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
@@ -494,13 +508,6 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
                                        .AwardItemCnt = 1});
   }
   res.PlayerStatDataList = PlayerRows(run.enter, req, *role);
-  return res;
-}
-
-net::CSFinLevelRes Refusal(int32_t ret, uint32_t levelId) {
-  net::CSFinLevelRes res;
-  res.LevelID = levelId;
-  res.Result.Ret = ret;
   return res;
 }
 

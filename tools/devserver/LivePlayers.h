@@ -59,9 +59,12 @@ void PushTo(GameConnection& connection, T record) {
 }
 
 // The context of another player's connection, for sending it the pushes that its own requests would bring; it has
-// no request of its own to answer.
+// no request of its own to answer, and pushes nothing once a change of the request was not kept.
 inline GameContext ContextOf(const GameContext& context, GameConnection& other) {
-  return GameContext{.connection = other, .accounts = context.accounts, .request = context.request};
+  return GameContext{.connection = other,
+                     .accounts = context.accounts,
+                     .request = context.request,
+                     .unkeptBefore = context.unkeptBefore};
 }
 
 // Runs `change` on another role of the world, online or not, and keeps it when it succeeds (answers 0); then, when
@@ -73,7 +76,7 @@ int32_t ChangeOtherRole(const GameContext& context, uint64_t roleId, int32_t unk
   if (!other) return unknown;
   const int32_t ret = change(other->role);
   if (ret != 0) return ret;
-  context.accounts.UpdateRole(other->uin, other->role);
+  if (!context.accounts.UpdateRole(other->uin, other->role)) return kResultNotKept;
   if (GameConnection* live = LiveRole(context, roleId)) {
     GameContext there = ContextOf(context, *live);
     pushes(there, static_cast<const StoredRole&>(other->role));

@@ -40,6 +40,8 @@ constexpr int32_t kErrRoleCreate = 3;
 constexpr int32_t kErrRandName = 4;
 // The logout that shows no dialog.
 constexpr int32_t kLogoutReasonSilent = 6;
+// The logout of a connection whose role has logged in on another: its client shows kick-out text 1.
+constexpr int32_t kLogoutReasonLoggedInElsewhere = 1;
 
 }  // namespace
 
@@ -90,6 +92,16 @@ namespace {
 
 void PushServerTime(GameContext& context) { context.Push(net::CSNotifySvrTime{.SvrTime = Now()}); }
 
+// A role plays on one connection at a time: another connection where it is logged in is told by the server's logout
+// and closed, so that its client says why and leaves the game rather than playing on beside this one.
+void TakeRoleOver(GameContext& context, uint64_t roleId) {
+  for (GameConnection* other : context.connection.Service().RoleConnections()) {
+    if (other == &context.connection || other->roleId != roleId) continue;
+    other->Send(MakePackage(net::CSActLogoutRes{.GameReason = kLogoutReasonLoggedInElsewhere}, 0));
+    other->Close();
+  }
+}
+
 void ActLogin(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSActLoginReq>();
   net::CSActLoginRes res;
@@ -107,7 +119,10 @@ void ActLogin(GameContext& context) {
   res.IsHaveRole = role ? 1 : 0;
   res.Reconnect = req->Reconnect;
   // A reconnect resumes the role in play: the client asks no role login again.
-  if (req->Reconnect != 0 && role) context.connection.roleId = role->roleId;
+  if (req->Reconnect != 0 && role) {
+    TakeRoleOver(context, role->roleId);
+    context.connection.roleId = role->roleId;
+  }
   res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);
@@ -278,6 +293,7 @@ void RoleLogin(GameContext& context) {
     context.Reply(std::move(res));
     return;
   }
+  TakeRoleOver(context, role->roleId);
   context.connection.roleId = role->roleId;
   context.connection.Service().LoadRoleStates(*role);
   NoteWelfareLogin(context.connection.uin, role->roleId);

@@ -26,7 +26,7 @@ LuckSharedState NewWorldShared() {
   const auto& players = Samples().rankPlayers;
   const auto& cells = VaultConfig().XianJunActCfgList;
   for (size_t i = 0; i < players.size() && i < 2 && i + 1 < cells.size(); ++i) {
-    shared.vaultRing.push_back({.Name = players[i].name, .AwardList = cells[i + 1].BootyList});
+    shared.vaultRing.push_back({.Name = SampleFeedName(players[i]), .AwardList = cells[i + 1].BootyList});
   }
   shared.vaultIdx = static_cast<uint32_t>(shared.vaultRing.size());
   return shared;

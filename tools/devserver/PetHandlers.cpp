@@ -56,7 +56,7 @@ std::vector<net::CSPlayerRankData> SampleCatches() {
   std::vector<net::CSPlayerRankData> catches;
   for (size_t i = 0; i < std::size(kCaught) && i < players.size(); ++i) {
     net::CSPlayerRankData record{.SpecParam = {kCaught[i].first, kCaught[i].second}};
-    record.BaseData.RoleName = players[i].name;
+    record.BaseData.RoleName = SampleFeedName(players[i]);
     catches.push_back(std::move(record));
   }
   return catches;

@@ -142,6 +142,8 @@ std::optional<std::string> PictureFault(const std::string& bytes) {
   const auto view = std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   const auto size = engine::DeclaredSize(view);
   if (!size) return "the picture's header does not read";
+  // A picture of no pixels is no picture, whatever it declares.
+  if (size->width == 0 || size->height == 0) return "the picture has no pixels";
   if (!engine::kHeadImageLimit.Allows(*size)) return "picture too large";
   if (engine::KindOfPicture(view) != engine::PictureKind::Png) return std::nullopt;
   auto decoded = engine::DecodePng(view, engine::kHeadImageLimit);

@@ -77,4 +77,6 @@ const SampleData& Samples() {
   return data;
 }
 
+std::string SampleFeedName(const RankPlayer& player) { return player.name + " (sample)"; }
+
 }  // namespace devserver

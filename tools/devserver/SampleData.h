@@ -21,6 +21,10 @@ struct RankPlayer {
   uint32_t menPai = 0;
 };
 
+// How a feed of deeds (a boss defeated, a prize won, a catch) names a sample player: no one here did what the
+// feed tells, so the name says it is a sample's, where the ranking boards show the bare name.
+std::string SampleFeedName(const RankPlayer& player);
+
 // The role id of the first sample player; the others follow in the file's order.
 constexpr uint64_t kFirstSamplePlayerId = 900001;
 

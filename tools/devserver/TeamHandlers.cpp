@@ -1,7 +1,8 @@
 // The co-op team. An invitation to a player online on another connection reaches that player, and accepting it
 // joins the inviter's team, which every member online then follows. An invitation from a sample player (who is
 // not online here) forms a team that the inviter leads on the player's side only. Kicking, leaving and changing
-// the level push the team again; a request that needs a team it does not have fails.
+// the level push the team again; a request that needs a team it does not have fails. A level that teams play,
+// started in a team, is its co-op battle, whose end ends the team; any other level starts for its player alone.
 
 #include <algorithm>
 #include <map>
@@ -16,11 +17,14 @@
 
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/Chapter.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Level.h"
 #include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
@@ -64,6 +68,25 @@ class Teams {
   void Disband(const GameConnection& connection) { teams_.erase(connection.roleId); }
   // The relay room of the co-op battle a role last entered, which its leaving the game leaves too.
   void EnterRoom(uint64_t roleId, uint32_t roomId) { rooms_[roleId] = roomId; }
+  // The co-op battle of a room: the team that plays it and the members online here who are still in it.
+  void BeginBattle(uint32_t roomId, uint64_t starter, const std::vector<uint64_t>& players) {
+    battles_[roomId] = {.team = teams_.at(starter), .playing = {players.begin(), players.end()}};
+  }
+  // A member is done with the room's battle: its report is answered, or it left. Answers the members of the team
+  // that the battle ends, once the last of them is done and the team is still the one that played it.
+  std::vector<uint64_t> DoneWithBattle(uint32_t roomId, uint64_t roleId) {
+    auto found = battles_.find(roomId);
+    if (found == battles_.end()) return {};
+    found->second.playing.erase(roleId);
+    if (!found->second.playing.empty()) return {};
+    const std::shared_ptr<Team> team = found->second.team.lock();
+    battles_.erase(found);
+    std::vector<uint64_t> ended;
+    for (const auto& [id, held] : teams_) {
+      if (team != nullptr && held == team) ended.push_back(id);
+    }
+    return ended;
+  }
   // The invitations sent to players online here that are still unanswered, as (inviter, invited) pairs.
   void Invited(uint64_t inviter, uint64_t invited) { invitations_.insert({inviter, invited}); }
   bool TakeInvitation(uint64_t inviter, uint64_t invited) { return invitations_.erase({inviter, invited}) > 0; }
@@ -78,6 +101,11 @@ class Teams {
  private:
   std::map<uint64_t, std::shared_ptr<Team>> teams_;
   std::map<uint64_t, uint32_t> rooms_;
+  struct Battle {
+    std::weak_ptr<Team> team;
+    std::set<uint64_t> playing;
+  };
+  std::map<uint32_t, Battle> battles_;
   std::set<std::pair<uint64_t, uint64_t>> invitations_;
 };
 
@@ -262,12 +290,27 @@ void Refuse(Teams& teams, const GameContext& context) {
   if (inviter != nullptr && self) PushTo(*inviter, RefusalBy(*self));
 }
 
+// The end of a team's co-op battle ends the team: once the last of its players online here is done with the battle,
+// each of them is told that it is in no team. A later level goes to whoever starts it, and a new team is formed by
+// a new invitation.
+void EndTeamOfBattle(GameService& service, Teams& teams, uint32_t roomId, uint64_t roleId) {
+  for (uint64_t id : teams.DoneWithBattle(roomId, roleId)) {
+    teams.Drop(id);
+    for (GameConnection* connection : service.RoleConnections()) {
+      if (connection->roleId == id) PushTo(*connection, TeamPush(nullptr));
+    }
+  }
+}
+
 // Leaves the team the player is in, if any: the others see the team without the player, and a team whose captain
 // left, or that holds one member, ends for everyone in it.
 void Quit(Teams& teams, const GameContext& context) {
   const uint64_t self = context.connection.roleId;
   // Out of the team, the member is out of its co-op battle's relay room too, unless its client speaks there again.
-  if (auto roomId = teams.TakeRoom(self)) context.connection.Service().Relay().DisconnectFromRoom(*roomId, self);
+  if (auto roomId = teams.TakeRoom(self)) {
+    context.connection.Service().Relay().DisconnectFromRoom(*roomId, self);
+    EndTeamOfBattle(context.connection.Service(), teams, *roomId, self);
+  }
   Team* team = teams.Of(self);
   if (team == nullptr) return;
   Team rest = *team;
@@ -452,13 +495,17 @@ std::vector<CoopMember> CoopMembersOf(const net::CSNotifyEnterLevel& push) {
 // Each member online here gets a battle of its own id, which it reports and is paid by; all of them share the
 // co-op battle that the relay room's frames re-run.
 // Each gets its own relay key as its room sequence.
-void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNotifyEnterLevel push,
-                     const std::vector<GameConnection*>& players, const std::vector<uint32_t>& keys) {
+void EnterCoopBattle(GameService& service, const std::shared_ptr<Teams>& teams, const GameContext& context,
+                     net::CSNotifyEnterLevel push, const std::vector<GameConnection*>& players,
+                     const std::vector<uint32_t>& keys) {
   const uint32_t roomId = push.RelayRoomInfo ? push.RelayRoomInfo->RoomID : 0;
   RelayServer& relay = service.Relay();
   auto coop = std::make_shared<CoopBattle>(
       CoopMembersOf(push), [&relay, roomId] { return relay.RoomRecord(roomId); },
-      [&relay, roomId](uint64_t roleId) { relay.FinishRoom(roomId, roleId); });
+      [&service, weak = std::weak_ptr<Teams>(teams), roomId](uint64_t roleId) {
+        service.Relay().FinishRoom(roomId, roleId);
+        if (const std::shared_ptr<Teams> held = weak.lock()) EndTeamOfBattle(service, *held, roomId, roleId);
+      });
   for (size_t i = 0; i < players.size(); ++i) {
     GameConnection* player = players[i];
     if (push.RelayRoomInfo) push.RelayRoomInfo->RoomSeq = keys.at(i);
@@ -472,6 +519,8 @@ void EnterCoopBattle(GameService& service, const GameContext& context, net::CSNo
                         .coop = coop};
     if (push.HasGodTree) battle.godTree = push.GodTreeData;
     push.BattleGID = KeepServerBattle(context.accounts, std::move(battle), push);
+    GameContext there = ContextOf(context, *player);
+    StartTowerBattle(there, static_cast<uint32_t>(push.LevelID), push.BattleGID);  // its skill event, before it starts
     if (player == &context.connection) {
       context.Push(push);
     } else {
@@ -498,7 +547,8 @@ void ChargeTeamStamina(GameContext& context, const std::vector<GameConnection*>&
 
 // The level start of a role in a team: every member enters the battle, which runs over a relay room that holds
 // the members online here; the actors of sample members get no commands.
-void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext& context) {
+void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, Team& team, GameContext& context) {
+  Teams& teams = *shared;
   const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   const bool own = role && role->roleId == context.connection.roleId;
@@ -515,6 +565,7 @@ void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext&
     res.Result = StageNotReached(*behind);
   }
   net::CSNotifyEnterLevel push;
+  if (res.Result.Ret == 0) res.Result.Ret = TowerStartRefusal(levelId);
   if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
   context.Reply(res);
   if (res.Result.Ret != 0) return;
@@ -533,6 +584,7 @@ void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext&
   const uint32_t roomId = g_nextRoom++;
   const std::vector<uint32_t> keys = service.Relay().OpenRoom({.roomId = roomId, .roleIds = inRoom});
   for (uint64_t id : inRoom) teams.EnterRoom(id, roomId);
+  teams.BeginBattle(roomId, role->roleId, inRoom);
   push.LevelID = req->LevelID;
   push.LevelDiffcult = req->LevelDiffclut;
   push.RandSeed = NewBattleSeed();
@@ -543,7 +595,27 @@ void StartCoopLevel(GameService& service, Teams& teams, Team& team, GameContext&
   push.StartTime = Now();
   push.RelayRoomInfo =
       net::CSRoomInfo{.RoomID = roomId, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
-  EnterCoopBattle(service, context, std::move(push), players, keys);
+  EnterCoopBattle(service, shared, context, std::move(push), players, keys);
+}
+
+// Whether teams play the level together: a team-boss or god-tree level, or a stage of the road (whose elite chapters
+// show the team's seats). Every other level, a mode's own above all (the cellar's guardian, an element tower, the
+// martial hall's ladder, the world boss), is its player's alone, with its mode's own block; the modes' chapters of
+// the road's type are locked ones that the road never opens.
+bool IsTeamLevel(uint32_t levelId) {
+  const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
+  const int32_t chapterId = level != nullptr ? level->ChapterID : 0;
+  const auto* chapter = FindRow<ResDef::ChapterConfig>([chapterId](const auto& r) { return r.ChapterID == chapterId; });
+  if (level == nullptr || chapter == nullptr) return false;
+  switch (static_cast<ResDef::ChapterType>(chapter->ChapterType)) {
+    case ResDef::ChapterType::CHAPTER_TYPE_TEAM_BOSS:
+    case ResDef::ChapterType::CHAPTER_TYPE_GODTREE:
+      return true;
+    case ResDef::ChapterType::CHAPTER_TYPE_NORMAL:
+      return chapter->IsLocked != 1;
+    default:
+      return false;
+  }
 }
 
 // The urge reaches a captain online here.
@@ -578,11 +650,15 @@ void RefreshOwnSeat(Teams& teams, GameContext& context) {
 
 void AddTeamHandlers(GameService& service) {
   auto teams = std::make_shared<Teams>();
-  // A level started in a team is a co-op battle over the relay; alone, the level flow's own start.
+  // A level that teams play, started in a team, is a co-op battle over the relay; any other level is the level
+  // flow's own start for the player alone.
   GameHandler solo = service.HandlerOf(net::CSStartLevelReq::kCmd);
   service.Handle(net::CSStartLevelReq::kCmd, [teams, solo, &service](GameContext& context) {
     Team* team = teams->Of(context.connection);
-    if (team != nullptr && team->members.size() > 1) return StartCoopLevel(service, *teams, *team, context);
+    const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
+    if (team != nullptr && team->members.size() > 1 && req != nullptr &&
+        IsTeamLevel(static_cast<uint32_t>(req->LevelID)))
+      return StartCoopLevel(service, teams, *team, context);
     if (solo) solo(context);
   });
   service.Handle(net::CSInviteFriendBattleReq::kCmd, [teams](GameContext& context) { Invite(*teams, context); });

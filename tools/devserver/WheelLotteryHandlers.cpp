@@ -194,7 +194,7 @@ std::map<uint64_t, WheelRoleState> g_wheelStates;
 // also find and befriend; no feed names someone who is nowhere in the world.
 std::string SamplePlayerName(size_t i) {
   const auto& players = Samples().rankPlayers;
-  return players.empty() ? std::string{} : players[i % players.size()].name;
+  return players.empty() ? std::string{} : SampleFeedName(players[i % players.size()]);
 }
 
 std::vector<net::CSGlobalTimeLuckActDataEntry>& LuckWinners() {

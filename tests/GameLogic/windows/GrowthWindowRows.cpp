@@ -14,6 +14,7 @@
 #include "GameLogic/framework/events/IWingUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerFashionData.h"
 #include "GameLogic/growth/bianshen/BianShenFightUI.h"
 #include "GameLogic/growth/bianshen/BianShenSkillDetailUI.h"
 #include "GameLogic/growth/bianshen/BianShenSkillUpLvUI.h"
@@ -143,6 +144,14 @@ std::vector<WindowRow> GrowthRows() {
       {"wing-base", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_BASE_INFO); }},
       {"wing-souls", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_SOUL); }},
       {"wing-skins", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_FASHION); }},
+      // The cloud wings worn instead of the down wings: the hero wears wings of their own.
+      {"wing-skins-cloud", "WingMainUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         CurPlayerData()->FashionData().UpdateFashionData(
+             {.FashionList = {{.FashionID = 821, .IsWear = 0}, {.FashionID = 822, .IsWear = 1}}});
+         GameEvent::Get<IWingUI>()->ShowWingMainUI(EnumWingMainUITabType::TYPE_FASHION);
+       }},
       {"wing-awakening", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_WAKE_UP); }},
       {"pill-page", "PillPageHostUI", [](UIManager& mgr) { testing::OpenPillPage(mgr); }},
       // The form window's three pages and its small windows.

@@ -12,8 +12,11 @@
 #include <sstream>
 #include <thread>
 
+#include "GameProto/net/Account.h"
+#include "RecordingConnection.h"
 #include "StoreFile.h"
 #include "devserver/AccountDatabase.h"
+#include "devserver/GameService.h"
 
 namespace {
 
@@ -146,6 +149,15 @@ TEST_F(AccountStoreTest, ADamagedFileStopsTheStartAndIsKept) {
   }
   store = Bytes(folder_ / "accounts.db");
   ASSERT_GT(store.size(), 4096u);
+  // Another program's database is no store either.
+  const fs::path foreign = folder_ / "foreign.db";
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(foreign.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE notes (text TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  const std::string foreignBytes = Bytes(foreign);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"accounts.json", older.substr(0, older.size() / 2)},
       {"accounts.json", std::string(older.size(), '\0')},
@@ -157,6 +169,8 @@ TEST_F(AccountStoreTest, ADamagedFileStopsTheStartAndIsKept) {
       {"accounts.db", store.substr(0, store.size() / 2)},
       {"accounts.db", std::string(store.size(), '\0')},
       {"accounts.db", "SQLite format 3" + std::string(5000, '\x5a')},
+      {"accounts.db", ""},  // emptied
+      {"accounts.db", foreignBytes},
   };
   for (const auto& [name, text] : cases) {
     fs::remove_all(folder_);
@@ -174,6 +188,80 @@ TEST_F(AccountStoreTest, ADamagedFileStopsTheStartAndIsKept) {
     fs::create_directories(folder_ / name);
     EXPECT_THROW(AccountStore(folder_, "vet-pass"), devserver::StoreError) << name;
   }
+}
+
+// Another process holds the store's write lock past the busy time-out: no change is kept, each is refused, memory
+// stays as the store is, and the log names the reason. No counter is written without its account.
+TEST_F(AccountStoreTest, AChangeThatCannotBeWrittenIsRefusedAndMemoryStaysAsTheStoreIs) {
+  AccountStore store(folder_, "vet-pass", std::chrono::milliseconds(50));
+  const auto mira = store.Authenticate("mira", "pw");
+  const auto veteran = store.Authenticate(AccountStore::kVeteran, "vet-pass");
+  ASSERT_TRUE(mira && veteran);
+  const devserver::StoredRole role = *store.RoleOf(veteran->uin, 1);
+  const int64_t nextUin = storefile::Counter(folder_, "nextUin");
+  const uint64_t unkept = AccountStore::UnkeptChanges();
+  {
+    storefile::WriteLock lock(folder_);
+    ASSERT_TRUE(lock.Held());
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(store.Authenticate("victim", "secret"));
+    EXPECT_FALSE(store.Authenticate("mira", "pw"));  // its new login key is not handed out
+    EXPECT_FALSE(store.CreateRole(mira->uin, 1, "Mira", 1));
+    devserver::StoredRole richer = role;
+    richer.gold += 1000;
+    EXPECT_FALSE(store.UpdateRole(veteran->uin, richer));
+    EXPECT_FALSE(store.KeepRoleStates(veteran->uin, role.roleId, {{"guide", "{}"}}));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(AccountStore::UnkeptChanges(), unkept + 5);
+    EXPECT_NE(log.find("was not written: database is locked"), std::string::npos) << log;
+    EXPECT_EQ(log.find("not an error"), std::string::npos) << log;
+
+    EXPECT_TRUE(store.CheckLoginKey(mira->uin, mira->loginKey));
+    EXPECT_FALSE(store.RoleOf(mira->uin, 1));
+    const devserver::StoredRole held = *store.RoleOf(veteran->uin, 1);
+    EXPECT_EQ(held.gold, role.gold);
+    EXPECT_EQ(held.states, role.states);
+  }
+  EXPECT_EQ(storefile::Counter(folder_, "nextUin"), nextUin);
+  // Once the lock is gone the same changes are kept, under the numbers that the refused ones did not take.
+  const auto victim = store.Authenticate("victim", "secret");
+  ASSERT_TRUE(victim);
+  EXPECT_EQ(victim->uin, nextUin);
+  const uint64_t roleId = store.CreateRole(mira->uin, 1, "Mira", 1)->roleId;
+  EXPECT_EQ(roleId, role.roleId + 1);
+  AccountStore restarted(folder_, "vet-pass");
+  EXPECT_FALSE(restarted.Authenticate("victim", "another"));
+  EXPECT_TRUE(restarted.Authenticate("victim", "secret"));
+  EXPECT_EQ(restarted.RoleOf(mira->uin, 1)->roleId, roleId);
+  EXPECT_EQ(restarted.RoleOf(veteran->uin, 1)->gold, role.gold);
+}
+
+// A game request whose change is not kept answers its refusal and pushes nothing of the change.
+TEST_F(AccountStoreTest, AGameRequestWhoseChangeIsNotKeptIsRefused) {
+  AccountStore store(folder_, "vet-pass", std::chrono::milliseconds(50));
+  devserver::GameService service(store, "LumoDevFrameKey!", [](const std::string&) {});
+  auto connection = std::make_shared<devserver::testing::RecordingConnection>(service);
+  connection->uin = store.Authenticate(AccountStore::kVeteran, "vet-pass")->uin;
+  const auto sign = [&](const std::string& text) {
+    connection->Clear();
+    const net::CSPkg pkg = net::BuildCSMsg(net::CSSetPersonalSignReq{.Sign = text}, 1);
+    devserver::GameContext context{*connection, store, pkg};
+    service.HandlerOf(net::CSSetPersonalSignReq::kCmd)(context);
+    const auto answers = connection->Received<net::CSSetPersonalSignRes>();
+    return answers.size() == 1 ? answers[0].Result.Ret : -1;
+  };
+  {
+    storefile::WriteLock lock(folder_);
+    ASSERT_TRUE(lock.Held());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(sign("lost"), devserver::kResultNotKept);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(connection->Received<net::CSNotifyRoleDataDirty>().empty());
+    EXPECT_NE(store.RoleOf(connection->uin, 1)->sign, "lost");
+  }
+  EXPECT_EQ(sign("kept"), 0);
+  EXPECT_EQ(connection->Received<net::CSNotifyRoleDataDirty>().size(), 1u);
+  EXPECT_EQ(store.RoleOf(connection->uin, 1)->sign, "kept");
 }
 
 // A role's row holds the role's JSON form, and a row that does not read is an error naming the store.

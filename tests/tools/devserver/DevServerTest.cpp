@@ -22,6 +22,7 @@
 #include "Engine/image/PictureFormat.h"
 #include "Engine/net/HttpClient.h"
 #include "Engine/net/Poll.h"
+#include "StoreFile.h"
 #include "ZavProtoBase/Crc32.h"
 
 namespace devserver {
@@ -314,6 +315,37 @@ TEST_F(DevServerTest, ServesTheSamplePicturesThatConfigurationsName) {
     EXPECT_EQ(std::get<engine::DecodedPng>(decoded).size.height, side);
   }
   EXPECT_EQ(Fetch(Url("/sample/other.png")).status, 404);
+}
+
+// Another process holds the account store's write lock while an account registers: the registration is answered
+// as the service's failure, and the name is free until one is kept, after a restart too.
+TEST_F(DevServerTest, ARegistrationThatIsNotWrittenIsAnsweredAsAFailure) {
+  DevServerOptions options = Options();
+  options.dataFolder = publish_.base / "data";
+  options.storeBusyTimeout = std::chrono::milliseconds(50);
+  const auto auth = [&](DevServer& server, const std::string& password) {
+    auto response = Fetch(server.Http().BaseUrl() + "/auth?uuid=victim&passwd=" + password);
+    EXPECT_EQ(response.status, 200);
+    return json::parse(response.body, nullptr, false);
+  };
+  {
+    DevServer server(options, [](const std::string&) {});
+    server.Http().Start();
+    {
+      storefile::WriteLock lock(options.dataFolder);
+      ASSERT_TRUE(lock.Held());
+      ::testing::internal::CaptureStderr();
+      const json refused = auth(server, "secret");
+      EXPECT_NE(::testing::internal::GetCapturedStderr().find("database is locked"), std::string::npos);
+      EXPECT_EQ(refused["ret"], 1) << refused;
+      EXPECT_FALSE(refused.contains("uin")) << refused;
+    }
+    EXPECT_EQ(auth(server, "secret")["ret"], 0);
+  }
+  DevServer restarted(options, [](const std::string&) {});
+  restarted.Http().Start();
+  EXPECT_EQ(auth(restarted, "another")["ret"], 8);
+  EXPECT_EQ(auth(restarted, "secret")["ret"], 0);
 }
 
 TEST_F(DevServerTest, ListensOnLoopbackOnly) {

@@ -2,7 +2,7 @@
 // unclaimed thresholds, claim-all all of them and nothing twice; a fight with a buff of another boss or a buff
 // twice is refused; the cellar turns a card only while a floor is explored and with an item left, sells items
 // only when none is left, and goes down only through a turned portal; a tower battle of another day's tower is
-// refused, and its confirmed skills join the battle's record.
+// refused, its confirmed skills join the battle's record, and a confirm takes the offer of the battle it names.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,12 @@
 #include "GameProto/net/ElementTeam.h"
 #include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/Text.h"
+#include "GameProto/res/TextDefine.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
+#include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/HellHandlers.h"
 #include "devserver/LevelHandlers.h"
@@ -173,6 +176,37 @@ TEST_F(ElementModesHandlersTest, ATowerBattlesConfirmedSkillsJoinItsRecordAndARe
   Send(net::CSElementTeamReRandSkillReq{.EventGID = gid});
   EXPECT_EQ(Role().diamond, diamonds);
   EXPECT_EQ(startSkills(), taken);
+}
+
+// A skill event answers for its own battle only: a confirm names the battle by its event, so an earlier battle of
+// the role that was never settled takes nothing of a later one, and an event of no battle is refused with a text
+// that the client has.
+TEST_F(ElementModesHandlersTest, ATowerConfirmTakesTheOfferOfTheBattleItsEventNames) {
+  const auto level = static_cast<int32_t>(Today() % 2 == 0 ? 8711 : 8712);
+  auto startSkills = [this] {
+    std::vector<uint32_t> skills;
+    devserver::MarkRunningBattle(accounts_, Role().roleId,
+                                 [&skills](devserver::ServerBattle& b) { skills = b.startSkills; });
+    return skills;
+  };
+  Send(net::CSStartLevelReq{.LevelID = level});
+  const auto first = static_cast<uint32_t>(*devserver::RunningBattleOf(accounts_, Role().roleId));
+  Send(net::CSElementTeamConfirmSkillReq{.EventGID = first});
+  ASSERT_EQ(startSkills().size(), 3u);
+
+  Send(net::CSStartLevelReq{.LevelID = level});  // the first battle left unsettled
+  const auto second = static_cast<uint32_t>(*devserver::RunningBattleOf(accounts_, Role().roleId));
+  ASSERT_NE(second, first);
+  ASSERT_TRUE(startSkills().empty());
+  Send(net::CSElementTeamConfirmSkillReq{.EventGID = second + 1});  // no battle's event
+  EXPECT_TRUE(startSkills().empty());
+  Send(net::CSElementTeamConfirmSkillReq{.EventGID = second});
+  EXPECT_EQ(startSkills().size(), 3u);
+  for (ResDef::TextDefine refusal :
+       {ResDef::TextDefine::ID_TIPS_SRV_NO_BATTLE, ResDef::TextDefine::ID_TIPS_SRV_TOWER_NOT_TODAY}) {
+    const auto id = static_cast<uint32_t>(refusal);
+    EXPECT_NE(devserver::FindRow<ResDef::TextConfig>([id](const auto& row) { return row.ID == id; }), nullptr) << id;
+  }
 }
 
 }  // namespace

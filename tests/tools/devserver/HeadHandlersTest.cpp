@@ -91,6 +91,8 @@ TEST(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
       {Form("a.png", Claiming(kPng, 60000, 60000)), "\"ret\":2"},
       {Form("a.png", Claiming(kPng, 11000, 11000)), "\"ret\":2"},
       {Form("a.png", Claiming(kPng, 2048, 2049)), "\"ret\":2"},
+      {Form("a.png", Claiming(kPng, 0, 0)), "\"ret\":3"},
+      {Form("a.png", Claiming(kPng, 0, 4)), "\"ret\":3"},
       {Form("a.png", std::string("\x89PNG\r\n\x1a\n<html><script>x()</script></html>")), "\"ret\":3"},
       {Form("a.jpg", jpegNoise, "upload_img", "image/jpeg"), "\"ret\":3"},
       {Form("a.png", damaged), "\"ret\":3"},

@@ -51,6 +51,7 @@
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
 #include "LoopbackClient.h"
+#include "RecordingConnection.h"
 #include "ZavProtoBase/BLogger.h"
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/DevServer.h"
@@ -253,6 +254,42 @@ TEST_F(LoginRoadTest, AKickFollowedAtOnceByACloseLogsOutAndIsReported) {
   EXPECT_TRUE(log_->Contains("logged out by the server"));
   EXPECT_EQ(Data().CurPlayerData(), nullptr);
   EXPECT_FALSE(Client().Watcher().IsEnabled());
+}
+
+// The role logged in again from another device: this client is told why, is logged out to the login window, and
+// stays out, leaving the role to the other connection.
+TEST_F(LoginRoadTest, ASecondLoginOfTheRoleLogsTheFirstClientOutForGood) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  const uint32_t uin = Data().CurrAccount().m_uin;
+  const uint64_t roleId = probe_.roleId;
+  devserver::GameService& service = server_.Game();
+  // Kept for the process: the server walks its connections until it stops, after the test.
+  static std::vector<std::shared_ptr<devserver::testing::RecordingConnection>> kept;
+  auto second = std::make_shared<devserver::testing::RecordingConnection>(service);
+  kept.push_back(second);
+  ASSERT_TRUE(service.WithRoleConnection(uin, roleId, [&](devserver::GameConnection& first) {
+    second->uin = uin;
+    second->worldId = first.worldId;
+    service.Attach(*second);
+    const net::CSPkg login = net::BuildCSMsg(net::CSRoleLoginReq{.RoleID = roleId}, 1);
+    devserver::GameContext context{*second, server_.Accounts(), login};
+    service.HandlerOf(net::CSRoleLoginReq::kCmd)(context);
+  }));
+  ASSERT_EQ(second->Received<net::CSRoleLoginRes>().size(), 1u);
+
+  ASSERT_TRUE(StepUntil([&] { return !Data().AuthMgr().IsAuthSuccess(); }));
+  EXPECT_TRUE(log_->Contains("logged out by the server: This role has logged in on another device."));
+  EXPECT_EQ(Data().CurPlayerData(), nullptr);
+  EXPECT_EQ(probe_.mainLoginShown, 1);
+  // No attempt of its own brings the client back to take the role again.
+  Step(400);
+  EXPECT_FALSE(Client().IsEntered());
+  EXPECT_FALSE(Client().Watcher().IsEnabled());
+  devserver::GameConnection* playing = nullptr;
+  EXPECT_TRUE(service.WithRoleConnection(uin, roleId, [&](devserver::GameConnection& on) { playing = &on; }));
+  EXPECT_EQ(playing, second.get());
+  EXPECT_TRUE(second->Received<net::CSActLogoutRes>().empty());
 }
 
 // A frame that fails its checks, as a lying server or a damaged line would send it: a checksum that does not

@@ -541,10 +541,15 @@ TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid
   const auto news = kai_->Received<net::CSGetWXDungeonRecordRes>().at(0);
   EXPECT_EQ(news.CurrFloorPlayerCnt, 2);
   ASSERT_FALSE(news.RecordList.empty());
+  const auto& samples = devserver::Samples().rankPlayers;
+  // A feed names a sample player as a sample, never by the bare name a player of the world could bear.
+  const auto isSample = [&samples](const std::string& name) {
+    return std::any_of(samples.begin(), samples.end(),
+                       [&name](const auto& player) { return name == player.name + " (sample)"; });
+  };
   for (const auto& record : news.RecordList) {
     EXPECT_GE(record.RoleID, devserver::kFirstSamplePlayerId);
-    EXPECT_NE(record.RoleName, "Kai");
-    EXPECT_NE(record.RoleName, "Mira");
+    EXPECT_TRUE(isSample(record.RoleName)) << record.RoleName;
   }
   // The summit wheel's records of a role are its own draws: none before its first.
   net::CSPkg none;
@@ -553,10 +558,6 @@ TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid
   ASSERT_FALSE(mira_->Received<net::CSNotifyPeakActData>().empty());
   EXPECT_TRUE(mira_->Received<net::CSNotifyPeakActData>().back().RecordList.empty());
   // The wheels' winners' feeds open with the world's sample players, whom the ranking boards show too.
-  const auto& samples = devserver::Samples().rankPlayers;
-  const auto isSample = [&samples](const std::string& name) {
-    return std::any_of(samples.begin(), samples.end(), [&name](const auto& player) { return player.name == name; });
-  };
   const auto luck = mira_->Received<net::CSNotifyGlobalTimeLuckActData>();
   ASSERT_FALSE(luck.empty());
   ASSERT_GE(luck.back().GlobalDataList.size(), 2u);

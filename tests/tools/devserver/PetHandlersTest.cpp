@@ -180,12 +180,12 @@ TEST_F(PetHandlersTest, ACatchBoxGivesItsWholePetsAsPetsAndIsRecorded) {
   EXPECT_EQ(ItemCount(Role(), 7231), 0u);
 }
 
-// A new world's catch records are not empty: sample players caught fragments that have goods rows.
+// A new world's catch records are not empty: sample players, named as samples, caught fragments that have goods rows.
 TEST_F(PetHandlersTest, TheCatchRecordsStartWithTheSamplePlayersCatches) {
   const auto samples = devserver::SampleCatches();
   ASSERT_EQ(samples.size(), 3u);
   for (size_t i = 0; i < samples.size(); ++i) {
-    EXPECT_EQ(samples[i].BaseData.RoleName, devserver::Samples().rankPlayers[i].name);
+    EXPECT_EQ(samples[i].BaseData.RoleName, devserver::Samples().rankPlayers[i].name + " (sample)");
     ASSERT_EQ(samples[i].SpecParam.size(), 2u);
     EXPECT_NE(devserver::FindRow<ResDef::GoodsConfig>(
                   [&](const auto& row) { return static_cast<int32_t>(row.ItemID) == samples[i].SpecParam[0]; }),

@@ -374,4 +374,10 @@ TEST_F(ShortageRefusalsTest, TheCarnivalsDrawWithoutATicketSaysHowOneIsEarned) {
   EXPECT_EQ(TextConfigMgr::Instance().GetText(result), "No ticket yet: every 100 diamonds spent earn one");
 }
 
+// A change that the store could not write is refused with a text of its own, not a code the player cannot read.
+TEST_F(ShortageRefusalsTest, AChangeTheStoreCouldNotKeepIsShownAsSuch) {
+  EXPECT_EQ(TextConfigMgr::Instance().GetText(net::ProtoResult{.Ret = devserver::kResultNotKept}),
+            "The server could not keep this change, so nothing of it was made. Try again.");
+}
+
 }  // namespace

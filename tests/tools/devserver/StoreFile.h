@@ -1,6 +1,7 @@
 #pragma once
 
-// Reads and writes the role rows of the account store's file, as a test looks at what was kept.
+// Reads and writes the rows of the account store's file, as a test looks at what was kept, and holds its write lock
+// as another process would.
 
 #include <sqlite3.h>
 
@@ -38,5 +39,40 @@ inline void SetRoleRowText(const std::filesystem::path& folder, uint64_t roleId,
   sqlite3_finalize(s);
   sqlite3_close(db);
 }
+
+// The counter's value in the file; -1 without it.
+inline int64_t Counter(const std::filesystem::path& folder, const std::string& name) {
+  sqlite3* db = nullptr;
+  int64_t value = -1;
+  if (sqlite3_open_v2(Db(folder).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM counters WHERE name = ?", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int64(s, 0);
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+// A second connection to the store that holds its write lock while it lives, as another process writing would.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::filesystem::path& folder) {
+    sqlite3_open_v2(Db(folder).c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    held_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~WriteLock() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  bool Held() const { return held_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
 
 }  // namespace storefile

@@ -636,6 +636,64 @@ TEST_F(TeamHandlersTest, APlayerWhoGivesUpACoopBattleIsTakenOutOfItOnTheTeammate
   EXPECT_TRUE(captain_->Received<net::CSNotifyTeammateFinLevel>().empty());
 }
 
+// A team lasts until its co-op battle ends: once every member is done with it (here each gives it up), each is told
+// that it is in no team, and the next level either starts goes to that player alone.
+TEST_F(TeamHandlersTest, TheTeamEndsForEveryMemberWhenTheLastOfThemIsDoneWithItsBattle) {
+  InviteAndAccept();
+  ASSERT_EQ(StartGodTree().size(), 2u);
+  captain_->Clear();
+  member_->Clear();
+  Send(*captain_, net::CSRefuseReconnectLevelReq{.LevelID = kGodTreeLevel});
+  EXPECT_TRUE(member_->Received<net::CSNotifyTeamPlayerData>().empty()) << "the team stands while she fights on";
+  EXPECT_TRUE(captain_->Received<net::CSNotifyTeamPlayerData>().empty());
+  Send(*member_, net::CSRefuseReconnectLevelReq{.LevelID = kGodTreeLevel});
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    const auto teams = player->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_EQ(teams.size(), 1u) << player->roleId;
+    EXPECT_EQ(teams[0].PlayerCount(), 0) << "no team after its battle";
+  }
+  captain_->Clear();
+  member_->Clear();
+  Send(*captain_, net::CSStartLevelReq{.LevelID = kGodTreeLevel, .LevelDiffclut = 2});
+  const auto alone = captain_->Received<net::CSNotifyEnterLevel>();
+  ASSERT_EQ(alone.size(), 1u);
+  EXPECT_EQ(alone[0].PlayerData.size(), 1u);
+  EXPECT_TRUE(member_->Received<net::CSNotifyEnterLevel>().empty());
+  Send(*member_, net::CSLeaveBattleTeamReq{});
+  EXPECT_NE(member_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0) << "no team left to leave";
+}
+
+// In a team, a level other than the team's own (a mode's battle, the world boss, the road) is its player's alone,
+// with the mode's own block: the teammate enters nothing.
+TEST_F(TeamHandlersTest, ALevelThatTeamsDoNotPlayStartsForItsPlayerAloneWithItsModesBlock) {
+  constexpr int32_t kWorldBossLevel = 3001;
+  constexpr int32_t kCellarGuardian = 8721;
+  constexpr int32_t kGuardianCard = 1;
+  devserver::StoredRole member = RoleOf(*member_);
+  member.elementModes.cellar = {
+      .floor = 1, .items = 2, .exploring = true, .cards = {{.kind = kGuardianCard, .turned = true}}};
+  accounts_.UpdateRole(member_->uin, member);
+  InviteAndAccept();
+  for (int32_t level : {kCellarGuardian, kWorldBossLevel}) {
+    captain_->Clear();
+    member_->Clear();
+    Send(*member_, net::CSStartLevelReq{.LevelID = level, .LevelDiffclut = 1});
+    ASSERT_EQ(member_->Received<net::CSStartLevelRes>().at(0).Result.Ret, 0) << level;
+    const auto enters = member_->Received<net::CSNotifyEnterLevel>();
+    ASSERT_EQ(enters.size(), 1u) << level;
+    EXPECT_EQ(enters[0].PlayerData.size(), 1u) << level;
+    EXPECT_FALSE(enters[0].RelayRoomInfo.has_value()) << level;
+    EXPECT_EQ(enters[0].HasWorldBoss, level == kWorldBossLevel ? 1 : 0) << "the world boss's own block";
+    EXPECT_TRUE(captain_->Received<net::CSNotifyEnterLevel>().empty()) << level << " reached the captain";
+    Send(*member_, net::CSRefuseReconnectLevelReq{.LevelID = level});
+  }
+  for (const auto& team : member_->Received<net::CSNotifyTeamPlayerData>())
+    EXPECT_EQ(team.PlayerCount(), 2) << "a battle alone leaves the team as it was";
+  captain_->Clear();
+  member_->Clear();
+  EXPECT_EQ(StartGodTree().size(), 2u) << "the team's own level still starts for both";
+}
+
 // A team-boss level costs each player of the team its stamina, as a fight alone does; a captain without it is
 // refused and no one enters or pays.
 TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWithoutItIsRefused) {

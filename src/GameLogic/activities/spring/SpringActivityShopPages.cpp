@@ -267,13 +267,11 @@ void SpringActivityGiftPageUI::ReqAllCfg() {
   ShopDataMgr::Instance().UpdateDataFromSrv();
 }
 
-// A gift bought out moves to the end of the list: another gift, with its price, then stands under the finger.
+// A gift bought out moves to the end of the list when the page next opens; until then it keeps its row.
 void SpringActivityGiftPageUI::InitPanel() {
   std::vector<GiftBagData> list = ShopPagesData().GetChaozhiGiftData();
   SortList(list);
-  std::vector<uint32_t> order;
-  for (const auto& gift : list) order.push_back(gift.GoodsID);
-  m_rowOrder.Show(std::move(order), *m_tfContent);
+  m_rowOrder.Arrange(list, [](const GiftBagData& gift) { return gift.GoodsID; }, *m_tfContent);
   FillList(m_giftUIItem, list.size(), &m_tfContent->GetTransform(), m_itemGo,
            [&](SpringActivityGiftItem& item, size_t i) { item.SetValue(list[i]); });
 }

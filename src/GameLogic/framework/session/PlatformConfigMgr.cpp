@@ -26,6 +26,13 @@ std::optional<std::string> Text(const nlohmann::json& object, const char* key) {
   return found->get<std::string>();
 }
 
+// The path at the origin, which may end in slashes of its own: "http://host/" and "/version" give one slash.
+std::string OnOrigin(const std::string& origin, std::string_view path) {
+  std::string base = origin;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + std::string(path);
+}
+
 // A service address of the resource, moved to the overriding origin when one is set.
 std::optional<std::string> ServiceAddress(const nlohmann::json& object, const char* key) {
   auto address = Text(object, key);
@@ -80,9 +87,12 @@ std::string PlatformConfigMgr::WithOrigin(const std::string& address, const std:
   size_t scheme = address.find("://");
   if (origin.empty() || scheme == std::string::npos) return address;
   size_t path = address.find_first_of("/?#", scheme + 3);
-  std::string base = origin;
-  while (!base.empty() && base.back() == '/') base.pop_back();
-  return path == std::string::npos ? base : base + address.substr(path);
+  return OnOrigin(origin, path == std::string::npos ? std::string_view() : std::string_view(address).substr(path));
+}
+
+void PlatformConfigMgr::UseServiceOrigin(const std::string& origin) {
+  ServiceOriginOverride = origin;
+  BaseConfigInfo::VerCheckUrlOverride = OnOrigin(origin, "/version");
 }
 
 void PlatformConfigMgr::LoadPlatformInfo(const std::optional<std::string>& text, const std::string& platformName) {

@@ -44,6 +44,9 @@ class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
   // The address at `origin`: its scheme, host and port replaced, its path and query kept. An address without
   // a scheme, or an empty origin, stays as it is.
   static std::string WithOrigin(const std::string& address, const std::string& origin);
+  // The program's services at `origin`, with or without a slash at its end: the resource's service addresses move
+  // there, and the version check asks its "/version".
+  static void UseServiceOrigin(const std::string& origin);
 
   // Reads the resource's text and picks the channel of that name; an empty name picks none.
   void LoadPlatformInfo(const std::optional<std::string>& text, const std::string& platformName);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
@@ -38,8 +39,13 @@ using ResDef::TextDefine;
 
 namespace {
 
+// A row is at least this tall, and taller for a longer message: a cap would let the longest messages, a voice
+// message's recognised text under its button among them, run out of their row onto the next.
 constexpr float kMinItemHeight = 150;
-constexpr float kMaxItemHeight = 220;
+// The bubble's least size: a line of text, or a voice message's button row.
+constexpr float kTextBubbleWidth = 100;
+constexpr float kVoiceBubbleWidth = 260;
+constexpr float kLeastBubbleHeight = 65;
 
 std::string CountText(size_t count) { return count >= 100 ? std::string("99+") : std::to_string(count); }
 
@@ -89,9 +95,14 @@ void ChatItem::UpdateInfo(const ChatDataPtr& data) {
   } else {
     layout = ShowBubble(data->isSelfSend ? m_self : m_other, *data);
   }
-  m_height = std::clamp(layout + 50, kMinItemHeight, kMaxItemHeight);
+  m_height = std::max(layout + 50, kMinItemHeight);
   auto& rect = *rectTransform();
   rect.SetSizeDelta({rect.SizeDelta().x, m_height});
+  // The list lays its rows out by their layout height, which the template set to the authored one.
+  if (auto* element = gameObject()->GetComponent<engine::ui::LayoutElement>()) {
+    element->SetMinHeight(m_height);
+    element->SetPreferredHeight(m_height);
+  }
 }
 
 // The bubble's frame: the sender's chat frame, its default for a hidden row, and for no frame or an unknown one the
@@ -123,8 +134,11 @@ float ChatItem::ShowBubble(Bubble& bubble, const ChatData& data) {
     bubble.spriteLoop->state = false;
   }
   bubble.content->UpdateLabel(voice ? "\n\n" + data.chatText : data.chatText);
-  // The bubble keeps its authored size, which holds a wrapped line or two; the item grows with the text.
+  // The bubble wraps its text, however many lines it takes; the item grows with it.
   const engine::Vec2 text = bubble.content->Size();
+  engine::ui::RectTransform::Of(bubble.frame->GetNode())
+      .SetSizeDelta({std::max(text.x + 45, voice ? kVoiceBubbleWidth : kTextBubbleWidth),
+                     std::max(text.y + 50 - 16, kLeastBubbleHeight)});
   const PlayerHeadItemParam* title =
       data.titleID != 0 ? HeadDataMgr::Instance().GetTitleParamById(data.titleID) : nullptr;
   bubble.title->SetActive(data.titleID != 0);

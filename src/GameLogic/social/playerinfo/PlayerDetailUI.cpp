@@ -12,6 +12,7 @@
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IChatUI.h"
+#include "GameLogic/framework/events/IFriendUI.h"
 #include "GameLogic/framework/events/ITeamLogic.h"
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
 #include "GameLogic/framework/foundation/audio/AudioTypes.h"
@@ -35,6 +36,7 @@
 #include "GameLogic/martial/martialarts/WuXueWindows.h"
 #include "GameLogic/sects/sect/MenPaiCfgMgr.h"
 #include "GameLogic/social/chat/ChatData.h"
+#include "GameLogic/social/friend/FriendMgr.h"
 #include "GameLogic/social/friend/FriendNetMsgMgr.h"
 #include "GameLogic/social/head/HeadDataMgr.h"
 #include "GameLogic/social/head/PlayerHeadItem.h"
@@ -109,6 +111,7 @@ void PlayerDetailUI::ScriptGenerator() {
   OnClick("BtnNode/m_rectBtnRoot/m_btnAddblack", &PlayerDetailUI::OnClickAddBlack);
   OnClick("BtnNode/m_rectBtnRoot/m_btnTeamKick", &PlayerDetailUI::OnClickTeamKick);
   OnClick("BtnNode/m_rectBtnRoot/m_btnChat", &PlayerDetailUI::OnClickChat);
+  Bind(m_btnAddFriend, "BtnNode/m_rectBtnRoot/m_btnAddFriend");
   Bind(m_btnAddblack, "BtnNode/m_rectBtnRoot/m_btnAddblack");
   Bind(m_btnTeamKick, "BtnNode/m_rectBtnRoot/m_btnTeamKick");
   Bind(m_dimgSex, "InfoPanel/m_itemBaseInfoPage/m_dimgSex");
@@ -131,7 +134,10 @@ void PlayerDetailUI::ScriptGenerator() {
       "InfoPanel/m_itemEquipInfoPage/ScrollView/Viewport/m_tfContent/modelRow/m_rectMainActorModel", true);
 }
 
-void PlayerDetailUI::RegisterEvent() { AddUIEvent(ITeamLogic_Event::OnTeamInfoChange, &PlayerDetailUI::RefreshBtn); }
+void PlayerDetailUI::RegisterEvent() {
+  AddUIEvent(ITeamLogic_Event::OnTeamInfoChange, &PlayerDetailUI::RefreshBtn);
+  AddUIEvent(IFriendUI_Event::UpdateFriendData, &PlayerDetailUI::RefreshBtn);
+}
 
 void PlayerDetailUI::OnCreate() { GameEvent::Get<IChatUI>()->OnShowPlayerDetail(); }
 
@@ -387,11 +393,15 @@ void PlayerDetailUI::ShowWornEquipment(const OtherPlayerData& data) {
   }
 }
 
+// The buttons follow the relation: a friend is offered no friend request, and a role already on the black list is
+// offered no second entry.
 void PlayerDetailUI::RefreshBtn() {
   if (m_roleID == 0) return;
   const bool teammate = TeamSys::Instance().IsTeammate(m_roleID);
+  const FriendMgr& friends = FriendMgr::Instance();
+  m_btnAddFriend->SetActive(!friends.IsFriend(m_roleID));
   m_btnTeamKick->SetActive(teammate);
-  m_btnAddblack->SetActive(!teammate);
+  m_btnAddblack->SetActive(!teammate && !friends.IsBlack(m_roleID));
 }
 
 void PlayerDetailUI::OnClickAddFriend() {

@@ -122,6 +122,7 @@ class PlayerDetailUI : public UIWindow {
   PlayerHeadItem* m_head = nullptr;
   UIActorWidget* m_mainActorModel = nullptr;
   engine::ui::Image* m_dimgSex = nullptr;
+  engine::Node* m_btnAddFriend = nullptr;
   engine::Node* m_btnAddblack = nullptr;
   engine::Node* m_btnTeamKick = nullptr;
   engine::Node* m_itemAttrtemp = nullptr;

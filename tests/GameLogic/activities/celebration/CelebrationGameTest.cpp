@@ -181,5 +181,20 @@ TEST_F(GameTest, TheCelebrationSignsTodayAndAMissedDayShootsClaimsATaskAndSellsI
   EXPECT_FALSE(data.IsImmortalCelebrationOpen());
 }
 
+// With no arrow in the bag the shoot button is refused in words, and no shot flies.
+TEST_F(GameTest, AShotWithoutArrowsSaysWhatIsShort) {
+  const OnTheThirdDay day;
+  EnterCelebration(game);
+  ASSERT_EQ(Arrows(), 0u);
+  TapTab(game, ImmortalCelebrationTab::ShotArrow);
+  game.WaitFor([] { return PageOf<ShotArrowPage>() != nullptr; }, "the archery page");
+  game.Step(10);
+  game.TapNode(Child(*PageOf<ShotArrowPage>(), "m_btnShot"));
+  game.WaitFor([] { return TipShows("Not enough: Celebration arrow"); }, "the shortage tip");
+  EXPECT_FALSE(PageOf<ShotArrowPage>()->IsPlaying());
+  game.Step(5);
+  game.Screenshot("celebration-no-arrow");
+}
+
 }  // namespace
 }  // namespace LumoGame::testing

@@ -172,9 +172,10 @@ TEST_F(SpringWindowTest, ASoldOutGiftGoesLastAndRefusesItsBuy) {
   EXPECT_EQ(Tip(), "None left to take.");
 }
 
-// A gift bought out while the finger presses the buy button of the first row moves last; the gift that takes its
-// place is not bought when the finger lifts.
-TEST_F(SpringWindowTest, AGiftThatMovesUnderAPressingFingerIsNotBoughtByIt) {
+// A gift bought out while the finger presses the buy button of the first row keeps its row while the page is open:
+// neither the lifted finger nor the next tap at its spot buys the gift behind it. The page sorts it last when it
+// opens again.
+TEST_F(SpringWindowTest, ABoughtOutGiftKeepsItsRowUntilThePageOpensAgain) {
   testing::FillSpringSamples({42});
   ShopDataMgr::Instance().UpdateChargeData({});
   auto* page = PageOf<SpringActivityGiftPageUI>(*Open(), P::SpringActivityGift);
@@ -186,10 +187,17 @@ TEST_F(SpringWindowTest, AGiftThatMovesUnderAPressingFingerIsNotBoughtByIt) {
   const glm::vec2 button = driver.WindowPoint(*rows[0]->gameObject()->Find("BtnNode/m_btnGet"));
   HoldAcross(button,
              [] { ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 83012, .BuyNum = 3}}}); });
-  ASSERT_EQ(rows[0]->CurData()->GoodsID, 83011u) << "the bought-out gift went last";
-  EXPECT_EQ(Tip(), "") << "the lifted finger asked to buy the gift that moved under it";
+  ASSERT_EQ(rows[0]->CurData()->GoodsID, 83012u) << "the bought-out gift keeps its row";
+  EXPECT_EQ(Tip(), "None left to take.") << "the lifted finger bought the gift behind it";
+  DrainTips();
   TapAt(button);
-  EXPECT_NE(Tip(), "") << "a new tap buys it";
+  EXPECT_EQ(Tip(), "None left to take.") << "the next tap at the spot is no purchase";
+  mgr().CloseWindow<SpringActivityUI>();
+  driver.Step(4);
+  auto* again = PageOf<SpringActivityGiftPageUI>(*Open(), P::SpringActivityGift);
+  ASSERT_NE(again, nullptr);
+  ASSERT_EQ(again->Items().size(), 2u);
+  EXPECT_EQ(again->Items()[0]->CurData()->GoodsID, 83011u) << "opened again, the bought-out gift goes last";
 }
 
 TEST_F(SpringWindowTest, AWordTierCountsEachCostAndAUsedUpTierGoesLast) {

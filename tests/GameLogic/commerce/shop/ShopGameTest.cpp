@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
@@ -11,6 +12,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 
@@ -86,6 +88,32 @@ TEST_F(GameTest, TheShopButtonOpensTheShopPageWithItsFirstPurchaseBadges) {
   EXPECT_TRUE(BadgeShown(2));  // a first-purchase extra of 0 shows too
   for (uint32_t pack : {1u, 2u, kPack680, 4u}) ExpectBadgeTextInside(pack);
   game.Screenshot("shop-page");
+}
+
+// The mystical goods' refresh reads the price the server charges, in diamonds: the diamond's own icon, square as on
+// the currency bar, not squeezed into a tall crystal by the button's row.
+TEST_F(GameTest, TheMysticalRefreshShowsTheDiamondItCharges) {
+  game.Start();
+  LoginVeteranByTaps(game);
+  OpenShop(game);
+  ShopGroupBlackUI* black = nullptr;
+  auto* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  for (UIWindowBase* child : home->Children()) {
+    if (auto* page = dynamic_cast<ShopPage*>(child)) {
+      black = page->FirstGroup<ShopGroupBlackUI>(TYPE_BLACK);
+      if (black != nullptr) page->CenterOn(TYPE_BLACK);
+    }
+  }
+  ASSERT_NE(black, nullptr);
+  game.Step(30);
+  game.Screenshot("shop-mystical-refresh");
+  engine::Node& icon = *black->gameObject()->FindByName("m_imgReflashCost");
+  const auto* image = icon.GetComponent<engine::ui::Image>();
+  ASSERT_NE(image->GetSprite(), nullptr);
+  EXPECT_EQ(image->GetSprite()->name, "ui/icon_gem") << "the diamond's icon";
+  const engine::Rect rect = engine::ui::RectTransform::Of(icon).WorldRect();
+  EXPECT_NEAR(rect.w, rect.h, 1) << "the diamond keeps its square";
+  EXPECT_EQ(black->gameObject()->FindByName("m_textReflashCost")->GetComponent<engine::ui::Text>()->GetText(), "20");
 }
 
 }  // namespace

@@ -204,6 +204,22 @@ TEST_F(ShopWindowTest, ABoxBoughtWithDiamondsOffersTheNextLadderStepBesideTheFir
   EXPECT_TRUE(driver.Find(PathOf("ShopOpenBoxUI", "m_textName")).ActiveSelf());  // one reward, skipping: named at once
 }
 
+// The ten-treasure chest costs the same at every opening: its price to open ten again stands once, not beside
+// itself as a first price.
+TEST_F(ShopWindowTest, AFlatPricedBoxOpenedAgainShowsItsPriceOnce) {
+  const ResDef::BuyBoxConfig* box = ShopConfigMgr::Instance().GetBuyBoxConfig(301);
+  ASSERT_NE(box, nullptr);
+  net::CSBootyAwardList awards{.AwardItem = {{.AwardItemType = 1, .AwardItemID = 6103, .AwardItemCnt = 1}}};
+  ShopDataMgr::Instance().HuaSuanBaoXiangSkipAnim = true;
+  Open<ShopOpenBoxUI>([box, awards](ShopOpenBoxUI& w) { w.RefreshUI(awards, *box, 1); });
+  const std::string button = "ShopOpenBoxUI/m_goBuyAgain/m_btnBuyAgain/";
+  EXPECT_EQ(TextAt(driver, button + "m_textAgain"), "Open ten again");
+  EXPECT_EQ(TextAt(driver, button + "m_goUseCurrency/m_rectDiscount/m_textDiscount"), "x900");
+  EXPECT_FALSE(
+      driver.Find("UIRoot/Canvas/ShopOpenBoxUI/m_goBuyAgain/m_btnBuyAgain/m_goUseCurrency/m_rectOriginal").ActiveSelf())
+      << "no second x900";
+}
+
 TEST_F(ShopWindowTest, GiftCodesAreLettersAndDigitsUpTo29) {
   EXPECT_TRUE(ExChangeGiftUI::IsSendableCode(std::string(29, 'A')));
   EXPECT_FALSE(ExChangeGiftUI::IsSendableCode(std::string(30, 'A')));

@@ -401,9 +401,9 @@ TEST_F(WelfareWindowTest, AValueBagShowsAFormerPriceOnlyWhereItDiffersFromThePri
   EXPECT_FALSE(ShownAt(*page->Items()[2]->gameObject(), former)) << "no former price";
 }
 
-// A value bag bought out while the finger presses the first row's buy button moves last; the bag that takes its
-// place is not bought when the finger lifts.
-TEST_F(WelfareWindowTest, AValueBagThatMovesUnderAPressingFingerIsNotBoughtByIt) {
+// A value bag bought out while the finger presses the first row's buy button keeps its row while the page is open:
+// neither the lifted finger nor the next tap at its spot buys the bag behind it.
+TEST_F(WelfareWindowTest, ABoughtOutValueBagKeepsItsRowWhileThePageIsOpen) {
   const auto bag = [](uint32_t id) {
     return net::CSGoodsInfoEntry{
         .GoodsID = id, .SortID = static_cast<int32_t>(id), .Price = 12, .GoodType = 4, .HisLimitNum = 2};
@@ -415,9 +415,11 @@ TEST_F(WelfareWindowTest, AValueBagThatMovesUnderAPressingFingerIsNotBoughtByIt)
   while (!LastTip().empty()) continue;
   const glm::vec2 button = driver.WindowPoint(*rows[0]->gameObject()->Find("BtnNode/m_btnGet"));
   HoldAcross(button, [] { ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 31, .BuyNum = 2}}}); });
-  EXPECT_EQ(LastTip(), "") << "the lifted finger asked to buy the bag that moved under it";
+  EXPECT_EQ(LastTip(), "None left to take.") << "the lifted finger bought the bag behind it";
+  while (!LastTip().empty()) continue;
+  EXPECT_EQ(rows[0]->CurData()->GoodsID, 31u) << "the bought-out bag keeps its row";
   TapAt(button);
-  EXPECT_NE(LastTip(), "") << "a new tap buys it";
+  EXPECT_EQ(LastTip(), "None left to take.") << "the next tap at the spot is no purchase";
 }
 
 // The exchanges left of the word collection sit on the mid-tone rows: jade while some are left, red at none.

@@ -29,6 +29,7 @@
 #include "GameLogic/framework/boot/ReleaseUtil.h"
 #include "GameLogic/framework/boot/StartupTextConfigMgr.h"
 #include "GameLogic/framework/platform/ZavLibNative.h"
+#include "GameLogic/framework/session/PlatformConfigMgr.h"
 #include "GameNative/zip/ArchiveTestFiles.h"
 #include "Package.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
@@ -273,6 +274,16 @@ TEST_F(BootTest, AFirstStartPreparesTheContentAndHandsOverWithTheScreenShowing) 
   EXPECT_FALSE(fs::exists(ContentDir() / "boot.ab")) << "bundles stay in the package";
   EXPECT_EQ(Requests(), std::vector<std::string>{"GET /version"});
   EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.1");
+}
+
+// The program's --server may be given with a slash at its end: the version check still asks the server's
+// "/version", once.
+TEST_F(BootTest, AServerAddressEndingInASlashIsAskedForTheVersion) {
+  PlatformConfigMgr::UseServiceOrigin(server->Http().BaseUrl() + "/");
+  const bool handedOver = BootToEnd();
+  PlatformConfigMgr::ServiceOriginOverride.clear();
+  ASSERT_TRUE(handedOver) << (Screen() ? Screen()->Title() : "");
+  EXPECT_EQ(Requests(), std::vector<std::string>{"GET /version"});
 }
 
 TEST_F(BootTest, ThePlatformReleasesTheStartupScreenOnceTheLogicHasLoaded) {

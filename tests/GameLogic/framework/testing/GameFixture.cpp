@@ -43,7 +43,6 @@
 #include "Engine/window/Screen.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
-#include "GameLogic/framework/boot/BaseConfigInfo.h"
 #include "GameLogic/framework/boot/BootScenes.h"
 #include "GameLogic/framework/boot/DIrevStartup.h"
 #include "GameLogic/framework/boot/ReleaseUtil.h"
@@ -262,8 +261,7 @@ void Game::Start() {
   engine::platform::SetDataFolder(m_folder / "client");
   ReleaseUtil::SetDataDir((m_folder / "client").generic_string());
   ReleaseUtil::SetStreamingAssetsDir(content.package.generic_string());
-  BaseConfigInfo::VerCheckUrlOverride = serverUrl + "/version";
-  PlatformConfigMgr::ServiceOriginOverride = serverUrl;
+  PlatformConfigMgr::UseServiceOrigin(serverUrl);
   // No secret service runs here; a child process starts without the remembered password, as a new device would.
   QuickAuthSaveData::SetCredentials(
       std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));

@@ -81,6 +81,18 @@ TEST(GrowthArt, EveryPetAndTheSummonsHaveAPictureOfTheirOwn) {
   }
 }
 
+// A wing skin dresses the hero in wings of its own: each skin names a model of its own, drawn from a file of its own.
+TEST(GrowthArt, EveryWingSkinHasAModelOfItsOwn) {
+  std::map<std::string, uint32_t> files;
+  for (const uint32_t skin : {821u, 822u}) {
+    const uint32_t modelId = ActorConfigs::GetWingModelCfgByFashionID(skin);
+    const auto* model = ActorConfigs::GetModelConfig(modelId);
+    ASSERT_NE(model, nullptr) << "skin " << skin << " names model " << modelId;
+    const auto [at, fresh] = files.emplace(model->ModelFile, skin);
+    EXPECT_TRUE(fresh) << "skins " << at->second << " and " << skin << " both draw " << model->ModelFile;
+  }
+}
+
 TEST(GrowthArt, EverySampleEquipmentPieceHasAPictureOfItsOwn) {
   std::map<std::string, std::string> owners;
   for (const uint32_t piece : {5201u, 5202u, 5301u, 5401u, 5501u, 5601u, 5701u}) {

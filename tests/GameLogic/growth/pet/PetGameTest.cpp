@@ -160,6 +160,8 @@ TEST_F(GameTest, TheLeftCardGivesBackItsPetAndTakesItAgain) {
   game.Step(10);
   game.Tap("SelectChongWuFightUI/m_btnMakeSure");
   game.WaitFor([] { return TipShows("Choose a pet first."); }, "the no-choice tip");
+  game.Step(5);
+  game.Screenshot("pet-no-choice-tip");
   SelectChongWuFightUI* select = UISys::Mgr().GetWindow<SelectChongWuFightUI>();
   ASSERT_EQ(select->Items().size(), 1u);
   game.TapNode(select->Items()[0]->gameObject()->GetTransform().Find("m_imgQualityIcon")->GetNode());

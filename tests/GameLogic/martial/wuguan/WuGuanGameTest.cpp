@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -38,6 +39,7 @@
 #include "GameLogic/martial/wuguan/battle/BattleWuGuanMainPage.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleStartUI.h"
+#include "GameLogic/martial/wuguan/battle/WuGuanZhengBaWaveItem.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanBattleUnitUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanChallengeTipUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanChallengeUI.h"
@@ -95,16 +97,23 @@ void ExpectThePowerBannerOffTheResult() {
   }
 }
 
+// The hall's page of the battle HUD, or null.
+BattleWuGuanMainPage* HallsBattlePage() {
+  BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
+  if (hud == nullptr) return nullptr;
+  for (UIWindowBase* child : hud->Children()) {
+    if (auto* found = dynamic_cast<BattleWuGuanMainPage*>(child)) return found;
+  }
+  return nullptr;
+}
+
 // The hall's battle page keeps to the HUD's top strip: its kills and time in the row of the pause and quit buttons,
 // the rival's waves under them and the boss bar under the waves, none over another and all above the strip's edge,
 // under which the fight is framed.
 void ExpectTheHallsTopStripLaidOut() {
   BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   ASSERT_NE(hud, nullptr);
-  BattleWuGuanMainPage* page = nullptr;
-  for (UIWindowBase* child : hud->Children()) {
-    if (auto* found = dynamic_cast<BattleWuGuanMainPage*>(child)) page = found;
-  }
+  BattleWuGuanMainPage* page = HallsBattlePage();
   ASSERT_NE(page, nullptr);
   std::vector<std::pair<std::string, engine::Rect>> parts;
   const auto add = [&parts](std::string name, engine::Node* node) {
@@ -169,18 +178,15 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   game.Screenshot("wuguan-game-rivals");
   const uint32_t rival = WuGuanDataMgr::Instance().WuGuanMatchPlayerList().front().FightVal();
 
-  // At 90 percent of the rival's power the quick battle is offered instead of the fight.
-  CurPlayerData()->FightVal = rival * 90 / 100;
+  // The veteran far outmatches the rival: the quick battle is offered, and its fight button asks for the rival
+  // (5534), whose answer starts the ladder battle.
+  ASSERT_GE(CurPlayerData()->FightVal, rival * 2) << "the veteran far outmatches the rival";
   game.TapNode(RivalButton(0, "m_btnChallenge"));
   game.WaitFor([] { return Open<WuGuanChallengeTipUI>(); }, "the quick-battle offer");
-  game.Tap("WuGuanChallengeTipUI/panel/m_btnClose");
-  game.WaitFor([] { return !Open<WuGuanChallengeTipUI>(); }, "the offer closed");
-
-  // One point less, and the challenge asks for the rival (5534); its answer starts the ladder battle.
-  CurPlayerData()->FightVal = rival * 90 / 100 - 1;
-  game.TapNode(RivalButton(0, "m_btnChallenge"));
+  game.Tap("WuGuanChallengeTipUI/panel/m_btnFight");
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsWuGuanZhengBa(); },
                      "the ladder battle");
+  EXPECT_FALSE(BattleSys::Instance().IsMulti()) << "the ladder is fought alone";
   EXPECT_EQ(WuGuanDataMgr::Instance().CurBattleMatchPlayerData().RoleId(), 16u) << "the robot of place 16";
   game.WaitFor([] { return Open<WuGuanBattleStartUI>(); }, "the battle's start window");
   ASSERT_FALSE(WuGuanDataMgr::Instance().BattleUnitCfgList().empty()) << "the rival's line-up as waves";
@@ -195,14 +201,24 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   game.Screenshot("wuguan-game-battle");
   ExpectTheHallsTopStripLaidOut();
 
-  // The battle is played by taps to its end; the server re-runs the report and settles it. A rival's copy may
-  // beat the hero honestly: either way the battle counts, pays its score, and only a win takes the rival's place.
+  // The rival's waves stand listed on the battle page, one marker for each unit of its line-up.
+  ASSERT_NE(HallsBattlePage(), nullptr);
+  const auto& units = WuGuanDataMgr::Instance().BattleUnitCfgList();
+  size_t shown = 0;
+  for (WuGuanZhengBaWaveItem* item : HallsBattlePage()->Waves()) shown += item->gameObject()->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, static_cast<size_t>(std::ranges::count_if(units, [](const auto* unit) { return unit != nullptr; })));
+  EXPECT_GE(shown, 1u);
+
+  // The battle is played by taps to its end; the server re-runs the report and settles it. The rival it far
+  // outmatches falls: the battle counts, pays its score, and takes the rival's place.
   const uint32_t scoreBefore = CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_WUGUAN_SCORE);
   PlayToResult<WuGuanBattleResultUI>(game);
   game.Step(60);
   game.Screenshot("wuguan-game-result");
   ExpectThePowerBannerOffTheResult();
   const bool won = UISys::Mgr().GetWindow<WuGuanBattleResultUI>()->IsWin();
+  EXPECT_TRUE(won) << "the rival the veteran far outmatches beats him";
+  EXPECT_GT(std::stoi(game.Text("WuGuanBattleResultUI/info/kill/m_textKill")), 0) << "the kills shown";
   const int fought = SecondsOf(game.Text("WuGuanBattleResultUI/info/time/m_textTime"));
   const auto wholeBattle = static_cast<int>(BattleSys::Instance().GetShownBattleTime());
   EXPECT_LE(fought, wholeBattle - static_cast<int>(choice)) << "the fight's time, as the battle screen counted it";
@@ -233,6 +249,12 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   game.WaitFor([] { return !Open<WuGuanBattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
   game.Step(5);
   EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
+
+  // Back in the hall, the day's count shows the battle fought.
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the home screen");
+  GameEvent::Get<IWuGuanUI>()->ShowWuGuanMainUI();  // as the challenge page's entry does
+  game.WaitFor([] { return Open<WuGuanMainUI>(); }, "the hall again");
+  game.WaitForText(std::string(kMain) + "m_textBattleCnt", "Battles left today: 2/7");
 }
 
 TEST_F(GameTest, TheLineUpEditorRefusesLockedPlacedAndWrongUnitsAndASaveWithNoChangeLeft) {

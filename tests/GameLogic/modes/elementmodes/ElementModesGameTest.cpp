@@ -323,12 +323,14 @@ TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsListedSkil
   // The battle holds still until the skills are taken; the start takes the server's offer into the battle.
   game.WaitFor([] { return Open<ElementTeamQuickSkillUI>(); }, "the tower's skill choice");
   EXPECT_TRUE(BattleSys::Instance().IsPause());
+  const float held = BattleSys::Instance().GetShownBattleTime();
   // It lists the skills that the start takes: the server's offer, each with its icon and name.
   game.WaitForServer([] { return UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>()->SkillItems().size() == 3; },
                      "the offered skills listed");
   for (const PauseUISkillItem* item : UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>()->SkillItems())
     EXPECT_TRUE(item->gameObject()->ActiveInHierarchy()) << "a skill without its row";
-  game.Step(10);
+  game.Step(60);
+  EXPECT_EQ(BattleSys::Instance().GetShownBattleTime(), held) << "the battle's clock ran under the skill choice";
   game.Screenshot("elementteam-game-skills");
   game.Tap("ElementTeamQuickSkillUI/m_btnStart");
   game.WaitForServer([] { return !Open<ElementTeamQuickSkillUI>(); }, "the skills taken");

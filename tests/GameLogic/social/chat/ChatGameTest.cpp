@@ -2,7 +2,8 @@
 // characters goes out and comes back, a message too long with its links is refused, and the cross-server channel
 // counts its free messages and leaves items out of its link window, and the conversation list shows how each
 // channel's last message began; the sender sees each of its messages in the open
-// window.
+// window; a role below the world channel's level is refused with the refusal's text and keeps what it typed; and a
+// long message's bubble and row grow with its text.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,9 @@
 #include "GameLogic/social/chat/ChatChannalPage.h"
 #include "GameLogic/social/chat/ChatLinkUI.h"
 #include "GameLogic/social/chat/ChatSys.h"
+#include "GameProto/net/Chat.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -48,13 +51,13 @@ void RaiseStoredLevel(Game& game, uint32_t level) {
   game.Server().Accounts().UpdateRole(uin, *role);
 }
 
-// A new role of level 10 opens the world channel from the home preview.
-void OpenWorldChatAsANewRole(Game& game, const char* account, const char* name) {
+// A new role of level 10, or of the level given, opens the world channel from the home preview.
+void OpenWorldChatAsANewRole(Game& game, const char* account, const char* name, uint32_t level = 10) {
   game.Start();
   game.LoginAs(account, "jade-path", "Loopback", name);
   game.SkipOpeningStoryAndBattle();
-  RaiseStoredLevel(game, 10);
-  CloseTheAnnouncementsOfAStoredLevel(game);
+  RaiseStoredLevel(game, level);
+  if (level > 1) CloseTheAnnouncementsOfAStoredLevel(game);
   game.WaitForNode("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.Tap("GameMainUI/TopLayout/m_btnhomeChatMsg");
   game.WaitForText(kTitle, "World chat");
@@ -128,6 +131,38 @@ void ExpectTheChannelRowToShow(const char* channel, const std::string& preview) 
   EXPECT_FALSE(row->Find("m_textTime")->GetComponent<engine::ui::Text>()->GetText().empty());
 }
 
+engine::Rect WorldRectOf(const engine::Node& node) {
+  return node.GetComponent<engine::ui::RectTransform>()->WorldRect();
+}
+
+// Each shown message's text lies inside its bubble, each bubble inside its row, and no row runs into the next.
+void ExpectEveryMessageInsideItsBubbleAndRow() {
+  UIWindow* window = UISys::Mgr().GetUIWindowByType("ChatUI");
+  engine::Node* list = window == nullptr ? nullptr : window->gameObject()->FindByName("m_goContent");
+  ASSERT_NE(list, nullptr);
+  float lastBottom = 1e9f;  // rows run down the screen, y up
+  size_t rows = 0;
+  for (size_t i = 0; i < list->ChildCount(); ++i) {
+    engine::Node& row = *list->Child(i);
+    if (!row.ActiveInHierarchy()) continue;
+    ++rows;
+    const engine::Rect bounds = WorldRectOf(row);
+    EXPECT_LE(bounds.y + bounds.h, lastBottom + 1) << "row " << i << " runs into the one above";
+    lastBottom = bounds.y;
+    for (const char* side : {"m_goSelf", "m_goOther"}) {
+      engine::Node* bubble = row.Find(side);
+      if (bubble == nullptr || !bubble->ActiveInHierarchy()) continue;
+      engine::Node* frame = bubble->Find("m_imgFrame");
+      EXPECT_TRUE(Within(WorldRectOf(*frame), bounds)) << "the bubble of row " << i << " leaves its row";
+      for (auto* run : frame->Find("m_richTextContent")->GetComponentsInChildren<engine::ui::Text>(false)) {
+        EXPECT_TRUE(Within(WorldRectOf(run->GetNode()), WorldRectOf(*frame)))
+            << "\"" << run->GetText() << "\" of row " << i << " leaves its bubble";
+      }
+    }
+  }
+  EXPECT_GT(rows, 0u);
+}
+
 TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
   OpenWorldChatAsANewRole(game, "chatter", "Kai");
 
@@ -193,6 +228,56 @@ TEST_F(GameTest, TheSenderSeesEachOfItsWorldMessagesInTheOpenWindow) {
     }
   }
   game.Screenshot("chat-game-own-messages");
+}
+
+// The world channel opens at level 5: a role below it is refused with the refusal's text, and what it typed stays
+// for when it may speak.
+TEST_F(GameTest, AWorldMessageOfALowRoleIsRefusedWithItsTextAndTheInputStays) {
+  OpenWorldChatAsANewRole(game, "novice", "Bo", 1);
+  game.Type(kInput, "hello, world");
+  game.Tap(kSend);
+  game.WaitFor([] { return TipShows("Your level is too low for this channel."); }, "the level tip");
+  EXPECT_EQ(game.Text(kInputText), "hello, world");
+  EXPECT_TRUE(ChatSys::Instance().GetChatData(2).empty());
+  game.Step(10);
+  game.Screenshot("chat-world-refused");
+}
+
+// Messages of one line and of the longest the input takes, of narrow and of wide characters, and another player's
+// longest text and voice message: each bubble holds its text and each row its bubble, however many lines the text
+// wraps to.
+TEST_F(GameTest, ALongMessagesBubbleAndRowGrowWithItsText) {
+  OpenWorldChatAsANewRole(game, "writer", "Yan");
+  std::string narrow;
+  while (narrow.size() < 50) narrow += narrow.empty() ? "word" : " word";
+  narrow.resize(50);
+  const std::string texts[] = {"short", narrow, Wide(50)};
+  for (size_t i = 0; i < std::size(texts); ++i) {
+    game.Type(kInput, texts[i]);
+    game.Tap(kSend);
+    game.WaitFor([i] { return ChatSys::Instance().GetChatData(2).size() == i + 1; }, "the echo");
+  }
+  // Another player's client may send up to 255 bytes, and its voice message shows the recognised text under the
+  // voice button.
+  std::string longest;
+  while (longest.size() < 250) longest += "a long story ";
+  longest.resize(255);
+  const auto fromOther = [&](std::string text, int32_t voiceTime) {
+    net::CSChatItemData item{.ChatType = 2, .Time = 1, .Text = std::move(text), .VoiceTime = voiceTime};
+    item.RoleBaseData.RoleID = 424242;
+    item.RoleBaseData.RoleName = "Mira";
+    game.Server().Game().PushToRoles(
+        net::BuildCSMsg(net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}}, 0), nullptr);
+  };
+  fromOther(longest, 0);
+  fromOther(longest, 4);
+  game.WaitFor([] { return ChatSys::Instance().GetChatData(2).size() == 5; }, "the other player's messages");
+  game.Type(kInput, "after");
+  game.Tap(kSend);
+  game.WaitFor([] { return ChatSys::Instance().GetChatData(2).size() == 6; }, "the echo");
+  game.Step(10);
+  ExpectEveryMessageInsideItsBubbleAndRow();
+  game.Screenshot("chat-long-messages");
 }
 
 }  // namespace

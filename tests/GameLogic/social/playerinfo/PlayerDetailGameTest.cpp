@@ -68,8 +68,21 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnTeamKick"));
   game.Screenshot("player-detail-game");
 
+  EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddFriend"));
   game.Tap(std::string(kButtons) + "m_btnAddFriend");
   game.WaitFor([] { return TipShows("Friend request sent."); }, "the application tip");
+}
+
+// The veteran's friend is offered no friend request, only the black list and the chat.
+TEST_F(GameTest, AFriendsDetailOffersNoFriendRequest) {
+  game.Start();
+  LoginVeteranByTaps(game);
+  OpenADetailFromTheLevelBoard(game, "Jade Sparrow");
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Jade Sparrow");
+  EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnAddFriend"));
+  EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
+  EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnChat"));
+  game.Screenshot("player-detail-friend");
 }
 
 }  // namespace

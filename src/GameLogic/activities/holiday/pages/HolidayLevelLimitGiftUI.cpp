@@ -224,13 +224,12 @@ void HolidayLevelLimitGiftUI::SortList(std::vector<net::CSFestLevelLimitGiftCfgE
   SortLevelLimitGiftTiers(list, [&](auto tier) { return data.GetBuyCntByDangwei(tier); });
 }
 
-// The tiers are sorted again at each change; when a purchase moved them, another tier stands under the finger.
+// The tiers are sorted when the page opens; a tier bought out meanwhile keeps its row until the page opens again,
+// so that the next tap at its spot does not buy the tier that would move there.
 void HolidayLevelLimitGiftUI::InitPanel() {
   auto& list = HolidayActDataMgr::Instance().LevelLimitGiftCfgs();
   SortList(list);
-  std::vector<uint32_t> order;
-  for (const auto& tier : list) order.push_back(tier.DangWei);
-  m_rowOrder.Show(std::move(order), *m_tfContent);
+  m_rowOrder.Arrange(list, [](const net::CSFestLevelLimitGiftCfgEntry& tier) { return tier.DangWei; }, *m_tfContent);
   FillList(m_superGiftUIItem, list.size(), &m_tfContent->GetTransform(), m_itemGo,
            [&](HolidayLevelLimitGiftUIItem& item, size_t i) { item.SetValue(list[i]); });
   UpdateBannerImg();

@@ -197,9 +197,12 @@ void ShopOpenBoxUI::RefreshBtn() {
                  LadderPriceCfgMgr::Instance().GetLadderPriceCfg(cfg.LadderPriceID, m_alreadyBuyNum + 1)) {
     UICommonCfg::SetSprite(*m_imgDiscount, UICommonCfg::GetCurrencyIconName(price->CurrencyType));
     m_textDiscount->SetText(lumo::Format("x{0}", price->CurrencyNum));
+    // The first price stands beside a later one only where the ladder climbed: a flat price is not shown twice.
     const auto* first = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(cfg.LadderPriceID, 1);
-    m_rectOriginal->SetActive(m_alreadyBuyNum != 0 && first != nullptr);
-    if (m_alreadyBuyNum != 0 && first != nullptr) {
+    const bool climbed = m_alreadyBuyNum != 0 && first != nullptr &&
+                         (first->CurrencyType != price->CurrencyType || first->CurrencyNum != price->CurrencyNum);
+    m_rectOriginal->SetActive(climbed);
+    if (climbed) {
       UICommonCfg::SetSprite(*m_imgOriginal, UICommonCfg::GetCurrencyIconName(first->CurrencyType));
       m_textOriginal->SetText(lumo::Format("x{0}", first->CurrencyNum));
     }

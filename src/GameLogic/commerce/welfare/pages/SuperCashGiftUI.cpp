@@ -107,9 +107,7 @@ void SuperCashGiftUI::SortList(std::vector<GiftBagData>& list) {
 void SuperCashGiftUI::InitPanel() {
   std::vector<GiftBagData> bags = WelfareDataMgr::Instance().GetChaozhiGiftData();
   SortList(bags);
-  std::vector<uint32_t> order;
-  for (const auto& bag : bags) order.push_back(bag.GoodsID);
-  m_rowOrder.Show(std::move(order), *m_tfContent);
+  m_rowOrder.Arrange(bags, [](const GiftBagData& bag) { return bag.GoodsID; }, *m_tfContent);
   FillList(m_giftUIItem, bags.size(), &m_tfContent->GetTransform(), m_goItem,
            [&](SuperCashGiftUIItem& item, size_t i) { item.SetValue(bags[i]); });
 }

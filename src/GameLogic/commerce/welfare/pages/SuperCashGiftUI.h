@@ -25,6 +25,7 @@ class SuperCashGiftUIItem : public UIWindowWidget {
   void SetValue(const GiftBagData& bag);
   void OnClickGetBtn();
   bool IsCanBuy() const { return m_isCanBuy; }
+  const std::optional<GiftBagData>& CurData() const { return m_curData; }
 
  protected:
   void ScriptGenerator() override;
