@@ -127,8 +127,11 @@ TEST(RoleFightSuits, SixWornPiecesWearTheSuitsOfTheirLowestGradeQualityAndStars)
     SCOPED_TRACE(c.pieces);
     StoredRole role;
     for (size_t i = 0; i < c.worn; ++i) {
-      role.equips.push_back({.gid = static_cast<uint32_t>(i + 1), .itemId = items[i], .quality = c.quality,
-                             .position = static_cast<int32_t>(i + 1), .starLv = c.star});
+      role.equips.push_back({.gid = static_cast<uint32_t>(i + 1),
+                             .itemId = items[i],
+                             .quality = c.quality,
+                             .position = static_cast<int32_t>(i + 1),
+                             .starLv = c.star});
     }
     devserver::AttrImpacts impacts;
     devserver::AddEquipSuitAttrs(role, impacts);
@@ -264,29 +267,48 @@ TEST_F(RoleFightPushTest, EachUpgradeMovesTheTotalByWhatItsWindowLists) {
     uint32_t power;
   } cases[] = {
       {"the realm from its middle to its late stage (health 80 to 120, damage 16 to 24)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.realm.level = 3; }); }, {{1, 40}, {2, 8}}, 0},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.realm.level = 3; }); },
+       {{1, 40}, {2, 8}},
+       0},
       {"the realm's breakthrough to the next realm (health 120 to 180, damage 24 to 36)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.realm.level = 4; }); }, {{1, 60}, {2, 12}}, 0},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.realm.level = 4; }); },
+       {{1, 60}, {2, 12}},
+       0},
       {"the technique from level 2 to 3 (health 60 to 90)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.arts[0].level = 3; }); }, {{1, 30}}, 0},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.arts[0].level = 3; }); },
+       {{1, 30}},
+       0},
       {"a third Qi pill (health 10)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { ++r.pills.eaten[6401]; }); }, {{1, 10}}, 0},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { ++r.pills.eaten[6401]; }); },
+       {{1, 10}},
+       0},
       {"the heart meridian from level 2 to 3 (health 100 to 150, critical chance 0.01 to 0.015)",
        [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.cultivation.meridians[2].level = 3; }); },
-       {{1, 50}, {4, 0.005}}, 0},
+       {{1, 50}, {4, 0.005}},
+       0},
       {"the worn Tiger Bone from level 5 to 6 (health 200.4 to 240.4, 10 % more from the worn QiHun)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.cultivation.qiYuans[0].level = 6; }); }, {{1, 44}},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.cultivation.qiYuans[0].level = 6; }); },
+       {{1, 44}},
        0},
       {"the Sword and Bow bond activated by its request (damage 20, health 100)",
-       [](RoleFightPushTest& t) { t.Ask(net::CSCardActivateReq{.YuanfenId = 82301}); }, {{1, 100}, {2, 20}}, 0},
+       [](RoleFightPushTest& t) { t.Ask(net::CSCardActivateReq{.YuanfenId = 82301}); },
+       {{1, 100}, {2, 20}},
+       0},
       {"the pet from level 30 to 31 (its power 70: attack 20 and health 50; the role's health 900 to 930)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.pets[0].level = 31; }); }, {{1, 30}}, 70},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.pets[0].level = 31; }); },
+       {{1, 30}},
+       70},
       {"the pet's shell guard skin at its first star (its power 10; the role's health 20)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.pets[0].skins[6] = 0; }); }, {{1, 20}}, 10},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.pets[0].skins[6] = 0; }); },
+       {{1, 20}},
+       10},
       {"the sect errand title unlocked (damage 20)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.heads.titles[32] = 0; }); }, {{2, 20}}, 0},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.heads.titles[32] = 0; }); },
+       {{2, 20}},
+       0},
       {"the sect frame unlocked (health 12.7, critical chance 0.05)",
-       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.heads.frames[11] = 0; }); }, {{1, 12.7}, {4, 0.05}},
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.heads.frames[11] = 0; }); },
+       {{1, 12.7}, {4, 0.05}},
        0},
   };
   for (const auto& c : cases) {
