@@ -19,6 +19,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/RoleFight.h"
 #include "devserver/ShopRules.h"
@@ -336,6 +337,31 @@ void AddEquipment(net::CSRoleData& data, const StoredRole& role) {
         {.AttrID = attrId, .Value = static_cast<int32_t>(found == attributes.end() ? 0 : found->second)});
   }
   data.KvAttrData = std::move(shown);
+}
+
+void AddEquipSuitAttrs(const StoredRole& role, AttrImpacts& impacts) {
+  constexpr int32_t kSuitPieces = 6;
+  std::set<int32_t> slots;
+  int32_t pinJie = INT32_MAX, quality = INT32_MAX;
+  uint32_t star = UINT32_MAX;
+  for (const StoredEquip& piece : role.equips) {
+    const ResDef::EquipConfig* row = piece.position == 0 ? nullptr : equip::PieceRow(piece.itemId);
+    if (row == nullptr) continue;
+    slots.insert(piece.position);
+    pinJie = std::min(pinJie, row->PinJie);
+    quality = std::min(quality, piece.quality);
+    star = std::min(star, piece.starLv);
+  }
+  if (static_cast<int32_t>(slots.size()) < kSuitPieces) return;
+  const auto* suit = FindRow<ResDef::EquipQualitySuitConfig>(
+      [&](const auto& r) { return r.PinJie == pinJie && r.Quality == quality; });
+  if (suit != nullptr) impacts.AddList(suit->ImpactData);
+  // The wake-up suit of the highest star level that every piece has reached.
+  const ResDef::EquipStarLvSuitConfig* wakeUp = nullptr;
+  for (const auto& row : ClientTable<ResDef::EquipStarLvSuitConfig>()) {
+    if (row.SuitStarLv <= star && (wakeUp == nullptr || row.SuitStarLv > wakeUp->SuitStarLv)) wakeUp = &row;
+  }
+  if (wakeUp != nullptr) impacts.AddList(wakeUp->ImpactData);
 }
 
 uint32_t EquipFight(const StoredRole& role) {

@@ -227,6 +227,9 @@ void AddGrowthAttrs(const StoredRole& role, AttrImpacts& impacts) {
   AddSpiritRootAttrs(role, impacts);
   AddSpiritRoleAttrs(role, impacts);
   AddHeroCardAttrs(role, impacts);
+  AddPetRoleAttrs(role, impacts);
+  AddHeadAttrs(role, impacts);
+  AddEquipSuitAttrs(role, impacts);
 }
 
 uint32_t SpiritsFight(const StoredRole& role, const std::map<int32_t, double>& roleAttributes) {

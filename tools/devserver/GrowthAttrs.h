@@ -38,6 +38,13 @@ void AddSpiritRootAttrs(const StoredRole& role, AttrImpacts& impacts);
 void AddSpiritRoleAttrs(const StoredRole& role, AttrImpacts& impacts);
 // The bonds and the completed chapters of the role's hero cards (defined beside the hero cards' handlers).
 void AddHeroCardAttrs(const StoredRole& role, AttrImpacts& impacts);
+// What each pet gives the role at its level (scaled by its quality step's factor) and its skins at their stars
+// (defined beside the pets' handlers); the owned head frames, chat frames and titles (beside the heads' handlers).
+void AddPetRoleAttrs(const StoredRole& role, AttrImpacts& impacts);
+void AddHeadAttrs(const StoredRole& role, AttrImpacts& impacts);
+// The quality suit of the six worn pieces' lowest grade and quality and the wake-up suit of their lowest star
+// level (beside the equipment's handlers).
+void AddEquipSuitAttrs(const StoredRole& role, AttrImpacts& impacts);
 
 // Every growth feature's attributes of the role, as above.
 void AddGrowthAttrs(const StoredRole& role, AttrImpacts& impacts);

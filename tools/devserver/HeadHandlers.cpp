@@ -17,6 +17,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/PhotoService.h"
 
@@ -342,6 +343,20 @@ void UnwearTitle(GameContext& context) {
 }
 
 }  // namespace
+
+void AddHeadAttrs(const StoredRole& role, AttrImpacts& impacts) {
+  const StoredHeads& h = role.heads;
+  for (const auto& row : ClientTable<ResDef::HeadFrameConfig>()) {
+    if (Owns(h.frames, static_cast<uint64_t>(row.HeadFrameID), row)) impacts.AddList(row.ImpactData);
+  }
+  for (const auto& row : ClientTable<ResDef::ChatFrameConfig>()) {
+    if (Owns(h.chatFrames, static_cast<uint64_t>(row.ChatFrameID), row)) impacts.AddList(row.ImpactData);
+  }
+  for (const auto& [id, expiry] : h.titles) {
+    const auto* row = TitleRow(static_cast<uint32_t>(id));
+    if (row != nullptr && OwnsTitle(h, row->TitleID)) impacts.AddList(row->AttrList);
+  }
+}
 
 void GiveDefaultHeads(StoredRole& role) {
   StoredHeads& h = role.heads;

@@ -22,6 +22,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PetRecords.h"
 #include "devserver/RoleFight.h"
@@ -250,6 +251,17 @@ net::CSPetEntry PetEntryOf(const StoredPet& pet) {
 }
 
 }  // namespace
+
+void AddPetRoleAttrs(const StoredRole& role, AttrImpacts& impacts) {
+  for (const StoredPet& pet : role.pets) {
+    const ResDef::PetUpQualityConfig* step = PetStepRow(pet.id, pet.step);
+    if (const ResDef::PetUpgradeConfig* row = PetLevelRow(pet.id, pet.level))
+      impacts.AddList(row->RoleAttr, 1 + (step == nullptr ? 0 : step->RoleAttrCoefficient));
+    for (const auto& [skin, star] : pet.skins) {
+      if (const ResDef::PetHuanHuaUpStarConfig* row = PetStarRow(skin, star)) impacts.AddList(row->RoleAttr);
+    }
+  }
+}
 
 uint32_t BattlePetsFight(const StoredRole& role) {
   uint64_t sum = 0;

@@ -36,8 +36,11 @@ const ResDef::DuJieConfig* TribulationRow(uint32_t realm) {
   return FindRow<ResDef::DuJieConfig>([&](const auto& r) { return r.JingJieID == realm; });
 }
 
+// The role's next draw: its id and the count of draws made, mixed into a seed of their own, so that each draw
+// stands apart from the one before (neighbouring seeds of one small generator give nearly the same first number).
 float Draw(StoredRealm& realm, uint64_t roleId) {
-  std::minstd_rand gen(static_cast<uint32_t>(roleId * 2654435761u) + 0x7e41u + realm.rolls++);
+  std::seed_seq seed{static_cast<uint32_t>(roleId), static_cast<uint32_t>(roleId >> 32), 0x7e41u, realm.rolls++};
+  std::mt19937 gen(seed);
   return std::uniform_real_distribution<float>(0.0f, 1.0f)(gen);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // The role's own attributes and the fighting value they make: its base, which the battle gives every role, its
-// worn equipment, its mount and its wing, its realm, techniques, pills, meridians, talents, spirit root and hero
-// cards, weighed by the client's attribute table; and the power that each companion and collection feature lists
-// in its own window, which the total counts as it stands.
+// worn equipment with its suits, its mount and its wing, its realm, techniques, pills, meridians, talents, spirit root,
+// hero cards, what its pets give it, and its owned head frames, chat frames and titles, weighed by the client's
+// attribute table; and the power that each companion and collection feature lists in its own window, which the
+// total counts as it stands.
 
 #include <array>
 #include <cstdint>

@@ -96,4 +96,16 @@ TEST_F(RealmHandlersTest, AFailedTribulationCostsItsExperienceAndKeepsTheStage) 
   EXPECT_EQ(Role().realm.exp, 150u) << "Qi Refining's tribulation costs 50";
 }
 
+// Each tribulation draws afresh: without items half of them pass, as the table's chance of 50 % says.
+TEST_F(RealmHandlersTest, TribulationsPassAsOftenAsTheirChanceSays) {
+  int passed = 0;
+  for (int i = 0; i < 200; ++i) {
+    ReadyAtLevelThree();
+    Tribulation({});
+    if (Role().realm.level == 4) ++passed;
+  }
+  EXPECT_GT(passed, 70);
+  EXPECT_LT(passed, 130);
+}
+
 }  // namespace

@@ -6,7 +6,11 @@
 
 #include <map>
 
+#include "GameProto/net/Heartbeat.h"
+#include "GameProto/net/HeroCard.h"
+#include "GameProto/net/Realm.h"
 #include "HandlerFixture.h"
+#include "RecordingConnection.h"
 #include "devserver/GrowthAttrs.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/LevelHandlers.h"
@@ -102,6 +106,39 @@ TEST(RoleFightScore, TheBattleFightsWithTheAttributesTheFightValueCounts) {
   EXPECT_EQ(battle.PlayerData.ActorRunData.Hp, 3320) << "the role enters the battle at its full health";
 }
 
+// The six worn pieces' suits: the quality suit of their lowest grade (the bronze sword's 3) and quality, and the
+// wake-up suit of the highest suit star level that all of them reach; fewer than six pieces wear no suit.
+TEST(RoleFightSuits, SixWornPiecesWearTheSuitsOfTheirLowestGradeQualityAndStars) {
+  const struct {
+    const char* pieces;
+    size_t worn;
+    int32_t quality;
+    uint32_t star;
+    std::map<int32_t, double> suit;
+  } cases[] = {
+      {"five pieces", 5, 2, 8, {}},
+      {"six white pieces", 6, 1, 0, {{1, 100}, {2, 20}}},
+      {"six green pieces", 6, 2, 3, {{1, 180}, {2, 36}}},
+      {"six white pieces at 5 stars (the first awakening)", 6, 1, 5, {{1, 100 + 200}, {2, 20 + 40}}},
+      {"six green pieces at 9 stars (the second awakening)", 6, 2, 9, {{1, 180 + 500}, {2, 36 + 100}}},
+  };
+  const uint32_t items[] = {5201, 5301, 5401, 5501, 5601, 5701};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pieces);
+    StoredRole role;
+    for (size_t i = 0; i < c.worn; ++i) {
+      role.equips.push_back({.gid = static_cast<uint32_t>(i + 1),
+                             .itemId = items[i],
+                             .quality = c.quality,
+                             .position = static_cast<int32_t>(i + 1),
+                             .starLv = c.star});
+    }
+    devserver::AttrImpacts impacts;
+    devserver::AddEquipSuitAttrs(role, impacts);
+    EXPECT_EQ(impacts.Fold(), c.suit);
+  }
+}
+
 using RoleFightTest = devserver::testing::HandlerTest;
 
 TEST_F(RoleFightTest, WornEquipmentAndTheMountRaiseTheFightThatTheRoleDataCarries) {
@@ -174,6 +211,133 @@ TEST_F(RoleFightTest, AMountOrWingLevelRaisesTheTotalByThePowerItsWindowGains) {
     EXPECT_GT(listed, 0u);
     EXPECT_NEAR(RoleFight(Role()) - RoleFight(before), listed * 1.0375, 1.0);
   }
+}
+
+// The veteran's client: signed in, so that the server knows the figure it was last sent, and each later request
+// brings the role data again once the figure has moved. Its hero cards hold the two cards of the first bond.
+class RoleFightPushTest : public devserver::testing::HandlerTest {
+ public:
+  void SetUp() override {
+    Change([](StoredRole& r) { r.states["heroCards"] = R"({"seeded": true, "cards": [[82201, 1], [82202, 1]]})"; });
+    player_->uin = uin_;
+    player_->worldId = 1;
+    Ask(net::CSRoleLoginReq{.RoleID = Role().roleId});
+    ASSERT_EQ(player_->Received<net::CSRoleLoginRes>().size(), 1u);
+  }
+  void TearDown() override { service_.Forget(player_.get()); }
+
+  template <class Req>
+  void Ask(Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*player_, accounts_, pkg};
+    service_.HandlerOf(Req::kCmd)(context);
+  }
+  // The fighting value of the last role data the client was sent, as home and the role page show it.
+  uint32_t ShownFight() const {
+    const auto pushes = player_->Received<net::CSNotifyRoleDataDirty>();
+    if (!pushes.empty() && pushes.back().RoleData.BaseData) return pushes.back().RoleData.BaseData->FightVal;
+    return player_->Received<net::CSRoleLoginRes>().back().RoleData.BaseData->FightVal;
+  }
+  // What a gain of the listed attributes (flat amounts, and rates of the critical chance) and of the listed power
+  // adds to the role's total.
+  static uint32_t ListedRise(const StoredRole& role, const std::map<int32_t, double>& listed, uint32_t power = 0) {
+    std::map<int32_t, double> attributes = devserver::RoleAttributes(role);
+    const uint32_t before = FightScore(attributes);
+    for (const auto& [attrId, gain] : listed) attributes[attrId] += gain;
+    return FightScore(attributes) - before + power;
+  }
+
+  std::shared_ptr<devserver::testing::RecordingConnection> player_ =
+      std::make_shared<devserver::testing::RecordingConnection>(service_);
+};
+
+void Edit(RoleFightPushTest& t, void (*edit)(StoredRole&)) {
+  t.Change(edit);
+  t.Ask(net::CSHeatBeatReq{});
+}
+
+// Each growth upgrade of the veteran moves the total, on the server and in the role data its client is sent, by
+// what the upgrade's window lists (health 1, damage 2, critical chance 4 as a rate, and the power of a pet),
+// weighed as the total weighs them; the veteran's critical chance multiplies every flat gain.
+TEST_F(RoleFightPushTest, EachUpgradeMovesTheTotalByWhatItsWindowLists) {
+  const struct {
+    const char* upgrade;
+    void (*apply)(RoleFightPushTest&);
+    std::map<int32_t, double> listed;
+    uint32_t power;
+  } cases[] = {
+      {"the realm from its middle to its late stage (health 80 to 120, damage 16 to 24)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.realm.level = 3; }); },
+       {{1, 40}, {2, 8}},
+       0},
+      {"the realm's breakthrough to the next realm (health 120 to 180, damage 24 to 36)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.realm.level = 4; }); },
+       {{1, 60}, {2, 12}},
+       0},
+      {"the technique from level 2 to 3 (health 60 to 90)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.arts[0].level = 3; }); },
+       {{1, 30}},
+       0},
+      {"a third Qi pill (health 10)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { ++r.pills.eaten[6401]; }); },
+       {{1, 10}},
+       0},
+      {"the heart meridian from level 2 to 3 (health 100 to 150, critical chance 0.01 to 0.015)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.cultivation.meridians[2].level = 3; }); },
+       {{1, 50}, {4, 0.005}},
+       0},
+      {"the worn Tiger Bone from level 5 to 6 (health 200.4 to 240.4, 10 % more from the worn QiHun)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.cultivation.qiYuans[0].level = 6; }); },
+       {{1, 44}},
+       0},
+      {"the Sword and Bow bond activated by its request (damage 20, health 100)",
+       [](RoleFightPushTest& t) { t.Ask(net::CSCardActivateReq{.YuanfenId = 82301}); },
+       {{1, 100}, {2, 20}},
+       0},
+      {"the pet from level 30 to 31 (its power 70: attack 20 and health 50; the role's health 900 to 930)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.pets[0].level = 31; }); },
+       {{1, 30}},
+       70},
+      {"the pet's shell guard skin at its first star (its power 10; the role's health 20)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.pets[0].skins[6] = 0; }); },
+       {{1, 20}},
+       10},
+      {"the sect errand title unlocked (damage 20)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.heads.titles[32] = 0; }); },
+       {{2, 20}},
+       0},
+      {"the sect frame unlocked (health 12.7, critical chance 0.05)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.heads.frames[11] = 0; }); },
+       {{1, 12.7}, {4, 0.05}},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.upgrade);
+    const uint32_t before = RoleFight(Role());
+    const uint32_t shown = ShownFight();
+    ASSERT_EQ(shown, before);
+    const uint32_t rise = ListedRise(Role(), c.listed, c.power);
+    EXPECT_GT(rise, c.power);
+    c.apply(*this);
+    EXPECT_EQ(RoleFight(Role()) - before, rise) << "on the server";
+    EXPECT_EQ(ShownFight() - shown, rise) << "in the client";
+  }
+}
+
+// The tribulation's own answer brings the client the figure of the realm it reaches.
+TEST_F(RoleFightPushTest, ABreakthroughPushesTheTotalOfTheNewRealm) {
+  Change([](StoredRole& r) { r.realm = {.level = 3, .exp = 200, .state = 5}; });
+  const uint32_t before = RoleFight(Role());
+  const uint32_t rise = ListedRise(Role(), {{1, 60}, {2, 12}});
+  for (int tries = 0; tries < 20 && Role().realm.level == 3; ++tries) {
+    Change([](StoredRole& r) { r.realm.exp = 200; });  // a failed one costs realm experience
+    Ask(net::CSJingJiePojingReq{});
+  }
+  const auto answers = player_->Received<net::CSJingJiePojingRes>();
+  ASSERT_FALSE(answers.empty());
+  ASSERT_EQ(Role().realm.level, 4u) << "a tribulation succeeds within twenty tries; the last answered "
+                                    << answers.back().Result.Ret;
+  EXPECT_EQ(ShownFight() - before, rise);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The fight value as the veteran meets it, by taps: the home's head panel, the role page, the settings window
 // and the level board's row show one figure, the server's, before a gem is set into the
-// sword and after; a technique's level, which raises the role's own health, raises that figure everywhere.
+// sword and after; a technique's level and a realm's breakthrough, which raise the role's own health and damage,
+// raise that figure everywhere.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Engine/scene/Node.h"
@@ -18,6 +20,8 @@
 #include "GameLogic/growth/forge/EquipForgeUI.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/HomeChildPage.h"
+#include "GameLogic/martial/realm/RefineSoulDataMgr.h"
+#include "GameLogic/martial/realm/RefineSoulUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "devserver/RoleFight.h"
@@ -135,6 +139,48 @@ TEST_F(GameTest, ATechniqueLevelledByTapsRaisesHomesAndTheRolePagesFigureAlike) 
   game.Step(30);
   EXPECT_EQ(ShownNumber(Page(BtnRole), "m_textPower"), after) << "the role page";
   game.Screenshot("fight-value-role-after-a-technique");
+}
+
+// The veteran at the end of Qi Refining with its stage full breaks through to Foundation (health 120 to 180,
+// damage 24 to 36, weighed 0.5 and 2, times its critical chance of 0.0375 from its meridians: 56 more), and the
+// home's panel and the role page show the new figure.
+TEST_F(GameTest, ARealmBreakthroughByTapsRaisesHomesAndTheRolePagesFigureAlike) {
+  constexpr uint32_t kVeteranUin = 10001;
+  constexpr const char* kThrough = "RefineSoulUI/m_rectParent/m_itemDuJieRoot/m_rectLayout/";
+  game.Start();
+  std::optional<devserver::StoredRole> stored = game.Server().Accounts().RoleOf(kVeteranUin, 1);
+  ASSERT_TRUE(stored);
+  stored->realm.level = 3;
+  stored->realm.exp = 200;
+  game.Server().Accounts().UpdateRole(kVeteranUin, *stored);
+  LoginVeteranByTaps(game);
+  const int64_t before = devserver::RoleFight(StoredRoleOf(game));
+  EXPECT_EQ(CurPlayerData()->FightVal, before);
+
+  game.TapText("Role");
+  game.Step(30);
+  game.Screenshot("fight-value-role-before-a-breakthrough");
+  game.TapStripButton("Realm");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<RefineSoulUI>(); }, "the realm window");
+  game.Step(20);
+  game.Tap("RefineSoulUI/m_rectParent/m_itemXiuLianRoot/m_goDuJie/m_btnToDuJie");
+  game.Step(10);
+  game.Tap(std::string(kThrough) + "fill/m_btnAutoAdd");
+  game.Step(5);
+  game.Tap(std::string(kThrough) + "btns/m_btnStart");
+  game.WaitFor([] { return RefineSoulDataMgr::Instance().Data().Level == 4; }, "the tribulation passed");
+  game.WaitFor([&] { return CurPlayerData()->FightVal != before; }, "the fight value to change");
+  const int64_t after = devserver::RoleFight(StoredRoleOf(game));
+  EXPECT_NEAR(after - before, 56, 1);
+  EXPECT_EQ(CurPlayerData()->FightVal, after);
+  UISys::Mgr().CloseWindow<RefineSoulUI>();
+  game.Step(20);
+
+  EXPECT_EQ(ShownNumber(Page(BtnRole), "m_textPower"), after) << "the role page";
+  game.Screenshot("fight-value-role-after-a-breakthrough");
+  game.TapText("Battle");
+  game.Step(30);
+  EXPECT_EQ(ShownNumber(Page(BtnChallenge), "m_textFighting"), after) << "the home's head panel";
 }
 
 }  // namespace
