@@ -598,11 +598,12 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
   EnterCoopBattle(service, shared, context, std::move(push), players, keys);
 }
 
-// Whether teams play the level together: a team-boss or god-tree level, or a stage of the road (whose elite chapters
-// show the team's seats). Every other level, a mode's own above all (the cellar's guardian, an element tower, the
-// martial hall's ladder, the world boss), is its player's alone, with its mode's own block; the modes' chapters of
-// the road's type are locked ones that the road never opens.
+// Whether teams play the level together: a team-boss or god-tree level, an element tower (the element team's own
+// mode), or a stage of the road (whose elite chapters show the team's seats). Every other level, a mode's own above
+// all (the cellar's guardian, the martial hall's ladder, the world boss), is its player's alone, with its mode's own
+// block; the modes' chapters of the road's type are locked ones that the road never opens.
 bool IsTeamLevel(uint32_t levelId) {
+  if (IsElementTeamLevel(levelId)) return true;
   const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
   const int32_t chapterId = level != nullptr ? level->ChapterID : 0;
   const auto* chapter = FindRow<ResDef::ChapterConfig>([chapterId](const auto& r) { return r.ChapterID == chapterId; });
