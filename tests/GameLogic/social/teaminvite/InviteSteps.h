@@ -66,6 +66,17 @@ inline bool InviteFromTheEmptySeat(Game& game, const LevelPageMakeTeamUI& panel,
   return true;
 }
 
+// A tap at the middle of the node reaches the node itself, not a graphic of its own window or another drawn over it
+// (the test's taps see only another window over the point).
+inline void ExpectATapReaches(Game& game, const engine::Node& node) {
+  std::string path = node.GetTransform().Path();
+  path.erase(0, path.find('/', path.find('/') + 1) + 1);  // the path below the UI root's canvas
+  const engine::Node* hit = game.HitAt(path);
+  const std::string top = hit == nullptr ? "nothing" : hit->GetTransform().Path();
+  while (hit != nullptr && hit != &node) hit = hit->Parent();
+  EXPECT_EQ(hit, &node) << "a tap on " << node.Name() << " reaches " << top;
+}
+
 // The level page's invitation button takes a tap where it shows: no graphic of its window lies over its middle (a new
 // role's guide task, drawn over what stands under it, once did in an elite chapter), and it covers not the stage row,
 // nor on the road the chapter picture (an elite chapter's seats take the room under it, so there it stands in the
@@ -85,12 +96,7 @@ inline void ExpectTheInvitationButtonInSight(Game& game, engine::Node& button) {
     if (elite && other->Name() == "m_btnSelectChapter") continue;
     EXPECT_FALSE(overlap(own, rectOf(*other))) << "the invitation button lies over " << name;
   }
-  std::string path = button.GetTransform().Path();
-  path.erase(0, path.find('/', path.find('/') + 1) + 1);  // the path below the UI root's canvas
-  const engine::Node* hit = game.HitAt(path);
-  const std::string top = hit == nullptr ? "nothing" : hit->GetTransform().Path();
-  while (hit != nullptr && hit != &button) hit = hit->Parent();
-  EXPECT_EQ(hit, &button) << "a tap on the invitation button reaches " << top;
+  ExpectATapReaches(game, button);
 }
 
 // The invitation's line stands on its title band, which ends before the row's buttons.
