@@ -18,6 +18,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
+#include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
 #include "GameLogic/framework/platform/RecordingMiniGameHost.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -309,6 +310,30 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
     }
   }
   EXPECT_TRUE(page->Require("TopLayer/m_itemMakeTeam").ActiveInHierarchy()) << "the elite chapter shows its seats";
+}
+
+// An invitation that runs out while its window is open is refused by the client, not taken: its row and the page's
+// button go, the window stays open as a refusal leaves it (an accept closes it), and the player is in no team.
+TEST_F(MainLevelPageTest, AnInvitationThatRunsOutIsGoneWithoutATeamAndLeavesItsWindowOpen) {
+  Open(Progress({{1011, 0}}));
+  net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
+  notify.InviteRoleBaseData.RoleID = 7001;
+  TeamSys::Instance().AddInviteData(notify);
+  driver.Step(2);
+  const engine::Node& button = page->Require("TopLayer/m_btnTeamInvite");
+  TapAt(driver.WindowPoint(button));
+  driver.Step(3);
+  ASSERT_TRUE(mgr().CheckWindowValid<TeamInviteInfoUI>());
+  ASSERT_EQ(mgr().GetWindow<TeamInviteInfoUI>()->Items().size(), 1u);
+  const float end = GameTime::time + 31;  // parameter 126 of the sample content, 30 seconds, and a little
+  while (GameTime::time < end) driver.Step();
+  EXPECT_TRUE(TeamSys::Instance().GetAllInviteList().empty());
+  EXPECT_FALSE(button.ActiveInHierarchy());
+  ASSERT_TRUE(mgr().CheckWindowValid<TeamInviteInfoUI>()) << "closed as an accept closes it";
+  for (const TeamInviteInfoUIItem* row : mgr().GetWindow<TeamInviteInfoUI>()->Items()) {
+    EXPECT_FALSE(row->gameObject()->ActiveInHierarchy()) << "a row of the invitation shown";
+  }
+  EXPECT_FALSE(TeamSys::Instance().IsInTeam());
 }
 
 // In a team that earns the extra award the tip names it, its text inside its own box and the box on the canvas,
