@@ -68,8 +68,8 @@ constexpr float kProgressHeight = 6;
 constexpr glm::vec2 kEliteStageRowPosition{0, -30};
 // There the team's seats take the room under the picture too, and above the picture stands a new role's guide task,
 // which is drawn over whatever lies under it: so the invitations' button stands in the picture's top left corner,
-// inside its frame, clear of the guide task, of the icon column beside it and of the stage row and the play tips
-// on the picture's foot. On the road it keeps its place under the picture.
+// inside its frame, clear of the guide task, of the icon column beside it, of the stage row on the picture's foot and
+// of the play tips beside the stages. On the road it keeps its place under the picture.
 constexpr glm::vec2 kEliteInvitePosition{-147, 166};
 
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
