@@ -89,6 +89,27 @@ TEST_F(GameTest, TheHomePagesListsFollowAMouseDragAndTheWheel) {
   ProbeTheHomePages(game, mouse, {750, 1334});
 }
 
+// Forty notches of the wheel over the role page's middle leave the page where it is: the strip of pages is placed
+// by the home window, and the wheel moves only a list under the pointer.
+TEST_F(GameTest, TheWheelOverTheRolePageLeavesThePageInPlace) {
+  DesktopInput mouse(game);
+  EnterAsTheVeteran(game);
+  game.Tap(std::string(kBottom) + "m_imgEquipBg/m_btnEquip");
+  game.WaitFor(
+      [&] {
+        engine::Node* node = PageNode("EquipPage");
+        return node != nullptr && std::abs(DrawnAt(*node).x - 375) < 1;
+      },
+      "the role page to come to rest");
+  game.Step(30);
+  const glm::vec2 middle{375, 667};
+  mouse.MoveTo(middle);
+  for (int i = 0; i < 40; ++i) mouse.Wheel(middle, -1);
+  game.Step(30);
+  game.Screenshot("home-role-after-wheel");
+  EXPECT_NEAR(DrawnAt(*PageNode("EquipPage")).x, 375, 1) << "the role page stays in view";
+}
+
 // A window that the display shrinks, as on a screen lower than the phone's shape.
 TEST_F(GameTest, TheHomePagesListsFollowTheMouseInAShrunkWindow) {
   DesktopInput mouse(game);
