@@ -108,8 +108,8 @@ class CoopBattle {
   std::vector<CoopMember> members_;
   RoomRecord room_;
   RoomLeave leave_;
-  std::mutex mutex_;  // reports of several members may be checked at once
-  std::mutex startSkillsMutex_;  // a confirm is not held up by a re-run under way
+  std::mutex mutex_;                                       // reports of several members may be checked at once
+  std::mutex startSkillsMutex_;                            // a confirm is not held up by a re-run under way
   std::map<uint64_t, std::vector<uint32_t>> startSkills_;  // by role
   std::unique_ptr<Run> run_;
   std::unique_ptr<End> end_;  // the battle's end, once the re-run reached it

@@ -177,11 +177,10 @@ void Confirm(GameContext& context) {
   if (battle->offer.empty()) battle->offer = DrawOffer(context.connection.roleId);
   if (!battle->confirmed) {
     const std::vector<uint32_t> skills(battle->offer.begin(), battle->offer.end());
-    battle->confirmed =
-        MarkRunningBattle(context.accounts, battle->roleId, [&skills](ServerBattle& run) {
-          run.startSkills = skills;
-          if (run.coop) run.coop->TakeStartSkills(run.roleId, skills);
-        });
+    battle->confirmed = MarkRunningBattle(context.accounts, battle->roleId, [&skills](ServerBattle& run) {
+      run.startSkills = skills;
+      if (run.coop) run.coop->TakeStartSkills(run.roleId, skills);
+    });
   }
   res.Result.Ret = battle->confirmed ? 0 : kErrNoBattle;
   if (battle->confirmed) res.SkillList = battle->offer;

@@ -15,11 +15,11 @@
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/kernel/BattleStateHash.h"
 #include "BattleCore/kernel/BattleInput.h"
+#include "BattleCore/kernel/BattleStateHash.h"
 #include "BattleCore/kernel/BattleStep.h"
-#include "BattleCore/kernel/InputCmdDataSet.h"
 #include "BattleCore/kernel/FProtoUtil.h"
+#include "BattleCore/kernel/InputCmdDataSet.h"
 #include "BattleCore/kernel/relay/BattleRelayStep.h"
 #include "BattleCore/kernel/relay/RelayFrameDataSet.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
@@ -46,8 +46,8 @@ constexpr uint32_t kSwordWave = 10;
 constexpr uint32_t kSwordWaveSkill = 6201;
 constexpr uint32_t kFrostRing = 11;
 constexpr uint32_t kPickFrame = 5;
-constexpr uint32_t kRepeatFrame = 9;  // the client's resend, which crossed the first send
-constexpr uint32_t kPlayFrames = 900;     // thirty seconds: the level's first foes have reached the players
+constexpr uint32_t kRepeatFrame = 9;   // the client's resend, which crossed the first send
+constexpr uint32_t kPlayFrames = 900;  // thirty seconds: the level's first foes have reached the players
 
 ServerBattle ServerSide(uint64_t reporter, std::shared_ptr<CoopBattle> coop) {
   return {.levelId = kPickLevel,
@@ -224,7 +224,8 @@ TEST(CoopStartSkills, TheReRunLearnsAMembersPickOnlyAsTheServerGaveIt) {
     auto coop = std::make_shared<CoopBattle>(TeamMembers(), [&room] { return std::optional<RelayRoomRecord>(room); });
     if (c.given) coop->TakeStartSkills(kLearner, *c.given);
     const RerunResult result = coop->Rerun(ServerSide(kLearner, coop), start, client.Frames(), client.Check());
-    EXPECT_EQ(result.code == net::CSBattleCheckResult::CS_BATTLE_CHECK_OK, c.agrees) << c.what << ": " << result.message;
+    EXPECT_EQ(result.code == net::CSBattleCheckResult::CS_BATTLE_CHECK_OK, c.agrees)
+        << c.what << ": " << result.message;
   }
 }
 

@@ -14,13 +14,13 @@
 
 #include "../../social/teaminvite/InviteSteps.h"
 #include "../endless/PveGameSteps.h"
-#include "Engine/scene/Node.h"
-#include "Engine/ui/Text.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
@@ -140,7 +140,7 @@ TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
   // The re-run of the team's battle, with each member's skills, bears out both members' won floor.
   const auto tower = static_cast<uint32_t>(ElementTeamDataMgr::Instance().GetTodayTower());
   for (uint32_t uin : {kTowerVeteranUin, mira.uin}) {
-    const devserver::StoredElementTeam& team = accounts.RoleOf(uin, 1)->elementModes.elementTeam;
+    const devserver::StoredElementTeam team = accounts.RoleOf(uin, 1)->elementModes.elementTeam;
     EXPECT_EQ(team.battles, 1) << uin;
     EXPECT_GT(team.towers.contains(tower) ? team.towers.at(tower).dailyMaxFloor : 0, 0u) << uin << " was not paid";
   }
