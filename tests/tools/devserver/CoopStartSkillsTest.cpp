@@ -24,9 +24,9 @@
 #include "BattleCore/kernel/relay/RelayFrameDataSet.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/caster/SkillCaster.h"
-#include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "GameProto/battle/FrameCmd.h"
 #include "GameProto/net/Battle.h"
+#include "ReportedCheck.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/LevelHandlers.h"
@@ -136,22 +136,7 @@ class TeamClient {
            player->GetSkillCaster()->CheckAttachSkillExist(skillId);
   }
   // What a member reports of the battle's end.
-  net::CSBattlePlayerRunCheckData Check() const {
-    const BattleRuntimeCheckSnap& snap = battle_->GetCurrSnap();
-    net::CSBattlePlayerRunCheckData check{.MonsterCount = snap.m_monsterCount};
-    for (int32_t i = 0; i < snap.m_playerCount; ++i) {
-      const BattlePlayRuntimeData& run = snap.m_playerData[i];
-      net::CSBattlePlayerRunData row{.RoleID = run.m_roleID, .HP = run.m_HP, .MP = run.m_MP.RawValue()};
-      LumoGame::BattleCheck::SetStageBootyList(run, row.BootyAwardList);
-      row.AutoReliveNum = run.m_autoReliveNum;
-      row.TotalReliveNum = run.m_totalReliveNum;
-      row.MaxDamageCount = run.m_maxDamageCount;
-      row.Damage = run.m_damage;
-      row.KillMonsterNum = run.m_killMonsterNum;
-      check.PlayerRunData.push_back(row);
-    }
-    return check;
-  }
+  net::CSBattlePlayerRunCheckData Check() const { return testing::ReportedCheck(battle_->GetCurrSnap()); }
   net::CSBattlePackData Record() const {
     PbWriteBuf writer(1 << 20);
     int32_t moves = 0;
@@ -177,7 +162,13 @@ class TeamClient {
   bool started_ = false;
 };
 
-TEST(CoopStartSkills, TwoClientsLearnAMembersPickInTheSameFrameAndStayAlike) {
+// The server's tables serve the kernel on the test's thread while it runs; later tests get their own driver back.
+class CoopStartSkillsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { BattleContext::ThreadDriver(nullptr); }
+};
+
+TEST_F(CoopStartSkillsTest, TwoClientsLearnAMembersPickInTheSameFrameAndStayAlike) {
   const net::CSBattleLevelStartParam start = TeamStart();
   const RelayRoomRecord room = PickRoom({kSwordWave});
   TeamClient first(start, &room);
@@ -204,7 +195,7 @@ TEST(CoopStartSkills, TwoClientsLearnAMembersPickInTheSameFrameAndStayAlike) {
 }
 
 // Each member reports the battle's end; the re-run plays the room's frames with the start picks the server gave.
-TEST(CoopStartSkills, TheReRunLearnsAMembersPickOnlyAsTheServerGaveIt) {
+TEST_F(CoopStartSkillsTest, TheReRunLearnsAMembersPickOnlyAsTheServerGaveIt) {
   const net::CSBattleLevelStartParam start = TeamStart();
   const RelayRoomRecord room = PickRoom({kSwordWave});
   TeamClient client(start, &room);
@@ -231,7 +222,7 @@ TEST(CoopStartSkills, TheReRunLearnsAMembersPickOnlyAsTheServerGaveIt) {
 
 // A battle of one player takes its pick from the server, which gives it after the first frame, never from its
 // recorded input: a pick that a report's input carries is not learnt by the re-run.
-TEST(CoopStartSkills, ARecordOfOnePlayerGivesItNoPick) {
+TEST_F(CoopStartSkillsTest, ARecordOfOnePlayerGivesItNoPick) {
   net::CSBattleLevelStartParam start = TeamStart();
   start.PlayerData.resize(1);
   for (const std::vector<uint32_t>& pick : {std::vector<uint32_t>{}, std::vector<uint32_t>{kSwordWave}}) {
