@@ -23,8 +23,6 @@ constexpr int32_t kAwardDiamond = 3;
 constexpr int32_t kAwardExp = 4;
 constexpr int32_t kAwardStamina = 5;
 constexpr uint8_t kDiamondPack = 1;
-constexpr uint8_t kValuePack = 4;
-constexpr uint8_t kFestivalGift = 7;
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 
 net::CSBootyAwardList AwardsFrom(const json& list) {
@@ -35,16 +33,6 @@ net::CSBootyAwardList AwardsFrom(const json& list) {
                                 .AwardItemCnt = a.at(2).get<int32_t>()});
   }
   return awards;
-}
-
-// A value pack and a festival gift show their discount in tenths of the price ("3 off" is 30 of a hundred) over
-// the former price in `ShowPrice1`: the price the discount was taken from, to the nearest whole. Other goods show
-// their own price there.
-std::string DollarShowPrice(const net::CSGoodsInfoEntry& entry) {
-  const bool discounted = entry.GoodType == kValuePack || entry.GoodType == kFestivalGift;
-  if (!discounted || entry.DiscountRate <= 0 || entry.DiscountRate >= 100) return "$" + std::to_string(entry.Price);
-  const int64_t former = (int64_t{entry.Price} * 100 + entry.DiscountRate / 2) / entry.DiscountRate;
-  return "$" + std::to_string(former);
 }
 
 net::CSGoodsInfoEntry GoodsFrom(const json& g) {
@@ -69,7 +57,7 @@ net::CSGoodsInfoEntry GoodsFrom(const json& g) {
   if (entry.GoodType == kDiamondPack && entry.BootyList.AwardItem.empty()) {
     entry.BootyList.AwardItem.push_back({.AwardItemType = kAwardDiamond, .AwardItemCnt = entry.Param1});
   }
-  entry.ShowPrice1 = DollarShowPrice(entry);
+  entry.ShowPrice1 = "$" + std::to_string(entry.Price);
   entry.ShowPrice2 = "¥" + std::to_string(entry.Price);
   return entry;
 }

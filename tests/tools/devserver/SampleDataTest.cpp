@@ -70,20 +70,6 @@ TEST(SampleDataTest, ALargerDiamondPackCostsMore) {
   }
 }
 
-// A discounted gift shows the price its discount was taken from above its own, so that the saving shows.
-TEST(SampleDataTest, ADiscountedGiftsFormerPriceIsThePriceBeforeTheDiscount) {
-  const struct {
-    uint32_t goods;
-    const char* former;
-  } cases[] = {{83011, "$20"}, {83012, "$27"}, {83013, "$50"}, {31, "$20"}, {32, "$86"}, {11, "$6"}};
-  for (const auto& c : cases) {
-    const net::CSGoodsInfoEntry* goods = devserver::SampleGoods(c.goods);
-    ASSERT_NE(goods, nullptr) << c.goods;
-    EXPECT_EQ(goods->ShowPrice1, c.former) << goods->Name;
-    EXPECT_EQ(goods->ShowPrice2, "¥" + std::to_string(goods->Price)) << goods->Name;
-  }
-}
-
 TEST(SampleDataTest, AnItemWithoutATypeIsRefused) {
   const char* text = R"({"veteran": {"items": [{"id": 1001, "count": 1, "type": 0}]}, "newRole": {},
                          "randomNames": {}})";
