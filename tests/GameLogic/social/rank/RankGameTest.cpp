@@ -8,8 +8,12 @@
 #include <optional>
 
 #include "Engine/image/Image.h"
+#include "Engine/render/RenderDevice.h"
+#include "Engine/render/RenderSystem.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "Engine/scene/World.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IPlayerRankUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -141,6 +145,43 @@ TEST_F(GameTest, AWindowOpenedAgainAfterItsPicturesWereLetGoLooksAsBefore) {
     for (size_t x = 60; x < 690; ++x) differing += first[y * 750 + x] == again[y * 750 + x] ? 0 : 1;
   }
   EXPECT_EQ(differing, 0) << "pixels of the window that differ";
+}
+
+// A device kept across frames, as a window's is, drawing every frame beside the game's screenshots.
+struct KeptDevice {
+  std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::Offscreen(750, 1334);
+  engine::RenderSystem render{engine::World::Current(), *device};
+};
+
+// Resets the kept device as a driver does and takes the next frame from it and a screenshot of the same frame from
+// a fresh device: the reset one has uploaded everything again and draws what the fresh one draws.
+void ExpectTheSameAfterAReset(Game& game, KeptDevice& kept, const std::string& screenshot) {
+  const int recoveries = kept.device->Recoveries();
+  kept.device->SimulateReset();
+  kept.render.RequestCapture();
+  game.Screenshot(screenshot);
+  const std::shared_ptr<engine::Texture> after = kept.render.TakeCapture();
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(kept.device->Recoveries(), recoveries + 1);
+  EXPECT_GT(kept.render.Stats().uploads, 0);
+  const std::vector<engine::Color32> fresh = SavedScreenshot(screenshot);
+  ASSERT_EQ(fresh.size(), after->Pixels().size());
+  int differing = 0;
+  for (size_t i = 0; i < fresh.size(); ++i) differing += fresh[i] == after->Pixels()[i] ? 0 : 1;
+  EXPECT_EQ(differing, 0) << screenshot << ": pixels that differ from a fresh device's";
+}
+
+TEST_F(GameTest, AfterTheGraphicsDeviceIsResetTheHomeAndAWindowLookAsBefore) {
+  game.Start();
+  game.LoginAs("reset-ranker", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();
+  KeptDevice kept;
+  game.Step(5);
+  ExpectTheSameAfterAReset(game, kept, "device-reset-home");
+  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  game.Step(10);
+  ExpectTheSameAfterAReset(game, kept, "device-reset-level-board");
 }
 
 }  // namespace
