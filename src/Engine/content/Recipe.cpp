@@ -135,7 +135,6 @@ bool IsRecipeName(std::string_view s) {
   return true;
 }
 
-
 std::vector<Recipe> ParseRecipes(std::string_view text, const std::string& file) {
   std::vector<Recipe> out;
   int lineNo = 0;
