@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <random>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Treasure.h"
@@ -18,6 +17,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/RoleDraws.h"
 #include "devserver/RoleFight.h"
 #include "devserver/Shortage.h"
 
@@ -173,8 +173,7 @@ net::ProtoResult Reroll(StoredRole& role, uint32_t id, uint32_t resonanceId, boo
   const ResDef::FaBaoNewRebuildConfig* row = RebuildRow(treasure->bless);
   if (wanted == nullptr || !Candidate(*wanted) || row == nullptr) return {Refusal(TextDefine::LabelId21180234)};
   if (!TakeItems(role, row->CostItemID, row->CostItemCnt)) return ShortOfItem(row->CostItemID);
-  std::minstd_rand gen(static_cast<uint32_t>(role.roleId) * 2654435761u + role.treasures.rolls++);
-  success = gen() % 10000 < row->SucceProbable;
+  success = RoleDrawBelow(role.roleId, DrawStream::Treasure, role.treasures.rolls++, 10000) < row->SucceProbable;
   if (success) {
     treasure->resonance = resonanceId;
     treasure->bless = 0;
