@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Treasure.h"
@@ -218,6 +219,35 @@ uint8_t SuitStar(const StoredRole& role, uint32_t suitId) {
   return reached;
 }
 
+// A suit's power: the attributes of every suit star it has reached, as the suit page lights them, weighed.
+uint32_t SuitFight(uint32_t suitId, uint8_t star) {
+  double fight = 0;
+  for (const auto& row : ClientTable<ResDef::FaBaoNewSuitConfig>()) {
+    if (row.SuitID == suitId && row.SuitStar != 0 && row.SuitStar <= star) fight += WeighedFlatFight(row.ImpactData);
+  }
+  return static_cast<uint32_t>(fight);
+}
+
+// Each suit that has reached a star, with its power.
+std::vector<net::CSFaBaoNewSuitEntry> SuitEntries(const StoredRole& role) {
+  std::vector<net::CSFaBaoNewSuitEntry> entries;
+  std::vector<uint32_t> suits;
+  for (const auto& row : ClientTable<ResDef::FaBaoNewSuitConfig>()) {
+    if (std::find(suits.begin(), suits.end(), row.SuitID) != suits.end()) continue;
+    suits.push_back(row.SuitID);
+    if (const uint8_t star = SuitStar(role, row.SuitID); star != 0) {
+      entries.push_back({.SuitID = static_cast<int32_t>(row.SuitID), .Star = star, .FightVal = SuitFight(row.SuitID, star)});
+    }
+  }
+  return entries;
+}
+
+uint32_t SuitsFight(const StoredRole& role) {
+  uint32_t sum = 0;
+  for (const auto& entry : SuitEntries(role)) sum += entry.FightVal;
+  return sum;
+}
+
 net::CSNotifyFaBaoNewData TreasureData(const StoredRole& role, bool all, uint32_t changedId) {
   net::CSNotifyFaBaoNewData data{.IsAll = static_cast<uint8_t>(all ? 1 : 0)};
   for (const StoredTreasure& t : role.treasures.list) {
@@ -227,14 +257,8 @@ net::CSNotifyFaBaoNewData TreasureData(const StoredRole& role, bool all, uint32_
   for (const auto& [slot, id] : role.treasures.battle) {
     data.BattleList.push_back({.FaBaoID = id, .SlotID = static_cast<uint8_t>(slot)});
   }
-  std::vector<uint32_t> suits;
-  for (const auto& row : ClientTable<ResDef::FaBaoNewSuitConfig>()) {
-    if (std::find(suits.begin(), suits.end(), row.SuitID) != suits.end()) continue;
-    suits.push_back(row.SuitID);
-    if (const uint8_t star = SuitStar(role, row.SuitID); star != 0) {
-      data.SuitList.push_back({.SuitID = static_cast<int32_t>(row.SuitID), .Star = star});
-    }
-  }
+  data.SuitList = SuitEntries(role);
+  data.SuitFightVal = SuitsFight(role);
   return data;
 }
 
@@ -269,7 +293,7 @@ uint32_t TreasureOf(int32_t itemId) {
 }  // namespace
 
 uint32_t TreasuresFight(const StoredRole& role) {
-  uint32_t sum = 0;
+  uint32_t sum = SuitsFight(role);
   for (const StoredTreasure& t : role.treasures.list) sum += FightVal(t);
   return sum;
 }
