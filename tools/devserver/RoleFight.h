@@ -61,9 +61,9 @@ uint32_t WeighedAttrFight(SumOfType sumOfType) {
   return fight <= 0 ? 0 : static_cast<uint32_t>(fight);
 }
 
-// The power each growth feature lists: the summons, the magic treasures with their suits, the formations, the TianGong, the ShenJi,
-// the five-element tokens, the seals, the pets on the battle cards, the forms and the costumes with their bonds
-// (each defined beside its feature's handlers); the spirits' in GrowthAttrs.h.
+// The power each growth feature lists: the summons, the magic treasures with their suits, the formations, the TianGong,
+// the ShenJi, the five-element tokens, the seals, the pets on the battle cards, the forms and the costumes with their
+// bonds (each defined beside its feature's handlers); the spirits' in GrowthAttrs.h.
 uint32_t SummonsFight(const StoredRole& role);
 uint32_t TreasuresFight(const StoredRole& role);
 uint32_t FormationsFight(const StoredRole& role);

@@ -236,7 +236,8 @@ std::vector<net::CSFaBaoNewSuitEntry> SuitEntries(const StoredRole& role) {
     if (std::find(suits.begin(), suits.end(), row.SuitID) != suits.end()) continue;
     suits.push_back(row.SuitID);
     if (const uint8_t star = SuitStar(role, row.SuitID); star != 0) {
-      entries.push_back({.SuitID = static_cast<int32_t>(row.SuitID), .Star = star, .FightVal = SuitFight(row.SuitID, star)});
+      entries.push_back(
+          {.SuitID = static_cast<int32_t>(row.SuitID), .Star = star, .FightVal = SuitFight(row.SuitID, star)});
     }
   }
   return entries;

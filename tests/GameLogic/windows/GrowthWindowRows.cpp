@@ -1,6 +1,7 @@
 // The all-windows test's rows for the role's growth: summons, spirit, mounts, wings, the spirit root, forms and
 // talents (the windows of src/GameLogic/growth/summon/, growth/spirit/, growth/horse/, growth/wing/, growth/linggen/,
-// growth/bianshen/, growth/tianfu/, growth/tiangong/). A window of one of these folders adds its row here; see WindowTableTest.cpp.
+// growth/bianshen/, growth/tianfu/, growth/tiangong/). A window of one of these folders adds its row here; see
+// WindowTableTest.cpp.
 
 #include "WindowTableSupport.h"
 
@@ -18,9 +19,9 @@
 #include "GameLogic/growth/bianshen/BianShenFightUI.h"
 #include "GameLogic/growth/bianshen/BianShenSkillDetailUI.h"
 #include "GameLogic/growth/bianshen/BianShenSkillUpLvUI.h"
-#include "GameLogic/growth/linggen/LingGenUI.h"
 #include "GameLogic/growth/bianshen/BianShenUI.h"
 #include "GameLogic/growth/horse/HorseSys.h"
+#include "GameLogic/growth/linggen/LingGenUI.h"
 #include "GameLogic/growth/spirit/SpiritAttrDetailUI.h"
 #include "GameLogic/growth/spirit/SpiritFormatChoseUI.h"
 #include "GameLogic/growth/spirit/SpiritSkillChooseUI.h"
