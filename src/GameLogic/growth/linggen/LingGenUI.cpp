@@ -12,9 +12,11 @@
 #include "GameLogic/framework/events/ILingGenUI.h"
 #include "GameLogic/framework/events/ISoulLogic.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/horse/HorseMainUISoulPage.h"
 #include "GameLogic/growth/linggen/LingGenSysMgr.h"
 #include "GameLogic/growth/soul/SoulCfgMgr.h"
 #include "GameLogic/growth/soul/SoulNetMsgMgr.h"
+#include "GameLogic/growth/soul/SoulPageItem.h"
 #include "GameLogic/growth/soul/SoulSys.h"
 #include "GameProto/res/Realm.h"
 
@@ -43,12 +45,6 @@ std::string ElementsLine() {
 
 }  // namespace
 
-void LingGenSoulItem::UpdateUI(const ResDef::SoulBaseConfig& soul) {
-  SoulSys& souls = SoulSys::Instance();
-  Fill(soul, souls.GetDataMgr().GetSoulUsedItemCnt(soul.SoulID), souls.GetSoulLimit(soul),
-       TextDefine::ID_LABEL_HORSE_UI_ADD);
-}
-
 void LingGenUI::Show() { UISys::Mgr().ShowWindowAsync<LingGenUI>(); }
 
 uint32_t LingGenUI::SoulsFight() {
@@ -70,7 +66,7 @@ void LingGenUI::ScriptGenerator() {
   OnClick("bkg/m_btnClose", &LingGenUI::Close);
   OnClick("bkg/m_btnUpAll", &LingGenUI::OnClickUpAll);
   m_itemSoul->SetActive(false);
-  m_loopListViewWidget = CreateWidget<LingGenSoulList>(&Require("bkg/m_goScrollRect"));
+  m_loopListViewWidget = CreateWidget<HorseSoulList>(&Require("bkg/m_goScrollRect"));
   m_loopListViewWidget->LoopRectView()->InitListView(0, {this, &LingGenUI::OnGetItemByIndex});
 }
 
@@ -96,11 +92,11 @@ void LingGenUI::Refresh() {
 
 engine::Node* LingGenUI::OnGetItemByIndex(engine::ui::LoopListView&, int index) {
   if (index < 0 || static_cast<size_t>(index) >= m_dataCache.size()) return nullptr;
-  LingGenSoulItem* item = m_loopListViewWidget->CreateItem(*m_itemSoul);
+  HorseMainUISoulPageItem* item = m_loopListViewWidget->CreateItem(*m_itemSoul);
   if (item == nullptr) return nullptr;
   const ResDef::SoulBaseConfig* soul = m_dataCache[static_cast<size_t>(index)];
   item->UpdateItem(index);
-  item->UpdateUI(*soul);
+  item->UpdateUI(soul, nullptr);
   item->BindClickEvent([this](UILoopItemWidget& row) { OnClickItem(row); }, soul->SoulID, soul->ItemID);
   return item->gameObject();
 }

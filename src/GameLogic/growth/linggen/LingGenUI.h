@@ -7,24 +7,23 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/framework/ui/UILoopListViewWidget.h"
 #include "GameLogic/framework/ui/UIWindow.h"
-#include "GameLogic/growth/soul/SoulPageItem.h"
 
 namespace engine::ui {
 class LoopListView;
 class Text;
 }  // namespace engine::ui
 
+namespace ResDef {
+struct SoulBaseConfig;
+}
+
 namespace LumoGame {
 
-class LingGenSoulItem : public SoulPageItem {
- public:
-  void UpdateUI(const ResDef::SoulBaseConfig& soul);
-};
+class HorseSoulList;
+class UILoopItemWidget;
 
-class LingGenSoulList : public UILoopListViewWidget<LingGenSoulItem> {};
-
+// The rows are the mount's soul rows, which read a soul's use and limit whatever its owner.
 class LingGenUI : public UIWindowTpl<LingGenUI> {
  public:
   static constexpr const char* kName = "LingGenUI";
@@ -51,7 +50,7 @@ class LingGenUI : public UIWindowTpl<LingGenUI> {
   engine::ui::Text* m_textElements = nullptr;
   engine::ui::Text* m_textPower = nullptr;
   engine::Node* m_itemSoul = nullptr;
-  LingGenSoulList* m_loopListViewWidget = nullptr;
+  HorseSoulList* m_loopListViewWidget = nullptr;
   std::vector<const ResDef::SoulBaseConfig*> m_dataCache;
 };
 
