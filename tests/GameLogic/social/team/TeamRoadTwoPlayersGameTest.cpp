@@ -9,8 +9,13 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "../../homeroad/road/RoadSteps.h"
 #include "../teaminvite/InviteSteps.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/homeroad/home/unlock/LevelUpUI.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -123,6 +128,99 @@ TEST_F(GameTest, TheSecondPlayerTakesTheVeteransInvitationToTheTeamRoad) {
   game.Screenshot("team-road-mira-member");
   ASSERT_NE(TeamPanel(), nullptr);
   EXPECT_EQ(ExpectEachSeatsModelOnItsSeat(*TeamPanel()), 2) << "both players' models in their seats";
+}
+
+// ---- the elite stages played in the team
+
+constexpr const char* kEliteTeammate = "GameTest.TheSecondPlayerPlaysEliteOneOneAndOneTwoInTheVeteransTeam";
+constexpr int32_t kMountainGate = 901;
+
+// Plays the team's stage on this client to its result and home: the boss, standing to fight, and every drop of this
+// client's hero, the chests among them, show in the band the HUD leaves open. Screenshots of the boss as it first
+// stands, of the field as the boss falls, and of the result.
+void PlayTheTeamsStage(Game& game, const std::string& shots) {
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
+                     "the team's battle");
+  EXPECT_TRUE(BattleSys::Instance().IsMulti()) << "the team's battle over the relay";
+  DesktopInput input(game);
+  BandWatch watch;
+  bool bossShown = false;
+  PlayUntil(game, input, [&] {
+    watch.Look();
+    if (!bossShown && watch.StandingLooks() > 0) {
+      bossShown = true;
+      game.Screenshot(shots + "-boss");
+    }
+    return false;
+  });
+  game.Screenshot(shots + "-boss-fallen");
+  PlayToTheEnd(game, input);
+  EXPECT_GT(watch.StandingLooks(), 0) << "the stage's boss came and stood to fight";
+  EXPECT_GT(watch.Drops(), 0) << "drops of this player's hero";
+  EXPECT_EQ(watch.Outside(), "") << "the boss and the drops inside the band";
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>() == nullptr || UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  LeaveThroughTheResult(game, shots + "-result");
+  game.Step(60);
+  if (UISys::Mgr().CheckWindowValid<LevelUpUI>()) CloseTheLevelUpWindow(game, "");
+}
+
+// The veteran, captain of a team with Mira, picks elite 1-1 and then 1-2 by their circles and enters each: both
+// play each stage over the relay, each in a client of its own.
+TEST_F(GameTest, TwoPlayersPlayEliteOneOneAndOneTwoInATeam) {
+  game.Start();
+  game.Server().Game().SetGmAllowed(true);
+  devserver::StoredRole veteran = *game.Server().Accounts().RoleOf(kVeteranUin, 1);
+  devserver::OpenAllStages(veteran);
+  game.Server().Accounts().UpdateRole(kVeteranUin, veteran);
+  LoginVeteranByTaps(game);
+  game.StartSecondClient(kEliteTeammate);
+  const SecondPlayer mira = WaitForTheSecondPlayersOwnRole(game);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  game.WaitForServer(
+      [&] {
+        const std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(mira.uin, 1);
+        return (role && role->level + kLevelGap >= veteran.level) || !game.SecondClientRunning();
+      },
+      "Mira's level");
+  game.TapText("Elite");
+  game.WaitFor([] { return TeamPanel() != nullptr; }, "the team's seats");
+  ASSERT_TRUE(InviteFromTheEmptySeat(game, *TeamPanel(), mira.roleId)) << "the second player's test ended early";
+
+  const std::vector<std::pair<size_t, std::string>> stages = {{0, "one-one"}, {1, "one-two"}};
+  for (const auto& [circle, name] : stages) {
+    SCOPED_TRACE(name);
+    if (ShownChapter() == nullptr || ShownChapter()->ChapterID != kMountainGate)
+      ChooseEliteChapter(game, kMountainGate);
+    TapStageCircle(game, circle);
+    EXPECT_EQ(SelectedStage(), circle == 0 ? 9011u : 9012u);
+    TapTheEnterButton(game);
+    PlayTheTeamsStage(game, "elite-team-veteran-" + name);
+    // A team's battle may end the team: the captain invites her again for the next stage.
+    if (!TeamSys::Instance().IsTeammate(mira.roleId) && name == "one-one") {
+      game.WaitFor([] { return TeamPanel() != nullptr; }, "the team's seats");
+      ASSERT_TRUE(InviteFromTheEmptySeat(game, *TeamPanel(), mira.roleId)) << "the second player's test ended early";
+    }
+  }
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+}
+
+// Run by the test above as the second player, in a client of its own against the first test's server.
+TEST_F(GameTest, TheSecondPlayerPlaysEliteOneOneAndOneTwoInTheVeteransTeam) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  game.LoginAs(SecondPlayer::kAccount, SecondPlayer::kPassword, "Loopback", "Mira");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
+  ConsoleLine(game, "unlockalllevel", "every stage of the main road");
+  ConsoleLine(game, "addexp " + std::to_string(kMirasExperience), "addexp ok");
+  CloseTheAnnouncements(game);
+  TakeTheInvitationFromTheLevelPage(game);
+  for (const char* name : {"one-one", "one-two"}) {
+    SCOPED_TRACE(name);
+    if (!TeamSys::Instance().IsInTeam()) TakeTheInvitationFromTheLevelPage(game);
+    PlayTheTeamsStage(game, std::string("elite-team-mira-") + name);
+  }
 }
 
 }  // namespace

@@ -443,16 +443,20 @@ class EliteStagesInTheBandTest : public FightOnTest, public ::testing::WithParam
     for (const auto& visual : CollectItemMgr::Instance().Items()) {
       const BattleCore::CollectItemEntity* item = visual->Entity();
       if (!item || item->ItemState != 1 || !m_dropsSeen.insert(item->GID).second) continue;
-      // A teammate's drops lie where the teammate fought, in the teammate's view.
-      if (item->ToAtkActor.Get() != Hero()) continue;
+      // A drop lies where its monster fell: one that a teammate felled out of this screen lies in the teammate's.
+      if (!InView(TsToVec(item->FromActorPos))) continue;
       ++m_drops;
       m_kinds.insert(item->ItemId());
       const engine::Vec3 at = TsToVec(item->transform->position());
+      if (InView(at)) continue;
       const engine::Vec3 shown = session->BattleCamera()->WorldToScreenPoint(at, kScreen);
-      if (InBand(shown.y) && -kSlack < shown.x && shown.x < kScreen.x + kSlack) continue;
       m_dropsOutside += " item " + std::to_string(item->ItemId()) + " at (" + std::to_string(std::lround(shown.x)) +
                         ", " + std::to_string(std::lround(shown.y)) + ")";
     }
+  }
+  bool InView(const engine::Vec3& at) const {
+    const engine::Vec3 shown = session->BattleCamera()->WorldToScreenPoint(at, kScreen);
+    return InBand(shown.y) && -kSlack < shown.x && shown.x < kScreen.x + kSlack;
   }
   // The boss where it stands still: its feet over the controls, its head under the top strip, inside the sides.
   void LookAtTheStandingBosses() {
