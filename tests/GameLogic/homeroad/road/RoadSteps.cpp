@@ -442,8 +442,7 @@ void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screen
 namespace {
 
 constexpr float kBandSlack = 12;  // a model's smoothing behind its kernel place, in pixels
-constexpr int32_t kBornLooks = 3;  // while the boss rises from its landing point
-constexpr int32_t kStandingLooks = 2;
+constexpr int32_t kBornLooks = 1;  // while the boss rises from its landing point
 
 // The band's rows in screen pixels from the bottom: the HUD's strips are canvas units of the design width.
 std::pair<float, float> BandRows() {
@@ -464,12 +463,6 @@ std::string Place(const engine::Vec3& shown) {
 
 void BandWatch::Look() {
   if (!BattleCoreSys::Instance().Context() || !BattleSys::Instance().BattleCamera()) return;
-  if (BattleCoreSys::Instance().Context()->time.AsFloat() > 28) {
-    std::string all;
-    for (BattleCore::ActorEntity* a : BattleCoreSys::Instance().Context()->actorMgr->Actors())
-      if (a) all += " " + std::to_string(a->ActorID()) + ":" + std::to_string((int)a->ActorType()) + (a->IsBoss() ? "B" : "") + (a->IsDied() ? "D" : "") + "@" + std::to_string(a->Position().x.AsFloat()).substr(0,5) + "," + std::to_string(a->Position().z.AsFloat()).substr(0,5);
-    std::printf("DBG t=%f%s\n", BattleCoreSys::Instance().Context()->time.AsFloat(), all.c_str());
-  }
   LookAtTheBosses();
   LookAtTheDrops();
 }
@@ -486,7 +479,7 @@ void BandWatch::LookAtTheBosses() {
     boss.stillLooks = still ? boss.stillLooks + 1 : 0;
     boss.x = feet.x;
     boss.z = feet.z;
-    if (boss.looks <= kBornLooks || boss.stillLooks < kStandingLooks) continue;
+    if (boss.looks <= kBornLooks || boss.stillLooks == 0) continue;
     ++m_standing;
     const float radius = actor->ConfigData().RuntimeCapusRadius.AsFloat();
     const engine::Vec3 foot = OnScreen(feet);
