@@ -16,6 +16,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/collect/CollectItemEntity.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Camera.h"
@@ -24,17 +25,16 @@
 #include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
 #include "GameBase/util/ZTransform.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/combat/battle/actor/ActorManager.h"
+#include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
-#include "GameLogic/combat/battle/actor/ActorManager.h"
-#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
-#include "GameLogic/combat/battle/actor/GameActor.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
+#include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/combat/battle/visual/CollectItemVisual.h"
 #include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
-#include "BattleCore/levels/collect/CollectItemEntity.h"
-#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
-#include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -47,10 +47,10 @@
 #include "GameLogic/combat/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/chapter/SelectChapterUI.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/level/LevelPagePath.h"
 #include "GameLogic/homeroad/home/level/MainLevelPage.h"
-#include "GameLogic/homeroad/chapter/SelectChapterUI.h"
 #include "GameLogic/homeroad/home/unlock/LevelUpUI.h"
 
 namespace LumoGame::testing {
@@ -441,7 +441,7 @@ void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screen
 
 namespace {
 
-constexpr float kBandSlack = 12;  // a model's smoothing behind its kernel place, in pixels
+constexpr float kBandSlack = 12;   // a model's smoothing behind its kernel place, in pixels
 constexpr int32_t kBornLooks = 1;  // while the boss rises from its landing point
 
 // The band's rows in screen pixels from the bottom: the HUD's strips are canvas units of the design width.
@@ -510,7 +510,6 @@ void BandWatch::LookAtTheDrops() {
     m_outside += " item " + std::to_string(item->ItemId()) + " at " + Place(shown);
   }
 }
-
 
 void LeaveThroughTheResult(Game& game, const std::string& screenshot) {
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);

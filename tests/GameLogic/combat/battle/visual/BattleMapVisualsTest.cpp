@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -311,7 +311,6 @@ class FightOnTest : public BattleMapVisualsTest {
 
 class BossesDrawnInTheBandTest : public FightOnTest, public ::testing::WithParamInterface<uint32_t> {
  protected:
-
   struct Boss {
     int32_t looks = 0;
     bool bornTall = false;
@@ -474,8 +473,8 @@ class EliteStagesInTheBandTest : public FightOnTest, public ::testing::WithParam
       const float feetY = ScreenY(feet);
       const float headY = ScreenY(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));
       const float radius = actor->ConfigData().RuntimeCapusRadius.AsFloat();
-      const bool inside = feetY > BattleScreenFrame::kBottomControls - kSlack && headY < BandTop() + kSlack &&
-                          !CutBySide(feet, radius);
+      const bool inside =
+          feetY > BattleScreenFrame::kBottomControls - kSlack && headY < BandTop() + kSlack && !CutBySide(feet, radius);
       if (inside) continue;
       ++m_standingOutside;
       m_highestHead = std::max(m_highestHead, headY);
