@@ -479,7 +479,9 @@ void BandWatch::LookAtTheBosses() {
     boss.stillLooks = still ? boss.stillLooks + 1 : 0;
     boss.x = feet.x;
     boss.z = feet.z;
-    if (boss.looks <= kBornLooks || boss.stillLooks == 0) continue;
+    if (boss.looks <= kBornLooks) continue;
+    ++m_bossLooks;
+    if (boss.stillLooks == 0) continue;
     ++m_standing;
     const float radius = actor->ConfigData().RuntimeCapusRadius.AsFloat();
     const engine::Vec3 foot = OnScreen(feet);

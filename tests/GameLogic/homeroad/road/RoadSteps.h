@@ -85,6 +85,8 @@ void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screen
 class BandWatch {
  public:
   void Look();
+  // Looks at a boss past its birth, and of them those at a boss standing where it stood at the look before.
+  int32_t BossLooks() const { return m_bossLooks; }
   int32_t StandingLooks() const { return m_standing; }
   int32_t Drops() const { return m_drops; }
   // What stood or lay outside the band, with its place in screen pixels from the bottom left.
@@ -101,6 +103,7 @@ class BandWatch {
 
   std::map<uint32_t, Boss> m_bosses;
   std::set<uint32_t> m_dropsSeen;
+  int32_t m_bossLooks = 0;
   int32_t m_standing = 0;
   int32_t m_drops = 0;
   std::string m_outside;
