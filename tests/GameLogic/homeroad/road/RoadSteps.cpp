@@ -21,6 +21,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "Engine/scene/World.h"
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
@@ -441,8 +442,9 @@ void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screen
 
 namespace {
 
-constexpr float kBandSlack = 12;   // a model's smoothing behind its kernel place, in pixels
-constexpr int32_t kBornLooks = 1;  // while the boss rises from its landing point
+constexpr float kBandSlack = 12;       // a model's smoothing behind its kernel place, in pixels
+constexpr int32_t kBornLooks = 30;     // frames, while the boss rises from its landing point
+constexpr int32_t kStandingLooks = 6;  // frames its place has held: the kernel moves it every other frame
 
 // The band's rows in screen pixels from the bottom: the HUD's strips are canvas units of the design width.
 std::pair<float, float> BandRows() {
@@ -460,6 +462,12 @@ std::string Place(const engine::Vec3& shown) {
 }
 
 }  // namespace
+
+BandWatch::BandWatch()
+    : m_hook(engine::World::Current().AddHook(engine::Phase::LateUpdate,
+                                              lumo::Callback<void()>(this, &BandWatch::Look))) {}
+
+BandWatch::~BandWatch() { engine::World::Current().RemoveHook(m_hook); }
 
 void BandWatch::Look() {
   if (!BattleCoreSys::Instance().Context() || !BattleSys::Instance().BattleCamera()) return;
@@ -481,7 +489,7 @@ void BandWatch::LookAtTheBosses() {
     boss.z = feet.z;
     if (boss.looks <= kBornLooks) continue;
     ++m_bossLooks;
-    if (boss.stillLooks == 0) continue;
+    if (boss.stillLooks < kStandingLooks) continue;
     ++m_standing;
     const float radius = actor->ConfigData().RuntimeCapusRadius.AsFloat();
     const engine::Vec3 foot = OnScreen(feet);

@@ -13,6 +13,7 @@
 
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
+#include "Support/Ref.h"
 
 namespace ResDef {
 struct ChapterConfig;
@@ -81,9 +82,13 @@ void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screen
 
 // Where the battle's boss stands still to fight and where each drop of this client's hero first comes to rest, as
 // this client's screen shows them: clear of the HUD's top strip and its bottom controls, inside the screen's sides.
-// Looks once each time it is asked.
-class BandWatch {
+// Looks at every frame of the game's world while it lives.
+class BandWatch : public lumo::Tracked {
  public:
+  BandWatch();
+  ~BandWatch() override;
+  BandWatch(const BandWatch&) = delete;
+  BandWatch& operator=(const BandWatch&) = delete;
   void Look();
   // Looks at a boss past its birth, and of them those at a boss standing where it stood at the look before.
   int32_t BossLooks() const { return m_bossLooks; }
@@ -101,6 +106,7 @@ class BandWatch {
   void LookAtTheBosses();
   void LookAtTheDrops();
 
+  int m_hook = 0;
   std::map<uint32_t, Boss> m_bosses;
   std::set<uint32_t> m_dropsSeen;
   int32_t m_bossLooks = 0;

@@ -156,7 +156,6 @@ std::pair<int32_t, int32_t> PlayTheTeamsStage(Game& game, const std::string& sho
   BandWatch watch;
   bool bossShown = false;
   PlayUntil(game, input, [&] {
-    watch.Look();
     if (!bossShown && watch.StandingLooks() > 0) {
       bossShown = true;
       game.Screenshot(shots + "-boss");
