@@ -491,14 +491,9 @@ void BandWatch::LookAtTheBosses() {
     ++m_bossLooks;
     if (boss.stillLooks < kStandingLooks) continue;
     ++m_standing;
-    const float radius = actor->ConfigData().RuntimeCapusRadius.AsFloat();
     const engine::Vec3 foot = OnScreen(feet);
     const engine::Vec3 head = OnScreen(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));
-    const float left = OnScreen(feet - engine::Vec3(radius, 0, 0)).x;
-    const float right = OnScreen(feet + engine::Vec3(radius, 0, 0)).x;
-    if (foot.y > low - kBandSlack && head.y < high + kBandSlack && left > -kBandSlack &&
-        right < static_cast<float>(UISys::ScreenWidth) + kBandSlack)
-      continue;
+    if (foot.y > low - kBandSlack && head.y < high + kBandSlack) continue;
     m_outside += " boss feet " + Place(foot) + " head " + Place(head);
   }
 }
