@@ -11,12 +11,12 @@
 
 namespace {
 
-constexpr uint32_t kOre = 2001;
+constexpr uint32_t kLevelUpOre = 2001;
 
 uint32_t OreOf(const devserver::StoredRole& role) {
   uint32_t count = 0;
   for (const auto& item : role.items) {
-    if (item.itemId == kOre) count += item.count;
+    if (item.itemId == kLevelUpOre) count += item.count;
   }
   return count;
 }
