@@ -21,6 +21,15 @@ class ScrollRectTest : public UiTest {
     scroll.SetContent(&content);
     return scroll;
   }
+  // A sideways strip in the top-left corner of a view's content, moving `step` for a step of the wheel.
+  ScrollRect& MakeStrip(const std::string& name, ScrollRect& in, Vec2 viewSize, Vec2 contentSize, float step) {
+    auto& strip = MakeView(name, &in.Content()->GetNode(), viewSize, contentSize);
+    RectTransform::Of(strip.GetNode()).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(strip.GetNode()).SetPivot({0, 1});
+    strip.SetVertical(false);
+    strip.SetScrollSensitivity(step);
+    return strip;
+  }
 };
 
 TEST_F(ScrollRectTest, InertiaCarriesAFlingAndTheElasticEdgeReturns) {
@@ -79,11 +88,7 @@ TEST_F(ScrollRectTest, AnUpAndDownWheelOverASidewaysStripMovesTheListAroundIt) {
   auto& list = MakeView("list", nullptr, {400, 600}, {400, 2000});
   list.SetHorizontal(false);
   list.SetScrollSensitivity(50);
-  auto& strip = MakeView("strip", &list.Content()->GetNode(), {400, 150}, {1200, 150});
-  RectTransform::Of(strip.GetNode()).SetAnchors({0, 1}, {0, 1});
-  RectTransform::Of(strip.GetNode()).SetPivot({0, 1});
-  strip.SetVertical(false);
-  strip.SetScrollSensitivity(50);
+  auto& strip = MakeStrip("strip", list, {400, 150}, {1200, 150}, 50);
   world.Step();
 
   EventSystem::Current().Scroll(Screen({0, 250}), {0, -2});  // over the strip, a step towards the player
@@ -126,11 +131,7 @@ TEST_F(ScrollRectTest, APageStripWithoutTheWheelLeavesItToTheRowUnderThePointer)
   pages.SetVertical(false);
   pages.SetWheel(false);
   pages.SetScrollSensitivity(40);
-  auto& row = MakeView("row", &pages.Content()->GetNode(), {400, 150}, {800, 150});
-  RectTransform::Of(row.GetNode()).SetAnchors({0, 1}, {0, 1});
-  RectTransform::Of(row.GetNode()).SetPivot({0, 1});
-  row.SetVertical(false);
-  row.SetScrollSensitivity(40);
+  auto& row = MakeStrip("row", pages, {400, 150}, {800, 150}, 40);
   world.Step();
 
   for (int i = 0; i < 40; ++i) EventSystem::Current().Scroll(Screen({0, -100}), {0, -1});  // over the page
