@@ -38,6 +38,7 @@ TEST_F(TeamInviteInfoWindowTest, RefusingTheLastInvitationLeavesALineThatNoneIsL
   ASSERT_TRUE(UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>()) << "a refusal leaves the window open";
   EXPECT_TRUE(TeamSys::Instance().GetAllInviteList().empty());
   EXPECT_TRUE(none->ActiveSelf()) << "no invitation left";
+  driver.Screenshot("team-invite-none");
 
   testing::AddInvite(900002, "Iron Crane", testing::kWarlordsFirst);
   driver.Step(3);
