@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Engine/core/QualitySettings.h"
@@ -122,7 +123,7 @@ struct RenderDevice::Impl {
   }
 
   SDL_Texture* Prepare(const Texture& source, const TextureLook& look, const RectI& area);
-  SDL_Texture* PrepareHolding(const Texture& source, const TextureLook& look, const RectI& area);
+  std::pair<SDL_Texture*, RectI> PrepareHolding(const Texture& source, const TextureLook& look, const RectI& area);
   void Fill(SDL_Texture* texture, const Texture& source, const TextureLook& look, const RectI& area);
   void ReleaseRead();
   void Evict();
@@ -166,16 +167,17 @@ SDL_Texture* RenderDevice::Impl::Prepare(const Texture& source, const TextureLoo
   return upload.texture;
 }
 
-// An upload of the source's look that holds `area` already, or a new one of just that.
-SDL_Texture* RenderDevice::Impl::PrepareHolding(const Texture& source, const TextureLook& look, const RectI& area) {
+// An upload of the source's look that holds `area` already, or a new one of just that; with the texels it holds.
+std::pair<SDL_Texture*, RectI> RenderDevice::Impl::PrepareHolding(const Texture& source, const TextureLook& look,
+                                                                  const RectI& area) {
   for (auto it = uploads.lower_bound({source.Id(), look, 0, 0, 0, 0});
        it != uploads.end() && std::get<0>(it->first) == source.Id() && std::get<1>(it->first) == look; ++it) {
     if (Contains(it->second.area, area) && it->second.version == source.Version()) {
       it->second.lastUsed = frame;
-      return it->second.texture;
+      return {it->second.texture, it->second.area};
     }
   }
-  return Prepare(source, look, area);
+  return {Prepare(source, look, area), area};
 }
 
 void RenderDevice::Impl::ReleaseRead() {
@@ -439,8 +441,7 @@ void RenderDevice::Impl::PrepareParts(const Texture& source, const TextureLook& 
   parts.clear();
   const int margin = kPartMargin + (look.outlineA > 0 ? look.outlineWidth : 0);
   for (const RectI& r : texels) {
-    const RectI area = PartArea(r, margin, source.Width(), source.Height());
-    SDL_Texture* texture = PrepareHolding(source, look, area);
+    const auto [texture, area] = PrepareHolding(source, look, PartArea(r, margin, source.Width(), source.Height()));
     SDL_SetTextureBlendMode(texture, ToSdl(blend));
     const bool whole = area == RectI{0, 0, source.Width(), source.Height()};
     parts.push_back({texture, area, size, whole});
