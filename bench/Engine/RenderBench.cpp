@@ -81,7 +81,8 @@ void BM_ThemeSpritesFromTheirPages(benchmark::State& state) {
   int i = 0;
   for (const std::string& name : library.SpriteNames("ui")) {
     SpritePtr sprite = library.Sprite(name);
-    if (std::find(pages.begin(), pages.end(), sprite->texture.get()) == pages.end()) pages.push_back(sprite->texture.get());
+    if (std::find(pages.begin(), pages.end(), sprite->texture.get()) == pages.end())
+      pages.push_back(sprite->texture.get());
     Node& node = world.CreateNode(name);
     node.GetTransform().SetPosition({static_cast<float>(i % 6) - 2.5f, static_cast<float>(i / 6 % 12) - 5.5f, 0});
     auto& r = node.AddComponent<SpriteRenderer>();

@@ -135,8 +135,7 @@ struct RenderDevice::Impl {
   void DrawPieces();
 };
 
-void RenderDevice::Impl::Fill(SDL_Texture* texture, const Texture& source, const TextureLook& look,
-                              const RectI& area) {
+void RenderDevice::Impl::Fill(SDL_Texture* texture, const Texture& source, const TextureLook& look, const RectI& area) {
   if (look.IsPlain()) {
     const Color32* first = source.Pixels().data() + static_cast<size_t>(area.y) * source.Width() + area.x;
     SDL_UpdateTexture(texture, nullptr, first, source.Width() * 4);
@@ -153,8 +152,8 @@ SDL_Texture* RenderDevice::Impl::Prepare(const Texture& source, const TextureLoo
     return upload.texture;
   }
   if (upload.texture == nullptr) {
-    upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       std::max(1, area.w), std::max(1, area.h));
+    upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, std::max(1, area.w),
+                                       std::max(1, area.h));
     if (upload.texture == nullptr) {
       throw std::runtime_error("cannot create a texture for \"" + source.Name() + "\": " + SDL_GetError());
     }
@@ -512,8 +511,10 @@ void RenderDevice::Draw(const DrawList& list, const Mat4& viewProjection, const 
       Part whole;
       if (texture != nullptr) {
         const RectI all{0, 0, texture->Width(), texture->Height()};
-        whole = {impl_->Prepare(*texture, look, all), all,
-                 {static_cast<float>(std::max(1, all.w)), static_cast<float>(std::max(1, all.h))}, true};
+        whole = {impl_->Prepare(*texture, look, all),
+                 all,
+                 {static_cast<float>(std::max(1, all.w)), static_cast<float>(std::max(1, all.h))},
+                 true};
         SDL_SetTextureBlendMode(whole.texture, ToSdl(run.state.blend));
       }
       impl_->parts.assign(1, whole);

@@ -32,7 +32,8 @@ std::shared_ptr<SpriteMap> ReadAtlas(AssetBundle& bundle, const std::string& gro
       BundleArchive::EntryReader reader = bundle.AssetReader(pageName, AssetEntryType::kAtlasPage);
       std::string error;
       std::optional<std::vector<uint8_t>> bytes = reader ? reader(error) : std::nullopt;
-      if (!bytes) throw std::runtime_error("atlas page " + pageName + " is missing" + (error.empty() ? "" : ": " + error));
+      if (!bytes)
+        throw std::runtime_error("atlas page " + pageName + " is missing" + (error.empty() ? "" : ": " + error));
       auto reread = [reader, pageName] {
         std::string why;
         std::optional<std::vector<uint8_t>> again = reader(why);
