@@ -130,6 +130,7 @@ struct RenderDevice::Impl {
   RectI Texels(const Piece& piece, glm::vec2 size) const;
   void SplitIntoPieces();
   void PrepareParts(const Texture& source, const TextureLook& look, BlendMode blend);
+  void PrepareWhole(const Texture* source, const TextureLook& look, BlendMode blend);
   void CopyQuad(const Part& part, const int* triangle);
   void DrawGeometry(const Part& part);
   void DrawPieces();
@@ -464,6 +465,18 @@ void RenderDevice::Impl::DrawPieces() {
   }
 }
 
+// One part for every piece: the whole texture, or white for none.
+void RenderDevice::Impl::PrepareWhole(const Texture* source, const TextureLook& look, BlendMode blend) {
+  Part whole;
+  if (source != nullptr) {
+    whole.area = {0, 0, source->Width(), source->Height()};
+    whole.texture = Prepare(*source, look, whole.area);
+    whole.size = {static_cast<float>(std::max(1, whole.area.w)), static_cast<float>(std::max(1, whole.area.h))};
+    SDL_SetTextureBlendMode(whole.texture, ToSdl(blend));
+  }
+  parts.assign(1, whole);
+}
+
 namespace {
 
 // Whether the device holds only the parts of the texture that are drawn: a page, which can read its pixels again
@@ -508,16 +521,7 @@ void RenderDevice::Draw(const DrawList& list, const Mat4& viewProjection, const 
     if (texture != nullptr && InParts(*texture, look)) {
       impl_->PrepareParts(*texture, look, run.state.blend);
     } else {
-      Part whole;
-      if (texture != nullptr) {
-        const RectI all{0, 0, texture->Width(), texture->Height()};
-        whole = {impl_->Prepare(*texture, look, all),
-                 all,
-                 {static_cast<float>(std::max(1, all.w)), static_cast<float>(std::max(1, all.h))},
-                 true};
-        SDL_SetTextureBlendMode(whole.texture, ToSdl(run.state.blend));
-      }
-      impl_->parts.assign(1, whole);
+      impl_->PrepareWhole(texture, look, run.state.blend);
     }
     SDL_SetRenderDrawBlendMode(impl_->renderer, ToSdl(run.state.blend));
     impl_->DrawPieces();
