@@ -416,6 +416,7 @@ TEST_F(GameTest, ANewPlayerTakesTheGodTreeInvitationWithItsFirstAccept) {
   OpenGodTree(game);
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
   game.WaitForNode("GodTreeMainUI/m_btnTeamInvite");
+  ExpectATapReaches(game, UISys::Mgr().GetWindow<GodTreeMainUI>()->Require("m_btnTeamInvite"));
   game.Tap("GodTreeMainUI/m_btnTeamInvite");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations");
   game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");

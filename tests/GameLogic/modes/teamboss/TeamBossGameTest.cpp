@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../social/teaminvite/InviteSteps.h"
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
@@ -131,6 +132,7 @@ TEST_F(GameTest, ATeamBossInvitationShowsItsOutlineAndAcceptingClosesTheList) {
   // Choosing the level brought a sample friend's invitation to it.
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the friend's invitation");
   game.WaitForNode("ExperienceHellUI/m_rectContainer/m_btnTeamInvite");
+  ExpectATapReaches(game, UISys::Mgr().GetWindow<ExperienceHellUI>()->Require("m_rectContainer/m_btnTeamInvite"));
   game.Tap("ExperienceHellUI/m_rectContainer/m_btnTeamInvite");
   game.WaitFor([] { return Open<TeamInviteInfoUI>(); }, "the invitations");
   game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "an invitation row");

@@ -66,19 +66,37 @@ inline bool InviteFromTheEmptySeat(Game& game, const LevelPageMakeTeamUI& panel,
   return true;
 }
 
-// The level page's invitation button covers neither the chapter picture nor the stage row.
-inline void ExpectClearOfTheChapter(engine::Node& button) {
+// A tap at the middle of the node reaches the node itself, not a graphic of its own window or another drawn over it
+// (the test's taps see only another window over the point).
+inline void ExpectATapReaches(Game& game, const engine::Node& node) {
+  std::string path = node.GetTransform().Path();
+  path.erase(0, path.find('/', path.find('/') + 1) + 1);  // the path below the UI root's canvas
+  const engine::Node* hit = game.HitAt(path);
+  const std::string top = hit == nullptr ? "nothing" : hit->GetTransform().Path();
+  while (hit != nullptr && hit != &node) hit = hit->Parent();
+  EXPECT_EQ(hit, &node) << "a tap on " << node.Name() << " reaches " << top;
+}
+
+// The level page's invitation button takes a tap where it shows: no graphic of its window lies over its middle (a new
+// role's guide task, drawn over what stands under it, once did in an elite chapter), and it covers not the stage row,
+// nor on the road the chapter picture (an elite chapter's seats take the room under it, so there it stands in the
+// picture's corner).
+inline void ExpectTheInvitationButtonInSight(Game& game, engine::Node& button) {
   const auto rectOf = [](engine::Node& node) { return engine::ui::RectTransform::Of(node).WorldRect(); };
   const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   };
   engine::Node* page = button.Parent()->Parent();
+  engine::Node* seats = page->FindByName("m_itemMakeTeam");
+  const bool elite = seats != nullptr && seats->ActiveInHierarchy();
   const engine::Rect own = rectOf(button);
   for (const char* name : {"m_btnSelectChapter", "m_goSectionScrollView"}) {
     engine::Node* other = page->FindByName(name);
     ASSERT_NE(other, nullptr) << name;
+    if (elite && other->Name() == "m_btnSelectChapter") continue;
     EXPECT_FALSE(overlap(own, rectOf(*other))) << "the invitation button lies over " << name;
   }
+  ExpectATapReaches(game, button);
 }
 
 // The invitation's line stands on its title band, which ends before the row's buttons.
@@ -148,7 +166,7 @@ inline TeamInviteInfoUIItem& OpenTheInvitationFromTheLevelPage(Game& game, const
         return button != nullptr && button->ActiveInHierarchy();
       },
       "the level page's invitation button");
-  ExpectClearOfTheChapter(*button);
+  ExpectTheInvitationButtonInSight(game, *button);
   game.TapNode(*button);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations");
   game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");

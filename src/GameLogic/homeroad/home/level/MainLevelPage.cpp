@@ -24,7 +24,6 @@
 #include "GameLogic/framework/events/ITeamUI.h"
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
 #include "GameLogic/framework/platform/MiniGameLib.h"
-#include "GameLogic/framework/platform/ZPlatform.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -49,6 +48,7 @@
 #include "GameLogic/modes/godtree/GodTreeUIController.h"
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
 #include "GameLogic/social/team/TeamNetMsgMgr.h"
+#include "GameLogic/social/team/TeamPanelActions.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -66,9 +66,11 @@ constexpr float kProgressHeight = 6;
 // An elite chapter's co-op team panel stands where the road's stage row does, so there the row stands over the foot
 // of the chapter picture: every open stage of the chapter can be chosen again, not only its frontier.
 constexpr glm::vec2 kEliteStageRowPosition{0, -30};
-// There the team's seats take the room under the picture too, so the invitations' button stands above the picture,
-// under the chapter choice. On the road it keeps its place under the picture: above it stands a new role's guide task.
-constexpr glm::vec2 kEliteInvitePosition{0, 253};
+// There the team's seats take the room under the picture too, and above the picture stands a new role's guide task,
+// which is drawn over whatever lies under it: so the invitations' button stands in the picture's top left corner,
+// inside its frame, clear of the guide task, of the icon column beside it, of the stage row on the picture's foot and
+// of the play tips beside the stages. On the road it keeps its place under the picture.
+constexpr glm::vec2 kEliteInvitePosition{-147, 166};
 
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
 
@@ -307,14 +309,7 @@ void MainLevelPage::OnTeamInfoChange() {
   RefreshExtraAwardTips();
 }
 
-void MainLevelPage::OnInviteInfoChange() {
-  const size_t invites = TeamSys::Instance().GetAllInviteList().size();
-  m_btnTeamInvite->SetActive(invites > 0);
-  if (invites > 0) {
-    m_textTeamInviteNum->SetText(lumo::Format("（{0}）", invites));
-    if (!TeamSys::Instance().CloseInviteVibrate) ZPlatform::Vibrate();
-  }
-}
+void MainLevelPage::OnInviteInfoChange() { TeamPanelActions::ShowInvites(*m_btnTeamInvite, *m_textTeamInviteNum); }
 
 void MainLevelPage::OnSelectChapter(uint32_t levelId, ResDef::LevelDifficultType, ResDef::ChapterType chapterType) {
   if (chapterType == ResDef::ChapterType::CHAPTER_TYPE_TEAM_BOSS) {

@@ -8,14 +8,17 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
 #include "../../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
+#include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
 #include "GameLogic/framework/platform/RecordingMiniGameHost.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -23,6 +26,7 @@
 #include "GameLogic/framework/player/PlayerLevelData.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameLogic/social/team/TeamInviteInfoUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/net/Account.h"
 
@@ -244,38 +248,92 @@ TEST_F(MainLevelPageTest, ATappedStageHoldsUntilTheNextRefresh) {
   EXPECT_EQ(shown.SelectLevelID(), 1012u);
 }
 
-// A pending team invitation shows its button with the count, clear of the icon columns on both sides (the sign-in
-// icon among them), of the stage row and the chapter picture, and in an elite chapter of the team's seats.
+// A pending team invitation shows its button with the count where a tap reaches it: clear of the icon columns on
+// both sides (the sign-in icon among them), of the stage row, of a new role's guide task and the play tips, which are
+// drawn over what lies under them, and on the road of the chapter picture, in an elite chapter of the team's seats.
+// The invitation comes while the chapter is shown, as one does at home, and before the chapter is chosen.
 TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStagesAndSeats) {
   net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
   progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
   MainLevelPage& shown = Open(progress);
-  net::CSNotifyInviteBattle invite{.LevelID = 1011, .LevelDiffcult = 1};
-  invite.InviteRoleBaseData.RoleID = 7001;
-  TeamSys::Instance().AddInviteData(invite);
-  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
-  auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  for (const char* node : {"TopLayer/m_itemGuideTask", "TopLayer/m_btnPlay", "TopLayer/m_btnPlay/m_itemTips"}) {
+    page->Require(node).SetActive(true);  // as a new role's home shows them
+  }
+  auto invite = [] {
+    net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
+    notify.InviteRoleBaseData.RoleID = 7001;
+    TeamSys::Instance().AddInviteData(notify);
   };
-  for (const uint32_t stage : {1013u, 9011u}) {
-    SCOPED_TRACE(stage);
-    shown.RefreshBySelect(stage);
-    driver.Step(2);
-    ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
-    EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
-    if (stage == 9011u) driver.Screenshot("home-level-page-invite-elite");
-    const engine::Rect button = rect("TopLayer/m_btnTeamInvite");
-    for (const char* other :
-         {"TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2", "TopLayer/m_goSectionScrollView",
-          "TopLayer/m_btnEnter", "TopLayer/m_rectGroupType", "ChapterNode/m_btnSelectChapter",
-          "TopLayer/m_itemMakeTeam", "TopLayer/m_itemGuideTask/Image"}) {
-      if (page->Require(other).ActiveInHierarchy()) {
-        EXPECT_FALSE(overlap(button, rect(other))) << other;
+  auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
+  const engine::Node& button = page->Require("TopLayer/m_btnTeamInvite");
+  for (const bool whileShown : {true, false}) {
+    for (const uint32_t stage : {1013u, 9011u}) {
+      SCOPED_TRACE(::testing::Message() << stage << (whileShown ? ", invited while shown" : ", invited before"));
+      if (!whileShown) invite();
+      shown.RefreshBySelect(stage);
+      driver.Step(2);
+      if (whileShown) {
+        invite();
+        driver.Step(2);
       }
+      ASSERT_TRUE(button.ActiveInHierarchy());
+      EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
+      if (stage == 9011u && whileShown) driver.Screenshot("home-level-page-invite-elite");
+      const engine::Rect place = rect("TopLayer/m_btnTeamInvite");
+      EXPECT_TRUE(place.x >= 0 && place.x + place.w <= 750 && place.y >= 0 && place.y + place.h <= 1334);
+      std::vector<const char*> others{"TopLayer/m_tfTopLeftAchorsH2",
+                                      "TopLayer/m_tfTopRightAchorsH2",
+                                      "TopLayer/m_goSectionScrollView",
+                                      "TopLayer/m_btnEnter",
+                                      "TopLayer/m_rectGroupType",
+                                      "TopLayer/m_itemMakeTeam",
+                                      "TopLayer/m_itemGuideTask/Image",
+                                      "TopLayer/m_btnPlay/m_itemTips",
+                                      "TopLayer/m_rectTitle"};
+      if (stage == 1013u) others.push_back("ChapterNode/m_btnSelectChapter");
+      for (const char* other : others) {
+        if (page->Require(other).ActiveInHierarchy()) {
+          EXPECT_FALSE(testing::RectsOverlap(place, rect(other))) << other;
+        }
+      }
+      const engine::ui::Graphic* top = engine::ui::EventSystem::Current().Raycast(place.Center());
+      const engine::Node* hit = top == nullptr ? nullptr : &top->GetNode();
+      while (hit != nullptr && hit != &button) hit = hit->Parent();
+      EXPECT_EQ(hit, &button) << "under " << (top == nullptr ? "nothing" : top->GetNode().GetTransform().Path());
+      TapAt(driver.WindowPoint(button));
+      driver.Step(3);
+      EXPECT_TRUE(mgr().CheckWindowValid<TeamInviteInfoUI>()) << "the tap reaches the button";
+      if (auto* window = mgr().GetWindow<TeamInviteInfoUI>()) mgr().CloseWindow(window);
+      TeamSys::Instance().RemoveInviteData(7001);
+      driver.Step(2);
+      EXPECT_FALSE(button.ActiveInHierarchy()) << "no invitation left";
     }
   }
   EXPECT_TRUE(page->Require("TopLayer/m_itemMakeTeam").ActiveInHierarchy()) << "the elite chapter shows its seats";
-  TeamSys::Instance().OnRoleLogout();
+}
+
+// An invitation that runs out while its window is open is refused by the client, not taken: its row and the page's
+// button go, the window stays open as a refusal leaves it (an accept closes it), and the player is in no team.
+TEST_F(MainLevelPageTest, AnInvitationThatRunsOutIsGoneWithoutATeamAndLeavesItsWindowOpen) {
+  Open(Progress({{1011, 0}}));
+  net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
+  notify.InviteRoleBaseData.RoleID = 7001;
+  TeamSys::Instance().AddInviteData(notify);
+  driver.Step(2);
+  const engine::Node& button = page->Require("TopLayer/m_btnTeamInvite");
+  TapAt(driver.WindowPoint(button));
+  driver.Step(3);
+  ASSERT_TRUE(mgr().CheckWindowValid<TeamInviteInfoUI>());
+  ASSERT_EQ(mgr().GetWindow<TeamInviteInfoUI>()->Items().size(), 1u);
+  const float end = GameTime::time + 31;  // parameter 126 of the sample content, 30 seconds, and a little
+  while (GameTime::time < end) driver.Step();
+  EXPECT_TRUE(TeamSys::Instance().GetAllInviteList().empty());
+  EXPECT_FALSE(button.ActiveInHierarchy());
+  ASSERT_TRUE(mgr().CheckWindowValid<TeamInviteInfoUI>()) << "closed as an accept closes it";
+  for (const TeamInviteInfoUIItem* row : mgr().GetWindow<TeamInviteInfoUI>()->Items()) {
+    EXPECT_FALSE(row->gameObject()->ActiveInHierarchy()) << "a row of the invitation shown";
+  }
+  EXPECT_FALSE(TeamSys::Instance().IsInTeam());
 }
 
 // In a team that earns the extra award the tip names it, its text inside its own box and the box on the canvas,

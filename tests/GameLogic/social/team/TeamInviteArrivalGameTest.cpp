@@ -1,0 +1,181 @@
+// A team invitation is seen wherever it comes, by taps: at home on another page, under a window over home, in a
+// battle, in the god tree's window and there right after a team has ended, each time the "Invites" button shows where
+// a tap reaches it. And with two clients on one server: Mira turns her level page to Elite, the veteran invites her
+// from the god tree's seat, and she sees the page's "Invites" button, taps it, and her first accept puts her in his
+// team.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+
+#include "../../homeroad/road/RoadSteps.h"
+#include "../../modes/endless/PveGameSteps.h"
+#include "../../modes/godtree/GodTreeGameSteps.h"
+#include "../teaminvite/InviteSteps.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/level/MainLevelPage.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "GameLogic/modes/godtree/GodTreeMainUI.h"
+#include "GameLogic/modes/godtree/GodTreeMakeTeamUI.h"
+#include "GameLogic/social/team/TeamInviteInfoUI.h"
+#include "GameLogic/social/team/TeamSys.h"
+#include "GameProto/CSPkg.h"
+#include "GameProto/net/Level.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kInvitedOnElite = "GameTest.TheSecondPlayerTakesAnInvitationThatComesWhileHerHomeShowsElite";
+constexpr int32_t kElite = 2;
+
+MainLevelPage* LevelPage() {
+  auto* home = UISys::Mgr().GetWindow<GameMainUI>();
+  return home == nullptr ? nullptr : dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
+}
+
+// A friend online invites the veteran to the god tree's first difficulty, as the server pushes it.
+void PushAnInvitation(Game& game) {
+  net::CSNotifyInviteBattle invite{.InviteRoleBaseData = {.RoleID = 7000001, .WorldID = 1, .RoleName = "Mei Ling"},
+                                   .LevelID = 9401,
+                                   .LevelDiffcult = 1};
+  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(invite), 0));
+  game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
+}
+
+engine::Node& LevelPageInvites() { return LevelPage()->Require("TopLayer/m_btnTeamInvite"); }
+
+engine::Node& GodTreeInvites() {
+  return *UISys::Mgr().GetWindow<GodTreeMainUI>()->gameObject()->FindByName("m_btnTeamInvite");
+}
+
+// The "Invites" button shows where a tap reaches it and opens the invitation's row, which the player accepts, or
+// refuses, which leaves the button hidden.
+void AnswerByTheInvitesButton(Game& game, engine::Node& button, const std::string& screenshot, bool accept) {
+  game.WaitFor([&] { return button.ActiveInHierarchy(); }, "the invitations button");
+  game.Step(10);
+  game.Screenshot(screenshot);
+  ExpectATapReaches(game, button);
+  game.TapNode(button);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations");
+  game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");
+  game.Step(10);
+  TeamInviteInfoUIItem& row = *UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
+  if (accept) {
+    game.TapNode(*row.gameObject()->FindByName("m_btnAccept"));
+    game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the friend's team");
+    return;
+  }
+  game.TapNode(*row.gameObject()->FindByName("m_btnRefuse"));
+  game.WaitFor([] { return TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation refused");
+  game.TapNode(*UISys::Mgr().GetWindow<TeamInviteInfoUI>()->gameObject()->FindByName("m_btnClose"));
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations closed");
+  game.Step(5);
+  EXPECT_FALSE(button.ActiveInHierarchy()) << "no invitation left";
+}
+
+TEST_F(GameTest, AnInvitationIsSeenWhereverItComes) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1, .tickets = 1}; });
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
+  game.Step(30);
+
+  // On another page of home: the level page shows it once the player comes back to it.
+  game.TapText("Role");
+  game.Step(30);
+  PushAnInvitation(game);
+  game.Step(30);
+  game.TapText("Battle");
+  AnswerByTheInvitesButton(game, LevelPageInvites(), "invite-arrival-back-from-another-page", false);
+
+  // Under a window over home: the level page shows it once the window is closed.
+  RoleMoreUI::Show();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<RoleMoreUI>(); }, "the more window");
+  PushAnInvitation(game);
+  game.Step(30);
+  game.Tap("RoleMoreUI/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<RoleMoreUI>(); }, "the more window closed");
+  AnswerByTheInvitesButton(game, LevelPageInvites(), "invite-arrival-under-a-window", false);
+
+  // In a battle and on its result: home shows it when the player is back, while it waits.
+  EnterSelectedStage(game);
+  PushAnInvitation(game);
+  game.Step(30);
+  QuitThroughPause(game);
+  LeaveThroughTheResult(game, "invite-arrival-battle-result");
+  AnswerByTheInvitesButton(game, LevelPageInvites(), "invite-arrival-after-a-battle", false);
+
+  // In the god tree's window, which has a button of its own; taken, and the team left again.
+  OpenGodTree(game);
+  PushAnInvitation(game);
+  AnswerByTheInvitesButton(game, GodTreeInvites(), "invite-arrival-god-tree", true);
+  game.WaitForNode("GodTreeMainUI/bottom/m_btnLeave");
+  game.Tap("GodTreeMainUI/bottom/m_btnLeave");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ButtonTipTitleConfirmUI>(); }, "the leave confirmation");
+  game.Step(10);
+  game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+  game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team left");
+
+  // Right after the team has ended.
+  game.Step(30);
+  PushAnInvitation(game);
+  AnswerByTheInvitesButton(game, GodTreeInvites(), "invite-arrival-after-a-team", false);
+}
+
+TEST_F(GameTest, AnInvitationThatComesWhileTheHomeShowsEliteIsTakenWithItsFirstAccept) {
+  game.Start();
+  const SecondPlayer mira =
+      GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) { devserver::OpenAllStages(role); });
+  // Her client asks the server for the elite chapter when she turns the page: only then is she invited.
+  std::atomic<bool> miraChoseALevel = false;
+  devserver::GameService& service = game.Server().Game();
+  const devserver::GameHandler choose = service.HandlerOf(net::CSTeamChangeSelectLevelReq::kCmd);
+  service.Script(net::CSTeamChangeSelectLevelReq::kCmd, [&, choose](devserver::GameContext& context) {
+    choose(context);
+    if (context.connection.uin == mira.uin) miraChoseALevel = true;
+  });
+  LoginVeteranByTaps(game);
+  game.StartSecondClient(kInvitedOnElite);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  game.WaitForServer([&] { return miraChoseALevel || !game.SecondClientRunning(); }, "Mira's elite chapter");
+  ASSERT_TRUE(game.SecondClientRunning()) << "the second player's test ended early";
+
+  OpenGodTree(game);
+  GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  game.WaitFor([&] { return window->MakeTeam() != nullptr; }, "the team widget");
+  ASSERT_TRUE(InviteFromTheEmptySeat(game, *window->MakeTeam(), mira.roleId)) << "the second player's test ended early";
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+}
+
+// Run by the test above as the second player, in a client of its own against the first test's server.
+TEST_F(GameTest, TheSecondPlayerTakesAnInvitationThatComesWhileHerHomeShowsElite) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  game.TapText("Elite");
+  game.WaitFor([] { return LevelPage() != nullptr && LevelPage()->SelectDifficultType() == kElite; },
+               "the elite chapter at home");
+  game.Step(30);
+  game.Screenshot("invite-elite-mira-home");
+  game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
+  game.Step(10);
+  game.Screenshot("invite-elite-mira-invited");
+  TakeTheInvitationFromTheLevelPage(game, "invite-elite-mira-invitation");
+  EXPECT_TRUE(TeamSys::Instance().IsInTeam()) << "the first accept formed the team";
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GodTreeMainUI>(); }, "the god tree of the team");
+  game.Step(30);
+  game.Screenshot("invite-elite-mira-team");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
