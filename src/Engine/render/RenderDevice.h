@@ -13,6 +13,11 @@
 // with a small margin, read from the page when a part is first drawn. Grey, highlight, outline and premultiplied
 // alpha are drawn from derived textures of the drawn part alone, cached per source texture, part and version; the
 // tint is the vertex colour.
+//
+// A device can lose everything it holds: the driver reports a reset (an event, or the reset query of a robust GL
+// context, which the window's renderer asks for). The next frame then makes the renderer again, with its shaders
+// and buffers, and uploads every texture it draws again from its pixels, read again from the source where the
+// texture has one, so that the frame looks as before.
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +34,7 @@ class Window;
 struct FrameStats {
   int drawCalls = 0;  // batches: runs of one draw state
   int triangles = 0;
+  int uploads = 0;  // textures whose pixels went to the device
 };
 
 class RenderDevice {
@@ -57,6 +63,13 @@ class RenderDevice {
   size_t CachedTextureCount() const;
   // The bytes of the textures held on the device (four a texel).
   int64_t CachedTextureBytes() const;
+  // The bytes of every device's textures: for the memory read-outs.
+  static int64_t UploadedBytes();
+  // How often this device was made again after a reset.
+  int Recoveries() const;
+  // For tests: does to the device what a driver's reset does, every texture losing its picture, and reports the
+  // reset as the driver does.
+  void SimulateReset();
 
  private:
   struct Impl;
