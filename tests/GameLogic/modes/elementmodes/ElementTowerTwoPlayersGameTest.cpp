@@ -1,9 +1,10 @@
 // Two players climb today's element tower in one team, each in a client of its own on one server, by taps: the
 // veteran invites Mira from the team-boss chapters' empty seat, and then, as the team's captain, starts the tower with
-// the window's "Element tower" button, which takes both into one battle. Each gets the skill choice of its own battle, with the skills listed; each takes them
-// with the start button (a team's choice counts down and does not hold the battle), and each member's skills are
-// then in the battle on both clients. Both play the floor to its won result, felling its foes as fast as one player
-// alone does, and the server's re-run of the team's battle agrees, so that the floor counts for both.
+// the window's "Element tower" button, which takes both into one battle. Each gets the skill choice of its own battle,
+// with the skills listed; each takes them with the start button (a team's choice counts down and does not hold the
+// battle), and each member's skills are then in the battle on both clients. Both play the floor to its won result,
+// felling its foes as fast as one player alone does, and the server's re-run of the team's battle agrees, so that the
+// floor counts for both.
 
 #include <gtest/gtest.h>
 
