@@ -120,6 +120,7 @@ void RegisterControls(ComponentRegistry& r) {
       .Flag("horizontal", [](ScrollRect& s, bool v) { s.SetHorizontal(v); })
       .Flag("vertical", [](ScrollRect& s, bool v) { s.SetVertical(v); })
       .Flag("inertia", [](ScrollRect& s, bool v) { s.SetInertia(v); })
+      .Flag("wheel", [](ScrollRect& s, bool v) { s.SetWheel(v); })
       .Choice<ScrollRect::MovementType>("movement", {"unrestricted", "elastic", "clamped"},
                                         [](ScrollRect& s, ScrollRect::MovementType m) { s.SetMovementType(m); });
   Register<LoopListView>(r, "LoopListView")

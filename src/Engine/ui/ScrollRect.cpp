@@ -190,6 +190,15 @@ void ScrollRect::OnScroll(PointerEventData& d) {
   if (content == nullptr || !IsActiveAndEnabled()) {
     return;
   }
+  if (!wheel_) {
+    for (ScrollRect* p = ParentScroll(); p != nullptr; p = p->ParentScroll()) {
+      if (p->Wheel()) {
+        p->OnScroll(d);
+        return;
+      }
+    }
+    return;
+  }
   Vec2 delta = d.scrollDelta;
   // A sideways strip inside a list leaves an up-and-down wheel to the nearest view above that scrolls up and
   // down, as it does such a drag; a strip alone still turns it into sideways motion.
@@ -215,10 +224,10 @@ void ScrollRect::OnScroll(PointerEventData& d) {
     }
     delta.y = 0;
   }
+  // The wheel stops at the edges, also on an elastic view: only a drag stretches one, and the wheel gives no
+  // release for it to spring back from.
   Vec2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
-  if (movement_ == MovementType::Clamped) {
-    position += CalculateOffset(position - content->AnchoredPosition());
-  }
+  position += CalculateOffset(position - content->AnchoredPosition());
   SetContentPosition(position);
   UpdateScrollbars();
   onValueChanged_.Invoke(NormalizedPosition());

@@ -36,6 +36,9 @@ class ScrollRect : public Component,
   // The fraction of the velocity left after one second.
   void SetDecelerationRate(float v) { deceleration_ = v; }
   void SetScrollSensitivity(float v) { scrollSensitivity_ = v; }
+  // A view that the window places itself (a strip of whole pages) leaves the wheel to the views above it.
+  void SetWheel(bool v) { wheel_ = v; }
+  bool Wheel() const { return wheel_; }
   void SetHorizontalScrollbar(Scrollbar* s);
   void SetVerticalScrollbar(Scrollbar* s);
 
@@ -88,6 +91,7 @@ class ScrollRect : public Component,
   bool inertia_ = true;
   float deceleration_ = 0.135f;
   float scrollSensitivity_ = 1;
+  bool wheel_ = true;
   Signal<Vec2> onValueChanged_;
 
   Vec2 velocity_{0, 0};

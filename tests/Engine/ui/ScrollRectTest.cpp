@@ -21,6 +21,15 @@ class ScrollRectTest : public UiTest {
     scroll.SetContent(&content);
     return scroll;
   }
+  // A sideways strip in the top-left corner of a view's content, moving `step` for a step of the wheel.
+  ScrollRect& MakeStrip(const std::string& name, ScrollRect& in, Vec2 viewSize, Vec2 contentSize, float step) {
+    auto& strip = MakeView(name, &in.Content()->GetNode(), viewSize, contentSize);
+    RectTransform::Of(strip.GetNode()).SetAnchors({0, 1}, {0, 1});
+    RectTransform::Of(strip.GetNode()).SetPivot({0, 1});
+    strip.SetVertical(false);
+    strip.SetScrollSensitivity(step);
+    return strip;
+  }
 };
 
 TEST_F(ScrollRectTest, InertiaCarriesAFlingAndTheElasticEdgeReturns) {
@@ -79,11 +88,7 @@ TEST_F(ScrollRectTest, AnUpAndDownWheelOverASidewaysStripMovesTheListAroundIt) {
   auto& list = MakeView("list", nullptr, {400, 600}, {400, 2000});
   list.SetHorizontal(false);
   list.SetScrollSensitivity(50);
-  auto& strip = MakeView("strip", &list.Content()->GetNode(), {400, 150}, {1200, 150});
-  RectTransform::Of(strip.GetNode()).SetAnchors({0, 1}, {0, 1});
-  RectTransform::Of(strip.GetNode()).SetPivot({0, 1});
-  strip.SetVertical(false);
-  strip.SetScrollSensitivity(50);
+  auto& strip = MakeStrip("strip", list, {400, 150}, {1200, 150}, 50);
   world.Step();
 
   EventSystem::Current().Scroll(Screen({0, 250}), {0, -2});  // over the strip, a step towards the player
@@ -103,6 +108,38 @@ TEST_F(ScrollRectTest, AnUpAndDownWheelOverASidewaysStripMovesTheListAroundIt) {
     EventSystem::Current().Scroll(Screen({0, 0}), step.wheel);
     EXPECT_NEAR(alone.Content()->AnchoredPosition().x, step.x, 0.01f) << step.wheel.x << "," << step.wheel.y;
   }
+}
+
+// Forty wheel steps on an elastic list stop at its end at once, and stay there: no stretch is left to spring back.
+TEST_F(ScrollRectTest, TheWheelStopsAtAnElasticViewsEdges) {
+  auto& scroll = MakeView("list", nullptr, {400, 600}, {400, 2000});
+  scroll.SetHorizontal(false);
+  scroll.SetScrollSensitivity(40);
+  RectTransform& content = *scroll.Content();
+  for (int i = 0; i < 40; ++i) EventSystem::Current().Scroll(Screen({0, 0}), {0, -1});
+  EXPECT_NEAR(content.AnchoredPosition().y, 1400, 0.01f) << "the list's end: 2000 - 600";
+  world.Step(60);
+  EXPECT_NEAR(content.AnchoredPosition().y, 1400, 0.01f);
+  for (int i = 0; i < 40; ++i) EventSystem::Current().Scroll(Screen({0, 0}), {0, 1});
+  EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01f) << "back at the top";
+}
+
+// A strip of whole pages that its window places leaves the wheel alone: over a page it moves nothing, and over a
+// sideways row on a page only that row moves, within its ends.
+TEST_F(ScrollRectTest, APageStripWithoutTheWheelLeavesItToTheRowUnderThePointer) {
+  auto& pages = MakeView("pages", nullptr, {400, 600}, {2000, 600});
+  pages.SetVertical(false);
+  pages.SetWheel(false);
+  pages.SetScrollSensitivity(40);
+  auto& row = MakeStrip("row", pages, {400, 150}, {800, 150}, 40);
+  world.Step();
+
+  for (int i = 0; i < 40; ++i) EventSystem::Current().Scroll(Screen({0, -100}), {0, -1});  // over the page
+  EXPECT_NEAR(pages.Content()->AnchoredPosition().x, 0, 0.01f);
+  EXPECT_NEAR(row.Content()->AnchoredPosition().x, 0, 0.01f);
+  for (int i = 0; i < 40; ++i) EventSystem::Current().Scroll(Screen({0, 250}), {0, -1});  // over the row
+  EXPECT_NEAR(row.Content()->AnchoredPosition().x, -400, 0.01f) << "the row's end: 800 - 400";
+  EXPECT_NEAR(pages.Content()->AnchoredPosition().x, 0, 0.01f);
 }
 
 TEST_F(ScrollRectTest, ScrollbarsFollowTheViewAndDragIt) {

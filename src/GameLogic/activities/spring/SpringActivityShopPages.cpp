@@ -194,10 +194,14 @@ void SpringActivityGiftItem::SetValue(const GiftBagData& data) {
   const bool tw = BaseConfigInfo::localAreaType == LocalAreaType::TW;
   const double price = tw ? data.Price / 100.0 : static_cast<double>(data.Price);
   const LocalizationManager& money = LocalizationManager::Instance();
-  m_textCostValue->SetText(
-      money.MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, price), data.ShowPrice1, data.ShowPrice2));
-  m_textBeforeCostValue->SetText(money.FormerPriceText(data.ShowPrice1));
-  m_textBeforeCostValue->GetNode().SetActive(!data.ShowPrice1.empty());
+  const std::string cost =
+      money.MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, price), data.ShowPrice1, data.ShowPrice2);
+  const std::string former = money.FormerPriceText(data.ShowPrice1);
+  m_textCostValue->SetText(cost);
+  m_textBeforeCostValue->SetText(former);
+  // A former price that reads as the price itself is no saving: where the dollar price text stands for the price
+  // on the button, the line stays hidden.
+  m_textBeforeCostValue->GetNode().SetActive(!former.empty() && former != cost);
   auto& before = engine::ui::RectTransform::Of(m_textBeforeCostValue->GetNode());
   before.SetSizeDelta({m_textBeforeCostValue->PreferredWidth(), before.SizeDelta().y});
   const int32_t left = SpringActivityGiftPageUI::LeftCount(data);
@@ -227,6 +231,7 @@ void SpringActivityGiftItem::OnClickGetBtn() {
 
 std::string SpringActivityGiftItem::ProgressText() const { return m_textProgress->GetText(); }
 std::string SpringActivityGiftItem::CostText() const { return m_textCostValue->GetText(); }
+bool SpringActivityGiftItem::ShowsFormerPrice() const { return m_textBeforeCostValue->GetNode().ActiveSelf(); }
 
 // ---- SpringActivityGiftPageUI ----
 

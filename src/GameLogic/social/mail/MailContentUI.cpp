@@ -41,6 +41,13 @@ void MailContentUI::ScriptGenerator() {
 
 void MailContentUI::RegisterEvent() { AddUIEvent(IMailUI_Event::GetReward, &MailContentUI::OnGetReward); }
 
+void MailContentUI::OnCreate() { AddLoopTimer(1, &MailContentUI::RefreshExpireTime); }
+
+void MailContentUI::RefreshExpireTime() {
+  if (!m_mailDetail) return;
+  m_textExpireTime->SetText(MailItem::ExpireText(m_mailDetail->ExpireTime, TimeUtil::GetServerSeconds()));
+}
+
 std::string MailContentUI::GetTimeString(uint32_t time) {
   const DateFormatParam param{
       .mask = 63, .strYear = "-", .strMonth = "-", .strDay = " ", .strHour = ":", .strMin = ":", .strSec = ""};
@@ -65,7 +72,7 @@ void MailContentUI::RefreshData(const net::CSMailData* detail) {
   m_textTime->SetText(GetTimeString(detail->SendTime));
   m_textName->SetText(G::R(TextDefine::ID_MAIL_CONTENT_NAME));
   m_textContent->SetText(BreakLines(detail->Content));
-  m_textExpireTime->SetText(MailItem::ExpireText(detail->ExpireTime, TimeUtil::GetServerSeconds()));
+  RefreshExpireTime();
   if (!detail->AttachData.AwardItem.empty()) {
     m_goReward->SetActive(true);
     FillRewardList(detail->AttachData);

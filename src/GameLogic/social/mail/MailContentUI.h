@@ -34,8 +34,11 @@ class MailContentUI : public UIWindow {
  protected:
   void ScriptGenerator() override;
   void RegisterEvent() override;
+  void OnCreate() override;
 
  private:
+  // The expiry line counts down while the mail is open, as its header in the list does.
+  void RefreshExpireTime();
   void FillRewardList(const net::CSBootyAwardList& list);
   void AutoSize();
   void OnClickReceiveBtn();

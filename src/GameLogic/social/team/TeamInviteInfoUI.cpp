@@ -177,6 +177,7 @@ void TeamInviteInfoUIItem::OnClickRefuseBtn() {
 void TeamInviteInfoUI::ScriptGenerator() {
   m_loopListViewWidget = CreateWidget<TeamInviteInfoList>("m_goScrollRect");
   Bind(m_textExtraAwardTips, "m_textExtraAwardTips");
+  Bind(m_textNoInvite, "m_textNoInvite");
   Bind(m_toggleNotAccepInvite, "NotAccepInviteNode/m_toggleNotAccepInvite");
   OnClick("m_btnClose", &TeamInviteInfoUI::Close);
   m_toggleNotAccepInvite->OnValueChanged().AddListener({this, &TeamInviteInfoUI::OnToggleNotAccepInviteChange});
@@ -202,6 +203,7 @@ void TeamInviteInfoUI::OnCreate() {
 
 void TeamInviteInfoUI::RefreshList() {
   m_dataCache = TeamSys::Instance().GetAllInviteList();
+  m_textNoInvite->SetActive(m_dataCache.empty());
   if (m_loopListViewWidget == nullptr) return;
   engine::ui::LoopListView* view = m_loopListViewWidget->LoopRectView();
   view->SetListItemCount(static_cast<int>(m_dataCache.size()), true);

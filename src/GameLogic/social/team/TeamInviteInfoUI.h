@@ -88,6 +88,7 @@ class TeamInviteInfoUI : public UIWindow {
   std::vector<TeamInviteDataPtr> m_dataCache;
   TeamInviteInfoList* m_loopListViewWidget = nullptr;
   engine::ui::Text* m_textExtraAwardTips = nullptr;
+  engine::Node* m_textNoInvite = nullptr;  // stands in the list's place while no invitation is left
   engine::ui::Toggle* m_toggleNotAccepInvite = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "GameLogic/activities/spring/SpringActivityShopPages.h"
 #include "GameLogic/activities/spring/SpringActivityUI.h"
 #include "GameLogic/activities/spring/SpringActivityWishPageUI.h"
+#include "GameLogic/commerce/shop/GiftBagData.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/ISpringActivityUI.h"
@@ -166,6 +167,14 @@ TEST_F(SpringWindowTest, ASoldOutGiftGoesLastAndRefusesItsBuy) {
   EXPECT_EQ(rows[0]->CurData()->GoodsID, 83012u);
   EXPECT_EQ(rows[1]->CurData()->GoodsID, 83011u);
   EXPECT_EQ(rows[1]->ProgressText(), "(Left 0/1)");
+  // A former price that reads as the button's own price claims no saving and stays hidden; another one shows.
+  GiftBagData gift = *rows[1]->CurData();
+  gift.ShowPrice1 = rows[1]->CostText();
+  rows[1]->SetValue(gift);
+  EXPECT_FALSE(rows[1]->ShowsFormerPrice()) << gift.ShowPrice1;
+  gift.ShowPrice1 = "$20";
+  rows[1]->SetValue(gift);
+  EXPECT_TRUE(rows[1]->ShowsFormerPrice());
   EXPECT_FALSE(rows[1]->IsCanBuy());
   DrainTips();
   rows[1]->OnClickGetBtn();

@@ -43,6 +43,18 @@ engine::Node* PageNode(const char* page) {
   return found != nullptr ? &found->GetNode() : nullptr;
 }
 
+// Taps the page's bottom button and waits until the page rests in the middle of the window.
+void ShowPage(Game& game, const std::string& button, const char* page, float middle) {
+  game.Tap(std::string(kBottom) + button);
+  game.WaitFor(
+      [&] {
+        engine::Node* node = PageNode(page);
+        return node != nullptr && std::abs(DrawnAt(*node).x - middle) < 1;
+      },
+      "the page to come to rest");
+  game.Step(30);
+}
+
 std::vector<std::string> HomeListFaults(Game& game, DesktopInput& mouse, glm::vec2 screen) {
   ListScrollHost host{[&game] { game.Step(); }, &DrawnAt, screen};
   host.drag = [&mouse](glm::vec2 from, glm::vec2 to, int steps) { mouse.Drag(from, to, steps); };
@@ -61,14 +73,7 @@ void ProbeTheHomePages(Game& game, DesktopInput& mouse, glm::vec2 screen) {
   for (const HomePage& page :
        {HomePage{"m_imgShopBg/m_btnShop", "ShopPage"}, HomePage{"m_imgEquipBg/m_btnEquip", "EquipPage"},
         HomePage{"m_imgChallengeBg/m_btnChallenge", "MainLevelPage"}}) {
-    game.Tap(std::string(kBottom) + page.button);
-    game.WaitFor(
-        [&] {
-          engine::Node* node = PageNode(page.page);
-          return node != nullptr && std::abs(DrawnAt(*node).x - screen.x / 2) < 1;
-        },
-        "the page to come to rest");
-    game.Step(30);
+    ShowPage(game, page.button, page.page, screen.x / 2);
     EXPECT_GT(LongListCount(*PageNode(page.page), screen, &DrawnAt), 0u) << page.page << " has a long list";
     for (const std::string& fault : HomeListFaults(game, mouse, screen)) ADD_FAILURE() << page.page << ": " << fault;
   }
@@ -89,6 +94,20 @@ TEST_F(GameTest, TheHomePagesListsFollowAMouseDragAndTheWheel) {
   ProbeTheHomePages(game, mouse, {750, 1334});
 }
 
+// Forty notches of the wheel over the role page's middle leave the page where it is: the strip of pages is placed
+// by the home window, and the wheel moves only a list under the pointer.
+TEST_F(GameTest, TheWheelOverTheRolePageLeavesThePageInPlace) {
+  DesktopInput mouse(game);
+  EnterAsTheVeteran(game);
+  ShowPage(game, "m_imgEquipBg/m_btnEquip", "EquipPage", 375);
+  const glm::vec2 middle{375, 667};
+  mouse.MoveTo(middle);
+  for (int i = 0; i < 40; ++i) mouse.Wheel(middle, -1);
+  game.Step(30);
+  game.Screenshot("home-role-after-wheel");
+  EXPECT_NEAR(DrawnAt(*PageNode("EquipPage")).x, 375, 1) << "the role page stays in view";
+}
+
 // A window that the display shrinks, as on a screen lower than the phone's shape.
 TEST_F(GameTest, TheHomePagesListsFollowTheMouseInAShrunkWindow) {
   DesktopInput mouse(game);
@@ -107,14 +126,7 @@ TEST_F(GameTest, ANewRolesShopDrawsItsGroupsOneUnderAnother) {
   game.Start();
   game.LoginAs("shopper", "short-list", "Loopback", "Mei");
   game.SkipOpeningStoryAndBattle();
-  game.Tap(std::string(kBottom) + "m_imgShopBg/m_btnShop");
-  game.WaitFor(
-      [&] {
-        engine::Node* node = PageNode("ShopPage");
-        return node != nullptr && std::abs(DrawnAt(*node).x - 375) < 1;
-      },
-      "the shop page to come to rest");
-  game.Step(30);
+  ShowPage(game, "m_imgShopBg/m_btnShop", "ShopPage", 375);
   engine::Transform* view = PageNode("ShopPage")->GetTransform().Find("m_scrollItem");
   ASSERT_NE(view, nullptr);
   auto* scroll = view->GetNode().GetComponent<engine::ui::ScrollRect>();

@@ -280,6 +280,9 @@ TEST_F(GameTest, TheTenCatchPresentsItsNewPetsOneByOne) {
   constexpr const char* kButtons = "ChongWuPage/m_rectContainer/m_goBottomNode/m_goCatchBtn";
   game.WaitFor([&] { return game.Text(std::string(kButtons) + "/m_btnCatchTen/m_textCatchTen") == "Free"; },
                "the free ten catches");
+  // Both free buttons read "Free": the count above each tells one catch from ten.
+  EXPECT_EQ(game.Text(std::string(kButtons) + "/m_btnCatchOne/count"), "1 catch");
+  EXPECT_EQ(game.Text(std::string(kButtons) + "/m_btnCatchTen/count"), "10 catches");
   game.Screenshot("pet-game-catch");
   game.Tap(std::string(kButtons) + "/m_btnCatchTen");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuCatchResultUI>(); }, "the catch result");
