@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "Engine/scene/World.h"
+#include "GameLogic/framework/app/GameApp.h"
 #include "GameLogic/framework/boot/DIrevStartup.h"
 #include "GameLogic/framework/login/InputRoleNameUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
@@ -47,6 +51,21 @@ void LogInAgain(Game& game) {
   game.Step(60);
 }
 
+// A logout and a restart clear the data modules of the data center's list and the logic systems of the app's:
+// every one made in this process must be on its list, or its role's data outlives the logout.
+void ExpectEveryMadeManagerListed() {
+  const std::vector<IDataCenterModule*>& modules = DataCenterSys::Instance().Modules();
+  for (IDataCenterModule* made : IDataCenterModule::Made()) {
+    EXPECT_NE(std::find(modules.begin(), modules.end(), made), modules.end())
+        << typeid(*made).name() << " is made but not in the data center's list";
+  }
+  const std::vector<ILogicSys*>& systems = GameApp::Instance().Systems();
+  for (ILogicSys* made : ILogicSys::Made()) {
+    EXPECT_NE(std::find(systems.begin(), systems.end(), made), systems.end())
+        << made->SystemName() << " is made but not in the app's list";
+  }
+}
+
 TEST_F(GameTest, AfterARestartInTheProcessTheSecondLoginFindsTheStoredRoleAndPlaysOnTheServersAnswers) {
   DesktopInput input(game);
   game.Start();
@@ -85,6 +104,7 @@ TEST_F(GameTest, AfterARestartInTheProcessTheSecondLoginFindsTheStoredRoleAndPla
   const devserver::StoredRole after = StoredRoleOf(game);
   EXPECT_GT(after.gold, before.gold);
   EXPECT_EQ(CurPlayerData()->Gold, after.gold) << "the client shows what the server paid";
+  ExpectEveryMadeManagerListed();
 }
 
 }  // namespace
