@@ -20,6 +20,7 @@ endif()
 # Game tests are discovered when CTest runs, so their costs are set by a script that it includes after them. Each
 # boots the client and its server, which costs more than most unit entries; these few play for minutes.
 set(lumo_game_test_costs
+    WindowsOpenedAgainAfterALongSessionShowTheirPicturesAsBefore=200
     BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSectOpen=170
     RandomTapsAndDragsOverABattleThrowNothing=167
     TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder=132

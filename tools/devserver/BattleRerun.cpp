@@ -196,6 +196,31 @@ class RelayFramesStep : public BattleStep {
   RelayFrameDataSet* m_queue = nullptr;
 };
 
+bool IsStartPick(const BattleFrameCmd& cmd) {
+  return cmd.Type == static_cast<uint8_t>(FrameCmdType::FRAME_CMD_LEARN_START_SKILL);
+}
+
+// Drops from a frame the start picks that carry other skills than the server gave the player's role, or come from
+// a player it gave none.
+void DropForeignStartPicks(CSRelaySyncOneFrameData& frame, const RelayRoomRecord& room,
+                           const std::map<uint64_t, std::vector<uint32_t>>& given) {
+  for (CSRelayOnePlayerFrameCmd& player : frame.PlayerFrameData) {
+    const auto info = std::ranges::find(room.players, player.PlayerID, &CSRelayRoomPlayerInfo::PlayId);
+    const auto skills = info == room.players.end() ? given.end() : given.find(info->RoleID);
+    std::erase_if(player.FrameCmd, [&](const BattleFrameCmd& cmd) {
+      const FrameCmdLearnStartSkill* pick = IsStartPick(cmd) ? cmd.Data.LearnStartSkill() : nullptr;
+      return IsStartPick(cmd) && (skills == given.end() || pick == nullptr || pick->SkillList != skills->second);
+    });
+  }
+}
+
+// A battle of one player is given its start pick by the server (`startSkills`), never by its recorded input.
+void DropStartPicks(InputCmdDataSet& record) {
+  for (const auto& player : record.m_allPlayerSet) {
+    for (InputCmdFrameData& frame : player->m_frameData) std::erase_if(frame.m_listOtherCmd, IsStartPick);
+  }
+}
+
 // Reads the report's recorded input: its frame count, or the failing result that says why it cannot be re-run.
 std::variant<InputCmdDataSet, RerunResult> ReadRecord(const net::CSBattlePackData& input) {
   using Code = net::CSBattleCheckResult;
@@ -247,11 +272,24 @@ bool CoopBattle::SamePlayers(const net::CSBattleLevelStartParam& start) const {
       start.PlayerData, members_, {}, [](const auto& p) { return p.BaseData.RoleID; }, &CoopMember::roleId);
 }
 
+void CoopBattle::TakeStartSkills(uint64_t roleId, std::vector<uint32_t> skills) {
+  std::lock_guard lock(startSkillsMutex_);
+  startSkills_[roleId] = std::move(skills);
+}
+
 void CoopBattle::TakeFrames() {
   std::optional<RelayRoomRecord> record = room_ ? room_() : std::nullopt;
   if (!record) return;
+  std::map<uint64_t, std::vector<uint32_t>> given;
+  {
+    std::lock_guard lock(startSkillsMutex_);
+    given = startSkills_;
+  }
   run_->queue.UpdateListPlayer(static_cast<int32_t>(record->players.size()), record->players);
-  for (size_t i = run_->framesTaken; i < record->frames.size(); ++i) run_->queue.ProcessFrameData(record->frames[i]);
+  for (size_t i = run_->framesTaken; i < record->frames.size(); ++i) {
+    DropForeignStartPicks(record->frames[i], *record, given);
+    run_->queue.ProcessFrameData(record->frames[i]);
+  }
   run_->framesTaken = std::max(run_->framesTaken, record->frames.size());
 }
 
@@ -367,6 +405,7 @@ RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStar
   auto read = ReadRecord(input);
   if (auto* refused = std::get_if<RerunResult>(&read)) return *refused;
   InputCmdDataSet& record = std::get<InputCmdDataSet>(read);
+  DropStartPicks(record);
   if (start.PlayerData.empty()) return {Code::CS_BATTLE_CHECK_INPUT_INVALID, "the report has no player"};
   if (battle.coop) return battle.coop->Rerun(battle, start, record.TotalRunFrameCount(), check);
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -88,6 +89,10 @@ class CoopBattle {
   const CoopMember* MemberOf(uint64_t roleId) const;
   // A member's report has been answered: it is done with the relay room, which closes once all of them are.
   void MemberDone(uint64_t roleId) const;
+  // The server gave a member the skills of the pick the battle opens with (a tower floor's). The member's client
+  // puts them into the relay's frames; the re-run learns them from there only as these very skills, so that no
+  // client learns itself others in the battle that pays.
+  void TakeStartSkills(uint64_t roleId, std::vector<uint32_t> skills);
   // Plays the battle on to the report's frame count (or its end) and compares it with the report's claim.
   RerunResult Rerun(const ServerBattle& battle, const net::CSBattleLevelStartParam& start, uint32_t recordedFrames,
                     const net::CSBattlePlayerRunCheckData& check);
@@ -103,7 +108,9 @@ class CoopBattle {
   std::vector<CoopMember> members_;
   RoomRecord room_;
   RoomLeave leave_;
-  std::mutex mutex_;  // reports of several members may be checked at once
+  std::mutex mutex_;                                       // reports of several members may be checked at once
+  std::mutex startSkillsMutex_;                            // a confirm is not held up by a re-run under way
+  std::map<uint64_t, std::vector<uint32_t>> startSkills_;  // by role
   std::unique_ptr<Run> run_;
   std::unique_ptr<End> end_;  // the battle's end, once the re-run reached it
 };

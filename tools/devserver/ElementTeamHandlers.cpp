@@ -162,7 +162,9 @@ void ReRand(GameContext& context) {
 }
 
 // The battle learns the offer's skills where the pick held it, after its first frame: the re-run learns them there
-// too. A confirm sent again (a team battle's countdown) answers the same skills.
+// too. A team's battle, which no pick holds, learns them from the relay's frames, where the member's client puts
+// them, and its re-run takes only these from there. A confirm sent again (a team battle's countdown) answers the
+// same skills.
 void Confirm(GameContext& context) {
   net::CSElementTeamConfirmSkillRes res;
   std::lock_guard lock(g_mutex);
@@ -175,8 +177,10 @@ void Confirm(GameContext& context) {
   if (battle->offer.empty()) battle->offer = DrawOffer(context.connection.roleId);
   if (!battle->confirmed) {
     const std::vector<uint32_t> skills(battle->offer.begin(), battle->offer.end());
-    battle->confirmed =
-        MarkRunningBattle(context.accounts, battle->roleId, [&skills](ServerBattle& run) { run.startSkills = skills; });
+    battle->confirmed = MarkRunningBattle(context.accounts, battle->roleId, [&skills](ServerBattle& run) {
+      run.startSkills = skills;
+      if (run.coop) run.coop->TakeStartSkills(run.roleId, skills);
+    });
   }
   res.Result.Ret = battle->confirmed ? 0 : kErrNoBattle;
   if (battle->confirmed) res.SkillList = battle->offer;

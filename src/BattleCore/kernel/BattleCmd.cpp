@@ -73,6 +73,9 @@ std::unique_ptr<BattleCmdRun> BattleCmdRunFactory::CreateRunData(BattleContext& 
     case FrameCmdType::FRAME_CMD_ACTOR_OPERATE_ORDER:
       run = Make<BattleCmdActorOperateOrder>(context);
       break;
+    case FrameCmdType::FRAME_CMD_LEARN_START_SKILL:
+      run = Make<BattleCmdLearnStartSkill>(context);
+      break;
     default:
       return nullptr;  // STOP_MOVE matters only to the relay; unknown types have no runner
   }
@@ -225,6 +228,10 @@ void BattleCmdActorOperateOrder::OnRun(ActorEntity* actor) {
   BLogger::Info("run ActorOperateOrder cmd");
   const auto& d = Data();
   Logic(*this)->HandelActorOperateOrder(*actor, d.ID, d.OperateType, d.Param1, d.Param2, d.Param3);
+}
+
+void BattleCmdLearnStartSkill::OnRun(ActorEntity* actor) {
+  if (actor && Logic(*this)) Logic(*this)->LearnStartSkills(*actor, Data().SkillList);
 }
 
 // ---- GM text

@@ -157,9 +157,15 @@ class BattleCmdActorOperateOrder
   void OnRun(ActorEntity* actor) override;
 };
 
+class BattleCmdLearnStartSkill
+    : public BattleCmdRunTemplate<BattleCmdLearnStartSkill, FrameCmdType::FRAME_CMD_LEARN_START_SKILL> {
+ public:
+  void OnRun(ActorEntity* actor) override;
+};
+
 class BattleCmdRunFactory {
  public:
-  // A runner for the command from its class's pool; none for STOP_MOVE and types above 15.
+  // A runner for the command from its class's pool; none for STOP_MOVE and types above 16.
   static std::unique_ptr<BattleCmdRun> CreateRunData(BattleContext& context, const BattleFrameCmd& command);
 };
 

@@ -164,6 +164,12 @@ void BattleRuntimeInput::SendActorOperateOrderCmd(ActorEntity* actor, uint32_t i
   });
 }
 
+void BattleRuntimeInput::SendLearnStartSkillCmd(ActorEntity* actor, const std::vector<uint32_t>& skills) {
+  if (!actor) return;
+  Send(actor, FrameCmdType::FRAME_CMD_LEARN_START_SKILL,
+       [&](BattleFrameData& d) { d.LearnStartSkill()->SkillList = skills; });
+}
+
 // ---- replay
 
 void BattleSimulateInput::CollectInput(uint32_t frameId) {

@@ -75,6 +75,7 @@ class BattleRuntimeInput : public BattleInput {
   void TeammateFinLevelCmd(ActorEntity* actor, uint64_t roleId);
   void SendReRandomSkill(ActorEntity* actor, uint32_t eventGid);
   void SendActorOperateOrderCmd(ActorEntity* actor, uint32_t id, uint32_t operateType, FP param1, FP param2, FP param3);
+  void SendLearnStartSkillCmd(ActorEntity* actor, const std::vector<uint32_t>& skills);
 
   bool IsTouching() const { return m_currTouch; }
   uint16_t CurrDirDegree100() const { return m_currDirDegree100; }

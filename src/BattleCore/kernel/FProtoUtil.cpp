@@ -68,6 +68,8 @@ bool FProtoUtil::CmdEquals(const BattleFrameCmd& a, const BattleFrameCmd& b) {
     case FrameCmdType::FRAME_CMD_ACTOR_OPERATE_ORDER:
       return Same(x.ActorOperateOrder(), y.ActorOperateOrder(),
                   [](const auto& m) { return std::tuple(m.ID, m.OperateType, m.Param1, m.Param2, m.Param3); });
+    case FrameCmdType::FRAME_CMD_LEARN_START_SKILL:
+      return Same(x.LearnStartSkill(), y.LearnStartSkill(), [](const auto& m) { return m.SkillList; });
     default:
       BLogger::EditorAssert(false, "not support cmd: {0}", a.Type);
       return false;

@@ -38,7 +38,7 @@ class FProtoUtil {
   // True for any non-zero codec result.
   static bool Check(int result) { return result != 0; }
 
-  // Compares two commands by the fields that matter for their type; types 4 and above 15 never compare equal.
+  // Compares two commands by the fields that matter for their type; types 4 and above 16 never compare equal.
   static bool CmdEquals(const BattleFrameCmd& a, const BattleFrameCmd& b);
 
  private:

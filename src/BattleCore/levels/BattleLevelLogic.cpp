@@ -1,5 +1,7 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 
+#include <algorithm>
+
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
@@ -235,6 +237,18 @@ void BattleLevelLogic::SyncPlayerSkillImpllevel(uint64_t roleID, uint32_t skillI
   if (!player) return;
   player->LearnSkill(skillID, level);
   ReapplySubSkills(*player);
+}
+
+bool BattleLevelLogic::LearnStartSkills(const ActorEntity& actor, const std::vector<uint32_t>& skills) {
+  const uint64_t roleId = RoleIdOf(actor);
+  if (roleId == 0 || HasTakenStartSkills(roleId)) return false;
+  m_startSkillRoles.push_back(roleId);
+  for (uint32_t skill : skills) SyncPlayerSkillImpl(roleId, skill);
+  return true;
+}
+
+bool BattleLevelLogic::HasTakenStartSkills(uint64_t roleId) const {
+  return std::ranges::find(m_startSkillRoles, roleId) != m_startSkillRoles.end();
 }
 
 void BattleLevelLogic::SyncPlayerSkillsImpl(uint64_t roleId, const std::vector<EndlessSkillData>& skills) {

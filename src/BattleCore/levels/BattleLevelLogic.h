@@ -174,6 +174,13 @@ class BattleLevelLogic : public Entity {
   bool SyncPlayerSkillImpl(uint64_t roleID, uint32_t skillID);
   void SyncPlayerSkillImpllevel(uint64_t roleID, uint32_t skillID, int32_t level);
   void SyncPlayerSkillsImpl(uint64_t roleId, const std::vector<EndlessSkillData>& skills);
+  // The skills a player took from the pick its battle opens with (frame command 16): learnt once, each at its next
+  // level; a repeat (a command sent again that crossed the first in the relay's frames) learns nothing. False
+  // without a player build or for a repeat.
+  bool LearnStartSkills(const ActorEntity& actor, const std::vector<uint32_t>& skills);
+  bool HasTakenStartSkills(uint64_t roleId) const;
+  // The role id an actor plays for; 0 for actors without a player build.
+  static uint64_t RoleIdOf(const ActorEntity& actor);
 
  protected:
   // The level id and start data are stored before this runs.
@@ -189,8 +196,6 @@ class BattleLevelLogic : public Entity {
                                   FP param2, FP param3) {}
   void HandelCreateShenJiOperate(ActorEntity& ownEntity, uint32_t shenJiId);
   PlayerEntity* FindPlayer(uint64_t roleId) const;
-  // The role id an actor plays for; 0 for actors without a player build.
-  static uint64_t RoleIdOf(const ActorEntity& actor);
 
   Battle* m_battle = nullptr;
   uint32_t m_levelID = 0;
@@ -202,6 +207,7 @@ class BattleLevelLogic : public Entity {
   BattleLogicData m_battleLogicData;
   int32_t m_curWave = 0;
   int32_t m_reRandomSkillCount = 0;
+  std::vector<uint64_t> m_startSkillRoles;  // the roles that took their start pick, in the order they took it
 };
 
 }  // namespace BattleCore

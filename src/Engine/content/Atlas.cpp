@@ -16,12 +16,14 @@ namespace {
 
 constexpr int kGap = 2;  // pixels between sprites; the first one repeats the sprite's edge
 
-int PageWidth(const std::vector<SpriteImage>& sprites) {
+// The width of a sheet's pages: the smallest power of two that holds its sprites with room to spare.
+int PageWidth(const std::vector<SpriteImage>& sprites, const std::vector<size_t>& sheet) {
   long area = 0;
   int widest = 0;
-  for (const auto& s : sprites) {
-    area += static_cast<long>(s.pixels->Width() + 2 * kGap) * (s.pixels->Height() + 2 * kGap);
-    widest = std::max(widest, s.pixels->Width() + 2 * kGap);
+  for (size_t i : sheet) {
+    const Texture& p = *sprites[i].pixels;
+    area += static_cast<long>(p.Width() + 2 * kGap) * (p.Height() + 2 * kGap);
+    widest = std::max(widest, p.Width() + 2 * kGap);
   }
   int w = 256;
   while (w < kAtlasMaxSide && (static_cast<long>(w) * w < area * 5 / 4 || w < widest)) {
@@ -38,6 +40,7 @@ struct Placement {
 class ShelfPacker {
  public:
   explicit ShelfPacker(int width) : width_(width) {}
+  int Width() const { return width_; }
 
   Placement Place(int w, int h) {
     if (w > width_ || h > kAtlasMaxSide) {
@@ -101,30 +104,57 @@ std::string Nums(std::initializer_list<double> values) {
 
 std::string PageFileName(int page) { return "atlas-" + std::to_string(page) + ".png"; }
 
-Atlas PackAtlas(const std::vector<SpriteImage>& sprites, const std::string& name) {
-  std::vector<size_t> order(sprites.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return sprites[a].pixels->Height() > sprites[b].pixels->Height(); });
-  int width = PageWidth(sprites);
-  ShelfPacker packer(width);
-  std::vector<Placement> places(sprites.size());
-  for (size_t i : order) {
-    places[i] = packer.Place(sprites[i].pixels->Width() + 2 * kGap, sprites[i].pixels->Height() + 2 * kGap);
-  }
-  Atlas atlas;
-  std::vector<int> heights = packer.Heights();
-  for (size_t p = 0; p < heights.size(); ++p) {
-    atlas.pages.push_back(std::make_shared<Texture>(
-        width, heights[p], std::vector<Color32>(static_cast<size_t>(width) * heights[p], {0, 0, 0, 0}),
-        name + "/" + PageFileName(static_cast<int>(p))));
-  }
+namespace {
+
+// The indices of each sheet's sprites, in the order the sheets first come; the group's shared sheet first.
+std::vector<std::vector<size_t>> Sheets(const std::vector<SpriteImage>& sprites) {
+  std::vector<std::string> names{""};
+  std::vector<std::vector<size_t>> sheets(1);
   for (size_t i = 0; i < sprites.size(); ++i) {
-    const SpriteImage& s = sprites[i];
-    RectI rect{places[i].x + kGap, places[i].y + kGap, s.pixels->Width(), s.pixels->Height()};
-    Blit(*atlas.pages[places[i].page], *s.pixels, rect.x, rect.y);
-    atlas.entries.push_back({s.name, places[i].page, rect, s.pivot, s.border, s.pixelsPerUnit});
+    const size_t at = static_cast<size_t>(std::find(names.begin(), names.end(), sprites[i].sheet) - names.begin());
+    if (at == names.size()) {
+      names.push_back(sprites[i].sheet);
+      sheets.emplace_back();
+    }
+    sheets[at].push_back(i);
   }
+  if (sheets[0].empty()) sheets.erase(sheets.begin());
+  return sheets;
+}
+
+// Packs one sheet's sprites onto pages of their own, numbered from the atlas's next page; each sprite's entry
+// keeps its place in the sources' order.
+void PackSheet(const std::vector<SpriteImage>& sprites, std::vector<size_t> sheet, const std::string& name,
+               Atlas& atlas) {
+  std::stable_sort(sheet.begin(), sheet.end(),
+                   [&](size_t a, size_t b) { return sprites[a].pixels->Height() > sprites[b].pixels->Height(); });
+  ShelfPacker packer(PageWidth(sprites, sheet));
+  std::vector<Placement> places;
+  for (size_t i : sheet) {
+    places.push_back(packer.Place(sprites[i].pixels->Width() + 2 * kGap, sprites[i].pixels->Height() + 2 * kGap));
+  }
+  const int first = static_cast<int>(atlas.pages.size());
+  for (int height : packer.Heights()) {
+    const int page = static_cast<int>(atlas.pages.size());
+    atlas.pages.push_back(std::make_shared<Texture>(
+        packer.Width(), height, std::vector<Color32>(static_cast<size_t>(packer.Width()) * height, {0, 0, 0, 0}),
+        name + "/" + PageFileName(page)));
+  }
+  for (size_t k = 0; k < sheet.size(); ++k) {
+    const SpriteImage& s = sprites[sheet[k]];
+    const int page = first + places[k].page;
+    RectI rect{places[k].x + kGap, places[k].y + kGap, s.pixels->Width(), s.pixels->Height()};
+    Blit(*atlas.pages[page], *s.pixels, rect.x, rect.y);
+    atlas.entries[sheet[k]] = {s.name, page, rect, s.pivot, s.border, s.pixelsPerUnit};
+  }
+}
+
+}  // namespace
+
+Atlas PackAtlas(const std::vector<SpriteImage>& sprites, const std::string& name) {
+  Atlas atlas;
+  atlas.entries.resize(sprites.size());
+  for (std::vector<size_t>& sheet : Sheets(sprites)) PackSheet(sprites, std::move(sheet), name, atlas);
   return atlas;
 }
 

@@ -14,18 +14,6 @@ bool IsNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
-bool IsName(std::string_view s) {
-  if (s.empty()) {
-    return false;
-  }
-  for (char c : s) {
-    if (!IsNameChar(c)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Splits a line into tokens at spaces; a double-quoted stretch is one token (or the value of one field).
 std::vector<std::string> Tokens(std::string_view line, const std::string& file, int lineNo) {
   std::vector<std::string> out;
@@ -81,7 +69,7 @@ void AddWordsAndFields(Recipe& r, const std::vector<std::string>& tokens, size_t
       continue;
     }
     std::string key = t.substr(0, eq);
-    if (!IsName(key)) {
+    if (!IsRecipeName(key)) {
       throw ContentError(r.file, r.line, "bad field name '" + key + "'");
     }
     if (!r.fields.TryAdd(key, t.substr(eq + 1)).second) {
@@ -101,7 +89,7 @@ Recipe ParseTop(std::vector<std::string> tokens, const std::string& file, int li
   if (tokens.size() < 3 || tokens[1] != ":") {
     throw ContentError(file, lineNo, "expected 'name : kind ...'");
   }
-  if (!IsName(tokens[0])) {
+  if (!IsRecipeName(tokens[0])) {
     throw ContentError(file, lineNo, "bad name '" + tokens[0] + "' (letters, digits, '_' and '-' only)");
   }
   r.name = tokens[0];
@@ -134,6 +122,18 @@ int IndentOf(std::string_view line, const std::string& file, int lineNo) {
 }
 
 }  // namespace
+
+bool IsRecipeName(std::string_view s) {
+  if (s.empty()) {
+    return false;
+  }
+  for (char c : s) {
+    if (!IsNameChar(c)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 std::vector<Recipe> ParseRecipes(std::string_view text, const std::string& file) {
   std::vector<Recipe> out;

@@ -28,6 +28,9 @@ struct Recipe {
   std::vector<Recipe> parts;
 };
 
+// Whether `s` is a recipe's name: letters, digits, '_' and '-'.
+bool IsRecipeName(std::string_view s);
+
 // Parses a recipe file. Throws ContentError naming the file and line of the first mistake. A part line has no
 // name: its first word is its kind.
 std::vector<Recipe> ParseRecipes(std::string_view text, const std::string& file);

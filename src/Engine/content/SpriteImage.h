@@ -16,6 +16,9 @@ struct SpriteImage {
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec4 border{0, 0, 0, 0};  // left, bottom, right, top
   float pixelsPerUnit = 100;
+  // Sprites of one named sheet are packed onto pages of their own, apart from the group's others: a small page for
+  // what is shown everywhere, which then holds no large page on the device. Empty: the group's shared pages.
+  std::string sheet;
 };
 
 // Makes the sprite of a sprite recipe (`svg ...` or `emoji ...`). Throws ContentError on a mistake.

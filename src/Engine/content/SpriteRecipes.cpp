@@ -5,7 +5,7 @@
 namespace engine::content {
 namespace {
 
-// Pivot, border and pixels per unit, which every sprite recipe may give.
+// Pivot, border, pixels per unit and sheet, which every sprite recipe may give.
 void ReadPlacement(RecipeReader& in, SpriteImage& s) {
   int w = s.pixels->Width(), h = s.pixels->Height();
   std::vector<double> pivot = in.Numbers("pivot", {0.5, 0.5}, 2, 0, 1);
@@ -16,6 +16,8 @@ void ReadPlacement(RecipeReader& in, SpriteImage& s) {
     in.Fail("the border is wider than the sprite");
   }
   s.pixelsPerUnit = static_cast<float>(in.Number("ppu", 100, 0.01, 10000));
+  s.sheet = in.Text("sheet", "");
+  if (!s.sheet.empty() && !IsRecipeName(s.sheet)) in.Fail("a sheet is named as a recipe: letters, digits, _ and -");
 }
 
 }  // namespace

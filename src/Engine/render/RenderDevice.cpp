@@ -1,8 +1,10 @@
 #include "Engine/render/RenderDevice.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -10,9 +12,11 @@
 #include <tuple>
 #include <vector>
 
+#include "Engine/core/Log.h"
 #include "Engine/core/QualitySettings.h"
 #include "Engine/render/TextureEffects.h"
 #include "Engine/window/WindowNative.h"
+#include "Support/Format.h"
 
 namespace engine {
 namespace {
@@ -46,6 +50,62 @@ struct Upload {
 // A texture on the device: the source's id plus the looks baked into it.
 using UploadKey = std::tuple<uint64_t, TextureLook>;
 
+std::atomic<int64_t> uploadedBytes{0};
+
+int64_t BytesOf(const Upload& upload) { return int64_t{upload.width} * upload.height * 4; }
+
+// The query of a robust GL context: anything but GL_NO_ERROR means the context was reset and is gone.
+using ResetStatusQuery = GLenum(APIENTRY*)();
+
+// Asks the window's GL context to report a reset rather than fail silently, for the renderer made next.
+class RobustContextRequest {
+ public:
+  RobustContextRequest() {
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_FLAGS, &flags_);
+    SDL_GL_GetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, &notification_);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, flags_ | SDL_GL_CONTEXT_ROBUST_ACCESS_FLAG);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, SDL_GL_CONTEXT_RESET_LOSE_CONTEXT);
+  }
+  ~RobustContextRequest() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, flags_);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_RESET_NOTIFICATION, notification_);
+  }
+  RobustContextRequest(const RobustContextRequest&) = delete;
+  RobustContextRequest& operator=(const RobustContextRequest&) = delete;
+
+ private:
+  int flags_ = 0;
+  int notification_ = 0;
+};
+
+// The window's renderer: accelerated on a robust context where the driver gives one, else accelerated, else
+// software; null when none can be made.
+SDL_Renderer* MakeWindowRenderer(SDL_Window* window, int vSyncCount) {
+  const uint32_t flags = SDL_RENDERER_ACCELERATED | (vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = nullptr;
+  {
+    RobustContextRequest robust;
+    renderer = SDL_CreateRenderer(window, -1, flags);
+  }
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, flags);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer;
+}
+
+// The reset query of the renderer's GL context, or null where it draws without GL or the driver has none.
+ResetStatusQuery ResetQueryOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return nullptr;
+  const std::string name = info.name;
+  if (name != "opengl" && name != "opengles2" && name != "opengles") return nullptr;
+  if (SDL_GL_GetCurrentContext() == nullptr) return nullptr;
+  for (const char* query : {"glGetGraphicsResetStatus", "glGetGraphicsResetStatusARB", "glGetGraphicsResetStatusKHR",
+                            "glGetGraphicsResetStatusEXT"}) {
+    if (void* found = SDL_GL_GetProcAddress(query)) return reinterpret_cast<ResetStatusQuery>(found);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 struct RenderDevice::Impl {
@@ -58,11 +118,16 @@ struct RenderDevice::Impl {
   std::vector<int> indices;
   std::vector<int> pending;
   uint64_t frame = 0;
+  int uploadsThisFrame = 0;
+  // Set by the driver's report of a reset (an event, on whichever thread raised it) or by the reset query.
+  std::atomic<bool> lost{false};
+  ResetStatusQuery resetQuery = nullptr;
+  int recoveries = 0;
 
+  Impl() { SDL_AddEventWatch(&Impl::WatchResets, this); }
   ~Impl() {
-    for (auto& [key, upload] : uploads) {
-      SDL_DestroyTexture(upload.texture);
-    }
+    SDL_DelEventWatch(&Impl::WatchResets, this);
+    DropUploads();
     if (renderer != nullptr) {
       SDL_DestroyRenderer(renderer);
     }
@@ -71,9 +136,13 @@ struct RenderDevice::Impl {
     }
   }
 
+  static int SDLCALL WatchResets(void* self, SDL_Event* event);
   SDL_Texture* Prepare(const Texture& source, const TextureLook& look);
   void Fill(SDL_Texture* texture, const Texture& pixels);
   void Evict();
+  void DropUploads();
+  bool MakeRenderer();
+  void Recover();
   void CopyQuad(SDL_Texture* texture, const int* triangle);
   void DrawTriangles(SDL_Texture* texture);
 };
@@ -91,6 +160,7 @@ SDL_Texture* RenderDevice::Impl::Prepare(const Texture& source, const TextureLoo
   }
   if (upload.texture != nullptr && (upload.width != source.Width() || upload.height != source.Height())) {
     SDL_DestroyTexture(upload.texture);
+    uploadedBytes -= BytesOf(upload);
     upload.texture = nullptr;
   }
   if (upload.texture == nullptr) {
@@ -101,6 +171,7 @@ SDL_Texture* RenderDevice::Impl::Prepare(const Texture& source, const TextureLoo
     }
     upload.width = source.Width();
     upload.height = source.Height();
+    uploadedBytes += BytesOf(upload);
   }
   if (look.IsPlain()) {
     Fill(upload.texture, source);
@@ -108,6 +179,7 @@ SDL_Texture* RenderDevice::Impl::Prepare(const Texture& source, const TextureLoo
     Fill(upload.texture, ApplyLook(source, look));
   }
   upload.version = source.Version();
+  ++uploadsThisFrame;
   // The device has the picture now; a rereadable texture reads it again if the device needs it once more.
   source.ReleasePixels();
   return upload.texture;
@@ -117,10 +189,46 @@ void RenderDevice::Impl::Evict() {
   for (auto it = uploads.begin(); it != uploads.end();) {
     if (frame - it->second.lastUsed > kEvictAfterFrames) {
       SDL_DestroyTexture(it->second.texture);
+      uploadedBytes -= BytesOf(it->second);
       it = uploads.erase(it);
     } else {
       ++it;
     }
+  }
+}
+
+void RenderDevice::Impl::DropUploads() {
+  for (auto& [key, upload] : uploads) {
+    SDL_DestroyTexture(upload.texture);
+    uploadedBytes -= BytesOf(upload);
+  }
+  uploads.clear();
+}
+
+int SDLCALL RenderDevice::Impl::WatchResets(void* self, SDL_Event* event) {
+  // A reset device has lost every texture (and, on some drivers, its renderer). Lost render targets are nothing
+  // to this device: it draws every frame whole into the window or its surface.
+  if (event->type == SDL_RENDER_DEVICE_RESET) static_cast<Impl*>(self)->lost = true;
+  return 0;
+}
+
+// A window's renderer on the window, a headless one on its surface; false when none can be made.
+bool RenderDevice::Impl::MakeRenderer() {
+  renderer = window != nullptr ? MakeWindowRenderer(window, vSyncCount) : SDL_CreateSoftwareRenderer(surface);
+  resetQuery = renderer != nullptr ? ResetQueryOf(renderer) : nullptr;
+  return renderer != nullptr;
+}
+
+// Makes the renderer again, with its shaders and buffers, and drops what the lost one held: every texture is
+// uploaded again from its pixels, which a page reads again from its bundle, when it is next drawn.
+void RenderDevice::Impl::Recover() {
+  lost = false;
+  ++recoveries;
+  Log::Warningf("the graphics device was reset: its textures are uploaded again ({0} of them)", uploads.size());
+  DropUploads();
+  SDL_DestroyRenderer(renderer);
+  if (!MakeRenderer()) {
+    throw std::runtime_error(std::string("cannot make the renderer again after a device reset: ") + SDL_GetError());
   }
 }
 
@@ -131,14 +239,15 @@ std::unique_ptr<RenderDevice> RenderDevice::ForWindow(Window& window) {
   auto impl = std::make_unique<Impl>();
   impl->window = NativeWindow(window);
   impl->vSyncCount = QualitySettings::VSyncCount();
-  impl->renderer = SDL_CreateRenderer(
-      impl->window, -1, SDL_RENDERER_ACCELERATED | (impl->vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0));
-  if (impl->renderer == nullptr) {
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (impl->renderer == nullptr) {
+  if (!impl->MakeRenderer()) {
     throw std::runtime_error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl->renderer, &info);
+  const char* query =
+      impl->resetQuery != nullptr ? "the driver answers the reset query" : "only its events tell a reset";
+  Log::Info(
+      lumo::Format("the window draws with the {0} renderer; {1}", info.name != nullptr ? info.name : "unnamed", query));
   return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
 }
 
@@ -148,10 +257,7 @@ std::unique_ptr<RenderDevice> RenderDevice::Offscreen(int width, int height) {
   }
   auto impl = std::make_unique<Impl>();
   impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (impl->surface != nullptr) {
-    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
-  }
-  if (impl->renderer == nullptr) {
+  if (impl->surface == nullptr || !impl->MakeRenderer()) {
     throw std::runtime_error(std::string("cannot create the software renderer: ") + SDL_GetError());
   }
   return std::unique_ptr<RenderDevice>(new RenderDevice(std::move(impl)));
@@ -165,6 +271,9 @@ glm::ivec2 RenderDevice::OutputSize() const {
 }
 
 void RenderDevice::BeginFrame() {
+  if (impl_->resetQuery != nullptr && impl_->resetQuery() != GL_NO_ERROR) impl_->lost = true;
+  if (impl_->lost) impl_->Recover();
+  impl_->uploadsThisFrame = 0;
   stats_ = {};
   ++impl_->frame;
   if (impl_->frame % 60 == 0) {
@@ -359,6 +468,7 @@ void RenderDevice::Draw(const DrawList& list, const Mat4& viewProjection, const 
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);
   }
+  stats_.uploads = impl_->uploadsThisFrame;
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
 }
 
@@ -384,5 +494,19 @@ std::shared_ptr<Texture> RenderDevice::ReadPixels() {
 }
 
 size_t RenderDevice::CachedTextureCount() const { return impl_->uploads.size(); }
+
+int64_t RenderDevice::UploadedBytes() { return uploadedBytes; }
+
+int RenderDevice::Recoveries() const { return impl_->recoveries; }
+
+void RenderDevice::SimulateReset() {
+  for (auto& [key, upload] : impl_->uploads) {
+    const std::vector<uint8_t> nothing(static_cast<size_t>(BytesOf(upload)), 0);
+    SDL_UpdateTexture(upload.texture, nullptr, nothing.data(), upload.width * 4);
+  }
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_DEVICE_RESET;
+  SDL_PushEvent(&reset);
+}
 
 }  // namespace engine

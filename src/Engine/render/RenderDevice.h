@@ -12,6 +12,11 @@
 // then the copy that is drawn. Grey, highlight, outline and
 // premultiplied alpha are drawn from derived textures, cached per source texture and version; the tint is the
 // vertex colour.
+//
+// A device can lose everything it holds: the driver reports a reset (an event, or the reset query of a robust GL
+// context, which the window's renderer asks for). The next frame then makes the renderer again, with its shaders
+// and buffers, and uploads every texture it draws again from its pixels, read again from the source where the
+// texture has one, so that the frame looks as before.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +33,7 @@ class Window;
 struct FrameStats {
   int drawCalls = 0;  // batches: runs of one draw state
   int triangles = 0;
+  int uploads = 0;  // textures whose pixels went to the device
 };
 
 class RenderDevice {
@@ -54,6 +60,13 @@ class RenderDevice {
   const FrameStats& Stats() const { return stats_; }
   // Textures currently held on the device, derived ones included.
   size_t CachedTextureCount() const;
+  // The bytes of every device's textures: for the memory read-outs.
+  static int64_t UploadedBytes();
+  // How often this device was made again after a reset.
+  int Recoveries() const;
+  // For tests: does to the device what a driver's reset does, every texture losing its picture, and reports the
+  // reset as the driver does.
+  void SimulateReset();
 
  private:
   struct Impl;

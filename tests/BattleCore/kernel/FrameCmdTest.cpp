@@ -31,6 +31,14 @@ TEST(FrameCmd, PayloadsHaveTheirByteForms) {
   ASSERT_EQ(bytes.size(), 1u + 4 + 1 + 24);
   EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 6, bytes.begin() + 14),
             (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x01, 0x80, 0x00, 0x00, 0x00}));
+
+  BattleFrameCmd pick = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_LEARN_START_SKILL);
+  pick.Data.LearnStartSkill()->SkillList = {10, 11};
+  EXPECT_EQ(Pack(pick), (std::vector<uint8_t>{0x10, 0x02, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x0B}));
+  pick.Data.LearnStartSkill()->SkillList.assign(51, 10);
+  int result = 0;
+  Pack(pick, &result);
+  EXPECT_NE(result, 0) << "a pick longer than its bound";
 }
 
 TEST(FrameCmd, EmptyGmTextReadsBackEmpty) {
@@ -51,8 +59,8 @@ TEST(FrameCmd, MissingPayloadFailsAndUnknownTypesCodeNothing) {
   EXPECT_EQ(result, PbError::PB_ERR_ARG_IS_NULL);
 
   BattleFrameCmd unknown;
-  unknown.Type = 16;
-  EXPECT_EQ(Pack(unknown, &result), (std::vector<uint8_t>{16}));
+  unknown.Type = 17;
+  EXPECT_EQ(Pack(unknown, &result), (std::vector<uint8_t>{17}));
   EXPECT_EQ(result, 0);
 }
 

@@ -80,6 +80,7 @@ TEST_F(SpriteRecipeTest, MistakesAreRefusedWithTheReason) {
       {"a : svg rounded w=8 h=8 detail=M0,0/><image", "field 'detail' must be SVG path data"},
       {"a : emoji A", "not a colour emoji"},
       {"a : svg rounded extra", "unexpected 'extra'"},
+      {"a : svg rect w=8 h=8 sheet=\"a b\"", "a sheet is named as a recipe"},
   };
   for (const Case& c : cases) {
     EXPECT_NE(ErrorOf(c.line).find(c.reason), std::string::npos) << c.line << " -> " << ErrorOf(c.line);
@@ -113,6 +114,31 @@ TEST_F(SpriteRecipeTest, AtlasPlacesEverySpriteApartWithItsPixelsAndIndexRoundTr
   EXPECT_EQ(read[7].name, "s7");
   EXPECT_EQ(read[7].rect, atlas.entries[7].rect);
   EXPECT_EQ(read[7].border, atlas.entries[7].border);
+}
+
+// What every scene shows takes a small page of its own, whatever large sprites the group's pages hold.
+TEST_F(SpriteRecipeTest, ASheetsSpritesTakeSmallPagesOfTheirOwn) {
+  std::vector<SpriteImage> sprites = {
+      Make("big : svg rect w=1000 h=1000 fill=#0000ff"),
+      Make("tap : svg circle d=64 fill=#ff0000 sheet=common"),
+      Make("row : svg rect w=300 h=40 fill=#00ff00"),
+      Make("dot : svg rect w=24 h=24 fill=#ffff00 sheet=common"),
+  };
+  Atlas atlas = PackAtlas(sprites, "g");
+  ASSERT_EQ(atlas.pages.size(), 2u);
+  ASSERT_EQ(atlas.entries.size(), sprites.size());
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const AtlasEntry& e = atlas.entries[i];
+    EXPECT_EQ(e.name, sprites[i].name) << "the index keeps the sources' order";
+    EXPECT_EQ(e.page, sprites[i].sheet.empty() ? 0 : 1) << e.name;
+    EXPECT_EQ(atlas.pages[e.page]->Pixel(e.rect.x + e.rect.w / 2, e.rect.y + e.rect.h / 2),
+              sprites[i].pixels->Pixel(e.rect.w / 2, e.rect.h / 2))
+        << e.name;
+  }
+  EXPECT_GE(atlas.pages[0]->Width(), 1024);
+  EXPECT_EQ(atlas.pages[1]->Width(), 256);
+  EXPECT_LE(atlas.pages[1]->Height(), 72);
+  EXPECT_EQ(atlas.pages[1]->Name(), "g/atlas-1.png");
 }
 
 }  // namespace

@@ -9,6 +9,15 @@ namespace {
 using testing::RenderTest;
 using namespace testing;  // colours and helpers
 
+// An 8 x 8 red texture read from a source, as an atlas page is; `reads` counts the reads.
+std::shared_ptr<Texture> RedPage(int& reads) {
+  return std::make_shared<Texture>(8, 8, Texture::PixelSource([&reads] {
+                                     ++reads;
+                                     return std::vector<Color32>(64, kRed);
+                                   }),
+                                   "page");
+}
+
 TEST_F(RenderTest, LayersThenOrdersThenHierarchyDecideWhatIsOnTop) {
   AddSprite("actor", kRed, {-16, 0}).SetSortingLayerName("Actor");
   AddSprite("shadow", kBlue, {-16, 0}).SetSortingLayerName("Shadow");  // later, but on a layer further back
@@ -120,11 +129,7 @@ TEST_F(RenderTest, TexturesUploadAgainWhenTheirVersionChanges) {
 
 TEST_F(RenderTest, ARereadableTextureHoldsItsPixelsOnlyWhileTheDeviceUploadsThem) {
   int reads = 0;
-  auto page = std::make_shared<Texture>(8, 8, Texture::PixelSource([&reads] {
-                                          ++reads;
-                                          return std::vector<Color32>(64, kRed);
-                                        }),
-                                        "page");
+  auto page = RedPage(reads);
   auto plain = Solid(8, 8, kBlue);
   EXPECT_FALSE(page->HoldsPixels()) << "nothing is decoded before something draws it";
   auto& sprite = AddSprite("page", kBlack, {-10, 0}, {8, 8});
@@ -164,6 +169,33 @@ TEST_F(RenderTest, ARereadableTextureHoldsItsPixelsOnlyWhileTheDeviceUploadsThem
   EXPECT_FALSE(page->Rereadable());
   EXPECT_EQ(reads, 5);
   EXPECT_EQ(At(*written, -10, 0), kRed);
+}
+
+// A reset device has lost every texture it held: the next frame makes it again, uploads each texture again (a
+// page from its source, a look made anew) and looks as before.
+TEST_F(RenderTest, AResetDeviceUploadsEveryTextureAgainAndDrawsTheSame) {
+  int reads = 0;
+  auto page = RedPage(reads);
+  AddSprite("page", kBlack, {-10, 0}, {8, 8}).SetSprite(SpriteOf(page));
+  AddSprite("plain", kBlue, {10, 0}, {8, 8});
+  AddSprite("grey", kGreen, {0, 20}, {8, 8}).MutableEffects().grey = true;
+  auto before = Frame();
+  EXPECT_EQ(render.Stats().uploads, 3);
+  Frame();
+  EXPECT_EQ(render.Stats().uploads, 0) << "the device keeps what it has";
+  const int readsBefore = reads;
+
+  device->SimulateReset();
+  auto after = Frame();
+  EXPECT_EQ(device->Recoveries(), 1);
+  EXPECT_EQ(render.Stats().uploads, 3) << "every texture is uploaded again";
+  EXPECT_EQ(reads, readsBefore + 1) << "the page is read again from its source";
+  EXPECT_FALSE(page->HoldsPixels()) << "and dropped again once the device has it";
+  EXPECT_EQ(At(*after, -10, 0), kRed);
+  EXPECT_EQ(At(*after, 10, 0), kBlue);
+  EXPECT_TRUE(after->Pixels() == before->Pixels()) << "the frame after the reset is the frame before it";
+  Frame();
+  EXPECT_EQ(render.Stats().uploads, 0);
 }
 
 TEST_F(RenderTest, NineSliceKeepsTheBordersAndStretchesTheMiddle) {

@@ -29,7 +29,6 @@
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
-#include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "GameProto/battle/FrameCmd.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/EventRecall.h"
@@ -39,6 +38,7 @@
 #include "GameProto/net/LevelFlow.h"
 #include "PaidAwards.h"
 #include "RecordingConnection.h"
+#include "ReportedCheck.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
@@ -146,20 +146,7 @@ class CoopPlay {
     EXPECT_TRUE(battle_->InputSet().ToSerilizeData(writer, moves));
     auto used = writer.used();
     req.ClientData.InputData.Data.assign(used.begin(), used.end());
-    const BattleCore::BattleRuntimeCheckSnap& snap = battle_->GetCurrSnap();
-    auto& check = req.ClientData.PlayerRunCheckData;
-    check.MonsterCount = snap.m_monsterCount;
-    for (int32_t i = 0; i < snap.m_playerCount; ++i) {
-      const auto& run = snap.m_playerData[i];
-      net::CSBattlePlayerRunData row{.RoleID = run.m_roleID, .HP = run.m_HP, .MP = run.m_MP.RawValue()};
-      LumoGame::BattleCheck::SetStageBootyList(run, row.BootyAwardList);
-      row.AutoReliveNum = run.m_autoReliveNum;
-      row.TotalReliveNum = run.m_totalReliveNum;
-      row.MaxDamageCount = run.m_maxDamageCount;
-      row.Damage = run.m_damage + claimMore;
-      row.KillMonsterNum = run.m_killMonsterNum;
-      check.PlayerRunData.push_back(row);
-    }
+    req.ClientData.PlayerRunCheckData = devserver::testing::ReportedCheck(battle_->GetCurrSnap(), claimMore);
     return req;
   }
 

@@ -7,6 +7,7 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
@@ -170,6 +171,10 @@ void SkinListView::Bind(UIWindowBase& owner, engine::Node& scroll, engine::Node&
 void SkinListView::Refresh(FashionType type) {
   m_dataCache = ListedSkins(type);
   engine::ui::LoopListView* view = m_loopListViewWidget->LoopRectView();
+  if (engine::ui::RectTransform* content = view->Scroll().Content()) {
+    m_rowOrder.Arrange(
+        m_dataCache, [](const std::shared_ptr<FashionInfo>& skin) { return skin->FashionID(); }, content->GetNode());
+  }
   view->SetListItemCount(static_cast<int>(m_dataCache.size()), false);
   view->RefreshAllShownItem();
 }

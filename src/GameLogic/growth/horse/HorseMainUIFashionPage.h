@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameLogic/framework/ui/RowOrderShield.h"
 #include "GameLogic/framework/ui/UILoopListViewWidget.h"
 #include "GameLogic/growth/horse/HorseMainUI.h"
 
@@ -82,12 +83,16 @@ class SkinListView {
       }
     });
   }
-  // A hidden skin page forgets its choice and takes the tried skin off the window's model.
+  // A hidden skin page forgets its choice and takes the tried skin off the window's model; shown again, it lists
+  // the skins in their sorted order afresh.
   template <class Window>
   void OnPageHidden(Window* window) {
     ClearSelect();
+    m_rowOrder = RowOrderShield{};
     if (window != nullptr) window->TakeOffFashion();
   }
+  // The skins listed, in the rows' order. While the page stays shown a skin just activated keeps its row, so the
+  // next tap at the same spot never activates the skin that the sorting would move under the finger.
   void Refresh(FashionType type);
   void ClearSelect();
 
@@ -100,6 +105,7 @@ class SkinListView {
   SkinList* m_loopListViewWidget = nullptr;
   engine::Node* m_itemFashion = nullptr;
   std::vector<std::shared_ptr<FashionInfo>> m_dataCache;
+  RowOrderShield m_rowOrder;
   uint32_t m_curSelectFashionId = 0;
   std::function<void(uint32_t)> m_onSelect;
 };

@@ -18,7 +18,8 @@ bool ElementTeamDataMgr::OnInit() {
 
 // A tower battle begins with its skill event: the battle waits until the player takes the offer or starts over.
 // The server keeps one offer per tower battle, so the event is the battle's own id. A battle of one player learns
-// the skills taken; a team battle runs on in the relay's frames, which no pause holds.
+// the skills taken where it was held; a team battle runs on in the relay's frames, which no pause holds, and
+// learns them from those frames.
 void ElementTeamDataMgr::OnStartLevel(int32_t levelId) {
   const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(static_cast<uint32_t>(levelId));
   if (level == nullptr || ElementTeamCfgMgr::Instance().GetTowerByChapter(level->ChapterID) == nullptr) return;
@@ -30,6 +31,8 @@ void ElementTeamDataMgr::OnStartLevel(int32_t levelId) {
     IBattleUI_Event::ShowElementTeamQuickSkill.Send(eventGid, 0, std::vector<int32_t>{});
   }
 }
+
+void ElementTeamDataMgr::OnUpdate() { m_pick.Update(); }
 
 void ElementTeamDataMgr::HandleOffer(const net::CSLevelEventData& offer) {
   m_offer = offer;

@@ -17,6 +17,7 @@ namespace LumoGame {
 class ElementTeamDataMgr : public BaseLogicSys<ElementTeamDataMgr> {
  public:
   bool OnInit() override;
+  void OnUpdate() override;
   void OnRoleLogout() override;
 
   void HandleElementTeamData(const net::CSNotifyElementTeamData& data);
@@ -24,7 +25,8 @@ class ElementTeamDataMgr : public BaseLogicSys<ElementTeamDataMgr> {
   // The first offer of a tower battle's skill event: kept for the battle's start, or shown at once when the
   // choice is already open.
   void HandleOffer(const net::CSLevelEventData& offer);
-  // The confirmed skills (random-skill library ids): learned by the player's battle, which goes on.
+  // The confirmed skills (random-skill library ids): learned by the player's battle, which goes on; in a team's
+  // battle through the relay's frames, by every member's client.
   void OnSkillsTaken(const std::vector<int32_t>& skills);
   // The player started over: the battle goes on without the offer's skills.
   void OnStartedOver();

@@ -1,6 +1,7 @@
 // The mount's skill page over the sample mount (stage 2 of the sample tables: four slots of at most six, three
 // skills learnt): the learnt rows, the open row and the locked rows with the stage that opens them, what taps on
-// them do, the removal's question and an upgrade past the top; and the wing's level page at its gates.
+// them do, the removal's question and an upgrade past the top; the wing's level page at its gates; and the wing's
+// skin rows, which keep their places while the page stays shown.
 
 #include <gtest/gtest.h>
 
@@ -8,17 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IFashionUI.h"
 #include "GameLogic/framework/events/IHorseUI.h"
 #include "GameLogic/framework/events/IWingUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/player/PlayerFashionData.h"
 #include "GameLogic/growth/horse/HorseCfgMgr.h"
 #include "GameLogic/growth/horse/HorseMainUI.h"
 #include "GameLogic/growth/horse/HorseSkillWindows.h"
@@ -31,6 +36,16 @@
 
 namespace LumoGame {
 namespace {
+
+// The shown names under a node, with their heights on the screen.
+void CollectNames(engine::Node& node, std::vector<std::pair<float, std::string>>& rows) {
+  if (!node.ActiveSelf()) return;
+  if (node.Name() == "m_textName") {
+    rows.emplace_back(-engine::ui::RectTransform::Of(node).WorldRect().Min().y,
+                      node.GetComponent<engine::ui::Text>()->GetText());
+  }
+  for (size_t i = 0; i < node.ChildCount(); ++i) CollectNames(*node.Child(i), rows);
+}
 
 class GrowthPagesTest : public testing::UITest {
  protected:
@@ -63,6 +78,15 @@ class GrowthPagesTest : public testing::UITest {
   }
   static std::string Tip(engine::Node& row) {
     return row.Find("m_textTip")->GetComponent<engine::ui::Text>()->GetText();
+  }
+  // The wing's skin rows shown, top to bottom, by their names.
+  std::vector<std::string> SkinRows() {
+    std::vector<std::pair<float, std::string>> rows;
+    CollectNames(driver.Find(PathOf("WingMainUI", "m_rectContainer/m_rectPageRoot/m_itemFashionPage")), rows);
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> names;
+    for (auto& [y, text] : rows) names.push_back(text);
+    return names;
   }
   // Scrolls the list to its end and taps the row where it is drawn.
   void TapRow(engine::Node& row) {
@@ -129,6 +153,40 @@ TEST_F(GrowthPagesTest, TheWingsLevelUpWaitsForTheRolesLevelAndTheTopShowsNoCost
   WingDataMgr::Instance().HandWingData({.Stage = 3, .Level = 30, .FightVal = 900});
   driver.Step(6);
   EXPECT_FALSE(driver.Find(PathOf("WingMainUI", page + "m_goCostNode")).ActiveSelf());
+}
+
+void SetWingSkins(std::vector<net::CSFashionEntry> skins) {
+  CurPlayerData()->FashionData().UpdateFashionData({.FashionList = std::move(skins)});
+  GameEvent::Get<IFashionUI>()->UpdateFashionData();
+}
+
+// Activating the second skin sorts it first; the rows stay where they were while the page is shown, so the next tap
+// at the same spot is on the same skin, and the window opened again lists the skins sorted.
+TEST_F(GrowthPagesTest, AnActivatedWingSkinKeepsItsRowWhileThePageIsShown) {
+  mgr().CloseWindow<HorseMainUI>();
+  driver.Step(3);
+  // A role that holds no wing skin and the items that activate the down wings and the cloud wings: both rows offer
+  // "Activate", as on the veteran's page.
+  DropCurPlayerData();
+  PlayerData& player = CreateCurPlayerData();
+  player.UpdateRoleBaseData({.BodyType = 1, .Level = 30, .Gold = 50000}, false);
+  player.UpdateBagItemData(
+      net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 6302, 1), lumo::test::Goods(2, 6303, 1)}});
+  SetWingSkins({});
+  GameEvent::Get<IWingUI>()->ShowWingMainUI(EnumWingMainUITabType::TYPE_FASHION);
+  driver.Step(12);
+  const std::vector<std::string> before = SkinRows();
+  ASSERT_EQ(before, (std::vector<std::string>{"Down wings", "Cloud wings"}));
+
+  SetWingSkins({{.FashionID = 822, .IsWear = 0}});
+  driver.Step(6);
+  EXPECT_EQ(SkinRows(), before) << "the activated skin keeps its row";
+
+  mgr().CloseWindow<WingMainUI>();
+  driver.Step(3);
+  GameEvent::Get<IWingUI>()->ShowWingMainUI(EnumWingMainUITabType::TYPE_FASHION);
+  driver.Step(12);
+  EXPECT_EQ(SkinRows(), (std::vector<std::string>{"Cloud wings", "Down wings"})) << "sorted once opened again";
 }
 
 // The skill book compound's result has no button: a tap anywhere, on the dialog or beside it, closes it.

@@ -1,6 +1,6 @@
 // The martial hall's windows on sample data: the rivals' refresh waits out its cool-down, the exchange keeps its own
-// shop's list and copes with free goods, and the podium draws a wing for a player without one while the ranking
-// keeps what the server sent.
+// shop's list and copes with free goods, the podium draws a wing for a player without one while the ranking
+// keeps what the server sent, and the player's own line-up wears a wing only while the player does.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,20 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/commerce/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/framework/uimodel/UIActorModel.h"
+#include "GameLogic/framework/uimodel/UIActorWidget.h"
+#include "GameLogic/growth/wing/WingDataMgr.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanChallengeUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanExchangeUI.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanLineupUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanMainUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanRecordUI.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
@@ -115,6 +121,29 @@ TEST_F(WuGuanWindowsTest, ThePodiumDrawsAPlayersWingWithoutWritingItIntoTheRanki
   ASSERT_TRUE(list && list->size() >= 3);
   EXPECT_EQ((*list)[2].BaseData.RoleName, "Red Pine");
   EXPECT_EQ((*list)[2].BaseData.WingID, 0) << "the ranking keeps the entry as the server sent it";
+}
+
+// A new role holds the first stage's wing skin without wearing it: her own line-up shows her without wings, as the
+// role page does, and with them once she wears them.
+TEST_F(WuGuanWindowsTest, TheOwnLineUpShowsTheWingOnlyWhileItIsWorn) {
+  testing::FillWuGuanSamples();
+  constexpr uint32_t kDownWings = 821;
+  CurPlayerData()->UpdateWingFashionID(kDownWings);
+  net::CSRoleBaseShowData self{.RoleID = CurPlayerData()->roleid, .RoleName = "Lin Feng", .FightVal = 2565};
+  WuGuanInfoData own;
+  own.RefreshData(&self, 20, false, false);
+  for (const bool worn : {false, true}) {
+    WingDataMgr::Instance().HandWingIsEquip({.IsEquip = static_cast<uint8_t>(worn ? 1 : 0)});
+    WuGuanLineupUI* window = mgr().ShowWindow<WuGuanLineupUI>();
+    window->Init(own);
+    driver.Step(3);
+    ASSERT_NE(window->ModelWidget(), nullptr);
+    EXPECT_EQ(window->ModelWidget()->UIActor()->Display()->DisplayInfo().Source().m_wingID, worn ? kDownWings : 0u)
+        << (worn ? "worn" : "not worn");
+    mgr().CloseWindow<WuGuanLineupUI>();
+    driver.Step(2);
+  }
+  WingDataMgr::Instance().HandWingIsEquip({.IsEquip = 0});
 }
 
 engine::Rect RectOf(const UIWindow& window, std::string_view path) {

@@ -1,17 +1,27 @@
 // Two players climb today's element tower in one team, each in a client of its own on one server, by taps: the
 // veteran invites Mira from the team-boss chapters' empty seat, and then starts the tower from the "More" list, which
 // takes both into one battle. Each gets the skill choice of its own battle, with the skills listed; each takes them
-// with the start button (a team's choice counts down and does not hold the battle), and both play the floor to its
-// won result, felling its foes as fast as one player alone does.
+// with the start button (a team's choice counts down and does not hold the battle), and each member's skills are
+// then in the battle on both clients. Both play the floor to its won result, felling its foes as fast as one player
+// alone does, and the server's re-run of the team's battle agrees, so that the floor counts for both.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "../../social/teaminvite/InviteSteps.h"
 #include "../endless/PveGameSteps.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUISkillItem.h"
@@ -23,8 +33,11 @@
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
 #include "GameLogic/social/team/TeamSys.h"
+#include "devserver/AccountStore.h"
+#include "devserver/BattleRerun.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/LevelHandlers.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -42,9 +55,31 @@ struct TowerResult {
   float seconds = 0;
 };
 
-// In the tower's battle: the skill choice lists this player's own offer and takes it with the start button; then
-// the floor is played to its result.
-TowerResult ClimbTheTowersFloor(Game& game, const std::string& name) {
+// The skills another member took, as the server gave them; empty while it has taken none (or where the test cannot
+// ask the server).
+using MateSkills = std::function<std::vector<uint32_t>()>;
+
+BattleCore::BattleLevelLogic& TheBattlesLogic() { return *BattleCoreSys::Instance().GetCurrBattle()->Logic(); }
+
+// Every member's pick has reached this client's battle through the relay's frames: each has learnt its skills.
+bool EveryMemberTookItsSkills() {
+  const BattleCore::BattleContext* context = BattleCoreSys::Instance().Context();
+  if (context == nullptr || BattleCoreSys::Instance().GetCurrBattle() == nullptr) return false;
+  const auto& players = context->actorMgr->GetPlayerEntityList();
+  return players.size() == 2 && std::ranges::all_of(players, [](const BattleCore::PlayerEntity* player) {
+           return TheBattlesLogic().HasTakenStartSkills(player->m_roleId);
+         });
+}
+
+// Each skill is in use in the battle for the member of `roleId`: learnt at its first level at least.
+void ExpectSkillsInTheBattle(uint64_t roleId, const std::vector<uint32_t>& skills, const std::string& whose) {
+  EXPECT_EQ(skills.size(), 3u) << whose;
+  for (uint32_t skill : skills) EXPECT_GE(TheBattlesLogic().GetPlayerSkillLevel(roleId, skill), 1) << whose << skill;
+}
+
+// In the tower's battle: the skill choice lists this player's own offer and takes it with the start button, and
+// every member's taken skills are then in this client's battle; then the floor is played to its result.
+TowerResult ClimbTheTowersFloor(Game& game, const std::string& name, uint64_t mateRoleId, const MateSkills& mate) {
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
                      "the team's tower battle");
   EXPECT_TRUE(BattleSys::Instance().IsMulti()) << "one battle for both";
@@ -57,7 +92,12 @@ TowerResult ClimbTheTowersFloor(Game& game, const std::string& name) {
   game.Screenshot("elementtower-two-" + name + "-skills");
   game.Tap("ElementTeamQuickSkillUI/m_btnStart");
   game.WaitForServer([] { return !Open<ElementTeamQuickSkillUI>(); }, "the skills taken");
-  EXPECT_EQ(BattleSys::Instance().XYSkillList.size(), 3u);
+  const std::vector<uint32_t> taken = BattleSys::Instance().XYSkillList;
+  game.WaitForServer(EveryMemberTookItsSkills, "every member's skills in the battle");
+  const BattleCore::ActorEntity* own = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  EXPECT_NE(own, nullptr);
+  if (own != nullptr) ExpectSkillsInTheBattle(BattleCore::BattleLevelLogic::RoleIdOf(*own), taken, name + "'s own: ");
+  if (mate) ExpectSkillsInTheBattle(mateRoleId, mate(), "the mate's skills: ");
   PlayToResult(game);
   game.Step(90);
   game.Screenshot("elementtower-two-" + name + "-result");
@@ -88,12 +128,22 @@ TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
 
   RoleMoreUI::Show();  // the role page's "More" button
   game.TapText("Element tower");
-  const TowerResult own = ClimbTheTowersFloor(game, "veteran");
+  devserver::AccountStore& accounts = game.Server().Accounts();
+  const TowerResult own = ClimbTheTowersFloor(game, "veteran", mira.roleId, [&] {
+    std::vector<uint32_t> skills;
+    devserver::MarkRunningBattle(accounts, mira.roleId, [&](devserver::ServerBattle& b) { skills = b.startSkills; });
+    return skills;
+  });
   EXPECT_GT(own.kills, 0);
   EXPECT_LE(own.seconds, kSoloSeconds) << own.kills << " kills";
   EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
-  EXPECT_EQ(game.Server().Accounts().RoleOf(kTowerVeteranUin, 1)->elementModes.elementTeam.battles, 1);
-  EXPECT_EQ(game.Server().Accounts().RoleOf(mira.uin, 1)->elementModes.elementTeam.battles, 1);
+  // The re-run of the team's battle, with each member's skills, bears out both members' won floor.
+  const auto tower = static_cast<uint32_t>(ElementTeamDataMgr::Instance().GetTodayTower());
+  for (uint32_t uin : {kTowerVeteranUin, mira.uin}) {
+    const devserver::StoredElementTeam team = accounts.RoleOf(uin, 1)->elementModes.elementTeam;
+    EXPECT_EQ(team.battles, 1) << uin;
+    EXPECT_GT(team.towers.contains(tower) ? team.towers.at(tower).dailyMaxFloor : 0, 0u) << uin << " was not paid";
+  }
 }
 
 // Run by the test above as the second player, in a client of its own against the first test's server.
@@ -103,7 +153,7 @@ TEST_F(GameTest, TheSecondPlayerClimbsTheElementTowerInTheVeteransTeam) {
   LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
   TakeTheInvitationFromTheLevelPage(game);
   game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team boss of the team");
-  const TowerResult own = ClimbTheTowersFloor(game, "mira");
+  const TowerResult own = ClimbTheTowersFloor(game, "mira", 0, {});
   EXPECT_LE(own.seconds, kSoloSeconds) << own.kills << " kills";
 }
 

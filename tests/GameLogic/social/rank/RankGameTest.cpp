@@ -1,5 +1,6 @@
 // The ranking boards over loopback: a board asked of the development server comes back ordered, with the
-// player's own place.
+// player's own place; and the board's pictures when it opens again, after they were let go, after the graphics
+// device was reset and after a long session.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,12 @@
 #include <optional>
 
 #include "Engine/image/Image.h"
+#include "Engine/render/RenderDevice.h"
+#include "Engine/render/RenderSystem.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "Engine/scene/World.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IPlayerRankUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -19,6 +24,7 @@
 #include "GameLogic/framework/session/AccountAuthMgr.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/road/RoadSteps.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameLogic/social/rank/PlayerRankNetMgr.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
@@ -109,6 +115,16 @@ std::vector<engine::Color32> SavedScreenshot(const std::string& name) {
   return texture != nullptr ? (*texture)->Pixels() : std::vector<engine::Color32>{};
 }
 
+// The pixels of columns x0 to x1 that differ between two frames of the game's size; every pixel when the sizes differ.
+int Differing(const std::vector<engine::Color32>& a, const std::vector<engine::Color32>& b, size_t x0, size_t x1) {
+  if (a.size() != b.size() || a.size() != size_t{750} * 1334) return 750 * 1334;
+  int differing = 0;
+  for (size_t y = 0; y < 1334; ++y) {
+    for (size_t x = x0; x < x1; ++x) differing += a[y * 750 + x] == b[y * 750 + x] ? 0 : 1;
+  }
+  return differing;
+}
+
 void ShowTheLevelBoard(Game& game, const std::string& screenshot) {
   GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
   game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
@@ -134,13 +150,95 @@ TEST_F(GameTest, AWindowOpenedAgainAfterItsPicturesWereLetGoLooksAsBefore) {
   const std::vector<engine::Color32> first = SavedScreenshot("rank-level-board-first");
   const std::vector<engine::Color32> again = SavedScreenshot("rank-level-board-again");
   ASSERT_EQ(first.size(), size_t{750} * 1334);
-  ASSERT_EQ(again.size(), first.size());
   // The window's panel: beside it the home's red points pulse on their own clock.
-  int differing = 0;
-  for (size_t y = 0; y < 1334; ++y) {
-    for (size_t x = 60; x < 690; ++x) differing += first[y * 750 + x] == again[y * 750 + x] ? 0 : 1;
+  EXPECT_EQ(Differing(first, again, 60, 690), 0) << "pixels of the window that differ";
+}
+
+// A device kept across frames, as a window's is, drawing every frame beside the game's screenshots.
+struct KeptDevice {
+  std::unique_ptr<engine::RenderDevice> device = engine::RenderDevice::Offscreen(750, 1334);
+  engine::RenderSystem render{engine::World::Current(), *device};
+};
+
+// Takes the next frame from the kept device and a screenshot of the same frame from a fresh device, which uploads
+// everything it draws anew: the kept device draws what it holds, or took again, as the fresh one does.
+std::vector<engine::Color32> ExpectAsAFreshDevice(Game& game, KeptDevice& kept, const std::string& screenshot) {
+  kept.render.RequestCapture();
+  game.Screenshot(screenshot);
+  const std::shared_ptr<engine::Texture> frame = kept.render.TakeCapture();
+  if (frame == nullptr) {
+    ADD_FAILURE() << screenshot << ": the kept device drew no frame";
+    return {};
   }
-  EXPECT_EQ(differing, 0) << "pixels of the window that differ";
+  EXPECT_EQ(Differing(SavedScreenshot(screenshot), frame->Pixels(), 0, 750), 0)
+      << screenshot << ": pixels that differ from a fresh device's";
+  return frame->Pixels();
+}
+
+// Resets the kept device as a driver does: it uploads everything again and draws what a fresh device draws.
+void ExpectTheSameAfterAReset(Game& game, KeptDevice& kept, const std::string& screenshot) {
+  const int recoveries = kept.device->Recoveries();
+  kept.device->SimulateReset();
+  ExpectAsAFreshDevice(game, kept, screenshot);
+  EXPECT_EQ(kept.device->Recoveries(), recoveries + 1);
+  EXPECT_GT(kept.render.Stats().uploads, 0);
+}
+
+TEST_F(GameTest, AfterTheGraphicsDeviceIsResetTheHomeAndAWindowLookAsBefore) {
+  game.Start();
+  game.LoginAs("reset-ranker", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();
+  KeptDevice kept;
+  game.Step(5);
+  ExpectTheSameAfterAReset(game, kept, "device-reset-home");
+  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  game.Step(10);
+  ExpectTheSameAfterAReset(game, kept, "device-reset-level-board");
+}
+
+constexpr const char* kShopPageButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgShopBg/m_btnShop";
+constexpr const char* kBattlePageButton =
+    "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgChallengeBg/m_btnChallenge";
+
+// The level board and the shop page, each drawn by the kept device as a fresh one draws it; the board's frame.
+std::vector<engine::Color32> OpenTheBoardAndTheShopPage(Game& game, KeptDevice& kept, const std::string& when) {
+  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  game.Step(10);
+  std::vector<engine::Color32> board = ExpectAsAFreshDevice(game, kept, "long-session-level-board-" + when);
+  game.Tap("PlayerRankUI/m_btnClose");
+  game.Step(10);
+  game.Tap(kShopPageButton);
+  game.Step(30);
+  ExpectAsAFreshDevice(game, kept, "long-session-shop-page-" + when);
+  game.Tap(kBattlePageButton);
+  game.Step(30);
+  return board;
+}
+
+// A long session on one device, as in a window: windows opened again after other windows, battles, the bundles
+// that nothing shows let go and the device's own eviction of what it no longer drew, show their pictures as a
+// fresh device draws them and as they showed the first time.
+TEST_F(GameTest, WindowsOpenedAgainAfterALongSessionShowTheirPicturesAsBefore) {
+  game.Start();
+  game.LoginAs("long-session", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();
+  KeptDevice kept;
+  game.Step(5);
+  const std::vector<engine::Color32> first = OpenTheBoardAndTheShopPage(game, kept, "first");
+  for (int battle = 1; battle <= 2; ++battle) {
+    SCOPED_TRACE("battle " + std::to_string(battle));
+    EnterSelectedStage(game);
+    QuitThroughPause(game);
+    LeaveThroughTheResult(game, "");
+  }
+  const int64_t readsBefore = engine::Texture::SourceReads();
+  game.Step(400);  // longer than the device keeps what it no longer draws
+  const std::vector<engine::Color32> again = OpenTheBoardAndTheShopPage(game, kept, "again");
+  EXPECT_GT(engine::Texture::SourceReads(), readsBefore) << "pages were read again";
+  // The board's panel: beside it the home's red points pulse on their own clock.
+  EXPECT_EQ(Differing(first, again, 60, 690), 0) << "pixels of the level board that differ from the first time";
 }
 
 }  // namespace

@@ -376,6 +376,16 @@ void BattleCoreSys::ReRandomSkill(uint32_t gid) {
   BattleEvents::SendReRandomSkill(WuGuanDataMgr::Instance().CurrReRandomSkillCnt++);
 }
 
+void BattleCoreSys::LearnStartSkills(const std::vector<uint32_t>& skills) {
+  SendCmd(false, true, [&](BattleRuntimeInput& in, ActorEntity* e) { in.SendLearnStartSkillCmd(e, skills); });
+}
+
+bool BattleCoreSys::HasTakenStartSkills() const {
+  const ActorEntity* entity = GetCurrCtrlEntity();
+  const BattleLevelLogic* logic = m_currBattle ? m_currBattle->Logic() : nullptr;
+  return entity && logic && logic->HasTakenStartSkills(BattleLevelLogic::RoleIdOf(*entity));
+}
+
 void BattleCoreSys::ActorOperateOrder(uint32_t operateID, uint32_t operateType, float param1, float param2,
                                       float param3) {
   bool sent = false;

@@ -79,6 +79,11 @@ class BattleCoreSys : public BaseLogicSys<BattleCoreSys> {
   void ReRandomSkill(uint32_t gid);
   void ActorOperateOrder(uint32_t operateID, uint32_t operateType, float param1, float param2, float param3);
   void SendBattleGm(const std::string& line);
+  // The skills the player took from the pick its battle opens with, as a command of the controlled actor: in a
+  // relay battle it reaches every client's kernel, and the server's re-run, through the relay's frames.
+  void LearnStartSkills(const std::vector<uint32_t>& skills);
+  // Whether the kernel has run the controlled actor's start pick.
+  bool HasTakenStartSkills() const;
 
   // Reads.
   BattleCore::ActorEntity* GetCurrCtrlEntity() const;

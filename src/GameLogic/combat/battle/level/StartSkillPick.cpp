@@ -6,8 +6,17 @@
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/BattleRunData.h"
 #include "GameLogic/combat/battle/level/LevelBattleHost.h"
+#include "GameLogic/framework/core/GameTime.h"
 
 namespace LumoGame {
+
+namespace {
+
+// Seconds between two sends of a relay battle's skills: well above the relay's round trip, so that a send the
+// relay carries is seldom repeated (a repeat learns nothing).
+constexpr float kRelayResendSeconds = 1.0f;
+
+}  // namespace
 
 void StartSkillPick::Hold() {
   if (m_holding) return;
@@ -16,7 +25,14 @@ void StartSkillPick::Hold() {
 }
 
 void StartSkillPick::Confirm(const std::vector<int32_t>& skills) {
-  if (!m_holding) return;
+  if (!m_holding) {
+    if (BattleCoreSys::Instance().IsInRelayBattle() && m_relaySkills.empty()) {
+      m_relaySkills.assign(skills.begin(), skills.end());
+      m_relaySentAt = -1;
+      Update();
+    }
+    return;
+  }
   ILevelBattleHost* host = GetLevelBattleHost();
   BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
   BattleRunData* own = host != nullptr ? host->RunDatas().GetRunData(0) : nullptr;
@@ -31,7 +47,21 @@ void StartSkillPick::Confirm(const std::vector<int32_t>& skills) {
   Release();
 }
 
+void StartSkillPick::Update() {
+  if (m_relaySkills.empty()) return;
+  BattleCoreSys& core = BattleCoreSys::Instance();
+  if (!core.IsInRelayBattle() || core.HasTakenStartSkills()) {
+    m_relaySkills.clear();
+    return;
+  }
+  const float now = GameTime::unscaledTime;
+  if (m_relaySentAt >= 0 && now - m_relaySentAt < kRelayResendSeconds) return;
+  m_relaySentAt = now;
+  core.LearnStartSkills(m_relaySkills);
+}
+
 void StartSkillPick::Release() {
+  m_relaySkills.clear();
   if (!m_holding) return;
   m_holding = false;
   BattleSys::Instance().SetIsPause(false);

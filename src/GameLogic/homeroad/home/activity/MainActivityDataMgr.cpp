@@ -8,6 +8,7 @@
 #include "GameLogic/framework/events/IMysticalGrottoUI.h"
 #include "GameLogic/framework/events/ITeamLogic.h"
 #include "GameLogic/framework/events/IWuGuanUI.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/homeroad/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/modes/teamboss/ExperiencHellDataMgr.h"
@@ -25,7 +26,10 @@ void MainActivityDataMgr::Init() {
                          &MainActivityDataMgr::RefreshMainActivityRed);
 }
 
+// A mode not yet open has nothing to do: its card shows the lock, not the dot, whatever its own data holds (the
+// grotto's first-start dot comes with every new role's login push).
 bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
+  if (!FuncOpenMgr::Instance().CheckFuncOpenUint(challengeId)) return false;
   switch (challengeId) {
     case 102:
       return EndlessDataMgr::Instance().EndLessIsRed();

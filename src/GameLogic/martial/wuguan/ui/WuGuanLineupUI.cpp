@@ -18,6 +18,7 @@
 #include "GameLogic/martial/wuguan/WuGuanCfgMgr.h"
 #include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/martial/wuguan/WuGuanNetMgr.h"
+#include "GameLogic/martial/wuguan/ui/WuGuanMainUI.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -137,9 +138,7 @@ void WuGuanLineupUI::DrawModel() {
   m_tfModel->SetActive(!m_isRobot);
   if (m_isRobot || m_mainActorModel == nullptr || !m_infoData) return;
   if (m_isSelf) {
-    const PlayerData* player = CurPlayerData();
-    const uint32_t wing = WingDataMgr::Instance().IsWearWing() ? player->WingFashionID() : 0;
-    m_mainActorModel->UpdateMainPlayerModel(player, 0, 0, 0, 0, wing, 0, 0, true);
+    if (const PlayerData* player = CurPlayerData()) DrawOwnHallModel(*m_mainActorModel, *player);
     return;
   }
   uint32_t wing = static_cast<uint32_t>(m_infoData->WingID);

@@ -50,6 +50,7 @@ class WuGuanLineupUI : public UIWindow {
   void OnClickPlayInfoBtn();
 
   const std::vector<WuGuanLineupUIItem*>& Items() const { return m_lineupList; }
+  UIActorWidget* ModelWidget() const { return m_mainActorModel; }
   // The default line-up's units: a unit of each default slot's type, taken in order past the last one used.
   static std::vector<int32_t> DefaultUnitIds();
 

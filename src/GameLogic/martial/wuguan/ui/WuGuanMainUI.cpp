@@ -79,6 +79,12 @@ bool InTopTen(int32_t rank) { return rank >= 1 && rank <= kPodiumTop; }
 
 }  // namespace
 
+void DrawOwnHallModel(UIActorWidget& model, const PlayerData& player) {
+  const uint32_t wing = WingDataMgr::Instance().IsWearWing() ? player.WingFashionID() : 0;
+  model.UpdatePlayerModel(player.BodyType, player.FashionData().GetWearingClothFashion(), WornWeapon(player), 0, 0,
+                          wing, 0, 0, true);
+}
+
 // ---- WuGuanMainUIPlayerItem
 
 void WuGuanMainUIPlayerItem::ScriptGenerator() {
@@ -128,13 +134,7 @@ void WuGuanMainUIPlayerItem::RefreshData(int32_t rankNum, const net::CSRoleBaseS
 
 void WuGuanMainUIPlayerItem::DrawModel(const net::CSRoleBaseShowData& data) {
   const PlayerData* player = CurPlayerData();
-  if (player != nullptr && data.RoleID == player->roleid) {
-    const WingDataMgr& wing = WingDataMgr::Instance();
-    const uint32_t wingId = wing.IsWearWing() ? player->WingFashionID() : 0;
-    m_mainActorModel->UpdatePlayerModel(player->BodyType, player->FashionData().GetWearingClothFashion(),
-                                        WornWeapon(*player), 0, 0, wingId, 0, 0, true);
-    return;
-  }
+  if (player != nullptr && data.RoleID == player->roleid) return DrawOwnHallModel(*m_mainActorModel, *player);
   uint32_t wingId = data.WingID;
   if (wingId == 0) {
     if (const auto* stage = WingCfgMgr::Instance().GetWingStageCfgByStage(WingDataMgr::Instance().CurWingStage()))

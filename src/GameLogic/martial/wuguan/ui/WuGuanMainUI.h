@@ -22,8 +22,12 @@ class Text;
 
 namespace LumoGame {
 
+class PlayerData;
 class UIActorWidget;
 class UIEffectGo;
+
+// The player's own figure in the hall: the worn cloth and weapon, and the wing only while it is worn.
+void DrawOwnHallModel(UIActorWidget& model, const PlayerData& player);
 
 // One podium place: the rank badge, the player's model (or the robot's plate), name, rank and fighting value.
 class WuGuanMainUIPlayerItem : public UIEventItem<WuGuanMainUIPlayerItem> {
