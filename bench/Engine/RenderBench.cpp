@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/RenderDevice.h"
 #include "Engine/render/RenderSystem.h"
@@ -25,17 +27,26 @@ std::shared_ptr<Texture> Disc(int size, Color32 c) {
   return t;
 }
 
+// A world drawn by the software renderer onto a portrait screen, through a camera that shows 13.34 units of its
+// height.
+struct PortraitScreen {
+  PortraitScreen() {
+    Node& cameraNode = world.CreateNode("camera");
+    cameraNode.GetTransform().SetPosition({0, 0, -10});
+    cameraNode.AddComponent<Camera>().SetOrthographicSize(6.67f);
+  }
+  World world;
+  std::unique_ptr<RenderDevice> device = RenderDevice::Offscreen(750, 1334);
+  RenderSystem render{world, *device};
+};
+
 // 2,000 sprites on four layers and four textures, spread over a portrait screen: collected, sorted and drawn
 // with the software renderer each frame.
 void BM_Sprites2000(benchmark::State& state) {
   SortingLayers::Set({"MapBackground", "Shadow", "Actor", "Default"});
   const char* layers[] = {"MapBackground", "Shadow", "Actor", "Default"};
-  World world;
-  auto device = RenderDevice::Offscreen(750, 1334);
-  RenderSystem render(world, *device);
-  Node& cameraNode = world.CreateNode("camera");
-  cameraNode.GetTransform().SetPosition({0, 0, -10});
-  cameraNode.AddComponent<Camera>().SetOrthographicSize(6.67f);
+  PortraitScreen screen;
+  World& world = screen.world;
   std::vector<SpritePtr> sprites;
   for (Color32 c : {Color32{255, 0, 0, 255}, Color32{0, 255, 0, 255}, Color32{0, 0, 255, 255}, Color32{}}) {
     auto sprite = std::make_shared<Sprite>();
@@ -58,10 +69,42 @@ void BM_Sprites2000(benchmark::State& state) {
   for (auto _ : state) {
     world.Step();
   }
-  state.counters["drawCalls"] = render.Stats().drawCalls;
-  state.counters["triangles"] = render.Stats().triangles;
+  state.counters["drawCalls"] = screen.render.Stats().drawCalls;
+  state.counters["triangles"] = screen.render.Stats().triangles;
 }
 BENCHMARK(BM_Sprites2000)->Name("Render/Sprites2000")->Unit(benchmark::kMillisecond);
+
+// Every sprite of the built theme drawn from its page, every other one greyed, on a portrait screen: the time is a
+// frame of them, the counters what the device holds for them against what their pages would hold uploaded whole,
+// each look a copy of its own.
+void BM_ThemeSpritesFromTheirPages(benchmark::State& state) {
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  PortraitScreen screen;
+  World& world = screen.world;
+  ContentLibrary library(ContentLibrary::DefaultRoot());
+  std::vector<const Texture*> pages;
+  int i = 0;
+  for (const std::string& name : library.SpriteNames("ui")) {
+    SpritePtr sprite = library.Sprite(name);
+    if (std::find(pages.begin(), pages.end(), sprite->texture.get()) == pages.end())
+      pages.push_back(sprite->texture.get());
+    Node& node = world.CreateNode(name);
+    node.GetTransform().SetPosition({static_cast<float>(i % 6) - 2.5f, static_cast<float>(i / 6 % 12) - 5.5f, 0});
+    auto& r = node.AddComponent<SpriteRenderer>();
+    r.SetSprite(sprite);
+    r.MutableEffects().grey = i % 2 == 1;
+    ++i;
+  }
+  for (auto _ : state) {
+    world.Step();
+  }
+  double whole = 0;
+  for (const Texture* page : pages) whole += 2.0 * page->Width() * page->Height() * 4;  // plain and grey
+  state.counters["sprites"] = i;
+  state.counters["device_MB"] = static_cast<double>(screen.device->CachedTextureBytes()) / kMegabyte;
+  state.counters["whole_pages_MB"] = whole / kMegabyte;
+}
+BENCHMARK(BM_ThemeSpritesFromTheirPages)->Name("Render/ThemeSpritesFromTheirPages")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

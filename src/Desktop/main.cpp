@@ -69,7 +69,17 @@ Target OpenTarget(const Options& options) {
 
 int SaveScreenshot(engine::RenderSystem& render, const std::string& path);
 
+// Every few seconds, the pages that freed memory leaves inside the heap go back to the system.
+void ReturnFreePagesNowAndThen(engine::World& world) {
+  constexpr int kFrames = 300;
+  auto frame = std::make_shared<int>(0);
+  world.AddHook(engine::Phase::EndFrame, [frame] {
+    if (++*frame % kFrames == 0) engine::ReturnFreePages();
+  });
+}
+
 int RunFrames(engine::World& world, engine::RenderSystem& render, const Options& options) {
+  ReturnFreePagesNowAndThen(world);
   int frames = options.frames > 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : 0);
   if (frames == 0) {
     if (!options.screenshot.empty()) {

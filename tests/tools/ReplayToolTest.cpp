@@ -134,7 +134,7 @@ TEST(ReplayToolTest, EveryAttachedSkillTheBotLearnsBooksDamage) {
   // The library skill of each attached skill's levels: the sword wave, the frost ring and the whirlwind.
   const std::map<int, int> libraryOf = {{6201, 10}, {6202, 10}, {6203, 10}, {6211, 11},
                                         {6212, 11}, {6213, 11}, {6241, 18}};
-  const auto words = RecordAndCheck("--level 1011 --seed 1", TempFile("learnt.rec"));
+  const auto words = RecordAndCheck("--level 1011 --seed 5", TempFile("learnt.rec"));
   const std::set<int> struck = Ids(words, "struck");
   std::set<int> learnt;
   for (int id : Ids(words, "skills"))

@@ -4,13 +4,13 @@
 // success pushes the changed role, whose fight value follows from the worn pieces.
 
 #include <algorithm>
-#include <random>
 
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/Shop.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
+#include "devserver/RoleDraws.h"
 #include "devserver/Shortage.h"
 
 namespace devserver {
@@ -43,8 +43,7 @@ constexpr int32_t kMaxAutoSteps = 100;
 
 // Forge draws come from the role's own counter, so that a stored role re-runs the same draws.
 uint32_t Draw(StoredRole& role, uint32_t bound) {
-  std::minstd_rand gen(0x5eed + role.forgeRolls++);
-  return bound == 0 ? 0 : static_cast<uint32_t>(gen() % bound);
+  return RoleDrawBelow(role.roleId, DrawStream::Forge, role.forgeRolls++, bound);
 }
 
 const ResDef::EquipReforgeConfig* ReforgeRow(const ResDef::EquipConfig& row, const StoredEquip& piece) {

@@ -230,6 +230,8 @@ void AddGrowthAttrs(const StoredRole& role, AttrImpacts& impacts) {
   AddPetRoleAttrs(role, impacts);
   AddHeadAttrs(role, impacts);
   AddEquipSuitAttrs(role, impacts);
+  AddSoulPercentAttrs(role, impacts);
+  AddSectNpcAttrs(role, impacts);
 }
 
 uint32_t SpiritsFight(const StoredRole& role, const std::map<int32_t, double>& roleAttributes) {

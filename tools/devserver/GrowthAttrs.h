@@ -45,6 +45,11 @@ void AddHeadAttrs(const StoredRole& role, AttrImpacts& impacts);
 // The quality suit of the six worn pieces' lowest grade and quality and the wake-up suit of their lowest star
 // level (beside the equipment's handlers).
 void AddEquipSuitAttrs(const StoredRole& role, AttrImpacts& impacts);
+// The percentages that the fed souls of the mount, the wing and the spirit root give, which scale the role's own
+// amounts of their attributes (beside the souls' handlers; their flat amounts count with their owners').
+void AddSoulPercentAttrs(const StoredRole& role, AttrImpacts& impacts);
+// What the favour levels reached with the sect's NPCs give (beside the sect's handlers).
+void AddSectNpcAttrs(const StoredRole& role, AttrImpacts& impacts);
 
 // Every growth feature's attributes of the role, as above.
 void AddGrowthAttrs(const StoredRole& role, AttrImpacts& impacts);

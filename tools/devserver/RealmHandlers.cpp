@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <ctime>
 #include <map>
-#include <random>
 
 #include "GameProto/net/Realm.h"
 #include "GameProto/res/DuJie.h"
@@ -14,6 +13,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/RoleDraws.h"
 
 namespace devserver {
 
@@ -36,13 +36,7 @@ const ResDef::DuJieConfig* TribulationRow(uint32_t realm) {
   return FindRow<ResDef::DuJieConfig>([&](const auto& r) { return r.JingJieID == realm; });
 }
 
-// The role's next draw: its id and the count of draws made, mixed into a seed of their own, so that each draw
-// stands apart from the one before (neighbouring seeds of one small generator give nearly the same first number).
-float Draw(StoredRealm& realm, uint64_t roleId) {
-  std::seed_seq seed{static_cast<uint32_t>(roleId), static_cast<uint32_t>(roleId >> 32), 0x7e41u, realm.rolls++};
-  std::mt19937 gen(seed);
-  return std::uniform_real_distribution<float>(0.0f, 1.0f)(gen);
-}
+float Draw(StoredRealm& realm, uint64_t roleId) { return RoleDraw(roleId, DrawStream::Realm, realm.rolls++); }
 
 int32_t CheckOpen(const StoredRole& role) {
   return IsFeatureOpen(role, kFuncRealm, Now()) ? 0 : Refusal(TextDefine::ID_TIPS_NOT_OPEN);

@@ -2,9 +2,9 @@
 
 // The role's own attributes and the fighting value they make: its base, which the battle gives every role, its
 // worn equipment with its suits, its mount and its wing, its realm, techniques, pills, meridians, talents, spirit root,
-// hero cards, what its pets give it, and its owned head frames, chat frames and titles, weighed by the client's
-// attribute table; and the power that each companion and collection feature lists in its own window, which the
-// total counts as it stands.
+// hero cards, what its pets give it, its owned head frames, chat frames and titles, the percentages of its fed souls
+// and the favour of the sect's NPCs, weighed by the client's attribute table; and the power that each companion and
+// collection feature lists in its own window, which the total counts as it stands.
 
 #include <array>
 #include <cstdint>
@@ -61,9 +61,9 @@ uint32_t WeighedAttrFight(SumOfType sumOfType) {
   return fight <= 0 ? 0 : static_cast<uint32_t>(fight);
 }
 
-// The power each growth feature lists: the summons, the magic treasures, the formations, the TianGong, the ShenJi,
-// the five-element tokens, the seals, the pets on the battle cards, the forms and the costumes with their bonds
-// (each defined beside its feature's handlers); the spirits' in GrowthAttrs.h.
+// The power each growth feature lists: the summons, the magic treasures with their suits, the formations, the TianGong,
+// the ShenJi, the five-element tokens, the seals, the pets on the battle cards, the forms and the costumes with their
+// bonds (each defined beside its feature's handlers); the spirits' in GrowthAttrs.h.
 uint32_t SummonsFight(const StoredRole& role);
 uint32_t TreasuresFight(const StoredRole& role);
 uint32_t FormationsFight(const StoredRole& role);

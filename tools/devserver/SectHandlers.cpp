@@ -18,6 +18,7 @@
 #include "GameProto/res/XianDao.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/Shortage.h"
 #include "devserver/StageProgress.h"
@@ -547,6 +548,18 @@ int32_t ClaimFavour(StoredRole& role, uint32_t npcId, uint32_t level, net::CSBoo
 }
 
 }  // namespace
+
+// What the sect's NPCs give the role, as the wanderer record adds it up: for each NPC met that the record lists,
+// the attributes of every favour level it has reached, its first one included.
+void AddSectNpcAttrs(const StoredRole& role, AttrImpacts& impacts) {
+  for (const auto& [npcId, npc] : role.sect.npcs) {
+    const ResDef::MenPaiNpcConfig* row = NpcRow(npcId);
+    if (row == nullptr || row->IsShowInYourenlu != 1 || SectRow(row->MenPaiID) == nullptr) continue;
+    for (const auto& favour : ClientTable<ResDef::MenPaiNpcHaoGanConfig>()) {
+      if (favour.NpcID == npcId && favour.HaoGanDuLv <= npc.level) impacts.AddList(favour.Attr);
+    }
+  }
+}
 
 void PushSect(GameContext& context, StoredRole& role) {
   Roll(role.sect);

@@ -11,6 +11,7 @@
 #include "GameProto/res/Realm.h"
 #include "GameProto/res/Wing.h"
 #include "devserver/ClientTables.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/Shortage.h"
 
@@ -111,6 +112,16 @@ double SoulAttrSum(const StoredRole& role, uint8_t soulType, int16_t type) {
       sum += FlatSum(row->SoulAttrList, type) * soul.used;
   }
   return sum;
+}
+
+void AddSoulPercentAttrs(const StoredRole& role, AttrImpacts& impacts) {
+  for (const auto& [id, soul] : role.souls) {
+    const ResDef::SoulBaseConfig* row = SoulRow(id);
+    if (row == nullptr) continue;
+    for (const auto& entry : row->SoulAttrList) {
+      if (entry.AddType != 1) impacts.Add(entry.DataType, entry.AddType, entry.Value * soul.used);
+    }
+  }
 }
 
 void PushSouls(GameContext& context, const StoredRole& role) {

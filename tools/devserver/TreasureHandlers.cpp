@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
-#include <random>
+#include <vector>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Treasure.h"
@@ -18,6 +18,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/RoleDraws.h"
 #include "devserver/RoleFight.h"
 #include "devserver/Shortage.h"
 
@@ -173,8 +174,7 @@ net::ProtoResult Reroll(StoredRole& role, uint32_t id, uint32_t resonanceId, boo
   const ResDef::FaBaoNewRebuildConfig* row = RebuildRow(treasure->bless);
   if (wanted == nullptr || !Candidate(*wanted) || row == nullptr) return {Refusal(TextDefine::LabelId21180234)};
   if (!TakeItems(role, row->CostItemID, row->CostItemCnt)) return ShortOfItem(row->CostItemID);
-  std::minstd_rand gen(static_cast<uint32_t>(role.roleId) * 2654435761u + role.treasures.rolls++);
-  success = gen() % 10000 < row->SucceProbable;
+  success = RoleDrawBelow(role.roleId, DrawStream::Treasure, role.treasures.rolls++, 10000) < row->SucceProbable;
   if (success) {
     treasure->resonance = resonanceId;
     treasure->bless = 0;
@@ -219,6 +219,36 @@ uint8_t SuitStar(const StoredRole& role, uint32_t suitId) {
   return reached;
 }
 
+// A suit's power: the attributes of every suit star it has reached, as the suit page lights them, weighed.
+uint32_t SuitFight(uint32_t suitId, uint8_t star) {
+  double fight = 0;
+  for (const auto& row : ClientTable<ResDef::FaBaoNewSuitConfig>()) {
+    if (row.SuitID == suitId && row.SuitStar != 0 && row.SuitStar <= star) fight += WeighedFlatFight(row.ImpactData);
+  }
+  return static_cast<uint32_t>(fight);
+}
+
+// Each suit that has reached a star, with its power.
+std::vector<net::CSFaBaoNewSuitEntry> SuitEntries(const StoredRole& role) {
+  std::vector<net::CSFaBaoNewSuitEntry> entries;
+  std::vector<uint32_t> suits;
+  for (const auto& row : ClientTable<ResDef::FaBaoNewSuitConfig>()) {
+    if (std::find(suits.begin(), suits.end(), row.SuitID) != suits.end()) continue;
+    suits.push_back(row.SuitID);
+    if (const uint8_t star = SuitStar(role, row.SuitID); star != 0) {
+      entries.push_back(
+          {.SuitID = static_cast<int32_t>(row.SuitID), .Star = star, .FightVal = SuitFight(row.SuitID, star)});
+    }
+  }
+  return entries;
+}
+
+uint32_t SuitsFight(const StoredRole& role) {
+  uint32_t sum = 0;
+  for (const auto& entry : SuitEntries(role)) sum += entry.FightVal;
+  return sum;
+}
+
 net::CSNotifyFaBaoNewData TreasureData(const StoredRole& role, bool all, uint32_t changedId) {
   net::CSNotifyFaBaoNewData data{.IsAll = static_cast<uint8_t>(all ? 1 : 0)};
   for (const StoredTreasure& t : role.treasures.list) {
@@ -228,14 +258,8 @@ net::CSNotifyFaBaoNewData TreasureData(const StoredRole& role, bool all, uint32_
   for (const auto& [slot, id] : role.treasures.battle) {
     data.BattleList.push_back({.FaBaoID = id, .SlotID = static_cast<uint8_t>(slot)});
   }
-  std::vector<uint32_t> suits;
-  for (const auto& row : ClientTable<ResDef::FaBaoNewSuitConfig>()) {
-    if (std::find(suits.begin(), suits.end(), row.SuitID) != suits.end()) continue;
-    suits.push_back(row.SuitID);
-    if (const uint8_t star = SuitStar(role, row.SuitID); star != 0) {
-      data.SuitList.push_back({.SuitID = static_cast<int32_t>(row.SuitID), .Star = star});
-    }
-  }
+  data.SuitList = SuitEntries(role);
+  data.SuitFightVal = SuitsFight(role);
   return data;
 }
 
@@ -270,7 +294,7 @@ uint32_t TreasureOf(int32_t itemId) {
 }  // namespace
 
 uint32_t TreasuresFight(const StoredRole& role) {
-  uint32_t sum = 0;
+  uint32_t sum = SuitsFight(role);
   for (const StoredTreasure& t : role.treasures.list) sum += FightVal(t);
   return sum;
 }

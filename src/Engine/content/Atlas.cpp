@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <numeric>
 #include <stdexcept>
+#include <string_view>
 
 #include "Engine/core/Log.h"
 #include "Engine/image/Image.h"
@@ -211,7 +214,21 @@ bool HasBuiltSprite(const std::filesystem::path& outRoot, std::string_view name)
   return false;
 }
 
-std::shared_ptr<Texture> ReadAtlasPage(std::span<const uint8_t> bytes, PageBytes reread, const std::string& name) {
+namespace {
+
+// The pages alive, by name and picture: a page that two bundles hold, or that a bundle loaded again finds while
+// sprites of its first load live, is one texture, and so one upload.
+struct LivePages {
+  std::mutex mutex;
+  std::map<std::pair<std::string, size_t>, std::weak_ptr<Texture>> pages;
+};
+
+LivePages& Live() {
+  static LivePages live;
+  return live;
+}
+
+std::shared_ptr<Texture> NewAtlasPage(std::span<const uint8_t> bytes, PageBytes reread, const std::string& name) {
   std::optional<PictureSize> size = DeclaredSize(bytes);
   if (KindOfPicture(bytes) != PictureKind::Png || !size) {
     throw std::runtime_error("atlas page " + name + ": bad PNG: the header does not read");
@@ -236,6 +253,20 @@ std::shared_ptr<Texture> ReadAtlasPage(std::span<const uint8_t> bytes, PageBytes
   };
   return std::make_shared<Texture>(static_cast<int>(size->width), static_cast<int>(size->height),
                                    Texture::PixelSource(std::move(decode)), name);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> ReadAtlasPage(std::span<const uint8_t> bytes, PageBytes reread, const std::string& name) {
+  const std::string_view picture(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  const std::pair key{name, std::hash<std::string_view>{}(picture)};
+  LivePages& live = Live();
+  std::lock_guard lock(live.mutex);
+  if (std::shared_ptr<Texture> page = live.pages[key].lock()) return page;
+  std::erase_if(live.pages, [](const auto& entry) { return entry.second.expired(); });
+  std::shared_ptr<Texture> page = NewAtlasPage(bytes, std::move(reread), name);
+  live.pages[key] = page;
+  return page;
 }
 
 std::shared_ptr<Sprite> AtlasSprite(const AtlasEntry& entry, std::shared_ptr<Texture> page, std::string name) {

@@ -35,4 +35,10 @@ void ReturnLargeBlocksToTheSystem() {
 #endif
 }
 
+void ReturnFreePages() {
+#if !defined(LUMO_ASAN)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

@@ -13,4 +13,8 @@ int64_t HeapBytesInUse();
 // of the heap raising its threshold for them after the first one and keeping each freed one resident.
 void ReturnLargeBlocksToTheSystem();
 
+// Gives the system back the free pages inside the heap, which it keeps otherwise: what a closed window or a left
+// scene freed leaves holes that trimming at the top of the heap never reaches. Walks the heap's free lists.
+void ReturnFreePages();
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Engine/core/Log.h"
@@ -42,17 +43,63 @@ SDL_Rect ToSdl(const RectI& r) { return {r.x, r.y, r.w, r.h}; }
 struct Upload {
   SDL_Texture* texture = nullptr;
   uint64_t version = 0;
-  int width = 0;
-  int height = 0;
+  RectI area;  // the texels of the source it holds
   uint64_t lastUsed = 0;
 };
 
-// A texture on the device: the source's id plus the looks baked into it.
-using UploadKey = std::tuple<uint64_t, TextureLook>;
+// A texture on the device: the source's id, the looks baked into it and the texels of the source it holds.
+using UploadKey = std::tuple<uint64_t, TextureLook, int, int, int, int>;
+
+// Texels around a part beyond those its uv covers, so that filtering at its edge reads what it reads in the
+// whole texture (an atlas keeps a gap of repeated edge pixels there).
+constexpr int kPartMargin = 2;
+// Parts grow to this grid, so that a part whose uv changes a little each frame (a filling bar) finds an upload.
+constexpr int kPartGrid = 16;
+
+// Where a device texture lies in its source, and whether its uv has to be moved there.
+struct Part {
+  SDL_Texture* texture = nullptr;
+  RectI area;
+  glm::vec2 size{1, 1};  // the source's, in texels
+  bool whole = true;
+};
+
+// A run's triangles in draw order: an upright quad (six indices, drawn as a copy) or one triangle.
+struct Piece {
+  size_t first = 0;
+  bool quad = false;
+  size_t part = 0;
+};
+
+bool Touch(const RectI& a, const RectI& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+RectI Union(const RectI& a, const RectI& b) {
+  const int x = std::min(a.x, b.x);
+  const int y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+bool Contains(const RectI& outer, const RectI& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// `r` grown by `margin` and out to the grid, inside a texture of `w` x `h`, and never empty.
+RectI PartArea(const RectI& r, int margin, int w, int h) {
+  auto down = [](int v) { return v / kPartGrid * kPartGrid; };
+  auto up = [](int v) { return (v + kPartGrid - 1) / kPartGrid * kPartGrid; };
+  const int x0 = std::clamp(down(std::max(0, r.x - margin)), 0, w - 1);
+  const int y0 = std::clamp(down(std::max(0, r.y - margin)), 0, h - 1);
+  const int x1 = std::clamp(up(r.x + r.w + margin), x0 + 1, w);
+  const int y1 = std::clamp(up(r.y + r.h + margin), y0 + 1, h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 
 std::atomic<int64_t> uploadedBytes{0};
 
-int64_t BytesOf(const Upload& upload) { return int64_t{upload.width} * upload.height * 4; }
+int64_t BytesOf(const Upload& upload) { return int64_t{std::max(1, upload.area.w)} * std::max(1, upload.area.h) * 4; }
 
 // The query of a robust GL context: anything but GL_NO_ERROR means the context was reset and is gone.
 using ResetStatusQuery = GLenum(APIENTRY*)();
@@ -117,6 +164,10 @@ struct RenderDevice::Impl {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
   std::vector<int> pending;
+  std::vector<SDL_Vertex> moved;  // pending triangles' vertices with their uv moved into their part
+  std::vector<Piece> pieces;
+  std::vector<Part> parts;
+  std::vector<const Texture*> read;  // sources whose pixels the current draw uploaded from
   uint64_t frame = 0;
   int uploadsThisFrame = 0;
   // Set by the driver's report of a reset (an event, on whichever thread raised it) or by the reset query.
@@ -137,52 +188,74 @@ struct RenderDevice::Impl {
   }
 
   static int SDLCALL WatchResets(void* self, SDL_Event* event);
-  SDL_Texture* Prepare(const Texture& source, const TextureLook& look);
-  void Fill(SDL_Texture* texture, const Texture& pixels);
+  SDL_Texture* Prepare(const Texture& source, const TextureLook& look, const RectI& area);
+  std::pair<SDL_Texture*, RectI> PrepareHolding(const Texture& source, const TextureLook& look, const RectI& area);
+  void Fill(SDL_Texture* texture, const Texture& source, const TextureLook& look, const RectI& area);
+  void ReleaseRead();
   void Evict();
   void DropUploads();
   bool MakeRenderer();
   void Recover();
-  void CopyQuad(SDL_Texture* texture, const int* triangle);
-  void DrawTriangles(SDL_Texture* texture);
+  RectI Texels(const Piece& piece, glm::vec2 size) const;
+  void SplitIntoPieces();
+  void PrepareParts(const Texture& source, const TextureLook& look, BlendMode blend);
+  void PrepareWhole(const Texture* source, const TextureLook& look, BlendMode blend);
+  void CopyQuad(const Part& part, const int* triangle);
+  void DrawGeometry(const Part& part);
+  void DrawPieces();
 };
 
-void RenderDevice::Impl::Fill(SDL_Texture* texture, const Texture& pixels) {
-  SDL_UpdateTexture(texture, nullptr, pixels.Pixels().data(), pixels.Width() * 4);
-  SDL_SetTextureScaleMode(texture, pixels.Smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+void RenderDevice::Impl::Fill(SDL_Texture* texture, const Texture& source, const TextureLook& look, const RectI& area) {
+  if (look.IsPlain()) {
+    const Color32* first = source.Pixels().data() + static_cast<size_t>(area.y) * source.Width() + area.x;
+    SDL_UpdateTexture(texture, nullptr, first, source.Width() * 4);
+  } else {
+    SDL_UpdateTexture(texture, nullptr, ApplyLook(source, look, area).Pixels().data(), area.w * 4);
+  }
+  SDL_SetTextureScaleMode(texture, source.Smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
 }
 
-SDL_Texture* RenderDevice::Impl::Prepare(const Texture& source, const TextureLook& look) {
-  Upload& upload = uploads[{source.Id(), look}];
+SDL_Texture* RenderDevice::Impl::Prepare(const Texture& source, const TextureLook& look, const RectI& area) {
+  Upload& upload = uploads[{source.Id(), look, area.x, area.y, area.w, area.h}];
   upload.lastUsed = frame;
   if (upload.texture != nullptr && upload.version == source.Version()) {
     return upload.texture;
   }
-  if (upload.texture != nullptr && (upload.width != source.Width() || upload.height != source.Height())) {
-    SDL_DestroyTexture(upload.texture);
-    uploadedBytes -= BytesOf(upload);
-    upload.texture = nullptr;
-  }
   if (upload.texture == nullptr) {
-    upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                       std::max(1, source.Width()), std::max(1, source.Height()));
+    upload.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, std::max(1, area.w),
+                                       std::max(1, area.h));
     if (upload.texture == nullptr) {
       throw std::runtime_error("cannot create a texture for \"" + source.Name() + "\": " + SDL_GetError());
     }
-    upload.width = source.Width();
-    upload.height = source.Height();
+    upload.area = area;
     uploadedBytes += BytesOf(upload);
   }
-  if (look.IsPlain()) {
-    Fill(upload.texture, source);
-  } else {
-    Fill(upload.texture, ApplyLook(source, look));
-  }
+  Fill(upload.texture, source, look, area);
   upload.version = source.Version();
   ++uploadsThisFrame;
   // The device has the picture now; a rereadable texture reads it again if the device needs it once more.
-  source.ReleasePixels();
+  read.push_back(&source);
   return upload.texture;
+}
+
+// An upload of the source's look that holds `area` already, or a new one of just that; with the texels it holds.
+std::pair<SDL_Texture*, RectI> RenderDevice::Impl::PrepareHolding(const Texture& source, const TextureLook& look,
+                                                                  const RectI& area) {
+  for (auto it = uploads.lower_bound({source.Id(), look, 0, 0, 0, 0});
+       it != uploads.end() && std::get<0>(it->first) == source.Id() && std::get<1>(it->first) == look; ++it) {
+    if (Contains(it->second.area, area) && it->second.version == source.Version()) {
+      it->second.lastUsed = frame;
+      return {it->second.texture, it->second.area};
+    }
+  }
+  return {Prepare(source, look, area), area};
+}
+
+void RenderDevice::Impl::ReleaseRead() {
+  for (const Texture* source : read) {
+    source->ReleasePixels();
+  }
+  read.clear();
 }
 
 void RenderDevice::Impl::Evict() {
@@ -362,7 +435,7 @@ bool IsUprightQuad(const std::vector<SDL_Vertex>& v, const int* t) {
 
 }  // namespace
 
-void RenderDevice::Impl::CopyQuad(SDL_Texture* texture, const int* t) {
+void RenderDevice::Impl::CopyQuad(const Part& part, const int* t) {
   const SDL_Vertex& a = vertices[t[0]];
   const SDL_Vertex& c = vertices[t[2]];
   // Edges round to whole pixels, so that quads sharing an edge (the nine cells of a sliced sprite) meet without
@@ -375,19 +448,18 @@ void RenderDevice::Impl::CopyQuad(SDL_Texture* texture, const int* t) {
   if (dst.w <= 0 || dst.h <= 0) {
     return;
   }
+  SDL_Texture* texture = part.texture;
   if (texture == nullptr) {
     SDL_SetRenderDrawColor(renderer, a.color.r, a.color.g, a.color.b, a.color.a);
     SDL_RenderFillRectF(renderer, &dst);
     return;
   }
-  int tw = 0;
-  int th = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-  float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * tw;
-  float u1 = std::max(a.tex_coord.x, c.tex_coord.x) * tw;
-  float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * th;
-  float v1 = std::max(a.tex_coord.y, c.tex_coord.y) * th;
-  SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+  // In texels of the source, then of the part: a whole number off, which leaves the rounding as it is.
+  float u0 = std::min(a.tex_coord.x, c.tex_coord.x) * part.size.x;
+  float u1 = std::max(a.tex_coord.x, c.tex_coord.x) * part.size.x;
+  float v0 = std::min(a.tex_coord.y, c.tex_coord.y) * part.size.y;
+  float v1 = std::max(a.tex_coord.y, c.tex_coord.y) * part.size.y;
+  SDL_Rect src{static_cast<int>(std::lround(u0)) - part.area.x, static_cast<int>(std::lround(v0)) - part.area.y,
                static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
   if (src.w <= 0 || src.h <= 0) {
     return;
@@ -406,28 +478,121 @@ void RenderDevice::Impl::CopyQuad(SDL_Texture* texture, const int* t) {
   SDL_SetTextureAlphaMod(texture, 255);
 }
 
-// Draws the run's triangles in order: upright quads as copies, everything else as geometry.
-void RenderDevice::Impl::DrawTriangles(SDL_Texture* texture) {
-  pending.clear();
-  auto flush = [&] {
-    if (!pending.empty()) {
-      SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), pending.data(),
-                         static_cast<int>(pending.size()));
-      pending.clear();
+// The pending triangles, from their part's texture.
+void RenderDevice::Impl::DrawGeometry(const Part& part) {
+  if (pending.empty()) {
+    return;
+  }
+  if (part.whole) {
+    SDL_RenderGeometry(renderer, part.texture, vertices.data(), static_cast<int>(vertices.size()), pending.data(),
+                       static_cast<int>(pending.size()));
+  } else {
+    moved.clear();
+    for (int index : pending) {
+      SDL_Vertex v = vertices[index];
+      v.tex_coord = {(v.tex_coord.x * part.size.x - static_cast<float>(part.area.x)) / static_cast<float>(part.area.w),
+                     (v.tex_coord.y * part.size.y - static_cast<float>(part.area.y)) / static_cast<float>(part.area.h)};
+      moved.push_back(v);
     }
-  };
+    SDL_RenderGeometry(renderer, part.texture, moved.data(), static_cast<int>(moved.size()), nullptr, 0);
+  }
+  pending.clear();
+}
+
+void RenderDevice::Impl::SplitIntoPieces() {
+  pieces.clear();
   for (size_t i = 0; i + 2 < indices.size();) {
-    if (i + 5 < indices.size() && IsUprightQuad(vertices, &indices[i])) {
-      flush();
-      CopyQuad(texture, &indices[i]);
-      i += 6;
+    const bool quad = i + 5 < indices.size() && IsUprightQuad(vertices, &indices[i]);
+    pieces.push_back({i, quad, 0});
+    i += quad ? 6 : 3;
+  }
+}
+
+// The texels that a piece's uv covers, in a source of `size`.
+RectI RenderDevice::Impl::Texels(const Piece& piece, glm::vec2 size) const {
+  const int* t = &indices[piece.first];
+  float u0 = vertices[t[0]].tex_coord.x;
+  float v0 = vertices[t[0]].tex_coord.y;
+  float u1 = u0;
+  float v1 = v0;
+  for (int k = 1; k < (piece.quad ? 6 : 3); ++k) {
+    u0 = std::min(u0, vertices[t[k]].tex_coord.x);
+    v0 = std::min(v0, vertices[t[k]].tex_coord.y);
+    u1 = std::max(u1, vertices[t[k]].tex_coord.x);
+    v1 = std::max(v1, vertices[t[k]].tex_coord.y);
+  }
+  auto texel = [](float at, float side, auto round) {
+    return static_cast<int>(std::clamp(round(at * side), -1.0f, side + 1));
+  };
+  const int x0 = texel(u0, size.x, [](float f) { return std::floor(f); });
+  const int y0 = texel(v0, size.y, [](float f) { return std::floor(f); });
+  return {x0, y0, texel(u1, size.x, [](float f) { return std::ceil(f); }) - x0,
+          texel(v1, size.y, [](float f) { return std::ceil(f); }) - y0};
+}
+
+// Gives each piece the part of the source it draws from: the texels of pieces that touch (the cells of one sliced
+// sprite) go together, those of sprites apart on their page apart, each uploaded with the look on its own.
+void RenderDevice::Impl::PrepareParts(const Texture& source, const TextureLook& look, BlendMode blend) {
+  const glm::vec2 size{static_cast<float>(source.Width()), static_cast<float>(source.Height())};
+  std::vector<RectI> texels;
+  for (Piece& piece : pieces) {
+    const RectI covered = Texels(piece, size);
+    auto joined = std::find_if(texels.begin(), texels.end(), [&](const RectI& r) { return Touch(r, covered); });
+    if (joined == texels.end()) {
+      texels.push_back(covered);
+      piece.part = texels.size() - 1;
     } else {
-      pending.insert(pending.end(), {indices[i], indices[i + 1], indices[i + 2]});
-      i += 3;
+      *joined = Union(*joined, covered);
+      piece.part = static_cast<size_t>(joined - texels.begin());
     }
   }
-  flush();
+  parts.clear();
+  const int margin = kPartMargin + (look.outlineA > 0 ? look.outlineWidth : 0);
+  for (const RectI& r : texels) {
+    const auto [texture, area] = PrepareHolding(source, look, PartArea(r, margin, source.Width(), source.Height()));
+    SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    const bool whole = area == RectI{0, 0, source.Width(), source.Height()};
+    parts.push_back({texture, area, size, whole});
+  }
 }
+
+// Draws the pieces in order: upright quads as copies, everything else as geometry.
+void RenderDevice::Impl::DrawPieces() {
+  pending.clear();
+  for (size_t p = 0; p < pieces.size(); ++p) {
+    const Piece& piece = pieces[p];
+    const Part& part = parts[piece.part];
+    if (piece.quad) {
+      CopyQuad(part, &indices[piece.first]);
+    } else {
+      pending.insert(pending.end(), {indices[piece.first], indices[piece.first + 1], indices[piece.first + 2]});
+      if (p + 1 == pieces.size() || pieces[p + 1].quad || pieces[p + 1].part != piece.part) {
+        DrawGeometry(part);
+      }
+    }
+  }
+}
+
+// One part for every piece: the whole texture, or white for none.
+void RenderDevice::Impl::PrepareWhole(const Texture* source, const TextureLook& look, BlendMode blend) {
+  Part whole;
+  if (source != nullptr) {
+    whole.area = {0, 0, source->Width(), source->Height()};
+    whole.texture = Prepare(*source, look, whole.area);
+    whole.size = {static_cast<float>(std::max(1, whole.area.w)), static_cast<float>(std::max(1, whole.area.h))};
+    SDL_SetTextureBlendMode(whole.texture, ToSdl(blend));
+  }
+  parts.assign(1, whole);
+}
+
+namespace {
+
+// Whether the device holds only the parts of the texture that are drawn: a page, which can read its pixels again
+// for a part not uploaded yet, and every look, which is made for what is drawn. Other textures (glyph atlases,
+// pictures made in code) are small and change whole: they are uploaded whole.
+bool InParts(const Texture& texture, const TextureLook& look) { return texture.Rereadable() || !look.IsPlain(); }
+
+}  // namespace
 
 void RenderDevice::Draw(const DrawList& list, const Mat4& viewProjection, const RectI& viewport) {
   auto& vertices = impl_->vertices;
@@ -458,16 +623,20 @@ void RenderDevice::Draw(const DrawList& list, const Mat4& viewProjection, const 
     }
     SDL_Rect sdlClip = ToSdl(clip);
     SDL_RenderSetClipRect(impl_->renderer, &sdlClip);
-    SDL_Texture* texture = nullptr;
-    if (run.state.texture != nullptr) {
-      texture = impl_->Prepare(*run.state.texture, LookOf(run.state));
-      SDL_SetTextureBlendMode(texture, ToSdl(run.state.blend));
+    impl_->SplitIntoPieces();
+    const Texture* texture = run.state.texture;
+    const TextureLook look = LookOf(run.state);
+    if (texture != nullptr && InParts(*texture, look)) {
+      impl_->PrepareParts(*texture, look, run.state.blend);
+    } else {
+      impl_->PrepareWhole(texture, look, run.state.blend);
     }
     SDL_SetRenderDrawBlendMode(impl_->renderer, ToSdl(run.state.blend));
-    impl_->DrawTriangles(texture);
+    impl_->DrawPieces();
     ++stats_.drawCalls;
     stats_.triangles += static_cast<int>(indices.size() / 3);
   }
+  impl_->ReleaseRead();
   stats_.uploads = impl_->uploadsThisFrame;
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
 }
@@ -495,6 +664,14 @@ std::shared_ptr<Texture> RenderDevice::ReadPixels() {
 
 size_t RenderDevice::CachedTextureCount() const { return impl_->uploads.size(); }
 
+int64_t RenderDevice::CachedTextureBytes() const {
+  int64_t bytes = 0;
+  for (const auto& [key, upload] : impl_->uploads) {
+    bytes += BytesOf(upload);
+  }
+  return bytes;
+}
+
 int64_t RenderDevice::UploadedBytes() { return uploadedBytes; }
 
 int RenderDevice::Recoveries() const { return impl_->recoveries; }
@@ -502,7 +679,7 @@ int RenderDevice::Recoveries() const { return impl_->recoveries; }
 void RenderDevice::SimulateReset() {
   for (auto& [key, upload] : impl_->uploads) {
     const std::vector<uint8_t> nothing(static_cast<size_t>(BytesOf(upload)), 0);
-    SDL_UpdateTexture(upload.texture, nullptr, nothing.data(), upload.width * 4);
+    SDL_UpdateTexture(upload.texture, nullptr, nothing.data(), std::max(1, upload.area.w) * 4);
   }
   SDL_Event reset{};
   reset.type = SDL_RENDER_DEVICE_RESET;

@@ -9,9 +9,10 @@
 //
 // Textures are uploaded on first use and again when their version changes; a texture that can read its pixels
 // again (an atlas page) drops them once uploaded, in a window and headless alike, since the device's texture is
-// then the copy that is drawn. Grey, highlight, outline and
-// premultiplied alpha are drawn from derived textures, cached per source texture and version; the tint is the
-// vertex colour.
+// then the copy that is drawn. Of a page, only the parts that are drawn are uploaded: each sprite's own texels
+// with a small margin, read from the page when a part is first drawn. Grey, highlight, outline and premultiplied
+// alpha are drawn from derived textures of the drawn part alone, cached per source texture, part and version; the
+// tint is the vertex colour.
 //
 // A device can lose everything it holds: the driver reports a reset (an event, or the reset query of a robust GL
 // context, which the window's renderer asks for). The next frame then makes the renderer again, with its shaders
@@ -60,6 +61,8 @@ class RenderDevice {
   const FrameStats& Stats() const { return stats_; }
   // Textures currently held on the device, derived ones included.
   size_t CachedTextureCount() const;
+  // The bytes of the textures held on the device (four a texel).
+  int64_t CachedTextureBytes() const;
   // The bytes of every device's textures: for the memory read-outs.
   static int64_t UploadedBytes();
   // How often this device was made again after a reset.

@@ -97,10 +97,14 @@ TextureLook LookOf(const DrawState& state) {
   return look;
 }
 
-Texture ApplyLook(const Texture& source, const TextureLook& look) {
-  Texture out(source.Width(), source.Height(), source.Pixels(), source.Name());
-  out.SetSmooth(source.Smooth());
-  auto& pixels = out.MutablePixels();
+Texture ApplyLook(const Texture& source, const TextureLook& look, const RectI& area) {
+  const std::vector<Color32>& all = source.Pixels();
+  std::vector<Color32> pixels;
+  pixels.reserve(static_cast<size_t>(area.w) * area.h);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    auto row = all.begin() + static_cast<ptrdiff_t>(y) * source.Width() + area.x;
+    pixels.insert(pixels.end(), row, row + area.w);
+  }
   if (look.unpremultiply) {
     Unpremultiply(pixels);
   }
@@ -111,8 +115,10 @@ Texture ApplyLook(const Texture& source, const TextureLook& look) {
     Highlight(pixels, static_cast<float>(look.highlight) / TextureLook::kHighlightSteps);
   }
   if (look.outlineWidth > 0 && look.outlineA > 0) {
-    Outline(pixels, source.Width(), source.Height(), look);
+    Outline(pixels, area.w, area.h, look);
   }
+  Texture out(area.w, area.h, std::move(pixels), source.Name());
+  out.SetSmooth(source.Smooth());
   return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The per-draw looks that the backend bakes into derived copies of a texture: straight alpha for
-// premultiplied images, grey, highlight and outline. Looks are quantised so that an animated highlight
+// The per-draw looks that the backend bakes into derived copies of the part of a texture that is drawn: straight
+// alpha for premultiplied images, grey, highlight and outline. Looks are quantised so that an animated highlight
 // reuses a few dozen copies instead of making one per frame. An outline grows inside the texture's bounds,
 // so images meant to be outlined keep a transparent margin as wide as the outline.
 
@@ -28,7 +28,9 @@ struct TextureLook {
 };
 
 TextureLook LookOf(const DrawState& state);
-// A copy of `source` with the look applied; same size and sampling.
-Texture ApplyLook(const Texture& source, const TextureLook& look);
+// The pixels of `area` of `source` (inside it) with the look applied, `area`'s size, same sampling. Each pixel is
+// what the look of the whole texture has there, but for those within the outline's width of a side of `area`
+// that is not a side of the texture: an outline there would grow from pixels outside it.
+Texture ApplyLook(const Texture& source, const TextureLook& look, const RectI& area);
 
 }  // namespace engine

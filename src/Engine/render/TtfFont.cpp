@@ -260,17 +260,23 @@ class TtfFont final : public AtlasFont {
     Store(g, g.metrics.width, g.metrics.height, pixels, colour);
   }
 
+  // The UI face at a size. One face serves every size, set to the size asked for: a face of its own for each size
+  // would hold the font's tables once a size (a few hundred kilobytes each for a large CJK font).
   TTF_Font* Ui(int pixelSize) {
     int size = ClampSize(pixelSize);
-    auto [it, added] = ui_.try_emplace(size);
-    if (added) {
-      it->second.reset(TTF_OpenFont(files_.ui.c_str(), size));
+    if (!ui_) {
+      ui_.reset(TTF_OpenFont(files_.ui.c_str(), size));
+      uiSize_ = size;
     }
-    return it->second.get();
+    if (ui_ && uiSize_ != size) {
+      uiSize_ = TTF_SetFontSize(ui_.get(), size) == 0 ? size : 0;
+    }
+    return uiSize_ == size ? ui_.get() : nullptr;
   }
 
   FontFiles files_;
-  std::map<int, TtfPtr> ui_;
+  TtfPtr ui_;
+  int uiSize_ = 0;  // the size `ui_` is set to; 0 when setting one failed
   TtfPtr emoji_;
   int emojiSize_ = 0;
 };

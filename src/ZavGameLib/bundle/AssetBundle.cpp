@@ -74,6 +74,11 @@ BundleAssetPtr AssetBundle::LoadAsset(const std::string& name, const std::string
   return asset;
 }
 
+BundleArchive::EntryReader AssetBundle::AssetReader(const std::string& name, const std::string& type) const {
+  const BundleEntry* entry = m_archive ? m_archive->Find(name, type) : nullptr;
+  return entry != nullptr ? m_archive->Reader(*entry) : BundleArchive::EntryReader();
+}
+
 std::vector<BundleAssetPtr> AssetBundle::LoadAllAssets(const std::string& type) {
   std::vector<BundleAssetPtr> assets;
   if (!m_archive) return assets;

@@ -37,6 +37,9 @@ class AssetBundle {
   BundleAssetPtr LoadAsset(const std::string& name, const std::string& type);
   // Every asset of a type, in table order.
   std::vector<BundleAssetPtr> LoadAllAssets(const std::string& type);
+  // Takes the asset out anew on each call, keeping nothing here: for an asset its holder drops and reads again (an
+  // atlas page). Empty when absent.
+  BundleArchive::EntryReader AssetReader(const std::string& name, const std::string& type) const;
   std::vector<std::string> GetAllAssetNames() const;
   // Drops the container; assets already taken out stay alive with their holders.
   void Unload();

@@ -34,7 +34,7 @@ AssetPtr AssetBundleLoader::ReadAsset(const std::string& abKey, const std::strin
     for (const std::string& entryName : bundle->GetAllAssetNames()) {
       if (entryName != name) continue;
       for (const AssetKind& candidate : kinds.All()) {
-        if (bundle->LoadAsset(name, candidate.entryType)) {
+        if (bundle->AssetReader(name, candidate.entryType)) {
           kind = &candidate;
           break;
         }
@@ -45,14 +45,21 @@ AssetPtr AssetBundleLoader::ReadAsset(const std::string& abKey, const std::strin
     kind = kinds.Find(type);
   }
   if (kind == nullptr) return nullptr;
-  BundleAssetPtr entry = bundle->LoadAsset(name, kind->entryType);
+  // Taken out for the reader alone: the bundle keeps no copy of what its reader has made an asset of.
+  BundleArchive::EntryReader entry = bundle->AssetReader(name, kind->entryType);
   if (!entry) return nullptr;
+  std::string error;
+  std::optional<std::vector<uint8_t>> bytes = entry(error);
+  if (!bytes) {
+    BLogger::Warning("{0}", error);
+    return nullptr;
+  }
   std::vector<std::shared_ptr<AssetBundle>> depends;
   for (const std::string& key : GetAbAllDependList(abKey)) {
     if (key == abKey) continue;
     if (auto depend = GetAssetBundle(key)) depends.push_back(std::move(depend));
   }
-  AssetPtr asset = kind->read(AssetSource{name, entry->bytes, bundle.get(), std::move(depends), "", abKey});
+  AssetPtr asset = kind->read(AssetSource{name, *bytes, bundle.get(), std::move(depends), "", abKey});
   if (asset) asset->SetAssetName(name);
   return asset;
 }

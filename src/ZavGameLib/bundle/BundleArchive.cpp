@@ -99,14 +99,14 @@ std::optional<BundleArchive> BundleArchive::Parse(std::vector<uint8_t> bytes, st
     return std::nullopt;
   }
   BundleArchive archive;
-  archive.m_bytes = std::move(bytes);
+  archive.m_bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
   archive.m_dataStart = kHeadSize + tableSize;
   if (!archive.ReadTable(count, tableSize, dataSize, error)) return std::nullopt;
   return archive;
 }
 
 bool BundleArchive::ReadTable(uint32_t count, uint32_t tableSize, uint32_t dataSize, std::string& error) {
-  TableReader table{m_bytes.data() + kHeadSize, tableSize};
+  TableReader table{m_bytes->data() + kHeadSize, tableSize};
   // Every entry takes at least 17 bytes of table, which bounds the count before anything is reserved.
   if (uint64_t(count) * 17 > tableSize) {
     error = "bundle damaged: " + std::to_string(count) + " entries do not fit the table";
@@ -147,15 +147,30 @@ const BundleEntry* BundleArchive::Find(std::string_view name, std::string_view t
   return it == m_entries.end() ? nullptr : &*it;
 }
 
-std::optional<std::vector<uint8_t>> BundleArchive::Extract(const BundleEntry& entry, std::string& error) const {
-  std::span<const uint8_t> stored(m_bytes.data() + m_dataStart + entry.offset, entry.storedSize);
-  if (entry.method == kStored) return std::vector<uint8_t>(stored.begin(), stored.end());
+namespace {
+
+std::optional<std::vector<uint8_t>> ExtractFrom(const std::vector<uint8_t>& bytes, uint32_t dataStart,
+                                                const BundleEntry& entry, std::string& error) {
+  std::span<const uint8_t> stored(bytes.data() + dataStart + entry.offset, entry.storedSize);
+  if (entry.method == BundleArchive::kStored) return std::vector<uint8_t>(stored.begin(), stored.end());
   std::vector<uint8_t> out(entry.size);
   if (!Inflate(stored, out)) {
     error = "bundle entry '" + entry.name + "' does not inflate to " + std::to_string(entry.size) + " bytes";
     return std::nullopt;
   }
   return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> BundleArchive::Extract(const BundleEntry& entry, std::string& error) const {
+  return ExtractFrom(*m_bytes, m_dataStart, entry, error);
+}
+
+BundleArchive::EntryReader BundleArchive::Reader(const BundleEntry& entry) const {
+  return [bytes = m_bytes, dataStart = m_dataStart, entry](std::string& error) {
+    return ExtractFrom(*bytes, dataStart, entry, error);
+  };
 }
 
 bool BundleArchiveWriter::Add(std::string name, std::string type, std::span<const uint8_t> bytes, bool compress) {

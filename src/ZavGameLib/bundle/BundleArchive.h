@@ -14,6 +14,8 @@
 // All numbers are little-endian. Names are unique per type.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,11 +50,15 @@ class BundleArchive {
   const BundleEntry* Find(std::string_view name, std::string_view type) const;
   // The entry's bytes, inflated and checked against its size.
   std::optional<std::vector<uint8_t>> Extract(const BundleEntry& entry, std::string& error) const;
+  // Extracts the entry again on each call, from the container's bytes, which it holds: for a reader that drops
+  // what it took out and takes it out once more later (an atlas page), whether the bundle is unloaded by then or not.
+  using EntryReader = std::function<std::optional<std::vector<uint8_t>>(std::string& error)>;
+  EntryReader Reader(const BundleEntry& entry) const;
 
  private:
   bool ReadTable(uint32_t count, uint32_t tableSize, uint32_t dataSize, std::string& error);
 
-  std::vector<uint8_t> m_bytes;
+  std::shared_ptr<const std::vector<uint8_t>> m_bytes;
   uint32_t m_dataStart = 0;
   std::vector<BundleEntry> m_entries;
 };

@@ -27,10 +27,20 @@ std::shared_ptr<SpriteMap> ReadAtlas(AssetBundle& bundle, const std::string& gro
     std::shared_ptr<engine::Texture>& page = pages[e.page];
     if (!page) {
       std::string pageName = group + "/" + engine::content::PageFileName(e.page);
-      BundleAssetPtr bytes = bundle.LoadAsset(pageName, AssetEntryType::kAtlasPage);
-      if (!bytes) throw std::runtime_error("atlas page " + pageName + " is missing");
-      // The page keeps its PNG, a fraction of its pixels, so that it decodes again after the bundle is unloaded.
-      page = engine::content::ReadAtlasPage(bytes->bytes, [bytes] { return bytes->bytes; }, pageName);
+      // The page takes its PNG out of the container again whenever it decodes, holding the container's bytes
+      // (which hold the PNG already), so that it decodes again after the bundle is unloaded.
+      BundleArchive::EntryReader reader = bundle.AssetReader(pageName, AssetEntryType::kAtlasPage);
+      std::string error;
+      std::optional<std::vector<uint8_t>> bytes = reader ? reader(error) : std::nullopt;
+      if (!bytes)
+        throw std::runtime_error("atlas page " + pageName + " is missing" + (error.empty() ? "" : ": " + error));
+      auto reread = [reader, pageName] {
+        std::string why;
+        std::optional<std::vector<uint8_t>> again = reader(why);
+        if (!again) throw std::runtime_error(why);
+        return std::move(*again);
+      };
+      page = engine::content::ReadAtlasPage(*bytes, reread, pageName);
     }
     (*sprites)[e.name] = engine::content::AtlasSprite(e, page, group + "/" + e.name);
   }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "Engine/audio/AudioClip.h"
+#include "Engine/content/Atlas.h"
 #include "Engine/content/ContentFixture.h"
 #include "Engine/content/ContentLibrary.h"
 
@@ -45,6 +49,21 @@ TEST_F(ContentLibraryTest, APageIsDecodedWhenFirstReadAndAgainAfterItsPixelsWere
   page.ReleasePixels();
   EXPECT_FALSE(page.HoldsPixels());
   EXPECT_EQ(page.Pixels(), first) << "read again whole and the same";
+}
+
+TEST_F(ContentLibraryTest, APageReadAgainFromTheSameBytesIsTheTextureAlreadyAlive) {
+  SpritePtr panel = library.Sprite("ui/panel");
+  ContentLibrary again{out};
+  EXPECT_EQ(again.Sprite("ui/panel")->texture, panel->texture) << "one texture, and so one upload";
+
+  std::ifstream file(out / "ui" / content::PageFileName(0), std::ios::binary);
+  const std::vector<uint8_t> png{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(png.empty());
+  auto reread = [png] { return png; };
+  EXPECT_NE(content::ReadAtlasPage(png, reread, "other/atlas-0.png"), panel->texture) << "another page's name";
+  std::vector<uint8_t> changed = png;
+  changed.push_back(0);
+  EXPECT_NE(content::ReadAtlasPage(changed, reread, panel->texture->Name()), panel->texture) << "other bytes";
 }
 
 TEST_F(ContentLibraryTest, UnknownOrBadNamesFailClearly) {

@@ -171,6 +171,62 @@ TEST_F(RenderTest, ARereadableTextureHoldsItsPixelsOnlyWhileTheDeviceUploadsThem
   EXPECT_EQ(At(*written, -10, 0), kRed);
 }
 
+// A page of pixels that differ from their neighbours, so that a texel taken from the wrong place shows.
+std::vector<Color32> PagePixels(int side) {
+  std::vector<Color32> pixels;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      pixels.push_back({static_cast<uint8_t>(x * 37 + y * 11), static_cast<uint8_t>(x * 5 + y * 71),
+                        static_cast<uint8_t>(x * y * 13), static_cast<uint8_t>((x + y) % 3 == 0 ? 0 : 255)});
+    }
+  }
+  return pixels;
+}
+
+TEST_F(RenderTest, APageAndItsLooksAreUploadedForTheDrawnSpritesAloneAndDrawAsTheWholePage) {
+  constexpr int kPage = 256;
+  auto page = std::make_shared<Texture>(kPage, kPage, Texture::PixelSource([] { return PagePixels(kPage); }), "page");
+  auto whole = std::make_shared<Texture>(kPage, kPage, PagePixels(kPage), "whole");
+  std::vector<SpriteRenderer*> renderers;
+  auto add = [&](const std::string& name, RectI region, glm::vec2 at, glm::vec4 border = {}) -> SpriteRenderer& {
+    Node& node = world.CreateNode(name);
+    node.GetTransform().SetPosition({at, 0});
+    auto& r = node.AddComponent<SpriteRenderer>();
+    auto sprite = std::make_shared<Sprite>(*SpriteOf(page, border));
+    sprite->region = region;
+    r.SetSprite(sprite);
+    renderers.push_back(&r);
+    return r;
+  };
+  auto& sliced = add("sliced", {40, 70, 20, 12}, {-12, 14}, {4, 4, 4, 4});
+  sliced.SetDrawMode(SpriteDrawMode::Sliced);
+  sliced.SetSize({30, 20});
+  auto& grey = add("grey", {100, 30, 10, 14}, {14, 14});
+  grey.MutableEffects().grey = true;
+  grey.SetSortingOrder(1);
+  // Inside the texels uploaded for the sliced sprite, drawn in a run of its own: it is drawn from that upload.
+  add("inner", {52, 80, 6, 4}, {0, 0}).SetSortingOrder(2);
+  add("flash", {200, 180, 12, 12}, {-14, -14}).MutableEffects().highlight = 0.5f;
+  auto& outlined = add("outlined", {150, 120, 14, 10}, {14, -14});
+  outlined.MutableEffects().outline = Color(0, 1, 0, 1);
+  outlined.MutableEffects().outlineWidth = 2;
+  auto inParts = Frame();
+  EXPECT_LT(device->CachedTextureBytes(), int64_t{kPage} * kPage * 4 / 4)
+      << "each sprite's look holds its own area, not a copy of the page";
+
+  for (SpriteRenderer* r : renderers) {
+    auto sprite = std::make_shared<Sprite>(*r->GetSprite());
+    sprite->texture = whole;
+    r->SetSprite(sprite);
+  }
+  auto fromWhole = Frame();
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      ASSERT_EQ(inParts->Pixel(x, y), fromWhole->Pixel(x, y)) << x << ", " << y;
+    }
+  }
+}
+
 // A reset device has lost every texture it held: the next frame makes it again, uploads each texture again (a
 // page from its source, a look made anew) and looks as before.
 TEST_F(RenderTest, AResetDeviceUploadsEveryTextureAgainAndDrawsTheSame) {

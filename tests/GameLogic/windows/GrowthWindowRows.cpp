@@ -1,6 +1,7 @@
-// The all-windows test's rows for the role's growth: summons, spirit, mounts, wings, forms and talents (the windows
-// of src/GameLogic/growth/summon/, growth/spirit/, growth/horse/, growth/wing/, growth/bianshen/, growth/tianfu/,
-// growth/tiangong/). A window of one of these folders adds its row here; see WindowTableTest.cpp.
+// The all-windows test's rows for the role's growth: summons, spirit, mounts, wings, the spirit root, forms and
+// talents (the windows of src/GameLogic/growth/summon/, growth/spirit/, growth/horse/, growth/wing/, growth/linggen/,
+// growth/bianshen/, growth/tianfu/, growth/tiangong/). A window of one of these folders adds its row here; see
+// WindowTableTest.cpp.
 
 #include "WindowTableSupport.h"
 
@@ -20,6 +21,7 @@
 #include "GameLogic/growth/bianshen/BianShenSkillUpLvUI.h"
 #include "GameLogic/growth/bianshen/BianShenUI.h"
 #include "GameLogic/growth/horse/HorseSys.h"
+#include "GameLogic/growth/linggen/LingGenUI.h"
 #include "GameLogic/growth/spirit/SpiritAttrDetailUI.h"
 #include "GameLogic/growth/spirit/SpiritFormatChoseUI.h"
 #include "GameLogic/growth/spirit/SpiritSkillChooseUI.h"
@@ -143,6 +145,11 @@ std::vector<WindowRow> GrowthRows() {
        }},
       {"wing-base", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_BASE_INFO); }},
       {"wing-souls", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_SOUL); }},
+      {"spirit-root", "LingGenUI",
+       [](UIManager&) {
+         testing::FillSpiritRootSamples();
+         LingGenUI::Show();
+       }},
       {"wing-skins", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_FASHION); }},
       // The cloud wings worn instead of the down wings: the hero wears wings of their own.
       {"wing-skins-cloud", "WingMainUI",

@@ -56,6 +56,19 @@ TEST(BundleArchiveTest, RoundTripsNamedTypedEntriesPaddedForTheCipher) {
   EXPECT_EQ(icon->bytes.size(), 4000u);  // taken out before the unload: still usable
 }
 
+TEST(BundleArchiveTest, AReaderTakesItsEntryOutOnEachCallEvenAfterTheUnload) {
+  std::string error;
+  auto bundle = AssetBundle::LoadFromMemory(Sample(), error);
+  ASSERT_TRUE(bundle) << error;
+  EXPECT_FALSE(bundle->AssetReader("UI/Main/Missing", "Texture2D"));
+  BundleArchive::EntryReader icon = bundle->AssetReader("UI/Main/Icon", "Texture2D");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon(error), std::vector<uint8_t>(4000, 7));
+  bundle->Unload();
+  EXPECT_EQ(icon(error), std::vector<uint8_t>(4000, 7)) << "the reader holds the container's bytes";
+  EXPECT_FALSE(bundle->AssetReader("UI/Main/Icon", "Texture2D")) << "an unloaded bundle hands out no reader";
+}
+
 TEST(BundleArchiveTest, RefusesEveryTruncation) {
   std::vector<uint8_t> bytes = Sample();
   for (size_t size = 0; size + 16 <= bytes.size(); ++size) {  // the last block is padding

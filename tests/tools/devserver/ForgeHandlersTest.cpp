@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "DrawChances.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
@@ -154,6 +155,24 @@ TEST_F(ForgeHandlersTest, StarUpAllRepeatsUntilTheStarRisesAndCompoundingMakesTh
   role = Role();
   EXPECT_EQ(devserver::ItemCount(role, kRuby), 0u);
   EXPECT_EQ(devserver::ItemCount(role, 4002), 1u);
+}
+
+// Each star attempt draws afresh: with iron ore half of them raise the star (5000 in 10000), and as often right
+// after a rise as after a miss.
+TEST_F(ForgeHandlersTest, StarAttemptsSucceedAsOftenAsTheirChanceSays) {
+  std::vector<bool> risen;
+  for (int i = 0; i < 1500; ++i) {
+    Change([](devserver::StoredRole& r) {
+      Piece(r, kSword).starLv = 0;
+      Piece(r, kSword).wishVal = 0;
+      devserver::GiveItems(r, kOre, 2);
+      r.gold += 500;
+    });
+    Send(net::CSEquipUpStarLvReq{.ItemGID = kSword, .UseItemID = kOre});
+    devserver::StoredRole role = Role();
+    risen.push_back(Piece(role, kSword).starLv == 1);
+  }
+  devserver::testing::ExpectDrawsAsTheirChance(risen, 0.5, 0.1);
 }
 
 TEST_F(ForgeHandlersTest, ConsoleLinesGrantWholePiecesAndClearOnlyTheBag) {

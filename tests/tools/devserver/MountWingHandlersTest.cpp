@@ -98,6 +98,27 @@ TEST_F(MountWingHandlersTest, SoulsTakeItemsUpToTheirLimitAndRefuseACountOfZero)
   EXPECT_EQ(Role().souls.at(201).used, 8);  // the wing at level 12 allows 8
 }
 
+// The spirit root's souls take essences up to the limit of the pool's level (5 at levels 1 to 3, 10 at 4 to 6):
+// the veteran's pool is at level 2 and holds four metal essences.
+TEST_F(MountWingHandlersTest, SpiritRootSoulsTakeEssencesUpToTheLimitOfThePoolsLevel) {
+  constexpr int32_t kMetalSoul = 301;
+  constexpr uint32_t kMetalEssence = 6251;
+  Send(net::CSSoulUseItemReq{.SoulID = kMetalSoul, .ItemCnt = 10});
+  EXPECT_EQ(Role().souls.at(kMetalSoul).used, 4) << "as many as are held";
+  Send(net::CSSoulUseItemReq{.SoulID = kMetalSoul, .ItemCnt = 1});
+  EXPECT_EQ(Role().souls.at(kMetalSoul).used, 4) << "none left";
+  Change([&](devserver::StoredRole& r) { devserver::GiveItems(r, kMetalEssence, 9); });
+  Send(net::CSSoulUseItemReq{.SoulID = kMetalSoul, .ItemCnt = 10});
+  EXPECT_EQ(Role().souls.at(kMetalSoul).used, 5) << "the limit of level 2";
+  Send(net::CSSoulUseItemReq{.SoulID = kMetalSoul, .ItemCnt = 1});
+  EXPECT_EQ(devserver::ItemCount(Role(), kMetalEssence), 8u) << "a soul at its limit takes nothing";
+  Change([](devserver::StoredRole& r) { r.spiritPool.level = 4; });
+  Send(net::CSSoulUseAllReq{.SoulType = 3});
+  EXPECT_EQ(Role().souls.at(kMetalSoul).used, 10);
+  EXPECT_EQ(Role().souls.at(302).used, 2) << "both fire essences";
+  EXPECT_EQ(devserver::ItemCount(Role(), kMetalEssence), 3u);
+}
+
 TEST_F(MountWingHandlersTest, TheWingLevelsWithinItsStageAndIsWornOrTakenOff) {
   Send(net::CSWingLevelUpReq{});
   EXPECT_EQ(Role().wing.level, 13u);

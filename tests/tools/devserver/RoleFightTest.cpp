@@ -6,9 +6,12 @@
 
 #include <map>
 
+#include "GameProto/net/Costume.h"
+#include "GameProto/net/Equip.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/HeroCard.h"
 #include "GameProto/net/Realm.h"
+#include "GameProto/net/Soul.h"
 #include "HandlerFixture.h"
 #include "RecordingConnection.h"
 #include "devserver/GrowthAttrs.h"
@@ -238,12 +241,14 @@ class RoleFightPushTest : public devserver::testing::HandlerTest {
     if (!pushes.empty() && pushes.back().RoleData.BaseData) return pushes.back().RoleData.BaseData->FightVal;
     return player_->Received<net::CSRoleLoginRes>().back().RoleData.BaseData->FightVal;
   }
-  // What a gain of the listed attributes (flat amounts, and rates of the critical chance) and of the listed power
-  // adds to the role's total.
-  static uint32_t ListedRise(const StoredRole& role, const std::map<int32_t, double>& listed, uint32_t power = 0) {
+  // What a gain of the listed attributes (flat amounts, and rates of the critical chance), of the listed
+  // percentages of the role's own amounts and of the listed power adds to the role's total.
+  static uint32_t ListedRise(const StoredRole& role, const std::map<int32_t, double>& listed, uint32_t power = 0,
+                             const std::map<int32_t, double>& percents = {}) {
     std::map<int32_t, double> attributes = devserver::RoleAttributes(role);
     const uint32_t before = FightScore(attributes);
     for (const auto& [attrId, gain] : listed) attributes[attrId] += gain;
+    for (const auto& [attrId, percent] : percents) attributes[attrId] *= 1 + percent;
     return FightScore(attributes) - before + power;
   }
 
@@ -257,14 +262,17 @@ void Edit(RoleFightPushTest& t, void (*edit)(StoredRole&)) {
 }
 
 // Each growth upgrade of the veteran moves the total, on the server and in the role data its client is sent, by
-// what the upgrade's window lists (health 1, damage 2, critical chance 4 as a rate, and the power of a pet),
-// weighed as the total weighs them; the veteran's critical chance multiplies every flat gain.
+// what the upgrade's window lists (health 1, damage 2, critical chance 4 as a rate, a percentage of the role's own
+// amount, and the power of a pet or a treasure suit), weighed as the total weighs them; the veteran's critical
+// chance multiplies every flat gain. A case may first bring the role to where its upgrade starts.
 TEST_F(RoleFightPushTest, EachUpgradeMovesTheTotalByWhatItsWindowLists) {
   const struct {
     const char* upgrade;
     void (*apply)(RoleFightPushTest&);
     std::map<int32_t, double> listed;
     uint32_t power;
+    std::map<int32_t, double> percents = {};
+    void (*prepare)(StoredRole&) = nullptr;
   } cases[] = {
       {"the realm from its middle to its late stage (health 80 to 120, damage 16 to 24)",
        [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.realm.level = 3; }); },
@@ -310,14 +318,66 @@ TEST_F(RoleFightPushTest, EachUpgradeMovesTheTotalByWhatItsWindowLists) {
        [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.heads.frames[11] = 0; }); },
        {{1, 12.7}, {4, 0.05}},
        0},
+      {"a metal essence fed to the spirit root's soul by its request (health 16)",
+       [](RoleFightPushTest& t) { t.Ask(net::CSSoulUseItemReq{.SoulID = 301, .ItemCnt = 1}); },
+       {{1, 16}},
+       0},
+      {"a fire essence fed to the spirit root's soul by its request (damage 4, health 6)",
+       [](RoleFightPushTest& t) { t.Ask(net::CSSoulUseItemReq{.SoulID = 302, .ItemCnt = 1}); },
+       {{1, 6}, {2, 4}},
+       0},
+      {"a ruby set into the sword by its request (health 20)",
+       [](RoleFightPushTest& t) {
+         t.Ask(net::CSEquipInlayReq{.ItemGID = 100001, .StoneGID = t.StackOf(4001), .HoleID = 1});
+       },
+       {{1, 20}},
+       0},
+      {"the sword reforged from its plain prefix to Sturdy by its request (damage 100 to 102, health 50 to 51)",
+       [](RoleFightPushTest& t) { t.Ask(net::CSEquipReforgeReq{.ItemGID = 100001}); },
+       {{1, 1}, {2, 2}},
+       0,
+       {},
+       [](StoredRole& r) { r.qiHun = 100000; }},
+      {"the jade robe's second star by its request (its power 60: health 100 to 220)",
+       [](RoleFightPushTest& t) { t.Ask(net::CSUpFashionQualityReq{.FashionID = 801}); },
+       {},
+       60},
+      {"Master Yun's favour from Stranger to Acquainted (health 20, damage 5)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.sect.npcs[101].level = 1; }); },
+       {{1, 20}, {2, 5}},
+       0,
+       {},
+       [](StoredRole& r) { r.sect.npcs[101] = {}; }},
+      {"the Four wonders suit's first star, reached by the seal's first star (its power 180: health 200, damage 40)",
+       [](RoleFightPushTest& t) { Edit(t, [](StoredRole& r) { r.treasures.list[2].star = 1; }); },
+       {},
+       180,
+       {},
+       [](StoredRole& r) {
+         r.treasures.list[1] = {.id = 7642, .star = 1, .active = true};
+         r.treasures.list[2] = {.id = 7644, .active = true};
+         r.treasures.list.push_back({.id = 7643, .star = 1, .active = true});
+       }},
+      // The percentages come last: they scale every later flat gain of their attribute.
+      {"the mount's awakened soul fed by its request (health 1 %)",
+       [](RoleFightPushTest& t) { t.Ask(net::CSSoulUseItemReq{.SoulID = 103, .ItemCnt = 1}); },
+       {},
+       0,
+       {{1, 0.01}}},
+      {"the wing's awakened soul fed by its request (damage 1 %)",
+       [](RoleFightPushTest& t) { t.Ask(net::CSSoulUseItemReq{.SoulID = 202, .ItemCnt = 1}); },
+       {},
+       0,
+       {{2, 0.01}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.upgrade);
+    if (c.prepare != nullptr) Edit(*this, c.prepare);
     const uint32_t before = RoleFight(Role());
     const uint32_t shown = ShownFight();
     ASSERT_EQ(shown, before);
-    const uint32_t rise = ListedRise(Role(), c.listed, c.power);
-    EXPECT_GT(rise, c.power);
+    const uint32_t rise = ListedRise(Role(), c.listed, c.power, c.percents);
+    EXPECT_GT(rise, c.listed.empty() && c.percents.empty() ? c.power - 1 : c.power);
     c.apply(*this);
     EXPECT_EQ(RoleFight(Role()) - before, rise) << "on the server";
     EXPECT_EQ(ShownFight() - shown, rise) << "in the client";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DrawChances.h"
 #include "GameProto/net/Treasure.h"
 #include "VeteranHandlerFixture.h"
 
@@ -71,6 +72,21 @@ TEST_F(TreasureHandlersTest, AReRollPaysItsStoneAndEitherTakesOrBlesses) {
   EXPECT_TRUE(bell.resonance == 7643 ? bell.bless == 0 : bell.bless == 25);
   Send(net::CSFaBaoNewWashResonanceReq{.FaBaoID = kBell, .ResonanceID = 7643});  // no stone left
   EXPECT_EQ(Treasure(Role(), kBell).bless, bell.bless);
+}
+
+// Each re-roll draws afresh: without blessing a quarter of them take (the first step's 2550 in 10000), and as often
+// right after a take as after a miss.
+TEST_F(TreasureHandlersTest, ReRollsTakeAsOftenAsTheirChanceSays) {
+  std::vector<bool> taken;
+  for (int i = 0; i < 1500; ++i) {
+    Change([](devserver::StoredRole& r) {
+      for (auto& t : r.treasures.list) t.bless = 0, t.resonance = 0;
+      devserver::GiveItems(r, kStone, 1);
+    });
+    Send(net::CSFaBaoNewWashResonanceReq{.FaBaoID = kBell, .ResonanceID = 7643});
+    taken.push_back(Treasure(Role(), kBell).resonance == 7643);
+  }
+  devserver::testing::ExpectDrawsAsTheirChance(taken, 0.255, 0.1);
 }
 
 TEST_F(TreasureHandlersTest, ADrawTurnsTreasureItemsIntoChipsWithRecords) {

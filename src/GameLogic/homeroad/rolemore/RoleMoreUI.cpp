@@ -34,6 +34,7 @@
 #include "GameLogic/framework/events/IYYBActUI.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/linggen/LingGenUI.h"
 #include "GameLogic/growth/summon/SummonDataMgr.h"
 #include "GameLogic/modes/elementteam/ElementTeamNetMgr.h"
 #include "GameLogic/modes/grotto/MysticalGrottoPackUI.h"
@@ -91,6 +92,7 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
     {kSealWindowTitle, "icon_seal_sky", [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, "icon_spirit_fox", [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
+    {TextDefine::ID_LABEL_LING_LINGGEN_TAB, "linggen/icon_spirit_root", [] { LingGenUI::Show(); }},
     // The store's privilege gift, while its channel's configuration has opened it: elsewhere it has no reward.
     {kStorePrivilegeTitle, "icon_store_privilege", [] { IYYBActUI_Event::ShowYYBActUI.Send(); },
      [] { return YYBActNetMgr::Instance().IsYYBActOpen(); }},

@@ -11,6 +11,7 @@
 #include "GameLogic/combat/battleui/BattleHud.h"
 #include "GameLogic/framework/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/framework/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/framework/commonui/reward/BootyHelper.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/events/IBattleUI.h"
@@ -205,7 +206,8 @@ void EndlessMainUI::RefreshAwards(uint32_t bootyId) {
     const ResDef::BootyConfig* row = (*rows)[i];
     RewardItemEquip* cell = m_awardItems[i];
     cell->gameObject()->SetActive(true);
-    cell->RefreshDataByItemId(row->ItemID, 1, row->ItemType);
+    // A currency's row names no item (0): the row form pictures it by its type's item.
+    cell->RefreshData(BootyHelper::GetBaseShowData(*row), 1);
     cell->SetTextNumState(false);
     cell->SetCallBack({cell, [row](RewardItemEquip*) {
                          RewardItemEquip::ClickItemFunc(row, nullptr, kAwardTipOffset, true, false);

@@ -11,10 +11,12 @@
 #include "GameLogic/growth/danyao/DanYaoDataMgr.h"
 #include "GameLogic/growth/danyao/HuntDanYaoPage.h"
 #include "GameLogic/growth/horse/HorseSys.h"
+#include "GameLogic/growth/linggen/LingGenSysMgr.h"
 #include "GameLogic/growth/soul/SoulSys.h"
 #include "GameLogic/growth/wing/WingDataMgr.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Costume.h"
+#include "GameProto/net/SpiritRoot.h"
 
 namespace LumoGame::testing {
 
@@ -61,6 +63,18 @@ void FillGrowthSamples() {
   wing.HandWingData({.Stage = 2, .Level = 12, .FightVal = 640, .AwakeLevel = 1});
   wing.HandWingIsEquip({.IsEquip = 1});
   DanYaoDataMgr::Instance().UpdateUseData({.Total = 1, .DanYaoUseList = {{.DanYaoItemID = 6401, .UseCnt = 6}}});
+}
+
+void FillSpiritRootSamples() {
+  FillGrowthSamples();
+  CurPlayerData()->UpdateBagItemData(
+      net::CSBagData{.IsAll = 0, .ItemData = {lumo::test::Goods(12, 6251, 4), lumo::test::Goods(13, 6252, 1)}});
+  SoulSys::Instance().GetDataMgr().OnNotifySoulData(
+      {.IsTotal = 0, .SoulList = {{.SoulID = 301, .SoulType = 3, .Level = 1, .UsedItemCnt = 2}}});
+  LingGenSysMgr::Instance().HandLingChiData(
+      {.Level = 2,
+       .LingQi = 120,
+       .FiveEleList = {{.FiveEleType = 1, .FiveEleLevel = 2}, {.FiveEleType = 4, .FiveEleLevel = 3}}});
 }
 
 void OpenPillPage(UIManager& mgr) {

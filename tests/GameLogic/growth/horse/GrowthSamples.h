@@ -10,6 +10,9 @@ class UIManager;
 namespace LumoGame::testing {
 
 void FillGrowthSamples();
+// The same role with the spirit root's pool at level 2 with its five elements, four metal essences and one fire
+// essence in the bag, and two metal essences fed.
+void FillSpiritRootSamples();
 // The pill page, which lives in the realm window, on a window of its own.
 void OpenPillPage(UIManager& mgr);
 

@@ -1,8 +1,11 @@
-// TianGong, seals, five-element tokens and meridians as the veteran reaches them from the role page's "More" list,
-// by taps alone: each window opens with the veteran's state, a token is raised a level and a meridian is practised
-// once.
+// TianGong, seals, five-element tokens, meridians and the spirit root as the veteran reaches them from the role
+// page's "More" list, by taps alone: each window opens with the veteran's state, a token is raised a level, a
+// meridian is practised once and a spirit-root soul is fed an essence, which raises the fighting value by what it
+// adds.
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "GameLogic/framework/events/IJingMaiUI.h"
 #include "GameLogic/framework/events/IWenZhangUI.h"
@@ -13,6 +16,8 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/growth/jingmai/JingMaiSys.h"
 #include "GameLogic/growth/jingmai/JingMaiUI.h"
+#include "GameLogic/growth/linggen/LingGenUI.h"
+#include "GameLogic/growth/soul/SoulSys.h"
 #include "GameLogic/growth/tiangong/TianGongUI.h"
 #include "GameLogic/growth/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/growth/wenzhang/WenZhangUI.h"
@@ -21,6 +26,7 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "devserver/DevServer.h"
+#include "devserver/RoleFight.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -50,13 +56,23 @@ void Open(Game& game, const Opener& opener, const char* what) {
   game.Step(20);
 }
 
-TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndATokenAndAMeridianRiseByTaps) {
+void EnterHome(Game& game) {
   game.Start();
   game.Authenticate("veteran", "veteran");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return Window<GameMainUI>() != nullptr; }, "the home window");
   game.Step(60);
+}
+
+devserver::StoredRole StoredVeteran(Game& game) {
+  const auto role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  if (!role) throw std::runtime_error("the veteran is not stored");
+  return *role;
+}
+
+TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndATokenAndAMeridianRiseByTaps) {
+  EnterHome(game);
 
   OpenFromMore<TianGongUI>(game, "Heaven arts");
   EXPECT_EQ(Window<TianGongUI>()->CurTianGongID(), 1u) << "the worn Thunder Palm";
@@ -98,6 +114,31 @@ TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndATokenAndAMeridianRi
   EXPECT_EQ(stored->cultivation.maiLuo, 490u);
   game.Step(10);
   game.Screenshot("jingmai-game-practised");
+}
+
+// A tap on the metal soul feeds it one of the veteran's four essences (health 16): the window's power rises by
+// the essence's 8, and the fighting value the client shows by what the health adds to the role's total.
+TEST_F(GameTest, ASpiritRootSoulFedByATapRaisesTheFightValueByWhatItsEssenceAdds) {
+  EnterHome(game);
+  OpenFromMore<LingGenUI>(game, "Spirit root");
+  game.Screenshot("linggen-game");
+  const uint32_t shown = CurPlayerData()->FightVal;
+  const devserver::StoredRole before = StoredVeteran(game);
+  ASSERT_EQ(shown, devserver::RoleFight(before));
+  EXPECT_EQ(LingGenUI::SoulsFight(), 0u);
+
+  game.TapText("Metal essence");
+  game.WaitFor([] { return SoulSys::Instance().GetDataMgr().GetSoulUsedItemCnt(301) == 1; }, "the fed soul");
+  EXPECT_EQ(LingGenUI::SoulsFight(), 8u);
+  auto attributes = devserver::RoleAttributes(before);
+  const uint32_t score = devserver::FightScore(attributes);
+  attributes[1] += 16;
+  const uint32_t expected = shown + devserver::FightScore(attributes) - score;
+  game.WaitFor([&] { return CurPlayerData()->FightVal == expected; }, "the fighting value of the fed essence");
+  EXPECT_EQ(devserver::RoleFight(StoredVeteran(game)), expected);
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(6251) == 3u; }, "the essence paid");
+  game.Step(10);
+  game.Screenshot("linggen-game-fed");
 }
 
 }  // namespace

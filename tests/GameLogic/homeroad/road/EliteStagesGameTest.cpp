@@ -34,57 +34,6 @@ constexpr uint32_t kEliteOneOne = 9011;
 constexpr uint32_t kEliteOneTwo = 9012;
 constexpr uint32_t kEliteTwoOne = 9021;
 
-MainLevelPage& ElitePage() {
-  auto* home = UISys::Mgr().GetWindow<GameMainUI>();
-  return *dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
-}
-
-std::string ElitePagePath(std::string_view below) {
-  return PathIn(*UISys::Mgr().GetWindow<GameMainUI>(), *ElitePage().gameObject()) + "/" + std::string(below);
-}
-
-// The chapter of the stage the level page has selected, or null.
-const ResDef::ChapterConfig* ShownChapter() {
-  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(SelectedStage());
-  return level == nullptr ? nullptr : LevelCfgMgr::Instance().GetChapterCfg(level->ChapterID);
-}
-
-// Taps the stage circle at `index` of the shown chapter's row.
-void TapStageCircle(Game& game, size_t index) {
-  const engine::Transform* content =
-      ElitePage().gameObject()->GetTransform().Find("TopLayer/m_goSectionScrollView/Viewport/m_tfSectionContent");
-  ASSERT_NE(content, nullptr);
-  // The circles follow the progress bar and the hidden template.
-  game.TapNode(content->GetChild(index + 2)->GetNode());
-}
-
-// Opens the chapter window from the title's map button and moves its carousel with the arrows to `chapterId`,
-// then takes "Go": home shows that chapter once the server has taken the choice.
-void ChooseEliteChapter(Game& game, int32_t chapterId) {
-  game.Tap(ElitePagePath("TopLayer/m_rectTitle/m_btnInfo"));
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SelectChapterUI>(); }, "the chapter window");
-  game.Step(20);
-  const std::vector<const ResDef::ChapterConfig*> chapters = SelectChapterUI::GetChapterInfoWithoutGuide(2);
-  auto centred = [&chapters] {
-    const auto index = static_cast<size_t>(UISys::Mgr().GetWindow<SelectChapterUI>()->CurSelectIdx());
-    return index < chapters.size() ? chapters[index]->ChapterID : 0;
-  };
-  size_t target = 0;
-  while (target < chapters.size() && chapters[target]->ChapterID != chapterId) ++target;
-  ASSERT_LT(target, chapters.size()) << "chapter " << chapterId << " among the elite chapters";
-  for (int moves = 0; centred() != chapterId && moves < 6; ++moves) {
-    const auto index = static_cast<size_t>(UISys::Mgr().GetWindow<SelectChapterUI>()->CurSelectIdx());
-    game.Tap(index > target ? "SelectChapterUI/m_rectContainer/m_btnLeft"
-                            : "SelectChapterUI/m_rectContainer/m_btnRight");
-    game.Step(20);
-  }
-  ASSERT_EQ(centred(), chapterId);
-  game.Screenshot("elite-stages-chapter-window");
-  game.Tap("SelectChapterUI/m_rectContainer/m_btnSelect");
-  game.WaitFor([chapterId] { return ShownChapter() != nullptr && ShownChapter()->ChapterID == chapterId; },
-               "the chosen chapter at home");
-}
-
 std::string ResultText(std::string_view name) {
   engine::Node* node = UISys::Mgr().GetWindow<BattleResultUI>()->gameObject()->FindByName(name);
   return node->GetComponent<engine::ui::Text>()->GetText();
@@ -135,7 +84,7 @@ TEST_F(GameTest, TheVeteranPicksEliteStagesByTheirCirclesAndHomeKeepsTheChapterP
   game.WaitFor([] { return ShownChapter() != nullptr && ShownChapter()->Difficult == 2; }, "the elite road at home");
   ASSERT_EQ(ShownChapter()->ChapterID, kRiverFort) << "the newest elite chapter";
 
-  ChooseEliteChapter(game, kMountainGate);
+  ChooseEliteChapter(game, kMountainGate, "elite-stages-chapter-window");
   EXPECT_EQ(SelectedStage(), kEliteOneTwo) << "a chapter won whole shows its last stage";
   ASSERT_TRUE(game.Shown(ElitePagePath("TopLayer/m_goSectionScrollView")));
   EXPECT_EQ(ElitePage().StageCount(), 2u);

@@ -134,7 +134,7 @@ TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
                 after.back(), static_cast<double>(engine::HeapBytesInUse()) / kMegabyte,
                 static_cast<double>(engine::Texture::HeldPixelBytes()) / kMegabyte);
   }
-  EXPECT_LT(*std::max_element(after.begin(), after.end()), 120.0);
+  EXPECT_LT(*std::max_element(after.begin(), after.end()), 115.0);
   EXPECT_LT(after.back() - after[4], 10.0) << "from the fifth battle on, memory stays flat";
 }
 

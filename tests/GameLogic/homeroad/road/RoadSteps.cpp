@@ -16,17 +16,26 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/collect/CollectItemEntity.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "Engine/scene/World.h"
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
 #include "GameBase/util/ZTransform.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/combat/battle/actor/ActorManager.h"
+#include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
+#include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
+#include "GameLogic/combat/battle/visual/CollectItemVisual.h"
+#include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -39,6 +48,7 @@
 #include "GameLogic/combat/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/chapter/SelectChapterUI.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/level/LevelPagePath.h"
 #include "GameLogic/homeroad/home/level/MainLevelPage.h"
@@ -382,6 +392,129 @@ void LogTheReport() {
 }
 
 }  // namespace
+
+MainLevelPage& ElitePage() {
+  auto* home = UISys::Mgr().GetWindow<GameMainUI>();
+  return *dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
+}
+
+std::string ElitePagePath(std::string_view below) {
+  return PathIn(*UISys::Mgr().GetWindow<GameMainUI>(), *ElitePage().gameObject()) + "/" + std::string(below);
+}
+
+const ResDef::ChapterConfig* ShownChapter() {
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(SelectedStage());
+  return level == nullptr ? nullptr : LevelCfgMgr::Instance().GetChapterCfg(level->ChapterID);
+}
+
+void TapStageCircle(Game& game, size_t index) {
+  const engine::Transform* content =
+      ElitePage().gameObject()->GetTransform().Find("TopLayer/m_goSectionScrollView/Viewport/m_tfSectionContent");
+  ASSERT_NE(content, nullptr);
+  // The circles follow the progress bar and the hidden template.
+  game.TapNode(content->GetChild(index + 2)->GetNode());
+}
+
+void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screenshot) {
+  game.Tap(ElitePagePath("TopLayer/m_rectTitle/m_btnInfo"));
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SelectChapterUI>(); }, "the chapter window");
+  game.Step(20);
+  const std::vector<const ResDef::ChapterConfig*> chapters = SelectChapterUI::GetChapterInfoWithoutGuide(2);
+  auto centred = [&chapters] {
+    const auto index = static_cast<size_t>(UISys::Mgr().GetWindow<SelectChapterUI>()->CurSelectIdx());
+    return index < chapters.size() ? chapters[index]->ChapterID : 0;
+  };
+  size_t target = 0;
+  while (target < chapters.size() && chapters[target]->ChapterID != chapterId) ++target;
+  ASSERT_LT(target, chapters.size()) << "chapter " << chapterId << " among the elite chapters";
+  for (int moves = 0; centred() != chapterId && moves < 6; ++moves) {
+    const auto index = static_cast<size_t>(UISys::Mgr().GetWindow<SelectChapterUI>()->CurSelectIdx());
+    game.Tap(index > target ? "SelectChapterUI/m_rectContainer/m_btnLeft"
+                            : "SelectChapterUI/m_rectContainer/m_btnRight");
+    game.Step(20);
+  }
+  ASSERT_EQ(centred(), chapterId);
+  if (!screenshot.empty()) game.Screenshot(screenshot);
+  game.Tap("SelectChapterUI/m_rectContainer/m_btnSelect");
+  game.WaitFor([chapterId] { return ShownChapter() != nullptr && ShownChapter()->ChapterID == chapterId; },
+               "the chosen chapter at home");
+}
+
+namespace {
+
+constexpr float kBandSlack = 12;       // a model's smoothing behind its kernel place, in pixels
+constexpr int32_t kBornLooks = 30;     // frames, while the boss rises from its landing point
+constexpr int32_t kStandingLooks = 6;  // frames its place has held: the kernel moves it every other frame
+
+// The band's rows in screen pixels from the bottom: the HUD's strips are canvas units of the design width.
+std::pair<float, float> BandRows() {
+  const auto h = static_cast<float>(UISys::ScreenHeight);
+  const float pixels = h / BattleScreenFrame::CanvasHeight(UISys::ScreenWidth, UISys::ScreenHeight);
+  return {BattleScreenFrame::kBottomControls * pixels, h - BattleScreenFrame::kTopStrip * pixels};
+}
+
+engine::Vec3 OnScreen(const engine::Vec3& at) {
+  return BattleSys::Instance().BattleCamera()->WorldToScreenPoint(at, {UISys::ScreenWidth, UISys::ScreenHeight});
+}
+
+std::string Place(const engine::Vec3& shown) {
+  return "(" + std::to_string(std::lround(shown.x)) + ", " + std::to_string(std::lround(shown.y)) + ")";
+}
+
+}  // namespace
+
+BandWatch::BandWatch()
+    : m_hook(engine::World::Current().AddHook(engine::Phase::LateUpdate,
+                                              lumo::Callback<void()>(this, &BandWatch::Look))) {}
+
+BandWatch::~BandWatch() { engine::World::Current().RemoveHook(m_hook); }
+
+void BandWatch::Look() {
+  if (!BattleCoreSys::Instance().Context() || !BattleSys::Instance().BattleCamera()) return;
+  LookAtTheBosses();
+  LookAtTheDrops();
+}
+
+void BandWatch::LookAtTheBosses() {
+  const auto [low, high] = BandRows();
+  for (BattleCore::ActorEntity* actor : BattleCoreSys::Instance().Context()->actorMgr->Actors()) {
+    if (!actor || !actor->IsBoss() || actor->IsDied()) continue;
+    GameActor* shown = ActorManager::Instance().GetActorByID(actor->ActorID());
+    if (GameActor::IsNull(shown) || !shown->Display()) continue;
+    const engine::Vec3 feet = TsToVec(actor->Position());
+    Boss& boss = m_bosses[actor->ActorID()];
+    const bool still = boss.looks++ > 0 && boss.x == feet.x && boss.z == feet.z;
+    boss.stillLooks = still ? boss.stillLooks + 1 : 0;
+    boss.x = feet.x;
+    boss.z = feet.z;
+    if (boss.looks <= kBornLooks) continue;
+    ++m_bossLooks;
+    if (boss.stillLooks < kStandingLooks) continue;
+    ++m_standing;
+    const engine::Vec3 foot = OnScreen(feet);
+    const engine::Vec3 head = OnScreen(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));
+    if (foot.y > low - kBandSlack && head.y < high + kBandSlack) continue;
+    m_outside += " boss feet " + Place(foot) + " head " + Place(head);
+  }
+}
+
+void BandWatch::LookAtTheDrops() {
+  const auto [low, high] = BandRows();
+  auto inBand = [low, high](const engine::Vec3& shown) {
+    return shown.y > low - kBandSlack && shown.y < high + kBandSlack && shown.x > -kBandSlack &&
+           shown.x < static_cast<float>(UISys::ScreenWidth) + kBandSlack;
+  };
+  for (const auto& visual : CollectItemMgr::Instance().Items()) {
+    const BattleCore::CollectItemEntity* item = visual->Entity();
+    if (!item || item->ItemState != 1 || !m_dropsSeen.insert(item->GID).second) continue;
+    // A drop lies where its monster fell: one that a teammate felled out of this screen lies in the teammate's.
+    if (!inBand(OnScreen(TsToVec(item->FromActorPos)))) continue;
+    ++m_drops;
+    const engine::Vec3 shown = OnScreen(TsToVec(item->transform->position()));
+    if (inBand(shown)) continue;
+    m_outside += " item " + std::to_string(item->ItemId()) + " at " + Place(shown);
+  }
+}
 
 void LeaveThroughTheResult(Game& game, const std::string& screenshot) {
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);

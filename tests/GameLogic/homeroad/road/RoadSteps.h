@@ -5,12 +5,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
+#include "Support/Ref.h"
+
+namespace ResDef {
+struct ChapterConfig;
+}
+
+namespace LumoGame {
+class MainLevelPage;
+}
 
 namespace LumoGame::testing {
 
@@ -59,6 +70,52 @@ void TapOnceTheChoicesAreAnswered(Game& game, const engine::Node& button, const 
 void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot = "");
 // The same for each of the four arrow keys.
 void WalkToEachEdge(Game& game, DesktopInput& input);
+// The home screen's level page, the path of a node under it, and the chapter of the stage it has selected (or null).
+MainLevelPage& ElitePage();
+std::string ElitePagePath(std::string_view below);
+const ResDef::ChapterConfig* ShownChapter();
+// Taps the stage circle at `index` of the shown chapter's row.
+void TapStageCircle(Game& game, size_t index);
+// Opens the chapter window from the title's map button and moves its carousel with the arrows to `chapterId`,
+// then takes "Go": home shows that chapter once the server has taken the choice.
+void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screenshot = "");
+
+// Where the battle's boss stands still to fight and where each drop first comes to rest, as this client's screen
+// shows them: the boss clear of the HUD's top strip and its bottom controls (beside a teammate it may stand past the
+// screen's side), and every drop of a monster felled in view in the band, inside the screen's sides.
+// Looks at every frame of the game's world while it lives.
+class BandWatch : public lumo::Tracked {
+ public:
+  BandWatch();
+  ~BandWatch() override;
+  BandWatch(const BandWatch&) = delete;
+  BandWatch& operator=(const BandWatch&) = delete;
+  void Look();
+  // Looks at a boss past its birth, and of them those at a boss standing where it stood at the look before.
+  int32_t BossLooks() const { return m_bossLooks; }
+  int32_t StandingLooks() const { return m_standing; }
+  int32_t Drops() const { return m_drops; }
+  // What stood or lay outside the band, with its place in screen pixels from the bottom left.
+  const std::string& Outside() const { return m_outside; }
+
+ private:
+  struct Boss {
+    float x = 0, z = 0;
+    int32_t looks = 0;
+    int32_t stillLooks = 0;
+  };
+  void LookAtTheBosses();
+  void LookAtTheDrops();
+
+  int m_hook = 0;
+  std::map<uint32_t, Boss> m_bosses;
+  std::set<uint32_t> m_dropsSeen;
+  int32_t m_bossLooks = 0;
+  int32_t m_standing = 0;
+  int32_t m_drops = 0;
+  std::string m_outside;
+};
+
 // Waits for the result's close button, taps it and waits for home.
 void LeaveThroughTheResult(Game& game, const std::string& screenshot);
 // The pause button, then quit and confirm.

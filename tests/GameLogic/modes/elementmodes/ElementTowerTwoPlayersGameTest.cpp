@@ -1,9 +1,10 @@
 // Two players climb today's element tower in one team, each in a client of its own on one server, by taps: the
-// veteran invites Mira from the team-boss chapters' empty seat, and then starts the tower from the "More" list, which
-// takes both into one battle. Each gets the skill choice of its own battle, with the skills listed; each takes them
-// with the start button (a team's choice counts down and does not hold the battle), and each member's skills are
-// then in the battle on both clients. Both play the floor to its won result, felling its foes as fast as one player
-// alone does, and the server's re-run of the team's battle agrees, so that the floor counts for both.
+// veteran invites Mira from the team-boss chapters' empty seat, and then, as the team's captain, starts the tower with
+// the window's "Element tower" button, which takes both into one battle. Each gets the skill choice of its own battle,
+// with the skills listed; each takes them with the start button (a team's choice counts down and does not hold the
+// battle), and each member's skills are then in the battle on both clients. Both play the floor to its won result,
+// felling its foes as fast as one player alone does, and the server's re-run of the team's battle agrees, so that the
+// floor counts for both.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,6 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
-#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/elementteam/ElementTeamDataMgr.h"
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
@@ -126,8 +126,10 @@ TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
       << "the second player's test ended early";
   ASSERT_TRUE(TeamSys::Instance().IsTeammate(mira.roleId));
 
-  RoleMoreUI::Show();  // the role page's "More" button
-  game.TapText("Element tower");
+  // The team-boss window stays open (closing it would leave the team) and offers the captain today's tower.
+  game.WaitFor([&] { return game.Shown("ExperienceHellUI/m_rectContainer/m_btnElementTower"); }, "the tower button");
+  game.Screenshot("elementtower-two-team");
+  game.Tap("ExperienceHellUI/m_rectContainer/m_btnElementTower");
   devserver::AccountStore& accounts = game.Server().Accounts();
   const TowerResult own = ClimbTheTowersFloor(game, "veteran", mira.roleId, [&] {
     std::vector<uint32_t> skills;

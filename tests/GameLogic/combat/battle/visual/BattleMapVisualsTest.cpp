@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -113,22 +115,26 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
   }
 
   // The replay tool's bot as the server's start push brings it; the player is that bot's role.
-  void StartAndLoad(uint32_t levelId = kLevel) {
+  void StartAndLoad(uint32_t levelId = kLevel, int32_t players = 1, size_t viewer = 0) {
     // The game's clock starts with this world's first frame, not where an earlier test's world left it, so that the
     // loading screen's timer falls due.
     world.Step();
-    StartOnly(levelId, BattleScreenFrame::Band(kScreen.x, kScreen.y, 0));
+    StartOnly(levelId, BattleScreenFrame::Band(kScreen.x, kScreen.y, 0), players, viewer);
     for (int i = 0; i < 600 && !session->IsLevelLoaded(); ++i) world.Step();
     ASSERT_TRUE(session->IsLevelLoaded());
   }
   // The screen record is the player's as the server keeps it; none lays the battle out for the design screen.
-  void StartOnly(uint32_t levelId, BattleScreenBand screen = {}) {
-    const BattleCore::StartLevelParam bot = lumo::replay::StartParam(lumo::replay::BotStart(levelId, 1, 11, 0), true);
+  // A team's players each bring the band of their own screen; the client plays the viewer's hero.
+  void StartOnly(uint32_t levelId, BattleScreenBand screen = {}, int32_t players = 1, size_t viewer = 0) {
+    const BattleCore::StartLevelParam bot =
+        lumo::replay::StartParam(lumo::replay::BotStart(levelId, 1, 11, 0, players), true);
     net::CSBattleLevelStartParam cs;
     ASSERT_TRUE(core->ConvertInputParamToCsParam(bot, cs));
-    ASSERT_FALSE(cs.PlayerData.empty());
-    cs.PlayerData[0].BaseData.ScreenData.Width = screen.width;
-    cs.PlayerData[0].BaseData.ScreenData.Height = screen.height;
+    ASSERT_GT(cs.PlayerData.size(), viewer);
+    for (auto& player : cs.PlayerData) {
+      player.BaseData.ScreenData.Width = screen.width;
+      player.BaseData.ScreenData.Height = screen.height;
+    }
     net::CSNotifyEnterLevel enter;
     enter.LevelID = static_cast<int32_t>(levelId);
     enter.RandSeed = 11;
@@ -136,7 +142,7 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     static uint64_t battleGid = 0;
     enter.BattleGID = ++battleGid;
     for (const auto& player : cs.PlayerData) enter.PlayerData.push_back({.PlayerData = player, .ActorLevel = 1});
-    CreateCurPlayerData().roleid = cs.PlayerData[0].BaseData.RoleID;
+    CreateCurPlayerData().roleid = cs.PlayerData[viewer].BaseData.RoleID;
     session->StartLevel(enter);
   }
   BattleCore::NormalLevelLogic* Logic() const {
@@ -183,6 +189,16 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     }
   }
 
+  // The body's width is its capsule's, as the model is drawn round it.
+  bool CutBySide(const engine::Vec3& feet, float radius) const {
+    const float left = session->BattleCamera()->WorldToScreenPoint(feet - engine::Vec3(radius, 0, 0), kScreen).x;
+    const float right = session->BattleCamera()->WorldToScreenPoint(feet + engine::Vec3(radius, 0, 0), kScreen).x;
+    return left < -kSlack || right > kScreen.x + kSlack;
+  }
+  static float BandTop() { return kScreen.y - BattleScreenFrame::kTopStrip; }
+  // Every mode's level logic, not only the road's.
+  bool Running() const { return core->Context() && core->Context()->logic && !core->Context()->IsBattleFinish; }
+  static constexpr int32_t kBirthLooks = 30;
   static constexpr float kSlack = 12;         // a model's smoothing behind its kernel place
   static constexpr float kBandUnits = 5.84f;  // the band's height in the field at the camera's own size
   std::map<uint32_t, int32_t> m_hp;
@@ -280,9 +296,9 @@ TEST_F(BattleMapVisualsTest, TheMapCollectiblesAndTheFightShowWhereTheKernelPuts
 // stands in the band to fight the hero its head stays under the top strip, clear of the clock and the boss bar, and
 // its body inside the screen's sides; a boss that walks in from beyond the screen is under the strip or past a side
 // only on its way in.
-class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::WithParamInterface<uint32_t> {
+// The hero fights on through her level-ups, as with the console's "Skill picks off".
+class FightOnTest : public BattleMapVisualsTest {
  protected:
-  // The hero fights on through her level-ups, as with the console's "Skill picks off".
   void SetUp() override {
     BattleMapVisualsTest::SetUp();
     session->SetIsIgnoreLearnSkill(true);
@@ -291,7 +307,10 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
     session->SetIsIgnoreLearnSkill(false);
     BattleMapVisualsTest::TearDown();
   }
+};
 
+class BossesDrawnInTheBandTest : public FightOnTest, public ::testing::WithParamInterface<uint32_t> {
+ protected:
   struct Boss {
     int32_t looks = 0;
     bool bornTall = false;
@@ -336,12 +355,6 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
       if (actor->Target() && actor->Target() != Hero()) ++boss.onAnother;
     }
   }
-  // The body's width is its capsule's, as the model is drawn round it.
-  bool CutBySide(const engine::Vec3& feet, float radius) const {
-    const float left = session->BattleCamera()->WorldToScreenPoint(feet - engine::Vec3(radius, 0, 0), kScreen).x;
-    const float right = session->BattleCamera()->WorldToScreenPoint(feet + engine::Vec3(radius, 0, 0), kScreen).x;
-    return left < -kSlack || right > kScreen.x + kSlack;
-  }
   // The boxes the two bodies are drawn in, on the battle plane: from the feet up their drawn height, their capsule
   // to each side. The boss draws over her where its order is not below hers.
   bool DrawnOverHer(GameActor& boss, float radius, float height) const {
@@ -359,10 +372,6 @@ class BossesDrawnInTheBandTest : public BattleMapVisualsTest, public ::testing::
     const float x = session->BattleCamera()->WorldToScreenPoint(at, kScreen).x;
     return 0 < x && x < kScreen.x;
   }
-  static float BandTop() { return kScreen.y - BattleScreenFrame::kTopStrip; }
-  // Every mode's level logic, not only the road's.
-  bool Running() const { return core->Context() && core->Context()->logic && !core->Context()->IsBattleFinish; }
-  static constexpr int32_t kBirthLooks = 30;
 
   std::map<uint32_t, Boss> m_bosses;
   std::string m_where;
@@ -409,6 +418,120 @@ INSTANTIATE_TEST_SUITE_P(RoadStages, BossesDrawnInTheBandTest,
 INSTANTIATE_TEST_SUITE_P(ModeBosses, BossesDrawnInTheBandTest,
                          ::testing::Values(8701, 8702, 8703, 8711, 8712, 8721, 9101, 9102, 8611, 3001, 3002, 4041, 4045,
                                            88021, 88031));
+
+// The elite road's stages, alone and in a team of two, as each player's client shows them: where the boss stands
+// still to fight and where each drop first comes to rest, the chests and the boss's skill box among them, lie in the
+// open band, clear of the top strip's counters and of the move stick's ring and the skill buttons under it.
+struct EliteRun {
+  uint32_t level;
+  int32_t players;
+  size_t viewer;
+};
+
+std::string EliteRunName(const ::testing::TestParamInfo<EliteRun>& info) {
+  return std::to_string(info.param.level) + "_of" + std::to_string(info.param.players) + "_seenBy" +
+         std::to_string(info.param.viewer);
+}
+
+class EliteStagesInTheBandTest : public FightOnTest, public ::testing::WithParamInterface<EliteRun> {
+ protected:
+  static constexpr uint32_t kSkillBox = 6;
+
+  // Each drop once, when it first lies still where it landed.
+  void LookAtTheDrops() {
+    for (const auto& visual : CollectItemMgr::Instance().Items()) {
+      const BattleCore::CollectItemEntity* item = visual->Entity();
+      if (!item || item->ItemState != 1 || !m_dropsSeen.insert(item->GID).second) continue;
+      // A drop lies where its monster fell: one that a teammate felled out of this screen lies in the teammate's.
+      if (!InView(TsToVec(item->FromActorPos))) continue;
+      ++m_drops;
+      m_kinds.insert(item->ItemId());
+      const engine::Vec3 at = TsToVec(item->transform->position());
+      if (InView(at)) continue;
+      const engine::Vec3 shown = session->BattleCamera()->WorldToScreenPoint(at, kScreen);
+      m_dropsOutside += " item " + std::to_string(item->ItemId()) + " at (" + std::to_string(std::lround(shown.x)) +
+                        ", " + std::to_string(std::lround(shown.y)) + ")";
+    }
+  }
+  bool InView(const engine::Vec3& at) const {
+    const engine::Vec3 shown = session->BattleCamera()->WorldToScreenPoint(at, kScreen);
+    return InBand(shown.y) && -kSlack < shown.x && shown.x < kScreen.x + kSlack;
+  }
+  // The boss where it stands still: its feet over the controls, its head under the top strip, inside the sides.
+  void LookAtTheStandingBosses() {
+    for (BattleCore::ActorEntity* actor : core->Context()->actorMgr->Actors()) {
+      if (!actor || !actor->IsBoss() || actor->IsDied()) continue;
+      GameActor* shown = ActorManager::Instance().GetActorByID(actor->ActorID());
+      if (GameActor::IsNull(shown) || !shown->Display()) continue;
+      const engine::Vec3 feet = TsToVec(actor->Position());
+      // The kernel moves it every other look: it stands once its place has held for a tenth of a second.
+      Standing& boss = m_bosses[actor->ActorID()];
+      boss.stillLooks = ++boss.looks > 1 && glm::length(boss.at - feet) < 0.001f ? boss.stillLooks + 1 : 0;
+      boss.at = feet;
+      if (boss.looks <= kBirthLooks || boss.stillLooks < kStillLooks) continue;
+      ++m_standing;
+      const float feetY = ScreenY(feet);
+      const float headY = ScreenY(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));
+      const float radius = actor->ConfigData().RuntimeCapusRadius.AsFloat();
+      const bool inside =
+          feetY > BattleScreenFrame::kBottomControls - kSlack && headY < BandTop() + kSlack && !CutBySide(feet, radius);
+      if (inside) continue;
+      ++m_standingOutside;
+      m_highestHead = std::max(m_highestHead, headY);
+      m_lowestFeet = std::min(m_lowestFeet, feetY);
+    }
+  }
+
+  std::set<uint32_t> m_dropsSeen;
+  std::set<uint32_t> m_kinds;
+  int32_t m_drops = 0;
+  std::string m_dropsOutside;
+  struct Standing {
+    engine::Vec3 at{};
+    int32_t looks = 0;
+    int32_t stillLooks = 0;
+  };
+  static constexpr int32_t kStillLooks = 6;
+  std::map<uint32_t, Standing> m_bosses;
+  int32_t m_standing = 0;
+  int32_t m_standingOutside = 0;
+  float m_highestHead = 0;
+  float m_lowestFeet = kScreen.y;
+};
+
+TEST_P(EliteStagesInTheBandTest, TheBossStandsAndEveryDropRestsInTheBand) {
+  const EliteRun run = GetParam();
+  StartAndLoad(run.level, run.players, run.viewer);
+  ASSERT_NE(Hero(), nullptr);
+  world.Step(8);
+  for (int i = 0; i < 60 * 180 && Running(); ++i) {
+    world.Step();
+    while (Running() && core->Context()->battle->GetBattleStep()->IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+    LookAtTheDrops();
+    LookAtTheStandingBosses();
+  }
+  // The boss's drops land as it falls, with the battle won.
+  for (int i = 0; i < 120 && core->Context(); ++i) {
+    world.Step();
+    LookAtTheDrops();
+  }
+  session->LeaveBattle(false);
+  world.Step(90);
+  EXPECT_GT(m_drops, 5) << "drops came";
+  // Alone she fells the boss, whose skill box lies where it fell.
+  if (run.players == 1) EXPECT_TRUE(m_kinds.count(kSkillBox)) << "the boss's skill box";
+  EXPECT_EQ(m_dropsOutside, "") << "of " << m_drops << " drops";
+  EXPECT_GT(m_standing, 30) << "the boss stood to fight";
+  EXPECT_EQ(m_standingOutside, 0) << "of " << m_standing << " looks at the standing boss; its head at most at y "
+                                  << m_highestHead << ", its feet at least at y " << m_lowestFeet;
+}
+
+INSTANTIATE_TEST_SUITE_P(EliteRoad, EliteStagesInTheBandTest,
+                         ::testing::Values(EliteRun{9011, 1, 0}, EliteRun{9012, 1, 0}, EliteRun{9021, 1, 0},
+                                           EliteRun{9031, 1, 0}, EliteRun{9011, 2, 0}, EliteRun{9011, 2, 1},
+                                           EliteRun{9012, 2, 0}, EliteRun{9012, 2, 1}, EliteRun{9021, 2, 0},
+                                           EliteRun{9021, 2, 1}, EliteRun{9031, 2, 0}, EliteRun{9031, 2, 1}),
+                         EliteRunName);
 
 }  // namespace
 }  // namespace LumoGame
