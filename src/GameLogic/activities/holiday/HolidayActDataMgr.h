@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "GameLogic/activities/holiday/HolidayActTypes.h"
-#include "GameLogic/framework/core/ILogicSys.h"
+#include "GameLogic/framework/core/Singleton.h"
 #include "GameProto/net/ActivityChargeGift.h"
 #include "GameProto/net/ActivityCumulative.h"
 #include "GameProto/net/ActivityLevelGift.h"
@@ -37,9 +37,10 @@ class HolidayLimitConsumeEntry {
   int32_t m_sort = 0;
 };
 
-class HolidayActDataMgr : public BaseLogicSys<HolidayActDataMgr> {
+// Cleared at logout by its net module, which the data center lists.
+class HolidayActDataMgr : public Singleton<HolidayActDataMgr> {
  public:
-  void OnRoleLogout() override { *this = HolidayActDataMgr(); }
+  void OnRoleLogout() { *this = HolidayActDataMgr(); }
   static bool Open(HolidayActivity type);
 
   // ---- Updates, from the net manager's pushes ----

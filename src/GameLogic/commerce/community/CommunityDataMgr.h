@@ -16,9 +16,10 @@ namespace LumoGame {
 // The kinds of community, by entry id.
 enum class CommunityName : int32_t { None = 0, FaceBook = 1, Discord = 2 };
 
-class CommunityDataMgr : public BaseLogicSys<CommunityDataMgr> {
+// Cleared at logout by its net module, which the data center lists.
+class CommunityDataMgr : public Singleton<CommunityDataMgr> {
  public:
-  void OnRoleLogout() override { m_communityConfigData = {}; }
+  void OnRoleLogout() { m_communityConfigData = {}; }
 
   void UpdateCommunityCfg(const net::CSConmunityConfigData& cfg) { m_communityConfigData = cfg; }
   // The first entry, while there is one: the information window shows its community button then.

@@ -21,6 +21,7 @@
 #include "GameLogic/framework/boot/ReleaseUtil.h"
 #include "GameLogic/framework/boot/StartupTextConfigMgr.h"
 #include "GameLogic/framework/boot/StartupTextDefine.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/platform/EventLogReport.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/platform/WebGLPrepare.h"
@@ -174,6 +175,9 @@ engine::Task DIrevStartup::TickTitle(std::string titlePrefix) {
 // ---- the start
 
 void DIrevStartup::Start() {
+  // A boot again in this process (a restart) first ends the login of the boot before: its session, connection
+  // and role data, so that nothing of it runs during the boot or is found by the next login.
+  if (DataCenterSys::HasInstance()) DataCenterSys::Instance().AuthMgr().EndForNewBoot();
   ShowText(Texts().GetText(T::ID_STARTUP_PREPARING));
   ShowProgressBar(false);
   GameCoreConfig::UseAssetBundle = true;

@@ -5,6 +5,7 @@
 // Deriving from `BaseLogicSys` registers nothing; only the list in `GameApp::RegistAllSystem` does.
 
 #include <string>
+#include <vector>
 
 #include "GameLogic/framework/core/Singleton.h"
 #include "Support/TypeName.h"
@@ -13,7 +14,7 @@ namespace LumoGame {
 
 class ILogicSys {
  public:
-  virtual ~ILogicSys() = default;
+  virtual ~ILogicSys() { std::erase(s_made, this); }
 
   // True when the system may join the list.
   virtual bool OnInit() = 0;
@@ -26,6 +27,15 @@ class ILogicSys {
 
   // The simple class name, for messages.
   virtual std::string SystemName() const = 0;
+
+  // Every system made in this process, in the list or not: one that is not listed never hears of a logout.
+  static const std::vector<ILogicSys*>& Made() { return s_made; }
+
+ protected:
+  ILogicSys() { s_made.push_back(this); }
+
+ private:
+  static inline std::vector<ILogicSys*> s_made;
 };
 
 template <class T>

@@ -381,7 +381,7 @@ void DataCenterSys::InitOnLoginSuccess() {
 
 // ---- logout ----
 
-void DataCenterSys::CleanClientData() {
+void DataCenterSys::CleanClientData(bool showLogin) {
   if (BattleSys::Instance().IsInBattle()) BattleSys::Instance().LeaveBattle(false);
   if (m_curPlayerData) {
     if (UISys::HasMgr()) UISys::Mgr().CloseAllWindow(true);
@@ -408,7 +408,7 @@ void DataCenterSys::CleanClientData() {
     ClientSaveData::Instance().SetRoleId(std::nullopt);
   }
   GameClient::Instance().OnRoleLogout();
-  if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
+  if (auto* login = GameEvent::Get<ILoginUI>(); login && showLogin) login->ShowMainLogin();
   ZEventLogReport::UpdatePlayerInfo("", "", "");
 }
 

@@ -82,7 +82,8 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void ProcessRoleData(const net::CSRoleData& roleData, bool isDirty);
   void InitOnLoginSuccess();
   void OnLoginComplete();
-  void CleanClientData();
+  // Without `showLogin` the main login window is left to the caller (a new boot opens it itself).
+  void CleanClientData(bool showLogin = true);
   void ExpandBagReq();
 
   // The registrations of the login road and the role data pushes.

@@ -198,10 +198,14 @@ void AccountAuthMgr::Logout(bool changeAccount) {
       "Auth auto logout", kLogoutDelay, {this, [this, changeAccount] { OnLogoutSuccess(changeAccount); }});
 }
 
-void AccountAuthMgr::OnLogoutSuccess(bool changeAccount) {
+void AccountAuthMgr::OnLogoutSuccess(bool changeAccount) { EndLogin(changeAccount, true); }
+
+void AccountAuthMgr::EndForNewBoot() { EndLogin(false, false); }
+
+void AccountAuthMgr::EndLogin(bool changeAccount, bool showLogin) {
   GameClient::Instance().SetWatchReconnect(false);
   GameTimerMgr::Instance().DestroyTimer(m_autoTimer);
-  DataCenterSys::Instance().CleanClientData();
+  DataCenterSys::Instance().CleanClientData(showLogin);
   if (changeAccount) {
     DataCenterSys::Instance().CurrAccount().Reset();
   }

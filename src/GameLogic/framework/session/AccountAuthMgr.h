@@ -64,8 +64,13 @@ class AccountAuthMgr : public lumo::Tracked {
   void LogoutToSelectServer() { Logout(false); }
   void OnPlatformLogout() { Logout(true); }
   void OnLogoutSuccess(bool changeAccount);
+  // The client boots again in its process (a restart): the boot before's login ends as a logout does, its
+  // connection shut and every role's data cleared, before anything of the new boot runs. The new boot opens the
+  // login window itself, and the account logs in afresh.
+  void EndForNewBoot();
 
  private:
+  void EndLogin(bool changeAccount, bool showLogin);
   void Logout(bool changeAccount);
   void OnAuthFailed(CSMsgResult result);
 
