@@ -519,7 +519,9 @@ TEST_P(EliteStagesInTheBandTest, TheBossStandsAndEveryDropRestsInTheBand) {
   world.Step(90);
   EXPECT_GT(m_drops, 5) << "drops came";
   // Alone she fells the boss, whose skill box lies where it fell.
-  if (run.players == 1) EXPECT_TRUE(m_kinds.count(kSkillBox)) << "the boss's skill box";
+  if (run.players == 1) {
+    EXPECT_TRUE(m_kinds.count(kSkillBox)) << "the boss's skill box";
+  }
   EXPECT_EQ(m_dropsOutside, "") << "of " << m_drops << " drops";
   EXPECT_GT(m_standing, 30) << "the boss stood to fight";
   EXPECT_EQ(m_standingOutside, 0) << "of " << m_standing << " looks at the standing boss; its head at most at y "
