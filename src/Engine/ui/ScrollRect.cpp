@@ -224,10 +224,10 @@ void ScrollRect::OnScroll(PointerEventData& d) {
     }
     delta.y = 0;
   }
-  // The wheel stops at the edges, also on an elastic view: only a drag stretches one, and the wheel gives no
-  // release for it to spring back from.
   Vec2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
-  position += CalculateOffset(position - content->AnchoredPosition());
+  if (movement_ == MovementType::Clamped) {
+    position += CalculateOffset(position - content->AnchoredPosition());
+  }
   SetContentPosition(position);
   UpdateScrollbars();
   onValueChanged_.Invoke(NormalizedPosition());

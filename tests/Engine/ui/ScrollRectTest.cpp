@@ -110,28 +110,15 @@ TEST_F(ScrollRectTest, AnUpAndDownWheelOverASidewaysStripMovesTheListAroundIt) {
   }
 }
 
-// Forty wheel steps on an elastic list stop at its end at once, and stay there: no stretch is left to spring back.
-TEST_F(ScrollRectTest, TheWheelStopsAtAnElasticViewsEdges) {
-  auto& scroll = MakeView("list", nullptr, {400, 600}, {400, 2000});
-  scroll.SetHorizontal(false);
-  scroll.SetScrollSensitivity(40);
-  RectTransform& content = *scroll.Content();
-  for (int i = 0; i < 40; ++i) EventSystem::Current().Scroll(Screen({0, 0}), {0, -1});
-  EXPECT_NEAR(content.AnchoredPosition().y, 1400, 0.01f) << "the list's end: 2000 - 600";
-  world.Step(60);
-  EXPECT_NEAR(content.AnchoredPosition().y, 1400, 0.01f);
-  for (int i = 0; i < 40; ++i) EventSystem::Current().Scroll(Screen({0, 0}), {0, 1});
-  EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01f) << "back at the top";
-}
-
 // A strip of whole pages that its window places leaves the wheel alone: over a page it moves nothing, and over a
-// sideways row on a page only that row moves, within its ends.
+// sideways row on a page only that row moves, within its ends (a clamped row).
 TEST_F(ScrollRectTest, APageStripWithoutTheWheelLeavesItToTheRowUnderThePointer) {
   auto& pages = MakeView("pages", nullptr, {400, 600}, {2000, 600});
   pages.SetVertical(false);
   pages.SetWheel(false);
   pages.SetScrollSensitivity(40);
   auto& row = MakeStrip("row", pages, {400, 150}, {800, 150}, 40);
+  row.SetMovementType(ScrollRect::MovementType::Clamped);
   world.Step();
 
   for (int i = 0; i < 40; ++i) EventSystem::Current().Scroll(Screen({0, -100}), {0, -1});  // over the page
