@@ -269,9 +269,9 @@ TEST_F(GameConnectionsTest, APeerThatStopsReadingIsClosedWhileTheOthersAreAnswer
   std::atomic<bool> pushed = false;
   std::thread chatter([&] {
     // Some 10 MB, several times what the socket's buffers and the limit hold together. The pushes go in batches,
-    // each handled by the server before the next is handed over: a heartbeat then waits behind one batch at most,
-    // however slowly a loaded machine runs the server, and once the last batch is handled every push has been sent
-    // or dropped.
+    // each handled by the server before the next is handed over: a heartbeat then waits behind a batch, not behind
+    // all of them, however slowly a loaded machine runs the server, and once the last batch is handled every push
+    // has been sent or dropped.
     constexpr int kBatches = 40;
     constexpr int kBatch = 100;
     for (int batch = 0; batch < kBatches; ++batch) {
