@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "../../homeroad/road/RoadSteps.h"
@@ -20,6 +22,7 @@
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/collect/CollectItemEntity.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
@@ -30,9 +33,12 @@
 #include "Engine/window/Screen.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
+#include "GameLogic/combat/battle/actor/HpBar.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battle/visual/CollectItemVisual.h"
+#include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleui/BattleGodTreePage.h"
@@ -308,6 +314,55 @@ bool FightAloneToTheFirstRestWave(Game& game) {
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
   return InGodTreeRestWave();
+}
+
+// The first wave's spirits each leave their crystal where they fell, in the band that the HUD leaves open, and not at
+// the field's origin under the move stick: every crystal of a spirit felled on her screen rests in the band there.
+TEST_F(GameTest, TheFirstWavesCrystalsRestInTheBandWhereTheirSpiritsFell) {
+  const ClockClearOfTheDaysTurns clock;
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
+  });
+  OpenGodTree(game);
+  game.Tap("GodTreeMainUI/bottom/m_btnFight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
+               "the god-tree battle");
+  game.Step(30);  // the loading screen fades
+  constexpr uint32_t kCrystal = 8;
+  std::set<uint32_t> seen;
+  int32_t crystals = 0;
+  std::string outside;
+  auto inTheBand = [](const engine::Vec3& world) {
+    const auto [low, high] = OpenBandRows();
+    const engine::Vec3 at = BattleWorldToUI(world);
+    return at.x > 0 && at.x < engine::ui::UiScreen::Size().x && at.y > low && at.y < high;
+  };
+  auto lookAtTheCrystals = [&] {
+    for (const auto& visual : CollectItemMgr::Instance().Items()) {
+      const BattleCore::CollectItemEntity* item = visual->Entity();
+      if (item == nullptr || item->ItemId() != kCrystal || visual->Model() == nullptr) continue;
+      if (item->ItemState != static_cast<int32_t>(BattleCore::CollectItemState::Idle)) continue;
+      if (!inTheBand(TsToVec(item->FromActorPos)) || !seen.insert(item->GID).second) continue;
+      ++crystals;
+      const engine::Vec3 at = visual->Model()->GetTransform().Position();
+      if (inTheBand(at)) continue;
+      const engine::Vec3 shown = BattleWorldToUI(at);
+      outside += " (" + std::to_string(std::lround(shown.x)) + ", " + std::to_string(std::lround(shown.y)) + ")";
+    }
+  };
+  DesktopInput input(game);
+  PlayUntil(game, input, [&] {
+    lookAtTheCrystals();
+    return crystals >= 1;
+  });
+  ASSERT_GE(crystals, 1) << "a crystal came";
+  game.Screenshot("godtree-game-crystals");
+  PlayUntil(game, input, [&] {
+    lookAtTheCrystals();
+    return InGodTreeRestWave();
+  });
+  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  EXPECT_EQ(outside, "") << "of " << crystals << " crystals, those out of the band";
 }
 
 // A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up
