@@ -317,7 +317,7 @@ bool FightAloneToTheFirstRestWave(Game& game) {
 }
 
 // The first wave's spirits each leave their crystal where they fell, in the band that the HUD leaves open, and not at
-// the field's origin under the move stick: every crystal of a spirit felled on her screen rests in the band there.
+// the field's origin, where the veteran started: every crystal of a spirit felled on her screen rests there.
 TEST_F(GameTest, TheFirstWavesCrystalsRestInTheBandWhereTheirSpiritsFell) {
   const ClockClearOfTheDaysTurns clock;
   LoginVeteran(game, [](devserver::StoredRole& role) {
@@ -345,9 +345,11 @@ TEST_F(GameTest, TheFirstWavesCrystalsRestInTheBandWhereTheirSpiritsFell) {
       if (!inTheBand(TsToVec(item->FromActorPos)) || !seen.insert(item->GID).second) continue;
       ++crystals;
       const engine::Vec3 at = visual->Model()->GetTransform().Position();
-      if (inTheBand(at)) continue;
+      const float fromWhereItFell = glm::length(TsToVec(item->transform->position() - item->FromActorPos));
+      if (inTheBand(at) && fromWhereItFell < 0.01f) continue;
       const engine::Vec3 shown = BattleWorldToUI(at);
-      outside += " (" + std::to_string(std::lround(shown.x)) + ", " + std::to_string(std::lround(shown.y)) + ")";
+      outside += " (" + std::to_string(std::lround(shown.x)) + ", " + std::to_string(std::lround(shown.y)) + ") " +
+                 std::to_string(fromWhereItFell) + " from where its spirit fell;";
     }
   };
   DesktopInput input(game);
@@ -362,7 +364,7 @@ TEST_F(GameTest, TheFirstWavesCrystalsRestInTheBandWhereTheirSpiritsFell) {
     return InGodTreeRestWave();
   });
   ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
-  EXPECT_EQ(outside, "") << "of " << crystals << " crystals, those out of the band";
+  EXPECT_EQ(outside, "") << "of " << crystals << " crystals, those out of the band or away from their spirit";
 }
 
 // A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up

@@ -523,12 +523,6 @@ class StagesInTheBandTest : public FightOnTest, public ::testing::WithParamInter
   void Shoot(const std::string& moment) {
     const StageRun run = GetParam();
     if (!kShown.count(run.level) || !m_shot.insert(moment).second) return;
-    for (const auto& visual : CollectItemMgr::Instance().Items()) {
-      const engine::Vec3 p =
-          session->BattleCamera()->WorldToScreenPoint(TsToVec(visual->Entity()->transform->position()), kScreen);
-      printf("DIAG item %u state %d at %.0f %.0f model %d\n", visual->Entity()->ItemId(), visual->Entity()->ItemState,
-             p.x, kScreen.y - p.y, visual->Model() ? 1 : 0);
-    }
     engine::testing::UiDriver driver{world};
     EXPECT_NE(driver.Screenshot("stage-" + std::to_string(run.level) + "-of" + std::to_string(run.players) + "-seenBy" +
                                     std::to_string(run.viewer) + "-" + moment,
