@@ -300,8 +300,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
 }
 
-// The veteran fights the god tree alone, with her war ShenJi, through the first wave to the rest wave.
-bool FightAloneToTheFirstRestWave(Game& game) {
+// The veteran enters the god tree alone, with her war ShenJi, and its battle shows with the beds on the map.
+void EnterTheGodTreeAlone(Game& game) {
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
   });
@@ -311,6 +311,11 @@ bool FightAloneToTheFirstRestWave(Game& game) {
                "the god-tree battle");
   game.WaitFor([] { return GodTreeBed(2) != nullptr; }, "the beds on the map");
   game.Step(30);  // the loading screen fades
+}
+
+// The veteran fights the god tree alone through the first wave to the rest wave.
+bool FightAloneToTheFirstRestWave(Game& game) {
+  EnterTheGodTreeAlone(game);
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
   return InGodTreeRestWave();
@@ -320,14 +325,7 @@ bool FightAloneToTheFirstRestWave(Game& game) {
 // the field's origin, where the veteran started: every crystal of a spirit felled on her screen rests there.
 TEST_F(GameTest, TheFirstWavesCrystalsRestInTheBandWhereTheirSpiritsFell) {
   const ClockClearOfTheDaysTurns clock;
-  LoginVeteran(game, [](devserver::StoredRole& role) {
-    role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
-  });
-  OpenGodTree(game);
-  game.Tap("GodTreeMainUI/bottom/m_btnFight");
-  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
-               "the god-tree battle");
-  game.Step(30);  // the loading screen fades
+  EnterTheGodTreeAlone(game);
   constexpr uint32_t kCrystal = 8;
   std::set<uint32_t> seen;
   int32_t crystals = 0;
