@@ -21,8 +21,8 @@
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleui/BattleMainSpecialUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
-#include "GameLogic/combat/battleui/pages/BattleEmojiPage.h"
 #include "GameLogic/combat/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/combat/battleui/pages/BattleEmojiPage.h"
 #include "GameLogic/combat/skillmap/UnlockSkillUI.h"
 #include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/framework/console/GMPanel.h"
@@ -289,11 +289,11 @@ TEST_F(BattleHudsTest, TheHudOfEveryModeOpensUnderAWindowThatCameFirst) {
     uint32_t level;
     bool worldBoss;
   } modes[] = {
-      {"road", 1011, false},          {"elite", 9011, false},         {"god tree", 9401, false},
-      {"team boss", 4041, false},     {"element tower", 8711, false}, {"ladder", 4001, false},
-      {"world boss", 3002, true},     {"cellar", 8721, false},        {"endless waves", 2001, false},
-      {"secret realm", 8911, false},  {"grotto", 9101, false},        {"rotating trials", 8901, false},
-      {"hell trial", 8611, false},    {"custom boss", 8701, false},
+      {"road", 1011, false},         {"elite", 9011, false},         {"god tree", 9401, false},
+      {"team boss", 4041, false},    {"element tower", 8711, false}, {"ladder", 4001, false},
+      {"world boss", 3002, true},    {"cellar", 8721, false},        {"endless waves", 2001, false},
+      {"secret realm", 8911, false}, {"grotto", 9101, false},        {"rotating trials", 8901, false},
+      {"hell trial", 8611, false},   {"custom boss", 8701, false},
   };
   for (const auto& mode : modes) {
     SCOPED_TRACE(mode.mode);
@@ -308,7 +308,9 @@ TEST_F(BattleHudsTest, TheHudOfEveryModeOpensUnderAWindowThatCameFirst) {
     UIWindow* hud = mode.worldBoss ? static_cast<UIWindow*>(mgr().GetWindow<WorldBossBattleMainUI>())
                                    : mgr().GetWindow<BattleMainUI>();
     ASSERT_NE(hud, nullptr);
-    if (!mode.worldBoss) mgr().GetWindow<BattleMainUI>()->EmojiPage()->Show(true);  // as in a team's battle
+    // The emote button, as in a team's battle; the rotating trials have none.
+    if (BattleEmojiPage* emotes = mode.worldBoss ? nullptr : mgr().GetWindow<BattleMainUI>()->EmojiPage())
+      emotes->Show(true);
     driver.Step(2);
     if (std::string_view(mode.mode) == "god tree") driver.Screenshot("battle-hud-god-tree-under-new-skills");
     const engine::Node* frame = mgr().GetWindow<UnlockSkillUI>()->gameObject()->FindByName("m_goFrame");
