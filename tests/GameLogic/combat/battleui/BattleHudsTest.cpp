@@ -24,6 +24,7 @@
 #include "GameLogic/combat/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/combat/battleui/pages/BattleEmojiPage.h"
 #include "GameLogic/combat/skillmap/UnlockSkillUI.h"
+#include "GameLogic/framework/config/ResBinUtil.h"
 #include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/framework/console/GMPanel.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -32,6 +33,8 @@
 #include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/events/IPPTuTengUI.h"
 #include "GameLogic/framework/platform/ZPlatform.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
+#include "GameLogic/framework/testing/BuiltTables.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
@@ -295,6 +298,9 @@ TEST_F(BattleHudsTest, TheHudOfEveryModeOpensUnderAWindowThatCameFirst) {
       {"secret realm", 8911, false}, {"grotto", 9101, false},        {"rotating trials", 8901, false},
       {"hell trial", 8611, false},   {"custom boss", 8701, false},
   };
+  // The skill rows the window's cards show, and the skill buttons open, as for a role that has them.
+  ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {311}});
   for (const auto& mode : modes) {
     SCOPED_TRACE(mode.mode);
     ModeChapter chapter(mode.level);
@@ -323,6 +329,8 @@ TEST_F(BattleHudsTest, TheHudOfEveryModeOpensUnderAWindowThatCameFirst) {
     GameEvent::Get<IBattleUI>()->CloseAllBattleUI(true);
     driver.Step(2);
   }
+  FuncOpenMgr::Instance().OnRoleLogout();
+  ResBinUtil::SetSource(nullptr);
 }
 
 }  // namespace
