@@ -355,6 +355,5 @@ TEST_F(GodTreeWindowTest, TheBackKeyInATeamAsksWhetherToLeaveItAsTheCloseButtonD
   EXPECT_FALSE(mgr().CheckWindowValid<GodTreeMainUI>()) << "alone, the window closes at once";
 }
 
-
 }  // namespace
 }  // namespace LumoGame
