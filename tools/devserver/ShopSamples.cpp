@@ -122,6 +122,7 @@ void NewShopDay(StoredRole& role, uint32_t now) {
   role.shop.day = today;
   role.dailyBuyStmaCount = 0;
   role.shop.mysticalRefreshes = 0;
+  role.shop.mysticalPage.clear();
   role.shop.itemBought.clear();
   role.shop.quickBought.clear();
   for (auto& [id, charge] : role.shop.charges) charge.todayBuyNum = 0;
