@@ -41,8 +41,8 @@ net::CSBootyAwardList AwardsFrom(const json& list) {
 // before its discount (the discount is the hundredths paid), a bare figure that the gift pages show struck through
 // in the home money beside the price paid.
 std::string FirstShowPrice(const net::CSGoodsInfoEntry& entry) {
-  const bool discounted = (entry.GoodType == kValuePack || entry.GoodType == kFestivalGift) &&
-                          entry.DiscountRate > 0 && entry.DiscountRate < 100;
+  const bool discounted = (entry.GoodType == kValuePack || entry.GoodType == kFestivalGift) && entry.DiscountRate > 0 &&
+                          entry.DiscountRate < 100;
   if (!discounted) return "$" + std::to_string(entry.Price);
   return std::to_string((int64_t{entry.Price} * 100 + entry.DiscountRate / 2) / entry.DiscountRate);
 }

@@ -9,9 +9,12 @@ json WuGuanJson(const StoredWuGuan& h) {
   for (const auto& [slot, unit] : h.lineup) lineup.push_back({{"slot", slot}, {"unit", unit}});
   json records = json::array();
   for (const StoredWuGuanRecord& r : h.records) {
-    records.push_back(
-        {{"rival", r.rivalId}, {"time", r.time},           {"lastRank", r.lastRank},
-         {"rank", r.rank},     {"victory", r.victory}, {"defence", r.defence}});
+    records.push_back({{"rival", r.rivalId},
+                       {"time", r.time},
+                       {"lastRank", r.lastRank},
+                       {"rank", r.rank},
+                       {"victory", r.victory},
+                       {"defence", r.defence}});
   }
   return {{"rank", h.rank},     {"score", h.score},     {"units", h.units},       {"slots", h.slots},
           {"lineup", lineup},   {"battles", h.battles}, {"day", h.day},           {"used", h.used},

@@ -268,8 +268,8 @@ TEST_F(WuGuanLadderTest, TwoClientsFightingAtOnceNeverTakeOnePlace) {
     a.join();
     b.join();
     std::set<int32_t> ranks{RankOf(first), RankOf(second), RankOf(target)};
-    EXPECT_EQ(ranks, (std::set<int32_t>{12, 14, 15})) << "round " << round << ": " << RankOf(first) << " "
-                                                      << RankOf(second) << " " << RankOf(target);
+    EXPECT_EQ(ranks, (std::set<int32_t>{12, 14, 15}))
+        << "round " << round << ": " << RankOf(first) << " " << RankOf(second) << " " << RankOf(target);
   }
 }
 
