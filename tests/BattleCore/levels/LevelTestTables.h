@@ -29,6 +29,8 @@ inline constexpr uint32_t kGodTreeLevel = 9006;   // a rest wave between two wav
 inline constexpr uint32_t kBossLevel = 9007;      // a 300-second world-boss level
 inline constexpr uint32_t kResetLevel = 9008;     // a wave that puts the players back at their start
 inline constexpr uint32_t kBossPassLevel = 9009;  // passes of a boss and a plain monster
+inline constexpr uint32_t kBossEndLevel = 9010;   // a boss and two guards, a wave that ends and wins with the boss
+inline constexpr uint32_t kLevelTestBoss = 103;   // the boss of kBossEndLevel
 inline constexpr uint32_t kNoRowLevel = 9999;     // no level row
 inline constexpr uint32_t kRestWaveId = 2;
 

@@ -310,8 +310,11 @@ void WaveRefresh::OnActorDie(ActorEntity& actor) {
     m_monster.erase(it);
     ++m_dieMonsterCount;
   }
-  if (m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0)
-    m_isKillMonsterById = actor.ActorCfgID() == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam);
+  // The wave's monster has fallen for good: a death after it (a guard felled in the same stroke, a player) must not
+  // take that back, or a wave whose non-looping pool has stopped spawning would never end.
+  if (m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0 &&
+      actor.ActorCfgID() == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam))
+    m_isKillMonsterById = true;
 }
 
 void WaveRefresh::TimeOverCheckDestoryMonster() {
