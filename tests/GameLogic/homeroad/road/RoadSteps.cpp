@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -354,9 +355,60 @@ void WalkToEachEdge(Game& game, DesktopInput& input) {
   for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) WalkToEdge(game, input, key);
 }
 
+namespace {
+
+// The battle's own clock, in seconds: the kernel's time, which a solo battle's frames move and a relay battle's
+// frames, as the relay makes them, move alike; none without a kernel battle.
+std::optional<double> BattleTime() {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  return battle ? std::optional<double>(battle->TimeFloat()) : std::nullopt;
+}
+
+// How long the battle may run on its own clock: the level's time limit, at which the kernel ends it whatever the
+// fight, and a margin for its start and its last frames.
+double BattleTimeBound() {
+  constexpr double kMargin = 30;       // seconds of battle time
+  constexpr double kNoLimit = 30 * 60;  // seconds of battle time, for a level without a row
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(BattleSys::Instance().CurLevelID());
+  return (level != nullptr && level->TimeLimit > 0 ? level->TimeLimit : kNoLimit) + kMargin;
+}
+
+// Watches the battle's clock while a bot plays: the battle must end by its own time, and its clock must go on.
+class BattleClock {
+ public:
+  // Whether the bot plays on: false, with a failure, once the battle has run past its time bound without an end,
+  // or its clock has stood still for a long while of the wall clock (a relay that sends no frames, a pause the bot
+  // does not answer), however fast or slow the client's frames come.
+  bool Runs() {
+    const std::optional<double> now = BattleTime();
+    if (!now) return true;  // the kernel battle is made a moment after the HUD
+    if (*now > m_bound) {
+      ADD_FAILURE() << "the battle ran " << *now << " s of its own time, past its limit, without an end";
+      return false;
+    }
+    const auto wall = std::chrono::steady_clock::now();
+    if (*now != m_last) {
+      m_last = *now;
+      m_lastMoved = wall;
+    } else if (wall - m_lastMoved > kStandstill) {
+      ADD_FAILURE() << "the battle's clock stood at " << *now << " s while the bot played";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  static constexpr auto kStandstill = std::chrono::minutes(3);
+  double m_bound = BattleTimeBound();
+  double m_last = -1;
+  std::chrono::steady_clock::time_point m_lastMoved = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
 void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop) {
-  constexpr int kMaxRounds = 1000;
-  for (int round = 0; round < kMaxRounds && !Finished() && !stop() && game.Exceptions().empty(); ++round) {
+  BattleClock clock;
+  for (int round = 0; !Finished() && !stop() && game.Exceptions().empty() && clock.Runs(); ++round) {
     AnswerRelive(game);
     AnswerOffers(game);
     if (Ended()) break;

@@ -49,6 +49,9 @@ void WaitForBattle(Game& game);
 // Plays the running battle as a player does until it ends: walks at the nearest monster on the screen with the
 // stick and the keys and stands to strike it (with none in sight, back to the field's middle), taps the skill
 // buttons once they are ready, takes the first skill of every offer, and revives when the relive window allows it.
+// A battle ends by its own clock, the level's time limit at the latest, which a relay battle's frames move at the
+// relay's pace: the bot plays as many rounds as that takes, on a fast client or a slow one, and fails the test once
+// the battle runs past its limit or its clock stands still.
 void PlayToTheEnd(Game& game, DesktopInput& input);
 // The same until the battle's kernel finds its end or stop() holds.
 void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop);
