@@ -494,9 +494,11 @@ void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screen
 
 namespace {
 
-constexpr float kBandSlack = 12;       // a model's smoothing behind its kernel place, in pixels
-constexpr int32_t kBornLooks = 30;     // frames, while the boss rises from its landing point
-constexpr int32_t kStandingLooks = 6;  // frames its place has held: the kernel moves it every other frame
+// The boss's rise and its standing are timed on the battle's clock: a relay battle's frames come at the relay's pace,
+// and a slow client runs several of them in one of its own frames.
+constexpr float kBandSlack = 12;      // a model's smoothing behind its kernel place, in pixels
+constexpr double kBornTime = 0.5;     // seconds of battle time, while the boss rises from its landing point
+constexpr double kStandingTime = 0.1;  // seconds of battle time its place has held: the kernel moves it every other frame
 
 // The band's rows in screen pixels from the bottom: the HUD's strips are canvas units of the design width.
 std::pair<float, float> BandRows() {
@@ -529,19 +531,21 @@ void BandWatch::Look() {
 
 void BandWatch::LookAtTheBosses() {
   const auto [low, high] = BandRows();
+  const std::optional<double> now = BattleTime();
+  if (!now) return;
   for (BattleCore::ActorEntity* actor : BattleCoreSys::Instance().Context()->actorMgr->Actors()) {
     if (!actor || !actor->IsBoss() || actor->IsDied()) continue;
     GameActor* shown = ActorManager::Instance().GetActorByID(actor->ActorID());
     if (GameActor::IsNull(shown) || !shown->Display()) continue;
     const engine::Vec3 feet = TsToVec(actor->Position());
-    Boss& boss = m_bosses[actor->ActorID()];
-    const bool still = boss.looks++ > 0 && boss.x == feet.x && boss.z == feet.z;
-    boss.stillLooks = still ? boss.stillLooks + 1 : 0;
+    auto [found, first] = m_bosses.try_emplace(actor->ActorID(), Boss{.x = feet.x, .z = feet.z, .seen = *now});
+    Boss& boss = found->second;
+    if (first || boss.x != feet.x || boss.z != feet.z) boss.still = *now;
     boss.x = feet.x;
     boss.z = feet.z;
-    if (boss.looks <= kBornLooks) continue;
+    if (*now - boss.seen < kBornTime) continue;
     ++m_bossLooks;
-    if (boss.stillLooks < kStandingLooks) continue;
+    if (*now - boss.still < kStandingTime) continue;
     ++m_standing;
     const engine::Vec3 foot = OnScreen(feet);
     const engine::Vec3 head = OnScreen(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));

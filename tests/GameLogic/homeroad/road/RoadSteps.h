@@ -94,7 +94,7 @@ class BandWatch : public lumo::Tracked {
   BandWatch(const BandWatch&) = delete;
   BandWatch& operator=(const BandWatch&) = delete;
   void Look();
-  // Looks at a boss past its birth, and of them those at a boss standing where it stood at the look before.
+  // Looks at a boss past its birth, and of them those at a boss standing still, both timed on the battle's clock.
   int32_t BossLooks() const { return m_bossLooks; }
   int32_t StandingLooks() const { return m_standing; }
   int32_t Drops() const { return m_drops; }
@@ -102,10 +102,12 @@ class BandWatch : public lumo::Tracked {
   const std::string& Outside() const { return m_outside; }
 
  private:
+  // Where the boss stood at the last look, and the battle times of its first look and of the look since which it
+  // has stood there.
   struct Boss {
     float x = 0, z = 0;
-    int32_t looks = 0;
-    int32_t stillLooks = 0;
+    double seen = 0;
+    double still = 0;
   };
   void LookAtTheBosses();
   void LookAtTheDrops();
