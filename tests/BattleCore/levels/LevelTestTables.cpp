@@ -79,10 +79,10 @@ std::vector<LevelWaveConfig> WaveRows() {
 }
 
 std::vector<WavePoolConfig> PoolRows() {
-  return {Pool(11, kPlainList, 3, 2, FP(100)),     Pool(kShortPool, kPlainList, 1, 1, FP(2)),
-          Pool(41, kPlainList, 1, 1, FP::One),     Pool(42, kPlainList, 1, 1, FP::One),
-          Pool(43, kBossList, 1, 1, FP::One),      Pool(44, kPlainList, 1, 1, FP::One),
-          Pool(13, kBossThenPlain, 10, 2, FP(100)),  Pool(kBossEndPool, kBossAndGuards, 3, 1, FP(100))};
+  return {Pool(11, kPlainList, 3, 2, FP(100)),      Pool(kShortPool, kPlainList, 1, 1, FP(2)),
+          Pool(41, kPlainList, 1, 1, FP::One),      Pool(42, kPlainList, 1, 1, FP::One),
+          Pool(43, kBossList, 1, 1, FP::One),       Pool(44, kPlainList, 1, 1, FP::One),
+          Pool(13, kBossThenPlain, 10, 2, FP(100)), Pool(kBossEndPool, kBossAndGuards, 3, 1, FP(100))};
 }
 
 WuGuanDefenceSlotWaveWeightConfig SlotWeights(int32_t type, std::array<uint32_t, 6> weights) {

@@ -367,7 +367,7 @@ std::optional<double> BattleTime() {
 // How long the battle may run on its own clock: the level's time limit, at which the kernel ends it whatever the
 // fight, and a margin for its start and its last frames.
 double BattleTimeBound() {
-  constexpr double kMargin = 30;       // seconds of battle time
+  constexpr double kMargin = 30;        // seconds of battle time
   constexpr double kNoLimit = 30 * 60;  // seconds of battle time, for a level without a row
   const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(BattleSys::Instance().CurLevelID());
   return (level != nullptr && level->TimeLimit > 0 ? level->TimeLimit : kNoLimit) + kMargin;
@@ -496,9 +496,10 @@ namespace {
 
 // The boss's rise and its standing are timed on the battle's clock: a relay battle's frames come at the relay's pace,
 // and a slow client runs several of them in one of its own frames.
-constexpr float kBandSlack = 12;      // a model's smoothing behind its kernel place, in pixels
-constexpr double kBornTime = 0.5;     // seconds of battle time, while the boss rises from its landing point
-constexpr double kStandingTime = 0.1;  // seconds of battle time its place has held: the kernel moves it every other frame
+constexpr float kBandSlack = 12;   // a model's smoothing behind its kernel place, in pixels
+constexpr double kBornTime = 0.5;  // seconds of battle time, while the boss rises from its landing point
+// Seconds of battle time its place has held: the kernel moves it every other frame.
+constexpr double kStandingTime = 0.1;
 
 // The band's rows in screen pixels from the bottom: the HUD's strips are canvas units of the design width.
 std::pair<float, float> BandRows() {
