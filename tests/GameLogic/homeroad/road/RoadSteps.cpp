@@ -508,6 +508,14 @@ std::pair<float, float> BandRows() {
   return {BattleScreenFrame::kBottomControls * pixels, h - BattleScreenFrame::kTopStrip * pixels};
 }
 
+// Whether the boss fights another player than this client's hero: it stands where that teammate stands, which this
+// client's camera does not follow, past the screen's sides or its top strip.
+bool FightsATeammate(const BattleCore::ActorEntity& boss) {
+  const BattleCore::ActorEntity* target = boss.Target();
+  return target != nullptr && target->ActorType() == BattleCore::ActorEntityType::eGamePlayer &&
+         target != BattleCoreSys::Instance().GetCurrCtrlEntity();
+}
+
 engine::Vec3 OnScreen(const engine::Vec3& at) {
   return BattleSys::Instance().BattleCamera()->WorldToScreenPoint(at, {UISys::ScreenWidth, UISys::ScreenHeight});
 }
@@ -546,7 +554,7 @@ void BandWatch::LookAtTheBosses() {
     boss.z = feet.z;
     if (*now - boss.seen < kBornTime) continue;
     ++m_bossLooks;
-    if (*now - boss.still < kStandingTime) continue;
+    if (*now - boss.still < kStandingTime || FightsATeammate(*actor)) continue;
     ++m_standing;
     const engine::Vec3 foot = OnScreen(feet);
     const engine::Vec3 head = OnScreen(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));
