@@ -552,9 +552,7 @@ void BandWatch::LookAtTheBosses() {
     if (first || boss.x != feet.x || boss.z != feet.z) boss.still = *now;
     boss.x = feet.x;
     boss.z = feet.z;
-    if (*now - boss.seen < kBornTime) continue;
-    ++m_bossLooks;
-    if (*now - boss.still < kStandingTime || FightsATeammate(*actor)) continue;
+    if (*now - boss.seen < kBornTime || *now - boss.still < kStandingTime || FightsATeammate(*actor)) continue;
     ++m_standing;
     const engine::Vec3 foot = OnScreen(feet);
     const engine::Vec3 head = OnScreen(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));

@@ -95,8 +95,9 @@ class BandWatch : public lumo::Tracked {
   BandWatch(const BandWatch&) = delete;
   BandWatch& operator=(const BandWatch&) = delete;
   void Look();
-  // Looks at a boss past its birth, and of them those at a boss standing still, both timed on the battle's clock.
-  int32_t BossLooks() const { return m_bossLooks; }
+  // The bosses seen on this screen, whether or not a team felled them before they had risen; and the looks at a
+  // boss standing still past its rise, timed on the battle's clock.
+  int32_t Bosses() const { return static_cast<int32_t>(m_bosses.size()); }
   int32_t StandingLooks() const { return m_standing; }
   int32_t Drops() const { return m_drops; }
   // What stood or lay outside the band, with its place in screen pixels from the bottom left.
@@ -116,7 +117,6 @@ class BandWatch : public lumo::Tracked {
   int m_hook = 0;
   std::map<uint32_t, Boss> m_bosses;
   std::set<uint32_t> m_dropsSeen;
-  int32_t m_bossLooks = 0;
   int32_t m_standing = 0;
   int32_t m_drops = 0;
   std::string m_outside;

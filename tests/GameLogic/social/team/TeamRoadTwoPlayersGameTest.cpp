@@ -148,7 +148,7 @@ constexpr int32_t kMountainGate = 901;
 // frames at its pace, however fast this client's frames come. The boss, standing to fight, and every drop of this
 // client's hero, the chests among them, show in the band the HUD leaves open, and the result is a win. Screenshots of
 // the boss as it first stands, of the field as the boss falls, and of the result.
-// Answers what this client saw: the looks at the boss and the drops of monsters felled in view.
+// Answers what this client saw: the bosses, and the drops of monsters felled in view.
 std::pair<int32_t, int32_t> PlayTheTeamsStage(Game& game, const std::string& shots) {
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
                      "the team's battle");
@@ -173,7 +173,7 @@ std::pair<int32_t, int32_t> PlayTheTeamsStage(Game& game, const std::string& sho
   LeaveThroughTheResult(game, shots + "-result");
   game.Step(60);
   if (UISys::Mgr().CheckWindowValid<LevelUpUI>()) CloseTheLevelUpWindow(game, "");
-  return {watch.BossLooks(), watch.Drops()};
+  return {watch.Bosses(), watch.Drops()};
 }
 
 // What the server keeps of a player's road: the wins of a stage and the gold.
@@ -211,9 +211,9 @@ void TheVeteransTeamPlaysAnEliteStage(Game& game, const char* secondPlayersTest,
   const Kept veteranBefore = KeptOf(game, kVeteranUin, stage);
   const Kept miraBefore = KeptOf(game, mira.uin, stage);
   TapTheEnterButton(game);
-  const auto [bossLooks, drops] = PlayTheTeamsStage(game, shots);
-  // The captain fells most of the stage in his own view, the boss among them, which he fells in a moment.
-  EXPECT_GT(bossLooks, 0) << "the stage's boss came";
+  const auto [bosses, drops] = PlayTheTeamsStage(game, shots);
+  // The captain fells most of the stage in his own view, the boss among them, which the two fell in a moment.
+  EXPECT_GT(bosses, 0) << "the stage's boss came";
   EXPECT_GT(drops, 0) << "drops of the monsters felled in his view";
   EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
   ExpectTheWinCountedAndPaid(veteranBefore, KeptOf(game, kVeteranUin, stage), "the veteran");
