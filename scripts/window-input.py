@@ -2,8 +2,10 @@
 """scripts/window-input.py: a player's taps and keys for the game's window on an X display ($DISPLAY), through
 the XTest extension, for scripts that measure the client in a real window.
 
-  window-input.py tap X Y      taps the point (X, Y) of the 750 x 1334 canvas, wherever the window shows it
-  window-input.py type TEXT    types letters, digits and '-'
+  window-input.py tap X Y             taps the point (X, Y) of the 750 x 1334 canvas, wherever the window shows it
+  window-input.py type TEXT           types letters, digits, spaces and '-'
+  window-input.py key NAME [S]        presses the key of an X key name (F1, Return, Left, ...), held S seconds
+  window-input.py drag X1 Y1 X2 Y2 S  presses at (X1, Y1), moves to (X2, Y2), holds there S seconds and lets go
 """
 import ctypes
 import re
@@ -47,13 +49,21 @@ def pause():
     time.sleep(0.08)
 
 
-def key(name, shift=False):
+def screen_point(cx, cy):
+    x, y, w, h = window_area()
+    return x + round(float(cx) * w / CANVAS[0]), y + round(float(cy) * h / CANVAS[1])
+
+
+def key(name, shift=False, hold=0.0):
     code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode()))
+    if code == 0:
+        sys.exit("window-input: no key %r" % name)
     shift_code = x11.XKeysymToKeycode(display, x11.XStringToKeysym(b"Shift_L"))
     if shift:
         xtst.XTestFakeKeyEvent(display, shift_code, 1, 0)
     xtst.XTestFakeKeyEvent(display, code, 1, 0)
     pause()
+    time.sleep(hold)
     xtst.XTestFakeKeyEvent(display, code, 0, 0)
     if shift:
         xtst.XTestFakeKeyEvent(display, shift_code, 0, 0)
@@ -64,9 +74,7 @@ display = x11.XOpenDisplay(None)
 if not display:
     sys.exit("window-input: cannot open the display")
 if len(sys.argv) == 4 and sys.argv[1] == "tap":
-    x, y, w, h = window_area()
-    sx = x + round(float(sys.argv[2]) * w / CANVAS[0])
-    sy = y + round(float(sys.argv[3]) * h / CANVAS[1])
+    sx, sy = screen_point(sys.argv[2], sys.argv[3])
     xtst.XTestFakeMotionEvent(display, -1, sx, sy, 0)
     pause()
     xtst.XTestFakeButtonEvent(display, 1, 1, 0)
@@ -77,9 +85,26 @@ elif len(sys.argv) == 3 and sys.argv[1] == "type":
     for ch in sys.argv[2]:
         if ch == "-":
             key("minus")
+        elif ch == " ":
+            key("space")
         elif ch.isascii() and ch.isalnum():
             key(ch.lower(), ch.isupper())
         else:
             sys.exit("window-input: cannot type %r" % ch)
+elif len(sys.argv) in (3, 4) and sys.argv[1] == "key":
+    key(sys.argv[2], hold=float(sys.argv[3]) if len(sys.argv) == 4 else 0.0)
+elif len(sys.argv) == 7 and sys.argv[1] == "drag":
+    start, end = screen_point(sys.argv[2], sys.argv[3]), screen_point(sys.argv[4], sys.argv[5])
+    xtst.XTestFakeMotionEvent(display, -1, start[0], start[1], 0)
+    pause()
+    xtst.XTestFakeButtonEvent(display, 1, 1, 0)
+    pause()
+    for step in range(1, 11):
+        xtst.XTestFakeMotionEvent(display, -1, start[0] + (end[0] - start[0]) * step // 10,
+                                  start[1] + (end[1] - start[1]) * step // 10, 0)
+        pause()
+    time.sleep(float(sys.argv[6]))
+    xtst.XTestFakeButtonEvent(display, 1, 0, 0)
+    pause()
 else:
     sys.exit(__doc__)
