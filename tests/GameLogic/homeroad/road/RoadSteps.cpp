@@ -419,11 +419,14 @@ void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& sto
 }
 
 void PlayToTheEnd(Game& game, DesktopInput& input) {
-  constexpr int kFrames = 600;
   constexpr int kStep = 10;
+  // The result follows the kernel's end after the battle's end delay, on the battle's clock (a relay's frames come
+  // at its pace), and the server's re-run: only the wall clock bounds the wait, as a wait on the server.
+  constexpr auto kLongestWait = std::chrono::minutes(8);
   PlayUntil(game, input, [] { return false; });
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
   // A level-up found in the last moment still offers its skills, and the result waits until one is taken.
-  for (int frame = 0; frame < kFrames && !Ended() && game.Exceptions().empty(); frame += kStep) {
+  while (!Ended() && game.Exceptions().empty() && std::chrono::steady_clock::now() < giveUp) {
     AnswerOffers(game);
     game.Step(kStep);
   }
