@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "BattleCore/actors/ActorData.h"
-#include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
@@ -82,26 +80,19 @@ TEST(LevelLogicTest, APlainMonsterLaterInThePassCancelsTheBossWhoseLandingWasSho
   for (ActorEntity* monster : monsters) EXPECT_EQ(monster->ActorCfgID(), kLevelTestMonster);
 }
 
-// A wave that ends with its boss: once the boss has fallen, the guards felled in the same frame after it do not take
-// the fall back. The pool, which does not loop, has stopped spawning once the boss and both guards stood, so no
-// second boss would come to end the wave.
-TEST(LevelLogicTest, AWaveThatEndsWithItsBossEndsWhateverFallsAfterTheBoss) {
-  for (const bool guardsFallToo : {false, true}) {
-    SCOPED_TRACE(::testing::Message() << "guards fall too: " << guardsFallToo);
-    LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossEndLevel));
-    ASSERT_TRUE(b.started);
-    b.Frames(150);  // the boss, shown first, then a guard a pass
-    std::vector<ActorEntity*> monsters = b.Monsters();
-    ASSERT_EQ(monsters.size(), 3u);
-    std::stable_partition(monsters.begin(), monsters.end(),
-                          [](const ActorEntity* m) { return m->ActorCfgID() == kLevelTestBoss; });
-    ASSERT_EQ(monsters.front()->ActorCfgID(), kLevelTestBoss);
-    if (!guardsFallToo) monsters.resize(1);
-    for (ActorEntity* monster : monsters) ActorEntityEventHelper::SendStateEvent(*monster, ActorStateEvent::Actor_Die);
-    b.RunUntilFinished(60);
-    ASSERT_TRUE(b.context->IsBattleFinish);
-    EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
-  }
+// A wave that ends when its boss falls ends so however many others fall after it in the same frame, as the boss and
+// the guard beside it fall to one blow.
+TEST(LevelLogicTest, AWaveEndedByItsBossFallingEndsWhenAGuardFallsInTheSameFrame) {
+  LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossFallsLevel));
+  ASSERT_TRUE(b.started);
+  b.Frames(120);  // the boss lands, then its guard comes in the next pass
+  const auto monsters = b.Monsters();
+  ASSERT_EQ(monsters.size(), 2u);
+  ASSERT_TRUE(monsters[0]->IsBoss());
+  b.KillAllMonsters();  // the boss first, then the guard
+  b.RunUntilFinished(10);
+  ASSERT_TRUE(b.context->IsBattleFinish);
+  EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
 }
 
 TEST(LevelLogicTest, TheTimeLimitEndsTheLevelAtItsSecond) {

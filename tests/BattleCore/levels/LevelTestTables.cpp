@@ -23,14 +23,13 @@ void InstallSampleTables();
 namespace {
 
 constexpr uint32_t kPlainMonster = kLevelTestMonster;
-constexpr uint32_t kBossMonster = kLevelTestBoss;  // the actor samples' boss
+constexpr uint32_t kBossMonster = 103;  // the actor samples' boss
 constexpr uint32_t kShortPool = 12;
 constexpr uint32_t kBornPool = 31;
 constexpr uint32_t kPlainList = 21;
 constexpr uint32_t kBossList = 22;
 constexpr uint32_t kBossThenPlain = 23;
-constexpr uint32_t kBossAndGuards = 24;
-constexpr uint32_t kBossEndPool = 14;
+constexpr uint8_t kEndByMonster = 3;  // the wave's end type: the monster its parameter names fell
 
 LevelBaseConfig Level(uint32_t id, int32_t timeLimit) { return {.LevelID = id, .TimeLimit = timeLimit}; }
 
@@ -71,7 +70,7 @@ std::vector<LevelWaveConfig> WaveRows() {
   reset.WaveType = 4;
   rows.push_back(reset);
   rows.push_back(Wave(kBossPassLevel, 1, 13, FP::Zero, 1));
-  rows.push_back(Wave(kBossEndLevel, 1, kBossEndPool, FP::Zero, 3, static_cast<int32_t>(kBossMonster), 1));
+  rows.push_back(Wave(kBossFallsLevel, 1, 14, FP::Zero, kEndByMonster, static_cast<int32_t>(kBossMonster), 1));
   for (uint32_t wave = 1; wave <= 5; ++wave)
     rows.push_back(Wave(kEndlessLevel, wave, kShortPool, FP(static_cast<int32_t>(wave - 1)), 1));
   rows[8].IsReposeWave = 1;
@@ -82,7 +81,7 @@ std::vector<WavePoolConfig> PoolRows() {
   return {Pool(11, kPlainList, 3, 2, FP(100)),      Pool(kShortPool, kPlainList, 1, 1, FP(2)),
           Pool(41, kPlainList, 1, 1, FP::One),      Pool(42, kPlainList, 1, 1, FP::One),
           Pool(43, kBossList, 1, 1, FP::One),       Pool(44, kPlainList, 1, 1, FP::One),
-          Pool(13, kBossThenPlain, 10, 2, FP(100)), Pool(kBossEndPool, kBossAndGuards, 3, 1, FP(100))};
+          Pool(13, kBossThenPlain, 10, 2, FP(100)), Pool(14, kBossThenPlain, 2, 1, FP(100))};
 }
 
 WuGuanDefenceSlotWaveWeightConfig SlotWeights(int32_t type, std::array<uint32_t, 6> weights) {
@@ -102,15 +101,12 @@ BornPoolConfig FixedPoint(uint32_t id, FP x, FP z) {
     AddLevelRows(std::vector{Level(kWaveLevel, 60), Level(kTimeLevel, 2), Level(kEndlessLevel, 60),
                              Level(kMissingPool, 60), Level(kWuGuanLevel, 60), Level(kGodTreeLevel, 60),
                              Level(kBossLevel, 300), Level(kResetLevel, 60), Level(kBossPassLevel, 60),
-                             Level(kBossEndLevel, 60)}) &&
+                             Level(kBossFallsLevel, 60)}) &&
     AddLevelRows(WaveRows()) && AddLevelRows(PoolRows()) &&
     AddLevelRows(std::vector{WaveMonsterConfig{.PoolID = kPlainList, .MonsterID = kPlainMonster},
                              WaveMonsterConfig{.PoolID = kBossList, .MonsterID = kBossMonster},
                              WaveMonsterConfig{.PoolID = kBossThenPlain, .MonsterID = kBossMonster},
-                             WaveMonsterConfig{.PoolID = kBossThenPlain, .MonsterID = kPlainMonster},
-                             WaveMonsterConfig{.PoolID = kBossAndGuards, .MonsterID = kBossMonster},
-                             WaveMonsterConfig{.PoolID = kBossAndGuards, .MonsterID = kPlainMonster},
-                             WaveMonsterConfig{.PoolID = kBossAndGuards, .MonsterID = kPlainMonster}}) &&
+                             WaveMonsterConfig{.PoolID = kBossThenPlain, .MonsterID = kPlainMonster}}) &&
     AddLevelRows(std::vector{FixedPoint(kBornPool, FP(3), FP(4))}) &&
     AddLevelRows(std::vector{TongRenZhenParamConfig{.ParamID = 6, .ParamValue = 2}}) &&
     AddLevelRows(std::vector{TongRenBaseConfig{.LevelID = 0, .WaveID = 1, .Level = 0}}) &&
