@@ -80,6 +80,21 @@ TEST(LevelLogicTest, APlainMonsterLaterInThePassCancelsTheBossWhoseLandingWasSho
   for (ActorEntity* monster : monsters) EXPECT_EQ(monster->ActorCfgID(), kLevelTestMonster);
 }
 
+// A wave that ends when its boss falls ends so however many others fall after it in the same frame, as the boss and
+// the guard beside it fall to one blow.
+TEST(LevelLogicTest, AWaveEndedByItsBossFallingEndsWhenAGuardFallsInTheSameFrame) {
+  LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossFallsLevel));
+  ASSERT_TRUE(b.started);
+  b.Frames(120);  // the boss lands, then its guard comes in the next pass
+  const auto monsters = b.Monsters();
+  ASSERT_EQ(monsters.size(), 2u);
+  ASSERT_TRUE(monsters[0]->IsBoss());
+  b.KillAllMonsters();  // the boss first, then the guard
+  b.RunUntilFinished(10);
+  ASSERT_TRUE(b.context->IsBattleFinish);
+  EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
+}
+
 TEST(LevelLogicTest, TheTimeLimitEndsTheLevelAtItsSecond) {
   LevelBattle b(LevelBattle::Param(LT::XianDaoXunDanLevelType, kTimeLevel));
   ASSERT_TRUE(b.started);

@@ -29,6 +29,7 @@ constexpr uint32_t kBornPool = 31;
 constexpr uint32_t kPlainList = 21;
 constexpr uint32_t kBossList = 22;
 constexpr uint32_t kBossThenPlain = 23;
+constexpr uint8_t kEndByMonster = 3;  // the wave's end type: the monster its parameter names fell
 
 LevelBaseConfig Level(uint32_t id, int32_t timeLimit) { return {.LevelID = id, .TimeLimit = timeLimit}; }
 
@@ -69,6 +70,7 @@ std::vector<LevelWaveConfig> WaveRows() {
   reset.WaveType = 4;
   rows.push_back(reset);
   rows.push_back(Wave(kBossPassLevel, 1, 13, FP::Zero, 1));
+  rows.push_back(Wave(kBossFallsLevel, 1, 14, FP::Zero, kEndByMonster, static_cast<int32_t>(kBossMonster), 1));
   for (uint32_t wave = 1; wave <= 5; ++wave)
     rows.push_back(Wave(kEndlessLevel, wave, kShortPool, FP(static_cast<int32_t>(wave - 1)), 1));
   rows[8].IsReposeWave = 1;
@@ -76,10 +78,10 @@ std::vector<LevelWaveConfig> WaveRows() {
 }
 
 std::vector<WavePoolConfig> PoolRows() {
-  return {Pool(11, kPlainList, 3, 2, FP(100)),     Pool(kShortPool, kPlainList, 1, 1, FP(2)),
-          Pool(41, kPlainList, 1, 1, FP::One),     Pool(42, kPlainList, 1, 1, FP::One),
-          Pool(43, kBossList, 1, 1, FP::One),      Pool(44, kPlainList, 1, 1, FP::One),
-          Pool(13, kBossThenPlain, 10, 2, FP(100))};
+  return {Pool(11, kPlainList, 3, 2, FP(100)),      Pool(kShortPool, kPlainList, 1, 1, FP(2)),
+          Pool(41, kPlainList, 1, 1, FP::One),      Pool(42, kPlainList, 1, 1, FP::One),
+          Pool(43, kBossList, 1, 1, FP::One),       Pool(44, kPlainList, 1, 1, FP::One),
+          Pool(13, kBossThenPlain, 10, 2, FP(100)), Pool(14, kBossThenPlain, 2, 1, FP(100))};
 }
 
 WuGuanDefenceSlotWaveWeightConfig SlotWeights(int32_t type, std::array<uint32_t, 6> weights) {
@@ -98,7 +100,8 @@ BornPoolConfig FixedPoint(uint32_t id, FP x, FP z) {
 [[maybe_unused]] const bool kRows =
     AddLevelRows(std::vector{Level(kWaveLevel, 60), Level(kTimeLevel, 2), Level(kEndlessLevel, 60),
                              Level(kMissingPool, 60), Level(kWuGuanLevel, 60), Level(kGodTreeLevel, 60),
-                             Level(kBossLevel, 300), Level(kResetLevel, 60), Level(kBossPassLevel, 60)}) &&
+                             Level(kBossLevel, 300), Level(kResetLevel, 60), Level(kBossPassLevel, 60),
+                             Level(kBossFallsLevel, 60)}) &&
     AddLevelRows(WaveRows()) && AddLevelRows(PoolRows()) &&
     AddLevelRows(std::vector{WaveMonsterConfig{.PoolID = kPlainList, .MonsterID = kPlainMonster},
                              WaveMonsterConfig{.PoolID = kBossList, .MonsterID = kBossMonster},

@@ -310,8 +310,11 @@ void WaveRefresh::OnActorDie(ActorEntity& actor) {
     m_monster.erase(it);
     ++m_dieMonsterCount;
   }
-  if (m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0)
-    m_isKillMonsterById = actor.ActorCfgID() == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam);
+  // Once the named monster fell the wave is over: a guard or a pet felled after it in the same frame, before the
+  // wave asks, would otherwise take the end back, and the stage would run on to its time limit with the boss dead.
+  if (m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0 &&
+      actor.ActorCfgID() == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam))
+    m_isKillMonsterById = true;
 }
 
 void WaveRefresh::TimeOverCheckDestoryMonster() {

@@ -88,7 +88,7 @@ class WaveRefresh : public FMemPoolObject, public lumo::Tracked {
   std::unique_ptr<LevelBronHelp> m_bornHelpTeam;
   FP m_dynamicLoopNum;
   int32_t m_dieMonsterCount = 0;
-  bool m_isKillMonsterById = false;
+  bool m_isKillMonsterById = false;  // the monster that ends the wave (end type 3) fell
   FP m_teamPlayerDisX;
   FP m_teamPlayerDisY;
   FP m_waitBossBronTime;

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "../../homeroad/road/RoadSteps.h"
@@ -20,6 +22,7 @@
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/collect/CollectItemEntity.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
@@ -30,9 +33,12 @@
 #include "Engine/window/Screen.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/actor/GameActor.h"
+#include "GameLogic/combat/battle/actor/HpBar.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battle/visual/CollectItemVisual.h"
+#include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleui/BattleGodTreePage.h"
@@ -294,8 +300,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
 }
 
-// The veteran fights the god tree alone, with her war ShenJi, through the first wave to the rest wave.
-bool FightAloneToTheFirstRestWave(Game& game) {
+// The veteran enters the god tree alone, with her war ShenJi, and its battle shows with the beds on the map.
+void EnterTheGodTreeAlone(Game& game) {
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.godTree = {.warShenJi = 1, .tickets = 3, .day = ClockClearOfTheDaysTurns::CalendarDay()};
   });
@@ -305,9 +311,58 @@ bool FightAloneToTheFirstRestWave(Game& game) {
                "the god-tree battle");
   game.WaitFor([] { return GodTreeBed(2) != nullptr; }, "the beds on the map");
   game.Step(30);  // the loading screen fades
+}
+
+// The veteran fights the god tree alone through the first wave to the rest wave.
+bool FightAloneToTheFirstRestWave(Game& game) {
+  EnterTheGodTreeAlone(game);
   DesktopInput input(game);
   PlayUntil(game, input, InGodTreeRestWave);
   return InGodTreeRestWave();
+}
+
+// The first wave's spirits each leave their crystal where they fell, in the band that the HUD leaves open, and not at
+// the field's origin, where the veteran started: every crystal of a spirit felled on her screen rests there.
+TEST_F(GameTest, TheFirstWavesCrystalsRestInTheBandWhereTheirSpiritsFell) {
+  const ClockClearOfTheDaysTurns clock;
+  EnterTheGodTreeAlone(game);
+  constexpr uint32_t kCrystal = 8;
+  std::set<uint32_t> seen;
+  int32_t crystals = 0;
+  std::string outside;
+  auto inTheBand = [](const engine::Vec3& world) {
+    const auto [low, high] = OpenBandRows();
+    const engine::Vec3 at = BattleWorldToUI(world);
+    return at.x > 0 && at.x < engine::ui::UiScreen::Size().x && at.y > low && at.y < high;
+  };
+  auto lookAtTheCrystals = [&] {
+    for (const auto& visual : CollectItemMgr::Instance().Items()) {
+      const BattleCore::CollectItemEntity* item = visual->Entity();
+      if (item == nullptr || item->ItemId() != kCrystal || visual->Model() == nullptr) continue;
+      if (item->ItemState != static_cast<int32_t>(BattleCore::CollectItemState::Idle)) continue;
+      if (!inTheBand(TsToVec(item->FromActorPos)) || !seen.insert(item->GID).second) continue;
+      ++crystals;
+      const engine::Vec3 at = visual->Model()->GetTransform().Position();
+      const float fromWhereItFell = glm::length(TsToVec(item->transform->position() - item->FromActorPos));
+      if (inTheBand(at) && fromWhereItFell < 0.01f) continue;
+      const engine::Vec3 shown = BattleWorldToUI(at);
+      outside += " (" + std::to_string(std::lround(shown.x)) + ", " + std::to_string(std::lround(shown.y)) + ") " +
+                 std::to_string(fromWhereItFell) + " from where its spirit fell;";
+    }
+  };
+  DesktopInput input(game);
+  PlayUntil(game, input, [&] {
+    lookAtTheCrystals();
+    return crystals >= 1;
+  });
+  ASSERT_GE(crystals, 1) << "a crystal came";
+  game.Screenshot("godtree-game-crystals");
+  PlayUntil(game, input, [&] {
+    lookAtTheCrystals();
+    return InGodTreeRestWave();
+  });
+  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  EXPECT_EQ(outside, "") << "of " << crystals << " crystals, those out of the band or away from their spirit";
 }
 
 // A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up

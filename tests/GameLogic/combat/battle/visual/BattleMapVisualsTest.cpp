@@ -11,6 +11,8 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "../FxTestSupport.h"
 #include "BattleCore/actors/ActorEntity.h"
@@ -20,8 +22,10 @@
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
 #include "BattleCore/levels/collect/CollectItemEntity.h"
 #include "BattleCore/levels/collect/LevelCollectItemMgr.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/logic/NormalLevelLogic.h"
 #include "BattleCore/levels/map/LevelMapCtrl.h"
+#include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "Engine/EngineTest.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
@@ -419,34 +423,57 @@ INSTANTIATE_TEST_SUITE_P(ModeBosses, BossesDrawnInTheBandTest,
                          ::testing::Values(8701, 8702, 8703, 8711, 8712, 8721, 9101, 9102, 8611, 3001, 3002, 4041, 4045,
                                            88021, 88031));
 
-// The elite road's stages, alone and in a team of two, as each player's client shows them: where the boss stands
-// still to fight and where each drop first comes to rest, the chests and the boss's skill box among them, lie in the
-// open band, clear of the top strip's counters and of the move stick's ring and the skill buttons under it.
-struct EliteRun {
+// Every stage of the road and the elite road, the god tree, and the modes' bosses that bring guards, alone and in a
+// team of two, as each player's client shows them: where the boss stands still to fight and where each drop comes to
+// rest, the chests, the boss's skill box and the god tree's crystals among them, lie in the open band, clear of the top
+// strip's counters and of the move stick's ring and the skill buttons under it; and the stage ends as its waves say,
+// won by its last wave, on a boss stage as its one boss falls.
+struct StageRun {
   uint32_t level;
   int32_t players;
   size_t viewer;
 };
 
-std::string EliteRunName(const ::testing::TestParamInfo<EliteRun>& info) {
+std::string StageRunName(const ::testing::TestParamInfo<StageRun>& info) {
   return std::to_string(info.param.level) + "_of" + std::to_string(info.param.players) + "_seenBy" +
          std::to_string(info.param.viewer);
 }
 
-class EliteStagesInTheBandTest : public FightOnTest, public ::testing::WithParamInterface<EliteRun> {
+// Each stage alone, and in a team of two as each of the two sees it.
+std::vector<StageRun> AloneAndInATeam(std::initializer_list<uint32_t> levels) {
+  std::vector<StageRun> runs;
+  for (uint32_t level : levels) {
+    runs.push_back({level, 1, 0});
+    runs.push_back({level, 2, 0});
+    runs.push_back({level, 2, 1});
+  }
+  return runs;
+}
+
+class StagesInTheBandTest : public FightOnTest, public ::testing::WithParamInterface<StageRun> {
  protected:
   static constexpr uint32_t kSkillBox = 6;
+  static constexpr uint32_t kGodTree = 9401;  // its spirits leave crystals; it has no boss
+  inline static const std::set<uint32_t> kShown = {1013, 9021, kGodTree};
+  static constexpr int32_t kDropsShown = 4;
 
-  // Each drop once, when it first lies still where it landed.
+  // Each drop once, where it comes to rest: when it first lies still where it landed, or, for one made as the battle
+  // ended, which no longer moves, where it was to land.
   void LookAtTheDrops() {
+    const bool ended = !Running();
     for (const auto& visual : CollectItemMgr::Instance().Items()) {
       const BattleCore::CollectItemEntity* item = visual->Entity();
-      if (!item || item->ItemState != 1 || !m_dropsSeen.insert(item->GID).second) continue;
+      if (!item) continue;
+      const bool idle = item->ItemState == static_cast<int32_t>(BattleCore::CollectItemState::Idle);
+      const bool stopped = ended && item->ItemState == static_cast<int32_t>(BattleCore::CollectItemState::Appear);
+      if ((!idle && !stopped) || !m_dropsSeen.insert(item->GID).second) continue;
       // A drop lies where its monster fell: one that a teammate felled out of this screen lies in the teammate's.
-      if (!InView(TsToVec(item->FromActorPos))) continue;
-      ++m_drops;
+      const engine::Vec3 from = TsToVec(item->FromActorPos);
+      if (!InView(from)) continue;
+      if (++m_drops == kDropsShown) m_moment = "drops";
       m_kinds.insert(item->ItemId());
-      const engine::Vec3 at = TsToVec(item->transform->position());
+      if (m_bossFalls.count(PlaceKey(from))) m_bossKinds.insert(item->ItemId());
+      const engine::Vec3 at = TsToVec(idle ? item->transform->position() : item->m_dropPos);
       if (InView(at)) continue;
       const engine::Vec3 shown = session->BattleCamera()->WorldToScreenPoint(at, kScreen);
       m_dropsOutside += " item " + std::to_string(item->ItemId()) + " at (" + std::to_string(std::lround(shown.x)) +
@@ -457,10 +484,19 @@ class EliteStagesInTheBandTest : public FightOnTest, public ::testing::WithParam
     const engine::Vec3 shown = session->BattleCamera()->WorldToScreenPoint(at, kScreen);
     return InBand(shown.y) && -kSlack < shown.x && shown.x < kScreen.x + kSlack;
   }
-  // The boss where it stands still: its feet over the controls, its head under the top strip, inside the sides.
-  void LookAtTheStandingBosses() {
+  static std::pair<float, float> PlaceKey(const engine::Vec3& at) { return {at.x, at.z}; }
+  // The boss where it stands still: its feet over the controls, its head under the top strip, inside the sides; and
+  // when and where it fell.
+  void LookAtTheBosses() {
     for (BattleCore::ActorEntity* actor : core->Context()->actorMgr->Actors()) {
-      if (!actor || !actor->IsBoss() || actor->IsDied()) continue;
+      if (!actor || !actor->IsBoss()) continue;
+      if (actor->IsDied()) {
+        if (m_fallen.insert(actor->ActorID()).second) {
+          m_lastFall = core->Context()->time.AsFloat();
+          m_bossFalls.insert(PlaceKey(TsToVec(actor->Position())));
+        }
+        continue;
+      }
       GameActor* shown = ActorManager::Instance().GetActorByID(actor->ActorID());
       if (GameActor::IsNull(shown) || !shown->Display()) continue;
       const engine::Vec3 feet = TsToVec(actor->Position());
@@ -470,6 +506,7 @@ class EliteStagesInTheBandTest : public FightOnTest, public ::testing::WithParam
       boss.at = feet;
       if (boss.looks <= kBirthLooks || boss.stillLooks < kStillLooks) continue;
       ++m_standing;
+      if (boss.stillLooks == kStillLooks * 4) m_moment = "boss";
       const float feetY = ScreenY(feet);
       const float headY = ScreenY(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));
       const float radius = actor->ConfigData().RuntimeCapusRadius.AsFloat();
@@ -481,9 +518,38 @@ class EliteStagesInTheBandTest : public FightOnTest, public ::testing::WithParam
       m_lowestFeet = std::min(m_lowestFeet, feetY);
     }
   }
+  // The screen of a stage mended lately, as its boss stands still, as its first drops have landed and as its last
+  // drops land; taken between looks, as a screenshot draws a frame.
+  void Shoot(const std::string& moment) {
+    const StageRun run = GetParam();
+    if (!kShown.count(run.level) || !m_shot.insert(moment).second) return;
+    engine::testing::UiDriver driver{world};
+    EXPECT_NE(driver.Screenshot("stage-" + std::to_string(run.level) + "-of" + std::to_string(run.players) + "-seenBy" +
+                                    std::to_string(run.viewer) + "-" + moment,
+                                kScreen),
+              nullptr);
+  }
+  // How the battle ended, once: its reason, when, and the bosses standing then.
+  void LookAtTheEnd() {
+    if (m_ended || !core->Context() || !core->Context()->IsBattleFinish) return;
+    m_ended = true;
+    m_reason = core->Context()->battle->GetBattleEndReason();
+    m_endTime = core->Context()->time.AsFloat();
+    for (BattleCore::ActorEntity* actor : core->Context()->actorMgr->Actors())
+      if (actor && actor->IsBoss() && !actor->IsDied()) ++m_bossesStanding;
+  }
+  // The god tree's rest waves hold its waves until a player ends them, as the battle page's button does.
+  void EndARestWave() {
+    auto* logic = dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(core->Context()->logic);
+    BattleCore::LevelMonsterMgr* waves = logic ? logic->GetCurLevelMonsterMgr() : nullptr;
+    BattleCore::LevelWave* wave = waves ? waves->GetCurWave() : nullptr;
+    if (!wave || !wave->IsReposeWave() || !m_restsEnded.insert(wave->GetWaveId()).second) return;
+    core->ReSetWaveStartPlay(0);
+  }
 
   std::set<uint32_t> m_dropsSeen;
   std::set<uint32_t> m_kinds;
+  std::set<uint32_t> m_bossKinds;  // of the drops of a fallen boss
   int32_t m_drops = 0;
   std::string m_dropsOutside;
   struct Standing {
@@ -497,43 +563,69 @@ class EliteStagesInTheBandTest : public FightOnTest, public ::testing::WithParam
   int32_t m_standingOutside = 0;
   float m_highestHead = 0;
   float m_lowestFeet = kScreen.y;
+  std::set<uint32_t> m_fallen;
+  std::set<std::pair<float, float>> m_bossFalls;
+  float m_lastFall = -1;
+  std::set<uint32_t> m_restsEnded;
+  std::set<std::string> m_shot;
+  std::string m_moment;  // a screenshot due
+  bool m_ended = false;
+  BattleCore::BattleEndReason m_reason = BattleCore::BattleEndReason::Reason_TimeOver;
+  float m_endTime = 0;
+  int32_t m_bossesStanding = 0;
 };
 
-TEST_P(EliteStagesInTheBandTest, TheBossStandsAndEveryDropRestsInTheBand) {
-  const EliteRun run = GetParam();
+TEST_P(StagesInTheBandTest, TheBossStandsEveryDropRestsInTheBandAndTheStageEndsAsItsWavesSay) {
+  const StageRun run = GetParam();
   StartAndLoad(run.level, run.players, run.viewer);
   ASSERT_NE(Hero(), nullptr);
   world.Step(8);
   for (int i = 0; i < 60 * 180 && Running(); ++i) {
     world.Step();
     while (Running() && core->Context()->battle->GetBattleStep()->IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+    LookAtTheBosses();
     LookAtTheDrops();
-    LookAtTheStandingBosses();
+    LookAtTheEnd();
+    if (Running()) EndARestWave();
+    if (!m_moment.empty()) Shoot(std::exchange(m_moment, ""));
   }
   // The boss's drops land as it falls, with the battle won.
   for (int i = 0; i < 120 && core->Context(); ++i) {
     world.Step();
     LookAtTheDrops();
+    if (i == 30) Shoot("end");
   }
   session->LeaveBattle(false);
   world.Step(90);
   EXPECT_GT(m_drops, 5) << "drops came";
-  // Alone she fells the boss, whose skill box lies where it fell.
-  if (run.players == 1) {
-    EXPECT_TRUE(m_kinds.count(kSkillBox)) << "the boss's skill box";
-  }
   EXPECT_EQ(m_dropsOutside, "") << "of " << m_drops << " drops";
-  EXPECT_GT(m_standing, 30) << "the boss stood to fight";
+  ASSERT_TRUE(m_ended) << "the stage ended";
+  EXPECT_EQ(m_reason, BattleCore::BattleEndReason::Reason_KillAllMonster)
+      << "won by its waves, not by the clock, at " << m_endTime << " s";
+  if (run.level == kGodTree) return;
+  EXPECT_EQ(m_bosses.size(), 1u) << "one boss came";
+  EXPECT_EQ(m_bossesStanding, 0) << "of " << m_bosses.size() << " bosses, standing when the stage was won";
+  // The stage is won in the frame in which its boss falls, neither before nor after.
+  EXPECT_NEAR(m_endTime, m_lastFall, 0.1f) << "won at " << m_endTime << " s, the boss fell at " << m_lastFall << " s";
+  // Alone she fells the boss, which stands to fight her first, and its skill box lies where it fell. Two may fell it
+  // before it stands.
+  if (run.players == 1) {
+    EXPECT_TRUE(m_bossKinds.count(kSkillBox)) << "the boss's skill box";
+    EXPECT_GT(m_standing, 30) << "the boss stood to fight";
+  }
   EXPECT_EQ(m_standingOutside, 0) << "of " << m_standing << " looks at the standing boss; its head at most at y "
                                   << m_highestHead << ", its feet at least at y " << m_lowestFeet;
 }
 
-INSTANTIATE_TEST_SUITE_P(EliteRoad, EliteStagesInTheBandTest,
-                         ::testing::Values(EliteRun{9011, 1, 0}, EliteRun{9012, 1, 0}, EliteRun{9021, 1, 0},
-                                           EliteRun{9031, 1, 0}, EliteRun{9011, 2, 0}, EliteRun{9011, 2, 1},
-                                           EliteRun{9012, 2, 0}, EliteRun{9012, 2, 1}, EliteRun{9021, 2, 0},
-                                           EliteRun{9021, 2, 1}, EliteRun{9031, 2, 0}, EliteRun{9031, 2, 1}),
-                         EliteRunName);
+INSTANTIATE_TEST_SUITE_P(RoadStages, StagesInTheBandTest,
+                         ::testing::ValuesIn(AloneAndInATeam({1011, 1012, 1013, 1031, 1021, 1022, 1032})),
+                         StageRunName);
+INSTANTIATE_TEST_SUITE_P(EliteRoad, StagesInTheBandTest, ::testing::ValuesIn(AloneAndInATeam({9011, 9012, 9021, 9031})),
+                         StageRunName);
+INSTANTIATE_TEST_SUITE_P(GodTree, StagesInTheBandTest, ::testing::ValuesIn(AloneAndInATeam({9401})), StageRunName);
+// The custom boss and the team bosses whose boss brings its elite guards.
+INSTANTIATE_TEST_SUITE_P(ModeBossesWithGuards, StagesInTheBandTest,
+                         ::testing::ValuesIn(AloneAndInATeam({8703, 88021, 88031})), StageRunName);
 
 }  // namespace
 }  // namespace LumoGame
