@@ -18,9 +18,9 @@ const std::vector<T>& ClientTable() {
   static std::vector<T> rows;
   static std::once_flag once;
   std::call_once(once, [] {
-    const std::vector<uint8_t> bytes = lumo::ReadFileBytes(BattleContent() / "tables" / "ResBin" /
-                                                           (std::string(T::kName) + ".bytes"))
-                                           .value_or(std::vector<uint8_t>{});
+    const std::vector<uint8_t> bytes =
+        lumo::ReadFileBytes(BattleContent() / "tables" / "ResBin" / (std::string(T::kName) + ".bytes"))
+            .value_or(std::vector<uint8_t>{});
     if (bytes.empty()) return;
     ::PbReadBuf reader(bytes.data(), static_cast<int32_t>(bytes.size()));
     auto head = BattleCore::ResBinUtil::ParseHead(reader);

@@ -40,25 +40,25 @@ namespace {
 using namespace BattleCore;
 
 constexpr uint64_t kCaptain = 9201;
-constexpr uint64_t kMate = 9202;
+constexpr uint64_t kPairMate = 9202;
 constexpr uint32_t kEliteLevel = 9011;  // its second wave, at 30 s, is the boss's: pool 106
 constexpr uint32_t kBossPool = 106;
-constexpr int32_t kSeed = 4711;
-constexpr uint32_t kPlayFrames = 1350;  // 45 s: the boss has come and fought
+constexpr int32_t kPairSeed = 4711;
+constexpr uint32_t kPairPlayFrames = 1350;  // 45 s: the boss has come and fought
 
-ServerBattle ServerSide(uint64_t reporter, std::shared_ptr<CoopBattle> coop) {
+ServerBattle PairServerSide(uint64_t reporter, std::shared_ptr<CoopBattle> coop) {
   return {.levelId = kEliteLevel,
-          .seed = kSeed,
+          .seed = kPairSeed,
           .levelType = static_cast<uint8_t>(LevelLogicType::NormalLevelType),
           .roleId = reporter,
           .coop = std::move(coop)};
 }
 
-net::CSBattleLevelStartParam TeamStart() {
+net::CSBattleLevelStartParam PairStart() {
   net::CSBattleLevelStartParam start{.LevelID = kEliteLevel,
-                                     .RandomSeed = kSeed,
+                                     .RandomSeed = kPairSeed,
                                      .BattleType = static_cast<uint8_t>(LevelLogicType::NormalLevelType)};
-  for (uint64_t roleId : {kCaptain, kMate}) {
+  for (uint64_t roleId : {kCaptain, kPairMate}) {
     StoredRole role;
     role.roleId = roleId;
     role.level = 25;
@@ -69,13 +69,13 @@ net::CSBattleLevelStartParam TeamStart() {
   return start;
 }
 
-std::vector<CoopMember> TeamMembers() { return {{.roleId = kCaptain}, {.roleId = kMate}}; }
+std::vector<CoopMember> PairMembers() { return {{.roleId = kCaptain}, {.roleId = kPairMate}}; }
 
 // The room's frames: both players stand where they were born and strike with their weapon every third of a second.
 RelayRoomRecord StandingRoom() {
-  RelayRoomRecord room{.players = {{.RoleID = kCaptain, .PlayId = 0}, {.RoleID = kMate, .PlayId = 1}}};
+  RelayRoomRecord room{.players = {{.RoleID = kCaptain, .PlayId = 0}, {.RoleID = kPairMate, .PlayId = 1}}};
   const auto* weapon = SkillConfigMgr::Instance().GetWeaponSkillConfig(60);
-  for (uint32_t id = 1; id <= kPlayFrames + 30; ++id) {
+  for (uint32_t id = 1; id <= kPairPlayFrames + 30; ++id) {
     CSRelaySyncOneFrameData frame{.FrameID = id, .PlayerFrameData = {{.PlayerID = 0}, {.PlayerID = 1}}};
     auto walk = [&](CSRelayOnePlayerFrameCmd& player, uint16_t degree) {
       BattleFrameCmd move = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_MOVE);
@@ -109,7 +109,7 @@ class PairClient {
     queue_.UpdateListPlayer(static_cast<int32_t>(room.players.size()), room.players);
     for (const CSRelaySyncOneFrameData& frame : room.frames) queue_.ProcessFrameData(frame);
     input_.BindSource(nullptr, &queue_);
-    context_ = BattleCoreMgr::CreateContext(30, kSeed);
+    context_ = BattleCoreMgr::CreateContext(30, kPairSeed);
     battle_ = BattleCoreMgr::CreateBattle(*context_);
     const std::shared_ptr<StartLevelParam> param = LumoGame::BattleHelper::CreateBattleParam(start);
     started_ = battle_ && battle_->StartLevel(*param, input_, step_);
@@ -120,7 +120,7 @@ class PairClient {
 
   bool Started() const { return started_; }
   void Play() {
-    while (!context_->IsBattleFinish && step_.CurrFrameId() < kPlayFrames) {
+    while (!context_->IsBattleFinish && step_.CurrFrameId() < kPairPlayFrames) {
       step_.StepNext();
       step_.SchedureFrameJob(true);
       while (step_.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
@@ -190,7 +190,7 @@ class PairPoolRerunTest : public ::testing::Test {
 };
 
 TEST_F(PairPoolRerunTest, BothClientsAndTheReRunPlayTheSameBattleWithOneBossBetweenThePair) {
-  const net::CSBattleLevelStartParam start = TeamStart();
+  const net::CSBattleLevelStartParam start = PairStart();
   const RelayRoomRecord room = StandingRoom();
   PairClient captain(start, room);
   PairClient mate(start, room);
@@ -205,9 +205,9 @@ TEST_F(PairPoolRerunTest, BothClientsAndTheReRunPlayTheSameBattleWithOneBossBetw
   EXPECT_LT(FP::Abs(offset.x - FP::FromFloat(2.5f)), FP::Half) << offset.x.AsFloat();
   EXPECT_LT(FP::Abs(offset.z + FP::FromFloat(1.2f)), FP::Half) << offset.z.AsFloat();
   EXPECT_EQ(captain.hashes, mate.hashes) << "the two clients part";
-  auto coop = std::make_shared<CoopBattle>(TeamMembers(), [&room] { return std::optional<RelayRoomRecord>(room); });
-  for (const auto& [roleId, client] : {std::pair{kCaptain, &captain}, std::pair{kMate, &mate}}) {
-    const RerunResult result = coop->Rerun(ServerSide(roleId, coop), start, client->Frames(), client->Check());
+  auto coop = std::make_shared<CoopBattle>(PairMembers(), [&room] { return std::optional<RelayRoomRecord>(room); });
+  for (const auto& [roleId, client] : {std::pair{kCaptain, &captain}, std::pair{kPairMate, &mate}}) {
+    const RerunResult result = coop->Rerun(PairServerSide(roleId, coop), start, client->Frames(), client->Check());
     EXPECT_EQ(result.code, net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) << roleId << ": " << result.message;
   }
 }

@@ -337,8 +337,8 @@ TEST_F(GameTest, ABattleTheServerRefusesSaysSoOverTheBattleThenGoesHomeUnpaid) {
   const uint32_t gold = player->Gold;
   const uint32_t exp = player->Exp;
   const int32_t finished = FinishedCount(kLevel);
-  const std::string refused = TextConfigMgr::Instance().GetText(
-      static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_BATTLE_CHECK_FAILED));
+  const std::string refused =
+      TextConfigMgr::Instance().GetText(static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_BATTLE_CHECK_FAILED));
 
   GameEvent::Get<IBattleUI>()->ShowPauseUI();
   game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");

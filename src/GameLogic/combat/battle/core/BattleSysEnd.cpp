@@ -74,10 +74,11 @@ void BattleSys::OnFinLevelFailed(const net::ProtoResult* result) {
   UIManager::ShowTipMsg(*result);
   m_levelMgr->SetStatus(LevelStatus::StatusWaitExitHome);
   GameTimerMgr::Instance().DestroyTimer(m_battleEndTimer);
+  GameTimerMgr::Action leave(this, [this] {
+    if (m_isInBattle) LeaveBattle(true);
+  });
   m_battleEndTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer(
-      "LeaveRefusedBattle", TipUI::kShowSeconds + TipUI::kGapSeconds, {this, [this] {
-        if (m_isInBattle) LeaveBattle(true);
-      }});
+      "LeaveRefusedBattle", TipUI::kShowSeconds + TipUI::kGapSeconds, std::move(leave));
 }
 
 void BattleSys::LeaveBattle(bool jumpMain) {
