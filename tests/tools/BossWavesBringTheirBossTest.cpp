@@ -49,7 +49,7 @@ Outcome Play(uint32_t level, int32_t players, int32_t seed, int32_t damage, int 
       if (walk >= 0) input.SetInputMoveCmd(player, true, static_cast<uint16_t>(walk * 9000));
       if (weapon && frame % 10 == 0) input.SendSkillCmd(player, weapon->AttackSkillID);
     }
-    if (frame % 150 == 0 && walk >= 0 && players == 1)
+    if (false)
       for (PlayerEntity* player : context->actorMgr->GetPlayerEntityList())
         std::fprintf(stderr, "  t=%d hero (%d, %d)\n", context->time.AsInt(), player->Position().x.AsInt(),
                      player->Position().z.AsInt());
@@ -58,7 +58,7 @@ Outcome Play(uint32_t level, int32_t players, int32_t seed, int32_t damage, int 
     while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
     for (ActorEntity* actor : context->actorMgr->Actors()) {
       if (!actor || actor->ActorType() != ActorEntityType::eMonster) continue;
-      if (actor->IsBoss() && bosses.insert(actor->ActorID()).second && walk >= 0)
+      if (actor->IsBoss() && bosses.insert(actor->ActorID()).second && false)
         std::fprintf(stderr, "  boss at t=%d (%d, %d)\n", context->time.AsInt(), actor->Position().x.AsInt(),
                      actor->Position().z.AsInt());
       if (actor->IsDied()) dead.insert(actor->ActorID());
@@ -75,12 +75,12 @@ Outcome Play(uint32_t level, int32_t players, int32_t seed, int32_t damage, int 
 TEST(BossWavesBringTheirBossTest, Explore) {
   lumo::replay::ReplayHost host(lumo::replay::DefaultContentDir());
   BattleCoreMgr::RegDriver(&host);
-  for (uint32_t level : {1031u})
-    for (int32_t players : {1})
+  for (uint32_t level : {1031u, 1013u, 1021u, 1022u, 1032u, 9021u, 9031u, 8703u, 88021u, 88031u})
+    for (int32_t players : {1, 2})
       for (int walk : {-1, 0, 1, 2, 3})
         for (int32_t damage : {5000}) {
           int wins = 0, bosses = 0, runs = 0;
-          for (int32_t seed = 1; seed <= 1; ++seed) {
+          for (int32_t seed = 1; seed <= 2; ++seed) {
             Outcome o = Play(level, players, seed, damage, walk);
             ++runs;
             wins += o.won;
