@@ -95,6 +95,24 @@ TEST(LevelLogicTest, AWaveEndedByItsBossFallingEndsWhenAGuardFallsInTheSameFrame
   EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
 }
 
+// A wave that ends when its boss falls brings its boss even where a plain monster later in the same pass would cancel
+// a boss waiting to land: the boss lands when its landing time comes, alone or in a team, and its fall wins.
+TEST(LevelLogicTest, ABossWhoseFallEndsTheWaveLandsThoughAMonsterLaterInThePassWouldCancelIt) {
+  for (int32_t players : {1, 2}) {
+    SCOPED_TRACE(players);
+    LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossWaitedLevel, players));
+    ASSERT_TRUE(b.started);
+    b.Frames(120);
+    const auto monsters = b.Monsters();
+    const auto boss = std::find_if(monsters.begin(), monsters.end(), [](ActorEntity* m) { return m->IsBoss(); });
+    ASSERT_NE(boss, monsters.end()) << "the boss came";
+    b.KillAllMonsters();
+    b.RunUntilFinished(10);
+    ASSERT_TRUE(b.context->IsBattleFinish);
+    EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
+  }
+}
+
 TEST(LevelLogicTest, TheTimeLimitEndsTheLevelAtItsSecond) {
   LevelBattle b(LevelBattle::Param(LT::XianDaoXunDanLevelType, kTimeLevel));
   ASSERT_TRUE(b.started);

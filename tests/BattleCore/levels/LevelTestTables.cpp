@@ -74,6 +74,7 @@ std::vector<LevelWaveConfig> WaveRows() {
   for (uint32_t wave = 1; wave <= 5; ++wave)
     rows.push_back(Wave(kEndlessLevel, wave, kShortPool, FP(static_cast<int32_t>(wave - 1)), 1));
   rows[8].IsReposeWave = 1;
+  rows.push_back(Wave(kBossWaitedLevel, 1, 13, FP::Zero, kEndByMonster, static_cast<int32_t>(kBossMonster), 1));
   return rows;
 }
 
@@ -101,7 +102,7 @@ BornPoolConfig FixedPoint(uint32_t id, FP x, FP z) {
     AddLevelRows(std::vector{Level(kWaveLevel, 60), Level(kTimeLevel, 2), Level(kEndlessLevel, 60),
                              Level(kMissingPool, 60), Level(kWuGuanLevel, 60), Level(kGodTreeLevel, 60),
                              Level(kBossLevel, 300), Level(kResetLevel, 60), Level(kBossPassLevel, 60),
-                             Level(kBossFallsLevel, 60)}) &&
+                             Level(kBossFallsLevel, 60), Level(kBossWaitedLevel, 60)}) &&
     AddLevelRows(WaveRows()) && AddLevelRows(PoolRows()) &&
     AddLevelRows(std::vector{WaveMonsterConfig{.PoolID = kPlainList, .MonsterID = kPlainMonster},
                              WaveMonsterConfig{.PoolID = kBossList, .MonsterID = kBossMonster},

@@ -30,6 +30,7 @@ inline constexpr uint32_t kBossLevel = 9007;       // a 300-second world-boss le
 inline constexpr uint32_t kResetLevel = 9008;      // a wave that puts the players back at their start
 inline constexpr uint32_t kBossPassLevel = 9009;   // passes of a boss and a plain monster
 inline constexpr uint32_t kBossFallsLevel = 9010;  // a boss and its guard, one a pass; the boss's fall wins
+inline constexpr uint32_t kBossWaitedLevel = 9011;  // passes of a boss and a plain monster; the boss's fall wins
 inline constexpr uint32_t kNoRowLevel = 9999;      // no level row
 inline constexpr uint32_t kRestWaveId = 2;
 
