@@ -113,6 +113,29 @@ TEST(LevelLogicTest, ABossWhoseFallEndsTheWaveLandsThoughAMonsterLaterInThePassW
   }
 }
 
+// The boss's pass finds no born point beside the player at the border, and its two guards fill the wave: the wave
+// spawns on as they fall, so the list comes round to the boss, whose fall wins.
+TEST(LevelLogicTest, ABossWhoseFallEndsTheWaveComesRoundAgainWhenItsPassFoundNoPlaceForIt) {
+  LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossSkippedLevel));
+  ASSERT_TRUE(b.started);
+  PlayerEntity* player = b.context->actorMgr->GetPlayerEntityList().front();
+  player->SetPosition(TSVector(FP(9), FP::Zero, FP::Zero));
+  b.Frames(2);  // the boss's pass: its point lies past the border
+  EXPECT_EQ(b.log->Count(LEVEL_BOSS_SHOW_POS), 0u);
+  player->SetPosition(TSVector::zero);
+  b.Frames(90);
+  ASSERT_EQ(b.Monsters().size(), 2u);
+  b.KillAllMonsters();
+  b.Frames(90);
+  const auto monsters = b.Monsters();
+  const auto boss = std::find_if(monsters.begin(), monsters.end(), [](ActorEntity* m) { return m->IsBoss(); });
+  ASSERT_NE(boss, monsters.end()) << "the boss came";
+  b.KillAllMonsters();
+  b.RunUntilFinished(10);
+  ASSERT_TRUE(b.context->IsBattleFinish);
+  EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
+}
+
 TEST(LevelLogicTest, TheTimeLimitEndsTheLevelAtItsSecond) {
   LevelBattle b(LevelBattle::Param(LT::XianDaoXunDanLevelType, kTimeLevel));
   ASSERT_TRUE(b.started);

@@ -31,6 +31,7 @@ inline constexpr uint32_t kResetLevel = 9008;      // a wave that puts the playe
 inline constexpr uint32_t kBossPassLevel = 9009;   // passes of a boss and a plain monster
 inline constexpr uint32_t kBossFallsLevel = 9010;  // a boss and its guard, one a pass; the boss's fall wins
 inline constexpr uint32_t kBossWaitedLevel = 9011;  // passes of a boss and a plain monster; the boss's fall wins
+inline constexpr uint32_t kBossSkippedLevel = 9012;  // a boss and two guards born beside the player, inside a border
 inline constexpr uint32_t kNoRowLevel = 9999;      // no level row
 inline constexpr uint32_t kRestWaveId = 2;
 
