@@ -1,98 +1,68 @@
+// Every stage whose boss wave ends when its boss falls brings that boss and is won by its fall, alone and in a team
+// of two, over seeds: the bot fights what comes and takes every offer and chest at once, as a player whose windows
+// pause the battle does, since the battle stands still while a window is open.
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <set>
-#include <thread>
+#include <string>
 
-#include "BattleCore/actors/ActorData.h"
-#include "BattleCore/actors/ActorEntityCreateData.h"
-#include "BattleCore/actors/ActorEntityMgr.h"
-#include "BattleCore/actors/PlayerCreateParam.h"
-#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
-#include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/kernel/BattleInput.h"
-#include "BattleCore/kernel/BattleStep.h"
-#include "BattleCore/skills/SkillConfigMgr.h"
 #include "replay/ReplayHost.h"
 #include "replay/ReplayRun.h"
 
 namespace {
 
-using namespace BattleCore;
-
-struct Outcome {
-  bool won = false;
-  int bosses = 0;
-  uint32_t frames = 0;
-  int kills = 0;
+struct StageRun {
+  uint32_t level;
+  int32_t players;
 };
 
-Outcome Play(uint32_t level, int32_t players, int32_t seed, int32_t damage, int walk) {
-  auto start = lumo::replay::BotStart(level, 1, seed, 30 * 300, players);
-  for (auto& p : start.players) {
-    p.damage = damage;
-    p.hp = p.maxHp = 300000;
-  }
-  auto context = BattleCoreMgr::CreateContext(30, seed);
-  Battle* battle = BattleCoreMgr::CreateBattle(*context);
-  BattleRuntimeInput input;
-  BattleStep step;
-  StartLevelParam param = lumo::replay::StartParam(start, false);
-  Outcome out;
-  if (!battle->StartLevel(param, input, step)) return out;
-  std::set<uint32_t> bosses, dead;
-  const WeaponSkillConfig* weapon = SkillConfigMgr::Instance().GetWeaponSkillConfig(60);
-  while (step.CurrFrameId() < start.frameLimit && !context->IsBattleFinish) {
-    const uint32_t frame = step.CurrFrameId();
-    for (PlayerEntity* player : context->actorMgr->GetPlayerEntityList()) {
-      if (walk >= 0) input.SetInputMoveCmd(player, true, static_cast<uint16_t>(walk * 9000));
-      if (weapon && frame % 10 == 0) input.SendSkillCmd(player, weapon->AttackSkillID);
-    }
-    if (false)
-      for (PlayerEntity* player : context->actorMgr->GetPlayerEntityList())
-        std::fprintf(stderr, "  t=%d hero (%d, %d)\n", context->time.AsInt(), player->Position().x.AsInt(),
-                     player->Position().z.AsInt());
-    step.StepNext();
-    step.SchedureFrameJob(true);
-    while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
-    for (ActorEntity* actor : context->actorMgr->Actors()) {
-      if (!actor || actor->ActorType() != ActorEntityType::eMonster) continue;
-      if (actor->IsBoss() && bosses.insert(actor->ActorID()).second && false)
-        std::fprintf(stderr, "  boss at t=%d (%d, %d)\n", context->time.AsInt(), actor->Position().x.AsInt(),
-                     actor->Position().z.AsInt());
-      if (actor->IsDied()) dead.insert(actor->ActorID());
-    }
-  }
-  out.won = context->IsBattleFinish && context->time.AsInt() < 290;
-  out.bosses = static_cast<int>(bosses.size());
-  out.frames = step.CurrFrameId();
-  out.kills = static_cast<int>(dead.size());
-  BattleCoreMgr::DestroyBattle(battle);
-  return out;
+std::string StageRunName(const testing::TestParamInfo<StageRun>& info) {
+  return std::to_string(info.param.level) + (info.param.players == 1 ? "Alone" : "InATeam");
 }
 
-TEST(BossWavesBringTheirBossTest, Explore) {
-  lumo::replay::ReplayHost host(lumo::replay::DefaultContentDir());
-  BattleCoreMgr::RegDriver(&host);
-  for (uint32_t level : {1031u, 1013u, 1021u, 1022u, 1032u, 9021u, 9031u, 8703u, 88021u, 88031u})
-    for (int32_t players : {1, 2})
-      for (int walk : {-1, 0, 1, 2, 3})
-        for (int32_t damage : {5000}) {
-          int wins = 0, bosses = 0, runs = 0;
-          for (int32_t seed = 1; seed <= 2; ++seed) {
-            Outcome o = Play(level, players, seed, damage, walk);
-            ++runs;
-            wins += o.won;
-            bosses += o.bosses > 0;
-            if (!o.won)
-              std::fprintf(stderr, "LOST level %u players %d walk %d damage %d seed %d frames %u kills %d bosses %d\n",
-                           level, players, walk, damage, seed, o.frames, o.kills, o.bosses);
-          }
-          std::fprintf(stderr, "level %u players %d walk %d damage %d: %d/%d won, %d saw a boss\n", level, players,
-                       walk, damage, wins, runs, bosses);
-        }
-  BattleCoreMgr::RegDriver(nullptr);
+class BossWavesBringTheirBossTest : public testing::TestWithParam<StageRun> {
+ protected:
+  BossWavesBringTheirBossTest() : m_host(lumo::replay::DefaultContentDir()) {
+    BattleCore::BattleCoreMgr::RegDriver(&m_host);
+  }
+  ~BossWavesBringTheirBossTest() override { BattleCore::BattleCoreMgr::RegDriver(nullptr); }
+
+  lumo::replay::ReplayHost m_host;
+};
+
+constexpr int32_t kSeeds = 2;
+constexpr uint32_t kFps = 30;
+constexpr uint32_t kStageSeconds = 300;  // the road's time limit
+
+TEST_P(BossWavesBringTheirBossTest, TheBossComesAndItsFallWinsTheStage) {
+  const StageRun run = GetParam();
+  // A weak hero and one as strong as a role raised far past the stage, who fells the guards as they come.
+  for (int32_t damage : {150, 5000})
+    for (int32_t seed = 1; seed <= kSeeds; ++seed) {
+      SCOPED_TRACE("damage " + std::to_string(damage) + " seed " + std::to_string(seed));
+      auto start = lumo::replay::BotStart(run.level, 1, seed, kFps * kStageSeconds, run.players);
+      for (auto& player : start.players) player.hp = player.maxHp = 30000, player.damage = damage;
+      lumo::replay::BotSummary summary;
+      const lumo::replay::Recording recording = lumo::replay::RecordBattle(start, &summary);
+      EXPECT_TRUE(recording.result.win) << "after " << recording.result.frames / kFps << " s, " << summary.kills
+                                        << " kills";
+      EXPECT_EQ(summary.bossKills, 1);
+      EXPECT_LT(recording.result.frames, kFps * kStageSeconds);
+    }
 }
+
+std::vector<StageRun> AloneAndInATeam(std::initializer_list<uint32_t> levels) {
+  std::vector<StageRun> runs;
+  for (uint32_t level : levels)
+    for (int32_t players : {1, 2}) runs.push_back({level, players});
+  return runs;
+}
+
+// The road's, the elite road's, the custom boss's and the team bosses' stages whose boss wave ends as its boss falls.
+INSTANTIATE_TEST_SUITE_P(EndedByTheBoss, BossWavesBringTheirBossTest,
+                         testing::ValuesIn(AloneAndInATeam({1013, 1021, 1022, 1031, 1032, 9011, 9012, 9021, 9031, 8703,
+                                                            88021, 88031})),
+                         StageRunName);
 
 }  // namespace
