@@ -228,6 +228,11 @@ class GameConnectionsTest : public ::testing::Test {
     server_.Game().SetConnectionLimits(limits);
   }
   bool Logged(const std::string& text) { return log_.Holds(text); }
+  // Returns once the server's loop has handled all that was handed to it before: it runs its work in order, and
+  // the look for a role that no connection plays comes after the rest.
+  void AwaitTheLoop() {
+    server_.Game().WithRoleConnection(0, 0, [](GameConnection&) {});
+  }
   // The veteran's account login on the client's connection.
   bool LogIn(BareClient& client) {
     const auto session = server_.Accounts().Authenticate("veteran", "veteran");
@@ -263,8 +268,16 @@ TEST_F(GameConnectionsTest, APeerThatStopsReadingIsClosedWhileTheOthersAreAnswer
   chat.ChatItemData.assign(10, net::CSChatItemData{.ChatType = 2, .Text = std::string(250, 'w')});
   std::atomic<bool> pushed = false;
   std::thread chatter([&] {
-    // Some 16 MB, several times what the socket's buffers and the limit hold together.
-    for (int i = 0; i < 4000; ++i) server_.Game().PushToRoles(net::BuildCSMsg(chat, 0), nullptr);
+    // Some 10 MB, several times what the socket's buffers and the limit hold together. The pushes go in batches,
+    // each handled by the server before the next is handed over: a heartbeat then waits behind a batch, not behind
+    // all of them, however slowly a loaded machine runs the server, and once the last batch is handled every push
+    // has been sent or dropped.
+    constexpr int kBatches = 40;
+    constexpr int kBatch = 100;
+    for (int batch = 0; batch < kBatches; ++batch) {
+      for (int i = 0; i < kBatch; ++i) server_.Game().PushToRoles(net::BuildCSMsg(chat, 0), nullptr);
+      AwaitTheLoop();
+    }
     pushed = true;
   });
   int answered = 0;
@@ -272,8 +285,8 @@ TEST_F(GameConnectionsTest, APeerThatStopsReadingIsClosedWhileTheOthersAreAnswer
   for (; !pushed || beats < 3; ++beats) answered += other.Beats() ? 1 : 0;
   chatter.join();
   EXPECT_EQ(answered, beats);
-  EXPECT_TRUE(stopped.ClosedWithin(kLongWait));
   EXPECT_TRUE(Logged("closed as too slow"));
+  EXPECT_TRUE(stopped.ClosedWithin(kLongWait));
   EXPECT_TRUE(other.Beats());
 }
 
@@ -303,6 +316,31 @@ TEST_F(GameConnectionsTest, ALoggedInConnectionIsKeptWhileItBeatsAndClosedOnceIt
   }
   EXPECT_TRUE(client.ClosedWithin(kLongWait));
   EXPECT_TRUE(Logged("nothing heard for 1 s"));
+}
+
+// A role plays on the connection opened last. The account login of an older one, read only after the newer one has
+// logged the role in (an attempt that its client gave up, read late by a server that stalled), takes nothing: the
+// older connection is told that the role plays elsewhere and closed, and the newer one plays on.
+TEST_F(GameConnectionsTest, ALoginReadLateOnAnOlderConnectionLeavesTheRoleToTheNewerOne) {
+  const auto session = server_.Accounts().Authenticate("veteran", "veteran");
+  ASSERT_TRUE(session.has_value());
+  const net::CSActLoginReq resume{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey, .Reconnect = 1};
+  BareClient older(server_.Game().Port());
+  // Answered, so taken by the server before the newer connection is opened.
+  older.Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1});
+  ASSERT_NE(older.Await<net::CSActLoginRes>(kLongWait)->Result.Ret, 0);
+  BareClient newer(server_.Game().Port());
+  newer.Send(resume);
+  const auto entered = newer.Await<net::CSActLoginRes>(kLongWait);
+  ASSERT_TRUE(entered && entered->Result.Ret == 0);
+
+  older.Send(resume);
+  const auto told = older.Await<net::CSActLogoutRes>(kLongWait);
+  ASSERT_TRUE(told.has_value());
+  EXPECT_EQ(told->GameReason, 1);
+  EXPECT_TRUE(older.ClosedWithin(kLongWait));
+  EXPECT_TRUE(newer.Beats());
+  EXPECT_TRUE(server_.Game().WithRoleConnection(session->uin, entered->UinInfo.RoleID, [](GameConnection&) {}));
 }
 
 // At the most connections a listener holds, the next one is closed at once; once one has gone, a new one is served.

@@ -423,8 +423,13 @@ TEST_F(LoginRoadTest, RoleLoginAnswersNobodyAskedForAreIgnored) {
   net::CSRoleLoginRes lie;
   lie.UinInfo.RoleID = probe_.roleId;
   lie.RoleData.BaseData = net::CSRoleBaseData{.Level = static_cast<uint16_t>(level + 7), .Gold = 1};
-  for (uint32_t i = 0; i < 300; ++i) server_.Game().PushToAll(net::BuildCSMsg(lie, i % 2 == 0 ? 0 : 900000 + i));
-  Step(60);
+  constexpr uint32_t kLies = 300;
+  for (uint32_t i = 0; i < kLies; ++i) server_.Game().PushToAll(net::BuildCSMsg(lie, i % 2 == 0 ? 0 : 900000 + i));
+  // The lies arrive in order, as the server sent them, whenever a loaded machine lets it send them: once the last
+  // has been read, all have.
+  const std::string last =
+      "an answer to no request sent is dropped: cmd 2006, echo " + std::to_string(900000 + kLies - 1);
+  ASSERT_TRUE(WaitForServer([&] { return log_->Contains(last); }));
   EXPECT_EQ(LumoGame::CurPlayerData()->Level(), level);
   EXPECT_TRUE(log_->Contains("a role login answer without a role login asked for is ignored"));
   EXPECT_TRUE(log_->Contains("an answer to no request sent is dropped: cmd 2006, echo 900001"));

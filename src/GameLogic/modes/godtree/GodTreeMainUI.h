@@ -77,6 +77,13 @@ class GodTreeMainUI : public UIWindow {
  public:
   static constexpr const char* kName = "GodTreeMainUI";
 
+  bool IsFixedUI() const override { return true; }
+  // The back key does what the close button does: a team is asked first whether to leave it, so no team outlives
+  // the window unasked, and the home's chapter type goes back to the road's.
+  bool CloseTopPart() override {
+    OnClickCloseBtn();
+    return true;
+  }
   void InitData(uint32_t level, int32_t diffcult);
   int32_t NowAwardTicketCnt() const { return m_nowAwardTicketCnt; }
   // Stores the count and sends it to the server.

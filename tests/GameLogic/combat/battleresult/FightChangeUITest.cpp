@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "../../framework/ui/UITestSupport.h"
-#include "Engine/platform/Platform.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/UiCommon.h"
-#include "GameLogic/framework/core/ZavPlatform.h"
 #include "GameLogic/framework/login/LoginSys.h"
-#include "GameLogic/framework/platform/ZPlatform.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 
 namespace LumoGame {
@@ -55,17 +52,7 @@ TEST_F(FightChangeUITest, ATapOnTheBannerLandsOnTheWindowUnderIt) {
 }
 
 TEST_F(FightChangeUITest, TheBackKeyClosesTheWindowUnderTheBanner) {
-  // The back key closes windows on the desktop.
-  struct DesktopBuild {
-    DesktopBuild() {
-      ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
-      ZavPlatform::Init();
-    }
-    ~DesktopBuild() {
-      ZPlatform::RegistImp(nullptr);
-      ZavPlatform::Init();
-    }
-  } desktop;
+  testing::DesktopScope desktop;  // the back key closes windows on the desktop
   ASSERT_NE(ShowBannerOverAWindow(), nullptr);
   EXPECT_TRUE(LoginSys::Instance().CheckCloseCurTopUIWindow());
   driver.Step(2);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/core/GameTimer.h"
+#include "GameLogic/framework/core/ZavPlatform.h"
+#include "GameLogic/framework/platform/ZPlatform.h"
 #include "GameLogic/framework/resources/ZResources.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
@@ -50,6 +53,21 @@ class AreaScope {
     LocalizationManager::InitInstance();
   }
   LocalAreaType before_;
+};
+
+// A desktop build for the scope, where the back key closes windows; the platform before comes back at its end.
+class DesktopScope {
+ public:
+  DesktopScope() {
+    ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
+    ZavPlatform::Init();
+  }
+  ~DesktopScope() {
+    ZPlatform::RegistImp(nullptr);
+    ZavPlatform::Init();
+  }
+  DesktopScope(const DesktopScope&) = delete;
+  DesktopScope& operator=(const DesktopScope&) = delete;
 };
 
 // The contrast ratio of two colours (1 to 21) by their relative luminance: text reads at 3 and above.

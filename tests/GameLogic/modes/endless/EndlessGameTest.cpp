@@ -9,9 +9,12 @@
 #include <ctime>
 #include <optional>
 
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
@@ -45,6 +48,13 @@ std::string TextOf(const char* name) {
   engine::Node* node = window ? window->gameObject()->FindByName(name) : nullptr;
   auto* text = node ? node->GetComponent<engine::ui::Text>() : nullptr;
   return text ? text->GetText() : std::string("(none)");
+}
+
+// The waves the player has held in the running battle, for which the server pays a run left short of the cap. The
+// waves also come on the clock, so the wave reached may lie past those held.
+int32_t EndlessWavesHeld() {
+  const BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  return battle != nullptr && battle->Logic() != nullptr ? battle->Logic()->GetCurLevelPlayWaveCount() : 0;
 }
 
 void OpenEndlessHome(Game& game) {
@@ -97,23 +107,24 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   game.WaitFor([] { return Open<EndlessStartSkillUI>(); }, "the start skills");
   game.Tap("EndlessStartSkillUI/m_btnStart");
   game.WaitFor([] { return !Open<EndlessStartSkillUI>(); }, "the start skills taken");
-  // The player holds the first wave and meets the second, with no offer open.
+  // The player holds the first wave, with no offer open. Whether the next wave comes on the clock before a wave is
+  // held depends on how the battle went, which a loaded machine's slower loads shift.
   DesktopInput input(game);
-  PlayUntil(game, input, [] { return BattleSys::Instance().GetCurProcess() >= 2 && !OfferShown(); });
+  PlayUntil(game, input, [] { return EndlessWavesHeld() >= 1 && !OfferShown(); });
+  ASSERT_GE(EndlessWavesHeld(), 1) << "no wave held";
   game.Screenshot("endless-game-battle");
   // The player ends the run from the pause window; the server re-runs the report and counts the wave it reached.
-  // While the pause holds the battle, its progress is that wave.
+  // While the pause holds the battle, its progress is that wave, and its waves held are those of the report.
   const uint32_t gold = CurPlayerData()->Gold;
   QuitFromPause<BattleMainUI>(game);
   const int32_t reached = BattleSys::Instance().GetCurProcess();
-  EXPECT_GE(reached, 1);
+  const int32_t held = EndlessWavesHeld();
+  EXPECT_GE(reached, held);
   game.WaitFor([] { return Open<BattleResultEndlessUI>(); }, "the endless result");
   EXPECT_EQ(EndlessDataMgr::Instance().HistoryBestWave, reached);
-  // The run left short of the cap is paid 20 gold for each wave it held, those before the one it reached (the
-  // waves drop no gold of their own).
-  ASSERT_GE(reached, 2);
+  // The run left short of the cap is paid 20 gold for each wave it held (the waves drop no gold of their own).
   game.WaitFor([&] { return CurPlayerData()->Gold != gold; }, "the pay for the waves held");
-  EXPECT_EQ(CurPlayerData()->Gold - gold, 20u * static_cast<uint32_t>(reached - 1));
+  EXPECT_EQ(CurPlayerData()->Gold - gold, 20u * static_cast<uint32_t>(held));
   game.Step(30);
   game.Screenshot("endless-game-result");
   // The wave of the re-run report is the one shown, and it became the best; the battle counted at its start.

@@ -1,6 +1,6 @@
 // The god tree's windows over the sample state: the ticket count of a run, the countdown's end, the buy tips'
 // prices and what is left, the skill and ShenJi lists, the achievements in their order and after a logout, the
-// level rewards, the difficulty rewards without an activity, and the team widget's seats.
+// level rewards, the difficulty rewards without an activity, the team widget's seats, and the back key in a team.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,9 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/martial/shenji/ShenJiDataMgr.h"
@@ -25,6 +27,7 @@
 #include "GameLogic/modes/godtree/GodTreeMakeTeamUI.h"
 #include "GameLogic/modes/godtree/GodTreeSelectUI.h"
 #include "GameLogic/modes/teamboss/ExperiencHellDataMgr.h"
+#include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/res/GodTree.h"
 #include "GameProto/res/Skill.h"
 #include "GodTreeSamples.h"
@@ -35,6 +38,7 @@ namespace {
 class GodTreeWindowTest : public testing::UITest {
  protected:
   void TearDown() override {
+    TeamSys::Instance().OnRoleLogout();
     GodTreeDataMgr::Instance().OnRoleLogout();
     FuncOpenMgr::Instance().OnRoleLogout();
     DropCurPlayerData();
@@ -325,6 +329,30 @@ TEST_F(GodTreeWindowTest, TheOwnWarMachineStandsCentredInItsBuildCellInsideTheCa
   const engine::Vec3 feet = root->GetTransform().Position();
   EXPECT_NEAR(feet.x, model.x + model.w / 2, 2.0f) << "centred across the cell";
   EXPECT_NEAR(feet.y, model.y + model.h / 2, 2.0f) << "standing on the model area's centre";
+}
+
+// The back key closes the god tree as its close button does: in a team it first asks whether to leave the team, and
+// the window and the team stay until the answer, so no team outlives the window unasked; alone it closes at once.
+TEST_F(GodTreeWindowTest, TheBackKeyInATeamAsksWhetherToLeaveItAsTheCloseButtonDoes) {
+  testing::DesktopScope desktop;
+  testing::FillGodTreeSample();
+  ASSERT_NE(OpenMain(), nullptr);
+  net::CSBattleTeamPlayerEntry mate{.RoleBaseData = {.RoleID = 7001, .RoleName = "Iron Willow"}, .TeamIndex = 1};
+  TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = 424242, .TeamPlayerData = {mate}});
+  ASSERT_TRUE(TeamSys::Instance().IsInTeam());
+  EXPECT_TRUE(LoginSys::Instance().CheckCloseCurTopUIWindow());
+  driver.Step(4);
+  EXPECT_TRUE(mgr().CheckWindowValid<ButtonTipTitleConfirmUI>()) << "asked whether to leave the team";
+  EXPECT_TRUE(mgr().CheckWindowValid<GodTreeMainUI>());
+  EXPECT_TRUE(TeamSys::Instance().IsInTeam());
+  EXPECT_TRUE(LoginSys::Instance().CheckCloseCurTopUIWindow());
+  driver.Step(4);
+  EXPECT_FALSE(mgr().CheckWindowValid<ButtonTipTitleConfirmUI>()) << "the question is refused";
+  ASSERT_TRUE(mgr().CheckWindowValid<GodTreeMainUI>());
+  TeamSys::Instance().OnRoleLogout();
+  EXPECT_TRUE(LoginSys::Instance().CheckCloseCurTopUIWindow());
+  driver.Step(4);
+  EXPECT_FALSE(mgr().CheckWindowValid<GodTreeMainUI>()) << "alone, the window closes at once";
 }
 
 }  // namespace
