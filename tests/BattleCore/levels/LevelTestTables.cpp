@@ -31,7 +31,7 @@ constexpr uint32_t kBossList = 22;
 constexpr uint32_t kBossThenPlain = 23;
 constexpr uint32_t kBossAndTwoGuards = 24;
 constexpr uint32_t kBesidePlayerPool = 32;  // three to the player's right, refused past the level's border
-constexpr uint8_t kEndByMonster = 3;  // the wave's end type: the monster its parameter names fell
+constexpr uint8_t kEndByMonster = 3;        // the wave's end type: the monster its parameter names fell
 
 LevelBaseConfig Level(uint32_t id, int32_t timeLimit) { return {.LevelID = id, .TimeLimit = timeLimit}; }
 
@@ -92,10 +92,14 @@ LevelBaseConfig Bordered(LevelBaseConfig level) {
 }
 
 std::vector<WavePoolConfig> PoolRows() {
-  return {Pool(11, kPlainList, 3, 2, FP(100)),      Pool(kShortPool, kPlainList, 1, 1, FP(2)),
-          Pool(41, kPlainList, 1, 1, FP::One),      Pool(42, kPlainList, 1, 1, FP::One),
-          Pool(43, kBossList, 1, 1, FP::One),       Pool(44, kPlainList, 1, 1, FP::One),
-          Pool(13, kBossThenPlain, 10, 2, FP(100)), Pool(14, kBossThenPlain, 2, 1, FP(100)),
+  return {Pool(11, kPlainList, 3, 2, FP(100)),
+          Pool(kShortPool, kPlainList, 1, 1, FP(2)),
+          Pool(41, kPlainList, 1, 1, FP::One),
+          Pool(42, kPlainList, 1, 1, FP::One),
+          Pool(43, kBossList, 1, 1, FP::One),
+          Pool(44, kPlainList, 1, 1, FP::One),
+          Pool(13, kBossThenPlain, 10, 2, FP(100)),
+          Pool(14, kBossThenPlain, 2, 1, FP(100)),
           BesidePlayer(Pool(15, kBossAndTwoGuards, 2, 1, FP(100)))};
 }
 
@@ -126,12 +130,12 @@ BornPoolConfig FixedPoint(uint32_t id, FP x, FP z) {
                              WaveMonsterConfig{.PoolID = kBossAndTwoGuards, .MonsterID = kBossMonster},
                              WaveMonsterConfig{.PoolID = kBossAndTwoGuards, .MonsterID = kPlainMonster},
                              WaveMonsterConfig{.PoolID = kBossAndTwoGuards, .MonsterID = kPlainMonster}}) &&
-    AddLevelRows(std::vector{FixedPoint(kBornPool, FP(3), FP(4)),
-                             BornPoolConfig{.PoolID = kBesidePlayerPool,
-                                            .IsFollowGetPlayerPos = 1,
-                                            .AreaType = 1,
-                                            .DistributeByte = 2,
-                                            .CenterPos = {.X = FP(3), .Y = FP::Zero}}}) &&
+    AddLevelRows(
+        std::vector{FixedPoint(kBornPool, FP(3), FP(4)), BornPoolConfig{.PoolID = kBesidePlayerPool,
+                                                                        .IsFollowGetPlayerPos = 1,
+                                                                        .AreaType = 1,
+                                                                        .DistributeByte = 2,
+                                                                        .CenterPos = {.X = FP(3), .Y = FP::Zero}}}) &&
     AddLevelRows(std::vector{TongRenZhenParamConfig{.ParamID = 6, .ParamValue = 2}}) &&
     AddLevelRows(std::vector{TongRenBaseConfig{.LevelID = 0, .WaveID = 1, .Level = 0}}) &&
     // Units 1 (slot type 1, wave pool 41), 2 (slot type 2, pool 42) and 3 (slot type 1, the boss pool 43).

@@ -308,8 +308,8 @@ void WaveRefresh::BronMonster(std::unique_ptr<ActorEntityCreateData> data, const
 }
 
 bool WaveRefresh::EndsWithMonster(uint32_t monsterId) const {
-  return m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById &&
-         m_curWaveBaseConfig->EndParam > 0 && monsterId == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam);
+  return m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0 &&
+         monsterId == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam);
 }
 
 bool WaveRefresh::PendingBossEndsTheWave() const {
