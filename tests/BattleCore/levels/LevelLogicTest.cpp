@@ -95,6 +95,18 @@ TEST(LevelLogicTest, AWaveEndedByItsBossFallingEndsWhenAGuardFallsInTheSameFrame
   EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
 }
 
+// Steps the frames, in which the boss comes, and fells everything: the boss's fall wins.
+void ExpectTheBossComesAndItsFallWins(LevelBattle& b, int32_t frames) {
+  b.Frames(frames);
+  const auto monsters = b.Monsters();
+  ASSERT_TRUE(std::any_of(monsters.begin(), monsters.end(), [](ActorEntity* m) { return m->IsBoss(); }))
+      << "the boss came";
+  b.KillAllMonsters();
+  b.RunUntilFinished(10);
+  ASSERT_TRUE(b.context->IsBattleFinish);
+  EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
+}
+
 // A wave that ends when its boss falls brings its boss even where a plain monster later in the same pass would cancel
 // a boss waiting to land: the boss lands when its landing time comes, alone or in a team, and its fall wins.
 TEST(LevelLogicTest, ABossWhoseFallEndsTheWaveLandsThoughAMonsterLaterInThePassWouldCancelIt) {
@@ -102,14 +114,7 @@ TEST(LevelLogicTest, ABossWhoseFallEndsTheWaveLandsThoughAMonsterLaterInThePassW
     SCOPED_TRACE(players);
     LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossWaitedLevel, players));
     ASSERT_TRUE(b.started);
-    b.Frames(120);
-    const auto monsters = b.Monsters();
-    const auto boss = std::find_if(monsters.begin(), monsters.end(), [](ActorEntity* m) { return m->IsBoss(); });
-    ASSERT_NE(boss, monsters.end()) << "the boss came";
-    b.KillAllMonsters();
-    b.RunUntilFinished(10);
-    ASSERT_TRUE(b.context->IsBattleFinish);
-    EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
+    ExpectTheBossComesAndItsFallWins(b, 120);
   }
 }
 
@@ -126,14 +131,7 @@ TEST(LevelLogicTest, ABossWhoseFallEndsTheWaveComesRoundAgainWhenItsPassFoundNoP
   b.Frames(90);
   ASSERT_EQ(b.Monsters().size(), 2u);
   b.KillAllMonsters();
-  b.Frames(90);
-  const auto monsters = b.Monsters();
-  const auto boss = std::find_if(monsters.begin(), monsters.end(), [](ActorEntity* m) { return m->IsBoss(); });
-  ASSERT_NE(boss, monsters.end()) << "the boss came";
-  b.KillAllMonsters();
-  b.RunUntilFinished(10);
-  ASSERT_TRUE(b.context->IsBattleFinish);
-  EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
+  ExpectTheBossComesAndItsFallWins(b, 90);
 }
 
 TEST(LevelLogicTest, TheTimeLimitEndsTheLevelAtItsSecond) {
