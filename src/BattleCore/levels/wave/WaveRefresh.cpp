@@ -307,18 +307,19 @@ void WaveRefresh::BronMonster(std::unique_ptr<ActorEntityCreateData> data, const
   }
 }
 
+bool WaveRefresh::EndsByNamedMonster() const {
+  return m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0;
+}
+
 bool WaveRefresh::EndsWithMonster(uint32_t monsterId) const {
-  return m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0 &&
-         monsterId == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam);
+  return EndsByNamedMonster() && monsterId == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam);
 }
 
 bool WaveRefresh::PendingBossEndsTheWave() const {
   return m_CurBronBossData && m_CurBronBossData->m_data && EndsWithMonster(m_CurBronBossData->m_data->m_monsterID);
 }
 
-bool WaveRefresh::AwaitsItsBoss() const {
-  return m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && !m_endMonsterMade;
-}
+bool WaveRefresh::AwaitsItsBoss() const { return EndsByNamedMonster() && !m_endMonsterMade; }
 
 void WaveRefresh::OnActorDieAction(ActorEntity* actor) {
   if (actor) OnActorDie(*actor);
@@ -332,9 +333,7 @@ void WaveRefresh::OnActorDie(ActorEntity& actor) {
   }
   // Once the named monster fell the wave is over: a guard or a pet felled after it in the same frame, before the
   // wave asks, would otherwise take the end back, and the stage would run on to its time limit with the boss dead.
-  if (m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0 &&
-      actor.ActorCfgID() == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam))
-    m_isKillMonsterById = true;
+  if (EndsWithMonster(actor.ActorCfgID())) m_isKillMonsterById = true;
 }
 
 void WaveRefresh::TimeOverCheckDestoryMonster() {

@@ -55,7 +55,8 @@ class WaveRefresh : public FMemPoolObject, public lumo::Tracked {
  private:
   bool EndConditionHolds() const;
   bool DeadCountReached() const;
-  // Whether the wave ends when the monster of this id falls (end type 3).
+  // Whether the wave ends when a named monster falls (end type 3), and whether that is the monster of this id.
+  bool EndsByNamedMonster() const;
   bool EndsWithMonster(uint32_t monsterId) const;
   // Whether the wave ends when its boss falls and that boss has not come yet.
   bool AwaitsItsBoss() const;
