@@ -95,6 +95,45 @@ TEST(LevelLogicTest, AWaveEndedByItsBossFallingEndsWhenAGuardFallsInTheSameFrame
   EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
 }
 
+// Steps the frames, in which the boss comes, and fells everything: the boss's fall wins.
+void ExpectTheBossComesAndItsFallWins(LevelBattle& b, int32_t frames) {
+  b.Frames(frames);
+  const auto monsters = b.Monsters();
+  ASSERT_TRUE(std::any_of(monsters.begin(), monsters.end(), [](ActorEntity* m) { return m->IsBoss(); }))
+      << "the boss came";
+  b.KillAllMonsters();
+  b.RunUntilFinished(10);
+  ASSERT_TRUE(b.context->IsBattleFinish);
+  EXPECT_EQ(b.battle->GetBattleEndReason(), BattleEndReason::Reason_KillAllMonster);
+}
+
+// A wave that ends when its boss falls brings its boss even where a plain monster later in the same pass would cancel
+// a boss waiting to land: the boss lands when its landing time comes, alone or in a team, and its fall wins.
+TEST(LevelLogicTest, ABossWhoseFallEndsTheWaveLandsThoughAMonsterLaterInThePassWouldCancelIt) {
+  for (int32_t players : {1, 2}) {
+    SCOPED_TRACE(players);
+    LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossWaitedLevel, players));
+    ASSERT_TRUE(b.started);
+    ExpectTheBossComesAndItsFallWins(b, 120);
+  }
+}
+
+// The boss's pass finds no born point beside the player at the border, and its two guards fill the wave: the wave
+// spawns on as they fall, so the list comes round to the boss, whose fall wins.
+TEST(LevelLogicTest, ABossWhoseFallEndsTheWaveComesRoundAgainWhenItsPassFoundNoPlaceForIt) {
+  LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossSkippedLevel));
+  ASSERT_TRUE(b.started);
+  PlayerEntity* player = b.context->actorMgr->GetPlayerEntityList().front();
+  player->SetPosition(TSVector(FP(9), FP::Zero, FP::Zero));
+  b.Frames(2);  // the boss's pass: its point lies past the border
+  EXPECT_EQ(b.log->Count(LEVEL_BOSS_SHOW_POS), 0u);
+  player->SetPosition(TSVector::zero);
+  b.Frames(90);
+  ASSERT_EQ(b.Monsters().size(), 2u);
+  b.KillAllMonsters();
+  ExpectTheBossComesAndItsFallWins(b, 90);
+}
+
 TEST(LevelLogicTest, TheTimeLimitEndsTheLevelAtItsSecond) {
   LevelBattle b(LevelBattle::Param(LT::XianDaoXunDanLevelType, kTimeLevel));
   ASSERT_TRUE(b.started);

@@ -29,7 +29,9 @@ constexpr uint32_t kBornPool = 31;
 constexpr uint32_t kPlainList = 21;
 constexpr uint32_t kBossList = 22;
 constexpr uint32_t kBossThenPlain = 23;
-constexpr uint8_t kEndByMonster = 3;  // the wave's end type: the monster its parameter names fell
+constexpr uint32_t kBossAndTwoGuards = 24;
+constexpr uint32_t kBesidePlayerPool = 32;  // three to the player's right, refused past the level's border
+constexpr uint8_t kEndByMonster = 3;        // the wave's end type: the monster its parameter names fell
 
 LevelBaseConfig Level(uint32_t id, int32_t timeLimit) { return {.LevelID = id, .TimeLimit = timeLimit}; }
 
@@ -74,14 +76,31 @@ std::vector<LevelWaveConfig> WaveRows() {
   for (uint32_t wave = 1; wave <= 5; ++wave)
     rows.push_back(Wave(kEndlessLevel, wave, kShortPool, FP(static_cast<int32_t>(wave - 1)), 1));
   rows[8].IsReposeWave = 1;
+  rows.push_back(Wave(kBossWaitedLevel, 1, 13, FP::Zero, kEndByMonster, static_cast<int32_t>(kBossMonster), 1));
+  rows.push_back(Wave(kBossSkippedLevel, 1, 15, FP::Zero, kEndByMonster, static_cast<int32_t>(kBossMonster), 1));
   return rows;
 }
 
+WavePoolConfig BesidePlayer(WavePoolConfig pool) {
+  pool.BornPosID = pool.TeamBornPosID = kBesidePlayerPool;
+  return pool;
+}
+
+LevelBaseConfig Bordered(LevelBaseConfig level) {
+  level.MapBorderParam = {FP(-10), FP(10), FP(10), FP(-10)};
+  return level;
+}
+
 std::vector<WavePoolConfig> PoolRows() {
-  return {Pool(11, kPlainList, 3, 2, FP(100)),      Pool(kShortPool, kPlainList, 1, 1, FP(2)),
-          Pool(41, kPlainList, 1, 1, FP::One),      Pool(42, kPlainList, 1, 1, FP::One),
-          Pool(43, kBossList, 1, 1, FP::One),       Pool(44, kPlainList, 1, 1, FP::One),
-          Pool(13, kBossThenPlain, 10, 2, FP(100)), Pool(14, kBossThenPlain, 2, 1, FP(100))};
+  return {Pool(11, kPlainList, 3, 2, FP(100)),
+          Pool(kShortPool, kPlainList, 1, 1, FP(2)),
+          Pool(41, kPlainList, 1, 1, FP::One),
+          Pool(42, kPlainList, 1, 1, FP::One),
+          Pool(43, kBossList, 1, 1, FP::One),
+          Pool(44, kPlainList, 1, 1, FP::One),
+          Pool(13, kBossThenPlain, 10, 2, FP(100)),
+          Pool(14, kBossThenPlain, 2, 1, FP(100)),
+          BesidePlayer(Pool(15, kBossAndTwoGuards, 2, 1, FP(100)))};
 }
 
 WuGuanDefenceSlotWaveWeightConfig SlotWeights(int32_t type, std::array<uint32_t, 6> weights) {
@@ -101,13 +120,22 @@ BornPoolConfig FixedPoint(uint32_t id, FP x, FP z) {
     AddLevelRows(std::vector{Level(kWaveLevel, 60), Level(kTimeLevel, 2), Level(kEndlessLevel, 60),
                              Level(kMissingPool, 60), Level(kWuGuanLevel, 60), Level(kGodTreeLevel, 60),
                              Level(kBossLevel, 300), Level(kResetLevel, 60), Level(kBossPassLevel, 60),
-                             Level(kBossFallsLevel, 60)}) &&
+                             Level(kBossFallsLevel, 60), Level(kBossWaitedLevel, 60),
+                             Bordered(Level(kBossSkippedLevel, 60))}) &&
     AddLevelRows(WaveRows()) && AddLevelRows(PoolRows()) &&
     AddLevelRows(std::vector{WaveMonsterConfig{.PoolID = kPlainList, .MonsterID = kPlainMonster},
                              WaveMonsterConfig{.PoolID = kBossList, .MonsterID = kBossMonster},
                              WaveMonsterConfig{.PoolID = kBossThenPlain, .MonsterID = kBossMonster},
-                             WaveMonsterConfig{.PoolID = kBossThenPlain, .MonsterID = kPlainMonster}}) &&
-    AddLevelRows(std::vector{FixedPoint(kBornPool, FP(3), FP(4))}) &&
+                             WaveMonsterConfig{.PoolID = kBossThenPlain, .MonsterID = kPlainMonster},
+                             WaveMonsterConfig{.PoolID = kBossAndTwoGuards, .MonsterID = kBossMonster},
+                             WaveMonsterConfig{.PoolID = kBossAndTwoGuards, .MonsterID = kPlainMonster},
+                             WaveMonsterConfig{.PoolID = kBossAndTwoGuards, .MonsterID = kPlainMonster}}) &&
+    AddLevelRows(
+        std::vector{FixedPoint(kBornPool, FP(3), FP(4)), BornPoolConfig{.PoolID = kBesidePlayerPool,
+                                                                        .IsFollowGetPlayerPos = 1,
+                                                                        .AreaType = 1,
+                                                                        .DistributeByte = 2,
+                                                                        .CenterPos = {.X = FP(3), .Y = FP::Zero}}}) &&
     AddLevelRows(std::vector{TongRenZhenParamConfig{.ParamID = 6, .ParamValue = 2}}) &&
     AddLevelRows(std::vector{TongRenBaseConfig{.LevelID = 0, .WaveID = 1, .Level = 0}}) &&
     // Units 1 (slot type 1, wave pool 41), 2 (slot type 2, pool 42) and 3 (slot type 1, the boss pool 43).

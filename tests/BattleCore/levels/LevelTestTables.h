@@ -20,17 +20,19 @@
 namespace BattleCore::test {
 
 // Levels of the fixture.
-inline constexpr uint32_t kWaveLevel = 9001;       // a kill-all wave, then a timed wave that wins
-inline constexpr uint32_t kTimeLevel = 9002;       // no waves, a 2-second limit
-inline constexpr uint32_t kEndlessLevel = 9003;    // five short waves; two played win
-inline constexpr uint32_t kMissingPool = 9004;     // a wave whose pool has no row
-inline constexpr uint32_t kWuGuanLevel = 9005;     // the rival's unit waves and a fence before the boss
-inline constexpr uint32_t kGodTreeLevel = 9006;    // a rest wave between two waves
-inline constexpr uint32_t kBossLevel = 9007;       // a 300-second world-boss level
-inline constexpr uint32_t kResetLevel = 9008;      // a wave that puts the players back at their start
-inline constexpr uint32_t kBossPassLevel = 9009;   // passes of a boss and a plain monster
-inline constexpr uint32_t kBossFallsLevel = 9010;  // a boss and its guard, one a pass; the boss's fall wins
-inline constexpr uint32_t kNoRowLevel = 9999;      // no level row
+inline constexpr uint32_t kWaveLevel = 9001;         // a kill-all wave, then a timed wave that wins
+inline constexpr uint32_t kTimeLevel = 9002;         // no waves, a 2-second limit
+inline constexpr uint32_t kEndlessLevel = 9003;      // five short waves; two played win
+inline constexpr uint32_t kMissingPool = 9004;       // a wave whose pool has no row
+inline constexpr uint32_t kWuGuanLevel = 9005;       // the rival's unit waves and a fence before the boss
+inline constexpr uint32_t kGodTreeLevel = 9006;      // a rest wave between two waves
+inline constexpr uint32_t kBossLevel = 9007;         // a 300-second world-boss level
+inline constexpr uint32_t kResetLevel = 9008;        // a wave that puts the players back at their start
+inline constexpr uint32_t kBossPassLevel = 9009;     // passes of a boss and a plain monster
+inline constexpr uint32_t kBossFallsLevel = 9010;    // a boss and its guard, one a pass; the boss's fall wins
+inline constexpr uint32_t kBossWaitedLevel = 9011;   // passes of a boss and a plain monster; the boss's fall wins
+inline constexpr uint32_t kBossSkippedLevel = 9012;  // a boss and two guards born beside the player, inside a border
+inline constexpr uint32_t kNoRowLevel = 9999;        // no level row
 inline constexpr uint32_t kRestWaveId = 2;
 
 // Installs the tables; called once before the tests.

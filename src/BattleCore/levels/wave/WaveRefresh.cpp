@@ -50,6 +50,7 @@ void WaveRefresh::InitFromPool() {
   m_dieMonsterCount = 0;
   m_hesmonsterNumMax = 0;
   m_isKillMonsterById = false;
+  m_endMonsterMade = false;
   m_isShowSkillShop = false;
   m_roleSpawnMonsterCache.clear();
   m_isTriggerTimeOverEvent = false;
@@ -95,6 +96,7 @@ bool WaveRefresh::Init(const LevelWaveConfig& curWaveBaseConfig, uint32_t poolId
   m_IsBronBoss = false;
   m_isShowSkillShop = false;
   m_isKillMonsterById = false;
+  m_endMonsterMade = false;
   m_isTriggerTimeOverEvent = false;
   if (!m_curWaveConfig || !monsters) {
     // Nothing to spawn: the wave runs empty and ends by its own rule.
@@ -177,7 +179,9 @@ void WaveRefresh::OnUpdate() {
     return;
   }
   if (FP(static_cast<int32_t>(m_monster.size())) >= m_monsterNumMax) {
-    if (!m_isLoop) m_startRuning = false;
+    // A wave that ends when its boss falls waits, as a looping pool does, until its boss has come: spawning stopped
+    // for good by guards alone would leave it without an end.
+    if (!m_isLoop && !AwaitsItsBoss()) m_startRuning = false;
     return;
   }
   m_refreshMonsterTime += context.deltaTime;
@@ -292,13 +296,30 @@ void WaveRefresh::BronMonster(std::unique_ptr<ActorEntityCreateData> data, const
   if (monster) {
     ++m_hesmonsterNumMax;
     m_monster.push_back(monster);
+    if (EndsWithMonster(monster->ActorCfgID())) m_endMonsterMade = true;
     if (target && ActorEntityHelper::CanBeSelectAsTarget(target)) monster->SetTarget(target);
   }
-  if (m_IsBronBoss) {
+  // A monster created while a boss waits to land cancels that boss, unless the wave ends when that boss falls: such a
+  // wave would wait for it for ever.
+  if (m_IsBronBoss && !PendingBossEndsTheWave()) {
     m_CurBronBossData.reset();
     m_IsBronBoss = false;
   }
 }
+
+bool WaveRefresh::EndsByNamedMonster() const {
+  return m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0;
+}
+
+bool WaveRefresh::EndsWithMonster(uint32_t monsterId) const {
+  return EndsByNamedMonster() && monsterId == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam);
+}
+
+bool WaveRefresh::PendingBossEndsTheWave() const {
+  return m_CurBronBossData && m_CurBronBossData->m_data && EndsWithMonster(m_CurBronBossData->m_data->m_monsterID);
+}
+
+bool WaveRefresh::AwaitsItsBoss() const { return EndsByNamedMonster() && !m_endMonsterMade; }
 
 void WaveRefresh::OnActorDieAction(ActorEntity* actor) {
   if (actor) OnActorDie(*actor);
@@ -312,9 +333,7 @@ void WaveRefresh::OnActorDie(ActorEntity& actor) {
   }
   // Once the named monster fell the wave is over: a guard or a pet felled after it in the same frame, before the
   // wave asks, would otherwise take the end back, and the stage would run on to its time limit with the boss dead.
-  if (m_curWaveBaseConfig && m_curWaveBaseConfig->EndType == kEndTypeKillById && m_curWaveBaseConfig->EndParam > 0 &&
-      actor.ActorCfgID() == static_cast<uint32_t>(m_curWaveBaseConfig->EndParam))
-    m_isKillMonsterById = true;
+  if (EndsWithMonster(actor.ActorCfgID())) m_isKillMonsterById = true;
 }
 
 void WaveRefresh::TimeOverCheckDestoryMonster() {

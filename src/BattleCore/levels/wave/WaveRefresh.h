@@ -55,6 +55,12 @@ class WaveRefresh : public FMemPoolObject, public lumo::Tracked {
  private:
   bool EndConditionHolds() const;
   bool DeadCountReached() const;
+  // Whether the wave ends when a named monster falls (end type 3), and whether that is the monster of this id.
+  bool EndsByNamedMonster() const;
+  bool EndsWithMonster(uint32_t monsterId) const;
+  // Whether the wave ends when its boss falls and that boss has not come yet.
+  bool AwaitsItsBoss() const;
+  bool PendingBossEndsTheWave() const;
   void RunSpawnPass();
   void SpawnMonster();
   void SpawnForPair(const WaveMonsterConfig& entry, PlayerEntity& p, PlayerEntity& q, bool boxFlag,
@@ -89,6 +95,7 @@ class WaveRefresh : public FMemPoolObject, public lumo::Tracked {
   FP m_dynamicLoopNum;
   int32_t m_dieMonsterCount = 0;
   bool m_isKillMonsterById = false;  // the monster that ends the wave (end type 3) fell
+  bool m_endMonsterMade = false;     // the monster that ends the wave (end type 3) was created
   FP m_teamPlayerDisX;
   FP m_teamPlayerDisY;
   FP m_waitBossBronTime;
