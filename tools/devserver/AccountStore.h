@@ -475,6 +475,7 @@ struct StoredWuGuanRecord {
   int32_t lastRank = 0;
   int32_t rank = 0;
   bool victory = false;
+  bool defence = false;  // the rival attacked this role's line-up
 };
 struct StoredWuGuan {
   int32_t rank = 0;

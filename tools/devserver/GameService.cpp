@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -420,6 +421,11 @@ void GameService::SetConnectionLimits(const ConnectionLimits& limits) {
 ConnectionLimits GameService::Limits() const {
   std::lock_guard lock(limitsMutex_);
   return limits_;
+}
+
+uint64_t GameConnection::NextOpened() {
+  static std::atomic<uint64_t> count{0};  // connections are made on the loop and, in tests, on their own threads
+  return ++count;
 }
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }

@@ -225,7 +225,7 @@ class GameService {
 // One client's connection: the frames it sends, opened and handed to the service, and the frames sent back.
 class GameConnection : public std::enable_shared_from_this<GameConnection> {
  public:
-  explicit GameConnection(GameService& service) : service_(service) {}
+  explicit GameConnection(GameService& service) : opened(NextOpened()), service_(service) {}
   virtual ~GameConnection() = default;
   virtual void Start() = 0;
   virtual void Close() = 0;
@@ -236,6 +236,9 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   }
   GameService& Service() const { return service_; }
 
+  // Where the connection comes among all the service has taken, first 1: of two connections that log one role in,
+  // the later one keeps it.
+  const uint64_t opened;
   uint32_t uin = 0;
   int32_t worldId = 1;
   uint64_t roleId = 0;
@@ -252,6 +255,8 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   GameService& service_;
 
  private:
+  static uint64_t NextOpened();
+
   std::vector<uint8_t> buffer_;
   int16_t seq_ = 0;
 };

@@ -479,7 +479,8 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   SettleModeBattle(context, *role, run.battle, *own, res);
   SettleElementModeBattle(context, *role, run.battle, rerun.win, res);
   SettleTeamModeBattle(context, *role, run.battle, win);
-  SettleWuGuanBattle(context, *role, run.battle, win, res);
+  // The ladder stays locked until the role is kept, so that no other battle moves its place meanwhile.
+  const std::unique_lock<std::mutex> ladder = SettleWuGuanBattle(context, *role, run.battle, win, res);
   if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
   if (run.battle.godTree) SettleGodTreeBattle(context, *role, run.battle, own->KillMonsterNum, win, res);
   // Not kept, the battle is not settled: a resent report pays it once the store writes again.

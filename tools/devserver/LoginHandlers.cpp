@@ -91,14 +91,29 @@ namespace {
 
 void PushServerTime(GameContext& context) { context.Push(net::CSNotifySvrTime{.SvrTime = Now()}); }
 
-// A role plays on one connection at a time: another connection where it is logged in is told by the server's logout
-// and closed, so that its client says why and leaves the game rather than playing on beside this one.
-void TakeRoleOver(GameContext& context, uint64_t roleId) {
+// Tells a connection that its role has logged in on another and closes it, so that its client says why and leaves
+// the game rather than playing on beside the other.
+void LogOutAsElsewhere(GameConnection& connection) {
+  connection.Send(MakePackage(net::CSActLogoutRes{.GameReason = kLogoutReasonLoggedInElsewhere}, 0));
+  connection.Close();
+}
+
+// A role plays on one connection at a time, the one opened last: a login takes the role from the connections opened
+// before its own. A login on a connection opened before the role's present one is an attempt that its client gave
+// up (a reconnect that a stalled server answers only after the client's later one): that connection is the one
+// logged out, and the client plays on. False when the context's connection lost so.
+bool TakeRoleOver(GameContext& context, uint64_t roleId) {
+  std::vector<GameConnection*> older;
   for (GameConnection* other : context.connection.Service().RoleConnections()) {
     if (other == &context.connection || other->roleId != roleId) continue;
-    other->Send(MakePackage(net::CSActLogoutRes{.GameReason = kLogoutReasonLoggedInElsewhere}, 0));
-    other->Close();
+    if (other->opened > context.connection.opened) {
+      LogOutAsElsewhere(context.connection);
+      return false;
+    }
+    older.push_back(other);
   }
+  for (GameConnection* other : older) LogOutAsElsewhere(*other);
+  return true;
 }
 
 void ActLogin(GameContext& context) {
@@ -119,7 +134,7 @@ void ActLogin(GameContext& context) {
   res.Reconnect = req->Reconnect;
   // A reconnect resumes the role in play: the client asks no role login again.
   if (req->Reconnect != 0 && role) {
-    TakeRoleOver(context, role->roleId);
+    if (!TakeRoleOver(context, role->roleId)) return;
     context.connection.roleId = role->roleId;
   }
   res.SvrOpenTime = WorldOpenTime();
@@ -280,7 +295,7 @@ void RoleLogin(GameContext& context) {
     context.Reply(std::move(res));
     return;
   }
-  TakeRoleOver(context, role->roleId);
+  if (!TakeRoleOver(context, role->roleId)) return;
   context.connection.roleId = role->roleId;
   context.connection.Service().LoadRoleStates(*role);
   NoteWelfareLogin(context.connection.uin, role->roleId);

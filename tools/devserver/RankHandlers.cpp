@@ -147,7 +147,7 @@ void GetRank(GameContext& context) {
   size_t wanted = req->TopCnt > 0 ? static_cast<size_t>(req->TopCnt) : kMostEntries;
   if (req->RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUGUAN)) {
     auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-    FillWuGuanBoard(role ? &*role : nullptr, std::min(wanted, kMostEntries), res);
+    FillWuGuanBoard(context, role ? &*role : nullptr, std::min(wanted, kMostEntries), res);
     context.Reply(std::move(res));
     return;
   }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ constexpr int32_t kErrLimit = Refusal(TextDefine::ID_TIPS_SHOP_LIMIT_REACHED);
 constexpr int32_t kErrSoldOut = Refusal(TextDefine::ID_TIPS_SHOP_GOODS_SOLDOUT);
 constexpr uint8_t kMysticalTab = 7;
 constexpr uint32_t kMysticalRefreshDiamonds = 20;  // the n-th refresh of a day costs n times this
+// The mystical tab shows two rows of three goods, drawn from its offers by their weights.
+constexpr size_t kMysticalPageSize = 6;
 
 int32_t Param(ResDef::FuncIdDef id) {
   const auto* row =
@@ -242,6 +245,41 @@ std::vector<const ResDef::ShopConfig*> TabOffers(uint8_t shopType) {
   return offers;
 }
 
+// Draws the mystical page by the offers' weights, no offer twice. The draw is seeded by the role, the day and
+// the refresh, so that it needs no generator shared between the clients' threads.
+std::vector<int32_t> DrawMysticalPage(const StoredRole& role) {
+  std::vector<const ResDef::ShopConfig*> pool = TabOffers(kMysticalTab);
+  std::mt19937_64 engine{role.roleId * 1000003u + uint64_t{role.shop.day} * 131u + role.shop.mysticalRefreshes};
+  std::vector<int32_t> page;
+  while (page.size() < kMysticalPageSize && !pool.empty()) {
+    uint64_t total = 0;
+    for (const auto* offer : pool) total += std::max<uint32_t>(offer->Weight, 1);
+    uint64_t pick = std::uniform_int_distribution<uint64_t>(0, total - 1)(engine);
+    auto chosen = pool.begin();
+    for (; pick >= std::max<uint32_t>((*chosen)->Weight, 1); ++chosen) pick -= std::max<uint32_t>((*chosen)->Weight, 1);
+    page.push_back((*chosen)->ShopID);
+    pool.erase(chosen);
+  }
+  return page;
+}
+
+// The mystical tab's page is drawn on its first showing of the day and at each refresh.
+void DrawMysticalPageOnce(StoredRole& role) {
+  if (role.shop.mysticalPage.empty()) role.shop.mysticalPage = DrawMysticalPage(role);
+}
+
+// The offers a tab shows, in page order: the mystical tab's drawn page, every offer of another tab.
+std::vector<const ResDef::ShopConfig*> PageOffers(const StoredRole& role, uint8_t shopType) {
+  if (shopType != kMysticalTab) return TabOffers(shopType);
+  std::vector<const ResDef::ShopConfig*> offers;
+  for (int32_t id : role.shop.mysticalPage) {
+    if (const auto* row = FindRow<ResDef::ShopConfig>([id](const auto& r) { return r.ShopID == id; })) {
+      offers.push_back(row);
+    }
+  }
+  return offers;
+}
+
 int32_t Bought(const StoredRole& role, int32_t shopId) {
   auto found = role.shop.itemBought.find(shopId);
   return found == role.shop.itemBought.end() ? 0 : found->second;
@@ -249,7 +287,7 @@ int32_t Bought(const StoredRole& role, int32_t shopId) {
 
 net::CSGetShopItemRes TabPage(const StoredRole& role, uint8_t shopType) {
   net::CSGetShopItemRes page{.ShopType = shopType};
-  for (const ResDef::ShopConfig* row : TabOffers(shopType)) {
+  for (const ResDef::ShopConfig* row : PageOffers(role, shopType)) {
     const int32_t bought = Bought(role, row->ShopID);
     page.ShopItemList.push_back({.ShopID = static_cast<uint32_t>(row->ShopID),
                                  .ItemID = static_cast<uint32_t>(row->ItemID),
@@ -286,6 +324,7 @@ void GetShopItem(GameContext& context) {
     return context.Reply(std::move(refused));
   }
   NewShopDay(*role, ShopNow());
+  if (req->ShopType == kMysticalTab) DrawMysticalPageOnce(*role);
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Reply(TabPage(*role, req->ShopType));
   context.Push(RefreshState(*role, req->ShopType));
@@ -308,7 +347,8 @@ void BuyShopItem(GameContext& context) {
       context, res,
       [&](StoredRole& role) -> net::ProtoResult {
         if (row == nullptr || !TabOpen(static_cast<uint8_t>(row->ShopType))) return {kErrGoods};
-        const auto offers = TabOffers(static_cast<uint8_t>(row->ShopType));
+        if (row->ShopType == kMysticalTab) DrawMysticalPageOnce(role);
+        const auto offers = PageOffers(role, static_cast<uint8_t>(row->ShopType));
         if (body.Idx >= offers.size() || offers[body.Idx] != row) return {kErrGoods};
         if (row->limitCnt != 0 && Bought(role, row->ShopID) >= row->limitCnt) return {kErrSoldOut};
         if (auto paid = PayOrShort(role, row->CurrencyType, OfferPrice(*row)); paid.Ret != 0) return paid;
@@ -334,6 +374,7 @@ void RefreshShopItem(GameContext& context) {
         if (auto paid = PayOrShort(role, type, static_cast<int32_t>(price.NextMoney)); paid.Ret != 0) return paid;
         ++role.shop.mysticalRefreshes;
         for (const ResDef::ShopConfig* offer : TabOffers(shopType)) role.shop.itemBought.erase(offer->ShopID);
+        role.shop.mysticalPage = DrawMysticalPage(role);
         return {};
       },
       [&](const StoredRole& role) {

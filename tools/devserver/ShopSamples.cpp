@@ -23,6 +23,8 @@ constexpr int32_t kAwardDiamond = 3;
 constexpr int32_t kAwardExp = 4;
 constexpr int32_t kAwardStamina = 5;
 constexpr uint8_t kDiamondPack = 1;
+constexpr uint8_t kValuePack = 4;
+constexpr uint8_t kFestivalGift = 7;
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 
 net::CSBootyAwardList AwardsFrom(const json& list) {
@@ -33,6 +35,16 @@ net::CSBootyAwardList AwardsFrom(const json& list) {
                                 .AwardItemCnt = a.at(2).get<int32_t>()});
   }
   return awards;
+}
+
+// The first display price: the dollar price of most goods, but for a discounted value pack or festival gift the price
+// before its discount (the discount is the hundredths paid), a bare figure that the gift pages show struck through
+// in the home money beside the price paid.
+std::string FirstShowPrice(const net::CSGoodsInfoEntry& entry) {
+  const bool discounted = (entry.GoodType == kValuePack || entry.GoodType == kFestivalGift) && entry.DiscountRate > 0 &&
+                          entry.DiscountRate < 100;
+  if (!discounted) return "$" + std::to_string(entry.Price);
+  return std::to_string((int64_t{entry.Price} * 100 + entry.DiscountRate / 2) / entry.DiscountRate);
 }
 
 net::CSGoodsInfoEntry GoodsFrom(const json& g) {
@@ -57,7 +69,7 @@ net::CSGoodsInfoEntry GoodsFrom(const json& g) {
   if (entry.GoodType == kDiamondPack && entry.BootyList.AwardItem.empty()) {
     entry.BootyList.AwardItem.push_back({.AwardItemType = kAwardDiamond, .AwardItemCnt = entry.Param1});
   }
-  entry.ShowPrice1 = "$" + std::to_string(entry.Price);
+  entry.ShowPrice1 = FirstShowPrice(entry);
   entry.ShowPrice2 = "¥" + std::to_string(entry.Price);
   return entry;
 }
@@ -122,6 +134,7 @@ void NewShopDay(StoredRole& role, uint32_t now) {
   role.shop.day = today;
   role.dailyBuyStmaCount = 0;
   role.shop.mysticalRefreshes = 0;
+  role.shop.mysticalPage.clear();
   role.shop.itemBought.clear();
   role.shop.quickBought.clear();
   for (auto& [id, charge] : role.shop.charges) charge.todayBuyNum = 0;

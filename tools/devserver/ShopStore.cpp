@@ -44,6 +44,7 @@ json ShopJson(const StoredRole& r) {
           {"boxFree", MapJson(s.boxLastFreeTime)},
           {"itemBought", MapJson(s.itemBought)},
           {"mysticalRefreshes", s.mysticalRefreshes},
+          {"mysticalPage", s.mysticalPage},
           {"quickBought", MapJson(s.quickBought)},
           {"exchangeBought", exchange},
           {"exchangeRefreshes", MapJson(s.exchangeRefreshes)},
@@ -64,6 +65,7 @@ void ReadShop(const json& j, StoredRole& r) {
   s.boxLastFreeTime = MapFrom<uint8_t, uint32_t>(shop.value("boxFree", json::array()));
   s.itemBought = MapFrom<int32_t, int32_t>(shop.value("itemBought", json::array()));
   s.mysticalRefreshes = shop.value("mysticalRefreshes", 0u);
+  s.mysticalPage = shop.value("mysticalPage", std::vector<int32_t>{});
   s.quickBought = MapFrom<uint32_t, uint32_t>(shop.value("quickBought", json::array()));
   for (const json& e : shop.value("exchangeBought", json::array())) {
     s.exchangeBought[e.value("type", uint8_t{0})] = MapFrom<uint32_t, uint32_t>(e.value("bought", json::array()));

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -28,6 +29,7 @@ struct StoredShop {
   std::map<uint8_t, uint32_t> boxLastFreeTime;                     // by box type; 0: never opened free
   std::map<int32_t, int32_t> itemBought;                           // item tab offers bought, by ShopID
   uint32_t mysticalRefreshes = 0;                                  // today's refreshes of the mystical tab
+  std::vector<int32_t> mysticalPage;                               // its offers drawn, by ShopID in page order
   std::map<uint32_t, uint32_t> quickBought;                        // by item id
   std::map<uint8_t, std::map<uint32_t, uint32_t>> exchangeBought;  // by exchange shop, then entry number
   std::map<uint8_t, uint32_t> exchangeRefreshes;                   // by exchange shop

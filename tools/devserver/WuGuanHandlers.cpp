@@ -1,6 +1,7 @@
 // The martial-hall ladder. Every request is checked against the client's own hall tables and parameters and the
-// role's counts of the server day. The ladder's places are held by robots (role ids 1 to the parameter
-// InitWuGuanRankCnt, robot n on place n) except the one a role has taken; a role starts unplaced.
+// role's counts of the server day. The ladder is one for all roles of a world (`WuGuanLadder`): its places are held
+// by robots (role ids 1 to the parameter InitWuGuanRankCnt, robot n on place n) except those that roles have taken;
+// a role starts unplaced, and its rivals are whoever holds the places just above its own.
 
 #include "devserver/WuGuanHandlers.h"
 #include "devserver/Shortage.h"
@@ -20,7 +21,9 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/RoleFight.h"
+#include "devserver/WuGuanLadder.h"
 
 namespace devserver {
 
@@ -192,22 +195,31 @@ net::CSRoleBaseShowData RoleShow(const StoredRole& role) {
           .WeaponID = kRoleWeapon};
 }
 
-// The role's place counted as the ladder does: unplaced is one below the last place.
-int32_t PlaceOf(const StoredWuGuan& h) { return h.rank > 0 ? h.rank : Places() + 1; }
-
-std::vector<int32_t> RivalPlaces(const StoredWuGuan& h) {
-  const int32_t own = PlaceOf(h);
+std::vector<int32_t> RivalPlaces(const WuGuanLadder& ladder, const StoredRole& role) {
+  const int32_t own = ladder.PlaceOf(role);
   std::vector<int32_t> places;
   const int32_t first = own == 1 ? 2 : std::max(1, own - static_cast<int32_t>(kRivals));
-  for (int32_t p = first; p <= Places() && places.size() < kRivals; ++p) {
+  for (int32_t p = first; p <= ladder.Places() && places.size() < kRivals; ++p) {
     if (p != own) places.push_back(p);
   }
   return places;
 }
 
-bool IsRivalOf(const StoredWuGuan& h, uint64_t roleId) {
-  const std::vector<int32_t> places = RivalPlaces(h);
-  return roleId > 0 && Contains(places, static_cast<int32_t>(roleId));
+// Whether the role or robot is among the role's rivals now; the role itself never is.
+bool IsRivalOf(const WuGuanLadder& ladder, const StoredRole& role, uint64_t roleId) {
+  if (roleId == 0 || roleId == role.roleId) return false;
+  const std::vector<int32_t> places = RivalPlaces(ladder, role);
+  return std::any_of(places.begin(), places.end(), [&](int32_t p) { return ladder.RivalIdOf(p) == roleId; });
+}
+
+net::CSRoleBaseShowData RivalShow(const WuGuanLadder& ladder, int32_t place) {
+  const StoredRole* holder = ladder.HolderOf(place);
+  return holder != nullptr ? RoleShow(*holder) : RobotShow(place);
+}
+
+uint32_t RivalFight(const WuGuanLadder& ladder, int32_t place) {
+  const StoredRole* holder = ladder.HolderOf(place);
+  return holder != nullptr ? RoleFight(*holder) : RobotFight(place);
 }
 
 // The rival each role chose to fight, until its battle starts.
@@ -221,13 +233,14 @@ void GetMatchList(GameContext& context) {
     res.Result.Ret = kResultNoRole;
     return context.Reply(std::move(res));
   }
-  const StoredWuGuan& h = Today(*role);
-  const bool canSweep = PlaceOf(h) <= Param(WuGuanFuncID::SaoDangMinRank);
-  for (int32_t place : RivalPlaces(h)) {
-    res.MatchList.push_back({.ShowData = RobotShow(place),
+  const WuGuanLadder ladder(context, Places());
+  const int32_t own = ladder.PlaceOf(*role);
+  const bool canSweep = own <= Param(WuGuanFuncID::SaoDangMinRank);
+  for (int32_t place : RivalPlaces(ladder, *role)) {
+    res.MatchList.push_back({.ShowData = RivalShow(ladder, place),
                              .Rank = place,
-                             .IsRobot = 1,
-                             .IsSaoDang = static_cast<uint8_t>(canSweep && place > PlaceOf(h) ? 1 : 0)});
+                             .IsRobot = static_cast<uint8_t>(ladder.HolderOf(place) == nullptr ? 1 : 0),
+                             .IsSaoDang = static_cast<uint8_t>(canSweep && place > own ? 1 : 0)});
   }
   context.Reply(std::move(res));
 }
@@ -238,13 +251,16 @@ void SetBattleRival(GameContext& context) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role || !req) {
     res.Result.Ret = kResultNoRole;
-  } else if (!IsRivalOf(Today(*role), req->ullRoleID)) {
+    return context.Reply(std::move(res));
+  }
+  const WuGuanLadder ladder(context, Places());
+  if (!IsRivalOf(ladder, *role, req->ullRoleID)) {
     res.Result.Ret = kErrUnknown;
-  } else if (BattlesLeft(role->wuGuan) < 1) {
+  } else if (BattlesLeft(Today(*role)) < 1) {
     res.Result.Ret = kErrNoBattle;
   } else {
     res.ullRoleID = req->ullRoleID;
-    res.ShowData = RobotShow(static_cast<int32_t>(req->ullRoleID));
+    res.ShowData = RivalShow(ladder, ladder.RivalPlace(req->ullRoleID));
     std::lock_guard lock(g_rivalsMutex);
     g_rivals[role->roleId] = req->ullRoleID;
   }
@@ -417,27 +433,26 @@ void DrawHangBooty(GameContext& context) {
   PushWuGuanData(context, *role);
 }
 
-void AddRecord(StoredWuGuan& h, uint64_t rival, int32_t lastRank, bool victory) {
-  h.records.push_back({.rivalId = rival, .time = Now(), .lastRank = lastRank, .rank = h.rank, .victory = victory});
-  if (h.records.size() > kRecordsKept) h.records.erase(h.records.begin());
-}
-
-// A won battle against a higher place takes that place; every battle counts and pays its score.
-void Conclude(StoredRole& role, int32_t rivalPlace, bool win, net::CSBootyAwardList& awards) {
+// A won battle against a higher place takes that place (its role takes the winner's); every battle counts and
+// pays its score. Returns the rival's place before the battle.
+int32_t Conclude(WuGuanLadder& ladder, StoredRole& role, uint64_t rival, bool win, net::CSBootyAwardList& awards) {
   StoredWuGuan& h = Today(role);
-  const int32_t before = h.rank;
+  const int32_t before = ladder.PlaceOf(role) <= ladder.Places() ? ladder.PlaceOf(role) : 0;
   ++h.used;
   ++h.battles;
-  if (win && rivalPlace < PlaceOf(h)) h.rank = rivalPlace;
+  h.rank = before;  // as the ladder holds it, whatever an older copy of the role says
+  const int32_t rivalPlace = win ? ladder.Win(role, rival, Now(), kRecordsKept) : ladder.RivalPlace(rival);
   GiveCurrency(role, static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_WUGUAN_SCORE), win ? kWinScore : kLossScore,
                awards);
-  AddRecord(h, static_cast<uint64_t>(rivalPlace), before, win);
+  AddWuGuanRecord(h, {.rivalId = rival, .time = Now(), .lastRank = before, .rank = h.rank, .victory = win},
+                  kRecordsKept);
+  return rivalPlace;
 }
 
 // The quick battle is the client's offer to a role at least SkipBattleFightPercent of its rival's power.
-bool QuickBattleAllowed(const StoredRole& role, int32_t place) {
+bool QuickBattleAllowed(const WuGuanLadder& ladder, const StoredRole& role, int32_t place) {
   const int64_t percent = Param(WuGuanFuncID::SkipBattleFightPercent);
-  return int64_t{RoleFight(role)} >= int64_t{RobotFight(place)} * percent / 100;
+  return int64_t{RoleFight(role)} >= int64_t{RivalFight(ladder, place)} * percent / 100;
 }
 
 template <class Res, class Req>
@@ -449,20 +464,24 @@ void SettleWithoutFight(GameContext& context, bool sweep) {
     res.Result.Ret = kResultNoRole;
     return context.Reply(std::move(res));
   }
-  StoredWuGuan& h = Today(*role);
-  const auto place = static_cast<int32_t>(req->ullRoleID);
-  const bool sweepable = PlaceOf(h) <= Param(WuGuanFuncID::SaoDangMinRank) && place > PlaceOf(h);
-  if (!IsRivalOf(h, req->ullRoleID)) {
-    res.Result.Ret = kErrUnknown;
-  } else if (BattlesLeft(h) < 1) {
-    res.Result.Ret = kErrNoBattle;
-  } else if (sweep && !sweepable) {
-    res.Result.Ret = kErrNoSweep;
-  } else if (!sweep && !QuickBattleAllowed(*role, place)) {
-    res.Result.Ret = kErrTooStrong;
-  } else {
-    Conclude(*role, place, true, res.BootyList);
-    context.accounts.UpdateRole(context.connection.uin, *role);
+  {
+    WuGuanLadder ladder(context, Places());
+    StoredWuGuan& h = Today(*role);
+    const int32_t own = ladder.PlaceOf(*role);
+    const int32_t place = ladder.RivalPlace(req->ullRoleID);
+    const bool sweepable = own <= Param(WuGuanFuncID::SaoDangMinRank) && place > own;
+    if (!IsRivalOf(ladder, *role, req->ullRoleID)) {
+      res.Result.Ret = kErrUnknown;
+    } else if (BattlesLeft(h) < 1) {
+      res.Result.Ret = kErrNoBattle;
+    } else if (sweep && !sweepable) {
+      res.Result.Ret = kErrNoSweep;
+    } else if (!sweep && !QuickBattleAllowed(ladder, *role, place)) {
+      res.Result.Ret = kErrTooStrong;
+    } else {
+      Conclude(ladder, *role, req->ullRoleID, true, res.BootyList);
+      context.accounts.UpdateRole(context.connection.uin, *role);  // kept while the ladder is still locked
+    }
   }
   const bool paid = res.Result.Ret == 0;
   context.Reply(std::move(res));
@@ -487,6 +506,21 @@ void QuickBattle(GameContext& context) {
 
 // ---- records, last season, queried line-ups
 
+// A record's rival as it shows now: a role of the world, else the robot of that place.
+net::CSRoleBaseShowData RecordRivalShow(const GameContext& context, uint64_t rivalId) {
+  if (rivalId > static_cast<uint64_t>(std::max(Places(), 0))) {
+    if (auto other = OtherWorldRole(context, rivalId)) return RoleShow(other->role);
+  }
+  return RobotShow(static_cast<int32_t>(rivalId));
+}
+
+// A line-up as the hall shows it: the role's own, another role's of the world, or a robot's default one.
+std::map<int32_t, int32_t> LineupOf(const GameContext& context, const StoredRole* role, uint64_t roleId) {
+  if (role != nullptr && roleId == role->roleId) return Defence(role->wuGuan);
+  if (auto other = OtherWorldRole(context, roleId)) return Defence(other->role.wuGuan);
+  return DefaultLineup();
+}
+
 void BattleRecords(GameContext& context) {
   net::CSWuGuanBattleRecordRes res;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
@@ -495,12 +529,12 @@ void BattleRecords(GameContext& context) {
     return context.Reply(std::move(res));
   }
   for (const StoredWuGuanRecord& r : role->wuGuan.records) {
-    res.BattleRecordList.push_back({.RoleBaseData = RobotShow(static_cast<int32_t>(r.rivalId)),
+    res.BattleRecordList.push_back({.RoleBaseData = RecordRivalShow(context, r.rivalId),
                                     .RecordTime = r.time,
                                     .LastRank = r.lastRank,
                                     .Rank = r.rank,
                                     .IsVictory = static_cast<uint8_t>(r.victory ? 1 : 0),
-                                    .IsActiveBattle = 1});
+                                    .IsActiveBattle = static_cast<uint8_t>(r.defence ? 0 : 1)});
   }
   context.Reply(std::move(res));
 }
@@ -517,8 +551,7 @@ void QueryDefenseList(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSWuGuanQueryDefenseListReq>();
   net::CSWuGuanQueryDefenseListRes res;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  const bool own = role && req && req->ullRoleID == role->roleId;
-  const std::map<int32_t, int32_t> lineup = own ? Defence(role->wuGuan) : DefaultLineup();
+  const std::map<int32_t, int32_t> lineup = LineupOf(context, role ? &*role : nullptr, req ? req->ullRoleID : 0);
   for (const auto& [slot, unit] : lineup) {
     const auto* row = SlotRow(slot);
     if (unit != 0 && row != nullptr) res.BattleList.push_back({.SlotID = slot, .SlotType = row->SlotType, .ID = unit});
@@ -545,38 +578,42 @@ int32_t StartWuGuanBattle(GameContext& context, uint32_t levelId, net::CSNotifyE
     auto found = g_rivals.find(role->roleId);
     if (found != g_rivals.end()) rival = found->second;
   }
-  if (!IsRivalOf(Today(*role), rival)) return kErrUnknown;
-  if (BattlesLeft(role->wuGuan) < 1) return kErrNoBattle;
+  if (!IsRivalOf(WuGuanLadder(context, Places()), *role, rival)) return kErrUnknown;
+  if (BattlesLeft(Today(*role)) < 1) return kErrNoBattle;
   push.HasWuGuan = 1;
   push.WuGuanData.RivalRoleID = rival;
-  for (const auto& [slot, unit] : DefaultLineup()) {
+  for (const auto& [slot, unit] : LineupOf(context, &*role, rival)) {
     if (const auto* row = SlotRow(slot)) push.WuGuanData.BattleList.push_back({slot, row->SlotType, unit});
   }
   return 0;
 }
 
-void SettleWuGuanBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win,
-                        net::CSFinLevelRes& res) {
-  if (!battle.wuGuan) return;
-  const auto place = static_cast<int32_t>(battle.wuGuan->RivalRoleID);
-  const int32_t before = role.wuGuan.rank;
-  Conclude(role, place, win, res.BootyList);
-  res.WuGuanResult = {.Rank = before, .RivalRank = place};
+std::unique_lock<std::mutex> SettleWuGuanBattle(GameContext& context, StoredRole& role, const ServerBattle& battle,
+                                                bool win, net::CSFinLevelRes& res) {
+  if (!battle.wuGuan) return {};
+  WuGuanLadder ladder(context, Places());
+  const int32_t place = ladder.PlaceOf(role);
+  const int32_t before = place <= ladder.Places() ? place : 0;
+  const int32_t rivalPlace = Conclude(ladder, role, battle.wuGuan->RivalRoleID, win, res.BootyList);
+  res.WuGuanResult = {.Rank = before, .RivalRank = rivalPlace};
   {
     std::lock_guard lock(g_rivalsMutex);
     g_rivals.erase(role.roleId);
   }
   PushWuGuanData(context, role);
+  return std::move(ladder).Keep();
 }
 
-void FillWuGuanBoard(const StoredRole* role, size_t wanted, net::CSGetPlayerRankRes& res) {
-  const int32_t own = role ? role->wuGuan.rank : 0;
-  for (int32_t place = 1; place <= Places() && res.RankList.size() < wanted; ++place) {
-    net::CSRoleBaseShowData show = place == own ? RoleShow(*role) : RobotShow(place);
-    if (place != own) show.WeaponID = 0;
+void FillWuGuanBoard(GameContext& context, const StoredRole* role, size_t wanted, net::CSGetPlayerRankRes& res) {
+  const WuGuanLadder ladder(context, Places());
+  for (int32_t place = 1; place <= ladder.Places() && res.RankList.size() < wanted; ++place) {
+    const StoredRole* holder = ladder.HolderOf(place);
+    net::CSRoleBaseShowData show = holder != nullptr ? RoleShow(*holder) : RobotShow(place);
+    if (holder == nullptr) show.WeaponID = 0;
     res.RankList.push_back({.BaseData = show, .SpecParam = {place}});
   }
-  res.SelfData.Ranking = static_cast<uint16_t>(std::max(own, 0));
+  const int32_t own = role != nullptr && ladder.PlaceOf(*role) <= ladder.Places() ? ladder.PlaceOf(*role) : 0;
+  res.SelfData.Ranking = static_cast<uint16_t>(own);
   res.SelfData.SpecParam = {own};
 }
 

@@ -9,8 +9,12 @@ json WuGuanJson(const StoredWuGuan& h) {
   for (const auto& [slot, unit] : h.lineup) lineup.push_back({{"slot", slot}, {"unit", unit}});
   json records = json::array();
   for (const StoredWuGuanRecord& r : h.records) {
-    records.push_back(
-        {{"rival", r.rivalId}, {"time", r.time}, {"lastRank", r.lastRank}, {"rank", r.rank}, {"victory", r.victory}});
+    records.push_back({{"rival", r.rivalId},
+                       {"time", r.time},
+                       {"lastRank", r.lastRank},
+                       {"rank", r.rank},
+                       {"victory", r.victory},
+                       {"defence", r.defence}});
   }
   return {{"rank", h.rank},     {"score", h.score},     {"units", h.units},       {"slots", h.slots},
           {"lineup", lineup},   {"battles", h.battles}, {"day", h.day},           {"used", h.used},
@@ -31,7 +35,7 @@ void ReadWuGuan(const json& j, StoredWuGuan& h) {
   h.lastDraw = j.value("lastDraw", 0u);
   for (const auto& r : j.value("records", json::array())) {
     h.records.push_back({r.value("rival", uint64_t{0}), r.value("time", 0u), r.value("lastRank", 0), r.value("rank", 0),
-                         r.value("victory", false)});
+                         r.value("victory", false), r.value("defence", false)});
   }
 }
 

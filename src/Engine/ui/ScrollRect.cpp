@@ -42,7 +42,7 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
   return {r.Min(), r.Max()};
 }
 
-ScrollRect::Bounds ScrollRect::ContentBounds() const {
+ScrollRect::Bounds ScrollRect::ContentExtent() const {
   RectTransform* content = content_.Get();
   if (content == nullptr) {
     return ViewBounds();
@@ -55,8 +55,16 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
+  return {lo, hi};
+}
+
+ScrollRect::Bounds ScrollRect::ContentBounds() const {
+  RectTransform* content = content_.Get();
+  if (content == nullptr) {
+    return ViewBounds();
+  }
   // Content smaller than the view is treated as filling it, around its pivot.
-  Bounds b{lo, hi};
+  Bounds b = ContentExtent();
   Bounds view = ViewBounds();
   Vec2 pivot = content->Pivot();
   for (int axis = 0; axis < 2; ++axis) {
@@ -92,6 +100,35 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
 
 float ScrollRect::RubberDelta(float overStretching, float viewSize) {
   return (1 - 1 / (std::abs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+}
+
+float ScrollRect::RubberPull(float shown, float viewSize) {
+  const float part = std::min(std::abs(shown) / viewSize, 0.999f);
+  return (1 / (1 - part) - 1) * viewSize / 0.55f * (shown < 0 ? -1.0f : 1.0f);
+}
+
+void ScrollRect::StretchPastTheEdges(Vec2 pastBefore) {
+  RectTransform* content = content_.Get();
+  const Vec2 past = -CalculateOffset({0, 0});
+  if (content == nullptr || past == Vec2(0)) {
+    return;
+  }
+  const Vec2 view = ViewBounds().Size();
+  Vec2 position = content->AnchoredPosition();
+  for (int axis = 0; axis < 2; ++axis) {
+    // Only a stretch that grows is held back; one that the wheel gives up goes as the wheel turns.
+    const float was = pastBefore[axis] * past[axis] > 0 ? pastBefore[axis] : 0;
+    if (past[axis] == 0 || std::abs(past[axis]) <= std::abs(was) || view[axis] <= 0) {
+      continue;
+    }
+    const float pull = RubberPull(was, view[axis]) + (past[axis] - was);
+    position[axis] += RubberDelta(pull, view[axis]) - past[axis];
+  }
+  SetContentPosition(position);
+}
+
+bool ScrollRect::ShorterThanView(int axis) const {
+  return ContentExtent().Size()[axis] < ViewBounds().Size()[axis] - 0.5f;
 }
 
 void ScrollRect::SetContentPosition(Vec2 position) {
@@ -224,13 +261,33 @@ void ScrollRect::OnScroll(PointerEventData& d) {
     }
     delta.y = 0;
   }
+  LayoutRebuilder::RebuildDirty();
+  // A list shorter than its view has nothing to bring on: the wheel leaves it where it is. (A recycling list that
+  // hides rows covers its view with the rows it shows.)
+  for (int axis = 0; axis < 2; ++axis) {
+    if (movement_ != MovementType::Unrestricted && ShorterThanView(axis)) {
+      delta[axis] = 0;
+    }
+  }
+  if (delta == Vec2(0)) {
+    return;
+  }
+  const Vec2 pastBefore = -CalculateOffset({0, 0});
   Vec2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
   if (movement_ == MovementType::Clamped) {
     position += CalculateOffset(position - content->AnchoredPosition());
   }
   SetContentPosition(position);
-  UpdateScrollbars();
+  // A recycling list brings on its rows as it hears of the move, which takes its end further on; then an elastic
+  // view past its edge stretches by the drag's rubber rule, and springs back once the wheel stops.
   onValueChanged_.Invoke(NormalizedPosition());
+  if (movement_ == MovementType::Elastic) {
+    StretchPastTheEdges(pastBefore);
+  }
+  UpdateScrollbars();
+  Vec2 n = NormalizedPosition();
+  lastNotified_ = n;
+  onValueChanged_.Invoke(n);
 }
 
 void ScrollRect::LateUpdate() {

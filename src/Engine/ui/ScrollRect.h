@@ -74,7 +74,11 @@ class ScrollRect : public Component,
     Vec2 Size() const { return max - min; }
   };
   Bounds ViewBounds() const;
+  // The content's own rectangle in the view's space, and the same widened to fill a view longer than it.
+  Bounds ContentExtent() const;
   Bounds ContentBounds() const;
+  // Whether the content is shorter than the view along an axis.
+  bool ShorterThanView(int axis) const;
   // How far the content must move, after moving by `delta`, to be back inside its edges.
   Vec2 CalculateOffset(Vec2 delta) const;
   void SetContentPosition(Vec2 position);
@@ -82,6 +86,10 @@ class ScrollRect : public Component,
   void UpdateScrollbars();
   ScrollRect* ParentScroll() const;
   static float RubberDelta(float overStretching, float viewSize);
+  // The pull past an edge that shows as `shown`: the inverse of RubberDelta.
+  static float RubberPull(float shown, float viewSize);
+  // Holds a wheel's move past an edge to the rubber band's share of it, counting on from the stretch before it.
+  void StretchPastTheEdges(Vec2 pastBefore);
 
   lumo::Ref<RectTransform> content_, viewport_;
   lumo::Ref<Scrollbar> hbar_, vbar_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "Engine/ui/LoopListView.h"
@@ -87,6 +88,33 @@ TEST_F(LoopListTest, DraggingThroughAThousandUnevenRowsKeepsLiveRowsBoundedAndSt
   EXPECT_NE(list->ShownItemByIndex(0), nullptr);
   EXPECT_NEAR(RectTransform::Of(*list->ShownItemByIndex(0)).WorldRect().Max().y,
               RectTransform::Of(scroll->GetNode()).WorldRect().Max().y, 0.5f);
+}
+
+// The wheel brings on a recycling list's rows a notch at a time, as far as its last row, where it stretches no
+// further than the rubber band lets it and springs back to show the last row at the bottom.
+TEST_F(LoopListTest, TheWheelRunsThroughTheRowsToTheLastAndSpringsBackThere) {
+  end = 60;
+  list->InitListView(60, [this](LoopListView& v, int i) { return Row(v, i); });
+  scroll->SetScrollSensitivity(40);
+  world.Step();
+  float furthest = 0;
+  for (int i = 0; i < 200; ++i) {
+    EventSystem::Current().Scroll({375, 667}, {0, -1});
+    world.Step();
+    if (LastShownIndex() == 59) furthest = std::max(furthest, GapBelowLastRow());
+  }
+  ASSERT_EQ(LastShownIndex(), 59) << "the wheel brought on every row";
+  EXPECT_LT(furthest, 0.8f * 1000) << "stretched past the last row no further than the rubber band";
+  world.Step(60);
+  EXPECT_NEAR(GapBelowLastRow(), 0, 1) << "back with the last row at the bottom";
+  for (int i = 0; i < 200; ++i) {
+    EventSystem::Current().Scroll({375, 667}, {0, 1});
+    world.Step();
+  }
+  world.Step(60);
+  ASSERT_NE(list->ShownItemByIndex(0), nullptr) << "and back to the first";
+  EXPECT_NEAR(RectTransform::Of(*list->ShownItemByIndex(0)).WorldRect().y + HeightOf(0),
+              RectTransform::Of(scroll->GetNode()).WorldRect().y + 1000, 1);
 }
 
 TEST_F(LoopListTest, AHugeCountEndsAtTheFirstNullRow) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Engine/ui/ScrollRect.h"
 #include "UiTest.h"
@@ -107,6 +109,55 @@ TEST_F(ScrollRectTest, AnUpAndDownWheelOverASidewaysStripMovesTheListAroundIt) {
   for (const auto& step : steps) {
     EventSystem::Current().Scroll(Screen({0, 0}), step.wheel);
     EXPECT_NEAR(alone.Content()->AnchoredPosition().x, step.x, 0.01f) << step.wheel.x << "," << step.wheel.y;
+  }
+}
+
+// The wheel turned on past either end of a long elastic list stretches it by the drag's rubber rule, never as far as
+// its view, and the list springs back to that end once the wheel stops: turned a notch a frame, as a hand turns it,
+// or a hundred notches within one frame.
+TEST_F(ScrollRectTest, TheWheelPastAnElasticListsEndsStretchesItLessThanItsViewAndItSpringsBack) {
+  const struct {
+    const char* end;
+    float notch;  // towards the player: on towards the list's end
+    float rest;
+  } ends[] = {{"the end", -1, 1400}, {"the top", 1, 0}};
+  int made = 0;
+  for (const auto& end : ends) {
+    for (const bool aNotchAFrame : {true, false}) {
+      auto& scroll = MakeView("list" + std::to_string(made++), nullptr, {400, 600}, {400, 2000});
+      scroll.SetHorizontal(false);
+      scroll.SetScrollSensitivity(40);
+      RectTransform& content = *scroll.Content();
+      world.Step();
+      float furthest = 0;
+      for (int i = 0; i < 100; ++i) {
+        EventSystem::Current().Scroll(Screen({0, 0}), {0, end.notch});
+        if (aNotchAFrame) world.Step();
+        const float past = content.AnchoredPosition().y - end.rest;  // beyond the end is up, beyond the top down
+        furthest = std::max(furthest, end.notch < 0 ? past : -past);
+      }
+      const std::string how = std::string(end.end) + (aNotchAFrame ? ", a notch a frame" : ", all at once");
+      EXPECT_GT(furthest, 1) << how << ": the list stretches";
+      EXPECT_LT(furthest, 0.8f * 600) << how << ": no further than the rubber band lets a drag";
+      world.Step(60);
+      EXPECT_NEAR(content.AnchoredPosition().y, end.rest, 0.5f) << how << ": back at its end";
+      world.Destroy(scroll.GetNode());
+      world.Step();
+    }
+  }
+}
+
+// A list shorter than its view stays where it is under the wheel, turned either way; its drag still stretches it.
+TEST_F(ScrollRectTest, TheWheelLeavesAListShorterThanItsViewInPlace) {
+  auto& scroll = MakeView("short", nullptr, {400, 600}, {400, 300});
+  scroll.SetHorizontal(false);
+  scroll.SetScrollSensitivity(40);
+  RectTransform& content = *scroll.Content();
+  world.Step();
+  for (const float notch : {-1.0f, 1.0f}) {
+    for (int i = 0; i < 10; ++i) EventSystem::Current().Scroll(Screen({0, 0}), {0, notch});
+    EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01f) << notch;
+    world.Step();
   }
 }
 

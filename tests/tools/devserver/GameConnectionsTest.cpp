@@ -318,6 +318,31 @@ TEST_F(GameConnectionsTest, ALoggedInConnectionIsKeptWhileItBeatsAndClosedOnceIt
   EXPECT_TRUE(Logged("nothing heard for 1 s"));
 }
 
+// A role plays on the connection opened last. The account login of an older one, read only after the newer one has
+// logged the role in (an attempt that its client gave up, read late by a server that stalled), takes nothing: the
+// older connection is told that the role plays elsewhere and closed, and the newer one plays on.
+TEST_F(GameConnectionsTest, ALoginReadLateOnAnOlderConnectionLeavesTheRoleToTheNewerOne) {
+  const auto session = server_.Accounts().Authenticate("veteran", "veteran");
+  ASSERT_TRUE(session.has_value());
+  const net::CSActLoginReq resume{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey, .Reconnect = 1};
+  BareClient older(server_.Game().Port());
+  // Answered, so taken by the server before the newer connection is opened.
+  older.Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1});
+  ASSERT_NE(older.Await<net::CSActLoginRes>(kLongWait)->Result.Ret, 0);
+  BareClient newer(server_.Game().Port());
+  newer.Send(resume);
+  const auto entered = newer.Await<net::CSActLoginRes>(kLongWait);
+  ASSERT_TRUE(entered && entered->Result.Ret == 0);
+
+  older.Send(resume);
+  const auto told = older.Await<net::CSActLogoutRes>(kLongWait);
+  ASSERT_TRUE(told.has_value());
+  EXPECT_EQ(told->GameReason, 1);
+  EXPECT_TRUE(older.ClosedWithin(kLongWait));
+  EXPECT_TRUE(newer.Beats());
+  EXPECT_TRUE(server_.Game().WithRoleConnection(session->uin, entered->UinInfo.RoleID, [](GameConnection&) {}));
+}
+
 // At the most connections a listener holds, the next one is closed at once; once one has gone, a new one is served.
 TEST_F(GameConnectionsTest, ConnectionsBeyondTheMostAreClosedAtOnce) {
   for (const Listener& listener : Listeners()) {

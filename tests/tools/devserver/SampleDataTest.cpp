@@ -70,6 +70,21 @@ TEST(SampleDataTest, ALargerDiamondPackCostsMore) {
   }
 }
 
+// A discounted value pack or festival gift shows the price its discount was taken from as its first display price,
+// a bare figure its page shows struck through beside the price paid; other goods show their dollar price there.
+TEST(SampleDataTest, ADiscountedGiftsFirstDisplayPriceIsThePriceBeforeItsDiscount) {
+  const struct {
+    uint32_t goods;
+    const char* first;
+  } cases[] = {{83011, "20"}, {83012, "27"}, {83013, "50"}, {31, "20"}, {32, "86"}, {41, "$6"}, {11, "$6"}};
+  for (const auto& c : cases) {
+    const net::CSGoodsInfoEntry* goods = devserver::SampleGoods(c.goods);
+    ASSERT_NE(goods, nullptr) << c.goods;
+    EXPECT_EQ(goods->ShowPrice1, c.first) << goods->Name;
+    EXPECT_EQ(goods->ShowPrice2, "\u00a5" + std::to_string(goods->Price)) << goods->Name;
+  }
+}
+
 TEST(SampleDataTest, AnItemWithoutATypeIsRefused) {
   const char* text = R"({"veteran": {"items": [{"id": 1001, "count": 1, "type": 0}]}, "newRole": {},
                          "randomNames": {}})";

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ class SideRequestHandlersTest : public ::testing::Test {
 
 // A page's goods show the count a purchase pays, not the purchase limit.
 TEST_F(SideRequestHandlersTest, AShopPagesGoodsCarryTheCountTheirPurchasePays) {
+  Change([](StoredRole& role) { role.shop.mysticalPage = {kTwoBunsOffer}; });
   Send(net::CSGetShopItemReq{.ShopType = kMysticalTab});
   const auto page = Last<net::CSGetShopItemRes>().ShopItemList;
   const auto offer = std::find_if(page.begin(), page.end(), [](const auto& e) { return e.ShopID == kTwoBunsOffer; });
@@ -84,6 +86,37 @@ TEST_F(SideRequestHandlersTest, AShopPagesGoodsCarryTheCountTheirPurchasePays) {
   Send(net::CSBuyShopItemReq{.ShopID = kTwoBunsOffer, .Idx = static_cast<uint32_t>(offer - page.begin())});
   EXPECT_EQ(Last<net::CSBuyShopItemRes>().Result.Ret, 0);
   EXPECT_EQ(devserver::ItemCount(Role(), kStaminaBun), buns + offer->ItemCount);
+}
+
+// The mystical tab shows a full page of six different offers, drawn from its larger pool: a refresh draws the page
+// again, and an offer bought is one of the page shown, at its place there.
+TEST_F(SideRequestHandlersTest, TheMysticalTabShowsSixOffersDrawnAnewFromItsPoolAtEachRefresh) {
+  Change([](StoredRole& role) { role.diamond = 100000; });
+  std::set<uint32_t> seen;
+  std::vector<uint32_t> first;
+  for (int refresh = 0; refresh < 6; ++refresh) {
+    if (refresh > 0) Send(net::CSShopRefreshItemReq{.ShopType = kMysticalTab});
+    Send(net::CSGetShopItemReq{.ShopType = kMysticalTab});
+    const auto page = Last<net::CSGetShopItemRes>().ShopItemList;
+    ASSERT_EQ(page.size(), 6u) << "refresh " << refresh;
+    std::set<uint32_t> ids;
+    for (const auto& entry : page) ids.insert(entry.ShopID);
+    EXPECT_EQ(ids.size(), 6u) << "no offer twice on a page";
+    seen.insert(ids.begin(), ids.end());
+    if (refresh == 0) {
+      for (const auto& entry : page) first.push_back(entry.ShopID);
+      Send(net::CSGetShopItemReq{.ShopType = kMysticalTab});
+      std::vector<uint32_t> again;
+      for (const auto& entry : Last<net::CSGetShopItemRes>().ShopItemList) again.push_back(entry.ShopID);
+      EXPECT_EQ(again, first) << "the page stays until a refresh";
+    }
+  }
+  EXPECT_GT(seen.size(), 6u) << "the refreshes draw from more offers than a page holds";
+  const auto page = Last<net::CSGetShopItemRes>().ShopItemList;
+  const uint32_t diamonds = Role().diamond;
+  Send(net::CSBuyShopItemReq{.ShopID = static_cast<int32_t>(page[1].ShopID), .Idx = 0});
+  EXPECT_NE(Last<net::CSBuyShopItemRes>().Result.Ret, 0) << "an offer is bought at its own place";
+  EXPECT_EQ(Role().diamond, diamonds);
 }
 
 TEST_F(SideRequestHandlersTest, TheSignatureIsKeptAndShownInTheRoleDataAndAnEmptyOneIsRefused) {

@@ -5,8 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <utility>
 
 #include "GameProto/net/MartialHall.h"
+#include "GameProto/net/Rank.h"
+#include "RecordingConnection.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/GameService.h"
 #include "devserver/RoleFight.h"
@@ -144,12 +151,126 @@ TEST_F(WuGuanHandlersTest, TheBoardPlacesTheRoleAmongTheRobots) {
   Change([](StoredRole& role) { role.wuGuan.rank = 2; });
   net::CSGetPlayerRankRes board;
   const StoredRole role = Role();
-  FillWuGuanBoard(&role, 3, board);
+  const net::CSPkg none;
+  GameContext context{*connection_, accounts_, none};
+  FillWuGuanBoard(context, &role, 3, board);
   ASSERT_EQ(board.RankList.size(), 3u);
   EXPECT_EQ(board.RankList[0].BaseData.WeaponID, 0) << "a robot";
   EXPECT_EQ(board.RankList[1].BaseData.RoleID, role.roleId);
   EXPECT_NE(board.RankList[1].BaseData.WeaponID, 0);
   EXPECT_EQ(board.SelfData.Ranking, 2);
+}
+
+// Roles of one world beside the veteran, each on a connection of its own that keeps what it is sent.
+class WuGuanLadderTest : public WuGuanHandlersTest {
+ protected:
+  struct Player {
+    uint32_t uin = 0;
+    uint64_t roleId = 0;
+    std::shared_ptr<RecordingConnection> connection;
+  };
+
+  Player NewPlayer(const std::string& name, int32_t rank) {
+    Player player{.uin = accounts_.Authenticate(name, "secret")->uin};
+    StoredRole role = *accounts_.CreateRole(player.uin, 1, name, 1);
+    role.wuGuan = {.rank = rank, .day = Today()};
+    accounts_.UpdateRole(player.uin, role);
+    player.roleId = role.roleId;
+    player.connection = std::make_shared<RecordingConnection>(service_);
+    player.connection->uin = player.uin;
+    player.connection->roleId = role.roleId;
+    return player;
+  }
+  Player Veteran(int32_t rank) {
+    Change([rank](StoredRole& role) { role.wuGuan.rank = rank; });
+    auto connection = std::make_shared<RecordingConnection>(service_);
+    connection->uin = uin_;
+    connection->roleId = Role().roleId;
+    return {.uin = uin_, .roleId = Role().roleId, .connection = connection};
+  }
+  int32_t RankOf(const Player& player) const { return accounts_.RoleOf(player.uin, 1)->wuGuan.rank; }
+  template <class Req>
+  void SendAs(const Player& player, Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    GameContext context{*player.connection, accounts_, pkg};
+    service_.HandlerOf(Req::kCmd)(context);
+  }
+  template <class T>
+  T Last(const Player& player) const {
+    const auto found = player.connection->Received<T>();
+    EXPECT_FALSE(found.empty()) << T::kName;
+    return found.empty() ? T{} : found.back();
+  }
+  static const net::CSWuGuanMatchPlayerEntry* EntryOf(const net::CSWuGuanGetMatchListRes& list, uint64_t roleId) {
+    for (const auto& entry : list.MatchList) {
+      if (entry.ShowData.RoleID == roleId) return &entry;
+    }
+    return nullptr;
+  }
+};
+
+// Two roles of a world meet on one ladder: a role above is a rival as itself, a win against it swaps the two places
+// in both stored roles, the loser keeps a record of its defence, and no role is ever offered itself.
+TEST_F(WuGuanLadderTest, TwoRolesOfAWorldMeetOnOneLadderAndAWinSwapsTheirPlaces) {
+  const Player lower = Veteran(14);
+  const Player upper = NewPlayer("Upper", 12);
+
+  SendAs(lower, net::CSWuGuanGetMatchListReq{});
+  const auto list = Last<net::CSWuGuanGetMatchListRes>(lower);
+  const auto* rival = EntryOf(list, upper.roleId);
+  ASSERT_NE(rival, nullptr) << "the role on place 12 stands there, not its robot";
+  EXPECT_EQ(rival->Rank, 12);
+  EXPECT_EQ(rival->IsRobot, 0);
+  EXPECT_EQ(rival->ShowData.RoleName, "Upper");
+  EXPECT_EQ(EntryOf(list, lower.roleId), nullptr) << "never its own row";
+  EXPECT_EQ(EntryOf(list, 12), nullptr) << "no robot beside the role on its place";
+
+  SendAs(lower, net::CSWuGuanQuickBattleReq{.ullRoleID = upper.roleId, .LevelID = 4001});
+  ASSERT_EQ(Last<net::CSWuGuanQuickBattleRes>(lower).Result.Ret, 0);
+  EXPECT_EQ(RankOf(lower), 12);
+  EXPECT_EQ(RankOf(upper), 14) << "the loser takes the winner's place";
+  const StoredWuGuan loser = accounts_.RoleOf(upper.uin, 1)->wuGuan;
+  ASSERT_EQ(loser.records.size(), 1u);
+  EXPECT_TRUE(loser.records[0].defence);
+  EXPECT_FALSE(loser.records[0].victory);
+  EXPECT_EQ(loser.records[0].rivalId, lower.roleId);
+  EXPECT_EQ(loser.records[0].lastRank, 12);
+
+  SendAs(upper, net::CSWuGuanGetMatchListReq{});
+  const auto upperList = Last<net::CSWuGuanGetMatchListRes>(upper);
+  const auto* winner = EntryOf(upperList, lower.roleId);
+  ASSERT_NE(winner, nullptr) << "the winner is now the loser's rival";
+  EXPECT_EQ(winner->Rank, 12);
+  SendAs(upper, net::CSWuGuanBattleRecordReq{});
+  const auto records = Last<net::CSWuGuanBattleRecordRes>(upper).BattleRecordList;
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].IsActiveBattle, 0) << "attacked, not attacking";
+  EXPECT_EQ(records[0].RoleBaseData.RoleID, lower.roleId);
+
+  SendAs(lower, net::CSWuGuanSaoDangReq{.ullRoleID = lower.roleId});
+  EXPECT_NE(Last<net::CSWuGuanSaoDangRes>(lower).Result.Ret, 0) << "a role is never its own rival";
+}
+
+// Two clients that beat the same role at once, each on a thread of its own, never hold one place: the second to
+// settle finds the places as the first left them.
+TEST_F(WuGuanLadderTest, TwoClientsFightingAtOnceNeverTakeOnePlace) {
+  const Player first = Veteran(14);
+  const Player second = NewPlayer("Second", 15);
+  const Player target = NewPlayer("Target", 12);
+  for (int round = 0; round < 20; ++round) {
+    for (const auto& [player, rank] : {std::pair{&first, 14}, std::pair{&second, 15}, std::pair{&target, 12}}) {
+      StoredRole role = *accounts_.RoleOf(player->uin, 1);
+      role.wuGuan = {.rank = rank, .day = Today()};
+      accounts_.UpdateRole(player->uin, role);
+    }
+    std::thread a([&] { SendAs(first, net::CSWuGuanQuickBattleReq{.ullRoleID = target.roleId, .LevelID = 4001}); });
+    std::thread b([&] { SendAs(second, net::CSWuGuanQuickBattleReq{.ullRoleID = target.roleId, .LevelID = 4001}); });
+    a.join();
+    b.join();
+    std::set<int32_t> ranks{RankOf(first), RankOf(second), RankOf(target)};
+    EXPECT_EQ(ranks, (std::set<int32_t>{12, 14, 15}))
+        << "round " << round << ": " << RankOf(first) << " " << RankOf(second) << " " << RankOf(target);
+  }
 }
 
 }  // namespace

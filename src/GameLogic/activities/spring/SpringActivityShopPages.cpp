@@ -193,14 +193,12 @@ void SpringActivityGiftItem::SetValue(const GiftBagData& data) {
   m_textZhekou->SetText(lumo::Format("{0}", data.GreatValue / 10.0));
   const bool tw = BaseConfigInfo::localAreaType == LocalAreaType::TW;
   const double price = tw ? data.Price / 100.0 : static_cast<double>(data.Price);
-  const LocalizationManager& money = LocalizationManager::Instance();
-  const std::string cost =
-      money.MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, price), data.ShowPrice1, data.ShowPrice2);
-  const std::string former = money.FormerPriceText(data.ShowPrice1);
+  // A festival gift's first display price is its price before the discount, struck through above the button: the
+  // button shows the price paid in the home money, which the display prices would replace by the former price.
+  const std::string cost = G::R(TextDefine::ID_LABEL_SHOP_MONEY, price);
+  const std::string former = LocalizationManager::Instance().FormerPriceText(data.ShowPrice1);
   m_textCostValue->SetText(cost);
   m_textBeforeCostValue->SetText(former);
-  // A former price that reads as the price itself is no saving: where the dollar price text stands for the price
-  // on the button, the line stays hidden.
   m_textBeforeCostValue->GetNode().SetActive(!former.empty() && former != cost);
   auto& before = engine::ui::RectTransform::Of(m_textBeforeCostValue->GetNode());
   before.SetSizeDelta({m_textBeforeCostValue->PreferredWidth(), before.SizeDelta().y});
@@ -231,6 +229,7 @@ void SpringActivityGiftItem::OnClickGetBtn() {
 
 std::string SpringActivityGiftItem::ProgressText() const { return m_textProgress->GetText(); }
 std::string SpringActivityGiftItem::CostText() const { return m_textCostValue->GetText(); }
+std::string SpringActivityGiftItem::FormerCostText() const { return m_textBeforeCostValue->GetText(); }
 bool SpringActivityGiftItem::ShowsFormerPrice() const { return m_textBeforeCostValue->GetNode().ActiveSelf(); }
 
 // ---- SpringActivityGiftPageUI ----

@@ -91,6 +91,7 @@ class SpringActivityGiftItem : public UIEventItem<SpringActivityGiftItem> {
   const std::optional<GiftBagData>& CurData() const { return m_curData; }
   std::string ProgressText() const;
   std::string CostText() const;
+  std::string FormerCostText() const;
   bool ShowsFormerPrice() const;
 
  protected:

@@ -1,6 +1,7 @@
 #include "SpringSamples.h"
 
 #include <algorithm>
+#include <utility>
 #include "../../commerce/shop/ShopSamples.h"
 #include "../../commerce/welfare/WelfareSamples.h"
 #include "../../framework/login/LoginSamples.h"
@@ -54,27 +55,36 @@ void FillWishes() {
                        {.Day = 3, .CurrencyType = 3, .CurrencyCnt = 30, .BootyAwardList = BootyOf({kSpringWord})}}});
 }
 
+// A festival gift's first display price is its price before the discount.
+net::CSGoodsInfoEntry Discounted(net::CSGoodsInfoEntry goods, const char* former) {
+  goods = Priced(std::move(goods));
+  goods.ShowPrice1 = former;
+  return goods;
+}
+
 void FillShopAndCard() {
   auto& data = SpringActivityDataMgr::Instance();
   ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
       .GoodsList = {
           Priced({.GoodsID = 83010, .Name = "Spring week card", .Price = 30, .GoodType = 8, .HisLimitNum = 1}),
-          Priced({.GoodsID = 83011,
-                  .SortID = 2,
-                  .Name = "Spring red packet",
-                  .Price = 6,
-                  .DiscountRate = 30,
-                  .GoodType = 7,
-                  .HisLimitNum = 1,
-                  .BootyList = BootyOf({kSpringDiamonds, kSpringGold})}),
-          Priced({.GoodsID = 83012,
-                  .SortID = 1,
-                  .Name = "Lantern bundle",
-                  .Price = 12,
-                  .DiscountRate = 45,
-                  .GoodType = 7,
-                  .HisLimitNum = 3,
-                  .BootyList = BootyOf({kSpringWord})})}});
+          Discounted({.GoodsID = 83011,
+                      .SortID = 2,
+                      .Name = "Spring red packet",
+                      .Price = 6,
+                      .DiscountRate = 30,
+                      .GoodType = 7,
+                      .HisLimitNum = 1,
+                      .BootyList = BootyOf({kSpringDiamonds, kSpringGold})},
+                     "20"),
+          Discounted({.GoodsID = 83012,
+                      .SortID = 1,
+                      .Name = "Lantern bundle",
+                      .Price = 12,
+                      .DiscountRate = 45,
+                      .GoodType = 7,
+                      .HisLimitNum = 3,
+                      .BootyList = BootyOf({kSpringWord})},
+                     "27")}});
   ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 83011, .BuyNum = 1}}});
   data.HandChaoZhiGifts({.GiftDataList = {{.BagID = 83011}, {.BagID = 83012}, {.BagID = 83099}}});
   net::CSNotifyXinChunWeekCardCfg card{.BagID = 83010};

@@ -18,6 +18,7 @@
 #include "GameLogic/activities/spring/SpringActivityWishPageUI.h"
 #include "GameLogic/commerce/shop/GiftBagData.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
+#include "GameLogic/framework/config/LocalizationManager.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/ISpringActivityUI.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
@@ -152,7 +153,7 @@ TEST_F(SpringWindowTest, TheSignPageShowsTheBoughtCardAndItsDays) {
   EXPECT_TRUE(page->Cell(2)->HighLightShown());
   EXPECT_TRUE(page->Cell(6)->DontGetShown());
   EXPECT_EQ(page->Cell(6)->Day(), 7u);
-  EXPECT_EQ(page->BuyText()->GetText(), "¥30");
+  EXPECT_EQ(page->BuyText()->GetText(), "$30");
   DrainTips();
   page->OnClickBuyBtn();
   EXPECT_EQ(Tip(), "Bought");
@@ -167,18 +168,33 @@ TEST_F(SpringWindowTest, ASoldOutGiftGoesLastAndRefusesItsBuy) {
   EXPECT_EQ(rows[0]->CurData()->GoodsID, 83012u);
   EXPECT_EQ(rows[1]->CurData()->GoodsID, 83011u);
   EXPECT_EQ(rows[1]->ProgressText(), "(Left 0/1)");
-  // A former price that reads as the button's own price claims no saving and stays hidden; another one shows.
-  GiftBagData gift = *rows[1]->CurData();
-  gift.ShowPrice1 = rows[1]->CostText();
-  rows[1]->SetValue(gift);
-  EXPECT_FALSE(rows[1]->ShowsFormerPrice()) << gift.ShowPrice1;
-  gift.ShowPrice1 = "$20";
-  rows[1]->SetValue(gift);
-  EXPECT_TRUE(rows[1]->ShowsFormerPrice());
   EXPECT_FALSE(rows[1]->IsCanBuy());
   DrainTips();
   rows[1]->OnClickGetBtn();
   EXPECT_EQ(Tip(), "None left to take.");
+}
+
+// A gift shows the price paid on its button and, struck through above it, its price before the discount, in every
+// area: outside the home area too, where the first display price would otherwise stand for the price. A former
+// price no higher than the price is no saving and stays hidden.
+TEST_F(SpringWindowTest, AGiftShowsItsPriceAndAboveItThePriceBeforeItsDiscount) {
+  testing::FillSpringSamples({42});
+  auto* page = PageOf<SpringActivityGiftPageUI>(*Open(), P::SpringActivityGift);
+  ASSERT_NE(page, nullptr);
+  SpringActivityGiftItem& row = *page->Items()[0];
+  ASSERT_EQ(row.CurData()->GoodsID, 83012u);
+  const GiftBagData gift = *row.CurData();
+  for (const LocalAreaType area : {LocalAreaType::CN, LocalAreaType::US}) {
+    testing::AreaScope scope{area};
+    row.SetValue(gift);
+    EXPECT_EQ(row.CostText(), "$12") << LocalAreaName(area);
+    EXPECT_TRUE(row.ShowsFormerPrice()) << LocalAreaName(area);
+    EXPECT_EQ(row.FormerCostText(), "$27") << LocalAreaName(area);
+  }
+  GiftBagData same = gift;
+  same.ShowPrice1 = "12";
+  row.SetValue(same);
+  EXPECT_FALSE(row.ShowsFormerPrice()) << "the price itself";
 }
 
 // A gift bought out while the finger presses the buy button of the first row keeps its row while the page is open:

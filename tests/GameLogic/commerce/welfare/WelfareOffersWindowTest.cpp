@@ -112,7 +112,7 @@ TEST_F(WelfareOffersWindowTest, PersonalGiftsShowTheirButtonsByPicksAndASoldOutG
   driver.Step(2);
   EXPECT_TRUE(OfferShown(row(0, "BtnNode/m_btnBuy")));
   EXPECT_FALSE(Grey(row(0, "BtnNode/m_btnBuy")));
-  EXPECT_EQ(TextOf(row(0, "BtnNode/m_btnBuy/m_textCost")), "¥6");
+  EXPECT_EQ(TextOf(row(0, "BtnNode/m_btnBuy/m_textCost")), "$6");
   EXPECT_EQ(TextOf(row(0, "BtnNode/m_textLimitCount")), "Left: 2/2") << "none bought yet";
   EXPECT_TRUE(OfferShown(row(1, "BtnNode/m_btnFree")));
   EXPECT_FALSE(OfferShown(row(1, "BtnNode/m_btnFree/m_imgAD"))) << "no advertisement can be shown here";
@@ -210,7 +210,7 @@ TEST_F(WelfareOffersWindowTest, SixTargetAwardsShowTheArrowsByScrollPositionAndA
   window = OpenTargetGift(net::TargetGiftType::TARGET_GIFT_TYPE_CHAPTER);
   ASSERT_NE(window, nullptr);
   EXPECT_FALSE(OfferShown(window->gameObject()->Find("Content/m_textTopTip")));
-  EXPECT_EQ(TextOf(window->gameObject()->Find("Content/m_btnBuy/m_textPrice")), "¥6");
+  EXPECT_EQ(TextOf(window->gameObject()->Find("Content/m_btnBuy/m_textPrice")), "$6");
 }
 
 TEST_F(WelfareOffersWindowTest, APushThatMarksTheOfferBoughtClosesItsWindowAndWithoutAnOfferNoneStays) {

@@ -141,7 +141,7 @@ TEST_F(XiaKeXingWindowTest, TheTokenWindowFillsItsPriceWhenTheGoodsArriveAndGrey
   GameEvent::Get<IShopLogicEvent>()->OnShopDataChange();
   driver.Step(2);
   EXPECT_NE(TextAt(*window, "bkg/m_btnBuy/m_textCost"), unfilled);
-  EXPECT_EQ(TextAt(*window, "bkg/m_btnBuy/m_textCost"), "Buy for ¥68");
+  EXPECT_EQ(TextAt(*window, "bkg/m_btnBuy/m_textCost"), "Buy for $68");
   EXPECT_TRUE(Interactable(*window, "bkg/m_btnBuy"));
 
   XiaKeXingDataMgr::Instance().NotifyXiaKeXingData(testing::PassData(2, 0, true));

@@ -21,7 +21,7 @@ class TextConfigMgrTest : public ::testing::Test {
                                     {20010027, 1, "{0}W"},
                                     {20010130, 1, "{0}W!"},
                                     {20010040, 0, "T"},
-                                    {static_cast<uint32_t>(TextDefine::ID_LABEL_SHOP_MONEY), 1, "¥{0}"}};
+                                    {static_cast<uint32_t>(TextDefine::ID_LABEL_SHOP_MONEY), 1, "${0}"}};
     for (int d = 0; d < 10; ++d)
       rows.push_back({static_cast<uint32_t>(20010030 + d), 0, std::string(1, char('0' + d))});
     scope.Put(rows);
@@ -116,11 +116,11 @@ TEST_F(TextConfigMgrTest, PricesReadWithOneCurrencySign) {
   using L = LumoGame::LocalizationManager;
   L cn(LumoGame::LocalAreaType::CN, {}, nullptr);
   L us(LumoGame::LocalAreaType::US, {}, nullptr);
-  EXPECT_EQ(cn.PriceText(30, "$30", "¥30"), "¥30");
-  EXPECT_EQ(us.PriceText(30, "$30", "¥30"), "$30");
+  EXPECT_EQ(cn.PriceText(30, "$29", "¥29"), "$30") << "the home money text";
+  EXPECT_EQ(us.PriceText(31, "$30", "¥30"), "$30") << "the show price";
   for (const L* area : {&cn, &us}) {
     EXPECT_EQ(area->FormerPriceText("$30"), "$30");
-    EXPECT_EQ(area->FormerPriceText("30"), "¥30");
+    EXPECT_EQ(area->FormerPriceText("30"), "$30");
     EXPECT_EQ(area->FormerPriceText(""), "");
   }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -354,9 +355,60 @@ void WalkToEachEdge(Game& game, DesktopInput& input) {
   for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) WalkToEdge(game, input, key);
 }
 
+namespace {
+
+// The battle's own clock, in seconds: the kernel's time, which a solo battle's frames move and a relay battle's
+// frames, as the relay makes them, move alike; none without a kernel battle.
+std::optional<double> BattleTime() {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  return battle ? std::optional<double>(battle->TimeFloat()) : std::nullopt;
+}
+
+// How long the battle may run on its own clock: the level's time limit, at which the kernel ends it whatever the
+// fight, and a margin for its start and its last frames.
+double BattleTimeBound() {
+  constexpr double kMargin = 30;        // seconds of battle time
+  constexpr double kNoLimit = 30 * 60;  // seconds of battle time, for a level without a row
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(BattleSys::Instance().CurLevelID());
+  return (level != nullptr && level->TimeLimit > 0 ? level->TimeLimit : kNoLimit) + kMargin;
+}
+
+// Watches the battle's clock while a bot plays: the battle must end by its own time, and its clock must go on.
+class BattleClock {
+ public:
+  // Whether the bot plays on: false, with a failure, once the battle has run past its time bound without an end,
+  // or its clock has stood still for a long while of the wall clock (a relay that sends no frames, a pause the bot
+  // does not answer), however fast or slow the client's frames come.
+  bool Runs() {
+    const std::optional<double> now = BattleTime();
+    if (!now) return true;  // the kernel battle is made a moment after the HUD
+    if (*now > m_bound) {
+      ADD_FAILURE() << "the battle ran " << *now << " s of its own time, past its limit, without an end";
+      return false;
+    }
+    const auto wall = std::chrono::steady_clock::now();
+    if (*now != m_last) {
+      m_last = *now;
+      m_lastMoved = wall;
+    } else if (wall - m_lastMoved > kStandstill) {
+      ADD_FAILURE() << "the battle's clock stood at " << *now << " s while the bot played";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  static constexpr auto kStandstill = std::chrono::minutes(3);
+  double m_bound = BattleTimeBound();
+  double m_last = -1;
+  std::chrono::steady_clock::time_point m_lastMoved = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
 void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop) {
-  constexpr int kMaxRounds = 1000;
-  for (int round = 0; round < kMaxRounds && !Finished() && !stop() && game.Exceptions().empty(); ++round) {
+  BattleClock clock;
+  for (int round = 0; !Finished() && !stop() && game.Exceptions().empty() && clock.Runs(); ++round) {
     AnswerRelive(game);
     AnswerOffers(game);
     if (Ended()) break;
@@ -367,11 +419,14 @@ void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& sto
 }
 
 void PlayToTheEnd(Game& game, DesktopInput& input) {
-  constexpr int kFrames = 600;
   constexpr int kStep = 10;
+  // The result follows the kernel's end after the battle's end delay, on the battle's clock (a relay's frames come
+  // at its pace), and the server's re-run: only the wall clock bounds the wait, as a wait on the server.
+  constexpr auto kLongestWait = std::chrono::minutes(8);
   PlayUntil(game, input, [] { return false; });
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
   // A level-up found in the last moment still offers its skills, and the result waits until one is taken.
-  for (int frame = 0; frame < kFrames && !Ended() && game.Exceptions().empty(); frame += kStep) {
+  while (!Ended() && game.Exceptions().empty() && std::chrono::steady_clock::now() < giveUp) {
     AnswerOffers(game);
     game.Step(kStep);
   }
@@ -442,15 +497,26 @@ void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screen
 
 namespace {
 
-constexpr float kBandSlack = 12;       // a model's smoothing behind its kernel place, in pixels
-constexpr int32_t kBornLooks = 30;     // frames, while the boss rises from its landing point
-constexpr int32_t kStandingLooks = 6;  // frames its place has held: the kernel moves it every other frame
+// The boss's rise and its standing are timed on the battle's clock: a relay battle's frames come at the relay's pace,
+// and a slow client runs several of them in one of its own frames.
+constexpr float kBandSlack = 12;   // a model's smoothing behind its kernel place, in pixels
+constexpr double kBornTime = 0.5;  // seconds of battle time, while the boss rises from its landing point
+// Seconds of battle time its place has held: the kernel moves it every other frame.
+constexpr double kStandingTime = 0.1;
 
 // The band's rows in screen pixels from the bottom: the HUD's strips are canvas units of the design width.
 std::pair<float, float> BandRows() {
   const auto h = static_cast<float>(UISys::ScreenHeight);
   const float pixels = h / BattleScreenFrame::CanvasHeight(UISys::ScreenWidth, UISys::ScreenHeight);
   return {BattleScreenFrame::kBottomControls * pixels, h - BattleScreenFrame::kTopStrip * pixels};
+}
+
+// Whether the boss fights another player than this client's hero: it stands where that teammate stands, which this
+// client's camera does not follow, past the screen's sides or its top strip.
+bool FightsATeammate(const BattleCore::ActorEntity& boss) {
+  const BattleCore::ActorEntity* target = boss.Target();
+  return target != nullptr && target->ActorType() == BattleCore::ActorEntityType::eGamePlayer &&
+         target != BattleCoreSys::Instance().GetCurrCtrlEntity();
 }
 
 engine::Vec3 OnScreen(const engine::Vec3& at) {
@@ -477,19 +543,19 @@ void BandWatch::Look() {
 
 void BandWatch::LookAtTheBosses() {
   const auto [low, high] = BandRows();
+  const std::optional<double> now = BattleTime();
+  if (!now) return;
   for (BattleCore::ActorEntity* actor : BattleCoreSys::Instance().Context()->actorMgr->Actors()) {
     if (!actor || !actor->IsBoss() || actor->IsDied()) continue;
     GameActor* shown = ActorManager::Instance().GetActorByID(actor->ActorID());
     if (GameActor::IsNull(shown) || !shown->Display()) continue;
     const engine::Vec3 feet = TsToVec(actor->Position());
-    Boss& boss = m_bosses[actor->ActorID()];
-    const bool still = boss.looks++ > 0 && boss.x == feet.x && boss.z == feet.z;
-    boss.stillLooks = still ? boss.stillLooks + 1 : 0;
+    auto [found, first] = m_bosses.try_emplace(actor->ActorID(), Boss{.x = feet.x, .z = feet.z, .seen = *now});
+    Boss& boss = found->second;
+    if (first || boss.x != feet.x || boss.z != feet.z) boss.still = *now;
     boss.x = feet.x;
     boss.z = feet.z;
-    if (boss.looks <= kBornLooks) continue;
-    ++m_bossLooks;
-    if (boss.stillLooks < kStandingLooks) continue;
+    if (*now - boss.seen < kBornTime || *now - boss.still < kStandingTime || FightsATeammate(*actor)) continue;
     ++m_standing;
     const engine::Vec3 foot = OnScreen(feet);
     const engine::Vec3 head = OnScreen(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));

@@ -49,6 +49,9 @@ void WaitForBattle(Game& game);
 // Plays the running battle as a player does until it ends: walks at the nearest monster on the screen with the
 // stick and the keys and stands to strike it (with none in sight, back to the field's middle), taps the skill
 // buttons once they are ready, takes the first skill of every offer, and revives when the relive window allows it.
+// A battle ends by its own clock, the level's time limit at the latest, which a relay battle's frames move at the
+// relay's pace: the bot plays as many rounds as that takes, on a fast client or a slow one, and fails the test once
+// the battle runs past its limit or its clock stands still.
 void PlayToTheEnd(Game& game, DesktopInput& input);
 // The same until the battle's kernel finds its end or stop() holds.
 void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop);
@@ -81,8 +84,9 @@ void TapStageCircle(Game& game, size_t index);
 void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screenshot = "");
 
 // Where the battle's boss stands still to fight and where each drop first comes to rest, as this client's screen
-// shows them: the boss clear of the HUD's top strip and its bottom controls (beside a teammate it may stand past the
-// screen's side), and every drop of a monster felled in view in the band, inside the screen's sides.
+// shows them: the boss clear of the HUD's top strip and its bottom controls while it fights this client's hero
+// (beside a teammate it may stand past the screen's side, and while it fights the teammate, where the teammate
+// stands), and every drop of a monster felled in view in the band, inside the screen's sides.
 // Looks at every frame of the game's world while it lives.
 class BandWatch : public lumo::Tracked {
  public:
@@ -91,18 +95,21 @@ class BandWatch : public lumo::Tracked {
   BandWatch(const BandWatch&) = delete;
   BandWatch& operator=(const BandWatch&) = delete;
   void Look();
-  // Looks at a boss past its birth, and of them those at a boss standing where it stood at the look before.
-  int32_t BossLooks() const { return m_bossLooks; }
+  // The bosses seen on this screen, whether or not a team felled them before they had risen; and the looks at a
+  // boss standing still past its rise, timed on the battle's clock.
+  int32_t Bosses() const { return static_cast<int32_t>(m_bosses.size()); }
   int32_t StandingLooks() const { return m_standing; }
   int32_t Drops() const { return m_drops; }
   // What stood or lay outside the band, with its place in screen pixels from the bottom left.
   const std::string& Outside() const { return m_outside; }
 
  private:
+  // Where the boss stood at the last look, and the battle times of its first look and of the look since which it
+  // has stood there.
   struct Boss {
     float x = 0, z = 0;
-    int32_t looks = 0;
-    int32_t stillLooks = 0;
+    double seen = 0;
+    double still = 0;
   };
   void LookAtTheBosses();
   void LookAtTheDrops();
@@ -110,7 +117,6 @@ class BandWatch : public lumo::Tracked {
   int m_hook = 0;
   std::map<uint32_t, Boss> m_bosses;
   std::set<uint32_t> m_dropsSeen;
-  int32_t m_bossLooks = 0;
   int32_t m_standing = 0;
   int32_t m_drops = 0;
   std::string m_outside;

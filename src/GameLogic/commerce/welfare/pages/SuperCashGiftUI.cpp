@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
@@ -45,14 +46,15 @@ void SuperCashGiftUIItem::SetValue(const GiftBagData& bag) {
   m_curData = bag;
   m_textTitle->SetText(bag.Name);
   m_textZhekou->SetText(lumo::Format("{0}", bag.GreatValue / 10.0));
-  const LocalizationManager& money = LocalizationManager::Instance();
-  const std::string price = money.PriceText(bag.Price, bag.ShowPrice1, bag.ShowPrice2);
-  const std::string before = money.FormerPriceText(bag.ShowPrice1);
+  // A value bag's first display price is its price before the discount, struck through above the button, which
+  // shows the price paid in the home money: the display prices would put the former price there.
+  const std::string price = G::R(TextDefine::ID_LABEL_SHOP_MONEY, bag.Price);
+  const std::string before = LocalizationManager::Instance().FormerPriceText(bag.ShowPrice1);
   m_textCostValue->SetText(price);
   m_textBeforeCostValue->SetText(before);
-  // A former price that reads as the price itself is no saving: where the local price text is all the server
-  // gives, the line stays hidden.
   m_textBeforeCostValue->GetNode().SetActive(!before.empty() && before != price);
+  auto& beforeRect = engine::ui::RectTransform::Of(m_textBeforeCostValue->GetNode());
+  beforeRect.SetSizeDelta({m_textBeforeCostValue->PreferredWidth(), beforeRect.SizeDelta().y});
   const int32_t left = SuperCashGiftUI::Remaining(bag);
   m_textProgress->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, std::max(0, left), bag.HisLimitNum));
   m_isCanBuy = left > 0;
