@@ -486,9 +486,9 @@ TEST_F(OneWorldHandlersTest, ATeammateAndItsDetailShowTheLookItWears) {
     mira.wing.worn = true;
     accounts_.UpdateRole(mira_->uin, mira);
     kai_->Clear();
-    Send(*kai_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = mira_->roleId, .WorldID = kTheWorld}},
-                                             .LevelID = 9401,
-                                             .LevelDiffcult = 1});
+    Send(*kai_,
+         net::CSInviteFriendBattleReq{
+             .RoleList = {{.RoleID = mira_->roleId, .WorldID = kTheWorld}}, .LevelID = 9401, .LevelDiffcult = 1});
     Send(*mira_, net::CSAccpetInviteBattleReq{
                      .RoleID = kai_->roleId, .LevelID = 9401, .WorldID = kTheWorld, .LevelDiffcult = 1});
     const auto pushes = kai_->Received<net::CSNotifyTeamPlayerData>();
@@ -509,7 +509,8 @@ TEST_F(OneWorldHandlersTest, ATeammateAndItsDetailShowTheLookItWears) {
     Send(*kai_,
          net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUJING)});
     const auto rows = kai_->Received<net::CSGetPlayerRankRes>().at(0).RankList;
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.BaseData.RoleName == "Mira"; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.BaseData.RoleName == "Mira"; });
     ASSERT_NE(row, rows.end());
     EXPECT_EQ(row->BaseData.WingID, look.wing) << "the board's row";
 

@@ -239,8 +239,9 @@ void FiveElemCellarCardItem::AnimEvent(int32_t id) {
     if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGetRewardUI(m_awardList, false, false, AdType::AD_TYPE_SIGN);
   }
   m_needShowReward = false;
-  m_goParent->SetActive(m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOOTY) ||
-                        (m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOSS) && CardCellarInfo().BossState() == 2));
+  m_goParent->SetActive(
+      m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOOTY) ||
+      (m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOSS) && CardCellarInfo().BossState() == 2));
   std::vector<Action> steps;
   steps.swap(m_openAniFinishDelayEvent);
   for (Action& step : steps) step();
