@@ -45,7 +45,7 @@ constexpr int32_t kErrBadCard = 4107;
 constexpr int32_t kErrNoWayDown = 4108;
 constexpr int32_t kErrExploring = 4109;
 constexpr int32_t kErrGiftTaken = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
-constexpr int32_t kErrBossClosed = 4110;  // the floor's boss is not turned, or has fallen
+constexpr int32_t kErrBossClosed = Refusal(TextDefine::ID_TIPS_SRV_CELLAR_BOSS_CLOSED);
 constexpr int32_t kErrNoFightLeft = 4111;
 
 constexpr int32_t kFloorBuff = 8701;   // a share more damage

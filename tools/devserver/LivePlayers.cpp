@@ -67,6 +67,9 @@ bool IsWeaponFashion(ResDef::FashionType kind) {
 
 uint32_t WornWingFashion(const StoredRole& role) {
   if (!role.wing.worn) return 0;
+  const uint32_t skin =
+      WornFashion(role, [](ResDef::FashionType kind) { return kind == ResDef::FashionType::WingFashionType; });
+  if (skin != 0) return skin;
   const auto* row = FindRow<ResDef::WingStageConfig>([&](const auto& r) { return r.Stage == role.wing.stage; });
   return row != nullptr ? row->WingFashionID : 0;
 }

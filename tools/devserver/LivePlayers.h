@@ -25,7 +25,7 @@ std::vector<GameConnection*> OtherLiveRolesEverywhere(const GameContext& context
 net::CSRoleBaseShowData LiveShowData(AccountStore& accounts, const GameConnection& connection);
 // How a stored role shows to others, its look included: the worn cloth and weapon and the worn wing.
 net::CSRoleBaseShowData RoleShowData(const StoredRole& role);
-// The costume of the role's wing when it wears the wing, else 0.
+// The costume of the role's wing when it wears the wing (its worn wing skin, else its stage's own), else 0.
 uint32_t WornWingFashion(const StoredRole& role);
 // What the role's hero wears as every window draws it: the worn cloth costume, else the worn coat piece; the worn
 // weapon costume, else the worn weapon piece; the worn wing's costume, 0 when none.

@@ -462,42 +462,65 @@ TEST_F(OneWorldHandlersTest, ATeamAcrossTooWideALevelGapIsRefusedAndSaysHowWideO
   EXPECT_EQ(mira_->Received<net::CSNotifyInviteBattle>()[0].InviteRoleBaseData.RoleName, "Kai");
 }
 
-// A teammate shows as its own client dresses it: the worn coat over the worn sword piece, its worn wing's look, its
-// fighting value; the detail shows the same wing, and the battle dresses her hero in the same coat and wing.
+// A teammate shows as its own client dresses it: the worn coat over the worn sword piece, its worn wing skin (else its
+// stage's own look), its fighting value; the detail, her row on a board and the battle dress her in the same wing.
 TEST_F(OneWorldHandlersTest, ATeammateAndItsDetailShowTheLookItWears) {
-  auto mira = RoleOf(*mira_);
-  mira.fashions = {{.id = 805, .worn = true}, {.id = 802, .worn = true}};  // the crimson coat, a mount skin
-  mira.equips = {{.gid = 1, .itemId = 2001, .position = 1}};
-  mira.wing.stage = 2;
-  mira.wing.worn = true;
-  accounts_.UpdateRole(mira_->uin, mira);
+  struct Case {
+    const char* name;
+    std::vector<devserver::StoredFashion> fashions;
+    uint32_t wing;
+  };
+  const std::vector<Case> cases = {
+      {"the second stage's own look", {{.id = 805, .worn = true}, {.id = 802, .worn = true}}, 822},
+      {"the worn Down wings skin", {{.id = 805, .worn = true}, {.id = 821, .worn = true}, {.id = 822}}, 821},
+  };
   auto kai = RoleOf(*kai_);
   kai.level = 25;
   accounts_.UpdateRole(kai_->uin, kai);
-  Send(*kai_, net::CSInviteFriendBattleReq{
-                  .RoleList = {{.RoleID = mira_->roleId, .WorldID = kTheWorld}}, .LevelID = 9401, .LevelDiffcult = 1});
-  Send(*mira_,
-       net::CSAccpetInviteBattleReq{.RoleID = kai_->roleId, .LevelID = 9401, .WorldID = kTheWorld, .LevelDiffcult = 1});
-  const auto pushes = kai_->Received<net::CSNotifyTeamPlayerData>();
-  ASSERT_FALSE(pushes.empty());
-  const auto& members = pushes.back().TeamPlayerData;
-  const auto seen = std::find_if(members.begin(), members.end(),
-                                 [&](const auto& entry) { return entry.RoleBaseData.RoleID == mira_->roleId; });
-  ASSERT_NE(seen, members.end());
-  EXPECT_EQ(seen->RoleBaseData.ClothID, 805);
-  EXPECT_EQ(seen->RoleBaseData.WeaponID, 2001);
-  EXPECT_EQ(seen->RoleBaseData.WingID, 822u);  // the second stage's look
-  EXPECT_EQ(seen->IsWearWing, 1);
-  EXPECT_EQ(seen->RoleBaseData.FightVal, devserver::RoleFight(RoleOf(*mira_)));
+  for (const Case& look : cases) {
+    SCOPED_TRACE(look.name);
+    auto mira = RoleOf(*mira_);
+    mira.fashions = look.fashions;  // the crimson coat, beside a mount or wing skin
+    mira.equips = {{.gid = 1, .itemId = 2001, .position = 1}};
+    mira.wing.stage = 2;
+    mira.wing.worn = true;
+    accounts_.UpdateRole(mira_->uin, mira);
+    kai_->Clear();
+    Send(*kai_,
+         net::CSInviteFriendBattleReq{
+             .RoleList = {{.RoleID = mira_->roleId, .WorldID = kTheWorld}}, .LevelID = 9401, .LevelDiffcult = 1});
+    Send(*mira_, net::CSAccpetInviteBattleReq{
+                     .RoleID = kai_->roleId, .LevelID = 9401, .WorldID = kTheWorld, .LevelDiffcult = 1});
+    const auto pushes = kai_->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_FALSE(pushes.empty());
+    const auto& members = pushes.back().TeamPlayerData;
+    const auto seen = std::find_if(members.begin(), members.end(),
+                                   [&](const auto& entry) { return entry.RoleBaseData.RoleID == mira_->roleId; });
+    ASSERT_NE(seen, members.end());
+    EXPECT_EQ(seen->RoleBaseData.ClothID, 805);
+    EXPECT_EQ(seen->RoleBaseData.WeaponID, 2001);
+    EXPECT_EQ(seen->RoleBaseData.WingID, look.wing) << "the team seat";
+    EXPECT_EQ(seen->IsWearWing, 1);
+    EXPECT_EQ(seen->RoleBaseData.FightVal, devserver::RoleFight(RoleOf(*mira_)));
 
-  Send(*kai_, net::CSRoleDetailReq{.RoleID = mira_->roleId, .WorldID = kTheWorld});
-  EXPECT_EQ(kai_->Received<net::CSRoleDetailRes>().at(0).RoleData.WingData.WingID, 822u);
+    Send(*kai_, net::CSRoleDetailReq{.RoleID = mira_->roleId, .WorldID = kTheWorld});
+    EXPECT_EQ(kai_->Received<net::CSRoleDetailRes>().at(0).RoleData.WingData.WingID, look.wing) << "the detail";
 
-  const net::CSActorBattleData inBattle = devserver::SampleBattlePlayer(RoleOf(*mira_));
-  const auto& fighter = inBattle.PlayerData.BaseData;
-  EXPECT_EQ(fighter.ClothID, 805u);
-  EXPECT_EQ(fighter.WingData.WingID, 822u);
-  EXPECT_EQ(fighter.WeaponID, 5001u);  // the battle's sample sword, whose skills the fight plays
+    Send(*kai_,
+         net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUJING)});
+    const auto rows = kai_->Received<net::CSGetPlayerRankRes>().at(0).RankList;
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.BaseData.RoleName == "Mira"; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(row->BaseData.WingID, look.wing) << "the board's row";
+
+    const net::CSActorBattleData inBattle = devserver::SampleBattlePlayer(RoleOf(*mira_));
+    const auto& fighter = inBattle.PlayerData.BaseData;
+    EXPECT_EQ(fighter.ClothID, 805u);
+    EXPECT_EQ(fighter.WingData.WingID, look.wing) << "the battle";
+    EXPECT_EQ(fighter.WeaponID, 5001u);  // the battle's sample sword, whose skills the fight plays
+    Send(*mira_, net::CSLeaveBattleTeamReq{});
+  }
 }
 
 // The fighting value the client shows is the one the server reads: when the stored role's figure moves without its

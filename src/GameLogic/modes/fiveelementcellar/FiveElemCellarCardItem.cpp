@@ -129,7 +129,7 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
       break;
     case EventType::WX_DUNGEON_EVENT_TYPE_BOSS:
       m_textName->SetText("BOSS");
-      if (exploring && CardCellarInfo().BossState() != 2) m_clickEvent = [] { OnBossClickHandle(); };
+      RefreshBoss(exploring);
       break;
     case EventType::WX_DUNGEON_EVENT_TYPE_BUFF:
     case EventType::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF:
@@ -165,6 +165,17 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
       break;
     default:
       break;
+  }
+}
+
+// A fallen guardian's card is taken, as a reward card is, and a tap on it tells why no fight begins.
+void FiveElemCellarCardItem::RefreshBoss(bool exploring) {
+  if (!exploring) return;
+  if (CardCellarInfo().BossState() == 2) {
+    AtEnd([this] { m_goParent->SetActive(true); });
+    m_clickEvent = [] { UIManager::ShowTipMsg(TextDefine::ID_TIPS_SRV_CELLAR_BOSS_CLOSED); };
+  } else {
+    m_clickEvent = [] { OnBossClickHandle(); };
   }
 }
 
@@ -228,7 +239,9 @@ void FiveElemCellarCardItem::AnimEvent(int32_t id) {
     if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGetRewardUI(m_awardList, false, false, AdType::AD_TYPE_SIGN);
   }
   m_needShowReward = false;
-  m_goParent->SetActive(m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOOTY));
+  m_goParent->SetActive(
+      m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOOTY) ||
+      (m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOSS) && CardCellarInfo().BossState() == 2));
   std::vector<Action> steps;
   steps.swap(m_openAniFinishDelayEvent);
   for (Action& step : steps) step();

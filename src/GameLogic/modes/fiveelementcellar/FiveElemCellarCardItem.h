@@ -62,6 +62,7 @@ class FiveElemCellarCardItem : public UIWindowWidget {
   void OnAnimatorEvent(const engine::AnimationEvent& event);
   void OnOpenClickHandle();
   static void OnBossClickHandle();
+  void RefreshBoss(bool exploring);
   // Runs `step` at the flip's middle when a flip of this turned card is under way, else at once.
   void AtMiddle(Action step);
   void AtEnd(Action step);

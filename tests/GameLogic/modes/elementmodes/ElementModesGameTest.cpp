@@ -267,6 +267,33 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
 }
 
+// A floor whose guardian has fallen shows its boss card taken, as a reward card is, and a tap on it tells why no
+// fight begins, with explore items to spare or none.
+TEST_F(GameTest, TheCellarsFallenGuardiansCardIsTakenAndATapOnItSaysWhy) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    std::vector<devserver::StoredCellarCard> cards(8, {.kind = kBooty});
+    cards[0] = {.kind = kBoss, .turned = true};
+    cards[1] = {.kind = kPortal};
+    role.elementModes.cellar = {
+        .floor = 1, .items = 3, .exploring = true, .bossFights = 1, .bossDefeated = true, .cards = cards};
+  });
+  OpenCellar(game);
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.WaitForServer([&info] { return info.IsStartExplore() && info.BossState() == 2; }, "the fallen guardian");
+  game.WaitFor([] { return !UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[0]->IsFlipping(); }, "the flip");
+  game.Step(20);
+  EXPECT_TRUE(UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[0]->TakenShown());
+  game.Screenshot("cellar-game-fallen-guardian");
+
+  const std::string why = "This floor's guardian has fallen, or its card is not turned yet.";
+  TapCard(game, 0);
+  game.WaitFor([&why] { return TipShows(why); }, "the reason no fight begins");
+  game.Screenshot("cellar-game-fallen-guardian-tapped");
+  game.Step(30);
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  EXPECT_EQ(StoredCellarOf(game).items, 3) << "no explore item is spent on a fallen guardian";
+}
+
 TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
   OpenCellar(game);
