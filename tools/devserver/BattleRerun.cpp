@@ -31,10 +31,25 @@ constexpr int32_t kDefaultFps = 30;
 // A reported battle longer than this is refused rather than run: an hour of frames.
 constexpr uint32_t kMaxFrames = 30 * 3600;
 
-// The server's own kernel host, serving the build's content folder as the replay tool does.
+// The server's own kernel hosts, one for each content folder used, each serving its folder as the replay tool does.
+// Never destroyed: a thread may still read through one as the process ends.
+struct ServerHosts {
+  std::mutex mutex;
+  std::filesystem::path folder = lumo::replay::DefaultContentDir();
+  std::map<std::filesystem::path, std::unique_ptr<lumo::replay::ReplayHost>> hosts;
+};
+
+ServerHosts& Hosts() {
+  static auto* hosts = new ServerHosts;
+  return *hosts;
+}
+
 lumo::replay::ReplayHost& ServerHost() {
-  static lumo::replay::ReplayHost host(lumo::replay::DefaultContentDir());
-  return host;
+  ServerHosts& all = Hosts();
+  std::lock_guard lock(all.mutex);
+  std::unique_ptr<lumo::replay::ReplayHost>& host = all.hosts[all.folder];
+  if (!host) host = std::make_unique<lumo::replay::ReplayHost>(all.folder);
+  return *host;
 }
 
 // Every server thread that runs the kernel reads through the server's host. A client in the same process (the
@@ -331,6 +346,18 @@ RerunResult CoopBattle::Rerun(const ServerBattle& battle, const net::CSBattleLev
 }
 
 void EnsureBattleTables() { EnsureDriver(); }
+
+void UseBattleContent(std::filesystem::path folder) {
+  ServerHosts& all = Hosts();
+  std::lock_guard lock(all.mutex);
+  all.folder = std::move(folder);
+}
+
+std::filesystem::path BattleContent() {
+  ServerHosts& all = Hosts();
+  std::lock_guard lock(all.mutex);
+  return all.folder;
+}
 
 std::shared_ptr<PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data) {
   auto build = std::make_shared<PlayerCreateParam>();

@@ -4,6 +4,7 @@
 // the result is compared with what the client reported. Only a battle that comes out the same is paid.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,9 +116,14 @@ class CoopBattle {
   std::unique_ptr<End> end_;  // the battle's end, once the re-run reached it
 };
 
-// Makes the calling thread's kernel read the server's tables, from the build's content folder; called by every
+// Makes the calling thread's kernel read the server's tables, from the battle content folder; called by every
 // handler before it runs the kernel.
 void EnsureBattleTables();
+// The built content folder whose tables the server's kernel reads: the build's own unless another is set. A server
+// that serves a package of other content re-runs its battles on that content's build, set before the first battle:
+// the process keeps the tables it read first.
+void UseBattleContent(std::filesystem::path folder);
+std::filesystem::path BattleContent();
 
 // The kernel's creation data of one reported player.
 std::shared_ptr<BattleCore::PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The client's own tables as the server reads them: the packed rows of one table from the build's content folder.
+// The client's own tables as the server reads them: the packed rows of one table from the battle content folder.
 // Each table is read once and kept for the process.
 
 #include <mutex>
@@ -9,7 +9,7 @@
 
 #include "BattleCore/kernel/ResBinUtil.h"
 #include "Support/Files.h"
-#include "replay/ReplayHost.h"
+#include "devserver/BattleRerun.h"
 
 namespace devserver {
 
@@ -18,9 +18,9 @@ const std::vector<T>& ClientTable() {
   static std::vector<T> rows;
   static std::once_flag once;
   std::call_once(once, [] {
-    const std::vector<uint8_t> bytes = lumo::ReadFileBytes(lumo::replay::DefaultContentDir() / "tables" / "ResBin" /
-                                                           (std::string(T::kName) + ".bytes"))
-                                           .value_or(std::vector<uint8_t>{});
+    const std::vector<uint8_t> bytes =
+        lumo::ReadFileBytes(BattleContent() / "tables" / "ResBin" / (std::string(T::kName) + ".bytes"))
+            .value_or(std::vector<uint8_t>{});
     if (bytes.empty()) return;
     ::PbReadBuf reader(bytes.data(), static_cast<int32_t>(bytes.size()));
     auto head = BattleCore::ResBinUtil::ParseHead(reader);

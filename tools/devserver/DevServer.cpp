@@ -1,9 +1,21 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/BattleRerun.h"
+
 namespace devserver {
 
+namespace {
+
+// Before any part of the server reads a table.
+const std::filesystem::path& WithBattleContent(const DevServerOptions& options) {
+  if (!options.battleContent.empty()) UseBattleContent(options.battleContent);
+  return options.publishFolder;
+}
+
+}  // namespace
+
 DevServer::DevServer(const DevServerOptions& options, LogSink log)
-    : content_(options.publishFolder),
+    : content_(WithBattleContent(options)),
       version_(options.publishFolder, options.version),
       accounts_(options.dataFolder, options.veteranPassword, options.storeBusyTimeout),
       game_(accounts_, options.encKey, log),

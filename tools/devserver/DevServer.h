@@ -37,6 +37,9 @@ struct DevServerOptions {
   // How long a change of the account store waits for another process's write to it to end before it fails.
   std::chrono::milliseconds storeBusyTimeout = AccountStore::kBusyTimeout;
   bool allowGm = false;  // answer developer command lines; off for a server that players reach
+  // The built content that the served package was packed from, whose tables the battles are re-run on; empty: the
+  // build's own.
+  std::filesystem::path battleContent;
 };
 
 class DevServer {

@@ -71,7 +71,7 @@ struct LevelRun {
   int32_t reliveNum = 0;
   bool checking = false;                      // its report is being re-run on the worker
   std::vector<WaitingReport> waiting;         // the report and its resends, answered when the check is done
-  std::optional<net::CSFinLevelRes> settled;  // the paid answer, given again to a resent report
+  std::optional<net::CSFinLevelRes> settled;  // the answer, paid or refused, given again to a resent report
   net::CSNotifyEnterLevel enter;              // the push that started it, for a client that enters it again
 };
 
@@ -524,15 +524,18 @@ LevelRun* RunOfReport(const GameContext& context, const net::CSFinLevelReq* req)
 }
 
 // The answer to a re-run report: a matching battle is paid once, and a resend re-run meanwhile gets the answer
-// already paid. Called with the runs locked.
+// already given. A refused battle ends unpaid, as one given up: no battle is left running to come back to, and a
+// member of a co-op battle is done with it, so that its team ends as after a paid one. Called with the runs locked.
 net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
                                  const RerunResult& rerun) {
+  if (run.settled) return *run.settled;
   if (rerun.code != net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) {
     context.connection.Service().Log("game: battle " + std::to_string(run.battle.battleGid) +
                                      " refused: " + rerun.message);
-    return Refusal(kErrBattleCheck, run.battle.levelId);
+    run.settled = Refusal(kErrBattleCheck, run.battle.levelId);
+    if (run.battle.coop) run.battle.coop->MemberDone(run.battle.roleId);
+    return *run.settled;
   }
-  if (run.settled) return *run.settled;
   net::CSFinLevelRes paid = PayOnce(context, run, req, rerun);
   if (paid.Result.Ret != 0) return paid;
   run.settled = paid;

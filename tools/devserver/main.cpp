@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "devserver/BattleRerun.h"
 #include "devserver/DevServer.h"
 
 namespace {
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
   app.add_option("--enc-key", options.encKey, "The 16-character frame cipher key of the game connection");
   app.add_option("--veteran-password", options.veteranPassword, "The password of the seeded account \"veteran\"");
   app.add_flag("--gm", options.allowGm, "Answer the developer console's command lines and test battles");
+  app.add_option("--battle-content", options.battleContent,
+                 "The built content the served package was packed from, whose tables battles are re-run on "
+                 "(default: the build's own)");
   CLI11_PARSE(app, argc, argv);
   try {
     devserver::DevServer server(options);
@@ -52,7 +56,8 @@ int main(int argc, char** argv) {
     }
     devserver::LogToStdout("lumo-devserver: serving " + options.publishFolder.string() + " at " + http.BaseUrl() +
                            ", game connection on 127.0.0.1:" + std::to_string(server.Game().Port()) +
-                           ", over WebSocket on port " + std::to_string(server.Game().WebSocketPort()));
+                           ", over WebSocket on port " + std::to_string(server.Game().WebSocketPort()) +
+                           ", battles re-run on the tables of " + devserver::BattleContent().string());
     http.StopOnSignals();
     http.Run();
     return 0;

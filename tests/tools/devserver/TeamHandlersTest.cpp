@@ -795,11 +795,6 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
   const devserver::StoredRole captainBefore = RoleOf(*captain_);
   const devserver::StoredRole memberBefore = RoleOf(*member_);
 
-  const net::CSFinLevelRes forged = Finish(*member_, play.Report(enters[1].BattleGID, 500));
-  EXPECT_NE(forged.Result.Ret, 0) << "a claim the re-run does not bear out";
-  EXPECT_EQ(RoleOf(*member_).gold, memberBefore.gold);
-  EXPECT_EQ(RoleOf(*member_).godTree.achieveVal, memberBefore.godTree.achieveVal);
-
   const net::CSFinLevelRes captainPaid = Finish(*captain_, play.Report(enters[0].BattleGID));
   roomGone = true;  // a second re-run from the start would find no frames
   const net::CSFinLevelRes memberPaid = Finish(*member_, play.Report(enters[1].BattleGID));
@@ -834,6 +829,36 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
   EXPECT_EQ(resent.IsWin, 1);
   // Each member is done with the relay room once its report is settled, the refused claim not counting.
   EXPECT_EQ(doneWithTheRoom, (std::vector<uint64_t>{captain_->roleId, member_->roleId}));
+}
+
+// A member's claim that the re-run does not bear out ends that member's battle unpaid, as giving it up would: a
+// resend gets the same answer, no battle is left to come back to, and once the captain is done too the team ends.
+TEST_F(TeamHandlersTest, ARefusedReportEndsItsMembersBattleUnpaidAndTheTeamWithIt) {
+  InviteAndAccept();
+  const std::vector<net::CSNotifyEnterLevel> enters = StartGodTree();
+  ASSERT_EQ(enters.size(), 2u);
+  CoopPlay play(enters[0]);
+  ASSERT_TRUE(play.Started());
+  const devserver::StoredRole memberBefore = RoleOf(*member_);
+  captain_->Clear();
+  member_->Clear();
+
+  const net::CSFinLevelReq forged = play.Report(enters[1].BattleGID, 500);
+  const net::CSFinLevelRes refused = Finish(*member_, forged);
+  EXPECT_NE(refused.Result.Ret, 0) << "a claim the re-run does not bear out";
+  EXPECT_EQ(Finish(*member_, forged).Result.Ret, refused.Result.Ret) << "a resend is refused alike";
+  EXPECT_EQ(RoleOf(*member_).gold, memberBefore.gold);
+  EXPECT_EQ(RoleOf(*member_).godTree.achieveVal, memberBefore.godTree.achieveVal);
+  Send(*member_, net::CSQueryUnFinishLevelData{});
+  EXPECT_TRUE(member_->Received<net::CSNotifyUnFinishLevelData>().empty()) << "no battle to come back to";
+  EXPECT_TRUE(captain_->Received<net::CSNotifyTeamPlayerData>().empty()) << "the team stands while he fights on";
+
+  Send(*captain_, net::CSRefuseReconnectLevelReq{.LevelID = kGodTreeLevel});
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    const auto teams = player->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_EQ(teams.size(), 1u) << player->roleId;
+    EXPECT_EQ(teams[0].PlayerCount(), 0) << "no team after its battle";
+  }
 }
 
 }  // namespace

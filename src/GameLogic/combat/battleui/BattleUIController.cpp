@@ -70,6 +70,15 @@ void Open() {
   UISys::Mgr().ShowWindowAsync<T>();
 }
 
+// A battle's HUD is the floor of the battle's screens: a window opened as the battle loads, before the HUD (the next
+// of the home's new-skill windows, opened as the battle's clearing closes the one before), still stands over it.
+template <class T>
+void OpenHud() {
+  UISys::Mgr().ShowWindowAsync<T>({[](T* hud) {
+    if (hud != nullptr) UISys::Mgr().LowerToBottom(*hud);
+  }});
+}
+
 // The level-up choice of the battle: the quick one in a team battle whose level asks for it. Opens it when `open`,
 // otherwise reaches it only while it is open.
 template <class Fn>
@@ -103,7 +112,7 @@ void BattleUIController::RegUIMessage() {
   AddEventListener(IBattleUI_Event::CloseReliveUI, this, &BattleUIController::CloseReliveUI);
   AddEventListener(IBattleUI_Event::ShowReliveUI, this, &BattleUIController::ShowReliveUI);
   AddEventListener(IBattleUI_Event::ShowBattleMainUI, this, &BattleUIController::ShowBattleMainUI);
-  AddEventListener(IBattleUI_Event::ShowWorldBossBattleMainUI, this, [] { Open<WorldBossBattleMainUI>(); });
+  AddEventListener(IBattleUI_Event::ShowWorldBossBattleMainUI, this, [] { OpenHud<WorldBossBattleMainUI>(); });
   AddEventListener(IBattleUI_Event::ShowPauseUI, this, &BattleUIController::ShowPauseUI);
   AddEventListener(IBattleUI_Event::ShowInjuryStatisticsUI, this, [] { Open<InjuryStatisticsUI>(); });
   AddEventListener(IBattleUI_Event::ShowBattleResultUI, this, &BattleUIController::ShowBattleResultUI);
@@ -223,9 +232,9 @@ void BattleUIController::RegElementTeamMessages() {
 
 void BattleUIController::ShowBattleMainUI() {
   if (BattleSys::Instance().IsPengPengTuTeng()) {
-    Open<BattleMainSpecialUI>();
+    OpenHud<BattleMainSpecialUI>();
   } else {
-    Open<BattleMainUI>();
+    OpenHud<BattleMainUI>();
   }
 }
 

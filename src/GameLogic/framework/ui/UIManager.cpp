@@ -412,6 +412,18 @@ void UIManager::ShowWindow(UIWindow* window) {
   ShowTopUI(stack);
 }
 
+void UIManager::LowerToBottom(UIWindow& window) {
+  UIWindowStack& stack = GetUIWindowStack(window);
+  const int32_t position = stack.FindIndex(window.WindowId());
+  if (position <= 0) {
+    return;
+  }
+  stack.m_windowList.erase(stack.m_windowList.begin() + position);
+  stack.m_windowList.insert(stack.m_windowList.begin(), window.WindowId());
+  ResortStackUI(stack, 0);
+  ShowTopUI(stack);
+}
+
 // ---- Closing ----
 
 void UIManager::CloseWindow(const std::string& name) {

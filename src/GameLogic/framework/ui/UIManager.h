@@ -95,6 +95,9 @@ class UIManager : public lumo::Tracked {
   }
   void CloseWindow(const std::string& name);
   void CloseWindow(UIWindow* window);
+  // Puts an open window under every other window of its stack, the windows above it each one step lower: a screen
+  // that the others are opened over, as a battle's HUD is, though one of them came first.
+  void LowerToBottom(UIWindow& window);
   UIWindow* GetUIWindowByType(const std::string& name) const;
   UIWindowStack& GetUIWindowStack(const UIWindow& window);
   const UIWindowStack& Stack(WindowStackIndex index) const { return m_listWindowStack[static_cast<size_t>(index)]; }

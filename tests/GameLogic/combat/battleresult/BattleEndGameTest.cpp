@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleCore/actors/ActorData.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/combat/battleresult/ReliveUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/framework/commonui/MessageBoxUI.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -39,6 +41,7 @@
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 
@@ -312,6 +315,44 @@ TEST_F(GameTest, AnUnfinishedLevelIsAskedAboutAtHomeAndGivingUpTellsTheServer) {
   game.WaitFor([&] { return !givenUp.empty(); }, "the give-up request");
   EXPECT_EQ(givenUp, std::vector<int32_t>{1012});
   game.WaitFor([] { return !UnlockUIController::Instance().IsInProgress(); }, "the home queue to go on");
+}
+
+// The server's re-run does not bear out the report (the hero's MP claimed one higher): the player reads why over
+// the ended battle, then goes home with the gold, experience and stage count he had, and no result window.
+TEST_F(GameTest, ABattleTheServerRefusesSaysSoOverTheBattleThenGoesHomeUnpaid) {
+  EnterLevel(game);
+  devserver::GameService& server = game.Server().Game();
+  const devserver::GameHandler settle = server.HandlerOf(net::CSFinLevelReq::kCmd);
+  ASSERT_TRUE(settle);
+  server.Script(net::CSFinLevelReq::kCmd, [settle](devserver::GameContext& context) {
+    const auto* sent = context.request.Body.Get<net::CSFinLevelReq>();
+    if (sent == nullptr) return;
+    net::CSFinLevelReq req = *sent;
+    for (net::CSBattlePlayerRunData& row : req.ClientData.PlayerRunCheckData.PlayerRunData) row.MP += 1LL << 32;
+    const net::CSPkg forged = net::BuildCSMsg(std::move(req), context.request.Head.Echo);
+    devserver::GameContext checked{context.connection, context.accounts, forged};
+    settle(checked);
+  });
+  const PlayerData* player = CurPlayerData();
+  const uint32_t gold = player->Gold;
+  const uint32_t exp = player->Exp;
+  const int32_t finished = FinishedCount(kLevel);
+  const std::string refused =
+      TextConfigMgr::Instance().GetText(static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_BATTLE_CHECK_FAILED));
+
+  GameEvent::Get<IBattleUI>()->ShowPauseUI();
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  game.WaitFor([&] { return TipShows(refused); }, "the refusal's text");
+  EXPECT_TRUE(BattleSys::Instance().IsInBattle()) << "read over the battle, before the way home covers it";
+  game.Screenshot("game-battle-refused");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<GameMainUI>(); }, "home after the refusal");
+  EXPECT_FALSE(Open<BattleResultUI>());
+  EXPECT_EQ(CurPlayerData()->Gold, gold);
+  EXPECT_EQ(CurPlayerData()->Exp, exp);
+  EXPECT_EQ(FinishedCount(kLevel), finished);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "../../framework/ui/DrawOrder.h"
 
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/platform/Platform.h"
@@ -12,11 +16,15 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleui/BattleMainSpecialUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/combat/battleui/pages/BattleEmojiPage.h"
+#include "GameLogic/combat/skillmap/UnlockSkillUI.h"
+#include "GameLogic/framework/config/ResBinUtil.h"
 #include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/framework/console/GMPanel.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -25,6 +33,8 @@
 #include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/events/IPPTuTengUI.h"
 #include "GameLogic/framework/platform/ZPlatform.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
+#include "GameLogic/framework/testing/BuiltTables.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
@@ -257,6 +267,70 @@ TEST_F(BattleHudsTest, TheSkillPicksDiamondChipStandsClearOfTheBattleScreensTopS
     window->Close();
     driver.Step(2);
   }
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
+
+namespace LumoGame::testing {
+namespace {
+
+// The chapter of a mode's level for as long as the case runs: the HUD builds the pages of that mode.
+class ModeChapter {
+ public:
+  explicit ModeChapter(uint32_t level) { BattleSys::Instance().ChangeChapter(level); }
+  ~ModeChapter() { BattleSys::Instance().LeaveBattle(false); }
+};
+
+// A window opened as a battle loads, before the HUD (the next of the home's new-skill windows, which the battle's
+// clearing of the home's windows brings up), stands over every control of the HUD that then opens, in every mode:
+// the stick, the skill buttons, the emote button of a team's battle and the mode's own pages.
+TEST_F(BattleHudsTest, TheHudOfEveryModeOpensUnderAWindowThatCameFirst) {
+  constexpr uint32_t kIronFist = 20201;
+  const struct {
+    const char* mode;
+    uint32_t level;
+    bool worldBoss;
+  } modes[] = {
+      {"road", 1011, false},         {"elite", 9011, false},         {"god tree", 9401, false},
+      {"team boss", 4041, false},    {"element tower", 8711, false}, {"ladder", 4001, false},
+      {"world boss", 3002, true},    {"cellar", 8721, false},        {"endless waves", 2001, false},
+      {"secret realm", 8911, false}, {"grotto", 9101, false},        {"rotating trials", 8901, false},
+      {"hell trial", 8611, false},   {"custom boss", 8701, false},
+  };
+  // The skill rows the window's cards show, and the skill buttons open, as for a role that has them.
+  ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {311}});
+  for (const auto& mode : modes) {
+    SCOPED_TRACE(mode.mode);
+    ModeChapter chapter(mode.level);
+    mgr().ShowWindowAsync<UnlockSkillUI>([](UnlockSkillUI* window) { window->Init(kIronFist); });
+    if (mode.worldBoss) {
+      GameEvent::Get<IBattleUI>()->ShowWorldBossBattleMainUI();
+    } else {
+      GameEvent::Get<IBattleUI>()->ShowBattleMainUI();
+    }
+    driver.Step(6);
+    UIWindow* hud = mode.worldBoss ? static_cast<UIWindow*>(mgr().GetWindow<WorldBossBattleMainUI>())
+                                   : mgr().GetWindow<BattleMainUI>();
+    ASSERT_NE(hud, nullptr);
+    // The emote button, as in a team's battle; the rotating trials have none.
+    if (BattleEmojiPage* emotes = mode.worldBoss ? nullptr : mgr().GetWindow<BattleMainUI>()->EmojiPage())
+      emotes->Show(true);
+    driver.Step(2);
+    if (std::string_view(mode.mode) == "god tree") driver.Screenshot("battle-hud-god-tree-under-new-skills");
+    const engine::Node* frame = mgr().GetWindow<UnlockSkillUI>()->gameObject()->FindByName("m_goFrame");
+    ASSERT_NE(frame, nullptr);
+    size_t shown = 0;
+    const std::vector<std::string> over = GraphicsDrawnOver(*frame, *hud->gameObject(), &shown);
+    EXPECT_TRUE(over.empty()) << "drawn over the window: " << ::testing::PrintToString(over);
+    EXPECT_GT(shown, 10u);
+    mgr().CloseWindow<UnlockSkillUI>();
+    GameEvent::Get<IBattleUI>()->CloseAllBattleUI(true);
+    driver.Step(2);
+  }
+  FuncOpenMgr::Instance().OnRoleLogout();
+  ResBinUtil::SetSource(nullptr);
 }
 
 }  // namespace

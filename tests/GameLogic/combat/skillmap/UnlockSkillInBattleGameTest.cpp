@@ -1,14 +1,13 @@
 // The new skills a battle unlocks, shown over the battle: the window covers the HUD's move stick as it covers the
-// rest of the HUD.
+// rest of the HUD, also when the home's queue of unlocked groups opens it as the battle loads, before the HUD.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "../../framework/ui/DrawOrder.h"
 #include "Engine/scene/Node.h"
-#include "Engine/ui/Canvas.h"
-#include "Engine/ui/Graphic.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/skillmap/UnlockSkillUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -21,43 +20,18 @@
 namespace LumoGame::testing {
 namespace {
 
-// The place of a node's graphic in the frame's drawing, from the front: a lower place is drawn over a higher one.
-size_t PlaceFromTheFront(const engine::Node& node) {
-  const auto* graphic = node.GetComponent<engine::ui::Graphic>();
-  if (graphic == nullptr) return SIZE_MAX;
-  size_t place = 0;
-  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) {
-    canvas->Prepare(true);
-    const auto& graphics = canvas->Graphics();
-    const auto found = std::find(graphics.rbegin(), graphics.rend(), graphic);
-    if (found != graphics.rend()) return place + static_cast<size_t>(found - graphics.rbegin());
-    place += graphics.size();
-  }
-  return SIZE_MAX;
-}
-
-void ExpectTheWindowOverTheStick() {
+// The window's frame is drawn over every control the HUD shows: the stick, the skill buttons, the pages.
+void ExpectTheWindowOverTheWholeHud() {
   const engine::Node* frame = UISys::Mgr().GetWindow<UnlockSkillUI>()->gameObject()->FindByName("m_goFrame");
-  const engine::Node* stick = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_goTouchBg");
-  ASSERT_TRUE(frame != nullptr && stick != nullptr);
-  ASSERT_TRUE(stick->ActiveInHierarchy());
-  EXPECT_LT(PlaceFromTheFront(*frame), PlaceFromTheFront(*stick)) << "the stick is drawn over the window";
+  ASSERT_NE(frame, nullptr);
+  size_t shown = 0;
+  const std::vector<std::string> over =
+      GraphicsDrawnOver(*frame, *UISys::Mgr().GetWindow<BattleMainUI>()->gameObject(), &shown);
+  EXPECT_TRUE(over.empty()) << "drawn over the window: " << ::testing::PrintToString(over);
+  EXPECT_GT(shown, 0u);
 }
 
-// Skills unlocked as the stage loads: the window, asked for before the battle's HUD exists, still stands over it.
-TEST_F(GameTest, TheNewSkillsWindowOpenedAsTheBattleLoadsCoversTheMoveStick) {
-  EnterHomeAsVeteran(game);
-  CloseTheReviewRequest(game);
-  EnterSelectedStage(game);
-  GameEvent::Get<ISkillMapUI>()->ShowUnlockSkillUI(10101);
-  WaitForBattle(game);
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); }, "the new skills");
-  game.Step(30);
-  game.Screenshot("new-skills-as-the-battle-loads");
-  ExpectTheWindowOverTheStick();
-}
-
-TEST_F(GameTest, TheNewSkillsWindowInBattleCoversTheMoveStick) {
+TEST_F(GameTest, TheNewSkillsWindowInBattleCoversTheWholeHud) {
   EnterHomeAsVeteran(game);
   CloseTheReviewRequest(game);
   EnterSelectedStage(game);
@@ -67,7 +41,23 @@ TEST_F(GameTest, TheNewSkillsWindowInBattleCoversTheMoveStick) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); }, "the new skills");
   game.Step(20);
   game.Screenshot("new-skills-in-battle");
-  ExpectTheWindowOverTheStick();
+  ExpectTheWindowOverTheWholeHud();
+}
+
+// Two groups unlocked as the stage is entered: the first window opens at home, the battle's clearing of the windows
+// closes it, and the queue opens the second as the battle loads, before the HUD: the HUD comes under it.
+TEST_F(GameTest, TheNewSkillsWindowOpenedAsTheBattleLoadsCoversTheWholeHud) {
+  constexpr uint32_t kIronFist = 20201;
+  EnterHomeAsVeteran(game);
+  CloseTheReviewRequest(game);
+  TapTheEnterButton(game);
+  GameEvent::Get<ISkillMapUI>()->OnSkillUnlockDataChange(10101);
+  GameEvent::Get<ISkillMapUI>()->OnSkillUnlockDataChange(kIronFist);
+  WaitForBattle(game);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); }, "the second group's new skills");
+  game.Step(30);
+  game.Screenshot("new-skills-as-the-battle-loads");
+  ExpectTheWindowOverTheWholeHud();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "GameLogic/combat/battle/visual/CameraMgr.h"
 #include "GameLogic/combat/battle/visual/CollectItemVisual.h"
 #include "GameLogic/combat/battleui/DamageTips.h"
+#include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/framework/core/GameTime.h"
@@ -65,10 +66,19 @@ void BattleSys::StopBattleDelayTime(int32_t reason) {
   CollectItemMgr::Instance().StartCollectItemEndAnim();
 }
 
+// The text of a refusal is read over the ended battle: the loading screen of the way home would cover the tip at
+// once. Until the battle is left, no report is sent again and no later answer counts.
 void BattleSys::OnFinLevelFailed(const net::ProtoResult* result) {
   if (!m_isInBattle || m_levelMgr->Status() == LevelStatus::StatusWaitExitHome) return;
-  if (result) UIManager::ShowTipMsg(result->Ret);
-  if (m_isInBattle) LeaveBattle(true);
+  if (!result) return LeaveBattle(true);
+  UIManager::ShowTipMsg(*result);
+  m_levelMgr->SetStatus(LevelStatus::StatusWaitExitHome);
+  GameTimerMgr::Instance().DestroyTimer(m_battleEndTimer);
+  GameTimerMgr::Action leave(this, [this] {
+    if (m_isInBattle) LeaveBattle(true);
+  });
+  m_battleEndTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer(
+      "LeaveRefusedBattle", TipUI::kShowSeconds + TipUI::kGapSeconds, std::move(leave));
 }
 
 void BattleSys::LeaveBattle(bool jumpMain) {
