@@ -71,6 +71,7 @@ using namespace LumoGame;
 using lumo::loopback::kKey;
 using lumo::loopback::TempFolder;
 using lumo::loopback::UseClientServices;
+using lumo::loopback::UseDataCenter;
 using lumo::loopback::UseGameEvents;
 constexpr uint32_t kLevel = 1011;
 constexpr uint32_t kFrames = 240;
@@ -244,8 +245,7 @@ class LevelFlowTest : public ::testing::Test {
     server_.Http().Start();
     ZLogger::SetLevel(0xC);
     factory_ = UseClientServices(client_, server_.Http().BaseUrl());
-    static bool initialised = (DataCenterSys::Instance().OnInit(), true);
-    (void)initialised;
+    UseDataCenter();
     SetLevelBattleHost(&host_);
     AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &Probe::OnAccountLoginOK);
     AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &Probe::OnShowLoading);

@@ -27,11 +27,7 @@ LoopbackClientTest::LoopbackClientTest() : server_(Options(), [](const std::stri
   ZLogger::SetLogHandler(log_);
   ZLogger::SetLevel(0xC);  // warnings and errors, not fatal: a failure here must not end the test's frame
   factory_ = UseClientServices(client_, server_.Http().BaseUrl());
-  static bool initialised = false;
-  if (!initialised) {
-    DataCenterSys::Instance().OnInit();
-    initialised = true;
-  }
+  UseDataCenter();
   AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
   AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
   AddEventListener(ILoginUI_Event::ShowMainLogin, &probe_, &LoginProbe::OnShowMainLogin);

@@ -134,6 +134,13 @@ inline void UseGameEvents() {
   (void)once;
 }
 
+// The data center's handlers and modules, set up once for the whole program as the game's boot does: every suite
+// that drives the client asks, and a second set-up would answer each of the server's packages twice.
+inline void UseDataCenter() {
+  static bool once = LumoGame::DataCenterSys::Instance().OnInit();
+  (void)once;
+}
+
 // A development server with accounts on disk and the client's session, stores and transports pointed at it.
 class LoopbackClientTest : public ::testing::Test {
  protected:
