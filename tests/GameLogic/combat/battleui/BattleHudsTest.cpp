@@ -40,6 +40,7 @@
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/modes/hell/HellLevelLearnSkillUI.h"
+#include "GameProto/net/Bag.h"
 
 namespace LumoGame::testing {
 namespace {
