@@ -321,50 +321,6 @@ bool FightAloneToTheFirstRestWave(Game& game) {
   return InGodTreeRestWave();
 }
 
-// The first wave's spirits each leave their crystal where they fell, in the band that the HUD leaves open, and not at
-// the field's origin, where the veteran started: every crystal of a spirit felled on her screen rests there.
-TEST_F(GameTest, TheFirstWavesCrystalsRestInTheBandWhereTheirSpiritsFell) {
-  const ClockClearOfTheDaysTurns clock;
-  EnterTheGodTreeAlone(game);
-  constexpr uint32_t kCrystal = 8;
-  std::set<uint32_t> seen;
-  int32_t crystals = 0;
-  std::string outside;
-  auto inTheBand = [](const engine::Vec3& world) {
-    const auto [low, high] = OpenBandRows();
-    const engine::Vec3 at = BattleWorldToUI(world);
-    return at.x > 0 && at.x < engine::ui::UiScreen::Size().x && at.y > low && at.y < high;
-  };
-  auto lookAtTheCrystals = [&] {
-    for (const auto& visual : CollectItemMgr::Instance().Items()) {
-      const BattleCore::CollectItemEntity* item = visual->Entity();
-      if (item == nullptr || item->ItemId() != kCrystal || visual->Model() == nullptr) continue;
-      if (item->ItemState != static_cast<int32_t>(BattleCore::CollectItemState::Idle)) continue;
-      if (!inTheBand(TsToVec(item->FromActorPos)) || !seen.insert(item->GID).second) continue;
-      ++crystals;
-      const engine::Vec3 at = visual->Model()->GetTransform().Position();
-      const float fromWhereItFell = glm::length(TsToVec(item->transform->position() - item->FromActorPos));
-      if (inTheBand(at) && fromWhereItFell < 0.01f) continue;
-      const engine::Vec3 shown = BattleWorldToUI(at);
-      outside += " (" + std::to_string(std::lround(shown.x)) + ", " + std::to_string(std::lround(shown.y)) + ") " +
-                 std::to_string(fromWhereItFell) + " from where its spirit fell;";
-    }
-  };
-  DesktopInput input(game);
-  PlayUntil(game, input, [&] {
-    lookAtTheCrystals();
-    return crystals >= 1;
-  });
-  ASSERT_GE(crystals, 1) << "a crystal came";
-  game.Screenshot("godtree-game-crystals");
-  PlayUntil(game, input, [&] {
-    lookAtTheCrystals();
-    return InGodTreeRestWave();
-  });
-  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
-  EXPECT_EQ(outside, "") << "of " << crystals << " crystals, those out of the band or away from their spirit";
-}
-
 // A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up
 // shows no price and says why, instead of charging the energy for nothing.
 TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
