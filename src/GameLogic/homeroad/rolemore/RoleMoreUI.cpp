@@ -140,7 +140,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {kElementTowerTitle, "icon_shield", [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
     // The arena's season rewards and divisions: no screen opens the arena's windows, and its matches are the
     // server's to start.
-    {TextDefine::ID_LABEL_PVP_TITLE_WULINMENGZHU, "pvp/icon_arena", [] { IPvpUI_Event::ShowWulinMengZhuAwardUI.Send(); }},
+    {TextDefine::ID_LABEL_PVP_TITLE_WULINMENGZHU, "pvp/icon_arena",
+     [] { IPvpUI_Event::ShowWulinMengZhuAwardUI.Send(); }},
     // The hell trial, the one way into a hell level.
     {kHellTrialTitle, "icon_demon", [] { HellTrial::Enter(); }},
     // The gift code, which the settings offer only while a store edition's channel gift runs.
