@@ -13,11 +13,14 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
+#include "GameLogic/framework/uimodel/UIActorModel.h"
+#include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/martial/shenji/ShenJiDataMgr.h"
 #include "GameLogic/modes/godtree/GodTreeAchieveUI.h"
 #include "GameLogic/modes/godtree/GodTreeAwardUI.h"
@@ -28,6 +31,7 @@
 #include "GameLogic/modes/godtree/GodTreeSelectUI.h"
 #include "GameLogic/modes/teamboss/ExperiencHellDataMgr.h"
 #include "GameLogic/social/team/TeamSys.h"
+#include "GameLogic/social/teaminvite/InvitePlayerItem.h"
 #include "GameProto/res/GodTree.h"
 #include "GameProto/res/Skill.h"
 #include "GodTreeSamples.h"
@@ -329,6 +333,44 @@ TEST_F(GodTreeWindowTest, TheOwnWarMachineStandsCentredInItsBuildCellInsideTheCa
   const engine::Vec3 feet = root->GetTransform().Position();
   EXPECT_NEAR(feet.x, model.x + model.w / 2, 2.0f) << "centred across the cell";
   EXPECT_NEAR(feet.y, model.y + model.h / 2, 2.0f) << "standing on the model area's centre";
+}
+
+// The captain's seat wears what each team push says he wears: the wings he changes or takes off while the team
+// stands, and the refit of his war ShenJi in the seat's build cell.
+TEST_F(GodTreeWindowTest, TheCaptainsSeatWearsTheLookOfTheTeamsLatestPush) {
+  testing::FillGodTreeSample();
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  GodTreeMakeTeamUI* team = window->MakeTeam();
+  ASSERT_NE(team, nullptr);
+  ASSERT_FALSE(team->InviteItems().empty());
+  ASSERT_FALSE(team->InviteBuilds().empty());
+  constexpr uint32_t kDownWings = 821, kCloudWings = 822, kThunderFrame = 101;
+  constexpr uint32_t kThunderFrameModel = 96, kBronzeGolemModel = 91;
+  const struct {
+    uint32_t wing;
+    uint8_t worn;
+    uint32_t refit;
+    uint32_t shownWing;
+    uint32_t buildModel;
+  } pushes[] = {
+      {kDownWings, 1, kThunderFrame, kDownWings, kThunderFrameModel},
+      {kCloudWings, 1, 0, kCloudWings, kBronzeGolemModel},
+      {kCloudWings, 0, 0, 0, kBronzeGolemModel},
+  };
+  for (const auto& push : pushes) {
+    net::CSBattleTeamPlayerEntry captain{.IsWearWing = push.worn, .IsCaptain = 1, .TeamIndex = 0};
+    captain.RoleBaseData.RoleID = 7001;
+    captain.RoleBaseData.RoleName = "Iron Willow";
+    captain.RoleBaseData.WingID = push.wing;
+    captain.ShowShenJiList = {{.ShenJiID = 1, .RefitID = push.refit}};
+    TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = 9401, .LevelDiffcult = 1, .TeamPlayerData = {captain}});
+    driver.Step(4);
+    const UIActorWidget* model = team->InviteItems()[0]->InviteModel();
+    ASSERT_TRUE(model != nullptr && model->UIActor() != nullptr && model->UIActor()->Display() != nullptr);
+    EXPECT_EQ(model->UIActor()->Display()->DisplayInfo().Source().m_wingID, push.shownWing) << push.wing;
+    EXPECT_EQ(team->InviteBuilds()[0]->ModelId(), push.buildModel) << push.refit;
+  }
 }
 
 // The back key closes the god tree as its close button does: in a team it first asks whether to leave the team, and
