@@ -9,18 +9,16 @@
 
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
+#include "../../social/teaminvite/SeatLooks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
-#include "GameLogic/framework/uimodel/UIActorModel.h"
-#include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/martial/shenji/ShenJiDataMgr.h"
 #include "GameLogic/modes/godtree/GodTreeAchieveUI.h"
 #include "GameLogic/modes/godtree/GodTreeAwardUI.h"
@@ -31,7 +29,6 @@
 #include "GameLogic/modes/godtree/GodTreeSelectUI.h"
 #include "GameLogic/modes/teamboss/ExperiencHellDataMgr.h"
 #include "GameLogic/social/team/TeamSys.h"
-#include "GameLogic/social/teaminvite/InvitePlayerItem.h"
 #include "GameProto/res/GodTree.h"
 #include "GameProto/res/Skill.h"
 #include "GodTreeSamples.h"
@@ -345,30 +342,24 @@ TEST_F(GodTreeWindowTest, TheCaptainsSeatWearsTheLookOfTheTeamsLatestPush) {
   ASSERT_NE(team, nullptr);
   ASSERT_FALSE(team->InviteItems().empty());
   ASSERT_FALSE(team->InviteBuilds().empty());
-  constexpr uint32_t kDownWings = 821, kCloudWings = 822, kThunderFrame = 101;
-  constexpr uint32_t kThunderFrameModel = 96, kBronzeGolemModel = 91;
+  constexpr uint32_t kThunderFrame = 101, kThunderFrameModel = 96, kBronzeGolemModel = 91;
   const struct {
     uint32_t wing;
-    uint8_t worn;
+    bool worn;
     uint32_t refit;
     uint32_t shownWing;
     uint32_t buildModel;
   } pushes[] = {
-      {kDownWings, 1, kThunderFrame, kDownWings, kThunderFrameModel},
-      {kCloudWings, 1, 0, kCloudWings, kBronzeGolemModel},
-      {kCloudWings, 0, 0, 0, kBronzeGolemModel},
+      {testing::kDownWings, true, kThunderFrame, testing::kDownWings, kThunderFrameModel},
+      {testing::kCloudWings, true, 0, testing::kCloudWings, kBronzeGolemModel},
+      {testing::kCloudWings, false, 0, 0, kBronzeGolemModel},
   };
   for (const auto& push : pushes) {
-    net::CSBattleTeamPlayerEntry captain{.IsWearWing = push.worn, .IsCaptain = 1, .TeamIndex = 0};
-    captain.RoleBaseData.RoleID = 7001;
-    captain.RoleBaseData.RoleName = "Iron Willow";
-    captain.RoleBaseData.WingID = push.wing;
+    net::CSBattleTeamPlayerEntry captain = testing::CaptainWearing(push.wing, push.worn);
     captain.ShowShenJiList = {{.ShenJiID = 1, .RefitID = push.refit}};
     TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = 9401, .LevelDiffcult = 1, .TeamPlayerData = {captain}});
     driver.Step(4);
-    const UIActorWidget* model = team->InviteItems()[0]->InviteModel();
-    ASSERT_TRUE(model != nullptr && model->UIActor() != nullptr && model->UIActor()->Display() != nullptr);
-    EXPECT_EQ(model->UIActor()->Display()->DisplayInfo().Source().m_wingID, push.shownWing) << push.wing;
+    EXPECT_EQ(testing::FirstSeatsWings(*team), push.shownWing) << push.wing;
     EXPECT_EQ(team->InviteBuilds()[0]->ModelId(), push.buildModel) << push.refit;
   }
 }

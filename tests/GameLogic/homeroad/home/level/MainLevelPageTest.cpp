@@ -8,17 +8,16 @@
 
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
 #include "../../../framework/ui/UITextChecks.h"
+#include "../../../social/teaminvite/SeatLooks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
@@ -27,14 +26,11 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerLevelData.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
-#include "GameLogic/framework/uimodel/UIActorModel.h"
-#include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameLogic/social/team/TeamInviteInfoUI.h"
 #include "GameLogic/social/team/TeamSys.h"
-#include "GameLogic/social/teaminvite/InvitePlayerItem.h"
 #include "GameProto/net/Account.h"
 
 namespace LumoGame {
@@ -397,20 +393,7 @@ TEST_F(MainLevelPageTest, TheCaptainsSeatOnTheTeamRoadWearsTheWingsOfTheLatestPu
   driver.Step(2);
   ASSERT_NE(shown.MakeTeamPanel(), nullptr);
   ASSERT_FALSE(shown.MakeTeamPanel()->InviteItems().empty());
-  constexpr uint32_t kDownWings = 821, kCloudWings = 822;
-  const std::tuple<uint32_t, uint8_t, uint32_t> pushes[] = {
-      {kDownWings, 1, kDownWings}, {kCloudWings, 1, kCloudWings}, {kCloudWings, 0, 0}};
-  for (const auto& [wing, worn, shownWing] : pushes) {
-    net::CSBattleTeamPlayerEntry captain{.IsWearWing = worn, .IsCaptain = 1, .TeamIndex = 0};
-    captain.RoleBaseData.RoleID = 7001;
-    captain.RoleBaseData.RoleName = "Iron Willow";
-    captain.RoleBaseData.WingID = wing;
-    TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = 9011, .TeamPlayerData = {captain}});
-    driver.Step(2);
-    const UIActorWidget* model = shown.MakeTeamPanel()->InviteItems()[0]->InviteModel();
-    ASSERT_TRUE(model != nullptr && model->UIActor() != nullptr && model->UIActor()->Display() != nullptr);
-    EXPECT_EQ(model->UIActor()->Display()->DisplayInfo().Source().m_wingID, shownWing) << wing;
-  }
+  testing::ExpectTheCaptainsSeatToFollowHisWings(*shown.MakeTeamPanel(), 9011, [this] { driver.Step(2); });
   TeamSys::Instance().OnRoleLogout();
   SelectChapterDataMgr::Instance().OnRoleLogout();  // the team's push chose its stage
 }
