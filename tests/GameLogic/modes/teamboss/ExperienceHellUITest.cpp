@@ -9,6 +9,7 @@
 #include "../../windows/WindowTableSupport.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/home/level/LevelPageMakeTeamUI.h"
+#include "GameLogic/modes/teamboss/ExperiencHellDataMgr.h"
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "TeamBossSamples.h"
