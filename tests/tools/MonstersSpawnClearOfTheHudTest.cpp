@@ -364,7 +364,8 @@ TEST(SampleWavesBornTest, TheBossWavesOfTheStagesPlayedByTwoPullOutAsFarAsTheGro
   ASSERT_TRUE(levels && waves && chapters);
   std::set<int32_t> road;
   for (const ResDef::ChapterConfig& chapter : *chapters) {
-    if (chapter.ChapterType == static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_NORMAL)) road.insert(chapter.ChapterID);
+    if (chapter.ChapterType == static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_NORMAL))
+      road.insert(chapter.ChapterID);
   }
   std::map<uint32_t, FP> bossZoom;  // by level: the zoom of its winning wave
   for (const LevelWaveConfig& wave : *waves) {
