@@ -1,14 +1,14 @@
 #pragma once
 
 // The start of a ladder battle: the rival's waves, the two fighters, the rolled skills with their re-rolls, and
-// a countdown; closing it lets the waves come.
+// a countdown of the battle's own wait for the choice, on the battle's clock, which runs only while the battle is
+// played and shown; closing it lets the waves come, and the end of the battle's wait closes it.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
-#include "GameLogic/framework/core/GameTimer.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 
 namespace engine::ui {
@@ -80,6 +80,7 @@ class WuGuanBattleStartUI : public UIWindow {
   void ScriptGenerator() override;
   void RegisterEvent() override;
   void OnCreate() override;
+  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -87,7 +88,6 @@ class WuGuanBattleStartUI : public UIWindow {
   std::vector<WuGuanBattleStartSkillItem*> m_skillItems;
   WuGuanBattleStartPlayerInfoItem* m_myInfoItem = nullptr;
   WuGuanBattleStartPlayerInfoItem* m_otherInfoItem = nullptr;
-  GameTimerPtr m_leftTimeTimer;
   int32_t m_levelTimeLimit = 10;
   std::optional<BattleCore::BattleRollSkillEventParam> m_battleRollSkillEventParam;
   engine::Node* m_tfWaveRoot = nullptr;
