@@ -141,9 +141,9 @@ void WuGuanBattleStartUI::OnCreate() {
   m_levelTimeLimit = WuGuanCfgMgr::Instance().GetIntParam(WuGuanFuncID::BeginBattleRandomSkillTime);
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_WORLD_BOSS_SKILL_TIME, m_levelTimeLimit));
   RefreshLeftTime();
+  GameTimerMgr::Instance().CreateLoopFrameLateTimer(m_leftTimeTimer, "m_leftTimeTimer",
+                                                    Cb(&WuGuanBattleStartUI::RefreshLeftTime));
 }
-
-void WuGuanBattleStartUI::OnUpdate() { RefreshLeftTime(); }
 
 void WuGuanBattleStartUI::InitWaveInfo() {
   WuGuanZhengBaWaveItem::FillWaves(*this, m_waveItems, *m_tfWaveRoot, *m_itemWave, std::nullopt);
@@ -195,6 +195,7 @@ void WuGuanBattleStartUI::ReRandomSkillSuccess(uint32_t /*index*/) {
 
 // The start is sent only while the battle still waits: a second start would bring the first wave again.
 void WuGuanBattleStartUI::OnDestroy() {
+  GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
   BattleSys& battle = BattleSys::Instance();
   if (battle.IsInBattle() && battle.IsWuGuanZhengBa() && ChoiceRuns()) BattleCoreSys::Instance().ReSetWaveStartPlay(0);
   if (auto* ui = GameEvent::Get<IWuGuanUI>()) ui->RefreshBattleUnitWaveInfo();

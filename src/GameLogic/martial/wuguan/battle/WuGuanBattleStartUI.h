@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "GameLogic/framework/core/GameTimer.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 
 namespace engine::ui {
@@ -80,7 +81,6 @@ class WuGuanBattleStartUI : public UIWindow {
   void ScriptGenerator() override;
   void RegisterEvent() override;
   void OnCreate() override;
-  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
@@ -88,6 +88,8 @@ class WuGuanBattleStartUI : public UIWindow {
   std::vector<WuGuanBattleStartSkillItem*> m_skillItems;
   WuGuanBattleStartPlayerInfoItem* m_myInfoItem = nullptr;
   WuGuanBattleStartPlayerInfoItem* m_otherInfoItem = nullptr;
+  // Each frame after the battle's step, so that the count and the close come in the frame the battle moved.
+  GameTimerPtr m_leftTimeTimer;
   int32_t m_levelTimeLimit = 10;
   std::optional<BattleCore::BattleRollSkillEventParam> m_battleRollSkillEventParam;
   engine::Node* m_tfWaveRoot = nullptr;
