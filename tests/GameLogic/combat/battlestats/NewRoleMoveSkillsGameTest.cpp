@@ -16,6 +16,7 @@
 #include "DamageRecords.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
@@ -25,6 +26,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleStartUI.h"
@@ -32,6 +34,8 @@
 #include "GameLogic/martial/wuguan/ui/WuGuanChallengeUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanMainUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanRecordUI.h"
+#include "GameLogic/modes/elementteam/ElementTeamDataMgr.h"
+#include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -130,6 +134,26 @@ TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheLadder) {
   ASSERT_FALSE(ControlledHero()->GetRandomSkillCmpt()->GetSkillDamgeCaches().empty()) << "the learnt skills struck";
   game.Tap("WuGuanBattleResultUI/m_btnShtj");
   ExpectTheMoveSkillsCredited(game, "new-role-ladder-damage");
+}
+
+// The element tower, where the tester's same role found its move skills credited, books them alike.
+TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheElementTower) {
+  NewRoleAtLevel37(game);
+  if (HasFatalFailure()) return;
+  game.WaitForServer([] { return ElementTeamDataMgr::Instance().GetTodayTower() != 0; }, "today's tower");
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.TapText("Element tower");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
+                     "the tower's battle");
+  game.WaitFor([] { return Open<ElementTeamQuickSkillUI>(); }, "the tower's skill choice");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>()->SkillItems().size() == 3; },
+                     "the offered skills");
+  game.Tap("ElementTeamQuickSkillUI/m_btnStart");
+  game.WaitForServer([] { return !Open<ElementTeamQuickSkillUI>(); }, "the skills taken");
+  PlayToResult(game);
+  game.WaitForNode("BattleResultUI/m_btnInjuryStatistics");
+  game.Tap("BattleResultUI/m_btnInjuryStatistics");
+  ExpectTheMoveSkillsCredited(game, "new-role-tower-damage");
 }
 
 }  // namespace
