@@ -20,9 +20,6 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kSweepingBlade = 4511;
-constexpr uint32_t kRisingDragon = 4512;
-
 TEST_F(GameTest, TheMoveSkillsCastInABattleShowTheDamageTheirHitsDid) {
   DesktopInput input(game);
   game.Start();
@@ -32,34 +29,14 @@ TEST_F(GameTest, TheMoveSkillsCastInABattleShowTheDamageTheirHitsDid) {
   game.Step(30);
   EnterSelectedStage(game);
   // Each skill is tapped as soon as it is ready; the play goes on until both have struck.
-  PlayUntil(game, input, [] {
-    const BattleCore::PlayerEntity* hero = ControlledHero();
-    return hero != nullptr && RecordOf(hero->GetOtherSkillsDamages(), kSweepingBlade) > 0 &&
-           RecordOf(hero->GetOtherSkillsDamages(), kRisingDragon) > 0;
-  });
-  BattleCore::PlayerEntity* hero = ControlledHero();
-  ASSERT_NE(hero, nullptr);
-
-  TapOnceTheChoicesAreAnswered(
-      game, UISys::Mgr().GetWindow<BattleMainUI>()->Require("m_rectContainer/m_btnPause"),
-      [] { return UISys::Mgr().CheckWindowValid<PauseUI>(); }, "the pause window");
+  PlayUntil(game, input, BothMovesStruck);
+  ASSERT_NE(ControlledHero(), nullptr);
+  OpenTheDamageWindowFromThePause(game);
   if (HasFatalFailure()) return;
-  game.WaitForNode("PauseUI/m_btnInjuryStatistics");
-  game.Tap("PauseUI/m_btnInjuryStatistics");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InjuryStatisticsUI>(); }, "the damage statistics");
   game.Step(10);
   game.Screenshot("battle-injury-statistics-played");
-  const InjuryStatisticsUI* window = UISys::Mgr().GetWindow<InjuryStatisticsUI>();
-  ASSERT_EQ(window->JueJiRows().size(), 2u);
-  const InjuryStatistics stats = InjuryStatistics::Of(*ActorManager::Instance().CtrlActor());
-  ASSERT_EQ(stats.jueJi.size(), 2u);
-  for (const InjuryStatistics::OtherRow& row : stats.jueJi) {
-    SCOPED_TRACE(row.id);
-    EXPECT_GT(row.damage, 0u);
-    EXPECT_EQ(row.damage, RecordOf(hero->GetOtherSkillsDamages(), row.id));
-  }
-  // The records together are every hit the hero's side dealt: nothing struck under a key of its own.
-  EXPECT_EQ(AllRecords(*hero), HerosTotal(*hero));
+  ExpectTheMoveSkillsCredited();
 }
 
 // The veteran's battle, played by taps for as many rounds as an earlier report found Rising Dragon silent in: both

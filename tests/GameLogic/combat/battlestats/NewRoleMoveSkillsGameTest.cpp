@@ -40,16 +40,8 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kSweepingBlade = 4511;
-constexpr uint32_t kRisingDragon = 4512;
 constexpr uint32_t kHall = 104;
 constexpr uint32_t kToLevel37 = 280000;  // the experience of levels 1 to 36
-
-bool BothMovesStruck() {
-  const BattleCore::PlayerEntity* hero = ControlledHero();
-  return hero != nullptr && RecordOf(hero->GetOtherSkillsDamages(), kSweepingBlade) > 0 &&
-         RecordOf(hero->GetOtherSkillsDamages(), kRisingDragon) > 0;
-}
 
 // A role made at the login, past the opening story, levelled by the console as a tester does.
 void NewRoleAtLevel37(Game& game) {
@@ -65,24 +57,12 @@ void NewRoleAtLevel37(Game& game) {
   ASSERT_EQ(CurPlayerData()->Level(), 37);
 }
 
-// The open damage window: both move skills' rows, each with what its hits did, and no hit kept where no record is.
-void ExpectTheMoveSkillsCredited(Game& game, const std::string& screenshot) {
+// The damage window opened: it credits the move skills with what they dealt.
+void ExpectTheWindowToCreditTheMoveSkills(Game& game, const std::string& screenshot) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InjuryStatisticsUI>(); }, "the damage statistics");
   game.Step(10);
   game.Screenshot(screenshot);
-  const BattleCore::PlayerEntity* hero = ControlledHero();
-  ASSERT_NE(hero, nullptr);
-  ASSERT_EQ(UISys::Mgr().GetWindow<InjuryStatisticsUI>()->JueJiRows().size(), 2u);
-  const InjuryStatistics stats = InjuryStatistics::Of(*ActorManager::Instance().CtrlActor());
-  ASSERT_EQ(stats.jueJi.size(), 2u);
-  EXPECT_EQ(stats.jueJi[0].id, kSweepingBlade);
-  EXPECT_EQ(stats.jueJi[1].id, kRisingDragon);
-  for (const InjuryStatistics::OtherRow& row : stats.jueJi) {
-    SCOPED_TRACE(row.id);
-    EXPECT_GT(row.damage, 0u);
-    EXPECT_EQ(row.damage, RecordOf(hero->GetOtherSkillsDamages(), row.id));
-  }
-  EXPECT_EQ(AllRecords(*hero), HerosTotal(*hero));
+  ExpectTheMoveSkillsCredited();
 }
 
 TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheGodTree) {
@@ -96,13 +76,9 @@ TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheGodTree) {
   DesktopInput input(game);
   PlayUntil(game, input, BothMovesStruck);
   ASSERT_TRUE(BothMovesStruck()) << "both move skills struck in the first wave";
-  TapOnceTheChoicesAreAnswered(
-      game, UISys::Mgr().GetWindow<BattleMainUI>()->Require("m_rectContainer/m_btnPause"),
-      [] { return Open<PauseUI>(); }, "the pause window");
+  OpenTheDamageWindowFromThePause(game);
   if (HasFatalFailure()) return;
-  game.WaitForNode("PauseUI/m_btnInjuryStatistics");
-  game.Tap("PauseUI/m_btnInjuryStatistics");
-  ExpectTheMoveSkillsCredited(game, "new-role-godtree-damage");
+  ExpectTheWindowToCreditTheMoveSkills(game, "new-role-godtree-damage");
 }
 
 TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheLadder) {
@@ -133,7 +109,7 @@ TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheLadder) {
   game.Step(60);
   ASSERT_FALSE(ControlledHero()->GetRandomSkillCmpt()->GetSkillDamgeCaches().empty()) << "the learnt skills struck";
   game.Tap("WuGuanBattleResultUI/m_btnShtj");
-  ExpectTheMoveSkillsCredited(game, "new-role-ladder-damage");
+  ExpectTheWindowToCreditTheMoveSkills(game, "new-role-ladder-damage");
 }
 
 // The element tower, where the tester's same role found its move skills credited, books them alike.
@@ -153,7 +129,7 @@ TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheElementTower) {
   PlayToResult(game);
   game.WaitForNode("BattleResultUI/m_btnInjuryStatistics");
   game.Tap("BattleResultUI/m_btnInjuryStatistics");
-  ExpectTheMoveSkillsCredited(game, "new-role-tower-damage");
+  ExpectTheWindowToCreditTheMoveSkills(game, "new-role-tower-damage");
 }
 
 }  // namespace
