@@ -401,6 +401,9 @@ double CpuSeconds() {
 // Connections wait in every listener's backlog while the process has no descriptor free: the listeners wait for
 // one rather than spinning on their accepts, and serve the waiting connections once descriptors are free again.
 TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin) {
+  // Every listener serves first: the server's threads have started, and the sanitizer checks a thread's start
+  // through its type, which it cannot do once no descriptor is free.
+  for (const Listener& listener : Listeners()) ASSERT_TRUE(Served(listener, server_)) << listener.name;
   std::vector<BareClient> waiting(Listeners().size());  // opened now: a connect takes no descriptor
   std::vector<uint16_t> ports;
   for (const Listener& listener : Listeners()) ports.push_back(listener.port(server_));
