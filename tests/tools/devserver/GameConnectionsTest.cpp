@@ -401,9 +401,15 @@ double CpuSeconds() {
 // Connections wait in every listener's backlog while the process has no descriptor free: the listeners wait for
 // one rather than spinning on their accepts, and serve the waiting connections once descriptors are free again.
 TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin) {
-  // Every listener serves first: the server's threads have started, and the sanitizer checks a thread's start
-  // through its type, which it cannot do once no descriptor is free.
-  for (const Listener& listener : Listeners()) ASSERT_TRUE(Served(listener, server_)) << listener.name;
+  // Every listener serves a client first, which stays until the end: the server's threads have started and its
+  // sessions run, and nothing of theirs starts or ends while no descriptor is free, when the sanitizer cannot check
+  // a call through a type that it meets for the first time (it has, in a process that ran another case first).
+  std::vector<BareClient> served;
+  for (const Listener& listener : Listeners()) {
+    std::optional<BareClient> client = Served(listener, server_);
+    ASSERT_TRUE(client.has_value()) << listener.name;
+    served.push_back(std::move(*client));
+  }
   std::vector<BareClient> waiting(Listeners().size());  // opened now: a connect takes no descriptor
   std::vector<uint16_t> ports;
   for (const Listener& listener : Listeners()) ports.push_back(listener.port(server_));
