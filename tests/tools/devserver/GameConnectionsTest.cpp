@@ -154,6 +154,7 @@ struct Listener {
   std::function<uint16_t(DevServer& server)> port;
   std::function<void(DevServer& server, size_t most)> setMost;
   std::function<bool(BareClient& client)> answers;
+  bool answersAgain = true;  // on the same connection
 };
 
 // A client that the listener serves, once it has room (one that has just gone may still count for a moment);
@@ -178,7 +179,7 @@ const std::vector<Listener>& Listeners() {
       {"game", [](DevServer& server) { return server.Game().Port(); }, SetMostGameConnections,
        [](BareClient& client) { return client.Beats(); }},
       {"game over WebSocket", [](DevServer& server) { return server.Game().WebSocketPort(); }, SetMostGameConnections,
-       UpgradesToWebSocket},
+       UpgradesToWebSocket, false},
       {"http", [](DevServer& server) { return server.Http().Port(); },
        [](DevServer& server, size_t most) { server.Http().SetMostSessions(most); }, AnswersARequest},
   };
@@ -402,12 +403,14 @@ double CpuSeconds() {
 // one rather than spinning on their accepts, and serve the waiting connections once descriptors are free again.
 TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin) {
   // Every listener serves a client first, which stays until the end: the server's threads have started and its
-  // sessions run, and nothing of theirs starts or ends while no descriptor is free, when the sanitizer cannot check
-  // a call through a type that it meets for the first time (it has, in a process that ran another case first).
+  // sessions have run, so that none of them starts or ends while no descriptor is free, when the sanitizer cannot
+  // check a call through a type it meets for the first time (a process that ran another case first has met them).
+  // The game and HTTP sessions answer twice: the second answer comes only once the write of the first has ended.
   std::vector<BareClient> served;
   for (const Listener& listener : Listeners()) {
     std::optional<BareClient> client = Served(listener, server_);
     ASSERT_TRUE(client.has_value()) << listener.name;
+    if (listener.answersAgain) ASSERT_TRUE(listener.answers(*client)) << listener.name;
     served.push_back(std::move(*client));
   }
   std::vector<BareClient> waiting(Listeners().size());  // opened now: a connect takes no descriptor
