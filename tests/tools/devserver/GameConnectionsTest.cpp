@@ -81,13 +81,16 @@ class BareClient {
     Send(net::CSHeatBeatReq{.HeatEchoTime = 1});
     return Await<net::CSHeatBeatRes>(wait).has_value();
   }
-  // The text that arrives until it holds `ending`, or all that came within the wait.
+  // The text that arrives until it holds `ending`, or all that came within the wait; it is taken from what the
+  // client has read, so that the next wait reads the next answer.
   std::string AwaitText(std::string_view ending, milliseconds wait = kLongWait) {
     const auto until = Clock::now() + wait;
     auto text = [this] { return std::string(inbox_.begin(), inbox_.end()); };
     while (text().find(ending) == std::string::npos && ReadSome(until)) {
     }
-    return text();
+    std::string taken = text();
+    inbox_.clear();
+    return taken;
   }
   // Whether the server closes the connection within the wait; what it sends meanwhile is dropped.
   bool ClosedWithin(milliseconds wait) {
