@@ -207,6 +207,7 @@ class FeatureTables : public ::testing::Environment {
     AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(0);
     ItemConfigMgr::Instance().GetFashionConfig(0);
     ItemConfigMgr::Instance().GetFashionUpQualityConfig(0, 0);
+    ItemConfigMgr::Instance().GetWeaponConfig(0, 0);  // the animator every player's body plays
     auto& heads = HeadConfigMgr::Instance();
     heads.GetHeadCfg(0);
     heads.GetHeadFrameCfg(0);
