@@ -321,8 +321,9 @@ void ExpectFiveDisciplesWhoseButtonsWork(Game& game, uint32_t sect) {
     game.Step(10);
     MenPaiNpcTalkUI& window = *Window<MenPaiNpcTalkUI>();
     EXPECT_TRUE(ShowsText(*window.gameObject(), npc->Name)) << talk << " opens another disciple";
-    window.RunFunc(static_cast<uint32_t>(ResDef::MenPaiNpcFuncType::MENPAI_NPC_FUNC_TYPE_TALK));
-    ASSERT_FALSE(window.Messages().empty());
+    ASSERT_EQ(npc->FuncBtn[0], static_cast<uint32_t>(ResDef::MenPaiNpcFuncType::MENPAI_NPC_FUNC_TYPE_TALK));
+    game.TapNode(*window.FuncButtons()[0]);
+    game.WaitFor([&window] { return !window.Messages().empty(); }, "a talk line");
     EXPECT_EQ(window.Messages().back().rfind(npc->Name + ":", 0), 0u) << npc->Name << " has no line to say";
     game.Screenshot("sect-game-courtyard-talk-" + std::to_string(npc->NpcID));
     UISys::Mgr().CloseWindow<MenPaiNpcTalkUI>();
