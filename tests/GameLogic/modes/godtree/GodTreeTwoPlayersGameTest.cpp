@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
@@ -76,16 +77,25 @@ void SwapForAFrame(Game& game, int32_t bedIndex) {
   EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate")) << "Destroy above the skill buttons, which take its taps";
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
   game.WaitFor([&] { return !bed->HaveBuilding(); }, "the own ShenJi taken down", 600);
-  const int64_t held = SteadySpiritEnergy(game);
+  SteadySpiritEnergy(game);
   TapGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the bed's build panel");
   ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
+  // The frame is paid for in one frame; the teammate's crystals may still fly in over the relay meanwhile, so the
+  // charge is read as the largest fall from one frame to the next, and the exact price is the solo battle's test.
+  int64_t last = HeldSpiritEnergy();
+  int64_t charged = 0;
   game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
-  game.WaitFor([&] { return bed->HaveBuilding(); }, "the frame on the bed", 600);
+  game.WaitFor(
+      [&] {
+        const int64_t now = HeldSpiritEnergy();
+        charged = std::max(charged, last - now);
+        last = now;
+        return bed->HaveBuilding();
+      },
+      "the frame on the bed", 600);
   EXPECT_TRUE(GodTreeLogic()->Machines().at(bedIndex).IsFormSys);
-  // The frame is paid for; the teammate's crystals may still fly in over the relay meanwhile, so the exact price is
-  // the solo battle's test to read.
-  EXPECT_LE(HeldSpiritEnergy(), held - 30);
+  EXPECT_GE(charged, 30);
 }
 
 // The other seat's bed, tapped once in sight, opens nothing.
