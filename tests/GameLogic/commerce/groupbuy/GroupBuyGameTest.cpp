@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "../../framework/platform/RecordingMiniGameHost.h"
 #include "GameLogic/commerce/groupbuy/WeChatGroupBuyDataMgr.h"
@@ -37,19 +39,28 @@ bool GroupBuyWindowOpen() {
   return UISys::Mgr().CheckWindowValid<T>();
 }
 
-TEST_F(GameTest, AnInvitedPlayerJoinsTheGroupByPayingAndClaimsItsRewardOnce) {
+// A new account's road in by taps from the card of a member of the captain's group: `started` runs once the client
+// has started, before the login, and the mini-game host is installed once the login window is past its start.
+void EnterFromTheMembersCard(Game& game, const std::string& account, ScopedMiniGameHost& host,
+                             const std::function<void()>& started = {}) {
   devserver::SetGroupBuyGroup(kCaptain, {{.RoleID = kCaptain, .WorldID = 1, .Head = 2, .HeadSex = 1},
                                          {.RoleID = kInviter, .WorldID = 1, .Head = 3, .HeadSex = 2}});
-  // The member's group-buy card started the client.
   MiniGameShareInfo::m_inviter_type = "8";
   MiniGameShareInfo::m_inviter_roleid = std::to_string(kInviter);
+  MiniGameLib::RegistImp(nullptr);
   game.Start();
-  game.Authenticate("feaster", "long-table");
+  if (started) started();
+  game.Authenticate(account, "long-table");
   game.ChooseWorld("Loopback");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  ScopedMiniGameHost host;
+  MiniGameLib::RegistImp(host.host);
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.SkipOpeningStoryAndBattle();
+}
+
+TEST_F(GameTest, AnInvitedPlayerJoinsTheGroupByPayingAndClaimsItsRewardOnce) {
+  ScopedMiniGameHost host;
+  EnterFromTheMembersCard(game, "feaster", host);
   game.WaitFor([] { return GroupBuyWindowOpen<GameMainUI>(); }, "the home window");
 
   game.WaitForServer([] { return GroupBuyWindowOpen<WeChatGroupBuyUI>(); }, "the group opened by its state");
@@ -125,27 +136,18 @@ class HeldFeatureList {
 // On a loaded machine the answer to the login's request for the open features has come after the home showed; the
 // card's group then opens once the answer says that group buying is open.
 TEST_F(GameTest, TheCardsGroupOpensWhenTheOpenFeaturesComeAfterTheHomeShows) {
-  devserver::SetGroupBuyGroup(kCaptain, {{.RoleID = kCaptain, .WorldID = 1, .Head = 2, .HeadSex = 1},
-                                         {.RoleID = kInviter, .WorldID = 1, .Head = 3, .HeadSex = 2}});
-  MiniGameShareInfo::m_inviter_type = "8";
-  MiniGameShareInfo::m_inviter_roleid = std::to_string(kInviter);
-  game.Start();
-  HeldFeatureList features(game.Server().Game());
-  game.Authenticate("late-feaster", "long-table");
-  game.ChooseWorld("Loopback");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   ScopedMiniGameHost host;
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.SkipOpeningStoryAndBattle();
+  std::optional<HeldFeatureList> features;
+  EnterFromTheMembersCard(game, "late-feaster", host, [&] { features.emplace(game.Server().Game()); });
   game.WaitFor([] { return GroupBuyWindowOpen<GameMainUI>() && UISys::Mgr().GetWindow<GameMainUI>()->Visible(); },
                "the home window");
-  ASSERT_TRUE(features.Asked());
+  ASSERT_TRUE(features->Asked());
   game.Step(30);
   EXPECT_FALSE(GroupBuyWindowOpen<WeChatGroupBuyUI>()) << "group buying is not known to be open yet";
 
   const AuthAccountObject* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
   ASSERT_NE(account, nullptr);
-  ASSERT_TRUE(features.Answer(account->uin, CurPlayerData()->roleid, game.Server().Accounts()));
+  ASSERT_TRUE(features->Answer(account->uin, CurPlayerData()->roleid, game.Server().Accounts()));
   game.WaitFor([] { return GroupBuyWindowOpen<WeChatGroupBuyUI>(); }, "the group opened by its state", 600);
   EXPECT_TRUE(MiniGameShareInfo::m_inviter_type.empty()) << "the card opens the group once";
 }
