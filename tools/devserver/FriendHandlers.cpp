@@ -135,9 +135,21 @@ std::vector<net::CSOneFriendData> Listed(const GameContext& c, const StoredRole&
   return list;
 }
 
+// A player as a team's invitation lists show it: a sample player is named as one, since it never takes an
+// invitation, beside the real players of the world.
+net::CSOneFriendData Invitable(const GameContext& c, const StoredRole& role, uint64_t id, const Contact& contact) {
+  net::CSOneFriendData entry = OneFriend(c, role, id, contact);
+  if (auto index = SampleIndex(id)) entry.RoleBaseData.RoleName = SampleFeedName(Samples().rankPlayers[*index]);
+  return entry;
+}
+
 // The friends that may be invited into a team, as the role's invitation list asks for them.
 net::CSFriendInviteDataRes InviteData(const GameContext& c, const StoredRole& role) {
-  return {.InviteData = Listed(c, role, role.friends.friends)};
+  net::CSFriendInviteDataRes res;
+  for (uint64_t id : role.friends.friends) {
+    if (auto contact = ContactOf(c, id)) res.InviteData.push_back(Invitable(c, role, id, *contact));
+  }
+  return res;
 }
 
 std::optional<StoredRole> Role(GameContext& context) {
@@ -406,7 +418,7 @@ void AddListHandlers(GameService& service) {
       for (size_t i = 0; i < Samples().rankPlayers.size(); ++i) {
         const uint64_t id = kFirstSampleId + i;
         if (Online(i) && !Has(role.friends.blackList, id))
-          res.OnlineList.push_back(OneFriend(c, role, id, *ContactOf(c, id)));
+          res.OnlineList.push_back(Invitable(c, role, id, *ContactOf(c, id)));
       }
       return res;
     });

@@ -16,8 +16,15 @@ void TipUI::ScriptGenerator() {
 }
 
 // The box fits its text at once: a tip may be set while the window is still coming up, when a marked layout
-// would wait for a rebuild that never comes.
-void TipUI::ShowText(const std::string& text) {
+// would wait for a rebuild that never comes. The break makes two lines of a long tip; a tip that would still run
+// past them wraps by the box alone, or its first line would end far short of the box's edge.
+void TipUI::ShowText(const std::string& tip) {
+  const std::string broken = Wrap(tip);
+  SetShownText(broken);
+  if (broken != tip && m_text->Layout().lines.size() > 2) SetShownText(tip);
+}
+
+void TipUI::SetShownText(const std::string& text) {
   m_text->SetText(text);
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_goBg));
 }
@@ -60,7 +67,7 @@ void TipUI::Step() {
   switch (m_status) {
     case 0:
       if (m_waitTip.empty()) return;
-      ShowText(Wrap(m_waitTip.front()));
+      ShowText(m_waitTip.front());
       m_waitTip.pop_front();
       SetStatus(1);
       return;

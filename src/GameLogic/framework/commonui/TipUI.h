@@ -25,7 +25,7 @@ class TipUI : public UIWindow {
   void ShowNewTip(const std::string& tip);
   int Status() const { return m_status; }
   size_t WaitingCount() const { return m_waitTip.size(); }
-  // The text as shown: a long tip breaks at the space nearest its 16th character, or before that character.
+  // A long tip broken in two: at the space nearest its 16th character, or before that character.
   static std::string Wrap(const std::string& tip);
 
  protected:
@@ -34,7 +34,8 @@ class TipUI : public UIWindow {
 
  private:
   void SetStatus(int status);
-  void ShowText(const std::string& text);
+  void ShowText(const std::string& tip);
+  void SetShownText(const std::string& text);
   void Step();
 
   engine::Node* m_goBg = nullptr;

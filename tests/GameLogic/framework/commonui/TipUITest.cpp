@@ -74,6 +74,34 @@ TEST_F(TipUITest, TheBoxGrowsToHoldALongTip) {
   EXPECT_LT(height("BgImg/Text"), height("BgImg"));
 }
 
+// A tip that the break makes two lines of keeps it; one that would run past two lines wraps by the box alone, its
+// first line reaching near the box's edge (the cellar's tip once broke after "This floor's" and wrapped on).
+TEST_F(TipUITest, ATipBrokenInTwoKeepsItsBreakAndALongerOneFillsItsFirstLine) {
+  const std::pair<const char*, bool> cases[] = {
+      {"That name is too long.", true},
+      {"Open a neighbouring cell first to reach the boss.", true},
+      {"This floor's guardian has fallen, or its card is not turned yet.", false},
+      {"Open a neighbouring cell first, then the next one, to reach the boss of this grotto floor.", false},
+  };
+  for (const auto& [tip, broken] : cases) {
+    mgr().ShowTipMsg(tip);
+    auto showing = [&] { return Tip() != nullptr && Tip()->IsCreated() && !Shown().empty(); };
+    for (int i = 0; i < 60 && !showing(); ++i) driver.Step();
+    ASSERT_NE(Tip(), nullptr);
+    const auto* text = driver.Find(PathOf("TipUI", "BgImg/Text")).GetComponent<engine::ui::Text>();
+    const engine::ui::TextLayout& layout = text->Layout();
+    if (broken) {
+      EXPECT_EQ(Shown(), TipUI::Wrap(tip));
+      EXPECT_EQ(layout.lines.size(), 2u) << tip;
+    } else {
+      EXPECT_EQ(Shown(), tip);
+      ASSERT_FALSE(layout.lines.empty());
+      EXPECT_GT(layout.lines.front().width, 0.8f * text->Rect().GetRect().w) << tip;
+    }
+    Wait(1.3);
+  }
+}
+
 // The tip's own rule: each text stands for a second, from the frame it first shows to the frame it goes.
 TEST_F(TipUITest, ATipStandsForASecond) {
   mgr().ShowTipMsg("Please enter a name.");

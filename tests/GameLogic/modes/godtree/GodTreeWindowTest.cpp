@@ -9,6 +9,7 @@
 
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
+#include "../../social/teaminvite/SeatLooks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -329,6 +330,38 @@ TEST_F(GodTreeWindowTest, TheOwnWarMachineStandsCentredInItsBuildCellInsideTheCa
   const engine::Vec3 feet = root->GetTransform().Position();
   EXPECT_NEAR(feet.x, model.x + model.w / 2, 2.0f) << "centred across the cell";
   EXPECT_NEAR(feet.y, model.y + model.h / 2, 2.0f) << "standing on the model area's centre";
+}
+
+// The captain's seat wears what each team push says he wears: the wings he changes or takes off while the team
+// stands, and the refit of his war ShenJi in the seat's build cell.
+TEST_F(GodTreeWindowTest, TheCaptainsSeatWearsTheLookOfTheTeamsLatestPush) {
+  testing::FillGodTreeSample();
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  GodTreeMakeTeamUI* team = window->MakeTeam();
+  ASSERT_NE(team, nullptr);
+  ASSERT_FALSE(team->InviteItems().empty());
+  ASSERT_FALSE(team->InviteBuilds().empty());
+  constexpr uint32_t kThunderFrame = 101, kThunderFrameModel = 96, kBronzeGolemModel = 91;
+  const struct {
+    uint32_t wing;
+    bool worn;
+    uint32_t refit;
+    uint32_t shownWing;
+    uint32_t buildModel;
+  } pushes[] = {
+      {testing::kDownWings, true, kThunderFrame, testing::kDownWings, kThunderFrameModel},
+      {testing::kCloudWings, true, 0, testing::kCloudWings, kBronzeGolemModel},
+      {testing::kCloudWings, false, 0, 0, kBronzeGolemModel},
+  };
+  for (const auto& push : pushes) {
+    net::CSBattleTeamPlayerEntry captain = testing::CaptainWearing(push.wing, push.worn);
+    captain.ShowShenJiList = {{.ShenJiID = 1, .RefitID = push.refit}};
+    TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = 9401, .LevelDiffcult = 1, .TeamPlayerData = {captain}});
+    driver.Step(4);
+    EXPECT_EQ(testing::FirstSeatsWings(*team), push.shownWing) << push.wing;
+    EXPECT_EQ(team->InviteBuilds()[0]->ModelId(), push.buildModel) << push.refit;
+  }
 }
 
 // The back key closes the god tree as its close button does: in a team it first asks whether to leave the team, and

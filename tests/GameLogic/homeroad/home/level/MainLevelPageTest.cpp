@@ -13,6 +13,7 @@
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
 #include "../../../framework/ui/UITextChecks.h"
+#include "../../../social/teaminvite/SeatLooks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
@@ -25,6 +26,8 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerLevelData.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/homeroad/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameLogic/social/team/TeamInviteInfoUI.h"
 #include "GameLogic/social/team/TeamSys.h"
@@ -378,6 +381,21 @@ TEST_F(MainLevelPageTest, TheTeamsExtraAwardTipFitsItsBoxClearOfTheSeatsAndTheBu
     }
   }
   TeamSys::Instance().OnRoleLogout();
+}
+
+// On the team road the captain's seat wears the wings of each team push: those he changes to, and none once he takes
+// them off, while the team stands.
+TEST_F(MainLevelPageTest, TheCaptainsSeatOnTheTeamRoadWearsTheWingsOfTheLatestPush) {
+  net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
+  progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
+  MainLevelPage& shown = Open(progress);
+  shown.RefreshBySelect(9011);
+  driver.Step(2);
+  ASSERT_NE(shown.MakeTeamPanel(), nullptr);
+  ASSERT_FALSE(shown.MakeTeamPanel()->InviteItems().empty());
+  testing::ExpectTheCaptainsSeatToFollowHisWings(*shown.MakeTeamPanel(), 9011, [this] { driver.Step(2); });
+  TeamSys::Instance().OnRoleLogout();
+  SelectChapterDataMgr::Instance().OnRoleLogout();  // the team's push chose its stage
 }
 
 // The play button's bubble, holding the world boss's tip, stands clear of the stage row, the team's seats, the enter

@@ -1,0 +1,99 @@
+// The invitation window's lists by taps, from the god tree's empty seat: the server's sample players are named as
+// samples in the friends and the online tab, and a real player keeps its own name.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "../../framework/ui/UITextChecks.h"
+#include "../../modes/godtree/GodTreeGameSteps.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UITextFormatHelper.h"
+#include "GameLogic/modes/godtree/GodTreeMainUI.h"
+#include "GameLogic/modes/godtree/GodTreeMakeTeamUI.h"
+#include "GameLogic/social/teaminvite/InviteTeammateUI.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kWorld = 1;
+
+// The name a row shows beside its head, whose own name line stays empty.
+const engine::ui::Text* RowName(InviteTeammateUIItem& row) {
+  const engine::Node* head = row.gameObject()->FindByName("m_tfHead");
+  for (const engine::ui::Text* text : row.gameObject()->GetComponentsInChildren<engine::ui::Text>()) {
+    const engine::Node* node = &text->GetNode();
+    if (node->Name() != "m_textName") continue;
+    while (node != nullptr && node != head) node = node->Parent();
+    if (node == nullptr) return text;
+  }
+  return nullptr;
+}
+
+// The names the open invitation window's rows show, once it lists `count` players; each fits its place before the
+// row's button or state.
+std::set<std::string> ListedNames(Game& game, size_t count, const char* what) {
+  InviteTeammateUI* window = UISys::Mgr().GetWindow<InviteTeammateUI>();
+  std::set<std::string> names;
+  game.WaitForServer(
+      [&] {
+        names.clear();
+        for (InviteTeammateUIItem* row : window->Items()) {
+          if (row->Data() == nullptr || !row->gameObject()->ActiveInHierarchy()) continue;
+          const engine::ui::Text* name = RowName(*row);
+          if (name != nullptr) names.insert(name->GetText());
+        }
+        return names.size() == count;
+      },
+      what);
+  for (InviteTeammateUIItem* row : window->Items()) {
+    const engine::ui::Text* name = RowName(*row);
+    if (name != nullptr && row->gameObject()->ActiveInHierarchy())
+      EXPECT_TRUE(TextFitsItsRect(*name)) << name->GetText();
+  }
+  return names;
+}
+
+std::string Shown(const std::string& name) { return UITextFormatHelper::SetPlayerNameFormat(name, kWorld); }
+
+TEST_F(GameTest, TheInviteListsNameTheSamplePlayersAsSamplesAndARealPlayerByItsName) {
+  game.Start();
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole&) {});
+  constexpr uint32_t kVeteranUin = 10001;
+  devserver::StoredRole veteran = *game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  veteran.godTree = {.warShenJi = 1, .tickets = 1};
+  veteran.friends.friends.push_back(mira.roleId);  // beside the sample friends Jade Sparrow and Silver Lotus
+  game.Server().Accounts().UpdateRole(kVeteranUin, veteran);
+  LoginVeteranByTaps(game);
+
+  OpenGodTree(game);
+  GodTreeMainUI* tree = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  game.WaitFor([&] { return tree->MakeTeam() != nullptr; }, "the team widget");
+  engine::Node* seat = tree->MakeTeam()->gameObject()->FindByName("m_btnInvite_1");
+  ASSERT_NE(seat, nullptr);
+  game.WaitFor([&] { return seat->ActiveInHierarchy(); }, "the empty team seat");
+  game.TapNode(*seat);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InviteTeammateUI>(); }, "the invitation window");
+
+  EXPECT_EQ(ListedNames(game, 3, "the friends listed"),
+            (std::set<std::string>{Shown("Jade Sparrow (sample)"), Shown("Silver Lotus (sample)"), Shown("Mira")}));
+  game.Step(10);
+  game.Screenshot("invite-lists-friends");
+
+  game.TapText("Online");
+  EXPECT_EQ(ListedNames(game, 3, "the online players listed"),
+            (std::set<std::string>{Shown("Iron Willow (sample)"), Shown("Cloud Walker (sample)"),
+                                   Shown("Red Lantern (sample)")}));
+  game.Step(10);
+  game.Screenshot("invite-lists-online");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
