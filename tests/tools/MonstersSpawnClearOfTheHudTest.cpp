@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,6 +32,7 @@
 #include "BattleCore/levels/born/LevelBronHelp.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
+#include "GameProto/res/Chapter.h"
 #include "replay/ReplayHost.h"
 #include "replay/ReplayRun.h"
 
@@ -332,6 +335,58 @@ TEST(SampleWavesBornTest, EveryWaveOfTheSampleLevelsIsBornInTheRowsOfTheBand) {
   }
   EXPECT_GT(levels.size(), 30u);
   EXPECT_EQ(outside, "") << "the band reaches " << halfBand.ToString() << " above and below her";
+  BattleCoreMgr::RegDriver(nullptr);
+}
+
+// The road's stages played by two, whose players are born at the team's two places, fight their boss with the camera
+// pulled out as far as the grotto's bosses: the golem chases one player and the other, and comes at a hero from above
+// from farther than it strikes a player alone.
+// The battle's host, which also reads the client's chapters, a table the battle itself has no use for.
+class HostWithTheChapters : public lumo::replay::ReplayHost {
+ public:
+  HostWithTheChapters() : ReplayHost(lumo::replay::DefaultContentDir()) {}
+  std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+    if (fileName != ResDef::ChapterConfig::kName) return ReplayHost::LoadBinAsset(fileName);
+    std::ifstream in(lumo::replay::DefaultContentDir() / "tables" / "ResBin" / (fileName + ".bytes"), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST(SampleWavesBornTest, TheBossWavesOfTheStagesPlayedByTwoPullOutAsFarAsTheGrottos) {
+  constexpr uint32_t kTeamBornPlaces = 2;
+  constexpr uint32_t kGrottoFirstBoss = 9101;
+  HostWithTheChapters host;
+  BattleCoreMgr::RegDriver(&host);
+  const auto levels = ResBinUtil::ReadResBin<LevelBaseConfig>();
+  const auto waves = ResBinUtil::ReadResBin<LevelWaveConfig>();
+  const auto chapters = ResBinUtil::ReadResBin<ResDef::ChapterConfig>();
+  ASSERT_TRUE(levels && waves && chapters);
+  std::set<int32_t> road;
+  for (const ResDef::ChapterConfig& chapter : *chapters) {
+    if (chapter.ChapterType == static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_NORMAL))
+      road.insert(chapter.ChapterID);
+  }
+  std::map<uint32_t, FP> bossZoom;  // by level: the zoom of its winning wave
+  for (const LevelWaveConfig& wave : *waves) {
+    if (wave.EndWin != 1) continue;
+    const ViewChangeConfig* view = LevelCfgMgr::Instance().GetViewChangeCfg(wave.ViewChgID);
+    bossZoom[wave.LevelID] = view && view->ViewChgValue > FP::Zero ? view->ViewChgValue : FP::One;
+  }
+  ASSERT_TRUE(bossZoom.contains(kGrottoFirstBoss));
+  const FP grotto = bossZoom[kGrottoFirstBoss];
+  size_t teamStages = 0;
+  std::string nearer;
+  for (const LevelBaseConfig& level : *levels) {
+    if (level.PlayerBornPosId != kTeamBornPlaces || !road.contains(static_cast<int32_t>(level.ChapterID)) ||
+        !bossZoom.contains(level.LevelID))
+      continue;
+    ++teamStages;
+    if (bossZoom[level.LevelID] < grotto)
+      nearer += " " + std::to_string(level.LevelID) + " (" + bossZoom[level.LevelID].ToString() + ")";
+  }
+  EXPECT_GE(teamStages, 5u) << "1031 and the elite chapters' stages";
+  EXPECT_EQ(nearer, "") << "the grotto's bosses pull out to " << grotto.ToString();
   BattleCoreMgr::RegDriver(nullptr);
 }
 

@@ -163,9 +163,10 @@ net::CSBootyAwardList TourAwards(uint32_t level, uint32_t hours) {
 }
 
 // The stamina price of a fast tour, as the tour window reads it: in the last open chapter of the main road, the
-// row of the first stage not yet won (the chapter's last row once all are won).
+// row of the first stage not yet won (the chapter's last row once all are won). The elite chapters, which follow
+// the main road's in the role's progress, set no price.
 uint32_t FastTourPrice(const StoredRole& role) {
-  const net::CSLevelData progress = LevelDataOf(role);
+  const net::CSLevelData progress = MainRoadDataOf(role);
   if (progress.UnlockList.empty()) return 0;
   const net::CSUnLockChapterInfo& chapter = progress.UnlockList.back();
   std::vector<const ResDef::LevelBaseConfig*> rows;

@@ -105,6 +105,12 @@ net::CSLevelData LevelDataOf(const StoredRole& role) {
   return data;
 }
 
+net::CSLevelData MainRoadDataOf(const StoredRole& role) {
+  net::CSLevelData data;
+  AddRoad(role, kNormalDifficulty, data);
+  return data;
+}
+
 bool StageReached(const StoredRole& role, uint32_t levelId) {
   const ResDef::LevelBaseConfig* level =
       FindRow<ResDef::LevelBaseConfig>([levelId](const auto& row) { return row.LevelID == levelId; });

@@ -16,6 +16,8 @@ namespace devserver {
 // the first stage not yet won, chapter by chapter along the main road, and then along the elite chapters, the
 // road played in a team, once their function is open.
 net::CSLevelData LevelDataOf(const StoredRole& role);
+// The main road's chapters of that progress alone, without the elite chapters.
+net::CSLevelData MainRoadDataOf(const StoredRole& role);
 // The team battles won today in which the role taught a much weaker teammate and was paid for it, as the server
 // counts them for the day (a restart of the development server starts the day's count again).
 uint32_t TaughtToday(const StoredRole& role);

@@ -1,5 +1,6 @@
 // A new role along the main road as the features read it: a stage costs its stamina and is refused without it,
-// the stamina spent on stages and the fast tour earns the season pass's points, a chapter cleared counts for the feats,
+// the stamina spent on stages and the fast tour earns the season pass's points, the fast tour costs the main road's
+// price once the elite chapters open, a chapter cleared counts for the feats,
 // the skill book and the sects, the friend feat waits for a friend the role makes, a new role's name is trimmed and
 // an empty one refused, and the console's clock moves every feature's time alike; the beginner tasks count the
 // stages won and the level.
@@ -22,6 +23,7 @@
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
+#include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/ServerClock.h"
@@ -47,6 +49,7 @@ class RoadProgressHandlersTest : public ::testing::Test {
     connection_->uin = accounts_.Authenticate("wanderer", "road")->uin;
     connection_->worldId = 1;
     connection_->roleId = accounts_.CreateRole(connection_->uin, 1, "Wanderer", 1)->roleId;
+    process_.Enter(Role());
   }
   ~RoadProgressHandlersTest() override { devserver::SetClockOffset(0); }
 
@@ -96,6 +99,7 @@ class RoadProgressHandlersTest : public ::testing::Test {
   devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
   std::shared_ptr<devserver::testing::RecordingConnection> connection_ =
       std::make_shared<devserver::testing::RecordingConnection>(service_);
+  devserver::testing::ServerProcessState process_{service_};
 };
 
 TEST_F(RoadProgressHandlersTest, AStageCostsItsStaminaAndIsRefusedWithoutIt) {
@@ -151,6 +155,19 @@ TEST_F(RoadProgressHandlersTest, ANewRolesPassStartsAtTheFirstLevelAndEarnsAPoin
   Send(net::CSStartLevelReq{.LevelID = 1012});
   EXPECT_EQ(Role().seasonPass.level, 10u);
   EXPECT_EQ(Role().seasonPass.points, 0u) << "the top level gathers nothing";
+}
+
+// The elite chapters follow the main road's in the role's progress; the tour window reads its price from the main
+// road's last chapter, and the server takes that price.
+TEST_F(RoadProgressHandlersTest, AFastTourCostsTheMainRoadsPriceOnceTheEliteChaptersOpen) {
+  Win({1011, 1012, 1013, 1031, 1021, 1022, 1032, 9011, 9012, 9021});
+  Change([](StoredRole& role) {
+    role.stamina = 50;
+    role.level = 40;
+  });
+  Send(net::CSDrawQuickTourBootyReq{});
+  ASSERT_EQ(Last<net::CSDrawQuickTourBootyRes>().Result.Ret, 0);
+  EXPECT_EQ(Role().stamina, 42u) << "stage 3-1's price (8), not elite 3-1's (6)";
 }
 
 TEST_F(RoadProgressHandlersTest, AClearedChapterCountsForTheFeatsTheSkillBookAndTheSects) {

@@ -22,6 +22,7 @@
 #include "GameLogic/framework/events/IMobileBindAwardUI.h"
 #include "GameLogic/framework/events/IPPTuTengUI.h"
 #include "GameLogic/framework/events/IPingLunActUI.h"
+#include "GameLogic/framework/events/IPvpUI.h"
 #include "GameLogic/framework/events/ISnatchTreasureUI.h"
 #include "GameLogic/framework/events/ISpiritUI.h"
 #include "GameLogic/framework/events/ISummonUI.h"
@@ -137,6 +138,10 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
     // Today's element tower, which no screen starts.
     {kElementTowerTitle, "icon_shield", [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
+    // The arena's season rewards and divisions: no screen opens the arena's windows, and its matches are the
+    // server's to start.
+    {TextDefine::ID_LABEL_PVP_TITLE_WULINMENGZHU, "pvp/icon_arena",
+     [] { IPvpUI_Event::ShowWulinMengZhuAwardUI.Send(); }},
     // The hell trial, the one way into a hell level.
     {kHellTrialTitle, "icon_demon", [] { HellTrial::Enter(); }},
     // The gift code, which the settings offer only while a store edition's channel gift runs.

@@ -1,11 +1,12 @@
-// The arena over loopback: the standing that follows the role login, rewards claimed by tapping, and a match that
-// goes from waiting to ready, into the battle and to its result.
+// The arena over loopback: the standing that follows the role login, rewards claimed by tapping, the arena's line
+// in the role page's More list, and a match that goes from waiting to ready, into the battle and to its result.
 
 #include <gtest/gtest.h>
 
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/combat/battle/pvp/PvpSys.h"
+#include "GameLogic/combat/pvpui/PvpAwardUI.h"
 #include "GameLogic/combat/pvpui/PvpBattleResultUI.h"
 #include "GameLogic/framework/events/IPvpUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameProto/net/Pvp.h"
 #include "devserver/DevServer.h"
 
@@ -59,6 +61,29 @@ TEST_F(GameTest, TheArenaStandingFollowsTheLoginAndRewardsAreClaimedByTap) {
   ASSERT_TRUE(data.DuanweiAwardIsNeedRed());
   game.Tap("PvpAwardUI/m_goBtnNode/m_btnQuickGet");
   game.WaitFor([&] { return !data.DuanweiAwardIsNeedRed() && !data.HuoYueAwardIsNeedRed(); }, "the season rewards");
+}
+
+// No screen opens the arena's windows: the role page's More list has a line for its season rewards.
+TEST_F(GameTest, TheArenaOpensFromTheRolePagesMoreListAndClosesAgain) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitFor([] { return PvpDataMgr::Instance().GetPvpNotifyStatisticData() != nullptr; }, "the arena standing");
+  game.Step(60);
+  game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
+  game.Step(30);
+  game.TapText("More");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.TapText("Arena");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PvpAwardUI>(); }, "the arena's season rewards");
+  EXPECT_FALSE(UISys::Mgr().CheckWindowValid<RoleMoreUI>());
+  game.Step(20);
+  game.Screenshot("pvp-season-rewards-from-more");
+  game.Tap("PvpAwardUI/ImageTitle/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<PvpAwardUI>(); }, "the season rewards closed");
 }
 
 TEST_F(GameTest, AMatchGoesFromWaitingToReadyIntoTheBattleAndToItsResult) {
