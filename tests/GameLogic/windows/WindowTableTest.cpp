@@ -29,6 +29,7 @@
 #include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/growth/jingmai/JingMaiSys.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
@@ -49,6 +50,9 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   DropCurPlayerData();
   // Each row opens on the clock a login brings, not on one an earlier test of the process set.
   TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
+  // The rich texts' icon prefix and sprites, which the game sets up with its data centre, whatever a test before
+  // this row emptied.
+  UICommonCfg::Init();
   row.open(mgr());
   driver.Step(row.frames);
   UIWindow* window = mgr().GetUIWindowByType(row.window);
