@@ -24,6 +24,7 @@ set(lumo_game_test_costs
     BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSectOpen=170
     RandomTapsAndDragsOverABattleThrowNothing=167
     TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder=132
+    AClientWhoseFramesLastLongerThanItsClockCountsStaysConnected=130
     RandomTapsAndDragsOverTheHomeScreensThrowNothing=115
     ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond=108
     ContentBuiltAsTheReadmeSaysWinsTheFirstStageAndEntersTheSecond=101

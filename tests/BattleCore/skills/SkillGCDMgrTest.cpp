@@ -9,13 +9,10 @@
 namespace BattleCore {
 namespace {
 
+// Group 4's row (half a second) comes with the skill tables, which load once for the process
+// (SkillTestSupport.cpp): a row served by this test would be read only if no test had read the table before.
 TEST(SkillGCDMgr, GroupsWithARowShareACooldownThatEndsStrictly) {
   test::FakeDriver driver;
-  PbWriteBuf writer(256);
-  for (uint32_t v : {11759u, 0u, 1u, 1u, 0u}) writer.writeUInt32(v);
-  GCDConfig{.ID = 4, .CD = FP::Half}.pack(writer);
-  auto used = writer.used();
-  driver.files[std::string(GCDConfig::kName)] = {used.begin(), used.end()};
   BattleCoreMgr::RegDriver(&driver);
 
   BattleContext context;

@@ -24,7 +24,9 @@
 #include "GameLogic/framework/events/IChatUI.h"
 #include "GameLogic/framework/events/IMailUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/sects/sect/npc/MenPaiNpcGiftUI.h"
 #include "GameLogic/sects/sect/npc/MenPaiNpcTalkUI.h"
 #include "GameLogic/sects/sect/npc/MenPaiYourenlu.h"
@@ -62,6 +64,16 @@ void OpenSect(UIManager& mgr) {
   mgr.ShowWindowAsync<T>();
 }
 
+// The courtyard of a sect on the home screen's sect page: its five disciples at their places.
+template <uint32_t Sect>
+void OpenCourtyard(UIManager& mgr) {
+  testing::FillSectSamples();
+  testing::PushSectBase(Sect, 1);
+  FuncOpenMgr::Instance().CheckOpenList(
+      net::CSGuideFuncOpenedRes{.FuncOpenedList = {static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_MENPAI)}});
+  mgr.ShowWindowAsync<GameMainUI>([](GameMainUI* home) { home->JumpPage(BtnMenPai, 0); });
+}
+
 std::vector<WindowRow> SocialRows() {
   return {
       // The friend windows.
@@ -83,6 +95,9 @@ std::vector<WindowRow> SocialRows() {
       {"sect-teaching", "MenPaiNpcTeachUI", [](UIManager& mgr) { OpenSect<MenPaiNpcTeachUI>(mgr); }},
       {"sect-entry", "MenPaiEnterTipsUI", [](UIManager& mgr) { OpenSect<MenPaiEnterTipsUI>(mgr); }},
       {"sect-acquaintances", "MenPaiYourenlu", [](UIManager& mgr) { OpenSect<MenPaiYourenlu>(mgr); }},
+      {"sect-courtyard-azure-peak", "GameMainUI", &OpenCourtyard<1>, 40},  // the pages slide to the sect page
+      {"sect-courtyard-jade-lake", "GameMainUI", &OpenCourtyard<2>, 40},
+      {"sect-courtyard-iron-gate", "GameMainUI", &OpenCourtyard<3>, 40},
       {"sect-encounter", "MenPaiEncouterUI",
        [](UIManager& mgr) {
          testing::FillSectSamples();

@@ -25,11 +25,14 @@
 #include "../social/head/HeadSamples.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/commerce/community/CommunityDataMgr.h"
 #include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/growth/jingmai/JingMaiSys.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/social/team/TeamSys.h"
 #include "WindowTableSupport.h"
 
 namespace LumoGame::window_table {
@@ -98,6 +101,11 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearGroupBuySamples();
   testing::ClearHeadSamples();  // also closes the features a row opened
   SelectChapterDataMgr::Instance().OnRoleLogout();
+  // What the rows' role leaves in the managers that a logout clears: the invitations (whose timers would end them in
+  // a later test), the community's entries and the meridians.
+  TeamSys::Instance().OnRoleLogout();
+  CommunityDataMgr::Instance().OnRoleLogout();
+  JingMaiSys::Instance().OnRoleLogout();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(AllRows()), [](const auto& info) {

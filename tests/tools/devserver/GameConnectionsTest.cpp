@@ -81,13 +81,16 @@ class BareClient {
     Send(net::CSHeatBeatReq{.HeatEchoTime = 1});
     return Await<net::CSHeatBeatRes>(wait).has_value();
   }
-  // The text that arrives until it holds `ending`, or all that came within the wait.
+  // The text that arrives until it holds `ending`, or all that came within the wait; it is taken from what the
+  // client has read, so that the next wait reads the next answer.
   std::string AwaitText(std::string_view ending, milliseconds wait = kLongWait) {
     const auto until = Clock::now() + wait;
     auto text = [this] { return std::string(inbox_.begin(), inbox_.end()); };
     while (text().find(ending) == std::string::npos && ReadSome(until)) {
     }
-    return text();
+    std::string taken = text();
+    inbox_.clear();
+    return taken;
   }
   // Whether the server closes the connection within the wait; what it sends meanwhile is dropped.
   bool ClosedWithin(milliseconds wait) {
@@ -154,6 +157,7 @@ struct Listener {
   std::function<uint16_t(DevServer& server)> port;
   std::function<void(DevServer& server, size_t most)> setMost;
   std::function<bool(BareClient& client)> answers;
+  bool answersAgain = true;  // on the same connection
 };
 
 // A client that the listener serves, once it has room (one that has just gone may still count for a moment);
@@ -178,7 +182,7 @@ const std::vector<Listener>& Listeners() {
       {"game", [](DevServer& server) { return server.Game().Port(); }, SetMostGameConnections,
        [](BareClient& client) { return client.Beats(); }},
       {"game over WebSocket", [](DevServer& server) { return server.Game().WebSocketPort(); }, SetMostGameConnections,
-       UpgradesToWebSocket},
+       UpgradesToWebSocket, false},
       {"http", [](DevServer& server) { return server.Http().Port(); },
        [](DevServer& server, size_t most) { server.Http().SetMostSessions(most); }, AnswersARequest},
   };
@@ -401,6 +405,17 @@ double CpuSeconds() {
 // Connections wait in every listener's backlog while the process has no descriptor free: the listeners wait for
 // one rather than spinning on their accepts, and serve the waiting connections once descriptors are free again.
 TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin) {
+  // Every listener serves a client first, which stays until the end: the server's threads have started and its
+  // sessions have run, so that none of them starts or ends while no descriptor is free, when the sanitizer cannot
+  // check a call through a type it meets for the first time (a process that ran another case first has met them).
+  // The game and HTTP sessions answer twice: the second answer comes only once the write of the first has ended.
+  std::vector<BareClient> served;
+  for (const Listener& listener : Listeners()) {
+    std::optional<BareClient> client = Served(listener, server_);
+    ASSERT_TRUE(client.has_value()) << listener.name;
+    if (listener.answersAgain) ASSERT_TRUE(listener.answers(*client)) << listener.name;
+    served.push_back(std::move(*client));
+  }
   std::vector<BareClient> waiting(Listeners().size());  // opened now: a connect takes no descriptor
   std::vector<uint16_t> ports;
   for (const Listener& listener : Listeners()) ports.push_back(listener.port(server_));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The handler tests' fixture: the veteran's account in a fresh store, the game service over it, and a connection
-// that is never open, so that handlers answer into nothing and the test reads what the store kept.
+// that is never open, so that handlers answer into nothing and the test reads what the store kept. The veteran's
+// role is in play as after its login, and what the server keeps for its process is as the test found it after.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "GameProto/net/Account.h"
 #include "QuietConnection.h"
+#include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 
@@ -22,6 +24,7 @@ class HandlerTest : public ::testing::Test {
   HandlerTest() {
     uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
     connection_->uin = uin_;
+    process_.Enter(Role());
   }
 
   // The veteran's role in the first world, as the store holds it now.
@@ -51,6 +54,7 @@ class HandlerTest : public ::testing::Test {
   GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
   std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
   uint32_t uin_ = 0;
+  ServerProcessState process_{service_};
 };
 
 }  // namespace devserver::testing

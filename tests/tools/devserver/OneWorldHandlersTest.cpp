@@ -25,6 +25,7 @@
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
+#include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
@@ -66,6 +67,7 @@ class OneWorldHandlersTest : public ::testing::Test {
     accounts_.UpdateRole(player.uin, *role);
     player.worldId = world;
     player.roleId = role->roleId;
+    process_.Enter(*role);
     service_.Attach(player);
   }
   template <class Req>
@@ -98,6 +100,7 @@ class OneWorldHandlersTest : public ::testing::Test {
   std::shared_ptr<PlayerConnection> kai_ = std::make_shared<PlayerConnection>(service_);
   std::shared_ptr<PlayerConnection> mira_ = std::make_shared<PlayerConnection>(service_);
   std::shared_ptr<PlayerConnection> far_ = std::make_shared<PlayerConnection>(service_);
+  devserver::testing::ServerProcessState process_{service_};
 };
 
 TEST_F(OneWorldHandlersTest, AMessageReachesThePlayersOfItsChannel) {

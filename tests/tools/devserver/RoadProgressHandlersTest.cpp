@@ -23,6 +23,7 @@
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
+#include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/ServerClock.h"
@@ -48,6 +49,7 @@ class RoadProgressHandlersTest : public ::testing::Test {
     connection_->uin = accounts_.Authenticate("wanderer", "road")->uin;
     connection_->worldId = 1;
     connection_->roleId = accounts_.CreateRole(connection_->uin, 1, "Wanderer", 1)->roleId;
+    process_.Enter(Role());
   }
   ~RoadProgressHandlersTest() override { devserver::SetClockOffset(0); }
 
@@ -97,6 +99,7 @@ class RoadProgressHandlersTest : public ::testing::Test {
   devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
   std::shared_ptr<devserver::testing::RecordingConnection> connection_ =
       std::make_shared<devserver::testing::RecordingConnection>(service_);
+  devserver::testing::ServerProcessState process_{service_};
 };
 
 TEST_F(RoadProgressHandlersTest, AStageCostsItsStaminaAndIsRefusedWithoutIt) {

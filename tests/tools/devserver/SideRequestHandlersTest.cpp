@@ -19,6 +19,7 @@
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/Shop.h"
 #include "RecordingConnection.h"
+#include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 
@@ -40,6 +41,7 @@ class SideRequestHandlersTest : public ::testing::Test {
  protected:
   SideRequestHandlersTest() {
     connection_->uin = accounts_.Authenticate(AccountStore::kVeteran, "veteran")->uin;
+    process_.Enter(Role());
     Send(net::CSRoleLoginReq{.RoleID = Role().roleId});
     connection_->Clear();
   }
@@ -71,6 +73,7 @@ class SideRequestHandlersTest : public ::testing::Test {
   devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
   std::shared_ptr<devserver::testing::RecordingConnection> connection_ =
       std::make_shared<devserver::testing::RecordingConnection>(service_);
+  devserver::testing::ServerProcessState process_{service_};
 };
 
 // A page's goods show the count a purchase pays, not the purchase limit.

@@ -39,6 +39,7 @@
 #include "PaidAwards.h"
 #include "RecordingConnection.h"
 #include "ReportedCheck.h"
+#include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
@@ -258,6 +259,7 @@ class TeamHandlersTest : public ::testing::Test {
     devserver::SetTaughtToday(*role, 0, 0);  // the server's count of the day outlives one test's store
     player.worldId = kWorld;
     player.roleId = role->roleId;
+    process_.Enter(*role);
     service_.Attach(player);
   }
   template <class Req>
@@ -301,6 +303,7 @@ class TeamHandlersTest : public ::testing::Test {
   std::shared_ptr<PlayerConnection> captain_ = std::make_shared<PlayerConnection>(service_);
   std::shared_ptr<PlayerConnection> member_ = std::make_shared<PlayerConnection>(service_);
   std::shared_ptr<PlayerConnection> third_ = std::make_shared<PlayerConnection>(service_);
+  devserver::testing::ServerProcessState process_{service_};
 };
 
 using devserver::testing::PaidGold;

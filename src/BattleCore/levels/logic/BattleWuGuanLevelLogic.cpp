@@ -9,6 +9,7 @@
 #include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/FTimerMgr.h"
 #include "BattleCore/levels/booty/LevelBootyHelper.h"
 #include "BattleCore/levels/collect/LevelCollectItemMgr.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
@@ -143,6 +144,12 @@ void BattleWuGuanLevelLogic::OnGameStart() {
   const int32_t wait = WuGuanZhengBaCfgMgr::Instance().GetIntParam(WuGuanFuncID::BeginBattleRandomSkillTime);
   timers.CreateLoopTimer(m_randomSkillTimer, "waitRandomSkill", FP(wait),
                          FTimerAction(this, [this] { StartPlaySpecialLevel(false); }));
+}
+
+std::optional<FP> BattleWuGuanLevelLogic::SkillChoiceTimeLeft() const {
+  if (FTimer::IsNull(m_randomSkillTimer)) return std::nullopt;
+  const int32_t wait = WuGuanZhengBaCfgMgr::Instance().GetIntParam(WuGuanFuncID::BeginBattleRandomSkillTime);
+  return FP(wait) - (Context().time - m_showWaitUIStartTime);
 }
 
 void BattleWuGuanLevelLogic::StartHandleRandomSkill() {

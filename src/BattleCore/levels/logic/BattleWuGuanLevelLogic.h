@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "BattleCore/levels/config/LevelModeParams.h"
@@ -32,6 +33,9 @@ class BattleWuGuanLevelLogic : public WuJinLevelLogic {
   void ClientReRandomSkill(ActorEntity& actor, uint32_t skillIndex) override;
   bool IsMaxPlayWave(int32_t waveCnt) override;
   FP GetCurBattleLimitTime() const override;
+  // The battle seconds left of the skill choice while it runs, nothing once the fight has begun: the start window
+  // counts these, so that what it shows ends with the battle's own wait.
+  std::optional<FP> SkillChoiceTimeLeft() const;
   const WuGuanZhengBaParam* GetWuGuanZhengBaParam() const override { return m_startParam.m_wuGuanZhengBaParam.get(); }
   const std::vector<const LevelWaveConfig*>& ArrangedWaves() const { return m_curRandomWaveConfigs; }
 

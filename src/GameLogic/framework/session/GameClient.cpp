@@ -31,6 +31,13 @@ ICommUI* Comm() { return GameEvent::Get<ICommUI>(); }
 // Response commands that show the wait window: all but the heartbeat's.
 bool IsWaittingCmd(int32_t resCmd) { return resCmd != kHeartBeatRes; }
 
+// An answer that comes after its time-out is still applied: the server may have done what was asked, and a paid
+// request is never sent again. A heartbeat's miss is counted when it times out, and the account login's time-out
+// belongs to the road of the connection.
+bool HearsLateAnswer(int32_t reqCmd, int32_t resCmd) {
+  return resCmd != kHeartBeatRes && reqCmd != GameClient::kActLoginCmd;
+}
+
 void ShowTip(ResDef::TextDefine id) {
   std::string tip = TextConfigMgr::Instance().GetText(id);
   UIManager::ShowTipMsg(tip);
@@ -114,9 +121,16 @@ void GameClient::Reconnect() {
   Connect(m_lastHost, m_lastPort, true);
 }
 
+// A connection's requests are answered on it alone: those given up on it hear nothing more.
 void GameClient::Shutdown() {
   if (m_connect) m_connect->Close();
   m_status = GameClientStatus::StatusInit;
+  m_dispatcher.ForgetLateAnswers();
+}
+
+void GameClient::OnRoleLogout() {
+  ++m_roleGeneration;
+  m_dispatcher.ForgetLateAnswers();
 }
 
 void GameClient::Destroy() {
@@ -184,7 +198,7 @@ bool GameClient::SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDeleg
     return true;
   }
   uint32_t echo = request.Head.Echo;
-  m_dispatcher.RegSeqHandle(echo, resCmd, std::move(resHandler));
+  m_dispatcher.RegSeqHandle(echo, resCmd, std::move(resHandler), HearsLateAnswer(request.Head.Cmd, resCmd));
   if (needShowWaitUI && echo != 0 && IsWaittingCmd(resCmd)) {
     if (auto* comm = Comm()) comm->ShowWaitUI(echo);
   }
@@ -268,6 +282,7 @@ void GameClient::OnEventClosed(int errCode, const std::string& /*err*/) {
   if (auto* comm = Comm()) comm->FinWaitUI(0);
   m_status = GameClientStatus::StatusClose;
   m_lastNetErrCode = errCode;
+  m_dispatcher.ForgetLateAnswers();
   if (loggingIn) m_connectWatcher->Enable(true);
 }
 

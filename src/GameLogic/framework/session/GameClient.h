@@ -73,7 +73,7 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
 
   // Grows at every role logout, so that a reply to a request of the logged-out role can be told apart.
   uint32_t RoleGeneration() const { return m_roleGeneration; }
-  void OnRoleLogout() { ++m_roleGeneration; }
+  void OnRoleLogout();
 
   static inline bool ForceShowLog = false;
 

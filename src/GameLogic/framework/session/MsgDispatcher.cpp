@@ -4,6 +4,7 @@
 
 #include "GameBase/transport/HttpRequest.h"
 #include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/ZLogger.h"
 #include "GameLogic/framework/events/ICommUI.h"
 
 namespace LumoGame {
@@ -32,29 +33,46 @@ CSMsgDelegate MsgDispatcher::TakeSlot(int index) {
   m_fMsgRegTime[index] = 0;
   m_adwMsgRegSeq[index] = 0;
   m_aiMsgRegResCmdID[index] = 0;
+  m_hearsLateAnswer[index] = false;
   return handler;
 }
 
-void MsgDispatcher::RegSeqHandle(uint32_t echo, int32_t resCmd, CSMsgDelegate handler) {
+void MsgDispatcher::GiveUp(int index) {
+  const uint32_t echo = m_adwMsgRegSeq[index];
+  const int32_t resCmd = m_aiMsgRegResCmdID[index];
+  const bool hearsLate = m_hearsLateAnswer[index];
+  CSMsgDelegate handler = TakeSlot(index);
+  if (hearsLate) m_lateAnswers[index] = {echo, resCmd, handler};
+  OnCallSeqHandle(echo, resCmd);
+  handler(kTimeOut, nullptr);
+}
+
+void MsgDispatcher::DeliverLate(net::CSPkg& msg) {
+  LateAnswer& late = m_lateAnswers[SlotOf(msg.Head.Echo)];
+  if (!late.handler || late.echo != msg.Head.Echo || late.resCmd != msg.Head.Cmd) return;
+  CSMsgDelegate handler = std::move(late.handler);
+  late = {};
+  ZLogger::Warning("an answer after its time-out is applied: cmd {0}, echo {1}", msg.Head.Cmd, msg.Head.Echo);
+  handler(kNoError, &msg);
+}
+
+bool MsgDispatcher::KeepsForLateAnswer(uint32_t echo) const {
+  const LateAnswer& late = m_lateAnswers[SlotOf(echo)];
+  return static_cast<bool>(late.handler) && late.echo == echo;
+}
+
+void MsgDispatcher::ForgetLateAnswers() { m_lateAnswers.fill({}); }
+
+void MsgDispatcher::RegSeqHandle(uint32_t echo, int32_t resCmd, CSMsgDelegate handler, bool hearsLateAnswer) {
   int index = SlotOf(echo);
-  if (m_aMsgHandles[index]) {
-    uint32_t olderEcho = m_adwMsgRegSeq[index];
-    int32_t olderCmd = m_aiMsgRegResCmdID[index];
-    CSMsgDelegate older = TakeSlot(index);
-    OnCallSeqHandle(olderEcho, olderCmd);
-    older(kTimeOut, nullptr);
-  }
+  if (m_aMsgHandles[index]) GiveUp(index);
   // The older handler may itself have sent a request into this slot; the newer request wins it.
-  if (m_aMsgHandles[index]) {
-    uint32_t olderEcho = m_adwMsgRegSeq[index];
-    CSMsgDelegate older = TakeSlot(index);
-    OnCallSeqHandle(olderEcho, 0);
-    older(kTimeOut, nullptr);
-  }
+  if (m_aMsgHandles[index]) GiveUp(index);
   m_aMsgHandles[index] = std::move(handler);
   m_fMsgRegTime[index] = NowTime();
   m_adwMsgRegSeq[index] = echo;
   m_aiMsgRegResCmdID[index] = resCmd;
+  m_hearsLateAnswer[index] = hearsLateAnswer;
 }
 
 bool MsgDispatcher::IsWaiting(uint32_t echo) const {
@@ -70,7 +88,9 @@ void MsgDispatcher::NotifyMsg(net::CSPkg& msg) {
     CSMsgDelegate handler = TakeSlot(index);
     OnCallSeqHandle(msg.Head.Echo, cmd);
     handler(kNoError, &msg);
+    return;
   }
+  DeliverLate(msg);
 }
 
 void MsgDispatcher::NotifyMiniMsg(net::CSMiniPkg& msg) {
@@ -142,13 +162,7 @@ void MsgDispatcher::Update() {
   for (int i = 0; i < kSlotsCheckedPerFrame; ++i) {
     m_dwLastCheckIndex = (m_dwLastCheckIndex + 1) % kSlotCount;
     int index = static_cast<int>(m_dwLastCheckIndex);
-    if (m_aMsgHandles[index] && now > m_fMsgRegTime[index] + timeout) {
-      uint32_t echo = m_adwMsgRegSeq[index];
-      int32_t resCmd = m_aiMsgRegResCmdID[index];
-      CSMsgDelegate handler = TakeSlot(index);
-      OnCallSeqHandle(echo, resCmd);
-      handler(kTimeOut, nullptr);
-    }
+    if (m_aMsgHandles[index] && now > m_fMsgRegTime[index] + timeout) GiveUp(index);
   }
 }
 

@@ -6,9 +6,12 @@
 //   OnPush<net::CSNotifySvrTime>(&DataCenterSys::HandleNotifySvrTime);
 //
 // A reply runs its handler only when it arrived, decoded to the expected record and carries no error result; a
-// failure is shown as a tip. A reply that comes after its owner died, or after a logout, is dropped.
+// failure is shown as a tip. A reply that comes after its time-out still runs it, as the server did what was
+// asked; one that comes after its owner died, or after a logout, is dropped.
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "GameLogic/framework/core/ZavUtil.h"
 #include "GameLogic/framework/session/GameClient.h"
@@ -47,12 +50,14 @@ class NetMgrBase : public lumo::Tracked {
 
  protected:
   // Sends the request and waits for Res with the wait window; false when it could not be sent. `onRefused` runs
-  // after the tip of a failed or refused answer, for a caller that must undo what it set up for the reply.
+  // after the tip of a failed or refused answer, for a caller that must undo what it set up for the reply, once:
+  // a time-out runs it, and the answer that comes after it then runs `onReply` or only its tip.
   template <class Res, class Req>
   bool Request(Req request, Reply<Res> onReply = {}, bool showWait = true, lumo::Callback<void()> onRefused = {}) {
     auto pkg = ProtoUtil::BuildCSMsg(std::move(request));
     uint32_t generation = GameClient::Instance().RoleGeneration();
-    CSMsgDelegate handler(this, [onReply = std::move(onReply), onRefused = std::move(onRefused), generation](
+    auto undone = std::make_shared<bool>(false);
+    CSMsgDelegate handler(this, [onReply = std::move(onReply), onRefused = std::move(onRefused), generation, undone](
                                     int32_t result, net::CSPkg* msg) {
       if (generation != GameClient::Instance().RoleGeneration()) {
         return;  // the role that asked has logged out
@@ -60,7 +65,7 @@ class NetMgrBase : public lumo::Tracked {
       Res* record = CheckedRecord<Res>(result, msg);
       if (record != nullptr && !HasResultError(*record)) {
         onReply(*record);
-      } else {
+      } else if (!std::exchange(*undone, true)) {
         onRefused();
       }
     });

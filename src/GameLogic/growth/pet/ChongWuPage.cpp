@@ -233,21 +233,22 @@ void ChongWuPage::ShowPetModel(size_t card, UIActorWidget* widget, engine::Node*
 }
 
 void ChongWuPage::SetBattleFightInfo() {
-  SetCardInfo(0, *m_imgLeftFrame, *m_imgLeftCard, *m_imgLeftIcon, *m_rectLeftPetModel);
-  SetCardInfo(1, *m_imgRightFrame, *m_imgRightCard, *m_imgRightIcon, *m_rectRightPetModel);
+  SetCardInfo(0, {*m_imgLeftFrame, *m_imgLeftCard, *m_imgLeftIcon, *m_imgLeftCardStateIcon, *m_rectLeftPetModel});
+  SetCardInfo(1, {*m_imgRightFrame, *m_imgRightCard, *m_imgRightIcon, *m_imgRightCardStateIcon, *m_rectRightPetModel});
 }
 
-void ChongWuPage::SetCardInfo(size_t card, engine::ui::Image& frame, engine::ui::Image& cardImage,
-                              engine::ui::Image& icon, engine::Node& model) {
+// A card's add or lock mark stands only on an empty card: a pet on it covers the whole card.
+void ChongWuPage::SetCardInfo(size_t card, const CardNodes& nodes) {
   const auto& cards = ChongWuDataMgr::Instance().GetBattlePetList();
   const uint32_t petId = card < cards.size() ? cards[card].GetID() : 0;
   const ChongWuInfo* info = petId == 0 ? nullptr : ChongWuDataMgr::Instance().GetChongWuInfo(petId);
-  icon.GetNode().SetActive(info != nullptr);
-  model.SetActive(info != nullptr);
-  UICommonCfg::SetSprite(frame, info == nullptr ? "cw_img_ditan02" : "cw_img_ditan01");
+  nodes.icon.GetNode().SetActive(info != nullptr);
+  nodes.stateIcon.GetNode().SetActive(info == nullptr);
+  nodes.model.SetActive(info != nullptr);
+  UICommonCfg::SetSprite(nodes.frame, info == nullptr ? "cw_img_ditan02" : "cw_img_ditan01");
   UICommonCfg::SetSprite(
-      cardImage, UICommonCfg::GetItemQualityImgName(info == nullptr ? 1 : static_cast<int32_t>(info->Quality())));
-  if (info != nullptr) UICommonCfg::SetSprite(icon, info->GetCurPetIcon());
+      nodes.cardImage, UICommonCfg::GetItemQualityImgName(info == nullptr ? 1 : static_cast<int32_t>(info->Quality())));
+  if (info != nullptr) UICommonCfg::SetSprite(nodes.icon, info->GetCurPetIcon());
 }
 
 void ChongWuPage::SetFightSlotState() {

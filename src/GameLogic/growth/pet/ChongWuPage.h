@@ -73,9 +73,16 @@ class ChongWuPage : public UIWindowTpl<ChongWuPage> {
   void ShowAllPetInfos();
   void ShowModel();
   void ShowPetModel(size_t card, UIActorWidget* widget, engine::Node* rect);
+  // The nodes of one fight card.
+  struct CardNodes {
+    engine::ui::Image& frame;
+    engine::ui::Image& cardImage;
+    engine::ui::Image& icon;
+    engine::ui::Image& stateIcon;
+    engine::Node& model;
+  };
   void SetBattleFightInfo();
-  void SetCardInfo(size_t card, engine::ui::Image& frame, engine::ui::Image& cardImage, engine::ui::Image& icon,
-                   engine::Node& model);
+  void SetCardInfo(size_t card, const CardNodes& nodes);
   void SetFightSlotState();
   void RefreshAllBagItem();
   void RefreshCatchData();

@@ -367,7 +367,12 @@ engine::ui::Image* GameMainUI::GetIconImageByType(int32_t type) const {
   return type >= 0 && type < BtnMax ? m_slots[type].icon : nullptr;
 }
 
-void GameMainUI::OnFuncOpenDataChange(const FuncOpenTypeList& /*changed*/) { OnFuncOpenChanged(); }
+void GameMainUI::OnFuncOpenDataChange(const FuncOpenTypeList& /*changed*/) {
+  OnFuncOpenChanged();
+  // The login asks for the open features apart from the role's data, and on a loaded machine the answer comes
+  // after the home shows: the group of the player's card opens once group buying is known to be open.
+  if (Visible()) OpenGroupBuyFromInvitation();
+}
 
 void GameMainUI::OnFuncOpenChanged() {
   CheckHomeOpen();

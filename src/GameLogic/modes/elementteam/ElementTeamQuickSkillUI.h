@@ -27,6 +27,10 @@ class ElementTeamQuickSkillUI : public UIWindow {
   int64_t SecondsLeft() const { return m_lastUpdateTime; }
   const std::vector<PauseUISkillItem*>& SkillItems() const { return m_skillItems; }
 
+  // As the battle's other skill choices, the back key passes it by and asks whether to leave the game: closed bare,
+  // it would leave the battle paused under it and never started.
+  bool IsFixedUI() const override { return true; }
+
   void OnClickRerandomBtn();
   void OnClickStartBtn();
   void OnClickRestartBtn();

@@ -14,18 +14,18 @@ using test::BuffRow;
 using test::LevelRow;
 using test::TableFile;
 
+// The kernel's tests run with every level of the log off, as the program starts, so that a fatal line reaches the
+// driver and throws nothing. The level read back is no way to restore that: it answers 31 until the first
+// SetLevel, while every switch is still off, and setting it turns them all on.
 class BuffConfigMgrTest : public ::testing::Test {
  protected:
-  BuffConfigMgrTest() : m_oldLevel(BLogger::GetLevel()) { BattleCoreMgr::RegDriver(&driver); }
+  BuffConfigMgrTest() { BattleCoreMgr::RegDriver(&driver); }
   ~BuffConfigMgrTest() override {
     BattleCoreMgr::RegDriver(nullptr);
-    BLogger::SetLevel(m_oldLevel);
+    BLogger::SetLevel(0);
   }
 
   test::FakeDriver driver;
-
- private:
-  uint32_t m_oldLevel;
 };
 
 TEST_F(BuffConfigMgrTest, LevelsRunFromStackOneToTheFirstGap) {

@@ -166,12 +166,15 @@ IBattleCoreDriver& InstallSkillTables() {
   host.files["SkillEffectFuncConfg"] = Table(std::vector{SkillEffectFuncConfg{kTreasureEffect, kAttachNoCd, 2},
                                                          SkillEffectFuncConfg{kResonanceEffect, 0, 5},
                                                          SkillEffectFuncConfg{kDamageTreasureEffect, 0, 4}});
+  // The shared cooldown group of the cooldown tests; no sample skill is in a group.
+  host.files[std::string(GCDConfig::kName)] = Table(std::vector{GCDConfig{.ID = 4, .CD = FP::Half}});
   host.displays = Displays();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&host);
   // The skill rows load now, while they are served; the other skill tables stay for their own tests to serve.
   SkillConfigMgr::Instance().GetSkillBaseConfig(0);
   SkillConfigMgr::Instance().GetSkillEffectFuncCfgs(SkillConfigMgr::Instance().GetSkillEffectId(0, 0));
+  SkillConfigMgr::Instance().GetSkillGCDCfg(0);
   for (const auto& [id, disp] : host.displays)
     SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(id));
   // The layers resolve once per process too; resolved here, every layer gets an id of its own whichever test

@@ -6,53 +6,19 @@
 #include <cstdint>
 
 #include "BattleCore/actors/kinds/PlayerEntity.h"
-#include "BattleCore/skills/random/RandomSkillCmpt.h"
+#include "DamageRecords.h"
 #include "GameLogic/combat/battle/actor/ActorManager.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/battleui/BattleSkillItem.h"
-#include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
-#include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame::testing {
 namespace {
-
-constexpr uint32_t kSweepingBlade = 4511;
-constexpr uint32_t kRisingDragon = 4512;
-
-BattleCore::PlayerEntity* Hero() {
-  return dynamic_cast<BattleCore::PlayerEntity*>(BattleCoreSys::Instance().GetCurrCtrlEntity());
-}
-
-uint64_t RecordOf(const std::vector<BattleCore::SkillDamageCache>& caches, uint32_t skillId) {
-  for (const BattleCore::SkillDamageCache& cache : caches)
-    if (cache.SkillId == static_cast<int32_t>(skillId)) return InjuryStatisticsUI::TotalDamage(cache);
-  return 0;
-}
-
-// Every record the kernel keeps of the hero's hits, rebuilt: the learnt skills' and the others' (move skills, the
-// ordinary strike, the pet's blows).
-uint64_t AllRecords(const BattleCore::PlayerEntity& hero) {
-  uint64_t sum = 0;
-  for (const BattleCore::SkillDamageCache& cache : hero.GetOtherSkillsDamages())
-    sum += InjuryStatisticsUI::TotalDamage(cache);
-  if (const BattleCore::RandomSkillCmpt* random = hero.GetRandomSkillCmpt())
-    for (const BattleCore::SkillDamageCache& cache : random->GetSkillDamgeCaches())
-      sum += InjuryStatisticsUI::TotalDamage(cache);
-  return sum;
-}
-
-// The hero's own running total, rebuilt as the window rebuilds a record.
-uint64_t HerosTotal(const BattleCore::PlayerEntity& hero) {
-  const auto unit = static_cast<uint64_t>(
-      ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RecordMaxDamage)));
-  return static_cast<uint64_t>(hero.RealTotalDamageCnt) * unit + static_cast<uint64_t>(hero.RealTotalDamage());
-}
 
 TEST_F(GameTest, TheMoveSkillsCastInABattleShowTheDamageTheirHitsDid) {
   DesktopInput input(game);
@@ -63,34 +29,14 @@ TEST_F(GameTest, TheMoveSkillsCastInABattleShowTheDamageTheirHitsDid) {
   game.Step(30);
   EnterSelectedStage(game);
   // Each skill is tapped as soon as it is ready; the play goes on until both have struck.
-  PlayUntil(game, input, [] {
-    const BattleCore::PlayerEntity* hero = Hero();
-    return hero != nullptr && RecordOf(hero->GetOtherSkillsDamages(), kSweepingBlade) > 0 &&
-           RecordOf(hero->GetOtherSkillsDamages(), kRisingDragon) > 0;
-  });
-  BattleCore::PlayerEntity* hero = Hero();
-  ASSERT_NE(hero, nullptr);
-
-  TapOnceTheChoicesAreAnswered(
-      game, UISys::Mgr().GetWindow<BattleMainUI>()->Require("m_rectContainer/m_btnPause"),
-      [] { return UISys::Mgr().CheckWindowValid<PauseUI>(); }, "the pause window");
+  PlayUntil(game, input, BothMovesStruck);
+  ASSERT_NE(ControlledHero(), nullptr);
+  OpenTheDamageWindowFromThePause(game);
   if (HasFatalFailure()) return;
-  game.WaitForNode("PauseUI/m_btnInjuryStatistics");
-  game.Tap("PauseUI/m_btnInjuryStatistics");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InjuryStatisticsUI>(); }, "the damage statistics");
   game.Step(10);
   game.Screenshot("battle-injury-statistics-played");
-  const InjuryStatisticsUI* window = UISys::Mgr().GetWindow<InjuryStatisticsUI>();
-  ASSERT_EQ(window->JueJiRows().size(), 2u);
-  const InjuryStatistics stats = InjuryStatistics::Of(*ActorManager::Instance().CtrlActor());
-  ASSERT_EQ(stats.jueJi.size(), 2u);
-  for (const InjuryStatistics::OtherRow& row : stats.jueJi) {
-    SCOPED_TRACE(row.id);
-    EXPECT_GT(row.damage, 0u);
-    EXPECT_EQ(row.damage, RecordOf(hero->GetOtherSkillsDamages(), row.id));
-  }
-  // The records together are every hit the hero's side dealt: nothing struck under a key of its own.
-  EXPECT_EQ(AllRecords(*hero), HerosTotal(*hero));
+  ExpectTheMoveSkillsCredited();
 }
 
 // The veteran's battle, played by taps for as many rounds as an earlier report found Rising Dragon silent in: both
@@ -113,7 +59,7 @@ TEST_F(GameTest, TheVeteransMoveSkillsBothCastAndBookTheirHits) {
       dragonCooled = dragonCooled || hud->RightSkill()->CdLeftTime() > 0;
     return ++rounds > kRounds;
   });
-  const BattleCore::PlayerEntity* hero = Hero();
+  const BattleCore::PlayerEntity* hero = ControlledHero();
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(dragonCooled);
   EXPECT_GT(RecordOf(hero->GetOtherSkillsDamages(), kSweepingBlade), 0u);

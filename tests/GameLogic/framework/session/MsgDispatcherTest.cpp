@@ -71,6 +71,48 @@ TEST_F(MsgDispatcherTest, TheScanTimesOutAfterTheTimeOutAndWithinItsRound) {
   EXPECT_EQ(listener.results, (std::vector<int32_t>{kTimeOut}));
 }
 
+// The server may have done what a request given up asked: a handler that hears late answers gets the answer that
+// comes after its time-out, once, and only the answer of its own echo and command.
+TEST_F(MsgDispatcherTest, AnAnswerAfterItsRequestWasGivenUpReachesAHandlerThatHearsLateAnswers) {
+  dispatcher.SetTimeout(5);
+  dispatcher.RegSeqHandle(3, 2002, {&listener, &Listener::OnMsg}, true);
+  dispatcher.RegSeqHandle(4, 2002, {&listener, &Listener::OnOther});  // the spec's rule: dropped after its time-out
+  GameTime::unscaledTime = 106;
+  for (int frame = 0; frame < 26; ++frame) dispatcher.Update();
+  ASSERT_EQ(listener.results, (std::vector<int32_t>{kTimeOut, 100 + kTimeOut}));
+  EXPECT_TRUE(dispatcher.KeepsForLateAnswer(3));
+  EXPECT_FALSE(dispatcher.KeepsForLateAnswer(4));
+
+  auto otherCmd = Package(2100, 3);
+  dispatcher.NotifyMsg(otherCmd);
+  auto otherEcho = Package(2002, 3 + 256);
+  dispatcher.NotifyMsg(otherEcho);
+  auto notHeard = Package(2002, 4);
+  dispatcher.NotifyMsg(notHeard);
+  EXPECT_EQ(listener.results.size(), 2u);
+
+  auto late = Package(2002, 3);
+  dispatcher.NotifyMsg(late);
+  dispatcher.NotifyMsg(late);
+  EXPECT_EQ(listener.results, (std::vector<int32_t>{kTimeOut, 100 + kTimeOut, kNoError}));
+  EXPECT_FALSE(dispatcher.KeepsForLateAnswer(3));
+}
+
+TEST_F(MsgDispatcherTest, ARequestWhoseSlotANewerOneTookHearsItsLateAnswerUnlessForgotten) {
+  dispatcher.RegSeqHandle(1, 2002, {&listener, &Listener::OnMsg}, true);
+  dispatcher.RegSeqHandle(257, 2004, {&listener, &Listener::OnOther}, true);
+  auto late = Package(2002, 1);
+  dispatcher.NotifyMsg(late);
+  EXPECT_EQ(listener.results, (std::vector<int32_t>{kTimeOut, kNoError}));
+  EXPECT_TRUE(dispatcher.IsWaiting(257)) << "the newer request still waits";
+
+  dispatcher.RegSeqHandle(513, 2006, {&listener, &Listener::OnMsg}, true);  // gives 257 up
+  dispatcher.ForgetLateAnswers();                                           // its connection is gone
+  auto lost = Package(2004, 257);
+  dispatcher.NotifyMsg(lost);
+  EXPECT_EQ(listener.results, (std::vector<int32_t>{kTimeOut, kNoError, 100 + kTimeOut}));
+}
+
 TEST_F(MsgDispatcherTest, RemovalsInsideTheLoopWaitForItsEnd) {
   Listener second;
   CSMsgDelegate first(&listener, &Listener::OnMsg);

@@ -63,6 +63,7 @@
 #include "Package.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 #include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
@@ -173,6 +174,20 @@ bool ActiveInTree(const engine::Node& node) {
   return true;
 }
 
+// A client on the wall clock counts a slow frame as up to a third of a second; a client on the stepped clock counts
+// every frame as 1/45 s, however long it lasts. Its heartbeat, due each 5 s of its clock, then comes every 225
+// frames: drawn each frame under the sanitizers on a loaded machine, those lasted over a minute, the server's limit
+// of silence, which closed the connection under the test (the reconnect's tip then covered a window). The server
+// bears as many heartbeats missed as it does of a client on the wall clock, at the slowest frame that such a client
+// counts whole: fifteen times its silence.
+void BearTheSteppedClocksSilence(devserver::GameService& service) {
+  constexpr int kSteppedFramesPerSecond = 45;
+  const double slowdown = engine::Time::MaximumDeltaTime() * kSteppedFramesPerSecond;
+  devserver::ConnectionLimits limits = service.Limits();
+  limits.silence = std::chrono::duration_cast<std::chrono::milliseconds>(limits.silence * slowdown);
+  service.SetConnectionLimits(limits);
+}
+
 }  // namespace
 
 // What the desktop program sets up around its world, without the window. Frames are drawn only for screenshots.
@@ -253,6 +268,7 @@ void Game::Start() {
     options.publishFolder = content.publish;
     options.dataFolder = m_folder / "server";
     m_server = std::make_unique<devserver::DevServer>(options, [](const std::string&) {});
+    BearTheSteppedClocksSilence(m_server->Game());
     m_server->Http().Start();
     serverUrl = m_server->Http().BaseUrl();
   }

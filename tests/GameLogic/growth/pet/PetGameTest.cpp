@@ -171,6 +171,9 @@ TEST_F(GameTest, TheLeftCardGivesBackItsPetAndTakesItAgain) {
   game.WaitFor([] { return ChongWuDataMgr::Instance().GetBattlePetList()[0].GetID() == 0; }, "the empty card");
 
   game.Step(30);
+  // The add mark stands on the empty card only: a pet on it hides the mark.
+  constexpr const char* kLeftMark = "ChongWuPage/m_rectContainer/BtnNode/m_btnLeftCard/m_imgLeftCardStateIcon";
+  EXPECT_TRUE(game.Shown(kLeftMark));
   game.Tap("ChongWuPage/m_rectContainer/BtnNode/m_btnLeftCard");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SelectChongWuFightUI>(); }, "the card selection");
   game.Step(10);
@@ -182,6 +185,8 @@ TEST_F(GameTest, TheLeftCardGivesBackItsPetAndTakesItAgain) {
   game.WaitFor([] { return ChongWuDataMgr::Instance().GetBattlePetList()[0].GetID() == kBat; }, "the bat on the card");
   EXPECT_EQ(CurPlayerData()->PetData().FirstFightPetGID(), kBat);
   game.Step(20);
+  EXPECT_FALSE(game.Shown(kLeftMark));
+  EXPECT_TRUE(game.Shown("ChongWuPage/m_rectContainer/BtnNode/m_btnLeftCard/m_imgLeftIcon"));
   game.Screenshot("pet-game-card");
 }
 

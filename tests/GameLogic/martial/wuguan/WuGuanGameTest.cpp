@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -15,11 +16,14 @@
 #include <vector>
 
 #include "../../modes/endless/PveGameSteps.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/logic/BattleWuGuanLevelLogic.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/FightChangeUI.h"
 #include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
@@ -255,6 +259,53 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   GameEvent::Get<IWuGuanUI>()->ShowWuGuanMainUI();  // as the challenge page's entry does
   game.WaitFor([] { return Open<WuGuanMainUI>(); }, "the hall again");
   game.WaitForText(std::string(kMain) + "m_textBattleCnt", "Battles left today: 2/7");
+}
+
+// The ladder battle's skill choice, or nothing once the fight has begun or outside the battle.
+std::optional<BattleCore::FP> ChoiceLeft() {
+  const BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  const auto* logic = battle ? dynamic_cast<const BattleCore::BattleWuGuanLevelLogic*>(battle->Logic()) : nullptr;
+  return logic ? logic->SkillChoiceTimeLeft() : std::nullopt;
+}
+
+// On a loaded machine, at four frames a second, the battle's clock runs slower than the wall's. The start window
+// counts the battle's own wait for the choice: it shows the whole wait at its first frame on screen, what the
+// battle has left at every frame, and goes when the battle's wait ends and the fight begins by itself.
+TEST_F(GameTest, TheSkillChoiceOnALoadedMachineCountsTheBattlesOwnWaitFromItsFirstFrameOnScreen) {
+  LoginWithHall(game, 0, 0, 0, 60);
+  OpenHall(game);
+  game.Tap(std::string(kMain) + "buttons/m_btnChallenge");
+  game.WaitFor([] { return Open<WuGuanChallengeUI>(); }, "the rivals");
+  game.WaitForServer([] { return !WuGuanDataMgr::Instance().WuGuanMatchPlayerList().empty(); }, "the match list");
+  game.Step(10);
+  game.TapNode(RivalButton(0, "m_btnChallenge"));
+  game.WaitFor([] { return Open<WuGuanChallengeTipUI>(); }, "the quick-battle offer");
+  game.Tap("WuGuanChallengeTipUI/panel/m_btnFight");
+
+  constexpr const char* kStart = "WuGuanBattleStartUI/panel/m_btnStart";
+  constexpr const char* kTime = "WuGuanBattleStartUI/panel/m_textTime";
+  const auto seen = [this] {
+    engine::Node* hit = Open<WuGuanBattleStartUI>() ? game.HitAt(kStart) : nullptr;
+    return hit != nullptr && hit->Name() == "m_btnStart";
+  };
+  for (int frame = 0; frame < 400 && !seen(); ++frame) game.StepLasting(0.25f);
+  ASSERT_TRUE(seen()) << "the start window on screen";
+  EXPECT_EQ(game.Text(kTime), "Choose within 3s") << "the whole of parameter 16 at first sight";
+  game.Screenshot("wuguan-game-start-loaded");
+  int frames = 0;
+  while (Open<WuGuanBattleStartUI>() && frames < 400) {
+    const std::optional<BattleCore::FP> left = ChoiceLeft();
+    ASSERT_TRUE(left.has_value()) << "the window stays only while the battle waits";
+    const int shown = std::max(1, static_cast<int>(std::ceil(left->AsFloat())));
+    EXPECT_EQ(game.Text(kTime), "Choose within " + std::to_string(shown) + "s")
+        << "battle time " << BattleSys::Instance().GetBattleTime();
+    game.StepLasting(0.25f);
+    ++frames;
+  }
+  EXPECT_FALSE(Open<WuGuanBattleStartUI>());
+  EXPECT_FALSE(ChoiceLeft().has_value()) << "the fight has begun";
+  EXPECT_GE(BattleSys::Instance().GetBattleTime(), 2.99f) << "the battle's whole wait ran with the window shown";
+  EXPECT_GE(frames, 85) << "three battle seconds, a battle frame a frame";
 }
 
 TEST_F(GameTest, TheLineUpEditorRefusesLockedPlacedAndWrongUnitsAndASaveWithNoChangeLeft) {

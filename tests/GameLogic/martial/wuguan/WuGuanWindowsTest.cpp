@@ -77,6 +77,30 @@ TEST_F(WuGuanWindowsTest, TheRivalsRefreshWaitsMoreThanItsCoolDownAcrossOpenings
   }
 }
 
+// Each rival's portrait stands centred on its row's head anchor, when the list first fills and again after a
+// refresh fills the same rows anew.
+TEST_F(WuGuanWindowsTest, EveryRivalsPortraitStaysOnItsAnchorWhenTheListIsRefreshed) {
+  testing::FillWuGuanSamples();
+  WuGuanChallengeUI* window = mgr().ShowWindow<WuGuanChallengeUI>();
+  window->RefreshUI();
+  driver.Step(2);
+  const engine::Node& rows = window->Require("panel/scroll/m_tfItemRoot");
+  ASSERT_GT(rows.ChildCount(), 1u);
+  for (const char* when : {"first filled", "refreshed"}) {
+    for (size_t i = 0; i < rows.ChildCount(); ++i) {
+      engine::Node* anchor = rows.Child(i)->FindByName("m_tfHead");
+      ASSERT_NE(anchor, nullptr);
+      ASSERT_EQ(anchor->ChildCount(), 1u) << "one portrait a row";
+      const engine::Rect place = engine::ui::RectTransform::Of(*anchor).WorldRect();
+      const engine::Rect head = engine::ui::RectTransform::Of(*anchor->Child(0)).WorldRect();
+      EXPECT_NEAR(head.x + head.w / 2, place.x + place.w / 2, 1.0f) << "row " << i << ", " << when;
+      EXPECT_NEAR(head.y + head.h / 2, place.y + place.h / 2, 1.0f) << "row " << i << ", " << when;
+    }
+    window->RefreshUI();
+    driver.Step(2);
+  }
+}
+
 TEST_F(WuGuanWindowsTest, TheExchangeListsOnlyItsOwnShopAndOffersFreeGoodsUpToTheirLimit) {
   WuGuanExchangeUI* window = OpenExchange();
   window->OnExchangeShopChange(ShopPage(kLadderShop, {{.ExchangeShopItemNO = 1,

@@ -16,6 +16,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
+#include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/modes/customboss/BossBuffItem.h"
 #include "GameLogic/modes/customboss/CustomBossCfgMgr.h"
 #include "GameLogic/modes/customboss/CustomBossDataMgr.h"
@@ -178,6 +179,22 @@ TEST_F(ElementModesWindowTest, TheSkillChoicePausesTheBattleOnceAndResumesItWhen
   window->Close();
   driver.Step(3);
   EXPECT_EQ(BattleSys::Instance().PauseCount(), before);
+}
+
+// The back key leaves the tower's skill choice standing, as the battle's other skill choices: the key goes on to ask
+// whether to leave the game, and the battle stays paused under the choice, which alone starts or restarts it.
+TEST_F(ElementModesWindowTest, TheBackKeyLeavesTheSkillChoiceOpenOverThePausedBattle) {
+  testing::DesktopScope desktop;
+  const int32_t before = BattleSys::Instance().PauseCount();
+  ElementTeamQuickSkillUI* window = Open<ElementTeamQuickSkillUI>();
+  window->Init(7, 3, {1, 2, 3}, 0);
+  driver.Step(2);
+  EXPECT_FALSE(LoginSys::Instance().CheckCloseCurTopUIWindow()) << "the key is not spent on the choice";
+  driver.Step(3);
+  EXPECT_TRUE(mgr().CheckWindowValid<ElementTeamQuickSkillUI>());
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), before + 1);
+  window->Close();
+  driver.Step(3);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "../endless/PveGameSteps.h"
@@ -22,6 +23,7 @@
 #include "GameLogic/combat/battleui/pages/BattleMiJingPage.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/ZavUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -30,8 +32,13 @@
 #include "GameLogic/modes/hell/HellLevelDataMgr.h"
 #include "GameLogic/modes/hell/HellLevelLearnSkillUI.h"
 #include "GameLogic/modes/hell/HellTrial.h"
+#include "GameProto/CSPkg.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "devserver/GameService.h"
 #include "devserver/LevelHandlers.h"
+#include "tools/devserver/RecordingConnection.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -64,6 +71,27 @@ void ExpectNamedSkills(const HellLevelLearnSkillUI& window) {
   }
 }
 
+// The role page's "More" line into the first hell level, up to its skill offer.
+void EnterTheHellLevel(Game& game) {
+  ASSERT_EQ(HellTrial::FirstLevel(), 8611u);
+  RoleMoreUI::Show();
+  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.TapText("Hell trial");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().CurLevelID() == 8611; },
+                     "the hell level");
+  game.WaitFor([] { return Open<HellLevelLearnSkillUI>(); }, "the hell level's skill offer");
+  game.Step(10);
+}
+
+// A re-roll's answer held back on its way, as a loaded machine's late answer: the server pays and rolls when the
+// request comes, and what it sends is kept here until the test lets it go.
+struct HeldAnswer {
+  std::mutex mutex;
+  std::shared_ptr<devserver::testing::RecordingConnection> sent;
+  uint32_t echo = 0;
+};
+
 TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.diamond = kDiamonds; });
   auto settled = std::make_shared<Settled>();
@@ -74,19 +102,11 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
     settled->ret = res.Result.Ret;
     context.Reply(res);
   });
-  ASSERT_EQ(HellTrial::FirstLevel(), 8611u);
-  RoleMoreUI::Show();
-  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
-  game.Step(10);
-  game.TapText("Hell trial");
-  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().CurLevelID() == 8611; },
-                     "the hell level");
+  EnterTheHellLevel(game);
   EXPECT_TRUE(BattleSys::Instance().IsHellLevel());
   EXPECT_FALSE(BattleSys::Instance().IsMiJing());
 
   // The offer waits for the level's start, and the battle stands still from its first frame.
-  game.WaitFor([] { return Open<HellLevelLearnSkillUI>(); }, "the hell level's skill offer");
-  game.Step(10);
   EXPECT_TRUE(BattleSys::Instance().IsPause());
   auto* window = UISys::Mgr().GetWindow<HellLevelLearnSkillUI>();
   ASSERT_TRUE(HellLevelDataMgr::Instance().PendingOffer().has_value());
@@ -151,6 +171,69 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   EXPECT_TRUE(settled->seen);
   EXPECT_EQ(settled->ret, 0) << "the re-run, with the skills taken, agrees";
   EXPECT_EQ(StoredDiamonds(game), kDiamonds - 10);
+}
+
+// A paid re-roll answered after the client's time-out: the server paid and rolled, and its answer comes late. The
+// client tells of the missing answer meanwhile, then shows the offer, the price and the wallet that the server
+// kept, and the re-roll is paid once.
+TEST_F(GameTest, AReRollAnsweredAfterItsTimeOutShowsWhatTheServerKeptAndIsPaidOnce) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.diamond = kDiamonds; });
+  devserver::GameService& service = game.Server().Game();
+  auto held = std::make_shared<HeldAnswer>();
+  service.Script(net::CSHellLevelReRandSkillReq::kCmd, [held, &service](devserver::GameContext& context) {
+    auto sent = std::make_shared<devserver::testing::RecordingConnection>(service);
+    sent->uin = context.connection.uin;
+    sent->worldId = context.connection.worldId;
+    sent->roleId = context.connection.roleId;
+    devserver::GameContext answered{*sent, context.accounts, context.request};
+    service.HandlerOf(net::CSHellLevelReRandSkillReq::kCmd)(answered);
+    std::lock_guard lock(held->mutex);
+    held->sent = sent;
+    held->echo = context.request.Head.Echo;
+  });
+  EnterTheHellLevel(game);
+  auto* window = UISys::Mgr().GetWindow<HellLevelLearnSkillUI>();
+  ASSERT_EQ(window->Cost(), 10u);
+
+  game.Tap("HellLevelLearnSkillUI/m_btnRerandom");
+  game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the spend confirmation");
+  game.Step(5);
+  game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+  game.WaitForServer([&] { return StoredDiamonds(game) == kDiamonds - 10; }, "the re-roll paid on the server");
+  const std::string noAnswer = ZavUtil::NoResponseTip(net::CSHellLevelReRandSkillRes::kName);
+  game.WaitForServer([&] { return TipShows(noAnswer); }, "the time-out's tip");
+  game.Screenshot("hell-game-reroll-timed-out");
+
+  std::optional<net::CSHellLevelReRandSkillRes> answer;
+  uint32_t echo = 0;
+  {
+    std::lock_guard lock(held->mutex);
+    ASSERT_NE(held->sent, nullptr);
+    const auto replies = held->sent->Received<net::CSHellLevelReRandSkillRes>();
+    ASSERT_EQ(replies.size(), 1u);
+    answer = replies.front();
+    echo = held->echo;
+  }
+  ASSERT_EQ(answer->Result.Ret, 0);
+  ASSERT_TRUE(service.WithRoleConnection(kVeteranUin, CurPlayerData()->roleid, [&](devserver::GameConnection& to) {
+    to.Send(net::BuildCSMsg(*answer, echo));
+    for (const auto& push : held->sent->Received<net::CSNotifyRoleDataDirty>()) to.Send(net::BuildCSMsg(push, 0));
+  }));
+  // Well within the pick's time, which the game's clock counts down while the test steps it.
+  game.WaitFor(
+      [] {
+        auto* shown = UISys::Mgr().GetWindow<HellLevelLearnSkillUI>();
+        return shown != nullptr && shown->Cost() == 20u;
+      },
+      "the next step's price, after the one re-roll paid", 150);
+  ASSERT_TRUE(Open<HellLevelLearnSkillUI>());
+  window = UISys::Mgr().GetWindow<HellLevelLearnSkillUI>();
+  EXPECT_EQ(HellLevelDataMgr::Instance().PendingOffer()->SkillList, answer->EventData.SkillList)
+      << "the offer the server rolled";
+  EXPECT_EQ(ShownRows(*window), answer->EventData.SkillList.size());
+  game.WaitFor([] { return CurPlayerData()->Diamond() == kDiamonds - 10; }, "the wallet the server kept", 150);
+  game.Screenshot("hell-game-reroll-late");
+  EXPECT_EQ(StoredDiamonds(game), kDiamonds - 10) << "paid once";
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_F(MenPaiDataMgrTest, TheAcquaintanceOrderIsStableWithAMissingRow) {
   // Unlocked first (the met ones of the own sect), higher favour first; of the locked ones the higher favour.
   EXPECT_EQ(ids, (std::vector<uint32_t>{101, 102, 999, 201}));
   const std::vector<net::CSMenPaiNpcEntry> all = data.GetAllNpcData(0);
-  EXPECT_EQ(all.size(), 8u);                    // every listed NPC of a known sect; the healer is not listed
+  EXPECT_EQ(all.size(), 14u);                   // every listed NPC of a known sect; the healer is not listed
   EXPECT_EQ(data.GetAllNpcData(1).size(), 3u);  // the three leaders
 }
 

@@ -1,5 +1,6 @@
 // The sect as players meet it, by taps: a new role joins from the home screen's sect button, donates, takes its
-// salary, looks at the offices and leaves; a member gives ten gifts against the day's allowance and collects a
+// salary, looks at the offices and leaves; every sect's courtyard holds five disciples whose buttons open their
+// windows; a member gives ten gifts against the day's allowance and collects a
 // finished task; a logout takes the first role's encounters away.
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/privilege/PrivilegeDataMgr.h"
+#include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
@@ -33,6 +35,7 @@
 #include "GameLogic/sects/sect/windows/MenPaiDonateUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiEnterTipsUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiFengluUI.h"
+#include "GameLogic/sects/sect/windows/MenPaiGongFaUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiJoinUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiMainUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiPage.h"
@@ -290,6 +293,72 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.Step(10);
   game.Screenshot("sect-game-rejoin");
   EXPECT_EQ(ServerSect(game).menPaiId, 0u);  // nothing is sent before the player agrees
+}
+
+// A tap on one of the courtyard's buttons opens its window, which then closes.
+template <class T>
+void ExpectTheButtonToOpen(Game& game, const char* button, const char* what) {
+  game.TapNode(*MainView()->gameObject()->FindByName(button));
+  game.WaitFor([] { return Window<T>() != nullptr; }, what);
+  game.Step(10);
+  UISys::Mgr().CloseWindow<T>();
+  game.Step(10);
+}
+
+// Each of the five places shows a disciple of the sect, and each "Talk" opens that disciple, who answers a talk.
+void ExpectFiveDisciplesWhoseButtonsWork(Game& game, uint32_t sect) {
+  const std::vector<MenPaiMainUINpcItem*>& items = MainView()->NpcItems();
+  ASSERT_EQ(items.size(), 5u);
+  for (size_t slot = 0; slot < items.size(); ++slot) {
+    const ResDef::MenPaiNpcConfig* npc = MenPaiCfgMgr::Instance().GetNpcCfg(items[slot]->NpcId());
+    ASSERT_NE(npc, nullptr) << "sect " << sect << "'s place " << slot + 1 << " shows no disciple";
+    EXPECT_EQ(npc->MenPaiID, sect);
+    EXPECT_EQ(npc->SortID, slot + 1);
+    EXPECT_TRUE(ShowsText(*items[slot]->gameObject(), npc->Name));
+    const std::string talk = "m_btnNpcTalk" + std::to_string(slot + 1);
+    game.TapNode(*MainView()->gameObject()->FindByName(talk));
+    game.WaitFor([] { return Window<MenPaiNpcTalkUI>() != nullptr; }, "the talk window");
+    game.Step(10);
+    MenPaiNpcTalkUI& window = *Window<MenPaiNpcTalkUI>();
+    EXPECT_TRUE(ShowsText(*window.gameObject(), npc->Name)) << talk << " opens another disciple";
+    ASSERT_EQ(npc->FuncBtn[0], static_cast<uint32_t>(ResDef::MenPaiNpcFuncType::MENPAI_NPC_FUNC_TYPE_TALK));
+    game.TapNode(*window.FuncButtons()[0]);
+    game.WaitFor([&window] { return !window.Messages().empty(); }, "a talk line");
+    EXPECT_EQ(window.Messages().back().rfind(npc->Name + ":", 0), 0u) << npc->Name << " has no line to say";
+    game.Screenshot("sect-game-courtyard-talk-" + std::to_string(npc->NpcID));
+    UISys::Mgr().CloseWindow<MenPaiNpcTalkUI>();
+    game.Step(10);
+  }
+  ExpectTheButtonToOpen<MenPaiGongFaUI>(game, "m_btnWuxue", "the arts window");
+  ExpectTheButtonToOpen<MenPaiUpOfficeUI>(game, "m_btnOffice", "the office window");
+  ExpectTheButtonToOpen<MenPaiExchangeUI>(game, "m_btnShop", "the sect shop");
+}
+
+// The veteran joins each sect in turn, leaving the one before: every courtyard shows its five disciples, whose
+// buttons open their windows and whose lines keep clear of the buttons and names.
+TEST_F(GameTest, EverySectsCourtyardShowsFiveDisciplesWhoseButtonsWork) {
+  game.Start();
+  LoginVeteran(game);
+  OpenSectPage(game);
+  for (uint32_t sect = 1; sect <= 3; ++sect) {
+    SCOPED_TRACE("sect " + std::to_string(sect));
+    if (sect > 1) {
+      game.TapText("Leave");
+      game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the leave confirmation");
+      game.TapText("Confirm");
+      game.WaitFor([] { return SectPage()->JoinView()->Visible(); }, "the join view again");
+      game.Step(10);
+    }
+    // A sect not joined before takes one tap.
+    game.TapNode(*SectPage()->JoinView()->Items()[sect - 1]->gameObject());
+    game.WaitFor([sect] { return MenPaiDataMgr::Instance().GetCurMenPaiId() == sect; }, "the joined sect");
+    game.WaitFor([] { return MainView() != nullptr && MainView()->Visible(); }, "the main view");
+    game.WaitFor([] { return Window<MenPaiEnterTipsUI>() == nullptr; }, "the entry banner to close");
+    game.Step(10);
+    game.Screenshot("sect-game-courtyard-" + std::to_string(sect));
+    ExpectFiveDisciplesWhoseButtonsWork(game, sect);
+    ExpectNoBubbleToCoverAButtonOrAName(game);
+  }
 }
 
 TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinishedTask) {

@@ -1,7 +1,11 @@
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleStartUI.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/logic/BattleWuGuanLevelLogic.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
@@ -29,6 +33,18 @@ using ResDef::WuGuanFuncID;
 namespace {
 
 int32_t ReRollsAllowed() { return WuGuanCfgMgr::Instance().GetIntParam(WuGuanFuncID::SkillRandomCnt); }
+
+// The running ladder battle's logic, or null outside one (a window opened with sample data).
+const BattleCore::BattleWuGuanLevelLogic* LadderLogic() {
+  const BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  return battle != nullptr ? dynamic_cast<const BattleCore::BattleWuGuanLevelLogic*>(battle->Logic()) : nullptr;
+}
+
+// Whether the ladder battle still waits for the skill choice; true outside a battle, where nothing ends it.
+bool ChoiceRuns() {
+  const BattleCore::BattleWuGuanLevelLogic* logic = LadderLogic();
+  return logic == nullptr || logic->SkillChoiceTimeLeft().has_value();
+}
 
 }  // namespace
 
@@ -122,24 +138,30 @@ void WuGuanBattleStartUI::OnCreate() {
   if (m_myInfoItem != nullptr) m_myInfoItem->RefreshMyInfo();
   if (m_otherInfoItem != nullptr)
     m_otherInfoItem->RefreshOtherInfo(&WuGuanDataMgr::Instance().CurBattleMatchPlayerData());
-  if (m_leftTimeTimer) return;
   m_levelTimeLimit = WuGuanCfgMgr::Instance().GetIntParam(WuGuanFuncID::BeginBattleRandomSkillTime);
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_WORLD_BOSS_SKILL_TIME, m_levelTimeLimit));
-  GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1,
-                                                  Cb(&WuGuanBattleStartUI::RefreshLeftTime));
+  RefreshLeftTime();
+  GameTimerMgr::Instance().CreateLoopFrameLateTimer(m_leftTimeTimer, "m_leftTimeTimer",
+                                                    Cb(&WuGuanBattleStartUI::RefreshLeftTime));
 }
 
 void WuGuanBattleStartUI::InitWaveInfo() {
   WuGuanZhengBaWaveItem::FillWaves(*this, m_waveItems, *m_tfWaveRoot, *m_itemWave, std::nullopt);
 }
 
+// The whole seconds left of the battle's wait, counted up: the choice runs while any of the last one is left. The
+// battle's own timer ends it, in the battle frame where the wait is over, and the window goes with it.
 void WuGuanBattleStartUI::RefreshLeftTime() {
-  --m_levelTimeLimit;
-  if (m_levelTimeLimit <= 0) {
-    GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
+  const BattleCore::BattleWuGuanLevelLogic* logic = LadderLogic();
+  if (logic == nullptr) return;
+  const std::optional<BattleCore::FP> left = logic->SkillChoiceTimeLeft();
+  if (!left) {
     Close();
     return;
   }
+  const int32_t seconds = std::max(1, static_cast<int32_t>(std::ceil(left->AsFloat())));
+  if (seconds == m_levelTimeLimit) return;
+  m_levelTimeLimit = seconds;
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_WORLD_BOSS_SKILL_TIME, m_levelTimeLimit));
 }
 
@@ -171,10 +193,11 @@ void WuGuanBattleStartUI::ReRandomSkillSuccess(uint32_t /*index*/) {
   if (m_battleRollSkillEventParam) RefreshSkillInfo(*m_battleRollSkillEventParam);
 }
 
+// The start is sent only while the battle still waits: a second start would bring the first wave again.
 void WuGuanBattleStartUI::OnDestroy() {
   GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
   BattleSys& battle = BattleSys::Instance();
-  if (battle.IsInBattle() && battle.IsWuGuanZhengBa()) BattleCoreSys::Instance().ReSetWaveStartPlay(0);
+  if (battle.IsInBattle() && battle.IsWuGuanZhengBa() && ChoiceRuns()) BattleCoreSys::Instance().ReSetWaveStartPlay(0);
   if (auto* ui = GameEvent::Get<IWuGuanUI>()) ui->RefreshBattleUnitWaveInfo();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The start of a ladder battle: the rival's waves, the two fighters, the rolled skills with their re-rolls, and
-// a countdown; closing it lets the waves come.
+// a countdown of the battle's own wait for the choice, on the battle's clock, which runs only while the battle is
+// played and shown; closing it lets the waves come, and the end of the battle's wait closes it.
 
 #include <cstdint>
 #include <optional>
@@ -87,6 +88,7 @@ class WuGuanBattleStartUI : public UIWindow {
   std::vector<WuGuanBattleStartSkillItem*> m_skillItems;
   WuGuanBattleStartPlayerInfoItem* m_myInfoItem = nullptr;
   WuGuanBattleStartPlayerInfoItem* m_otherInfoItem = nullptr;
+  // Each frame after the battle's step, so that the count and the close come in the frame the battle moved.
   GameTimerPtr m_leftTimeTimer;
   int32_t m_levelTimeLimit = 10;
   std::optional<BattleCore::BattleRollSkillEventParam> m_battleRollSkillEventParam;

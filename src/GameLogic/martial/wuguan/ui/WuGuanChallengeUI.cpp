@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -91,7 +92,9 @@ void WuGuanChallengeItem::RefreshUI(const WuGuanInfoData* data) {
       m_playerHeadItem->SetValue(*show, false);
     }
     m_playerHeadItem->SetLvActive(false);
-    m_playerHeadItem->gameObject()->GetTransform().SetLocalPosition({0, 0, 0});
+    // At its anchor's origin as the layout places it: the anchor's pivot is its left edge, so a transform moved to
+    // zero would stand half out of the row once the layout had placed it.
+    engine::ui::RectTransform::Of(*m_playerHeadItem->gameObject()).SetAnchoredPosition({0, 0});
     m_textFight->SetText(std::to_string(show->FightVal));
   }
   m_textRank->SetText(G::R(TextDefine::LabelId21180163, data->Rank()));

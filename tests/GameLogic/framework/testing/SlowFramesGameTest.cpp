@@ -1,0 +1,36 @@
+// A test client on a loaded machine: its stepped clock counts each frame as 1/45 s, however long the frame lasts.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "GameLogic/framework/session/GameClient.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+
+namespace LumoGame::testing {
+namespace {
+
+// Frames as slow as those of a test that draws every frame under the sanitizers beside other builds: the client's
+// heartbeat, 225 frames after the last, comes more than a minute of real time later, and the server bears it.
+TEST_F(GameTest, AClientWhoseFramesLastLongerThanItsClockCountsStaysConnected) {
+  EnterHomeAsVeteran(game);
+  ASSERT_EQ(GameClient::Instance().Status(), GameClientStatus::StatusEnter);
+  // From a heartbeat's answer on, nothing but the next heartbeat, 225 frames later, goes to the server.
+  game.WaitFor([] { return AwaitingAnAnswer(); }, "a heartbeat", 300);
+  game.WaitFor([] { return !AwaitingAnAnswer(); }, "its answer");
+  // Frames of half a second each: the next heartbeat leaves nearly two minutes of real time after the last.
+  constexpr auto kFrame = std::chrono::milliseconds(500);
+  for (int frame = 1; frame <= 240; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Step();
+    ASSERT_EQ(GameClient::Instance().Status(), GameClientStatus::StatusEnter)
+        << "the connection was lost after " << frame << " frames of " << kFrame.count() << " ms";
+    std::this_thread::sleep_until(start + kFrame);
+  }
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

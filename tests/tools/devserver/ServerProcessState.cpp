@@ -1,0 +1,50 @@
+#include "ServerProcessState.h"
+
+#include <mutex>
+
+#include "BattleCore/kernel/BattleContext.h"
+#include "devserver/AccountStore.h"
+#include "devserver/FestivalStore.h"
+#include "devserver/GameService.h"
+#include "devserver/LuckStore.h"
+#include "devserver/ServerClock.h"
+
+namespace devserver::testing {
+
+// The world's shared feeds as the test found them.
+struct ServerProcessState::Shared {
+  LuckSharedState luck;
+  uint32_t fireworks = 0;
+};
+
+ServerProcessState::ServerProcessState(GameService& service) : service_(service), shared_(std::make_unique<Shared>()) {
+  {
+    std::lock_guard lock(LuckMutex());
+    shared_->luck = LuckShared();
+  }
+  std::lock_guard lock(FestivalMutex());
+  shared_->fireworks = ServerFireworks();
+}
+
+ServerProcessState::~ServerProcessState() {
+  for (uint64_t roleId : roles_) {
+    for (const RoleStateKeeper& keeper : service_.RoleStateKeepers()) keeper.load(roleId, nullptr);
+  }
+  {
+    std::lock_guard lock(LuckMutex());
+    LuckShared() = shared_->luck;
+  }
+  {
+    std::lock_guard lock(FestivalMutex());
+    ServerFireworks() = shared_->fireworks;
+  }
+  SetClockOffset(0);
+  BattleCore::BattleContext::ThreadDriver(nullptr);
+}
+
+void ServerProcessState::Enter(const StoredRole& role) {
+  roles_.push_back(role.roleId);
+  service_.LoadRoleStates(role);
+}
+
+}  // namespace devserver::testing
