@@ -3,9 +3,9 @@
 // matching, and so does a confirm without a found match.
 //
 // The arena standing: the veteran starts the sample season in the third division with a few battles and a battle
-// record behind it; every other role starts it in the lowest division with no battle fought. The reward tables, the standing, the area and the battle history are pushed after the role login; claims are
-// checked as the client checks them, pay their gold and diamonds, and push the standing again. The standing is
-// kept with the role in the store.
+// record behind it; every other role starts it in the lowest division with no battle fought. The reward tables, the
+// standing, the area and the battle history are pushed after the role login; claims are checked as the client checks
+// them, pay their gold and diamonds, and push the standing again. The standing is kept with the role in the store.
 
 #include <algorithm>
 #include <atomic>
@@ -215,7 +215,8 @@ struct Standings {
   Standing& Of(const GameContext& context) {
     const uint64_t roleId = context.connection.roleId;
     auto found = byRole.find(roleId);
-    if (found == byRole.end()) found = byRole.emplace(roleId, IsVeteran(context) ? VeteranStanding() : Standing{}).first;
+    if (found == byRole.end())
+      found = byRole.emplace(roleId, IsVeteran(context) ? VeteranStanding() : Standing{}).first;
     return found->second;
   }
 };
