@@ -2,10 +2,10 @@
 // soon as matching starts; confirming it opens a relay room and enters the battle (6407). Cancelling ends the
 // matching, and so does a confirm without a found match.
 //
-// The arena standing: every role starts the sample season in the third division with a few battles behind it.
-// The reward tables, the standing, the area and the battle history are pushed after the role login; claims are
-// checked as the client checks them, pay their gold and diamonds, and push the standing again. The standing is
-// kept with the role in the store.
+// The arena standing: the veteran starts the sample season in the third division with a few battles and a battle
+// record behind it; every other role starts it in the lowest division with no battle fought. The reward tables, the
+// standing, the area and the battle history are pushed after the role login; claims are checked as the client checks
+// them, pay their gold and diamonds, and push the standing again. The standing is kept with the role in the store.
 
 #include <algorithm>
 #include <atomic>
@@ -19,6 +19,7 @@
 #include "GameProto/net/PvpMatch.h"
 #include "GameProto/res/Param.h"
 #include "GameProto/res/RandomSkillPvp.h"
+#include "devserver/AccountStore.h"
 #include "devserver/ClientTables.h"
 #include "devserver/DirService.h"
 #include "devserver/EquipRules.h"
@@ -171,15 +172,16 @@ constexpr uint8_t kAwardDaily = 1;
 constexpr uint8_t kAwardDivision = 2;
 constexpr uint8_t kAwardSeasonBattle = 3;
 
+// A role that has not fought this season: the lowest division, at its lowest score.
 struct Standing {
-  int32_t score = 1620;
-  int32_t division = 3;
-  int32_t bestDivision = 3;
-  int32_t dailyBattles = 3;
-  uint32_t dailyDamage = 18400;
-  int32_t dailyKills = 4;
-  int32_t dailyAssists = 2;
-  int32_t seasonBattles = 12;
+  int32_t score = 0;
+  int32_t division = 1;
+  int32_t bestDivision = 1;
+  int32_t dailyBattles = 0;
+  uint32_t dailyDamage = 0;
+  int32_t dailyKills = 0;
+  int32_t dailyAssists = 0;
+  int32_t seasonBattles = 0;
   std::vector<std::pair<uint32_t, uint32_t>> dailyClaimed;  // goal kind and target
   std::vector<uint32_t> divisionClaimed;
   std::vector<uint32_t> seasonClaimed;
@@ -188,9 +190,35 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Standing, score, division, bestD
                                                 dailyKills, dailyAssists, seasonBattles, dailyClaimed, divisionClaimed,
                                                 seasonClaimed)
 
+// The veteran's sample season: in the third division, with twelve battles fought, three of them today.
+Standing VeteranStanding() {
+  return {.score = 1620,
+          .division = 3,
+          .bestDivision = 3,
+          .dailyBattles = 3,
+          .dailyDamage = 18400,
+          .dailyKills = 4,
+          .dailyAssists = 2,
+          .seasonBattles = 12};
+}
+
+bool IsVeteran(const GameContext& context) {
+  const auto account = context.accounts.Account(context.connection.uin);
+  return account && account->name == AccountStore::kVeteran;
+}
+
 struct Standings {
   std::mutex mutex;
   std::map<uint64_t, Standing> byRole;
+
+  // The role's standing, begun as its account's start when the role has none yet; the mutex is held.
+  Standing& Of(const GameContext& context) {
+    const uint64_t roleId = context.connection.roleId;
+    auto found = byRole.find(roleId);
+    if (found == byRole.end())
+      found = byRole.emplace(roleId, IsVeteran(context) ? VeteranStanding() : Standing{}).first;
+    return found->second;
+  }
 };
 
 net::CSBootyAwardList Booty(int32_t gold, int32_t diamond) {
@@ -253,7 +281,9 @@ net::CSPvpNotifyAreaInfo AreaInfo() {
   return area;
 }
 
-net::CSPvpNotifyStatisticData Statistics() {
+// The veteran's sample battle record; another role has fought none.
+net::CSPvpNotifyStatisticData Statistics(bool veteran) {
+  if (!veteran) return {};
   net::CSPvpNotifyStatisticData stats{.Rank1stCnt = 4, .WinCnt = 7, .KillCnt = 38, .MaxCumuWin = 3};
   const auto now = Now();
   stats.HisBattleDataList = {
@@ -351,12 +381,12 @@ void PushStanding(Standings& standings, GameContext& context) {
   net::CSPvpNotifyAwardData data;
   {
     std::lock_guard lock(standings.mutex);
-    data = AwardData(standings.byRole[roleId]);
+    data = AwardData(standings.Of(context));
   }
   context.Push(AwardCfg());
   context.Push(std::move(data));
   context.Push(AreaInfo());
-  context.Push(Statistics());
+  context.Push(Statistics(IsVeteran(context)));
 }
 
 // Runs the claim on the role's standing; the answer carries the booty, or the refusal when nothing was claimed.
@@ -366,7 +396,7 @@ void OnClaim(Standings& standings, GameContext& context, Run run, net::CSBootyAw
   net::CSPvpNotifyAwardData data;
   {
     std::lock_guard lock(standings.mutex);
-    Standing& s = standings.byRole[context.connection.roleId];
+    Standing& s = standings.Of(context);
     run(s, res.*booty);
     data = AwardData(s);
   }

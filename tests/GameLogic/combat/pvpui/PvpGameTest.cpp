@@ -29,12 +29,20 @@ size_t ClaimedDaily() {
   return claimed;
 }
 
-TEST_F(GameTest, TheArenaStandingFollowsTheLoginAndRewardsAreClaimedByTap) {
+// The veteran logs in and stands at home with the arena standing received.
+void EnterHomeAsTheVeteran(Game& game) {
   game.Start();
-  game.LoginAs("arena-claims", "jade-path", "Loopback", "Kai");
-  game.SkipOpeningStoryAndBattle();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitFor([] { return PvpDataMgr::Instance().GetPvpNotifyStatisticData() != nullptr; }, "the arena standing");
+}
+
+// The veteran's sample season has daily, division and battle-count rewards to claim.
+TEST_F(GameTest, TheArenaStandingFollowsTheLoginAndRewardsAreClaimedByTap) {
+  EnterHomeAsTheVeteran(game);
   PvpDataMgr& data = PvpDataMgr::Instance();
-  game.WaitFor([&] { return data.GetPvpNotifyStatisticData() != nullptr; }, "the arena standing");
   EXPECT_EQ(data.GetCurDivisionID(), 3);
   EXPECT_EQ(data.GetAreaInfoList().size(), 3u);
   auto wealth = [] { return CurPlayerData()->Gold + CurPlayerData()->Diamond(); };
@@ -65,12 +73,7 @@ TEST_F(GameTest, TheArenaStandingFollowsTheLoginAndRewardsAreClaimedByTap) {
 
 // No screen opens the arena's windows: the role page's More list has a line for its season rewards.
 TEST_F(GameTest, TheArenaOpensFromTheRolePagesMoreListAndClosesAgain) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.WaitFor([] { return PvpDataMgr::Instance().GetPvpNotifyStatisticData() != nullptr; }, "the arena standing");
+  EnterHomeAsTheVeteran(game);
   game.Step(60);
   game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
   game.Step(30);

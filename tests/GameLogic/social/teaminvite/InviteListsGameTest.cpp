@@ -55,8 +55,9 @@ std::set<std::string> ListedNames(Game& game, size_t count, const char* what) {
       what);
   for (InviteTeammateUIItem* row : window->Items()) {
     const engine::ui::Text* name = RowName(*row);
-    if (name != nullptr && row->gameObject()->ActiveInHierarchy())
+    if (name != nullptr && row->gameObject()->ActiveInHierarchy()) {
       EXPECT_TRUE(TextFitsItsRect(*name)) << name->GetText();
+    }
   }
   return names;
 }
