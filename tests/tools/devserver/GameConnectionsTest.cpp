@@ -413,7 +413,9 @@ TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin)
   for (const Listener& listener : Listeners()) {
     std::optional<BareClient> client = Served(listener, server_);
     ASSERT_TRUE(client.has_value()) << listener.name;
-    if (listener.answersAgain) ASSERT_TRUE(listener.answers(*client)) << listener.name;
+    if (listener.answersAgain) {
+      ASSERT_TRUE(listener.answers(*client)) << listener.name;
+    }
     served.push_back(std::move(*client));
   }
   std::vector<BareClient> waiting(Listeners().size());  // opened now: a connect takes no descriptor
