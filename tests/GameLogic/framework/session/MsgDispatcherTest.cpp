@@ -76,7 +76,7 @@ TEST_F(MsgDispatcherTest, TheScanTimesOutAfterTheTimeOutAndWithinItsRound) {
 TEST_F(MsgDispatcherTest, AnAnswerAfterItsRequestWasGivenUpReachesAHandlerThatHearsLateAnswers) {
   dispatcher.SetTimeout(5);
   dispatcher.RegSeqHandle(3, 2002, {&listener, &Listener::OnMsg}, true);
-  dispatcher.RegSeqHandle(4, 2002, {&listener, &Listener::OnOther});  // the spec's rule: dropped after its time-out
+  dispatcher.RegSeqHandle(4, 2002, {&listener, &Listener::OnOther});  // hears no late answer: dropped at its time-out
   GameTime::unscaledTime = 106;
   for (int frame = 0; frame < 26; ++frame) dispatcher.Update();
   ASSERT_EQ(listener.results, (std::vector<int32_t>{kTimeOut, 100 + kTimeOut}));
