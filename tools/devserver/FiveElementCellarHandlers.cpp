@@ -309,6 +309,14 @@ int32_t PlayersOnFloor(const GameContext& context, int32_t floor) {
   return count;
 }
 
+// The cellar's window asks for the floor's news as it opens: a role that asks has entered the cellar, and is kept
+// with its starting items, so that it stands on its floor in the count of every other player from then on.
+void EnterCellar(GameContext& context, StoredRole& role) {
+  if (role.elementModes.cellar.items >= 0) return;
+  CellarOf(role);
+  context.accounts.UpdateRole(context.connection.uin, role);
+}
+
 // The news of the floor: no battle of the cellar is kept here, so the news tells of the server's sample players
 // (the ranking boards' own, under their own ids), never of a player who did nothing of the kind.
 void HandleRecord(GameContext& context) {
@@ -318,6 +326,7 @@ void HandleRecord(GameContext& context) {
     res.Result.Ret = kResultNoRole;
     return context.Reply(std::move(res));
   }
+  EnterCellar(context, *role);
   const int32_t floor = CellarOf(*role).floor;
   res.CurrFloorID = floor;
   res.CurrFloorPlayerCnt = PlayersOnFloor(context, floor);

@@ -56,21 +56,23 @@ std::optional<size_t> SampleIndex(uint64_t roleId) {
   return static_cast<size_t>(roleId - kFirstSampleId);
 }
 
-// Every other sample player is online; the others logged out an hour apart.
-bool Online(size_t index) { return index % 2 == 0; }
+// The sample players a team's invitation lists offer among the players online: every other one. No other list shows
+// a sample player online: it is nobody at a client.
+bool OfferedForTeams(size_t index) { return index % 2 == 0; }
 
+// A sample player as the lists show it: named as a sample, and away, the players logging out an hour apart.
 net::CSRoleBaseShowData ShowData(size_t index, int32_t worldId) {
   const RankPlayer& player = Samples().rankPlayers[index];
   const auto now = Now();
   return {.RoleID = kFirstSampleId + index,
           .WorldID = static_cast<uint16_t>(worldId),
-          .RoleName = player.name,
+          .RoleName = SampleFeedName(player),
           .Level = player.level,
           .FightVal = player.fight,
           .MenPaiID = player.menPai,
           .BodyType = static_cast<uint8_t>(player.bodyType),
           .Stma = 100,
-          .LastLogoutTime = Online(index) ? 0 : now - static_cast<uint32_t>(index + 1) * 3600};
+          .LastLogoutTime = now - static_cast<uint32_t>(index + 1) * 3600};
 }
 
 bool Has(const std::vector<uint64_t>& list, uint64_t id) {
@@ -109,7 +111,7 @@ Contact ContactOf(const StoredRole& role, bool online) {
 }
 
 std::optional<Contact> ContactOf(const GameContext& c, uint64_t id) {
-  if (auto index = SampleIndex(id)) return Contact{.show = ShowData(*index, World(c)), .online = Online(*index)};
+  if (auto index = SampleIndex(id)) return Contact{.show = ShowData(*index, World(c)), .online = false};
   if (auto other = OtherWorldRole(c, id)) return ContactOf(other->role, LiveRole(c, id) != nullptr);
   return std::nullopt;
 }
@@ -135,19 +137,11 @@ std::vector<net::CSOneFriendData> Listed(const GameContext& c, const StoredRole&
   return list;
 }
 
-// A player as a team's invitation lists show it: a sample player is named as one, since it never takes an
-// invitation, beside the real players of the world.
-net::CSOneFriendData Invitable(const GameContext& c, const StoredRole& role, uint64_t id, const Contact& contact) {
-  net::CSOneFriendData entry = OneFriend(c, role, id, contact);
-  if (auto index = SampleIndex(id)) entry.RoleBaseData.RoleName = SampleFeedName(Samples().rankPlayers[*index]);
-  return entry;
-}
-
 // The friends that may be invited into a team, as the role's invitation list asks for them.
 net::CSFriendInviteDataRes InviteData(const GameContext& c, const StoredRole& role) {
   net::CSFriendInviteDataRes res;
   for (uint64_t id : role.friends.friends) {
-    if (auto contact = ContactOf(c, id)) res.InviteData.push_back(Invitable(c, role, id, *contact));
+    if (auto contact = ContactOf(c, id)) res.InviteData.push_back(OneFriend(c, role, id, *contact));
   }
   return res;
 }
@@ -404,8 +398,8 @@ void AddListHandlers(GameService& service) {
     const std::string text = req.SearchRoleID != 0 ? std::to_string(req.SearchRoleID) : req.Name;
     Answer<net::CSFriendSearchRes>(c, [&](const StoredRole& role) { return Search(c, role, text); });
   });
-  // The players online who may join a team for the level: the players on other connections and the online sample
-  // players, those blocked left out.
+  // The players online who may join a team for the level: the players on other connections and the sample players
+  // offered for teams (named as samples), those blocked left out.
   service.Handle(net::CSRefreshOnlineListReq::kCmd, [](GameContext& c) {
     Answer<net::CSRefreshOnlineListRes>(c, [&](const StoredRole& role) {
       net::CSRefreshOnlineListRes res;
@@ -417,8 +411,11 @@ void AddListHandlers(GameService& service) {
       }
       for (size_t i = 0; i < Samples().rankPlayers.size(); ++i) {
         const uint64_t id = kFirstSampleId + i;
-        if (Online(i) && !Has(role.friends.blackList, id))
-          res.OnlineList.push_back(Invitable(c, role, id, *ContactOf(c, id)));
+        if (!OfferedForTeams(i) || Has(role.friends.blackList, id)) continue;
+        net::CSOneFriendData entry = OneFriend(c, role, id, *ContactOf(c, id));
+        entry.RoleBaseData.LastLogoutTime = 0;
+        entry.IsOnline = 1;
+        res.OnlineList.push_back(std::move(entry));
       }
       return res;
     });

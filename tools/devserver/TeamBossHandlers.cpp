@@ -307,6 +307,7 @@ void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId) {
   }
   net::CSRoleBaseShowData inviter = SampleMember(0);
   inviter.WorldID = static_cast<uint16_t>(context.connection.worldId);
+  inviter.RoleName = SampleFeedName(Samples().rankPlayers.front());  // a sample, not a player of the world
   context.Push(net::CSNotifyInviteBattle{.InviteRoleBaseData = inviter, .LevelID = levelId, .LevelDiffcult = 1});
 }
 

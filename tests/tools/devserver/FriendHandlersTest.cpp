@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "GameProto/net/Friend.h"
 #include "HandlerFixture.h"
+#include "RecordingConnection.h"
 
 namespace {
 
@@ -87,6 +92,57 @@ TEST_F(FriendHandlersTest, TheRefuseInvitationsSwitchIsKept) {
   EXPECT_TRUE(Friends().refuseInvites);
   Send(net::CSSetNotAcceptInviteReq{.IsSetAccept = 1});
   EXPECT_FALSE(Friends().refuseInvites);
+}
+
+// The sample players are nobody at a client: every friend list names them as samples and shows them away, the
+// application one of them sent among them; only a team's invitation list offers some among the players online.
+TEST_F(FriendHandlersTest, TheSamplePlayersShowAsSamplesAndAwayInEveryFriendList) {
+  auto recording = std::make_shared<devserver::testing::RecordingConnection>(service_);
+  recording->uin = uin_;
+  recording->roleId = Role().roleId;
+  const auto sendAs = [&](auto req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*recording, accounts_, pkg};
+    service_.HandlerOf(decltype(req)::kCmd)(context);
+  };
+  sendAs(net::CSFriendDataReq{});
+  sendAs(net::CSFriendApplyListReq{});
+  sendAs(net::CSFriendTiLiListReq{});
+  sendAs(net::CSFriendRecommendReq{});
+  sendAs(net::CSFriendSearchReq{.Name = "o"});
+  sendAs(net::CSFriendInviteDataReq{});
+  struct Row {
+    const char* list;
+    net::CSRoleBaseShowData show;
+    uint8_t online;
+  };
+  std::vector<Row> rows;
+  const auto add = [&rows](const char* list, const auto& entries) {
+    for (const auto& entry : entries) rows.push_back({list, entry.RoleBaseData, entry.IsOnline});
+  };
+  add("friends", recording->Received<net::CSFriendDataRes>().at(0).FriendData);
+  add("applications", recording->Received<net::CSFriendApplyListRes>().at(0).ApplyList);
+  add("gifts", recording->Received<net::CSFriendTiLiListRes>().at(0).FriendList);
+  add("recommended", recording->Received<net::CSFriendRecommendRes>().at(0).RecommendFriendList);
+  add("found", recording->Received<net::CSFriendSearchRes>().at(0).SearchList);
+  add("invitable friends", recording->Received<net::CSFriendInviteDataRes>().at(0).InviteData);
+  for (const char* list : {"friends", "applications", "gifts", "recommended", "found", "invitable friends"}) {
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [list](const Row& row) { return row.list == list; })) << list;
+  }
+  for (const Row& row : rows) {
+    if (row.show.RoleID < kIron) continue;  // a role of the world
+    EXPECT_TRUE(row.show.RoleName.ends_with(" (sample)")) << row.list << ": " << row.show.RoleName;
+    EXPECT_EQ(row.online, 0) << row.list << ": " << row.show.RoleName;
+    EXPECT_NE(row.show.LastLogoutTime, 0u) << row.list << ": " << row.show.RoleName;
+  }
+
+  sendAs(net::CSRefreshOnlineListReq{});
+  const auto online = recording->Received<net::CSRefreshOnlineListRes>().at(0).OnlineList;
+  ASSERT_FALSE(online.empty());
+  for (const auto& entry : online) {
+    EXPECT_TRUE(entry.RoleBaseData.RoleName.ends_with(" (sample)")) << entry.RoleBaseData.RoleName;
+    EXPECT_EQ(entry.IsOnline, 1) << entry.RoleBaseData.RoleName;
+  }
 }
 
 }  // namespace

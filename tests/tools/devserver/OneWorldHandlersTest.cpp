@@ -556,10 +556,14 @@ TEST_F(OneWorldHandlersTest, AFightValueMovedWithoutAPushReachesTheClientWithIts
 
 TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {
   // The cellar's news: the sample players under their own ids, and the roles on the floor counted: the asker and
-  // those who entered the cellar, not every role of the world.
+  // those who entered the cellar (opened its window, which asks for the news, or explored), not every role of the
+  // world.
   Send(*kai_, net::CSGetWXDungeonRecordReq{});
   ASSERT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>().size(), 1u);
   EXPECT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>()[0].CurrFloorPlayerCnt, 1);
+  Send(*mira_, net::CSGetWXDungeonRecordReq{});
+  EXPECT_EQ(mira_->Received<net::CSGetWXDungeonRecordRes>().at(0).CurrFloorPlayerCnt, 2)
+      << "the other player who opened the cellar on this floor, and the asker";
   Send(*mira_, net::CSWXDungeonBeginExploreReq{});
   ASSERT_EQ(mira_->Received<net::CSWXDungeonBeginExploreRes>().at(0).Result.Ret, 0);
   kai_->Clear();

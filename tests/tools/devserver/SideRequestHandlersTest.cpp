@@ -283,6 +283,23 @@ TEST_F(SideRequestHandlersTest, ABoardsRowOfARoleWearsItsWornLook) {
   EXPECT_EQ(own->BaseData.WingID, 822u);  // the second stage's look
 }
 
+// The endless board's first rows are the mode's top three in its window: a sample player there is named as the
+// sample it is, beside the world's roles under their own names.
+TEST_F(SideRequestHandlersTest, TheEndlessBoardNamesItsSamplePlayersAsSamples) {
+  Send(net::CSGetPlayerRankReq{.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUJING),
+                               .TopCnt = 3});
+  const auto res = Last<net::CSGetPlayerRankRes>();
+  ASSERT_EQ(res.RankList.size(), 3u);
+  for (const net::CSPlayerRankData& row : res.RankList) {
+    const std::string& name = row.BaseData.RoleName;
+    if (row.BaseData.RoleID == Role().roleId) {
+      EXPECT_EQ(name, Role().name);
+    } else {
+      EXPECT_TRUE(name.ends_with(" (sample)")) << name;
+    }
+  }
+}
+
 // The boards rank every role of the world beside the sample players, not only the one asking: another player's
 // level-35 role stands above the veteran's level 30, which counts it in its own place.
 TEST_F(SideRequestHandlersTest, TheBoardsRankEveryRoleOfTheWorld) {

@@ -47,6 +47,7 @@
 #include "devserver/LevelHandlers.h"
 #include "devserver/RelayRooms.h"
 #include "devserver/RoleFight.h"
+#include "devserver/SampleData.h"
 #include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
 
@@ -517,6 +518,8 @@ TEST_F(TeamHandlersTest, ASampleFriendInvitesOnlyAPlayerAloneToTheTeamBossLevelI
   ASSERT_EQ(invites.size(), 1u) << "alone again";
   EXPECT_EQ(invites[0].LevelID, kTeamBossLevel);
   EXPECT_NE(invites[0].InviteRoleBaseData.RoleID, captain_->roleId) << "the sample friend's";
+  EXPECT_EQ(invites[0].InviteRoleBaseData.RoleName, devserver::SampleFeedName(devserver::Samples().rankPlayers.front()))
+      << "named as the sample it is, never as a player of the world";
 }
 
 TEST_F(TeamHandlersTest, AFullTeamRefusesAnotherMemberAndAnInvitationOfNobodyOnlineReachesNoOne) {

@@ -21,6 +21,7 @@
 #include "GameLogic/framework/uimodel/UIActorModel.h"
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/growth/wing/WingDataMgr.h"
+#include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanChallengeUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanExchangeUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanLineupUI.h"
@@ -197,6 +198,39 @@ TEST_F(WuGuanWindowsTest, TheChampionsShadeTheHallUnderThem) {
   const engine::Rect screen = engine::ui::RectTransform::Of(*window->gameObject()).WorldRect();
   const engine::Rect covered = engine::ui::RectTransform::Of(shade).WorldRect();
   EXPECT_TRUE(covered.Contains(screen.Min()) && covered.Contains(screen.Max()));
+}
+
+// The result's rank row: a win on a higher place shows the old place, the arrow and the new one; a win that takes
+// no place (a rival below, or one that lost its place to another challenger during the battle, which the server
+// reports as place 0) shows the old place alone and why it holds; a loss shows the loss tips whatever the places.
+TEST_F(WuGuanWindowsTest, TheResultShowsARankGainOnlyForAWinOnAHigherPlace) {
+  struct Case {
+    uint8_t win;
+    int32_t rank, rivalRank;
+    const char* oldRank;
+    bool gain, winTips, loseTips;
+  };
+  testing::FillWuGuanSamples();
+  CurPlayerData()->roleid = 90001;
+  for (const Case& c : {Case{1, 12, 8, "12", true, false, false}, Case{1, 0, 20, "Unranked", true, false, false},
+                        Case{1, 0, 0, "Unranked", false, true, false}, Case{1, 5, 7, "5", false, true, false},
+                        Case{0, 12, 8, "12", false, false, true}}) {
+    net::CSFinLevelRes res = testing::WuGuanResult(90001);
+    res.IsWin = c.win;
+    res.WuGuanResult = {.Rank = c.rank, .RivalRank = c.rivalRank};
+    WuGuanBattleResultUI* window = mgr().ShowWindow<WuGuanBattleResultUI>();
+    window->InitUI(res);
+    driver.Step(2);
+    const std::string what = std::to_string(c.win) + " " + std::to_string(c.rank) + " " + std::to_string(c.rivalRank);
+    EXPECT_EQ(window->Require("info/m_goWinInfo/m_textOldRank").GetComponent<engine::ui::Text>()->GetText(), c.oldRank)
+        << what;
+    for (const char* part : {"info/m_goWinInfo/m_goArrow", "info/m_goWinInfo/m_textNewRank"})
+      EXPECT_EQ(window->Require(part).ActiveInHierarchy(), c.gain) << part << ", " << what;
+    EXPECT_EQ(window->Require("info/m_goWinTips").ActiveInHierarchy(), c.winTips) << what;
+    EXPECT_EQ(window->Require("info/m_goLoseTips").ActiveInHierarchy(), c.loseTips) << what;
+    mgr().CloseWindow<WuGuanBattleResultUI>();
+    driver.Step(2);
+  }
 }
 
 }  // namespace

@@ -181,6 +181,12 @@ TEST_F(GameTest, TheEndlessBoardsFirstPlaceWearsItsTitleAndTheOthersShowNone) {
                "the first place's title");
   EXPECT_EQ(game.Text("EndlessMainUI/m_rectContainer/CenterNode/m_itemFirst/m_imgTitle/m_textTitle"), "Bamboo walker");
   EXPECT_FALSE(UISys::Mgr().GetWindow<EndlessMainUI>()->TopThree()[1]->IsTitleShowing());
+  // The places after the veteran's are the server's sample players, named as the samples they are.
+  for (const char* place : {"m_itemSecond", "m_itemThird"}) {
+    const std::string shown =
+        game.Text(std::string("EndlessMainUI/m_rectContainer/CenterNode/") + place + "/m_goLayout/m_textName");
+    EXPECT_TRUE(shown.ends_with(" (sample)")) << place << ": " << shown;
+  }
   game.Step(20);
   game.Screenshot("endless-game-title");
 }

@@ -13,6 +13,7 @@
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
@@ -140,6 +141,9 @@ TEST_F(GameTest, ATeamBossInvitationShowsItsOutlineAndAcceptingClosesTheList) {
   TeamInviteInfoUIItem* row = UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
   EXPECT_EQ(row->MissionOutline(), UICommonCfg::ParseColor("29647b"));
   EXPECT_NE(row->MissionText().find("Bandit warlords"), std::string::npos) << row->MissionText();
+  const std::string inviter =
+      row->gameObject()->FindByName("nameRow")->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
+  EXPECT_TRUE(inviter.starts_with("Iron Willow (sample)")) << "named as the sample it is: " << inviter;
   game.Screenshot("teamboss-game-invite");
 
   // The refuse-all switch asks the server, and the team module takes its answer.

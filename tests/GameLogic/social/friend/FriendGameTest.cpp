@@ -11,6 +11,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/friend/AddFriendUI.h"
+#include "GameLogic/social/friend/ContactsData.h"
 #include "GameLogic/social/friend/FriendMgr.h"
 #include "GameLogic/social/friend/FriendUI.h"
 #include "GameLogic/social/playerinfo/PlayerDetailUI.h"
@@ -47,7 +48,11 @@ TEST_F(GameTest, TheVeteranCollectsStaminaAndAcceptsAFriendByTaps) {
 
   game.TapText("Requests");
   game.WaitFor([&] { return !friends.GetFriendData(FriendUITabType::ApplyList).empty(); }, "the applications");
-  game.Step(10);
+  // The sample player who applied is nobody at a client: named as a sample, and away.
+  const ContactsData& applicant = *friends.GetFriendData(FriendUITabType::ApplyList).front();
+  EXPECT_EQ(applicant.roleName, "Cloud Walker (sample)");
+  EXPECT_FALSE(applicant.isOnline);
+  game.Step(60);  // the row's long name fitted to its place
   game.Screenshot("friend-game-requests");
   game.TapText("Accept");
   game.WaitFor([&] { return friends.IsFriend(kCloudWalker); }, "the new friend");

@@ -49,6 +49,7 @@ void WuGuanBattleResultUI::ScriptGenerator() {
   Bind(m_goLoseTitle, "title/m_goLoseTitle");
   Bind(m_goWinInfo, "info/m_goWinInfo");
   Bind(m_goLoseTips, "info/m_goLoseTips");
+  Bind(m_goWinTips, "info/m_goWinTips");
   Bind(m_textKill, "info/kill/m_textKill");
   Bind(m_textTime, "info/time/m_textTime");
   Bind(m_textOldRank, "info/m_goWinInfo/m_textOldRank");
@@ -105,15 +106,17 @@ void WuGuanBattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
   ResumeMusicAfter(kBgmDelay);
 }
 
-// No gain: the arrow and the new rank go and the loss tips show.
+// No gain: the arrow and the new rank go and the tips show. A rival that holds no place (one that lost its place
+// to another challenger while this battle ran) gives none either; a won battle says why its place holds.
 void WuGuanBattleResultUI::ShowRank(const net::CSWuGuanResultData& result) {
   m_textOldRank->SetText(WuGuanDataMgr::GetRankStr(result.Rank, false));
   m_textNewRank->SetText(std::to_string(result.RivalRank));
-  if (result.Rank > 0 && result.RivalRank >= result.Rank) {
-    m_goArrow->SetActive(false);
-    m_textNewRank->GetNode().SetActive(false);
-    m_goLoseTips->SetActive(true);
-  }
+  const bool gain = result.RivalRank > 0 && (result.Rank <= 0 || result.RivalRank < result.Rank);
+  if (gain) return;
+  m_goArrow->SetActive(false);
+  m_textNewRank->GetNode().SetActive(false);
+  m_goLoseTips->SetActive(!m_isWin);
+  m_goWinTips->SetActive(m_isWin);
 }
 
 // With experience kept, show entry i belongs to award entry i.

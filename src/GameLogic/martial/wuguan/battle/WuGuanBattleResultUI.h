@@ -63,6 +63,7 @@ class WuGuanBattleResultUI : public BattleResultWindow {
   engine::Node* m_goLoseTitle = nullptr;
   engine::Node* m_goWinInfo = nullptr;
   engine::Node* m_goLoseTips = nullptr;
+  engine::Node* m_goWinTips = nullptr;
   engine::ui::Text* m_textKill = nullptr;
   engine::ui::Text* m_textTime = nullptr;
   engine::ui::Text* m_textOldRank = nullptr;
