@@ -98,14 +98,14 @@ void LogOutAsElsewhere(GameConnection& connection) {
   connection.Close();
 }
 
-// An account, and so its role, plays on one connection at a time, the one opened last: its login takes it from the
-// connections opened before its own, so that one account cannot hold the server's connections. A login on a
-// connection opened before the account's present one is an attempt that its client gave up (a reconnect that a
-// stalled server answers only after the client's later one): that connection is the one logged out, and the client
-// plays on. False when the context's connection lost so.
-bool TakeAccountOver(GameContext& context, uint32_t uin) {
+// An account, and so its role, plays on one connection at a time, the one opened last: a login takes it from the
+// connections opened before its own (`holders`, those where it is logged in), so that one account cannot hold the
+// server's connections. A login on a connection opened before the present one is an attempt that its client gave up
+// (a reconnect that a stalled server answers only after the client's later one): that connection is the one logged
+// out, and the client plays on. False when the context's connection lost so.
+bool TakeOver(GameContext& context, const std::vector<GameConnection*>& holders) {
   std::vector<GameConnection*> older;
-  for (GameConnection* other : context.connection.Service().AccountConnections(uin)) {
+  for (GameConnection* other : holders) {
     if (other == &context.connection) continue;
     if (other->opened > context.connection.opened) {
       LogOutAsElsewhere(context.connection);
@@ -115,6 +115,16 @@ bool TakeAccountOver(GameContext& context, uint32_t uin) {
   }
   for (GameConnection* other : older) LogOutAsElsewhere(*other);
   return true;
+}
+
+bool TakeAccountOver(GameContext& context, uint32_t uin) {
+  return TakeOver(context, context.connection.Service().AccountConnections(uin));
+}
+
+bool TakeRoleOver(GameContext& context, uint64_t roleId) {
+  std::vector<GameConnection*> holders = context.connection.Service().RoleConnections();
+  std::erase_if(holders, [roleId](const GameConnection* other) { return other->roleId != roleId; });
+  return TakeOver(context, holders);
 }
 
 void ActLogin(GameContext& context) {
@@ -294,7 +304,8 @@ void RoleLogin(GameContext& context) {
     context.Reply(std::move(res));
     return;
   }
-  context.connection.roleId = role->roleId;  // no other connection has it: the account login took the account
+  if (!TakeRoleOver(context, role->roleId)) return;
+  context.connection.roleId = role->roleId;
   context.connection.Service().LoadRoleStates(*role);
   NoteWelfareLogin(context.connection.uin, role->roleId);
   if (!role->heads.set) GiveDefaultHeads(*role);

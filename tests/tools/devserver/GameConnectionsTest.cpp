@@ -502,8 +502,12 @@ TEST_F(GameConnectionsTest, WhatPassesTheBoundIsRefusedAtItsHead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BareClient client(c.webSocket ? server_.Game().WebSocketPort() : server_.Game().Port());
-    if (c.webSocket) ASSERT_TRUE(UpgradesToWebSocket(client));
-    if (c.loggedIn) ASSERT_TRUE(LogIn(client));
+    if (c.webSocket) {
+      ASSERT_TRUE(UpgradesToWebSocket(client));
+    }
+    if (c.loggedIn) {
+      ASSERT_TRUE(LogIn(client));
+    }
     const auto frame = SecureFrame::BuildXxtea(std::vector<uint8_t>(c.size), 0, FastXXTEA::KeyFromText(kKey));
     const std::string begun(frame.begin(), frame.begin() + 16 * 1024);  // the rest never comes
     client.Write(c.webSocket ? WebSocketHead(frame.size()) + begun : begun);
