@@ -17,7 +17,7 @@ namespace devserver {
 class AcceptLoop {
  public:
   using Take = std::function<void(boost::asio::ip::tcp::socket socket)>;
-  // Whether the listener may hold one connection more.
+  // Whether the listener may hold one connection more, once it has closed one of its own to make room if it would.
   using Room = std::function<bool()>;
 
   // `name` opens the loop's log lines ("game", "http"). The acceptor must outlive the loop.

@@ -22,7 +22,8 @@ struct ConnectionLimits {
   std::chrono::milliseconds silence = std::chrono::seconds(60);
   // Bytes waiting for a peer that reads too slowly, beyond what its socket holds; the largest package is 512,000.
   std::size_t mostQueued = 4 * 1024 * 1024;
-  // Half the descriptors, so that the web side (the authentication, the directory) always has some.
+  // Half the descriptors, so that the web side (the authentication, the directory) always has some. At the most, a
+  // new connection takes the place of the oldest one without an account login, and is closed at once when none is.
   std::size_t mostConnections = DescriptorShare(0.5);
 };
 

@@ -43,7 +43,11 @@ namespace websocket = boost::beast::websocket;
 
 namespace {
 
+// The largest frame a logged-in connection may send, on either transport.
 constexpr int32_t kRecvLimit = 512000;
+// The largest a connection may send before its account login, whose package is some 500 bytes at the most: what a
+// connection without an account holds of the server's memory stays small.
+constexpr int32_t kLoginFrameLimit = 4096;
 
 // The buffer that packages are packed into on this thread, kept from one package to the next: a fresh buffer of
 // the largest package's size, zeroed for every package, cost more than the packing itself.
@@ -274,12 +278,19 @@ class WsGameConnection : public LoopConnection {
   }
 
  private:
+  // A message is bounded as a frame is: one beyond the bound is refused at its head, before its body is read.
   void Read() {
+    ws_.read_message_max(static_cast<size_t>(uin != 0 ? kRecvLimit : kLoginFrameLimit));
     ws_.async_read(buffer_, [self = Shared<WsGameConnection>()](boost::system::error_code error, size_t) {
-      if (error) return self->Close();
+      if (error) {
+        if (error == websocket::error::message_too_big) self->service_.Log("game: WebSocket message too large");
+        return self->Close();
+      }
       auto data = self->buffer_.data();
       self->Heard(static_cast<const uint8_t*>(data.data()), data.size());
       self->buffer_.consume(self->buffer_.size());
+      // An idle connection holds little, whatever it was sent before.
+      if (self->buffer_.capacity() > static_cast<size_t>(kLoginFrameLimit)) self->buffer_.shrink_to_fit();
       if (self->IsOpen()) self->Read();
     });
   }
@@ -395,7 +406,7 @@ void GameService::Accept() {
   using Make = std::function<std::shared_ptr<GameConnection>(tcp::socket socket)>;
   auto listen = [this](tcp::acceptor& acceptor, std::string name, Make make) {
     auto loop = std::make_unique<AcceptLoop>(
-        acceptor, std::move(name), log_, [this] { return connections_.size() < Limits().mostConnections; },
+        acceptor, std::move(name), log_, [this] { return Room(); },
         [this, make = std::move(make)](tcp::socket socket) { Open(make(std::move(socket))); });
     loop->Start();
     return loop;
@@ -411,6 +422,25 @@ void GameService::Accept() {
 void GameService::Open(const std::shared_ptr<GameConnection>& connection) {
   connections_.insert(connection.get());
   connection->Start();
+}
+
+bool GameService::Room() {
+  const size_t most = Limits().mostConnections;
+  if (connections_.size() < most) {
+    makingRoom_ = false;
+    return true;
+  }
+  while (connections_.size() >= most) {
+    GameConnection* oldest = nullptr;
+    for (GameConnection* connection : connections_) {
+      if (connection->uin == 0 && (oldest == nullptr || connection->opened < oldest->opened)) oldest = connection;
+    }
+    if (oldest == nullptr) return false;
+    if (!makingRoom_) log_("game: as many connections as it may hold, so the oldest ones without a login make room");
+    makingRoom_ = true;
+    oldest->Close();  // the service forgets it at once
+  }
+  return true;
 }
 
 void GameService::SetConnectionLimits(const ConnectionLimits& limits) {
@@ -593,6 +623,14 @@ void GameService::PushToRoles(const net::CSPkg& pkg, const GameConnection* excep
   });
 }
 
+std::vector<GameConnection*> GameService::AccountConnections(uint32_t uin) const {
+  std::vector<GameConnection*> list;
+  for (GameConnection* connection : connections_) {
+    if (uin != 0 && connection->uin == uin) list.push_back(connection);
+  }
+  return list;
+}
+
 std::vector<GameConnection*> GameService::RoleConnections() const {
   std::vector<GameConnection*> list;
   for (GameConnection* connection : connections_) {
@@ -705,8 +743,8 @@ FailedReply FailedReplyOf(uint16_t requestCmd) {
 void GameConnection::OnBytes(const uint8_t* data, size_t n) {
   buffer_.insert(buffer_.end(), data, data + n);
   while (IsOpen()) {
-    auto opened =
-        SecureFrame::Open(buffer_.data(), static_cast<int32_t>(buffer_.size()), kRecvLimit, service_.Key(), 0);
+    const int32_t limit = uin != 0 ? kRecvLimit : kLoginFrameLimit;  // the login may come in the same read
+    auto opened = SecureFrame::Open(buffer_.data(), static_cast<int32_t>(buffer_.size()), limit, service_.Key(), 0);
     if (opened.outcome == SecureFrame::Outcome::Wait) return;
     if (opened.outcome != SecureFrame::Outcome::Good) {
       service_.Log("game: bad frame, " + SecureFrame::Describe(opened));

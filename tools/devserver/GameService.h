@@ -128,6 +128,8 @@ class GameService {
   void PushToAll(const net::CSPkg& pkg);
   // A server-wide notice: to every connection with a role logged in but `except`, after the current handler.
   void PushToRoles(const net::CSPkg& pkg, const GameConnection* except);
+  // The connections where the account is logged in. On the service's loop only, as in a handler.
+  std::vector<GameConnection*> AccountConnections(uint32_t uin) const;
   // The connections where a role is logged in. On the service's loop only, as in a handler.
   std::vector<GameConnection*> RoleConnections() const;
   // Runs `act` on the service's loop with the connection where the account's role is logged in, and waits for it;
@@ -187,6 +189,10 @@ class GameService {
   void Accept();
   // A connection just accepted joins the service and starts.
   void Open(const std::shared_ptr<GameConnection>& connection);
+  // Whether a listener may take one connection more. At the most connections, the oldest one without an account
+  // login is closed to make room: a place is held by logging in, so that a new player is never the one turned away
+  // while others hold places without an account.
+  bool Room();
   void WatchTheDaysOnTheLoop();
   // Wraps every handler so that the role's kept states are saved once it has answered, and the client is sent
   // the role's fighting value again when the request moved it without telling.
@@ -208,6 +214,7 @@ class GameService {
   std::set<GameConnection*> connections_;
   mutable std::mutex limitsMutex_;
   ConnectionLimits limits_;
+  bool makingRoom_ = false;  // each streak of connections closed to make room is logged once; on the loop only
   std::vector<GameHandler> closeHooks_;
   std::vector<GameHandler> newDayHooks_;
   std::vector<GameHandler> afterHooks_;
@@ -236,7 +243,7 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   }
   GameService& Service() const { return service_; }
 
-  // Where the connection comes among all the service has taken, first 1: of two connections that log one role in,
+  // Where the connection comes among all the service has taken, first 1: of two connections that log one account in,
   // the later one keeps it.
   const uint64_t opened;
   uint32_t uin = 0;

@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -129,7 +131,65 @@ awaitable<void> AnswerAndClose(beast::tcp_stream& stream, const Response& respon
   }
 }
 
-awaitable<void> Session(beast::tcp_stream stream, const Router& router, const LogSink& log) {
+// The places of the server's sessions, on its loop only. A session holds its place while it answers; while it waits
+// for a request (its first, or the next on a kept connection, and until that request has come whole) it holds it
+// only until the place is needed: at the most sessions, the one that has waited longest is closed for a new
+// connection, so that requests left half-sent keep nobody out.
+class SessionPlaces {
+ public:
+  struct Place {
+    beast::tcp_stream* stream = nullptr;  // the session's, while it waits
+    std::optional<uint64_t> waiting;      // the turn it took when it began to wait
+    bool given = false;                   // to a newer connection
+  };
+  using Held = std::shared_ptr<Place>;
+
+  // Whether a new connection may have a place, once the longest waiting session has given up its own if it must.
+  bool Room(std::size_t most, const LogSink& log) {
+    if (held_ < most) {
+      giving_ = false;
+      return true;
+    }
+    while (held_ >= most) {
+      if (waiting_.empty()) return false;
+      if (!giving_) log("http: as many connections as it may hold, so those waiting longest for a request make room");
+      giving_ = true;
+      Held oldest = waiting_.begin()->second;
+      waiting_.erase(waiting_.begin());
+      oldest->given = true;
+      --held_;
+      oldest->stream->close();  // its read ends at once, and so does its session
+    }
+    return true;
+  }
+  Held Take() {
+    ++held_;
+    return std::make_shared<Place>();
+  }
+  void Wait(const Held& place, beast::tcp_stream& stream) {
+    place->stream = &stream;
+    place->waiting = ++turns_;
+    waiting_.emplace(*place->waiting, place);
+  }
+  void Busy(const Held& place) {
+    if (place->waiting) waiting_.erase(*place->waiting);
+    place->waiting.reset();
+    place->stream = nullptr;
+  }
+  void Leave(const Held& place) {
+    Busy(place);
+    if (!place->given) --held_;
+  }
+
+ private:
+  std::size_t held_ = 0;
+  uint64_t turns_ = 0;
+  std::map<uint64_t, Held> waiting_;  // oldest first
+  bool giving_ = false;               // each streak of places given is logged once
+};
+
+awaitable<void> ServeSession(beast::tcp_stream stream, const Router& router, const LogSink& log, SessionPlaces& places,
+                             SessionPlaces::Held place) {
   tcp::endpoint local = stream.socket().local_endpoint();
   tcp::endpoint peer = stream.socket().remote_endpoint();
   beast::flat_buffer buffer;
@@ -137,12 +197,15 @@ awaitable<void> Session(beast::tcp_stream stream, const Router& router, const Lo
     http::request_parser<http::string_body> parser;
     parser.header_limit(kMaxRequestHead);
     stream.expires_after(kIdleTimeout);
+    places.Wait(place, stream);
     auto [error, read] = co_await http::async_read_header(stream, buffer, parser, asio::as_tuple(use_awaitable));
     if (!error) {
       const bool voice = parser.get().target().starts_with(VoiceClipService::kUploadRoute);
       parser.body_limit(voice ? kMaxVoiceRequestBody : kMaxRequestBody);
       std::tie(error, read) = co_await http::async_read(stream, buffer, parser, asio::as_tuple(use_awaitable));
     }
+    places.Busy(place);
+    if (place->given) co_return;
     if (error) {
       if (auto refusal = Unreadable(error, parser.get().target())) {
         log(peer.address().to_string() + " unreadable request (" + error.message() + ") " +
@@ -188,7 +251,6 @@ struct HttpServer::Impl {
   bool TryListen(std::uint16_t port);
   void Accept(tcp::acceptor& acceptor);
   void Stop();
-  bool HasRoom() const { return sessions < mostSessions; }
 
   asio::io_context io;
   Router router;
@@ -198,7 +260,7 @@ struct HttpServer::Impl {
   std::vector<std::unique_ptr<AcceptLoop>> accepting;
   // A quarter of the descriptors: with the game connections' half, whatever piles up leaves the other a share.
   std::atomic<std::size_t> mostSessions = DescriptorShare(0.25);
-  std::size_t sessions = 0;  // on the loop only
+  SessionPlaces places;
   std::unique_ptr<asio::signal_set> signals;
   std::thread thread;
 };
@@ -251,11 +313,11 @@ bool HttpServer::Impl::TryListen(std::uint16_t wanted) {
 
 void HttpServer::Impl::Accept(tcp::acceptor& acceptor) {
   auto loop = std::make_unique<AcceptLoop>(
-      acceptor, "http", log, [this] { return HasRoom(); },
+      acceptor, "http", log, [this] { return places.Room(mostSessions, log); },
       [this](tcp::socket socket) {
-        ++sessions;
-        asio::co_spawn(io, Session(beast::tcp_stream(std::move(socket)), router, log),
-                       [this](const std::exception_ptr&) { --sessions; });
+        SessionPlaces::Held place = places.Take();
+        asio::co_spawn(io, ServeSession(beast::tcp_stream(std::move(socket)), router, log, places, place),
+                       [this, place](const std::exception_ptr&) { places.Leave(place); });
       });
   loop->Start();
   accepting.push_back(std::move(loop));

@@ -31,7 +31,8 @@ class HttpServer {
   std::uint16_t Port() const;
   std::vector<Endpoint> Endpoints() const;
   std::string BaseUrl() const;  // on 127.0.0.1
-  // The connections served at once; more are closed as they come. A quarter of the process's descriptors unless
+  // The connections served at once. At the most, a new one takes the place of the one that has waited longest for
+  // a request, and is closed at once while every one is answering. A quarter of the process's descriptors unless
   // set.
   void SetMostSessions(std::size_t most);
 

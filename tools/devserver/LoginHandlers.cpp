@@ -98,14 +98,15 @@ void LogOutAsElsewhere(GameConnection& connection) {
   connection.Close();
 }
 
-// A role plays on one connection at a time, the one opened last: a login takes the role from the connections opened
-// before its own. A login on a connection opened before the role's present one is an attempt that its client gave
-// up (a reconnect that a stalled server answers only after the client's later one): that connection is the one
-// logged out, and the client plays on. False when the context's connection lost so.
-bool TakeRoleOver(GameContext& context, uint64_t roleId) {
+// An account, and so its role, plays on one connection at a time, the one opened last: a login takes it from the
+// connections opened before its own (`holders`, those where it is logged in), so that one account cannot hold the
+// server's connections. A login on a connection opened before the present one is an attempt that its client gave up
+// (a reconnect that a stalled server answers only after the client's later one): that connection is the one logged
+// out, and the client plays on. False when the context's connection lost so.
+bool TakeOver(GameContext& context, const std::vector<GameConnection*>& holders) {
   std::vector<GameConnection*> older;
-  for (GameConnection* other : context.connection.Service().RoleConnections()) {
-    if (other == &context.connection || other->roleId != roleId) continue;
+  for (GameConnection* other : holders) {
+    if (other == &context.connection) continue;
     if (other->opened > context.connection.opened) {
       LogOutAsElsewhere(context.connection);
       return false;
@@ -116,6 +117,16 @@ bool TakeRoleOver(GameContext& context, uint64_t roleId) {
   return true;
 }
 
+bool TakeAccountOver(GameContext& context, uint32_t uin) {
+  return TakeOver(context, context.connection.Service().AccountConnections(uin));
+}
+
+bool TakeRoleOver(GameContext& context, uint64_t roleId) {
+  std::vector<GameConnection*> holders = context.connection.Service().RoleConnections();
+  std::erase_if(holders, [roleId](const GameConnection* other) { return other->roleId != roleId; });
+  return TakeOver(context, holders);
+}
+
 void ActLogin(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSActLoginReq>();
   net::CSActLoginRes res;
@@ -124,6 +135,7 @@ void ActLogin(GameContext& context) {
     context.Reply(std::move(res));
     return;
   }
+  if (!TakeAccountOver(context, req->Uin)) return;
   context.connection.uin = req->Uin;
   context.connection.worldId = req->SvrID;
   NoteGroupBuyInviter(req->Uin, req->InviterRoleID);
@@ -133,10 +145,7 @@ void ActLogin(GameContext& context) {
   res.IsHaveRole = role ? 1 : 0;
   res.Reconnect = req->Reconnect;
   // A reconnect resumes the role in play: the client asks no role login again.
-  if (req->Reconnect != 0 && role) {
-    if (!TakeRoleOver(context, role->roleId)) return;
-    context.connection.roleId = role->roleId;
-  }
+  if (req->Reconnect != 0 && role) context.connection.roleId = role->roleId;
   res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);

@@ -15,6 +15,7 @@
 #include <boost/asio/write.hpp>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -40,6 +41,22 @@ using std::chrono::milliseconds;
 constexpr const char* kKey = "LumoDevFrameKey!";
 constexpr milliseconds kLongWait{10000};
 
+// The head of a binary WebSocket message of `length` bytes from a client, masked with a key of zeros, so that the
+// bytes after it go as they stand.
+std::string WebSocketHead(uint64_t length) {
+  std::string head(1, '\x82');
+  if (length < 126) {
+    head += static_cast<char>(0x80 | length);
+  } else if (length < 65536) {
+    head += static_cast<char>(0x80 | 126);
+    for (int shift = 8; shift >= 0; shift -= 8) head += static_cast<char>((length >> shift) & 0xff);
+  } else {
+    head += static_cast<char>(0x80 | 127);
+    for (int shift = 56; shift >= 0; shift -= 8) head += static_cast<char>((length >> shift) & 0xff);
+  }
+  return head + std::string(4, '\0');
+}
+
 // A client on a bare socket, which frames packages as the game's transport does and reads only when told.
 class BareClient {
  public:
@@ -62,8 +79,11 @@ class BareClient {
     PbWriteBuf packed(4096);
     ASSERT_EQ(net::BuildCSMsg(std::move(record), ++echo_).pack(packed), 0);
     const auto frame = SecureFrame::BuildXxtea(packed.used(), seq_++, FastXXTEA::KeyFromText(kKey));
-    Write({reinterpret_cast<const char*>(frame.data()), frame.size()});
+    const std::string bytes(frame.begin(), frame.end());
+    Write(webSocket_ ? WebSocketHead(bytes.size()) + bytes : bytes);
   }
+  // From now on, each frame goes in a WebSocket message of its own, and the messages that come are unwrapped.
+  void SpeakWebSocket() { webSocket_ = true; }
   // Reads until a package of the record arrives, dropping the others; none when the wait ends or the server
   // closes the connection first.
   template <class T>
@@ -117,8 +137,28 @@ class BareClient {
       closed_ = true;
       return false;
     }
-    inbox_.insert(inbox_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+    std::vector<uint8_t>& into = webSocket_ ? messages_ : inbox_;
+    into.insert(into.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(n));
+    if (webSocket_) Unwrap();
     return true;
+  }
+  // Moves the payload of each whole message from the server, unmasked, into the inbox.
+  void Unwrap() {
+    for (;;) {
+      if (messages_.size() < 2) return;
+      size_t headSize = 2;
+      uint64_t length = messages_[1] & 0x7f;
+      const size_t extended = length == 126 ? 2 : length == 127 ? 8 : 0;
+      if (messages_.size() < headSize + extended) return;
+      if (extended > 0) length = 0;
+      for (size_t i = 0; i < extended; ++i) length = length << 8 | messages_[headSize + i];
+      headSize += extended;
+      if (messages_.size() < headSize + length) return;
+      const auto begin = messages_.begin() + static_cast<std::ptrdiff_t>(headSize);
+      const auto end = begin + static_cast<std::ptrdiff_t>(length);
+      if ((messages_[0] & 0x0f) != 0x8) inbox_.insert(inbox_.end(), begin, end);  // a closing message carries none
+      messages_.erase(messages_.begin(), end);
+    }
   }
   std::optional<net::CSPkg> NextPackage() {
     const auto opened =
@@ -134,6 +174,8 @@ class BareClient {
   std::unique_ptr<asio::io_context> io_ = std::make_unique<asio::io_context>();
   tcp::socket socket_{*io_};
   std::vector<uint8_t> inbox_;
+  std::vector<uint8_t> messages_;  // WebSocket messages not yet whole
+  bool webSocket_ = false;
   bool closed_ = false;
   uint32_t echo_ = 0;
   int16_t seq_ = 0;
@@ -143,12 +185,33 @@ bool UpgradesToWebSocket(BareClient& client) {
   client.Write(
       "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-  return client.AwaitText("\r\n\r\n").starts_with("HTTP/1.1 101");
+  if (!client.AwaitText("\r\n\r\n").starts_with("HTTP/1.1 101")) return false;
+  client.SpeakWebSocket();
+  return true;
 }
 
 bool AnswersARequest(BareClient& client) {
   client.Write("GET /none HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
   return client.AwaitText("\r\n\r\n").starts_with("HTTP/1.1 ");
+}
+
+// An account login of its own on the client's connection.
+bool LogsIn(DevServer& server, BareClient& client, const std::string& account) {
+  const auto session = server.Accounts().Authenticate(account, "password");
+  if (!session) return false;
+  client.Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
+  const auto res = client.Await<net::CSActLoginRes>(kLongWait);
+  return res && res->Result.Ret == 0;
+}
+
+// The content that a client fetches while it holds an HTTP session busy: more than the sockets' buffers hold.
+constexpr const char* kLargeContent = "large.bin";
+constexpr size_t kLargeContentSize = 8 * 1024 * 1024;
+
+// A download of the large content to a client that reads only its head: its session is busy writing the rest.
+bool DownloadsWithoutReading(BareClient& client) {
+  client.Write(std::string("GET /content/") + kLargeContent + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+  return client.AwaitText("\r\n\r\n").starts_with("HTTP/1.1 200");
 }
 
 // One listening socket of the development server, and how a client that it serves is answered.
@@ -157,6 +220,10 @@ struct Listener {
   std::function<uint16_t(DevServer& server)> port;
   std::function<void(DevServer& server, size_t most)> setMost;
   std::function<bool(BareClient& client)> answers;
+  // How the n-th client keeps its place: the account login of an account of its own, or a request under way.
+  std::function<bool(DevServer& server, BareClient& client, int n)> holds;
+  // Bytes that begin what the client would send next and leave it unfinished.
+  std::string unfinished;
   bool answersAgain = true;  // on the same connection
 };
 
@@ -171,6 +238,16 @@ std::optional<BareClient> Served(const Listener& listener, DevServer& server) {
   return std::nullopt;
 }
 
+// The n-th client that keeps its place, once the listener has room for it; none when it never has.
+std::optional<BareClient> Holding(const Listener& listener, DevServer& server, int n) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    BareClient client(listener.port(server), 4096);  // a download soon fills its buffer
+    if (listener.holds(server, client, n)) return client;
+    std::this_thread::sleep_for(milliseconds(50));
+  }
+  return std::nullopt;
+}
+
 void SetMostGameConnections(DevServer& server, size_t most) {
   ConnectionLimits limits = server.Game().Limits();
   limits.mostConnections = most;
@@ -180,11 +257,21 @@ void SetMostGameConnections(DevServer& server, size_t most) {
 const std::vector<Listener>& Listeners() {
   static const std::vector<Listener> listeners{
       {"game", [](DevServer& server) { return server.Game().Port(); }, SetMostGameConnections,
-       [](BareClient& client) { return client.Beats(); }},
+       [](BareClient& client) { return client.Beats(); },
+       [](DevServer& server, BareClient& client, int n) {
+         return LogsIn(server, client, "game player " + std::to_string(n));
+       },
+       "\x32"},
       {"game over WebSocket", [](DevServer& server) { return server.Game().WebSocketPort(); }, SetMostGameConnections,
-       UpgradesToWebSocket, false},
+       UpgradesToWebSocket,
+       [](DevServer& server, BareClient& client, int n) {
+         return UpgradesToWebSocket(client) && LogsIn(server, client, "web player " + std::to_string(n));
+       },
+       WebSocketHead(100) + "x", false},
       {"http", [](DevServer& server) { return server.Http().Port(); },
-       [](DevServer& server, size_t most) { server.Http().SetMostSessions(most); }, AnswersARequest},
+       [](DevServer& server, size_t most) { server.Http().SetMostSessions(most); }, AnswersARequest,
+       [](DevServer&, BareClient& client, int) { return DownloadsWithoutReading(client); },
+       "GET /auth?uuid=someone HTTP/1.1\r\nHost: 127.0.0.1\r\n"},
   };
   return listeners;
 }
@@ -322,9 +409,10 @@ TEST_F(GameConnectionsTest, ALoggedInConnectionIsKeptWhileItBeatsAndClosedOnceIt
   EXPECT_TRUE(Logged("nothing heard for 1 s"));
 }
 
-// A role plays on the connection opened last. The account login of an older one, read only after the newer one has
-// logged the role in (an attempt that its client gave up, read late by a server that stalled), takes nothing: the
-// older connection is told that the role plays elsewhere and closed, and the newer one plays on.
+// An account, and so its role, plays on the connection opened last. The account login of an older one, read only
+// after the newer one has logged the role in (an attempt that its client gave up, read late by a server that
+// stalled), takes nothing: the older connection is told that the role plays elsewhere and closed, and the newer one
+// plays on.
 TEST_F(GameConnectionsTest, ALoginReadLateOnAnOlderConnectionLeavesTheRoleToTheNewerOne) {
   const auto session = server_.Accounts().Authenticate("veteran", "veteran");
   ASSERT_TRUE(session.has_value());
@@ -347,21 +435,84 @@ TEST_F(GameConnectionsTest, ALoginReadLateOnAnOlderConnectionLeavesTheRoleToTheN
   EXPECT_TRUE(server_.Game().WithRoleConnection(session->uin, entered->UinInfo.RoleID, [](GameConnection&) {}));
 }
 
-// At the most connections a listener holds, the next one is closed at once; once one has gone, a new one is served.
-TEST_F(GameConnectionsTest, ConnectionsBeyondTheMostAreClosedAtOnce) {
+// Each login of an account, with the same key or a new one, takes the account from the connection before, whose
+// client is told that it plays elsewhere and closed: one account holds one connection, whatever its clients do.
+TEST_F(GameConnectionsTest, AnAccountLoggedInOnSeveralConnectionsKeepsOnlyTheNewest) {
+  const auto session = server_.Accounts().Authenticate("veteran", "veteran");
+  ASSERT_TRUE(session.has_value());
+  std::vector<BareClient> clients;
+  for (int i = 0; i < 3; ++i) {
+    clients.emplace_back(server_.Game().Port());
+    clients.back().Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
+    const auto res = clients.back().Await<net::CSActLoginRes>(kLongWait);
+    ASSERT_TRUE(res && res->Result.Ret == 0) << i;
+  }
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const auto told = clients[i].Await<net::CSActLogoutRes>(kLongWait);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(told->GameReason, 1);
+    EXPECT_TRUE(clients[i].ClosedWithin(kLongWait));
+  }
+  EXPECT_TRUE(clients[2].Beats());
+}
+
+// At the most connections a listener holds, a new one takes the place of the one that has waited longest for its
+// account login or for its request, unfinished as it may be; when every place is held by a logged-in client or a
+// request being answered, the new one is closed at once; once one has gone, a new one is served.
+TEST_F(GameConnectionsTest, AtTheMostANewConnectionTakesThePlaceOfOneThatWaits) {
+  std::ofstream(publish_ / kLargeContent, std::ios::binary) << std::string(kLargeContentSize, 'c');
   for (const Listener& listener : Listeners()) {
     SCOPED_TRACE(listener.name);
     listener.setMost(server_, 2);
-    std::optional<BareClient> first = Served(listener, server_);
-    std::optional<BareClient> second = Served(listener, server_);
-    ASSERT_TRUE(first && second);
-    BareClient third(listener.port(server_));
-    EXPECT_TRUE(third.ClosedWithin(kLongWait));
-    first->Close();
+    std::optional<BareClient> holding = Holding(listener, server_, 1);
+    std::optional<BareClient> waiting = Served(listener, server_);
+    ASSERT_TRUE(holding && waiting);
+    waiting->Write(listener.unfinished);
+    std::optional<BareClient> newcomer = Holding(listener, server_, 2);
+    EXPECT_TRUE(newcomer.has_value());
+    EXPECT_TRUE(waiting->ClosedWithin(kLongWait));
+    BareClient refused(listener.port(server_));
+    EXPECT_TRUE(refused.ClosedWithin(kLongWait));
+    holding->Close();
     EXPECT_TRUE(Served(listener, server_));
   }
-  EXPECT_TRUE(Logged("game: as many connections as it may hold"));
-  EXPECT_TRUE(Logged("http: as many connections as it may hold"));
+  EXPECT_TRUE(Logged("game: as many connections as it may hold, so the oldest ones without a login make room"));
+  EXPECT_TRUE(Logged("http: as many connections as it may hold, so those waiting longest"));
+  EXPECT_TRUE(Logged("game: as many connections as it may hold, so new ones are closed at once"));
+  EXPECT_TRUE(Logged("http: as many connections as it may hold, so new ones are closed at once"));
+}
+
+// What a connection may send is bounded at the head of what it sends, on either transport: before its account login
+// a few kilobytes, after it the game's largest frame, which also bounds a WebSocket message. What passes the bound is
+// refused before the rest has come, so that connections without an account hold little of the server's memory.
+TEST_F(GameConnectionsTest, WhatPassesTheBoundIsRefusedAtItsHead) {
+  struct Case {
+    const char* name;
+    bool webSocket;
+    bool loggedIn;
+    size_t size;
+  };
+  const Case cases[] = {
+      {"a frame before the login", false, false, 64 * 1024},
+      {"a message before the login", true, false, 64 * 1024},
+      {"a frame after the login", false, true, 600 * 1000},
+      {"a message after the login", true, true, 600 * 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BareClient client(c.webSocket ? server_.Game().WebSocketPort() : server_.Game().Port());
+    if (c.webSocket) {
+      ASSERT_TRUE(UpgradesToWebSocket(client));
+    }
+    if (c.loggedIn) {
+      ASSERT_TRUE(LogIn(client));
+    }
+    const auto frame = SecureFrame::BuildXxtea(std::vector<uint8_t>(c.size), 0, FastXXTEA::KeyFromText(kKey));
+    const std::string begun(frame.begin(), frame.begin() + 16 * 1024);  // the rest never comes
+    client.Write(c.webSocket ? WebSocketHead(frame.size()) + begun : begun);
+    EXPECT_TRUE(client.ClosedWithin(kLongWait));
+  }
 }
 
 // The descriptors this process may open, lowered to those open now and raised again when it goes. Whatever
