@@ -72,7 +72,8 @@ void UIActorWidget::OnCreate() {
   StandModelOnSlot(m_RectTransform);
   engine::Vec3 pos = m_modelRootTrans->LocalPosition();
   m_modelRootTrans->SetLocalPosition(engine::Vec3(pos.x, pos.y, 0));
-  m_modelRootTrans->SetLocalScale(m_modelRootTrans->LocalScale() * m_curScale);
+  m_footScale = m_modelRootTrans->LocalScale() * m_curScale;
+  ApplyScale();
   m_modelRootTrans->SetLocalRotation(engine::Quat(1, 0, 0, 0));
   m_uiActor = std::make_unique<UIActorModel>(*m_modelRootTrans);
   for (ActorEventType type : {ActorEventType::ModelCreated, ActorEventType::ModelShow}) {
@@ -186,6 +187,8 @@ void UIActorWidget::UpdatePlayerModel(int32_t bodyType, uint32_t clothId, uint32
   if (!m_uiActor) return;
   m_uiActor->UpdateDisplayInfo(bodyType, clothId, weaponId, horseID, equipSuitStarLv, wingID, faBaoIDLeft, faBaoIDRight,
                                showModelSceneEffect);
+  m_rides = horseID != 0;
+  ApplyScale();
 }
 
 void UIActorWidget::UpdateMonsterModel(uint32_t modelID, bool showIdle1, bool showModelSceneEffect) {
@@ -198,7 +201,17 @@ void UIActorWidget::SetModelSpiritID(uint32_t spiritID) {
 
 void UIActorWidget::ChangeScale(float scale) {
   m_curScale = scale;
-  if (m_modelRootTrans) m_modelRootTrans->SetLocalScale(engine::Vec3(scale));
+  m_footScale = engine::Vec3(scale);
+  ApplyScale();
+}
+
+void UIActorWidget::FitRiderInFootFrame() {
+  m_fitRider = true;
+  ApplyScale();
+}
+
+void UIActorWidget::ApplyScale() {
+  if (m_modelRootTrans) m_modelRootTrans->SetLocalScale(m_footScale * (m_fitRider && m_rides ? kRiderShare : 1.f));
 }
 
 void UIActorWidget::ChangeRotaY(float rotaY) {

@@ -51,6 +51,10 @@ class UIActorWidget : public UIEffectWidget {
   void UpdateMonsterModel(uint32_t modelID, bool showIdle1 = false, bool showModelSceneEffect = true);
   void SetModelSpiritID(uint32_t spiritID);
   void ChangeScale(float scale);
+  // A frame drawn for the hero on foot: while the shown player rides his mount, which lifts him, the model is drawn
+  // smaller by kRiderShare, so that rider and mount stay inside it.
+  void FitRiderInFootFrame();
+  static constexpr float kRiderShare = 0.85f;
   void ChangeRotaY(float rotaY);
   void ChangeLocalPos(const engine::Vec3& pos);
   void SetActive(bool bActive);
@@ -81,7 +85,13 @@ class UIActorWidget : public UIEffectWidget {
   std::unique_ptr<UIActorModel> m_uiActor;
   engine::Transform* m_modelRootTrans = nullptr;
   engine::ui::RectTransform* m_RectTransform = nullptr;
+  void ApplyScale();
+
   float m_curScale = 150;
+  // The model root's scale for a player on foot, and whether the shown player rides and is fitted to such a frame.
+  engine::Vec3 m_footScale{1};
+  bool m_rides = false;
+  bool m_fitRider = false;
   float m_curRotY = 0;
   int32_t m_sortOrder = 1;
   lumo::Ref<engine::SortingGroup> m_sortingGroup;

@@ -115,6 +115,7 @@ void HuntDanYaoPage::OnCreate() {
   m_loopListViewWidget->LoopRectView()->InitListView(0, {this, &HuntDanYaoPage::OnGetItemByIndex});
   m_itemDanYao->SetActive(false);
   m_mainActorModel = CreateWidgetByType<UIActorWidget>(&Require("ModelNode/m_rectMainActorModel").GetTransform(), true);
+  if (m_mainActorModel != nullptr) m_mainActorModel->FitRiderInFootFrame();
   ShowModel();
   Refresh();
 }

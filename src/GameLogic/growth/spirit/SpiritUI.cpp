@@ -149,6 +149,7 @@ void SpiritUI::CreatePages() {
 // The model view sits on the model panel, whose drags turn the model about its upright axis.
 void SpiritUI::CreateModelWidget() {
   m_modelWidget = CreateWidgetByType<UIActorWidget>(&m_rectModelNode->GetTransform(), true);
+  if (m_modelWidget != nullptr) m_modelWidget->FitRiderInFootFrame();
   auto& trigger = Require("m_tfModel").GetOrAddComponent<engine::ui::EventTrigger>();
   trigger.Add(engine::ui::EventType::Drag, {this, [this](engine::ui::PointerEventData& data) { TriggerOnDrag(data); }});
 }

@@ -14,6 +14,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 
 namespace LumoGame::testing {
@@ -73,6 +74,24 @@ void ExpectBadgeTextInside(uint32_t goodsId) {
   EXPECT_LE(layout.size.y, room.y);
 }
 
+// A badge lies beside the pack's picture of its diamonds, not over it.
+void ExpectTheBadgeClearOfTheDiamonds(uint32_t goodsId) {
+  SCOPED_TRACE("pack " + std::to_string(goodsId));
+  engine::Node* badge = BadgeNode(goodsId, "m_imgFirstTime");
+  engine::Node* icon = BadgeNode(goodsId, "m_imgIcon");
+  ASSERT_TRUE(badge != nullptr && icon != nullptr);
+  EXPECT_FALSE(RectsOverlap(engine::ui::RectTransform::Of(*badge).WorldRect(),
+                            engine::ui::RectTransform::Of(*icon).WorldRect()));
+}
+
+void CenterOnTheDiamonds(Game& game) {
+  auto* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  for (UIWindowBase* child : home->Children()) {
+    if (auto* page = dynamic_cast<ShopPage*>(child)) page->CenterOn(TYPE_DIAMOND);
+  }
+  game.Step(30);
+}
+
 void OpenShop(Game& game) {
   game.Tap(kShopButton);
   game.WaitFor([] { return PackCell(kPack680) != nullptr; }, "the shop page's diamond packs");
@@ -88,6 +107,9 @@ TEST_F(GameTest, TheShopButtonOpensTheShopPageWithItsFirstPurchaseBadges) {
   EXPECT_TRUE(BadgeShown(2));  // a first-purchase extra of 0 shows too
   for (uint32_t pack : {1u, 2u, kPack680, 4u}) ExpectBadgeTextInside(pack);
   game.Screenshot("shop-page");
+  CenterOnTheDiamonds(game);
+  game.Screenshot("shop-page-diamonds");
+  for (uint32_t pack : {1u, 2u, kPack680, 4u}) ExpectTheBadgeClearOfTheDiamonds(pack);
 }
 
 // The mystical goods' refresh reads the price the server charges, in diamonds: the diamond's own icon, square as on

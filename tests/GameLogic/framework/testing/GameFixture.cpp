@@ -614,8 +614,8 @@ bool Game::Shown(std::string_view path) {
 }
 
 // A second client's screenshots carry a mark of their own, so that the first client's never replace them.
-void Game::Screenshot(const std::string& name) {
-  m_program->driver.Screenshot(IsSecondClient() ? "second-client-" + name : name, {kWidth, kHeight});
+std::shared_ptr<engine::Texture> Game::Screenshot(const std::string& name) {
+  return m_program->driver.Screenshot(IsSecondClient() ? "second-client-" + name : name, {kWidth, kHeight});
 }
 
 void Game::Authenticate(const std::string& account, const std::string& password) {

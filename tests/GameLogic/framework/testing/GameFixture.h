@@ -24,6 +24,7 @@
 
 namespace engine {
 class Node;
+class Texture;
 class World;
 namespace testing {
 class UiDriver;
@@ -95,8 +96,8 @@ class Game : public lumo::Tracked {
   void Type(std::string_view path, std::string_view text);
   std::string Text(std::string_view path);
   bool Shown(std::string_view path);
-  // Saves <screens>/<name>.png.
-  void Screenshot(const std::string& name);
+  // Saves <screens>/<name>.png; the frame's pixels, for checks of what it shows.
+  std::shared_ptr<engine::Texture> Screenshot(const std::string& name);
 
   // Types the account into the account panel and logs in; ends once the world button shows and the login's
   // texts are closed.

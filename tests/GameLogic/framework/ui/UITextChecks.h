@@ -2,13 +2,16 @@
 
 // Checks of how texts are drawn in a window: whole inside their own boxes, found by their node's name.
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UiCommon.h"
 
 namespace LumoGame::testing {
 
@@ -43,6 +46,22 @@ inline std::vector<engine::ui::Text*> ShownTexts(const engine::Node& root, std::
   std::vector<engine::ui::Text*> texts = root.GetComponentsInChildren<engine::ui::Text>(false);
   std::erase_if(texts, [&](const engine::ui::Text* text) { return text->GetNode().Name() != name; });
   return texts;
+}
+
+// The shown pictures of a window's currency bar, by name, that come closer than a few units to the screen's sides,
+// where the top bar's frame runs, or to `left` (the right end of what stands before the bar in the top bar: the
+// title's letters, a help button).
+inline std::vector<std::string> CurrencyPicturesOutOfPlace(const engine::Node& bar, float left) {
+  constexpr float kMargin = 6;
+  std::vector<std::string> out;
+  left += kMargin;
+  const float width = static_cast<float>(engine::ui::UiScreen::Size().x) - kMargin;
+  for (auto* image : bar.GetComponentsInChildren<engine::ui::Image>(false)) {
+    if (image->GetSprite() == nullptr || image->GetColor().a <= 0.02f) continue;
+    const engine::Rect rect = engine::ui::RectTransform::Of(image->GetNode()).WorldRect();
+    if (rect.x < left - 0.5f || rect.x + rect.w > width + 0.5f) out.push_back(image->GetNode().Name());
+  }
+  return out;
 }
 
 }  // namespace LumoGame::testing

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../../framework/ui/ScreenPixels.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
@@ -55,6 +56,14 @@ class SummonWindowTest : public testing::UITest {
     DropCurPlayerData();
   }
 };
+
+// The help button beside the summon's name reads as one that can be pressed.
+TEST_F(SummonWindowTest, TheHelpButtonBesideTheNameReads) {
+  Open(EnumSummonUITabType::TYPE_BASE_INFO);
+  driver.Step(6);
+  const auto shot = driver.Screenshot("summon-help");
+  testing::ExpectTheLabelReadsOnItsFace(*shot, *mgr().GetWindow<SummonUI>()->gameObject()->FindByName("m_btnHelp"));
+}
 
 TEST_F(SummonWindowTest, ASkillRowShownAtItsLastLevelTakesTheLevelUpLabelBackWhenReused) {
   Open(EnumSummonUITabType::TYPE_SKILL);

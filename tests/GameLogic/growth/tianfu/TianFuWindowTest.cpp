@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/RectTransform.h"
@@ -61,6 +62,19 @@ class TianFuWindowTest : public testing::UITest {
     DropCurPlayerData();
   }
 };
+
+// The title's letters end before the first currency's picture, and the three currencies stay on the screen.
+TEST_F(TianFuWindowTest, TheTitleStandsClearOfTheCurrencies) {
+  testing::FillTianFuSamples();
+  mgr().ShowWindowAsync<TianFuUI>();
+  driver.Step(6);
+  TianFuUI* window = mgr().GetWindow<TianFuUI>();
+  ASSERT_NE(window, nullptr);
+  engine::Node& root = *window->gameObject();
+  const auto* title = root.FindByName("m_textTitle")->GetComponent<engine::ui::Text>();
+  EXPECT_EQ(testing::CurrencyPicturesOutOfPlace(*root.FindByName("m_tfTopInfo"), testing::DrawnSpan(*title).second),
+            std::vector<std::string>{});
+}
 
 // The samples stand on the normal track's third mark and the gold track's last (7): the lines up to the third mark
 // and the last line are lit, the marks and the lines join in the same places.

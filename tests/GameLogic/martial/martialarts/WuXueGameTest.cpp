@@ -6,7 +6,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "../../framework/ui/ScreenPixels.h"
+#include "../../framework/ui/UITextChecks.h"
+#include "Engine/ui/Image.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -71,6 +76,35 @@ TEST_F(GameTest, TheMartialArtsPageOpensOnTheTechniquesAndAMoveChangesSlotByTaps
   game.Screenshot("wuxue-game-moves-right");
 }
 
+// The shown pictures of a node that have no sprite and are not clear: white squares where art is missing.
+std::vector<std::string> WhiteSquaresUnder(const engine::Node& root) {
+  std::vector<std::string> squares;
+  for (const auto* image : root.GetComponentsInChildren<engine::ui::Image>(false)) {
+    if (image->GetSprite() == nullptr && image->GetColor().a > 0.02f) squares.push_back(image->GetNode().Name());
+  }
+  return squares;
+}
+
+// A collection's attribute lines show their value's green on a ground it stands out from.
+void ExpectTheValuesGreenToRead(const engine::Texture& shot, DianCangItem& item) {
+  constexpr uint32_t kValueGreen = 0x258952;
+  for (auto* line : testing::ShownTexts(*item.gameObject(), "m_textProItem")) {
+    const engine::Color ground = testing::ShownColour(shot, line->GetNode(), {0.95f, 0.5f});
+    EXPECT_GE(testing::Contrast(engine::ColorFromRgb(kValueGreen), ground), 3.f) << line->GetText();
+  }
+}
+
+// A learnt collection shows its level on its own ground and its inner-power cost beside its drop, not under it.
+void ExpectTheLearntNameAndCostToRead(DianCangItem& item) {
+  engine::Node& root = *item.gameObject();
+  EXPECT_EQ(WhiteSquaresUnder(root), std::vector<std::string>{});
+  engine::Node& drop = *root.FindByName("m_imgNeiLi");
+  ASSERT_TRUE(drop.ActiveInHierarchy());
+  const engine::Rect icon = engine::ui::RectTransform::Of(drop).WorldRect();
+  const auto* cost = root.FindByName("m_textNeiLi")->GetComponent<engine::ui::Text>();
+  EXPECT_GE(testing::DrawnSpan(*cost).first, icon.x + icon.w) << "the cost " << cost->GetText() << " under its drop";
+}
+
 // The veteran has learnt both arts that Twin path gathers: the vault's red point stands for it, the vault lists
 // it, and its Learn button learns it.
 TEST_F(GameTest, TheVaultListsTheCollectionItsDotStandsForAndLearnsItByTaps) {
@@ -80,7 +114,7 @@ TEST_F(GameTest, TheVaultListsTheCollectionItsDotStandsForAndLearnsItByTaps) {
   game.Step(20);
   ASSERT_EQ(Page()->CurType(), ResDef::WuXueConfigType::DianCang);
   ASSERT_EQ(Page()->DianCangItems().size(), 1u) << "the collection the dot stands for is listed";
-  game.Screenshot("wuxue-game-vault");
+  ExpectTheValuesGreenToRead(*game.Screenshot("wuxue-game-vault"), *Page()->DianCangItems()[0]);
   game.TapNode(Page()->DianCangItems()[0]->Require("m_btnActive"));
   game.WaitFor(
       [] {
@@ -94,6 +128,7 @@ TEST_F(GameTest, TheVaultListsTheCollectionItsDotStandsForAndLearnsItByTaps) {
   game.Step(20);
   EXPECT_FALSE(CurPlayerData()->WuXueData().CheckCanOperateByWuXueType(ResDef::WuXueConfigType::DianCang));
   game.Screenshot("wuxue-game-vault-learnt");
+  ExpectTheLearntNameAndCostToRead(*Page()->DianCangItems()[0]);
 }
 
 // A new role is in no sect: Learn on the sect's technique is refused with the reason, and once the role has joined

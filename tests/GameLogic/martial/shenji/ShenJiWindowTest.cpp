@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/Text.h"
@@ -43,6 +45,18 @@ class ShenJiWindowTest : public testing::UITest {
     DropCurPlayerData();
   }
 };
+
+// The title and its help button end before the first currency's picture, and the diamond's "+" stays on the screen.
+TEST_F(ShenJiWindowTest, TheTopBarsCurrenciesStandOnTheScreenBesideTheTitle) {
+  ShenJiMainUI& window = OpenMain();
+  engine::Node& root = *window.gameObject();
+  const auto* title = root.FindByName("m_textTitle")->GetComponent<engine::ui::Text>();
+  const engine::Rect help = engine::ui::RectTransform::Of(*root.FindByName("m_btnTips")).WorldRect();
+  const engine::Rect bar = engine::ui::RectTransform::Of(*root.FindByName("topBar")).WorldRect();
+  const float left =
+      std::max(testing::DrawnSpan(*title).second, testing::RectsOverlap(help, bar) ? help.x + help.w : 0.f);
+  EXPECT_EQ(testing::CurrencyPicturesOutOfPlace(*root.FindByName("m_tfCurrency"), left), std::vector<std::string>{});
+}
 
 TEST_F(ShenJiWindowTest, RefitsSortTheWornFirstThenTheActivatableThenTheActivated) {
   ShenJiMainUI& window = OpenMain();

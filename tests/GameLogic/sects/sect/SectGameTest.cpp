@@ -305,10 +305,26 @@ void ExpectTheButtonToOpen(Game& game, const char* button, const char* what) {
   game.Step(10);
 }
 
+// The buttons of each place stand clear of every NPC's face, the upper three quarters of its picture (the buttons
+// of an NPC may stand on its feet), so that no face is hidden behind a "Talk".
+void ExpectTheButtonsClearOfTheFaces() {
+  const engine::Node& view = *MainView()->gameObject();
+  for (size_t slot = 1; slot <= 5; ++slot) {
+    const engine::Node& group = *view.FindByName("m_tfNpcFuncList" + std::to_string(slot));
+    for (const MenPaiMainUINpcItem* item : MainView()->NpcItems()) {
+      engine::Rect face = RectOf(*item->gameObject()->FindByName("m_imgIcon"));
+      face.y += face.h / 4;
+      face.h *= 0.75f;
+      EXPECT_FALSE(Overlap(RectOf(group), face)) << group.Name() << " covers the face of " << item->NpcId();
+    }
+  }
+}
+
 // Each of the five places shows a disciple of the sect, and each "Talk" opens that disciple, who answers a talk.
 void ExpectFiveDisciplesWhoseButtonsWork(Game& game, uint32_t sect) {
   const std::vector<MenPaiMainUINpcItem*>& items = MainView()->NpcItems();
   ASSERT_EQ(items.size(), 5u);
+  ExpectTheButtonsClearOfTheFaces();
   for (size_t slot = 0; slot < items.size(); ++slot) {
     const ResDef::MenPaiNpcConfig* npc = MenPaiCfgMgr::Instance().GetNpcCfg(items[slot]->NpcId());
     ASSERT_NE(npc, nullptr) << "sect " << sect << "'s place " << slot + 1 << " shows no disciple";

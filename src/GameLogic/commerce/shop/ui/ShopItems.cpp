@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
@@ -104,6 +105,10 @@ template <class T>
 void ShopGroupCommonUIItem<T>::SetFirstExtra(std::optional<int32_t> value, int32_t currencyType,
                                              const std::string& desc) {
   m_imgFirstTime->SetActive(value.has_value());
+  // The template stands the picture beside the badge; without one it takes the middle.
+  engine::ui::RectTransform& icon = engine::ui::RectTransform::Of(m_imgIcon->GetNode());
+  if (!m_iconBesideBadge) m_iconBesideBadge = icon.AnchoredPosition().x;
+  icon.SetAnchoredPosition({value ? *m_iconBesideBadge : 0.f, icon.AnchoredPosition().y});
   if (!value) return;
   m_textFirstVal->SetText(std::to_string(*value));
   SetIcon(*m_imgFirstType, UICommonCfg::GetCurrencyIconName(currencyType));

@@ -59,6 +59,8 @@ class ShopGroupCommonUIItem : public UIEventItem<T> {
   engine::ui::Text* m_textPrice = nullptr;
   engine::Node* m_imgTips = nullptr;
   engine::ui::Text* m_textTips = nullptr;
+  // The picture's place beside the badge, as the template gives it.
+  std::optional<float> m_iconBesideBadge;
 };
 
 class ShopDiamondUIItem : public ShopGroupCommonUIItem<ShopDiamondUIItem> {
