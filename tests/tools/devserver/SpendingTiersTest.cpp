@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr int32_t kIronChest = 101;
+constexpr uint32_t kIronChestKey = 7001;
+constexpr uint8_t kGold = 2;
+
 class SpendingTiersTest : public devserver::testing::VeteranHandlerFixture {
  protected:
   SpendingTiersTest() {
@@ -47,9 +51,6 @@ TEST_F(SpendingTiersTest, DiamondsSpentAtTheVaultCountTowardTheWelfaresAndTheFes
 }
 
 TEST_F(SpendingTiersTest, GoldPaidForTheShopsIronChestCountsTowardTheWelfaresAndTheFestivalsGoldTiers) {
-  constexpr int32_t kIronChest = 101;
-  constexpr uint32_t kIronChestKey = 7001;
-  constexpr uint8_t kGold = 2;
   Change([](devserver::StoredRole& role) {
     role.gold = 100000;
     std::erase_if(role.items, [](const auto& item) { return item.itemId == kIronChestKey; });
