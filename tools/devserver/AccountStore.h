@@ -552,6 +552,7 @@ struct StoredRole {
   uint32_t diamond = 0;
   uint64_t diamondsSpent = 0;  // every diamond paid, for the events that reward spending
   uint32_t gold = 0;
+  uint64_t goldSpent = 0;  // every gold paid, for the events that reward spending
   uint32_t createTime = 0;
   int32_t freeRenames = 1;  // a new role may rename once for free
   std::string sign;         // the personal signature

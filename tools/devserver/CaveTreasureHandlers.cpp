@@ -11,6 +11,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 #include "devserver/Shortage.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -144,7 +145,7 @@ void FinishTask(GameContext& c) {
           uint32_t& wallet = diamonds ? role.diamond : role.gold;
           if (wallet < task->BuyCurCnt) return RefuseWith(result, ShortOfCurrency(diamonds ? 3u : 2u));
           wallet -= task->BuyCurCnt;
-          if (diamonds) role.diamondsSpent += task->BuyCurCnt;
+          CountPaid(role, &wallet, task->BuyCurCnt);
         } else {
           if (done > 0) return kErrClaimed;
           if (cave.openCnt < task->MaxProgress) return kErrNotReached;

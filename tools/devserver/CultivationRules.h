@@ -11,6 +11,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -49,6 +50,7 @@ inline bool PayMoney(StoredRole& role, uint32_t currencyType, uint32_t amount) {
   uint32_t* wallet = Wallet(role, currencyType);
   if (wallet == nullptr || *wallet < amount) return false;
   *wallet -= amount;
+  CountPaid(role, wallet, amount);
   return true;
 }
 

@@ -23,6 +23,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/RoleFight.h"
 #include "devserver/ShopRules.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -303,7 +304,7 @@ bool PayCurrency(StoredRole& role, int32_t type, int32_t amount) {
                                                     : nullptr;
   if (wallet == nullptr || amount < 0 || *wallet < static_cast<uint32_t>(amount)) return false;
   *wallet -= static_cast<uint32_t>(amount);
-  if (wallet == &role.diamond) role.diamondsSpent += static_cast<uint32_t>(amount);
+  CountPaid(role, wallet, static_cast<uint32_t>(amount));
   return true;
 }
 

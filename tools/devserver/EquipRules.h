@@ -27,7 +27,7 @@ const ResDef::EquipConfig* PieceRow(uint32_t itemId);
 uint32_t AddPiece(StoredRole& role, uint32_t itemId);
 StoredEquip* Piece(StoredRole& role, uint32_t gid);
 // Pays gold, diamonds, weapon souls, hall score or world-boss reputation; false, and nothing paid, for another currency
-// or a short wallet. Diamonds paid count as spent (`StoredRole::diamondsSpent`).
+// or a short wallet. Gold and diamonds paid count as spent (`SpendingTiers.h`).
 bool PayCurrency(StoredRole& role, int32_t type, int32_t amount);
 // Pays diamonds and counts them as spent; false, and nothing paid, for a short wallet.
 bool PayDiamonds(StoredRole& role, uint32_t amount);

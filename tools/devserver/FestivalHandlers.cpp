@@ -43,18 +43,18 @@ net::CSBootyAwardList Times(const net::CSBootyAwardList& awards, uint32_t times)
   return out;
 }
 
-// Pays a price and counts it as festival spending of its currency; diamonds are counted once the request has kept
-// the role, as diamonds paid anywhere else are.
+// Pays a price and counts it as festival spending of its currency; gold and diamonds are counted once the request
+// has kept the role, as gold and diamonds paid anywhere else are.
 bool PayFestival(StoredRole& role, FestivalRoleState& state, uint32_t type, uint32_t amount) {
   if (amount == 0) return true;
   if (!equip::PayCurrency(role, static_cast<int32_t>(type), static_cast<int32_t>(amount))) return false;
-  if (type != equip::kCurrencyDiamond) state.spent[static_cast<uint8_t>(type)] += static_cast<int32_t>(amount);
+  if (!CountedOnTheRole(type)) state.spent[static_cast<uint8_t>(type)] += static_cast<int32_t>(amount);
   return true;
 }
 
 bool CountFestivalSpending(const StoredRole& role, FestivalRoleState& state) {
   const uint32_t now = Now();
-  return CountDiamondsSpent(role, state.diamondsSeen, state.spent,
+  return CountCurrencySpent(role, state.diamondsSeen, state.goldSeen, state.spent,
                             now < static_cast<uint32_t>(FestivalConsumeConfig(now).EndTime));
 }
 
@@ -400,7 +400,7 @@ void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
 
 namespace {
 
-// After any request that spent diamonds, in the festival or elsewhere, the spending tiers move.
+// After any request that spent gold or diamonds, in the festival or elsewhere, the spending tiers move.
 void CountSpendingOfTheRequest(GameContext& context) {
   CountAfterTheRequest(context, [&](const StoredRole& role) {
     std::lock_guard lock(FestivalMutex());

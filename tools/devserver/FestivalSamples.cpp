@@ -10,9 +10,9 @@
 
 namespace devserver {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FestivalRoleState, seeded, spent, diamondsSeen, consumeClaimed, charged,
-                                                chargeClaimed, dailyCharged, giftsBought, exchanged, fireworksGained,
-                                                stagesClaimed, taskProgress)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FestivalRoleState, seeded, spent, diamondsSeen, goldSeen,
+                                                consumeClaimed, charged, chargeClaimed, dailyCharged, giftsBought,
+                                                exchanged, fireworksGained, stagesClaimed, taskProgress)
 
 namespace {
 

@@ -23,6 +23,7 @@ struct FestivalRoleState {
   bool seeded = false;                       // the sample fireworks and words given at the first login
   std::map<uint8_t, int32_t> spent;          // per currency type, while the festival runs
   uint64_t diamondsSeen = kSpendingNotSeen;  // the role's diamonds spent when `spent` last counted them
+  uint64_t goldSeen = kSpendingNotSeen;      // and its gold spent
   std::set<int32_t> consumeClaimed;          // consumption tier ids
   int32_t charged = 0;                       // diamonds charged while the festival runs
   std::set<int32_t> chargeClaimed;           // charge tier amounts

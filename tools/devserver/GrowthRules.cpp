@@ -1,5 +1,6 @@
 #include "devserver/GrowthRules.h"
 #include "devserver/Shortage.h"
+#include "devserver/SpendingTiers.h"
 
 #include "GameProto/net/Account.h"
 #include "GameProto/res/Currency.h"
@@ -33,7 +34,7 @@ void Pay(StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32_t moneyType
   uint32_t* wallet = Wallet(role, moneyType);
   if (wallet == nullptr || moneyCnt == 0) return;
   *wallet -= moneyCnt;
-  if (wallet == &role.diamond) role.diamondsSpent += moneyCnt;
+  CountPaid(role, wallet, moneyCnt);
 }
 
 float MountWingAttr(const StoredRole& role, int16_t attrType) {

@@ -17,6 +17,7 @@
 #include "devserver/LuckStore.h"
 #include "devserver/ShopRules.h"
 #include "devserver/Shortage.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -147,8 +148,8 @@ bool Spend(StoredRole& role, LuckRoleState& s, uint32_t currency, uint32_t count
   uint32_t& wallet = currency == kDiamondCurrency ? role.diamond : role.gold;
   if (wallet < count) return false;
   wallet -= count;
+  CountPaid(role, &wallet, count);
   if (currency != kDiamondCurrency) return true;
-  role.diamondsSpent += count;
   s.returnConsumed += count;
   const auto due =
       static_cast<uint32_t>(std::floor(static_cast<double>(s.returnConsumed) * ReturnRatio(s.returnChargeRMB)));

@@ -11,6 +11,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -103,6 +104,7 @@ int32_t LevelUp(StoredRole& role, uint32_t id) {
     auto gold = static_cast<uint32_t>(std::max(current->CostGoldNum, 0));
     if (role.gold < gold) return kErrNoGold;
     role.gold -= gold;
+    CountPaid(role, &role.gold, gold);
   }
   ++art->level;
   return 0;

@@ -16,6 +16,7 @@
 #include "devserver/RoleFight.h"
 #include "devserver/ServerClock.h"
 #include "devserver/Shortage.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -92,6 +93,7 @@ net::ProtoResult Pay(StoredRole& role, uint32_t itemId, uint32_t itemCnt, uint32
   if (amount > 0 && (!gold || role.gold < amount)) return ShortOfCurrency(currency);
   if (itemCnt > 0) TakeItems(role, itemId, itemCnt);
   role.gold -= amount;
+  CountPaid(role, &role.gold, amount);
   return {};
 }
 

@@ -12,6 +12,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/Shortage.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -67,6 +68,7 @@ bool PaySpiritCurrency(StoredRole& role, uint32_t type, uint32_t amount) {
   if (amount == 0) return true;
   if (type != static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_GOLD) || role.gold < amount) return false;
   role.gold -= amount;
+  CountPaid(role, &role.gold, amount);
   return true;
 }
 

@@ -508,6 +508,7 @@ json RoleJson(const StoredRole& r) {
           {"diamond", r.diamond},
           {"diamondsSpent", r.diamondsSpent},
           {"gold", r.gold},
+          {"goldSpent", r.goldSpent},
           {"createTime", r.createTime},
           {"freeRenames", r.freeRenames},
           {"sign", r.sign},
@@ -570,6 +571,7 @@ StoredRole RoleFrom(const json& j) {
   r.diamond = j.value("diamond", 0u);
   r.diamondsSpent = j.value("diamondsSpent", uint64_t{0});
   r.gold = j.value("gold", 0u);
+  r.goldSpent = j.value("goldSpent", uint64_t{0});
   r.createTime = j.value("createTime", 0u);
   r.freeRenames = j.value("freeRenames", 1);
   r.sign = j.value("sign", std::string());

@@ -14,6 +14,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/RoleFight.h"
 #include "devserver/Shortage.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -72,6 +73,7 @@ bool PayGold(StoredRole& role, uint32_t type, uint32_t amount) {
   if (amount == 0) return true;
   if (type != static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_GOLD) || role.gold < amount) return false;
   role.gold -= amount;
+  CountPaid(role, &role.gold, amount);
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "devserver/RoleDraws.h"
 #include "devserver/RoleFight.h"
 #include "devserver/Shortage.h"
+#include "devserver/SpendingTiers.h"
 
 namespace devserver {
 
@@ -77,7 +78,7 @@ bool PayCurrency(StoredRole& role, uint32_t type, uint32_t amount) {
                                                                                             : nullptr;
   if (purse == nullptr || *purse < amount) return false;
   *purse -= amount;
-  if (purse == &role.diamond) role.diamondsSpent += amount;
+  CountPaid(role, purse, amount);
   return true;
 }
 

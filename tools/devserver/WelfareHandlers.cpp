@@ -34,17 +34,19 @@ const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
 
-// Diamonds paid anywhere count as spending, through the role's counter; other currencies where the welfare takes them.
+// Gold and diamonds paid anywhere count as spending, through the role's counters; other currencies where the
+// welfare takes them.
 bool CountSpending(const StoredRole& role, WelfareRoleState& state) {
-  return CountDiamondsSpent(role, state.diamondsSeen, state.spent,
+  return CountCurrencySpent(role, state.diamondsSeen, state.goldSeen, state.spent,
                             Now() < static_cast<uint32_t>(ConsumeConfig().EndTime));
 }
 
-// Pays a price and counts it as spending of its currency; diamonds are counted once the request has kept the role.
+// Pays a price and counts it as spending of its currency; gold and diamonds are counted once the request has kept
+// the role.
 bool Pay(StoredRole& role, WelfareRoleState& state, uint32_t type, uint32_t amount) {
   if (amount == 0) return true;
   if (!equip::PayCurrency(role, static_cast<int32_t>(type), static_cast<int32_t>(amount))) return false;
-  if (type != equip::kCurrencyDiamond) state.spent[static_cast<uint8_t>(type)] += static_cast<int32_t>(amount);
+  if (!CountedOnTheRole(type)) state.spent[static_cast<uint8_t>(type)] += static_cast<int32_t>(amount);
   return true;
 }
 
@@ -734,7 +736,8 @@ void CreditWelfareAwards(StoredRole& role, const net::CSBootyAwardList& awards) 
 
 namespace {
 
-// After any request that spent diamonds elsewhere (a draw, a shop purchase, an upgrade) the spending tiers move.
+// After any request that spent gold or diamonds elsewhere (a draw, a shop purchase, an upgrade) the spending tiers
+// move.
 void CountSpendingOfTheRequest(GameContext& context) {
   CountAfterTheRequest(context, [&](const StoredRole& role) {
     std::lock_guard lock(WelfareMutex());

@@ -18,6 +18,7 @@ void VisitWelfareFields(State& state, Visit&& visit) {
   visit("startDay", state.startDay);
   visit("spent", state.spent);
   visit("diamondsSeen", state.diamondsSeen);
+  visit("goldSeen", state.goldSeen);
   visit("consumeClaimed", state.consumeClaimed);
   visit("firstAwardTime", state.firstAwardTime);
   visit("lastChargeTime", state.lastChargeTime);

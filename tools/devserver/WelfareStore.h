@@ -39,6 +39,7 @@ struct WelfareRoleState {
   int64_t startDay = 0;                      // the server day of the role's first login
   std::map<uint8_t, int32_t> spent;          // per currency type
   uint64_t diamondsSeen = kSpendingNotSeen;  // the role's diamonds spent when `spent` last counted them
+  uint64_t goldSeen = kSpendingNotSeen;      // and its gold spent
   std::set<int32_t> consumeClaimed;          // consumption levels
   uint32_t firstAwardTime = 0;
   uint32_t lastChargeTime = 0;

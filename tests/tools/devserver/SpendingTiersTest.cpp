@@ -1,6 +1,6 @@
-// The spending tiers of the welfare and of the festival on the veteran's stored role: diamonds paid anywhere while
-// the events run count toward them (a draw at the vault here), once, and what was spent before the role met the
-// events does not.
+// The spending tiers of the welfare and of the festival on the veteran's stored role: gold and diamonds paid anywhere
+// while the events run count toward them (a draw at the vault, the shop's iron chest here), once, and what was spent
+// before the role met the events does not.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,17 @@
 #include "GameProto/net/ActivityCumulative.h"
 #include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/EventFestival.h"
+#include "GameProto/net/Shop.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
+#include "devserver/FestivalStore.h"
+#include "devserver/WelfareStore.h"
 
 namespace {
+
+constexpr int32_t kIronChest = 101;
+constexpr uint32_t kIronChestKey = 7001;
+constexpr uint8_t kGold = 2;
 
 class SpendingTiersTest : public devserver::testing::VeteranHandlerFixture {
  protected:
@@ -22,6 +29,7 @@ class SpendingTiersTest : public devserver::testing::VeteranHandlerFixture {
     Change([](devserver::StoredRole& role) {
       role.diamond = 5000;
       role.diamondsSpent = 900;  // spent before the events: not theirs to count
+      role.goldSpent = 7000;
     });
   }
   uint32_t Gold() const { return Role().gold; }
@@ -40,6 +48,21 @@ TEST_F(SpendingTiersTest, DiamondsSpentAtTheVaultCountTowardTheWelfaresAndTheFes
   ASSERT_EQ(Role().diamondsSpent, 900u + 450u) << "the vault's ten turns are paid in diamonds";
   EXPECT_EQ(ClaimFirstTiers(), 5000u + 20000u) << "the welfare's 5000 gold and the festival's 20000";
   EXPECT_EQ(ClaimFirstTiers(), 0u) << "each tier is claimed once";
+}
+
+TEST_F(SpendingTiersTest, GoldPaidForTheShopsIronChestCountsTowardTheWelfaresAndTheFestivalsGoldTiers) {
+  Change([](devserver::StoredRole& role) {
+    role.gold = 100000;
+    std::erase_if(role.items, [](const auto& item) { return item.itemId == kIronChestKey; });
+  });
+  ClaimFirstTiers();                                       // the events meet the role and its 7000 gold spent before
+  Send(net::CSBuyBoxReq{.BoxID = kIronChest, .Type = 1});  // the day's free opening
+  Send(net::CSBuyBoxReq{.BoxID = kIronChest, .Type = 1, .AlreadyBuyNum = 0});
+  Send(net::CSBuyBoxReq{.BoxID = kIronChest, .Type = 1, .AlreadyBuyNum = 1});
+  ASSERT_EQ(Role().goldSpent, 7000u + 2000u + 4000u) << "the chest's price ladder, paid in gold";
+  const uint64_t roleId = connection_->roleId;
+  EXPECT_EQ(devserver::WelfareStateOf(roleId).spent[kGold], 6000);
+  EXPECT_EQ(devserver::FestivalStateOf(roleId).spent[kGold], 6000);
 }
 
 }  // namespace

@@ -58,6 +58,8 @@ void TipUI::ShowNewTip(const std::string& tip) {
 void TipUI::SetStatus(int status) {
   m_status = status;
   m_statusTime = engine::Time::UnscaledTime();
+  m_statusFrame = engine::Time::FrameCount();
+  m_onScreen = false;
 }
 
 void TipUI::OnUpdate() { Step(); }
@@ -72,6 +74,14 @@ void TipUI::Step() {
       SetStatus(1);
       return;
     case 1:
+      // A text's second counts from the next frame, when it has been drawn: the frame that set it may have been a
+      // long one (the window's first load), and its length would otherwise come off the time the tip is seen.
+      if (!m_onScreen) {
+        if (engine::Time::FrameCount() == m_statusFrame) return;
+        m_onScreen = true;
+        m_statusTime = engine::Time::UnscaledTime();
+        return;
+      }
       if (elapsed <= kShowSeconds) return;
       if (m_waitTip.empty()) {
         Close();

@@ -1,7 +1,8 @@
 #pragma once
 
-// The floating tip: short messages shown one after another, a second each with a short gap between them.
+// The floating tip: short messages shown one after another, a second each on screen with a short gap between them.
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -43,6 +44,8 @@ class TipUI : public UIWindow {
   std::deque<std::string> m_waitTip;
   int m_status = 0;  // 0 idle, 1 showing, 2 gap
   double m_statusTime = 0;
+  int64_t m_statusFrame = 0;
+  bool m_onScreen = false;  // the shown text has been drawn: its time runs
 };
 
 }  // namespace LumoGame

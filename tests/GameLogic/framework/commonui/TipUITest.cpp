@@ -115,5 +115,20 @@ TEST_F(TipUITest, ATipStandsForASecond) {
   EXPECT_LT(stood, TipUI::kShowSeconds + 0.1);
 }
 
+// A tip is first seen when the frame that set it ends. When that frame is long, as the window's first load makes it,
+// the tip still stands its second from then: the tester's tip showed 0.3 s after the tap and was gone by 0.9 s.
+TEST_F(TipUITest, ATipSetInALongFrameStandsASecondFromWhenItIsSeen) {
+  mgr().ShowTipMsg("That gift code is not valid.");
+  auto showing = [&] {
+    return Tip() != nullptr && Tip()->IsCreated() && Shown() == TipUI::Wrap("That gift code is not valid.");
+  };
+  for (int i = 0; i < 60 && !showing(); ++i) driver.Step();
+  ASSERT_TRUE(showing());
+  world.Tick(0.3f);  // the frame that set the text lasted 0.3 s: the tip is on screen from now
+  const double seen = engine::Time::UnscaledTime();
+  while (Tip() != nullptr && engine::Time::UnscaledTime() - seen < 3) driver.Step();
+  EXPECT_GT(engine::Time::UnscaledTime() - seen, TipUI::kShowSeconds);
+}
+
 }  // namespace
 }  // namespace LumoGame

@@ -244,6 +244,14 @@ bool TipShows(const std::string& text) {
   return false;
 }
 
+void ExpectTipStands(Game& game, const std::string& text, const std::string& screenshot) {
+  game.WaitFor([&] { return TipShows(text); }, text);
+  game.StepFor(0.45);
+  game.Screenshot(screenshot);
+  game.StepFor(0.45);
+  EXPECT_TRUE(TipShows(text)) << "the tip \"" << text << "\" went before it could be read";
+}
+
 void Game::OnLog(int level, std::string_view message) {
   // Warnings and worse stay visible in the test's output.
   if (level >= static_cast<int>(engine::LogLevel::Warning)) {

@@ -162,6 +162,9 @@ class Game : public lumo::Tracked {
 
 // True once the floating tip shows the text, which it breaks into lines when long (at a space or inside a word).
 bool TipShows(const std::string& text);
+// Waits for the floating tip to show the text and checks that it stands long enough to be read: still shown most
+// of a second after it came. The shot `screenshot` is taken half way.
+void ExpectTipStands(Game& game, const std::string& text, const std::string& screenshot);
 
 // Fails the test on any logged exception, and removes the game's folder unless a child process still needs it.
 class GameTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 // Pets against the development server: the veteran's dusk bat arrives with the role login; the role page's Pets
-// button opens the fight tab, fragments from the console make the stripe tiger ready, activating it presents it,
-// the cards take and give back pets, and a reset brings the bat back to level 1.
+// button opens the fight tab, fragments from the console make the stripe tiger ready, activating it presents it and
+// its quality raise is refused for want of fragments, the cards take and give back pets, and a reset brings the bat
+// back to level 1.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,11 @@ TEST_F(GameTest, FragmentsMakeAPetReadyAndActivatingPresentsIt) {
   game.Screenshot("pet-game-caught");
   game.Tap("ChongWuCatchResultUI/m_goScaleNode/m_btnMaskTips");
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<ChongWuCatchResultUI>(); }, "the result to close");
+  // The activation took the ten fragments: raising the quality, which needs five, is refused with its reason.
+  game.Tap("ChongWuDevelopUI/tabs/m_btnQualityUp");
+  game.Step(10);
+  game.Tap("ChongWuDevelopUI/m_itemLvQuality/m_tfMaterialNode/m_btnLvQuality");
+  ExpectTipStands(game, "Not enough: Stripe tiger fragment", "pet-game-quality-refused");
   game.Tap("ChongWuDevelopUI/topBar/m_btnClose");
   game.Step(20);
   EXPECT_EQ(BagCell(kTiger).GetTransform().Find("m_textLv")->GetNode().GetComponent<engine::ui::Text>()->GetText(),

@@ -431,6 +431,29 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
                      "the task to start again");
 }
 
+// A task for a higher office is refused in the window itself, with a tip that stands long enough to read.
+TEST_F(GameTest, ATaskForAHigherOfficeIsRefusedWithATipThatStands) {
+  const ClockClearOfTheDaysTurns clock;
+  game.Start();
+  ChangeVeteran(game, [](devserver::StoredRole& role) {
+    role.sect.menPaiId = 1;
+    role.sect.office = 1;
+    role.sect.history = {1};
+    role.sect.day = ClockClearOfTheDaysTurns::ServerDay();
+    role.sect.taskId = 0;
+  });
+  LoginVeteran(game);
+  OpenSectPage(game);
+  game.TapText("Tasks");
+  game.WaitFor([] { return Window<MenPaiTaskUI>() != nullptr; }, "the task window");
+  game.Step(10);
+  MenPaiTaskUIItem* gate = Window<MenPaiTaskUI>()->Items()[2];
+  ASSERT_EQ(gate->Config()->TaskID, 13u);  // for the second office
+  game.TapNode(*gate->gameObject()->FindByName("m_btnStart"));
+  ExpectTipStands(game, "Your office is too low for this task.", "sect-game-task-refused");
+  EXPECT_EQ(ServerSect(game).taskId, 0u);
+}
+
 // The leave privilege takes a quarter off: 75 of the 100 are asked, and 74 held is not enough, which the
 // confirmation says without sending the request.
 TEST_F(GameTest, ALeaveShortOfItsDiscountedCostSaysSoAndSendsNothing) {

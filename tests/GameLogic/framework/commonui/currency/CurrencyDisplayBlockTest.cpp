@@ -152,6 +152,21 @@ TEST_F(CurrencyDisplayBlockTest, ALargeGainChangesTheNumberAfterItsEffectAndANew
   EXPECT_EQ(Gold(), "800");
 }
 
+// Gold and diamonds alike show in full up to 100,000 and in whole ten-thousands above it, which never reads as less
+// than the role holds.
+TEST_F(CurrencyDisplayBlockTest, AnAmountAboveAHundredThousandReadsAsAtLeastItsTenThousands) {
+  const std::pair<uint32_t, std::string> golds[] = {
+      {100000, "100000"}, {218660, "210k+"}, {1013230, "1010k+"}, {8660, "8660"}};
+  for (const auto& [gold, shown] : golds) {
+    GoldTo(gold);
+    driver.Step(100);  // past a gain's effect
+    EXPECT_EQ(Gold(), shown) << gold;
+  }
+  JadeTo(218660);
+  driver.Step(100);
+  EXPECT_EQ(bar->Item(Type::TOP_DIS_ITEM_TYPE_DIAMOND)->ValText()->GetText(), "210k+");
+}
+
 // The idle reward's record, when the server sends it, refreshes the gold entry whose red dot it decides.
 TEST_F(CurrencyDisplayBlockTest, NewIdleRewardDataRefreshesTheGoldEntry) {
   player->Gold = 700;  // changed without its event: the entry still shows the old amount
@@ -202,7 +217,7 @@ TEST_F(CurrencyDisplayBlockTest, FeatureCurrenciesShowTheRoleAndACostTurnsRedWhe
   uint32_t old = player->QiHun;
   player->QiHun = 123456;
   actor().OnMainPlayerQiHunChange(old, player->QiHun);
-  EXPECT_EQ(bar->Item(TOP_DIS_ITEM_TYPE_QIHUN)->ValText()->GetText(), "120k");
+  EXPECT_EQ(bar->Item(TOP_DIS_ITEM_TYPE_QIHUN)->ValText()->GetText(), "120k+");
   Tap(TOP_DIS_ITEM_TYPE_QIHUN);  // asks for the tip of its currency's item; no buy window
   EXPECT_TRUE(shop.sent.empty());
 

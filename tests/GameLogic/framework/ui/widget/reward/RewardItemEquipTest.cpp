@@ -60,7 +60,7 @@ TEST_F(RewardItemEquipTest, CountsAndLevelsReadAsTheirFillWrites) {
   EXPECT_EQ(Num(*item), "LV3");
   EXPECT_EQ(item->PinJieText()->GetText(), "Three-tier");  // a reward's grade as a label of its own
 
-  const std::pair<int32_t, std::string> counts[] = {{100000, "100000"}, {100001, "100k"}, {1, ""}};
+  const std::pair<int32_t, std::string> counts[] = {{100000, "100000"}, {100001, "100k+"}, {1, ""}};
   for (const auto& [count, text] : counts) {
     SCOPED_TRACE(count);
     item->RefreshData(BootyHelper::GetBaseShowData(2001, count, 1), count);
