@@ -45,3 +45,44 @@ jobs_flags() {
     echo "-l$LOAD"
   fi
 }
+
+# server_data_folder: where the development server that scripts/run starts keeps its accounts and roles: LUMO_SERVER_DATA
+# when set, else lumo-devserver in the user's data folder, beside the game's own (lumo).
+server_data_folder() {
+  if [[ -n "${LUMO_SERVER_DATA:-}" ]]; then
+    echo "$LUMO_SERVER_DATA"
+  elif [[ "${XDG_DATA_HOME:-}" == /* ]]; then
+    echo "$XDG_DATA_HOME/lumo-devserver"
+  else
+    echo "${HOME:?}/.local/share/lumo-devserver"
+  fi
+}
+
+# start_devserver <bin folder> <publish folder> <data folder> [server options...]: starts the development server
+# on a free loopback port, serving the published content and keeping accounts and roles in the data folder, and
+# waits until it listens; SERVER_PID and SERVER_PORT name it then. stop_devserver stops it.
+start_devserver() {
+  local bin="$1" publish="$2" data="$3"
+  shift 3
+  SERVER_PORT_FILE="$(mktemp)"
+  rm -f "$SERVER_PORT_FILE"  # the server writes it once it listens
+  mkdir -p "$data"
+  "$bin/lumo-devserver" "$publish" --data "$data" --port-file "$SERVER_PORT_FILE" "$@" &
+  SERVER_PID=$!
+  for _ in $(seq 100); do
+    [[ -s "$SERVER_PORT_FILE" ]] && break
+    kill -0 "$SERVER_PID" 2>/dev/null || die "the development server did not start"
+    sleep 0.1
+  done
+  [[ -s "$SERVER_PORT_FILE" ]] || die "the development server did not report its port"
+  SERVER_PORT="$(<"$SERVER_PORT_FILE")"
+}
+
+stop_devserver() {
+  if [[ -n "${SERVER_PID:-}" ]]; then
+    kill "$SERVER_PID" 2>/dev/null || true
+    wait "$SERVER_PID" 2>/dev/null || true
+  fi
+  rm -f "${SERVER_PORT_FILE:-}"
+  SERVER_PID=""
+}
