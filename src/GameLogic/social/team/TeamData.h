@@ -51,6 +51,9 @@ struct TeamInviteData {
   int32_t LevelDiffcult = 0;
   GameTimerPtr m_timer;
   net::CSRoleBaseShowData BaseShowData;
+  // The player's finger is on the invitation's Accept or Refuse: its time-out waits for the finger to lift.
+  bool m_answering = false;
+  bool m_timedOut = false;
 };
 
 using TeamInviteDataPtr = std::shared_ptr<TeamInviteData>;

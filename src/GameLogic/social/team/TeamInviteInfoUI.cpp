@@ -1,8 +1,10 @@
 #include "GameLogic/social/team/TeamInviteInfoUI.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/LoopListView.h"
@@ -86,7 +88,34 @@ void TeamInviteInfoUIItem::ScriptGenerator() {
   Bind(m_goExtraAwardTips, "m_goExtraAwardTips");
   OnClick("buttons/m_btnAccept", &TeamInviteInfoUIItem::OnClickAcceptBtn);
   OnClick("buttons/m_btnRefuse", &TeamInviteInfoUIItem::OnClickRefuseBtn);
+  HoldOnPress("buttons/m_btnAccept");
+  HoldOnPress("buttons/m_btnRefuse");
 }
+
+// A press on an answer keeps the invitation from running out under the finger; the release lets it go.
+void TeamInviteInfoUIItem::HoldOnPress(std::string_view path) {
+  engine::Node* button = nullptr;
+  Bind(button, path);
+  auto& trigger = button->GetOrAddComponent<engine::ui::EventTrigger>();
+  trigger.Add(engine::ui::EventType::PointerDown, Cb(&TeamInviteInfoUIItem::OnAnswerPressed));
+  trigger.Add(engine::ui::EventType::PointerUp, Cb(&TeamInviteInfoUIItem::OnAnswerReleased));
+}
+
+void TeamInviteInfoUIItem::OnAnswerPressed(engine::ui::PointerEventData&) {
+  ReleaseHeldInvitation();
+  m_heldRoleId = m_roleIdCache;
+  TeamSys::Instance().HoldInviteData(m_heldRoleId, true);
+}
+
+void TeamInviteInfoUIItem::OnAnswerReleased(engine::ui::PointerEventData&) { ReleaseHeldInvitation(); }
+
+void TeamInviteInfoUIItem::ReleaseHeldInvitation() {
+  if (m_heldRoleId == 0) return;
+  TeamSys::Instance().HoldInviteData(std::exchange(m_heldRoleId, 0), false);
+}
+
+// A row that goes while pressed (its window closed) lifts the finger off its invitation.
+void TeamInviteInfoUIItem::OnDestroy() { ReleaseHeldInvitation(); }
 
 void TeamInviteInfoUIItem::CreateSelfHead() {
   if (m_playerHeadItem != nullptr) return;
@@ -95,6 +124,7 @@ void TeamInviteInfoUIItem::CreateSelfHead() {
 }
 
 void TeamInviteInfoUIItem::UpdateUI(const TeamInviteData& data) {
+  if (data.RoleId != m_heldRoleId) ReleaseHeldInvitation();  // the row now shows another invitation
   m_roleIdCache = data.RoleId;
   m_worldIDCache = data.WorldID;
   m_levelD = data.LevelID;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameLogic/framework/ui/UILoopListViewWidget.h"
@@ -12,6 +13,7 @@
 #include "GameLogic/social/team/TeamData.h"
 
 namespace engine::ui {
+struct PointerEventData;
 class Image;
 class LoopListView;
 class Outline;
@@ -34,8 +36,13 @@ class TeamInviteInfoUIItem : public UILoopItemWidget {
 
  protected:
   void ScriptGenerator() override;
+  void OnDestroy() override;
 
  private:
+  void HoldOnPress(std::string_view path);
+  void OnAnswerPressed(engine::ui::PointerEventData& data);
+  void OnAnswerReleased(engine::ui::PointerEventData& data);
+  void ReleaseHeldInvitation();
   void CreateSelfHead();
   void FillLevelLine(const TeamInviteData& data);
   void FillElementNode(const TeamInviteData& data);
@@ -43,6 +50,7 @@ class TeamInviteInfoUIItem : public UILoopItemWidget {
   void OnClickRefuseBtn();
 
   uint64_t m_roleIdCache = 0;
+  uint64_t m_heldRoleId = 0;  // the invitation whose Accept or Refuse the finger is on
   uint32_t m_worldIDCache = 0;
   int32_t m_levelD = 0;
   int32_t m_levelDiffcult = 0;

@@ -88,8 +88,28 @@ void TeamSys::OnInviteTimeout(uint64_t roleId) {
   if (invite == nullptr) {
     return;
   }
+  if ((*invite)->m_answering) {
+    (*invite)->m_timedOut = true;
+    return;
+  }
   TeamNetMsgMgr::Instance().RefuseInviteBattleReq(roleId, (*invite)->WorldID);
   RemoveInviteData(roleId);
+}
+
+// The tap that a release makes comes in the same frame, before the timers run: an answer removes the invitation
+// and with it the next frame's refusal.
+void TeamSys::HoldInviteData(uint64_t roleId, bool held) {
+  TeamInviteDataPtr* invite = m_inviteDatas.Find(roleId);
+  if (invite == nullptr || (*invite)->m_answering == held) {
+    return;
+  }
+  (*invite)->m_answering = held;
+  if (held || !(*invite)->m_timedOut) {
+    return;
+  }
+  GameTimerMgr::Instance().DestroyTimer((*invite)->m_timer);
+  (*invite)->m_timer = GameTimerMgr::Instance().CreateOnceFrameTimer(
+      "team invite timeout", {this, [this, roleId] { OnInviteTimeout(roleId); }});
 }
 
 std::vector<TeamInviteDataPtr> TeamSys::GetAllInviteList() const {

@@ -38,6 +38,10 @@ class TeamSys : public DataCenterModule<TeamSys>, public NetMgrBase {
   // The pending invitations, in the map's order.
   std::vector<TeamInviteDataPtr> GetAllInviteList() const;
   void RemoveInviteData(uint64_t roleId);
+  // The player presses (or lifts the finger from) the Accept or Refuse of an invitation. An invitation that runs
+  // out under the finger is refused only once the finger lifts without answering it, so that a press begun in time
+  // is not lost to the time-out passing before the release that makes it a tap.
+  void HoldInviteData(uint64_t roleId, bool held);
   void HanldInviteFriendBattleRes(uint64_t roleId);
   int32_t GetInviteCoolTime(uint64_t roleId) const;
   int32_t GetMaxWaitingTime() const;

@@ -1,10 +1,13 @@
 // The veteran on the elite road, by taps: the elite toggle, the chapter window's arrows and the stage circles
 // pick a stage he has won already (Elite 1-1) and one of another chapter (Elite 2-1); each is fought to its
-// result, which names the stage and shows the gold that the server paid, and home stays on the chapter played.
+// result, which names the stage and shows the gold that the server paid, and home stays on the chapter played. In a
+// co-op team the page shows the team's stage: the captain's circle is the team's choice, and a member's page names
+// the stage that the team's data names, a stage won already, not the chapter's frontier.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,11 @@
 #include "GameLogic/homeroad/home/level/MainLevelPage.h"
 #include "GameLogic/homeroad/home/unlock/LevelUpUI.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
+#include "GameLogic/social/team/TeamSys.h"
+#include "GameProto/CSPkg.h"
+#include "GameProto/net/Level.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -104,6 +112,53 @@ TEST_F(GameTest, TheVeteranPicksEliteStagesByTheirCirclesAndHomeKeepsTheChapterP
   EXPECT_EQ(ShownChapter()->ChapterID, kRiverFort) << "home stays on the chapter played";
   EXPECT_EQ(ElitePage().SelectDifficultType(), 2);
   game.Screenshot("elite-stages-home-after");
+}
+
+// The server's team of the veteran and a sample player at a stage, with the veteran as its captain or its member.
+void PushTheTeam(Game& game, uint32_t stage, bool veteranLeads) {
+  const uint64_t veteran = StoredRoleOf(game).roleId;
+  net::CSNotifyTeamPlayerData team{.LevelID = static_cast<int32_t>(stage), .LevelDiffcult = 1};
+  team.TeamPlayerData.push_back({.RoleBaseData = {.RoleID = veteran, .WorldID = 1},
+                                 .IsCaptain = static_cast<uint8_t>(veteranLeads ? 1 : 0),
+                                 .TeamIndex = 1});
+  team.TeamPlayerData.push_back({.RoleBaseData = {.RoleID = 7000001, .WorldID = 1, .RoleName = "Mei Ling"},
+                                 .IsCaptain = static_cast<uint8_t>(veteranLeads ? 0 : 1),
+                                 .TeamIndex = 0});
+  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(team), 0));
+  game.WaitForServer(
+      [&] { return TeamSys::Instance().IsInTeam() && TeamSys::Instance().LevelID() == static_cast<int32_t>(stage); },
+      "the team's data");
+}
+
+TEST_F(GameTest, ATeamsElitePageShowsTheStageTheTeamPlays) {
+  game.Start();
+  std::atomic<uint32_t> asked = 0;
+  devserver::GameService& service = game.Server().Game();
+  const devserver::GameHandler choose = service.HandlerOf(net::CSTeamChangeSelectLevelReq::kCmd);
+  service.Script(net::CSTeamChangeSelectLevelReq::kCmd, [&, choose](devserver::GameContext& context) {
+    if (const auto* req = context.request.Body.Get<net::CSTeamChangeSelectLevelReq>()) {
+      asked = static_cast<uint32_t>(req->LevelID);
+    }
+    choose(context);
+  });
+  LoginVeteranByTaps(game);
+
+  // The veteran leads the team at Elite 1-2, the chapter's frontier, and takes its first circle: the team's level.
+  PushTheTeam(game, kEliteOneTwo, true);
+  game.WaitFor([] { return SelectedStage() == kEliteOneTwo; }, "the team's stage at home");
+  asked = 0;
+  TapStageCircle(game, 0);
+  game.WaitForServer([&] { return asked == kEliteOneOne; }, "the team's level changed to the circle taken");
+  game.Step(10);
+  EXPECT_EQ(SelectedStage(), kEliteOneOne) << "the captain's page keeps the stage the team plays";
+
+  // As the sample's member at Elite 1-2 and then 1-1, the page names each stage the team's data names.
+  PushTheTeam(game, kEliteOneTwo, false);
+  game.WaitFor([] { return SelectedStage() == kEliteOneTwo; }, "the member's page on Elite 1-2");
+  PushTheTeam(game, kEliteOneOne, false);
+  game.Step(10);
+  EXPECT_EQ(SelectedStage(), kEliteOneOne) << "the member's page on the team's stage, not the chapter's frontier";
+  game.Screenshot("elite-stages-team-member");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // battle, in the god tree's window and there right after a team has ended, each time the "Invites" button shows where
 // a tap reaches it. And with two clients on one server: Mira turns her level page to Elite, the veteran invites her
 // from the god tree's seat, and she sees the page's "Invites" button, taps it, and her first accept puts her in his
-// team.
+// team. An Accept pressed as the invitation runs out is not lost to the time-out passing under the finger.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,12 @@
 #include "../../modes/godtree/GodTreeGameSteps.h"
 #include "../teaminvite/InviteSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/UiCommon.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -175,6 +179,63 @@ TEST_F(GameTest, TheSecondPlayerTakesAnInvitationThatComesWhileHerHomeShowsElite
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GodTreeMainUI>(); }, "the god tree of the team");
   game.Step(30);
   game.Screenshot("invite-elite-mira-team");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
+
+namespace LumoGame::testing {
+namespace {
+
+// The invitation's row, at home, from the level page's "Invites" button.
+TeamInviteInfoUIItem& OpenTheInvitationsRow(Game& game) {
+  game.WaitFor([] { return LevelPageInvites().ActiveInHierarchy(); }, "the invitations button");
+  game.TapNode(LevelPageInvites());
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations");
+  game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");
+  return *UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
+}
+
+// The finger goes down on the row's Accept a frame before the invitation runs out, stays down while its time passes,
+// and lifts: on the button, a tap; away from it, no answer.
+void PressAcceptAcrossTheTimeOut(Game& game, TeamInviteInfoUIItem& row, bool liftOnTheButton) {
+  const float due = TeamSys::Instance().GetAllInviteList().front()->m_timer->TriggerTime();
+  engine::Node& accept = *row.gameObject()->FindByName("m_btnAccept");
+  game.ScrollIntoView(accept);
+  while (GameTime::time + GameTime::deltaTime < due) game.Step();
+  const engine::Rect rect = engine::ui::RectTransform::Of(accept).WorldRect();
+  const glm::vec2 point{rect.x + rect.w / 2, engine::ui::UiScreen::Size().y - (rect.y + rect.h / 2)};
+  auto& events = engine::ui::EventSystem::Current();
+  events.Pointer(0, engine::ui::PointerPhase::Down, point);
+  game.Step(6);
+  ASSERT_GT(GameTime::time, due) << "the invitation's time is over while the finger is down";
+  events.Pointer(0, engine::ui::PointerPhase::Up, liftOnTheButton ? point : glm::vec2{point.x, 40});
+  game.Step();
+}
+
+// A player who presses Accept as the invitation runs out joins the team: the time-out waited for the finger. One
+// who lifts the finger away from the button has answered nothing, and the invitation is refused then.
+TEST_F(GameTest, AnAcceptPressedAsTheInvitationRunsOutIsNotLost) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1, .tickets = 1}; });
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitForAnswers();
+  game.Step(30);
+
+  PushAnInvitation(game);
+  PressAcceptAcrossTheTimeOut(game, OpenTheInvitationsRow(game), false);
+  game.WaitFor([] { return TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation refused once lifted");
+  EXPECT_FALSE(TeamSys::Instance().IsInTeam());
+  game.WaitFor([] { return UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Rows().empty(); }, "no row left");
+  game.TapNode(*UISys::Mgr().GetWindow<TeamInviteInfoUI>()->gameObject()->FindByName("m_btnClose"));
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations closed");
+
+  PushAnInvitation(game);
+  PressAcceptAcrossTheTimeOut(game, OpenTheInvitationsRow(game), true);
+  ASSERT_FALSE(UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>()) << "the tap was an accept, which closes the window";
+  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the team of the invitation accepted");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GodTreeMainUI>(); }, "the god tree of the team");
+  game.Step(30);
+  game.Screenshot("invite-accept-pressed-as-it-runs-out");
 }
 
 }  // namespace

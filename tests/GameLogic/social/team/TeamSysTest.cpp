@@ -91,6 +91,34 @@ TEST_F(TeamSysTest, AnUnansweredInvitationIsRefusedAfterItsTimeAndASecondOneStar
   EXPECT_EQ(probe.inviteChanges, 3);
 }
 
+// The finger on an invitation's answer holds its time-out: the release's tap comes before the timers, so the
+// refusal waits for the next frame, which an answer given by that tap leaves with nothing to refuse.
+TEST_F(TeamSysTest, AnInvitationWhoseAnswerIsPressedIsRefusedOnlyOnceTheFingerLiftsWithoutAnswering) {
+  Invite(kFriend);
+  team.HoldInviteData(kFriend, true);
+  Wait(kWait + 5);
+  ASSERT_EQ(team.GetAllInviteList().size(), 1u) << "its time is over, but the finger is still on it";
+  team.HoldInviteData(kFriend, false);
+  EXPECT_EQ(team.GetAllInviteList().size(), 1u) << "the tap of the release is heard first";
+  driver.Step();
+  EXPECT_TRUE(team.GetAllInviteList().empty()) << "lifted without an answer: refused";
+
+  Invite(kFriend);
+  team.HoldInviteData(kFriend, true);
+  Wait(kWait + 1);
+  team.HoldInviteData(kFriend, false);
+  team.RemoveInviteData(kFriend);  // the release's tap accepted it
+  const int changes = probe.inviteChanges;
+  driver.Step(2);
+  EXPECT_EQ(probe.inviteChanges, changes) << "nothing is left to refuse";
+
+  Invite(kFriend);
+  team.HoldInviteData(kFriend, true);
+  team.HoldInviteData(kFriend, false);  // lifted in time: the time-out is the usual one
+  Wait(kWait + 1);
+  EXPECT_TRUE(team.GetAllInviteList().empty());
+}
+
 TEST_F(TeamSysTest, TheTeamPushListsTheOthersAndSwitchesTheLevelOfAKnownChapter) {
   team.OnNotifyTeamPlayerData({.LevelID = 1011});
   EXPECT_TRUE(team.IsSelfCaptain());  // nobody listed: captain of an empty team

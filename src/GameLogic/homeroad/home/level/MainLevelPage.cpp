@@ -61,6 +61,7 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr float kStageWidth = 120;
+constexpr uint32_t kNormal = static_cast<uint32_t>(ResDef::LevelDifficultType::DifficultNormal);
 constexpr uint32_t kEnterEffectId = 110;
 constexpr float kProgressHeight = 6;
 // An elite chapter's co-op team panel stands where the road's stage row does, so there the row stands over the foot
@@ -227,7 +228,7 @@ void MainLevelPage::RefreshBySelect(uint32_t levelId) {
 void MainLevelPage::RefreshStages(const std::vector<const ResDef::LevelBaseConfig*>& levels, int32_t finished) {
   const auto count = static_cast<int32_t>(levels.size());
   RectOf(*m_goSectionScrollView).SetSizeDelta({count * kStageWidth, kStageWidth});
-  const int32_t selected = SelectedStageIndex(finished, count);
+  const int32_t selected = TeamStageIndex(levels, SelectedStageIndex(finished, count));
   m_selectLevelID = levels[selected]->LevelID;
   RectOf(*m_rectProgress).SetSizeDelta({selected * kStageWidth, kProgressHeight});
   FillList(m_stageList, levels.size(), &m_tfSectionContent->GetTransform(), m_itemSection,
@@ -237,6 +238,18 @@ void MainLevelPage::RefreshStages(const std::vector<const ResDef::LevelBaseConfi
   ShowCost(*levels[selected]);
 }
 
+// A co-op team plays the stage its data names, which its captain chose among the chapter's open stages (an elite
+// chapter's circles offer each stage won already): in a team the page shows that stage, not the frontier, so that
+// every member's page names the stage the team's battle is.
+int32_t MainLevelPage::TeamStageIndex(const std::vector<const ResDef::LevelBaseConfig*>& levels,
+                                      int32_t frontier) const {
+  if (!TeamSys::Instance().IsInTeam()) return frontier;
+  for (int32_t i = 0; i < frontier; ++i) {
+    if (levels[static_cast<size_t>(i)]->LevelID == m_selectLevelID) return i;
+  }
+  return frontier;
+}
+
 // A free stage shows no stamina line under the enter button rather than a cost of "x0".
 void MainLevelPage::ShowCost(const ResDef::LevelBaseConfig& level) {
   m_selectCostStma = static_cast<int32_t>(level.OpenConsumeTiLi);
@@ -244,9 +257,12 @@ void MainLevelPage::ShowCost(const ResDef::LevelBaseConfig& level) {
   m_textCostStma->GetNode().Parent()->SetActive(level.OpenConsumeTiLi > 0);
 }
 
+// A captain's stage is the team's: the server tells the members, whose pages follow.
 void MainLevelPage::ChangeSelectStage(uint32_t levelId) {
   m_selectLevelID = levelId;
   if (const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(levelId)) ShowCost(*level);
+  const TeamSys& team = TeamSys::Instance();
+  if (team.IsInTeam() && team.IsSelfCaptain()) TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, kNormal);
 }
 
 void MainLevelPage::RefreshTeamPanel() {

@@ -77,6 +77,8 @@ class MainLevelPage : public HomeChildPage {
 
  private:
   void CreateEnterEffect();
+  // The index of the stage shown: the frontier's, or in a co-op team the team's stage among the open ones.
+  int32_t TeamStageIndex(const std::vector<const ResDef::LevelBaseConfig*>& levels, int32_t frontier) const;
   void BindTopLayer();
   void AdaptToScreen();
   void RefreshPlayerInfo();
