@@ -72,6 +72,8 @@ int PbReadBuf::readString(std::string& dest, int32_t maxStrSize) {
     ranShort_ = true;
     return PbError::PB_ERR_STR_LEN_TOO_SMALL;
   }
+  // A text without its terminator is refused rather than cut by a byte: "abcd" is not read as "abc".
+  if (begin_[position_ + len - 1] != 0) return PbError::PB_ERR_INVALID_FORMAT;
   dest.assign(reinterpret_cast<const char*>(begin_ + position_), static_cast<size_t>(len - 1));
   position_ += len;
   return 0;

@@ -107,10 +107,11 @@ TEST(PbBuf, ReadStringErrors) {
     int32_t position;
   };
   const std::vector<Case> cases = {
-      {{0, 0}, 64, PbError::PB_ERR_STR_LEN_TOO_SMALL, 0},                  // no length field
-      {{0, 0, 0, 0}, 64, PbError::PB_ERR_STR_LEN_TOO_SMALL, 4},            // length 0
-      {{0, 0, 0, 65, 'a'}, 64, PbError::PB_ERR_STR_LEN_TOO_BIG, 4},        // over the bound
-      {{0, 0, 0, 9, 'a', 'b'}, 64, PbError::PB_ERR_STR_LEN_TOO_SMALL, 4},  // promises more than is there
+      {{0, 0}, 64, PbError::PB_ERR_STR_LEN_TOO_SMALL, 0},                         // no length field
+      {{0, 0, 0, 0}, 64, PbError::PB_ERR_STR_LEN_TOO_SMALL, 4},                   // length 0
+      {{0, 0, 0, 65, 'a'}, 64, PbError::PB_ERR_STR_LEN_TOO_BIG, 4},               // over the bound
+      {{0, 0, 0, 9, 'a', 'b'}, 64, PbError::PB_ERR_STR_LEN_TOO_SMALL, 4},         // promises more than is there
+      {{0, 0, 0, 4, 'a', 'b', 'c', 'd'}, 64, PbError::PB_ERR_INVALID_FORMAT, 4},  // no terminator: not "abc"
   };
   for (const auto& c : cases) {
     PbReadBuf r(c.bytes);

@@ -699,13 +699,13 @@ void GameService::OnPackage(GameConnection& connection, const net::CSPkg& reques
   }
 }
 
-void GameService::OnUndecodable(GameConnection& connection, const net::CSPkgHead& head) {
+void GameService::OnUndecodable(GameConnection& connection, const net::CSPkgHead& head, int codecResult) {
   if (silent_ || head.Magic != net::CSPkgHead::kMagic) return;
   {
     std::lock_guard lock(scriptMutex_);
     if (dropped_.contains(head.Cmd)) return;
   }
-  auto refusal = undecodableRefusals_.find(head.Cmd);
+  auto refusal = undecodableRefusals_.find({head.Cmd, codecResult});
   AnswerFailed(connection, head, refusal == undecodableRefusals_.end() ? kResultFailed : refusal->second);
 }
 
@@ -757,7 +757,7 @@ void GameConnection::OnBytes(const uint8_t* data, size_t n) {
     std::vector<uint8_t>(buffer_.begin() + opened.frameLen, buffer_.end()).swap(buffer_);
     if (result != 0 || !request.Complete()) {
       service_.Log("game: undecodable package, result " + std::to_string(result));
-      service_.OnUndecodable(*this, request.Head);
+      service_.OnUndecodable(*this, request.Head, result);
       continue;
     }
     service_.OnPackage(*this, request);

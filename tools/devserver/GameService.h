@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "GameProto/CSPkg.h"
@@ -95,9 +96,9 @@ class GameService {
   // The same connection over a WebSocket, one frame a binary message, for the web edition.
   std::uint16_t WebSocketPort() const { return wsPort_; }
   void Handle(uint16_t cmd, GameHandler handler) { handlers_[cmd] = std::move(handler); }
-  // A request of the command whose body does not decode is refused with `ret`; without one it is answered as
-  // failed.
-  void RefuseUndecodable(uint16_t cmd, int32_t ret) { undecodableRefusals_[cmd] = ret; }
+  // A request of the command whose body does not decode, the codec failing with `codecResult`, is refused with
+  // `ret`; without one it is answered as failed.
+  void RefuseUndecodable(uint16_t cmd, int codecResult, int32_t ret) { undecodableRefusals_[{cmd, codecResult}] = ret; }
   // The handler registered for a request, or none.
   GameHandler HandlerOf(uint16_t cmd) const {
     auto found = handlers_.find(cmd);
@@ -149,8 +150,8 @@ class GameService {
   // Called on the service's thread for each whole package. A handler that throws is logged with the command and
   // its request answered as failed; the connection and every other go on.
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
-  // Called for a package whose head decodes and whose body does not.
-  void OnUndecodable(GameConnection& connection, const net::CSPkgHead& head);
+  // Called for a package whose head decodes and whose body does not, with the codec's result.
+  void OnUndecodable(GameConnection& connection, const net::CSPkgHead& head, int codecResult);
   void Forget(GameConnection* connection);
   // A hook run on the loop when a role leaves the game, by its logout or by its connection's close (before the
   // service forgets the connection); its context carries no request, so what it sends goes to other connections.
@@ -207,7 +208,7 @@ class GameService {
   std::uint16_t port_ = 0;
   std::uint16_t wsPort_ = 0;
   std::map<uint16_t, GameHandler> handlers_;
-  std::map<uint16_t, int32_t> undecodableRefusals_;
+  std::map<std::pair<uint16_t, int>, int32_t> undecodableRefusals_;
   std::mutex scriptMutex_;
   std::map<uint16_t, GameHandler> scripts_;
   std::set<uint16_t> dropped_;

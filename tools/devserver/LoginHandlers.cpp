@@ -348,9 +348,7 @@ void ActLogout(GameContext& context) {
 void AddLoginHandlers(GameService& service) {
   service.Handle(net::CSActLoginReq::kCmd, ActLogin);
   service.Handle(net::CSRoleCreateReq::kCmd, RoleCreate);
-  // Only the name can keep the request from decoding: one longer than the protocol's room.
-  service.RefuseUndecodable(net::CSRoleCreateReq::kCmd,
-                            static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN));
+  RefuseUndecodableName(service, net::CSRoleCreateReq::kCmd);
   service.Handle(net::CSQueryRandNameReq::kCmd, RandName);
   service.Handle(net::CSRoleLoginReq::kCmd, RoleLogin);
   service.Handle(net::CSUpdateScreenRatioReq::kCmd, ScreenRatio);

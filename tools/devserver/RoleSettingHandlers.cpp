@@ -9,6 +9,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
+#include "Support/Utf8.h"
 #include "devserver/ClientText.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
@@ -103,7 +104,8 @@ void ChangeRole(GameContext& context, Change change, bool bodyType) {
 
 void RoleRename(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleRenameReq>();
-  std::string name = req ? req->RoleName : std::string();
+  // Trimmed as a new role's name is: one of spaces only is refused as empty.
+  std::string name = req ? std::string(lumo::utf8::TrimSpaces(req->RoleName)) : std::string();
   ChangeRole<net::CSRoleRenameRes>(
       context, [&](StoredRole& role) { return Rename(context.accounts, role, name); }, false);
 }
@@ -133,8 +135,7 @@ void ClearRedNode(GameContext& context) {
 
 void AddRoleSettingHandlers(GameService& service) {
   service.Handle(net::CSRoleRenameReq::kCmd, RoleRename);
-  // Only the name can keep the request from decoding: one longer than the protocol's room.
-  service.RefuseUndecodable(net::CSRoleRenameReq::kCmd, Err(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN));
+  RefuseUndecodableName(service, net::CSRoleRenameReq::kCmd);
   service.Handle(net::CSRoleModifyBodyTypeReq::kCmd, RoleModifyBodyType);
   service.Handle(net::CSClearRedNodeReq::kCmd, ClearRedNode);
   service.Handle(net::CSSetPersonalSignReq::kCmd, SetPersonalSign);

@@ -30,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 using devserver::AccountStore;
 using devserver::GameService;
 using ResDef::TextDefine;
@@ -76,10 +77,10 @@ class ClientTextTest : public ::testing::Test {
     EXPECT_FALSE(found.empty()) << T::kName;
     return found.empty() ? T{} : found.back();
   }
-  // The package of the request with its name replaced by one of `length` bytes, written as a client that does not
-  // keep to the protocol's room would write it, framed.
+  // The package of the request with its name field, the last of it, replaced by `field` behind its length, written
+  // as a client that does not keep to the protocol would write it, framed.
   template <class Req>
-  std::vector<uint8_t> WithLongName(Req req, size_t nameAt, size_t length) {
+  std::vector<uint8_t> WithNameField(Req req, size_t nameAt, const std::string& field) {
     PbWriteBuf out(4096);
     EXPECT_EQ(net::BuildCSMsg(std::move(req), ++echo_).pack(out), 0);
     std::vector<uint8_t> pkg(out.used().begin(), out.used().end());
@@ -88,11 +89,15 @@ class ClientTextTest : public ::testing::Test {
       for (int i = 0; i < 4; ++i) pkg[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (24 - 8 * i));
     };
     pkg.resize(nameAt + 4);
-    put32(nameAt, static_cast<uint32_t>(length + 1));
-    pkg.insert(pkg.end(), length, 'x');
-    pkg.push_back(0);
+    put32(nameAt, static_cast<uint32_t>(field.size()));
+    pkg.insert(pkg.end(), field.begin(), field.end());
     put32(4, static_cast<uint32_t>(pkg.size()));
     return SecureFrame::BuildXxtea(pkg, 1, service_.Key());
+  }
+  // A name of `length` bytes with its terminator, longer than the protocol's room.
+  template <class Req>
+  std::vector<uint8_t> WithLongName(Req req, size_t nameAt, size_t length) {
+    return WithNameField(std::move(req), nameAt, std::string(length, 'x') + '\0');
   }
 
   fs::path folder_ = fs::temp_directory_path() /
@@ -117,34 +122,51 @@ class ClientTextTest : public ::testing::Test {
   uint32_t echo_ = 0;
 };
 
-TEST_F(ClientTextTest, ANameThatIsNotCleanTextIsRefusedAtCreationAndRename) {
+TEST_F(ClientTextTest, ANameThatIsBlankOrNotCleanTextIsRefusedAtCreationAndRename) {
+  constexpr int32_t kEmpty = Text(TextDefine::ID_TIPS_PLS_ENTER_NAME);
+  constexpr int32_t kNotAllowed = Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
   const std::string veteranName = Veteran().name;
-  const std::vector<std::string> names{
-      "\xff\xfe\xc0\xaf",          // no UTF-8 at all, an overlong slash among it
-      "Old\xff\xfe\xc0\xaf",       // a good start
-      "Kai\xed\xa0\x80",           // a surrogate
-      std::string("Kai\0Lee", 7),  // a NUL
-      "Kai\nLee",                  // a line break
-      "Kai\x7fLee",                // delete
-      "Kai\xc2\x85Lee",            // the C1 next-line control
+  const struct {
+    std::string name;
+    int32_t refusal;
+  } cases[] = {
+      {"", kEmpty},
+      {"   ", kEmpty},                            // spaces only trim to nothing
+      {"\t\xe3\x80\x80\xc2\xa0", kEmpty},         // a tab, the ideographic and the no-break space
+      {"\xff\xfe\xc0\xaf", kNotAllowed},          // no UTF-8 at all, an overlong slash among it
+      {"Old\xff\xfe\xc0\xaf", kNotAllowed},       // a good start
+      {"Kai\xed\xa0\x80", kNotAllowed},           // a surrogate
+      {std::string("Kai\0Lee", 7), kNotAllowed},  // a NUL
+      {"Kai\nLee", kNotAllowed},                  // a line break
+      {"Kai\x7fLee", kNotAllowed},                // delete
+      {"Kai\xc2\x85Lee", kNotAllowed},            // the C1 next-line control
+      {"Kai\u202eeeL", kNotAllowed},              // the right-to-left override: it shows as "KaiLee"
+      {"Kai\u2067Lee\u2069", kNotAllowed},        // a right-to-left isolate
+      {"Kai\u200bLee", kNotAllowed},              // the zero-width space
+      {"Kai\u200dLee", kNotAllowed},              // the zero-width joiner
+      {"\ufeffKaiLee", kNotAllowed},              // the byte order mark
+      {"Kai\u00adLee", kNotAllowed},              // the soft hyphen
+      {"KaiLee\ufe0f", kNotAllowed},              // a variation selector
+      {"\u3164", kNotAllowed},                    // the Hangul filler, drawn as nothing
+      {"Kai\U000e0041", kNotAllowed},             // a tag character
   };
-  for (const std::string& name : names) {
-    SCOPED_TRACE(::testing::PrintToString(name));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.name));
     AsVeteran();
-    Send(net::CSRoleRenameReq{.RoleName = name});
-    EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN));
+    Send(net::CSRoleRenameReq{.RoleName = c.name});
+    EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, c.refusal);
     EXPECT_EQ(Veteran().name, veteranName);
 
     AsNewcomer();
-    Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = name});
-    EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN));
+    Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = c.name});
+    EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, c.refusal);
     EXPECT_FALSE(accounts_.RoleOf(newcomerUin_, 1));
   }
   AsVeteran();
   EXPECT_EQ(StoredVeteran().value("name", std::string()), veteranName);
 
-  // Six Chinese characters count twelve, the most the client allows, and are kept as they were sent.
-  Send(net::CSRoleRenameReq{.RoleName = "山川湖海风云"});
+  // Six Chinese characters count twelve, the most the client allows, and are kept trimmed.
+  Send(net::CSRoleRenameReq{.RoleName = " 山川湖海风云\u3000"});
   EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, 0);
   EXPECT_EQ(StoredVeteran().value("name", std::string()), "山川湖海风云");
 }
@@ -169,6 +191,30 @@ TEST_F(ClientTextTest, ANameLongerThanTheClientAllowsIsRefusedAsTooLongEvenWhenI
   EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, kTooLong);
   EXPECT_FALSE(accounts_.RoleOf(newcomerUin_, 1));
   EXPECT_EQ(Veteran().name, veteranName);
+}
+
+// A name field whose last byte is not its terminator is refused, never cut to the bytes before it.
+TEST_F(ClientTextTest, ANameFieldWithoutItsTerminatorIsRefusedNotCut) {
+  constexpr int32_t kNotAllowed = Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
+  const std::string veteranName = Veteran().name;
+  const auto rename = WithNameField(net::CSRoleRenameReq{}, net::CSPkgHead::kSize, "Reed");
+  connection_->OnBytes(rename.data(), rename.size());
+  EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, kNotAllowed);
+  EXPECT_EQ(Veteran().name, veteranName);
+
+  AsNewcomer();
+  const auto create = WithNameField(net::CSRoleCreateReq{.BodyType = 1}, net::CSPkgHead::kSize + 6, "abcd");
+  connection_->OnBytes(create.data(), create.size());
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, kNotAllowed);
+  EXPECT_FALSE(accounts_.RoleOf(newcomerUin_, 1));
+  EXPECT_TRUE(Logged("undecodable package", "-24"));
+
+  // The same name with its terminator makes the role.
+  const auto terminated = WithNameField(net::CSRoleCreateReq{.BodyType = 1}, net::CSPkgHead::kSize + 6, "abcd\0"s);
+  connection_->OnBytes(terminated.data(), terminated.size());
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, 0);
+  ASSERT_TRUE(accounts_.RoleOf(newcomerUin_, 1));
+  EXPECT_EQ(accounts_.RoleOf(newcomerUin_, 1)->name, "abcd");
 }
 
 TEST_F(ClientTextTest, ChatAndSignatureTextsAreMadeValidAndMustStillFitTheirRoom) {

@@ -19,6 +19,7 @@
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
+#include "Support/Utf8.h"
 
 namespace LumoGame {
 
@@ -79,10 +80,10 @@ void ChangeNameUI::OnClickCommit() {
     ShowItemShortTip(m_itemId);
     return;
   }
-  const std::string& name = m_inputField->GetText();
-  if (!InputRoleNameUI::CheckRoleName(name, true)) {
-    return;
-  }
+  // The name goes trimmed, as a new role's does; one of spaces only is refused as empty.
+  const std::string name(lumo::utf8::TrimSpaces(m_inputField->GetText()));
+  if (!InputRoleNameUI::CheckRoleName(name, true)) return;
+  m_inputField->SetTextWithoutNotify(name);
   SettingNetMgr::Instance().RoleRenameReq(name, Cb(&ChangeNameUI::OnRenamed));
 }
 

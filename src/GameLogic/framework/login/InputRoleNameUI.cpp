@@ -20,6 +20,7 @@
 #include "GameLogic/framework/uimodel/UIActorModel.h"
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "Support/NameText.h"
 #include "Support/Utf8.h"
 
 namespace LumoGame {
@@ -126,6 +127,10 @@ bool InputRoleNameUI::CheckRoleName(const std::string& name, bool showTips) {
     if (showTips) UIManager::ShowTipMsg(TextDefine::ID_TIPS_PLS_ENTER_NAME);
     return false;
   }
+  if (!lumo::names::ShowsEveryCharacter(name)) {
+    if (showTips) UIManager::ShowTipMsg(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
+    return false;
+  }
   int32_t maxLen = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RoleNameMaxLen));
   if (GetStringLength(name) > maxLen) {
     if (showTips) UIManager::ShowTipMsg(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
@@ -134,12 +139,6 @@ bool InputRoleNameUI::CheckRoleName(const std::string& name, bool showTips) {
   return true;
 }
 
-int32_t InputRoleNameUI::GetStringLength(const std::string& text) {
-  int32_t length = 0;
-  for (char32_t c : lumo::utf8::ToUtf32(text)) {
-    length += (c < 0x80 && c != U'?') ? 1 : 2;
-  }
-  return length;
-}
+int32_t InputRoleNameUI::GetStringLength(const std::string& text) { return lumo::names::CountedLength(text); }
 
 }  // namespace LumoGame

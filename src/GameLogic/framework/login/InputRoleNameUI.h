@@ -27,7 +27,8 @@ class InputRoleNameUI : public UIWindow {
 
   bool IsFixedUI() const override { return true; }
 
-  // Empty and over-long names are refused, with their tip when showTips.
+  // Empty names, names with a character that does not show as itself (a control or format character) and
+  // over-long names are refused, by the rule the server keeps, with their tip when showTips.
   static bool CheckRoleName(const std::string& name, bool showTips);
   // Every non-ASCII character (a surrogate pair is one) counts 2, every other byte 1.
   static int32_t GetStringLength(const std::string& text);

@@ -40,6 +40,7 @@
 #include "ZavProtoBase/BLogger.h"
 #include "ZavProtoBase/Crc32.h"
 #include "devserver/DevServer.h"
+#include "devserver/HttpServer.h"
 #include "steps/BundlePacker.h"
 
 namespace LumoGame {
@@ -579,6 +580,73 @@ TEST_F(BootTest, ADamagedPackagedBundleOfWindowsOrTablesStopsAtTheResourcesError
     ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
     EXPECT_TRUE(HandedOver()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
   }
+}
+
+// Every version answer that the start cannot act on stops it at the failed check with its retry, as a garbled one
+// does, never at a blank screen, and the log says what was wrong; the retry, answered well, enters.
+TEST_F(BootTest, AVersionAnswerTheStartCannotActOnShowsWhyWithARetry) {
+  std::mutex answerMutex;
+  std::string answer;
+  devserver::Router router;
+  router.Add("GET", "/version", [&](const devserver::Request&) {
+    std::lock_guard lock(answerMutex);
+    return devserver::Response::Json(answer);
+  });
+  devserver::HttpServer scripted(std::move(router), 0, [](const std::string&) {});
+  scripted.Start();
+  const std::string unreadable = "The version reply could not be read (code 3).";
+  const struct {
+    const char* kind;
+    std::string reply;
+    std::string shown;
+    std::string logged;
+  } cases[] = {
+      {"garbled", "{\"update\":", "The version reply could not be read (code 1).", "no JSON object"},
+      {"an error without its text", R"({"update":3})", unreadable, "update 3 with no err"},
+      {"an error whose text is a number", R"({"update":3,"err":5})", unreadable, "err is not a text"},
+      {"no update", R"({"name":"lumo","version":"1"})", unreadable, "no update"},
+      {"an update not an integer", R"({"update":0.0})", unreadable, "update is not an integer"},
+      {"an update as text", R"({"update":"0"})", unreadable, "update is not an integer"},
+      {"an update it does not know", R"({"update":7})", "The version server asked for 7; this client cannot do that.",
+       "update 7 is no decision"},
+      {"a repair", R"({"update":4})", "The version server asked for UPDATE_REPAIR_CLIENT; this client cannot do that.",
+       "update 4 is no decision"},
+      {"an update past 32 bits", R"({"update":4294967297})",
+       "The version server asked for 4294967297; this client cannot do that.", "update 4294967297"},
+      {"content without its address", R"({"update":1,"version":"2"})", unreadable, "update 1 with no asseturl"},
+      {"content with an empty address", R"({"update":1,"asseturl":""})", unreadable, "asseturl is empty"},
+      {"content with an address of another kind", R"({"update":1,"asseturl":["x"]})", unreadable,
+       "asseturl is not a text"},
+      {"a program without its address", R"({"update":2,"err":"A new program"})", unreadable, "no prog_url"},
+      {"a program whose size is text", R"({"update":2,"err":"A new program","prog_url":"http://p","prog_size":"9"})",
+       unreadable, "prog_size is not an integer"},
+  };
+  BLogger::SetLevel(20);  // as the game runs
+  WarningLog warnings;
+  BaseConfigInfo::VerCheckUrlOverride = scripted.BaseUrl() + "/version";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    {
+      std::lock_guard lock(answerMutex);
+      answer = c.reply;
+    }
+    warnings.lines.clear();
+    StartProgram();
+    ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
+    ASSERT_TRUE(DialogShown());
+    EXPECT_EQ(Screen()->Confirm()->Content(), "The version check failed:\n" + c.shown);
+    EXPECT_TRUE(std::ranges::any_of(warnings.lines, [&](const std::string& line) {
+      return line.find("version check: ") != std::string::npos && line.find(c.logged) != std::string::npos;
+    })) << ::testing::PrintToString(warnings.lines);
+    if (c.reply == R"({"update":3})") engine::testing::UiDriver(*world).Screenshot("startup-version-unusable");
+  }
+  {
+    std::lock_guard lock(answerMutex);
+    answer = R"({"name":"lumo","version":"1","update":0})";  // the installed version is current
+  }
+  Screen()->Confirm()->ConfirmOnClick();
+  ASSERT_TRUE(StepUntil([this] { return HandedOver() || DialogShown(); }));
+  EXPECT_TRUE(HandedOver()) << (DialogShown() ? Screen()->Confirm()->Content() : "");
 }
 
 TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {

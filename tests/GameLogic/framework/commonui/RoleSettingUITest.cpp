@@ -96,6 +96,31 @@ TEST_F(RoleSettingUITest, RenameRefusesWithoutACardOrAName) {
   EXPECT_EQ(Tip(), TipUI::Wrap(G::R(TextDefine::ID_TIPS_PLS_ENTER_NAME)));
 }
 
+// A name is refused before it is sent by the rule the server keeps: spaces only are no name, and a character that
+// does not show as itself is not allowed.
+TEST_F(RoleSettingUITest, RenameRefusesABlankNameAndHiddenCharacters) {
+  const struct {
+    const char* name;
+    TextDefine tip;
+  } cases[] = {
+      {"   ", TextDefine::ID_TIPS_PLS_ENTER_NAME},
+      {"Kai\u202eeeL", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // the right-to-left override
+      {"Kai\u200bLee", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // the zero-width space
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Player(1, 0);
+    OpenRename();
+    Node("ChangeNameUI", "bkg/m_inputField").GetComponent<engine::ui::InputField>()->SetText(c.name);
+    driver.Tap(PathOf("ChangeNameUI", "bkg/m_btnComit"));
+    driver.Step(3);
+    EXPECT_EQ(Tip(), TipUI::Wrap(G::R(c.tip)));
+    EXPECT_NE(mgr().GetUIWindowByType("ChangeNameUI"), nullptr);
+    mgr().CloseAllWindow(true);
+    driver.Step(90);  // the tip's second passes
+  }
+}
+
 TEST_F(RoleSettingUITest, TheDailyLimitKeepsTheRenameWindowShut) {
   Player(1, 0).DailyRoleRenameCount = 2;  // the sample limit
   OpenRename();

@@ -36,17 +36,25 @@ std::string Lines(int count) {
   return text;
 }
 
-TEST(RoleNameTest, CountsNonAsciiAsTwoAndRefusesEmptyAndLongNames) {
+TEST(RoleNameTest, CountsNonAsciiAsTwoAndRefusesEmptyLongAndHiddenCharacterNames) {
   struct Case {
     const char* name;
     int32_t length;
     bool accepted;
   };
   const Case cases[] = {
-      {"Abcdefghijkl", 12, true},       {"林林林林林林", 12, true},
-      {"林林林林林林林", 14, false},    {"Lin?", 5, true},
-      {"Abcdefghijk?", 13, false},      {"", 0, false},
+      {"Abcdefghijkl", 12, true},
+      {"林林林林林林", 12, true},
+      {"林林林林林林林", 14, false},
+      {"Lin?", 5, true},
+      {"Abcdefghijk?", 13, false},
+      {"", 0, false},
       {"\xF0\x9F\x90\x89Lin", 5, true},  // a character outside the basic plane counts once, as 2
+      // Characters that do not show as themselves are refused as the server refuses them.
+      {"Kai\nLee", 7, false},
+      {"Kai\u202eeeL", 8, false},  // the right-to-left override
+      {"Kai\u200bLee", 8, false},
+      {"\u3164", 2, false},  // the zero-width space, a Hangul filler
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InputRoleNameUI::GetStringLength(c.name), c.length) << c.name;
