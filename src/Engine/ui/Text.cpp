@@ -220,9 +220,10 @@ TextLayout TextGenerator::Generate(Font& font, std::string_view text, const Text
   float maxWidth = wrap ? rect.w : 0;
   int size = settings.fontSize;
   Measured m;
-  if (settings.bestFit && rect.w > 0 && rect.h > 0) {
+  if (settings.bestFit) {
     // The largest size in [min, max] whose block fits the rectangle without breaking a word across lines; the
-    // smallest when none does.
+    // smallest when none does, as in a rectangle with no width or height, which a group leaves to a child it
+    // has no room for.
     int lo = std::max(1, settings.minSize), hi = std::max(lo, settings.maxSize);
     auto fits = [&](const Measured& t) {
       return t.height <= rect.h + 0.01f && (wrap || t.width <= rect.w + 0.01f) && !t.brokeWord;

@@ -1,3 +1,4 @@
+#include "Engine/ui/LoopListView.h"
 #include "UiTest.h"
 
 namespace engine::ui {
@@ -96,6 +97,53 @@ TEST_F(UiTest, BestFitBreaksNoWordAcrossLines) {
   EXPECT_EQ(text.Layout().fontSize, 20);  // ten letters of 10 fill the line; "bb" goes below
   text.SetText(std::string(30, 'a'));
   EXPECT_EQ(text.Layout().fontSize, 8) << "a word that never fits whole takes the minimum";
+}
+
+// A list's row whose name fits itself to the room its row's group leaves it beside a fixed icon: drawn at that size
+// from the first frame the row shows, even where the list is too narrow to leave it any room at all.
+TEST_F(UiTest, ABestFitNameInAListRowDrawsAtItsFittedSizeFromItsFirstFrame) {
+  struct Case {
+    float listWidth;
+    int size;  // the glyphs' height, which is the size drawn
+  } cases[] = {
+      {320, 20},  // 220 beside the icon: 21 letters of 10
+      {100, 10},  // the icon takes the whole row: the smallest size, not the full 30
+  };
+  for (Case c : cases) {
+    Node& view = Make("list", nullptr, {c.listWidth, 300});
+    auto& scroll = view.AddComponent<ScrollRect>();
+    Node& content = Make("content", &view);
+    scroll.SetContent(&RectTransform::Of(content));
+    Node& row = Make("row", &content, {c.listWidth, 44});
+    row.AddComponent<HorizontalLayoutGroup>().SetChildForceExpandWidth(false);
+    auto& icon = Make("icon", &row).AddComponent<LayoutElement>();
+    icon.SetMinWidth(100);
+    icon.SetPreferredWidth(100);
+    Node& name = Make("name", &row);
+    name.AddComponent<LayoutElement>().SetFlexibleWidth(1);
+    auto& label = name.AddComponent<Text>();
+    label.SetFontSize(30);
+    label.SetHorizontalOverflow(TextSettings::Wrap::Overflow);
+    label.SetBestFit(true, 10, 30);
+    auto& list = view.AddComponent<LoopListView>();
+    list.InitListView(1, [](LoopListView& v, int) {
+      Node* shown = v.NewListViewItem("row");
+      shown->FindByName("name")->GetComponent<Text>()->SetText("Cloud Walker (sample)");
+      return shown;
+    });
+    ASSERT_NE(list.ShownItemByIndex(0), nullptr);
+    auto& shown = *list.ShownItemByIndex(0)->FindByName("name")->GetComponent<Text>();
+    world.Step();
+    DrawList drawn;
+    DrawContext context{drawn, Mat4(1), Mat4(1), Vec3(0), Vec2(UiScreen::Size()), {}};
+    shown.Collect(context);
+    const UiMesh& mesh = shown.Mesh();
+    ASSERT_FALSE(mesh.vertices.empty()) << c.listWidth;
+    // Each glyph's quad runs from bottom-left to top-left first.
+    EXPECT_FLOAT_EQ(mesh.vertices[1].position.y - mesh.vertices[0].position.y, static_cast<float>(c.size))
+        << "a list " << c.listWidth << " wide";
+    world.DestroyImmediate(view);
+  }
 }
 
 TEST_F(UiTest, AlignmentPlacesLinesInTheRectangle) {

@@ -52,7 +52,7 @@ TEST_F(GameTest, TheVeteranCollectsStaminaAndAcceptsAFriendByTaps) {
   const ContactsData& applicant = *friends.GetFriendData(FriendUITabType::ApplyList).front();
   EXPECT_EQ(applicant.roleName, "Cloud Walker (sample)");
   EXPECT_FALSE(applicant.isOnline);
-  game.Step(60);  // the row's long name fitted to its place
+  // At the first frame the tab shows, the row's long name already fits its place.
   game.Screenshot("friend-game-requests");
   game.TapText("Accept");
   game.WaitFor([&] { return friends.IsFriend(kCloudWalker); }, "the new friend");
