@@ -465,15 +465,17 @@ uint64_t GameConnection::NextOpened() {
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }
 
-void GameService::RoleLeft(GameConnection& connection) {
+void GameService::RunHooksWhole(GameConnection& connection, const std::vector<GameHandler>& hooks) {
   KeepWhole(&connection, nullptr, [&] {
     const net::CSPkg none;
     GameContext context{connection, accounts_, none};
-    for (const GameHandler& hook : closeHooks_) hook(context);
+    for (const GameHandler& hook : hooks) hook(context);
     SaveRoleStates(connection);
     return false;
   });
 }
+
+void GameService::RoleLeft(GameConnection& connection) { RunHooksWhole(connection, closeHooks_); }
 
 void GameService::Closed(GameConnection& connection) {
   if (connections_.contains(&connection)) WhenWritten(connection, [this](GameConnection& c) { RoleLeft(c); });
@@ -486,15 +488,7 @@ void GameService::RollDays() {
     // A role that the role login did not bring in has no day of its own yet.
     if (connection->dailyResets == 0 || connection->dailyResets == resets) continue;
     connection->dailyResets = resets;
-    WhenWritten(*connection, [this](GameConnection& c) {
-      KeepWhole(&c, nullptr, [&] {
-        const net::CSPkg none;
-        GameContext context{c, accounts_, none};
-        for (const GameHandler& hook : newDayHooks_) hook(context);
-        SaveRoleStates(c);
-        return false;
-      });
-    });
+    WhenWritten(*connection, [this](GameConnection& c) { RunHooksWhole(c, newDayHooks_); });
   }
 }
 

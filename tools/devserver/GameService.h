@@ -211,6 +211,8 @@ class GameService {
   // part of it.
   void KeepWhole(GameConnection* connection, const net::CSPkgHead* request, const std::function<bool()>& act,
                  std::function<void(bool kept)> settled = {});
+  // Runs the hooks for the connection's role, with no request, and saves its kept states: one change kept whole.
+  void RunHooksWhole(GameConnection& connection, const std::vector<GameHandler>& hooks);
   // Runs `work` with the connection now, or once the store has settled the change of the connection's last request.
   void WhenWritten(GameConnection& connection, std::function<void(GameConnection&)> work);
   void RunWaiting(GameConnection& connection);
