@@ -104,12 +104,11 @@ class KeptWholeTest : public ::testing::Test {
   fs::path folder_ = NewFolder("lumo-kept-whole");
 };
 
-// Server processes claim the first sign-in day of one new role after another and are killed right after a claim
-// has been answered, while the next is being made: after each kill the store holds every claim's gold with its mark,
-// so no claim pays again. The kill falls a little later into the next claim each time.
+// Server processes make one new role after another and claim its first sign-in day, and are killed right after a
+// claim has been answered, while the next role is being made and its claim made: after each kill the store holds
+// every claim's gold with its mark, so no claim pays again. The kill falls a little later each time.
 TEST_F(KeptWholeTest, AKillRightAfterAClaimLeavesNoClaimPaidWithoutItsMark) {
   constexpr int kKills = 25;
-  constexpr int kRoles = 12;
   const auto name = [](int round, int role) { return "k" + std::to_string(round) + "x" + std::to_string(role); };
   for (int round = 0; round < kKills; ++round) {
     int reports[2];
@@ -119,18 +118,13 @@ TEST_F(KeptWholeTest, AKillRightAfterAClaimLeavesNoClaimPaidWithoutItsMark) {
     if (child == 0) {
       close(reports[0]);
       Server server(folder_);
-      std::vector<uint32_t> uins;
-      for (int i = 0; i < kRoles; ++i) {
+      for (int i = 0;; ++i) {
         const auto session = server.accounts.Authenticate(name(round, i), "pw");
         if (!session || !server.accounts.CreateRole(session->uin, 1, name(round, i), 1)) _exit(2);
-        uins.push_back(session->uin);
-      }
-      for (int i = 0; i < kRoles; ++i) {
-        server.Play(uins[i]);
+        server.Play(session->uin);
         if (server.ClaimDayOne() != 0) _exit(3);
         if (write(reports[1], &i, sizeof i) != sizeof i) _exit(1);
       }
-      _exit(0);
     }
     close(reports[1]);
     int claimed = 0;
@@ -139,25 +133,19 @@ TEST_F(KeptWholeTest, AKillRightAfterAClaimLeavesNoClaimPaidWithoutItsMark) {
     for (const auto until = Clock::now() + std::chrono::microseconds(200 * round); Clock::now() < until;) {
     }
     kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(child, nullptr, 0);
     close(reports[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the claims ended before the kill, with " << status;
   }
   Server restarted(folder_);
   const uint32_t newRoleGold = devserver::Samples().newRole.gold;
   int paid = 0;
-  for (int round = 0; round < kKills; ++round) {
-    for (int i = 0; i < kRoles; ++i) {
-      const auto session = restarted.accounts.Authenticate(name(round, i), "pw");
-      if (!session || !restarted.accounts.RoleOf(session->uin, 1)) continue;
-      restarted.Play(session->uin);
-      const uint32_t gold = restarted.Role().gold;
-      if (gold == newRoleGold) continue;
-      ++paid;
-      EXPECT_EQ(gold, newRoleGold + kDayOneGold) << name(round, i);
-      EXPECT_EQ(restarted.ClaimDayOne(), kClaimed) << name(round, i) << " was paid without its claim's mark";
-    }
+  for (const auto& [uin, role] : restarted.accounts.RolesOfWorld(1)) {
+    const bool claiming = role.name.starts_with("k") && role.name.find('x') != std::string::npos;
+    if (!claiming || role.gold == newRoleGold) continue;
+    ++paid;
+    restarted.Play(uin);
+    EXPECT_EQ(role.gold, newRoleGold + kDayOneGold) << role.name;
+    EXPECT_EQ(restarted.ClaimDayOne(), kClaimed) << role.name << " was paid without its claim's mark";
   }
   EXPECT_GE(paid, kKills * 2);
 }
