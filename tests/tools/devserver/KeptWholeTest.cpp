@@ -104,9 +104,9 @@ class KeptWholeTest : public ::testing::Test {
   fs::path folder_ = NewFolder("lumo-kept-whole");
 };
 
-// Server processes make one new role after another and claim its first sign-in day, and are killed right after a
-// claim has been answered, while the next role is being made and its claim made: after each kill the store holds
-// every claim's gold with its mark, so no claim pays again. The kill falls a little later each time.
+// Server processes claim the first sign-in day of one new role after another and are killed right after a claim has
+// been answered, while the next is being made: after each kill the store holds every claim's gold with its mark, so
+// no claim pays again. The kill falls a little later each time.
 TEST_F(KeptWholeTest, AKillRightAfterAClaimLeavesNoClaimPaidWithoutItsMark) {
   constexpr int kKills = 25;
   const auto name = [](int round, int role) { return "k" + std::to_string(round) + "x" + std::to_string(role); };
@@ -118,12 +118,20 @@ TEST_F(KeptWholeTest, AKillRightAfterAClaimLeavesNoClaimPaidWithoutItsMark) {
     if (child == 0) {
       close(reports[0]);
       Server server(folder_);
-      for (int i = 0;; ++i) {
-        const auto session = server.accounts.Authenticate(name(round, i), "pw");
-        if (!session || !server.accounts.CreateRole(session->uin, 1, name(round, i), 1)) _exit(2);
-        server.Play(session->uin);
-        if (server.ClaimDayOne() != 0) _exit(3);
-        if (write(reports[1], &i, sizeof i) != sizeof i) _exit(1);
+      // The roles are made a batch at a time, so that the kill mostly falls among claims.
+      constexpr int kBatch = 16;
+      for (int batch = 0;; ++batch) {
+        std::vector<uint32_t> uins;
+        for (int i = batch * kBatch; i < (batch + 1) * kBatch; ++i) {
+          const auto session = server.accounts.Authenticate(name(round, i), "pw");
+          if (!session || !server.accounts.CreateRole(session->uin, 1, name(round, i), 1)) _exit(2);
+          uins.push_back(session->uin);
+        }
+        for (int i = 0; i < kBatch; ++i) {
+          server.Play(uins[i]);
+          if (server.ClaimDayOne() != 0) _exit(3);
+          if (write(reports[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
       }
     }
     close(reports[1]);
