@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "Support/Utf8.h"
 #include "devserver/AccountDatabase.h"
@@ -98,11 +100,28 @@ AccountStore::AccountStore(std::filesystem::path dataFolder, std::string veteran
     db_ = std::make_unique<AccountDatabase>(dataFolder / "accounts.db", busyTimeout);
     Import(dataFolder / "accounts.json");
     Load();
+    writer_ = std::thread([this] { WriteLoop(); });
   }
-  SeedVeteran(veteranPassword);
+  try {
+    SeedVeteran(veteranPassword);
+  } catch (...) {
+    StopWriter();
+    throw;
+  }
 }
 
-AccountStore::~AccountStore() = default;
+AccountStore::~AccountStore() { StopWriter(); }
+
+// The writes still queued are written first.
+void AccountStore::StopWriter() {
+  if (!writer_.joinable()) return;
+  {
+    std::lock_guard queue(queueMutex_);
+    stopping_ = true;
+  }
+  queueChanged_.notify_all();
+  writer_.join();
+}
 
 namespace {
 
@@ -192,16 +211,188 @@ void AccountStore::Load() {
   });
 }
 
-bool AccountStore::Save(const StoredAccount& account, const StoredRole* role) const {
-  if (!db_) return true;
-  db_->Begin();
-  db_->PutAccount(RowOf(account, sessions_));
-  if (role != nullptr) db_->PutRole({role->roleId, account.uin, RoleContent(*role)});
-  db_->PutCounter("nextUin", nextUin_);
-  db_->PutCounter("nextRoleId", static_cast<int64_t>(nextRoleId_));
-  if (db_->Commit()) return true;
+// ---- Changes and the writer ----
+
+// What an open change has touched: each role as it was before the change first touched it (none for a role it
+// made), and the role numbers it took.
+struct AccountStore::Change {
+  const AccountStore* store = nullptr;
+  Change* outer = nullptr;  // a change of another store open on the thread before it
+  int depth = 1;            // changes opened within it join it
+  std::map<std::pair<uint32_t, uint64_t>, std::optional<StoredRole>> before;
+  uint32_t rolesMade = 0;  // the role numbers it took
+  bool refused = false;    // a write before it was refused and memory put back: it keeps nothing
+};
+
+thread_local AccountStore::Change* AccountStore::t_open = nullptr;
+
+AccountStore::Change* AccountStore::Open() const {
+  for (Change* open = t_open; open != nullptr; open = open->outer) {
+    if (open->store == this) return open;
+  }
+  return nullptr;
+}
+
+bool AccountStore::ChangeOpen() const { return Open() != nullptr; }
+
+void AccountStore::OpenChange() {
+  if (Change* open = Open()) {
+    ++open->depth;
+    return;
+  }
+  auto* change = new Change{.store = this, .outer = t_open};
+  std::lock_guard lock(mutex_);
+  open_.insert(change);
+  t_open = change;
+}
+
+void AccountStore::Touch(Change& change, uint32_t uin, uint64_t roleId, const StoredRole* held) {
+  change.before.try_emplace({uin, roleId}, held != nullptr ? std::optional<StoredRole>(*held) : std::nullopt);
+}
+
+void AccountStore::PutBack(const Change& change) {
+  for (const auto& [key, role] : change.before) {
+    StoredAccount* account = Find(key.first);
+    if (account == nullptr) continue;
+    auto& roles = account->roles;
+    auto held = std::find_if(roles.begin(), roles.end(), [&](const StoredRole& r) { return r.roleId == key.second; });
+    if (role && held != roles.end()) {
+      *held = *role;
+    } else if (!role && held != roles.end()) {
+      roles.erase(held);
+    }
+  }
+  nextRoleId_ -= change.rolesMade;  // the changes after it were put back first
+}
+
+void AccountStore::AddRows(Write& write, uint32_t uin, const std::set<uint64_t>& roleIds) const {
+  auto account = accounts_.find(uin);
+  if (account == accounts_.end()) return;
+  write.accounts.push_back(RowOf(account->second, sessions_));
+  for (const StoredRole& role : account->second.roles) {
+    if (roleIds.contains(role.roleId)) write.roles.push_back({role.roleId, uin, RoleContent(role)});
+  }
+}
+
+std::optional<bool> AccountStore::CloseChange(std::function<void(bool kept)> kept) {
+  Change* open = Open();
+  if (open == nullptr) return true;
+  if (--open->depth > 0) return true;
+  for (Change** link = &t_open; *link != nullptr; link = &(*link)->outer) {
+    if (*link == open) {
+      *link = open->outer;
+      break;
+    }
+  }
+  std::shared_ptr<Change> change(open);
+  std::lock_guard lock(mutex_);
+  open_.erase(open);
+  if (change->refused) {
+    ++t_unkeptChanges;
+    return false;
+  }
+  if (change->before.empty() || !db_) return true;
+  Write write;
+  std::map<uint32_t, std::set<uint64_t>> touched;
+  for (const auto& [key, role] : change->before) touched[key.first].insert(key.second);
+  for (const auto& [uin, roleIds] : touched) AddRows(write, uin, roleIds);
+  write.putBack = [this, change] { PutBack(*change); };
+  write.done = std::move(kept);
+  Queue(std::move(write));
+  return std::nullopt;
+}
+
+bool AccountStore::CloseChangeAndWait() {
+  auto outcome = std::make_shared<std::promise<bool>>();
+  std::future<bool> later = outcome->get_future();
+  if (std::optional<bool> now = CloseChange([outcome](bool kept) { outcome->set_value(kept); })) return *now;
+  if (later.get()) return true;
   ++t_unkeptChanges;
   return false;
+}
+
+template <class Act>
+auto AccountStore::AsOneChange(Act act) -> decltype(act()) {
+  if (ChangeOpen()) return act();
+  OpenChange();
+  auto result = act();
+  if (!CloseChangeAndWait()) return decltype(act()){};
+  return result;
+}
+
+void AccountStore::Queue(Write write) {
+  write.nextUin = nextUin_;
+  write.nextRoleId = static_cast<int64_t>(nextRoleId_);
+  {
+    std::lock_guard queue(queueMutex_);
+    queue_.push_back(std::move(write));
+  }
+  queueChanged_.notify_one();
+}
+
+bool AccountStore::WriteAndWait(std::unique_lock<std::mutex>& lock, Write write) {
+  if (!db_) return true;
+  std::promise<bool> outcome;
+  write.done = [&outcome](bool kept) { outcome.set_value(kept); };
+  Queue(std::move(write));
+  lock.unlock();
+  const bool kept = outcome.get_future().get();
+  lock.lock();
+  if (!kept) ++t_unkeptChanges;
+  return kept;
+}
+
+bool AccountStore::Commit(const Write& write) {
+  db_->Begin();
+  for (const AccountRow& row : write.accounts) db_->PutAccount(row);
+  for (const RoleRow& row : write.roles) db_->PutRole(row);
+  db_->PutCounter("nextUin", write.nextUin);
+  db_->PutCounter("nextRoleId", write.nextRoleId);
+  return db_->Commit();
+}
+
+void AccountStore::WriteLoop() {
+  for (;;) {
+    Write write;
+    {
+      std::unique_lock queue(queueMutex_);
+      queueChanged_.wait(queue, [this] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      write = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    if (Commit(write)) {
+      if (write.done) write.done(true);
+    } else {
+      Refuse(std::move(write));
+    }
+  }
+}
+
+void AccountStore::Refuse(Write refused) {
+  std::vector<Write> after;
+  {
+    std::lock_guard lock(mutex_);
+    {
+      std::lock_guard queue(queueMutex_);
+      after.assign(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+      queue_.clear();
+    }
+    for (Change* open : open_) {
+      if (open->before.empty()) continue;  // it has changed nothing yet: it goes on from memory put back
+      PutBack(*open);
+      open->before.clear();
+      open->refused = true;
+    }
+    for (auto write = after.rbegin(); write != after.rend(); ++write) {
+      if (write->putBack) write->putBack();
+    }
+    if (refused.putBack) refused.putBack();
+  }
+  if (refused.done) refused.done(false);
+  for (Write& write : after) {
+    if (write.done) write.done(false);
+  }
 }
 
 void AccountStore::SeedVeteran(const std::string& password) {
@@ -216,8 +407,12 @@ void AccountStore::SeedVeteran(const std::string& password) {
   role.createTime = Now();
   role.tourStart = role.createTime;
   veteran.roles.push_back(role);
-  const StoredAccount& kept = accounts_[veteran.uin] = std::move(veteran);
-  if (!Save(kept, &kept.roles.back())) {
+  const uint32_t uin = veteran.uin;
+  accounts_[uin] = std::move(veteran);
+  std::unique_lock lock(mutex_);
+  Write write;
+  AddRows(write, uin, {role.roleId});
+  if (!WriteAndWait(lock, std::move(write))) {
     throw StoreError("the account store " + db_->File().string() + " cannot be written: the veteran was not made");
   }
 }
@@ -227,8 +422,17 @@ StoredAccount* AccountStore::Find(uint32_t uin) {
   return found == accounts_.end() ? nullptr : &found->second;
 }
 
+StoredRole* AccountStore::FindRole(uint32_t uin, uint64_t roleId) {
+  StoredAccount* account = Find(uin);
+  if (account == nullptr) return nullptr;
+  for (StoredRole& role : account->roles) {
+    if (role.roleId == roleId) return &role;
+  }
+  return nullptr;
+}
+
 std::optional<Session> AccountStore::Authenticate(const std::string& name, const std::string& password) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   if (name.empty()) return std::nullopt;
   StoredAccount* account = nullptr;
   for (auto& [uin, a] : accounts_) {
@@ -249,17 +453,21 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
       before == sessions_.end() ? std::nullopt : std::optional<StoredSession>(before->second);
   Session session{uin, Now(), RandomHex(16)};
   sessions_[uin] = {session.authTime, Digest(account->salt, session.loginKey)};
-  if (Save(*account, nullptr)) return session;
+  Write write;
+  AddRows(write, uin, {});
   // Not written: neither the account's number nor its login key was handed out.
-  if (held) {
-    sessions_[uin] = *held;
-  } else {
-    sessions_.erase(uin);
-  }
-  if (registers) {
-    accounts_.erase(uin);
-    --nextUin_;
-  }
+  write.putBack = [this, uin, held, registers] {
+    if (held) {
+      sessions_[uin] = *held;
+    } else {
+      sessions_.erase(uin);
+    }
+    if (registers) {
+      accounts_.erase(uin);
+      --nextUin_;
+    }
+  };
+  if (WriteAndWait(lock, std::move(write))) return session;
   return std::nullopt;
 }
 
@@ -308,66 +516,64 @@ bool AccountStore::NameTaken(int32_t worldId, const std::string& name, uint64_t 
 
 std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId, const std::string& name,
                                                    int32_t bodyType) {
-  std::lock_guard lock(mutex_);
-  StoredAccount* account = Find(uin);
-  if (account == nullptr || name.empty() || NameTaken(worldId, name, 0)) return std::nullopt;
-  for (const auto& role : account->roles) {
-    if (role.worldId == worldId) return std::nullopt;  // one role a world
-  }
-  StoredRole role = Samples().newRole;
-  role.roleId = nextRoleId_++;
-  role.worldId = worldId;
-  role.name = name;
-  role.bodyType = bodyType;
-  role.createTime = Now();
-  role.tourStart = role.createTime;
-  account->roles.push_back(role);
-  if (Save(*account, &account->roles.back())) return role;
-  account->roles.pop_back();
-  --nextRoleId_;
-  return std::nullopt;
+  return AsOneChange([&]() -> std::optional<StoredRole> {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    StoredAccount* account = Find(uin);
+    if (change.refused || account == nullptr || name.empty() || NameTaken(worldId, name, 0)) return std::nullopt;
+    for (const auto& role : account->roles) {
+      if (role.worldId == worldId) return std::nullopt;  // one role a world
+    }
+    StoredRole role = Samples().newRole;
+    role.roleId = nextRoleId_++;
+    role.worldId = worldId;
+    role.name = name;
+    role.bodyType = bodyType;
+    role.createTime = Now();
+    role.tourStart = role.createTime;
+    Touch(change, uin, role.roleId, nullptr);
+    ++change.rolesMade;
+    account->roles.push_back(role);
+    return role;
+  });
 }
 
 bool AccountStore::UpdateRole(uint32_t uin, const StoredRole& role) {
-  std::lock_guard lock(mutex_);
-  StoredAccount* account = Find(uin);
-  if (account == nullptr) return true;
-  for (auto& held : account->roles) {
-    if (held.roleId != role.roleId) continue;
-    StoredRole before = held;
+  return AsOneChange([&] {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    if (change.refused) return false;
+    StoredRole* held = FindRole(uin, role.roleId);
+    if (held == nullptr) return true;
+    Touch(change, uin, role.roleId, held);
     // The kept states are the service's to write: a handler's copy of the role may be older.
-    held = role;
-    held.states = before.states;
-    if (Save(*account, &held)) return true;
-    held = std::move(before);
-    return false;
-  }
-  return true;
+    std::map<std::string, std::string> states = std::move(held->states);
+    *held = role;
+    held->states = std::move(states);
+    return true;
+  });
 }
 
 bool AccountStore::KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states) {
-  std::lock_guard lock(mutex_);
-  StoredAccount* account = Find(uin);
-  if (account == nullptr) return true;
-  for (auto& role : account->roles) {
-    if (role.roleId != roleId) continue;
-    std::map<std::string, std::string> before = role.states;
-    bool changed = false;
+  return AsOneChange([&] {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    if (change.refused) return false;
+    StoredRole* role = FindRole(uin, roleId);
+    if (role == nullptr) return true;
+    std::map<std::string, std::string> kept = role->states;
     for (const auto& [name, text] : states) {
-      auto held = role.states.find(name);
-      if (text.empty() && held != role.states.end()) {
-        role.states.erase(held);
-        changed = true;
-      } else if (!text.empty() && (held == role.states.end() || held->second != text)) {
-        role.states[name] = text;
-        changed = true;
+      if (text.empty()) {
+        kept.erase(name);
+      } else {
+        kept[name] = text;
       }
     }
-    if (!changed || Save(*account, &role)) return true;
-    role.states = std::move(before);
-    return false;
-  }
-  return true;
+    if (kept == role->states) return true;
+    Touch(change, uin, roleId, role);
+    role->states = std::move(kept);
+    return true;
+  });
 }
 
 std::optional<StoredAccount> AccountStore::Account(uint32_t uin) const {

@@ -6,22 +6,26 @@
 
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "devserver/AccountDatabase.h"
 #include "devserver/ElementModesStore.h"
 #include "devserver/StoredShop.h"
 
 namespace devserver {
-
-class AccountDatabase;
 
 // The item types of the bag's records.
 constexpr uint8_t kItemGoods = 1;
@@ -673,9 +677,12 @@ class AccountStore {
   // The longest account name that registers, in characters, as the client's account form takes it.
   static constexpr size_t kAccountNameMaxLen = 32;
 
-  // Every change below is kept in memory only once it is written: a change that the store cannot write is
-  // reported on the standard error, leaves memory as the store is and answers as refused. `UnkeptChanges` tells
-  // such a change from one refused for its own reasons.
+  // Every change below is made in memory and written by the store's writer, in the order memory took the changes,
+  // before the call returns. One that the store cannot write (another process holds its write lock past the busy
+  // time-out, say) is reported on the standard error, put back in memory and answered as refused; so is every change
+  // that was made after it and waited behind it, as it was made on top of it. `UnkeptChanges` tells such a change
+  // from one refused for its own reasons. Within a change opened on the calling thread (`OpenChange`) they are made
+  // in memory alone, and the change's close writes them.
 
   // Registers a new name with its password; checks the password of a known one. Empty when refused.
   std::optional<Session> Authenticate(const std::string& name, const std::string& password);
@@ -695,6 +702,21 @@ class AccountStore {
   // when the change was not kept.
   bool KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states);
   std::optional<StoredAccount> Account(uint32_t uin) const;
+
+  // Opens a change on this thread: what the thread changes from now on (the roles it makes and updates, their kept
+  // states) is made in memory only, and `CloseChange` writes all of it in one transaction, so that it reaches the
+  // file whole or not at all. A change opened while one is open joins it.
+  void OpenChange();
+  // Whether a change of this store is open on this thread.
+  bool ChangeOpen() const;
+  // Closes this thread's change and answers whether it was kept, when that is known at once: it touched nothing,
+  // the store keeps nothing on disk, or a refused write before it has put memory back already. Otherwise it answers
+  // nothing, the change is written in its turn and `kept` runs on the store's writer thread with the outcome; a
+  // refused change has been put back in memory by then.
+  std::optional<bool> CloseChange(std::function<void(bool kept)> kept);
+  // Closes this thread's change and waits for its outcome.
+  bool CloseChangeAndWait();
+
   // The changes asked for on this thread that a store could not write, counted over the thread's life: a caller
   // compares the count before and after a change to tell a change refused for its own reasons from one that was
   // not kept.
@@ -707,13 +729,45 @@ class AccountStore {
   static constexpr const char* kVeteran = "veteran";
 
  private:
+  struct Change;
+  // Rows to write in one transaction, with the counters as they were when the rows were taken from memory.
+  struct Write {
+    std::vector<AccountRow> accounts;
+    std::vector<RoleRow> roles;
+    int64_t nextUin = 0;
+    int64_t nextRoleId = 0;
+    std::function<void()> putBack;        // puts memory back as it was before, under the lock, when refused
+    std::function<void(bool kept)> done;  // on the writer thread, outside the lock
+  };
+
   void Import(const std::filesystem::path& file);
   void Load();
-  // Writes the account's row, its role's when given, and the counters in one transaction; false when not written.
-  bool Save(const StoredAccount& account, const StoredRole* role) const;
   void SeedVeteran(const std::string& password);
   StoredAccount* Find(uint32_t uin);
+  StoredRole* FindRole(uint32_t uin, uint64_t roleId);
   bool NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const;
+  // The change of this store open on this thread, or null.
+  Change* Open() const;
+  // Notes what the open change is about to change of the role, the first time: the role as it was (none while it
+  // is made) and the counters.
+  void Touch(Change& change, uint32_t uin, uint64_t roleId, const StoredRole* held);
+  // Runs `act` within this thread's open change, or within a change of its own that it then writes and waits for.
+  // Answers whether the change was kept, with what `act` answered.
+  template <class Act>
+  auto AsOneChange(Act act) -> decltype(act());
+  void PutBack(const Change& change);
+  // The rows of the account and its roles in `roleIds` as memory holds them, with the counters; under the lock.
+  void AddRows(Write& write, uint32_t uin, const std::set<uint64_t>& roleIds) const;
+  // Queues the write; under the lock, so that the queue holds the writes in the order memory took them.
+  void Queue(Write write);
+  // Queues the write, then waits for it with the lock released; answers whether it was kept.
+  bool WriteAndWait(std::unique_lock<std::mutex>& lock, Write write);
+  bool Commit(const Write& write);
+  void WriteLoop();
+  // The write was refused: it and every change made after it, queued or open with something changed, are put back
+  // in memory, the latest first, and refused.
+  void Refuse(Write refused);
+  void StopWriter();
 
   std::unique_ptr<AccountDatabase> db_;  // none when everything stays in memory
   mutable std::mutex mutex_;
@@ -722,6 +776,15 @@ class AccountStore {
   uint32_t nextUin_ = 10001;
   uint64_t nextRoleId_ = 1000001;
   const uint64_t serial_;
+  std::set<Change*> open_;  // the changes open on any thread; under the lock
+  static thread_local Change* t_open;
+  // The writer: the database is written on its thread alone, one queued write at a time, so that no caller holds the
+  // lock, nor blocks the loop that serves every connection, while the file is busy.
+  std::mutex queueMutex_;
+  std::condition_variable queueChanged_;
+  std::deque<Write> queue_;
+  bool stopping_ = false;
+  std::thread writer_;
 };
 
 }  // namespace devserver

@@ -64,7 +64,7 @@ Response ChargeService::Pay(const Request& request) const {
   }
   const net::CSGoodsInfoEntry& goods = *SampleGoods(order.goodsId);
   bool kept = true;
-  const bool delivered = game_.WithRoleConnection(order.uin, order.roleId, [&](GameConnection& connection) {
+  const auto deliver = [&](GameConnection& connection) {
     auto role = accounts_.RoleOf(order.uin, connection.worldId);
     if (!role || role->roleId != order.roleId) return;
     const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
@@ -96,8 +96,10 @@ Response ChargeService::Pay(const Request& request) const {
     OnGrottoCharge(context, goods.GoodsID);
     OnCelebrationCharge(context, goods.GoodsID);
     OnThreeDayCharge(context, diamonds);
-  });
-  if (!delivered || !kept) {
+  };
+  bool written = true;  // the charge and all it moved, kept whole
+  const bool delivered = game_.WithRoleConnection(order.uin, order.roleId, deliver, &written);
+  if (!delivered || !kept || !written) {
     std::lock_guard lock(mutex_);
     orders_[orderId].paid = false;  // the order can be paid again once the role is back or the store writes
     return Refused(delivered ? "the account store could not keep the charge" : "the role is not logged in");

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
@@ -35,7 +36,6 @@
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
-
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
@@ -57,6 +57,28 @@ PbWriteBuf& PackingBuffer() {
   return buffer;
 }
 
+// A package kept for later as its packed bytes, as a package is not copied, and read back each time it is used.
+class LaterPackage {
+ public:
+  explicit LaterPackage(const net::CSPkg& pkg) {
+    PbWriteBuf& buffer = PackingBuffer();
+    packed_ = pkg.pack(buffer) == 0;
+    if (packed_) bytes_.assign(buffer.used().begin(), buffer.used().end());
+  }
+  bool Packed() const { return packed_; }
+  template <class Act>
+  void Use(Act use) const {
+    if (!packed_) return;
+    net::CSPkg again;
+    PbReadBuf reader(bytes_);
+    if (again.unpack(reader) == 0) use(again);
+  }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  bool packed_ = false;
+};
+
 tcp::endpoint Loopback() { return tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0); }
 
 void Listen(tcp::acceptor& acceptor) {
@@ -73,6 +95,18 @@ using Clock = std::chrono::steady_clock;
 std::array<uint8_t, 65536>& ReadArray() {
   thread_local std::array<uint8_t, 65536> chunk{};
   return chunk;
+}
+
+// Runs `act`; what it throws is caught, so that it ends no thread, and described.
+std::optional<std::string> FailureOf(const std::function<void()>& act) {
+  try {
+    act();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
+  } catch (...) {
+    return "an exception of unknown type";
+  }
 }
 
 std::string SecondsText(std::chrono::milliseconds time) {
@@ -400,6 +434,7 @@ GameService::~GameService() {
   io_->worker.join();
   io_->context.stop();
   if (thread_.joinable()) thread_.join();
+  WaitForWrites();  // the store's writer posts their outcomes to the loop, which must be there, stopped or not
 }
 
 void GameService::Accept() {
@@ -460,27 +495,30 @@ uint64_t GameConnection::NextOpened() {
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }
 
-void GameService::RoleLeft(GameConnection& connection) {
-  const net::CSPkg none;
-  GameContext context{connection, accounts_, none};
-  for (const GameHandler& hook : closeHooks_) hook(context);
+void GameService::RunHooksWhole(GameConnection& connection, const std::vector<GameHandler>& hooks) {
+  KeepWhole(&connection, nullptr, [&] {
+    const net::CSPkg none;
+    GameContext context{connection, accounts_, none};
+    for (const GameHandler& hook : hooks) hook(context);
+    SaveRoleStates(connection);
+    return false;
+  });
 }
 
+void GameService::RoleLeft(GameConnection& connection) { RunHooksWhole(connection, closeHooks_); }
+
 void GameService::Closed(GameConnection& connection) {
-  if (connections_.contains(&connection)) RoleLeft(connection);
+  if (connections_.contains(&connection)) WhenWritten(connection, [this](GameConnection& c) { RoleLeft(c); });
   Forget(&connection);
 }
 
 void GameService::RollDays() {
   const uint32_t resets = DailyResetsBefore(Now());
-  const net::CSPkg none;
   for (GameConnection* connection : RoleConnections()) {
     // A role that the role login did not bring in has no day of its own yet.
     if (connection->dailyResets == 0 || connection->dailyResets == resets) continue;
     connection->dailyResets = resets;
-    GameContext context{*connection, accounts_, none};
-    for (const GameHandler& hook : newDayHooks_) hook(context);
-    SaveRoleStates(*connection);
+    WhenWritten(*connection, [this](GameConnection& c) { RunHooksWhole(c, newDayHooks_); });
   }
 }
 
@@ -526,12 +564,160 @@ std::optional<uint32_t> FightCarried(const net::CSPkg& pkg) {
 void GameService::SaveStatesAfterEachRequest() {
   for (auto& [cmd, handler] : handlers_) {
     handler = [this, inner = std::move(handler)](GameContext& context) {
-      inner(context);
-      for (const GameHandler& hook : afterHooks_) hook(context);
-      SaveRoleStates(context.connection);
-      PushMovedFight(context);
+      KeepWhole(&context.connection, &context.request.Head, [&] {
+        if (std::optional<std::string> failure = FailureOf([&] { inner(context); })) {
+          const uint16_t cmd = context.request.Head.Cmd;
+          log_("game: request " + std::to_string(cmd) + " " + std::string(net::CommandName(cmd)) +
+               " failed: " + *failure);
+          if (!context.answered) AnswerFailed(context.connection, context.request.Head, kResultFailed);
+          context.answered = true;
+        }
+        for (const GameHandler& hook : afterHooks_) hook(context);
+        SaveRoleStates(context.connection);
+        PushMovedFight(context);
+        return context.answered;
+      });
     };
   }
+}
+
+// ---- One change a request ----
+
+// What a change sends, held back until the store has kept it, and what puts back the features' own memory when the
+// store refuses it.
+struct HeldBack {
+  std::vector<std::function<void()>> sends;
+  std::vector<std::function<void()>> whenNotKept;
+
+  // A connection that a held send reaches later: through its owner when it has one, so that one closed meanwhile is
+  // skipped; a connection of the caller's own (a test's) lives through the call.
+  struct Later {
+    explicit Later(GameConnection& connection)
+        : owned(connection.weak_from_this()), own(owned.expired() ? &connection : nullptr) {}
+    std::shared_ptr<GameConnection> Get() const {
+      if (std::shared_ptr<GameConnection> held = owned.lock()) return held;
+      return own != nullptr ? std::shared_ptr<GameConnection>(std::shared_ptr<void>(), own) : nullptr;
+    }
+    std::weak_ptr<GameConnection> owned;
+    GameConnection* own;
+  };
+
+  void Hold(GameConnection& connection, const net::CSPkg& pkg) {
+    auto later = std::make_shared<const LaterPackage>(pkg);
+    if (!later->Packed()) return connection.Service().Log("game: cannot pack " + std::to_string(pkg.Head.Cmd));
+    sends.push_back([to = Later(connection), later] {
+      std::shared_ptr<GameConnection> connection = to.Get();
+      if (connection) later->Use([&](const net::CSPkg& again) { connection->SendAtOnce(again); });
+    });
+  }
+};
+
+namespace {
+
+thread_local HeldBack* t_held = nullptr;
+
+}  // namespace
+
+void WhenNotKept(std::function<void()> undo) {
+  if (t_held != nullptr) t_held->whenNotKept.push_back(std::move(undo));
+}
+
+std::map<std::string, std::optional<std::string>> GameService::StatesOf(uint64_t roleId) const {
+  std::map<std::string, std::optional<std::string>> states;
+  if (roleId == 0) return states;
+  for (const RoleStateKeeper& keeper : keepers_) states[keeper.name] = keeper.save(roleId);
+  return states;
+}
+
+void GameService::PutStatesBack(uint64_t roleId, const std::map<std::string, std::optional<std::string>>& states) {
+  if (roleId == 0) return;
+  for (const RoleStateKeeper& keeper : keepers_) {
+    auto before = states.find(keeper.name);
+    if (before == states.end() || keeper.save(roleId) == before->second) continue;
+    keeper.load(roleId, before->second ? &*before->second : nullptr);
+  }
+}
+
+void GameService::KeepWhole(GameConnection* connection, const net::CSPkgHead* request, const std::function<bool()>& act,
+                            std::function<void(bool kept)> settled) {
+  if (accounts_.ChangeOpen()) {
+    act();
+    return;
+  }
+  const uint64_t roleId = connection != nullptr ? connection->roleId : 0;
+  auto before = std::make_shared<const std::map<std::string, std::optional<std::string>>>(StatesOf(roleId));
+  auto held = std::make_shared<HeldBack>();
+  accounts_.OpenChange();
+  HeldBack* const outer = t_held;
+  t_held = held.get();
+  bool answered = false;
+  if (std::optional<std::string> failure = FailureOf([&] { answered = act(); })) {
+    log_("game: a change failed: " + *failure);
+  }
+  t_held = outer;
+  std::optional<HeldBack::Later> to;
+  if (connection != nullptr) to.emplace(*connection);
+  std::optional<net::CSPkgHead> head;
+  if (request != nullptr && answered) head = *request;
+  auto settle = [this, to, roleId, before, held, head, settled = std::move(settled)](bool kept) {
+    std::shared_ptr<GameConnection> connection = to ? to->Get() : nullptr;
+    if (kept) {
+      for (const auto& send : held->sends) send();
+    } else {
+      PutStatesBack(roleId, *before);
+      for (const auto& undo : held->whenNotKept) undo();
+      if (head && connection) AnswerFailed(*connection, *head, kResultNotKept);
+      log_("game: a change of role " + std::to_string(roleId) + " was not kept, and was put back");
+    }
+    if (settled) settled(kept);
+  };
+  if (std::this_thread::get_id() != thread_.get_id()) return settle(accounts_.CloseChangeAndWait());
+  {
+    std::lock_guard lock(writesMutex_);
+    ++writing_;
+  }
+  // The connection stays until its change is settled, so that what waits for it runs, its close hooks among them.
+  std::shared_ptr<GameConnection> keep = connection != nullptr ? connection->weak_from_this().lock() : nullptr;
+  std::optional<bool> now = accounts_.CloseChange([this, settle, keep](bool kept) {
+    asio::post(io_->context, [this, settle, keep, kept] {
+      settle(kept);
+      if (!keep) return;
+      keep->storeWriting_ = false;
+      RunWaiting(*keep);
+    });
+    std::lock_guard lock(writesMutex_);
+    --writing_;
+    writesDone_.notify_all();
+  });
+  if (!now) {
+    if (keep) keep->storeWriting_ = true;
+    return;
+  }
+  {
+    std::lock_guard lock(writesMutex_);
+    --writing_;
+  }
+  settle(*now);
+}
+
+void GameService::WhenWritten(GameConnection& connection, std::function<void(GameConnection&)> work) {
+  if (!connection.storeWriting_) return work(connection);
+  connection.afterWrite_.push_back([to = HeldBack::Later(connection), work = std::move(work)] {
+    if (std::shared_ptr<GameConnection> connection = to.Get()) work(*connection);
+  });
+}
+
+void GameService::RunWaiting(GameConnection& connection) {
+  while (!connection.storeWriting_ && !connection.afterWrite_.empty()) {
+    std::function<void()> next = std::move(connection.afterWrite_.front());
+    connection.afterWrite_.pop_front();
+    next();
+  }
+}
+
+void GameService::WaitForWrites() {
+  std::unique_lock lock(writesMutex_);
+  writesDone_.wait(lock, [this] { return writing_ == 0; });
 }
 
 void GameService::LoadRoleStates(const StoredRole& role) {
@@ -556,27 +742,11 @@ void GameService::SaveRoleStates(const GameConnection& connection) {
     std::optional<std::string> state = keeper.save(connection.roleId);
     states[keeper.name] = state ? std::move(*state) : std::string();
   }
-  // Not kept, the store still holds the states from before, so the next request writes them again.
+  // Within a change they are written with it; outside one, not kept, the store still holds the states from before.
   if (!accounts_.KeepRoleStates(connection.uin, connection.roleId, states)) {
     log_("game: the kept states of role " + std::to_string(connection.roleId) + " were not written");
   }
 }
-
-namespace {
-
-// Runs `act`; what it throws is caught, so that it ends no thread, and described.
-std::optional<std::string> FailureOf(const std::function<void()>& act) {
-  try {
-    act();
-    return std::nullopt;
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "an exception of unknown type";
-  }
-}
-
-}  // namespace
 
 // Work that fails is logged and its answer dropped, as it has no result to give: the request that started it is
 // then not answered, and the server goes on.
@@ -586,9 +756,13 @@ void GameService::Offload(std::function<void()> work, std::function<void()> done
       log_("game: offloaded work failed: " + *failure);
       return;
     }
+    // What the answer changes is kept whole, as a request's change is.
     asio::post(io_->context, [this, done = std::move(done)] {
-      if (std::optional<std::string> failure = FailureOf(done))
-        log_("game: offloaded work's answer failed: " + *failure);
+      KeepWhole(nullptr, nullptr, [&] {
+        if (std::optional<std::string> failure = FailureOf(done))
+          log_("game: offloaded work's answer failed: " + *failure);
+        return false;
+      });
     });
   });
 }
@@ -610,17 +784,18 @@ void GameService::ClearScripts() {
 }
 
 void GameService::PushToRoles(const net::CSPkg& pkg, const GameConnection* except) {
-  PbWriteBuf& buffer = PackingBuffer();
-  if (pkg.pack(buffer) != 0) return;
-  auto bytes = std::vector<uint8_t>(buffer.used().begin(), buffer.used().end());
-  asio::post(io_->context, [this, bytes, except] {
-    for (GameConnection* connection : connections_) {
-      if (connection == except || connection->roleId == 0) continue;
-      net::CSPkg again;
-      PbReadBuf reader(bytes);
-      if (again.unpack(reader) == 0) connection->Send(again);
-    }
-  });
+  auto later = std::make_shared<const LaterPackage>(pkg);
+  if (!later->Packed()) return;
+  auto push = [this, later, except] {
+    asio::post(io_->context, [this, later, except] {
+      for (GameConnection* connection : connections_) {
+        if (connection == except || connection->roleId == 0) continue;
+        later->Use([&](const net::CSPkg& again) { connection->Send(again); });
+      }
+    });
+  };
+  if (t_held != nullptr) return t_held->sends.push_back(push);
+  push();
 }
 
 std::vector<GameConnection*> GameService::AccountConnections(uint32_t uin) const {
@@ -640,31 +815,66 @@ std::vector<GameConnection*> GameService::RoleConnections() const {
 }
 
 void GameService::PushToAll(const net::CSPkg& pkg) {
-  PbWriteBuf& buffer = PackingBuffer();
-  if (pkg.pack(buffer) != 0) return;
-  auto bytes = std::vector<uint8_t>(buffer.used().begin(), buffer.used().end());
-  asio::post(io_->context, [this, bytes] {
-    for (GameConnection* connection : connections_) {
-      net::CSPkg again;
-      PbReadBuf reader(bytes);
-      if (again.unpack(reader) == 0) connection->Send(again);
-    }
-  });
+  auto later = std::make_shared<const LaterPackage>(pkg);
+  if (!later->Packed()) return;
+  auto push = [this, later] {
+    asio::post(io_->context, [this, later] {
+      for (GameConnection* connection : connections_) {
+        later->Use([&](const net::CSPkg& again) { connection->Send(again); });
+      }
+    });
+  };
+  if (t_held != nullptr) return t_held->sends.push_back(push);
+  push();
 }
 
-bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act) {
-  std::promise<bool> done;
-  asio::post(io_->context, [&] {
+namespace {
+
+// The outcome of work that the loop runs for another thread: set once, and as not done when the work is dropped
+// unrun (its connection closed while it waited).
+class LoopOutcome {
+ public:
+  struct Value {
+    bool delivered = false;
+    bool kept = true;
+  };
+  ~LoopOutcome() { Set({}); }
+  void Set(Value value) {
+    if (!set_.exchange(true)) promise_.set_value(value);
+  }
+  std::future<Value> Future() { return promise_.get_future(); }
+
+ private:
+  std::promise<Value> promise_;
+  std::atomic<bool> set_ = false;
+};
+
+}  // namespace
+
+bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act,
+                                     bool* kept) {
+  auto outcome = std::make_shared<LoopOutcome>();
+  std::future<LoopOutcome::Value> later = outcome->Future();
+  asio::post(io_->context, [this, uin, roleId, &act, outcome]() mutable {
     for (GameConnection* connection : connections_) {
-      if (roleId != 0 && connection->uin == uin && connection->roleId == roleId) {
-        act(*connection);
-        SaveRoleStates(*connection);  // a charge or a binding from outside moves the role's kept states
-        return done.set_value(true);
-      }
+      if (roleId == 0 || connection->uin != uin || connection->roleId != roleId) continue;
+      return WhenWritten(*connection, [this, &act, outcome](GameConnection& c) {
+        KeepWhole(
+            &c, nullptr,
+            [&] {
+              act(c);
+              SaveRoleStates(c);  // a charge or a binding from outside moves the role's kept states
+              return false;
+            },
+            [outcome](bool written) { outcome->Set({.delivered = true, .kept = written}); });
+      });
     }
-    done.set_value(false);
+    outcome.reset();
   });
-  return done.get_future().get();
+  outcome.reset();  // the loop's work holds it now
+  const LoopOutcome::Value value = later.get();
+  if (kept != nullptr) *kept = value.kept;
+  return value.delivered;
 }
 
 void GameService::CutAll() {
@@ -675,6 +885,12 @@ void GameService::CutAll() {
 }
 
 void GameService::OnPackage(GameConnection& connection, const net::CSPkg& request) {
+  if (connection.storeWriting_) {
+    auto later = std::make_shared<const LaterPackage>(request);
+    return WhenWritten(connection, [this, later](GameConnection& c) {
+      later->Use([&](const net::CSPkg& again) { OnPackage(c, again); });
+    });
+  }
   uint16_t cmd = request.Head.Cmd;
   if (silent_) return;
   GameHandler handler;
@@ -700,6 +916,10 @@ void GameService::OnPackage(GameConnection& connection, const net::CSPkg& reques
 }
 
 void GameService::OnUndecodable(GameConnection& connection, const net::CSPkgHead& head, int codecResult) {
+  if (connection.storeWriting_) {
+    return WhenWritten(connection,
+                       [this, head, codecResult](GameConnection& c) { OnUndecodable(c, head, codecResult); });
+  }
   if (silent_ || head.Magic != net::CSPkgHead::kMagic) return;
   {
     std::lock_guard lock(scriptMutex_);
@@ -765,6 +985,11 @@ void GameConnection::OnBytes(const uint8_t* data, size_t n) {
 }
 
 void GameConnection::Send(const net::CSPkg& pkg) {
+  if (t_held != nullptr) return t_held->Hold(*this, pkg);
+  SendAtOnce(pkg);
+}
+
+void GameConnection::SendAtOnce(const net::CSPkg& pkg) {
   if (std::optional<uint32_t> fight = FightCarried(pkg)) shownFight = *fight;
   if (!IsOpen()) return;
   PbWriteBuf& buffer = PackingBuffer();

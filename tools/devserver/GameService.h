@@ -4,7 +4,9 @@
 // request handlers (one file each); tests can script a reply, drop one, push a message and cut the connection.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -74,6 +76,11 @@ struct GameContext {
 
 using GameHandler = std::function<void(GameContext& context)>;
 
+// Runs `undo` on the loop when the store refuses the change being made on this thread (a request's, or what
+// offloaded work's answer changes), before the refusal is answered: what a feature keeps besides the roles and their
+// kept states, and must put back with them. Without a change under way it does nothing.
+void WhenNotKept(std::function<void()> undo);
+
 // A feature's per-role progress that its handlers keep in memory: kept with the role in the account store after
 // every request, under `name` as JSON text, and read back at the role's first login to the service, so that a
 // restarted server goes on where it stopped. `save` answers the role's state, or nothing while it has none;
@@ -135,7 +142,10 @@ class GameService {
   std::vector<GameConnection*> RoleConnections() const;
   // Runs `act` on the service's loop with the connection where the account's role is logged in, and waits for it;
   // false when no connection has that role logged in. Not for the loop's own thread.
-  bool WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act);
+  // What `act` changes is one change of the store, as a request's is, and the call returns once the store has kept or
+  // refused it: `kept`, when given, tells which (a refused one is put back, and what `act` sent is dropped).
+  bool WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act,
+                          bool* kept = nullptr);
   void CutAll();
   // Stops answering heartbeats and everything else, as a server that hangs.
   void SetSilent(bool silent) { silent_ = silent; }
@@ -195,9 +205,28 @@ class GameService {
   // while others hold places without an account.
   bool Room();
   void WatchTheDaysOnTheLoop();
-  // Wraps every handler so that the role's kept states are saved once it has answered, and the client is sent
-  // the role's fighting value again when the request moved it without telling.
+  // Wraps every handler so that the role's kept states are saved once it has answered, the client is sent the
+  // role's fighting value again when the request moved it without telling, and all of it is kept whole
+  // (`KeepWhole`).
   void SaveStatesAfterEachRequest();
+  // Runs `act` as one change of the store: what it changes of the roles, and of the connection's role's kept states,
+  // is written in one transaction, and what it sends goes out only once that has been kept. When the store refuses
+  // it, the roles and the kept states are put back as they were, the `WhenNotKept` hooks run, nothing it sent goes
+  // out and the request, when `act` answers that it answered one, is answered `kResultNotKept`. On the loop the
+  // write goes to the store's writer and what comes for the connection meanwhile waits for it; on another thread
+  // (a test's) it is waited for. `settled` then runs with whether it was kept. Within a change under way, `act` is
+  // part of it.
+  void KeepWhole(GameConnection* connection, const net::CSPkgHead* request, const std::function<bool()>& act,
+                 std::function<void(bool kept)> settled = {});
+  // Runs the hooks for the connection's role, with no request, and saves its kept states: one change kept whole.
+  void RunHooksWhole(GameConnection& connection, const std::vector<GameHandler>& hooks);
+  // Runs `work` with the connection now, or once the store has settled the change of the connection's last request.
+  void WhenWritten(GameConnection& connection, std::function<void(GameConnection&)> work);
+  void RunWaiting(GameConnection& connection);
+  // The kept states of the role as text, none for a state it lacks; and putting back the ones that differ.
+  std::map<std::string, std::optional<std::string>> StatesOf(uint64_t roleId) const;
+  void PutStatesBack(uint64_t roleId, const std::map<std::string, std::optional<std::string>>& states);
+  void WaitForWrites();
   // Answers the request with its reply record carrying `ret`, when it has one.
   void AnswerFailed(GameConnection& connection, const net::CSPkgHead& request, int32_t ret);
 
@@ -227,6 +256,9 @@ class GameService {
   std::vector<RoleStateKeeper> keepers_;
   std::mutex loadedMutex_;
   std::set<uint64_t> loadedRoles_;  // the roles whose kept states this service has read from the store
+  std::mutex writesMutex_;
+  std::condition_variable writesDone_;
+  int writing_ = 0;  // the changes the store's writer has not settled yet
   std::thread thread_;
 };
 
@@ -237,7 +269,11 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   virtual ~GameConnection() = default;
   virtual void Start() = 0;
   virtual void Close() = 0;
+  // Sends the package; within a change being kept (`GameService::KeepWhole`), once the change has been kept.
   void Send(const net::CSPkg& pkg);
+  // Sends the package at once, past a change being kept: for what tells of the connection itself, not of a change
+  // (its logout before it closes).
+  void SendAtOnce(const net::CSPkg& pkg);
   // Test hook: bytes of the caller's own, a damaged frame among them, written as they stand.
   void SendBytes(const std::vector<uint8_t>& bytes) {
     if (IsOpen()) WriteBytes(bytes);
@@ -263,7 +299,12 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   GameService& service_;
 
  private:
+  friend class GameService;
   static uint64_t NextOpened();
+
+  // While the store writes the change of the connection's last request, what comes for it after waits here.
+  bool storeWriting_ = false;
+  std::deque<std::function<void()>> afterWrite_;
 
   std::vector<uint8_t> buffer_;
   int16_t seq_ = 0;

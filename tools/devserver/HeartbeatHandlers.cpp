@@ -9,7 +9,11 @@ namespace devserver {
 void AddHeartbeatHandlers(GameService& service) {
   service.Handle(net::CSHeatBeatReq::kCmd, [](GameContext& context) {
     const auto* req = context.request.Body.Get<net::CSHeatBeatReq>();
-    context.Reply(net::CSHeatBeatRes{.HeatEchoTime = req ? req->HeatEchoTime : 0, .ClientIp = "127.0.0.1"});
+    // The echo tells of the connection, not of a change: it goes out at once, whatever the store does meanwhile.
+    context.connection.SendAtOnce(
+        MakePackage(net::CSHeatBeatRes{.HeatEchoTime = req ? req->HeatEchoTime : 0, .ClientIp = "127.0.0.1"},
+                    context.request.Head.Echo));
+    context.answered = true;
     PushTourOnTheHour(context);
   });
 }

@@ -539,6 +539,11 @@ net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net:
   net::CSFinLevelRes paid = PayOnce(context, run, req, rerun);
   if (paid.Result.Ret != 0) return paid;
   run.settled = paid;
+  // Not kept, the battle is not settled: a resent report pays it once the store writes again.
+  WhenNotKept([gid = req.BattleGID] {
+    std::lock_guard lock(g_runsMutex);
+    if (auto found = g_runs.find(gid); found != g_runs.end()) found->second.settled.reset();
+  });
   // Settled, a member of a co-op battle is done with its relay room.
   if (run.battle.coop) run.battle.coop->MemberDone(run.battle.roleId);
   return paid;
@@ -556,6 +561,11 @@ void FinishCheck(AccountStore& accounts, const net::CSFinLevelReq& req, const Re
   GameContext context{*waiting.back().connection, accounts, none};
   const net::CSFinLevelRes answer = SettleChecked(context, run, req, rerun);
   for (const WaitingReport& report : waiting) report.connection->Send(MakePackage(answer, report.echo));
+  // The battle's pay and what it moved of the role's kept states are kept whole; refused, every report hears so.
+  context.connection.Service().SaveRoleStates(context.connection);
+  WhenNotKept([waiting, refusal = Refusal(kResultNotKept, run.battle.levelId)] {
+    for (const WaitingReport& report : waiting) report.connection->Send(MakePackage(refusal, report.echo));
+  });
 }
 
 // A finish report is re-run on the service's worker, so that the connection goes on answering heartbeats while

@@ -94,7 +94,7 @@ void PushServerTime(GameContext& context) { context.Push(net::CSNotifySvrTime{.S
 // Tells a connection that its role has logged in on another and closes it, so that its client says why and leaves
 // the game rather than playing on beside the other.
 void LogOutAsElsewhere(GameConnection& connection) {
-  connection.Send(MakePackage(net::CSActLogoutRes{.GameReason = kLogoutReasonLoggedInElsewhere}, 0));
+  connection.SendAtOnce(MakePackage(net::CSActLogoutRes{.GameReason = kLogoutReasonLoggedInElsewhere}, 0));
   connection.Close();
 }
 
