@@ -14,6 +14,10 @@ constexpr int32_t kFightingWan = 20010130;
 
 std::string Missing(int32_t id) { return "id:" + std::to_string(id); }
 
+// The mark after an amount shown in whole ten-thousands that had more, rounded away: it never reads as less than it
+// is, and a round amount reads as exactly that.
+const char* MoreMark(uint64_t val) { return val % 10000 == 0 ? "" : "+"; }
+
 // The amount in ten-thousands, exact, in its shortest decimal form: 123456 gives "12.3456", 120000 gives "12".
 // Worked in whole numbers: a single-precision quotient rounds large amounts up (199,999,999 would show 20000).
 std::string TenThousandsText(uint64_t val) {
@@ -100,12 +104,12 @@ std::string TextConfigMgr::NumToChineseLikeYear(int32_t num) {
 
 std::string TextConfigMgr::GetThousandFormatStr(uint64_t val) {
   if (val <= 100000) return std::to_string(val);
-  return GetText(kMoneyWan, {val / 10000});
+  return GetText(kMoneyWan, {val / 10000}) + MoreMark(val);
 }
 
 std::string TextConfigMgr::GetMillionFormatStr(uint64_t val) {
   if (val <= 1000000) return std::to_string(val);
-  return GetText(kMoneyWan, {val / 10000});
+  return GetText(kMoneyWan, {val / 10000}) + MoreMark(val);
 }
 
 std::string TextConfigMgr::GetThousandFormatStr(uint64_t val, uint64_t compareVal, int32_t decimals) {

@@ -54,7 +54,7 @@ class UIActorWidget : public UIEffectWidget {
   // A frame drawn for the hero on foot: while the shown player rides his mount, which lifts him, the model is drawn
   // smaller by kRiderShare, so that rider and mount stay inside it.
   void FitRiderInFootFrame();
-  static constexpr float kRiderShare = 0.85f;
+  static constexpr float kRiderShare = 0.65f;
   void ChangeRotaY(float rotaY);
   void ChangeLocalPos(const engine::Vec3& pos);
   void SetActive(bool bActive);

@@ -61,13 +61,16 @@ TEST_F(TextConfigMgrTest, NumbersInWords) {
 TEST_F(TextConfigMgrTest, TenThousands) {
   TextConfigMgr texts;
   EXPECT_EQ(texts.GetThousandFormatStr(100000), "100000");
-  EXPECT_EQ(texts.GetThousandFormatStr(100001), "10W");
-  EXPECT_EQ(texts.GetMillionFormatStr(1000001), "100W");
+  // Whole ten-thousands, with a "+" where more was rounded away and none for a round amount.
+  EXPECT_EQ(texts.GetThousandFormatStr(100001), "10W+");
+  EXPECT_EQ(texts.GetThousandFormatStr(200000), "20W");
+  EXPECT_EQ(texts.GetMillionFormatStr(1000001), "100W+");
+  EXPECT_EQ(texts.GetMillionFormatStr(2000000), "200W");
   EXPECT_EQ(texts.GetThousandFormatStr(123456, 100000, 2), "12.34W!");
   EXPECT_EQ(texts.GetThousandFormatStr(120000, 100000, 2), "12W!");
   EXPECT_EQ(texts.GetThousandFormatStr(100500, 100000, 3), "10.050W!");
   // Rounded down, never to more than the amount, however large it is.
-  EXPECT_EQ(texts.GetThousandFormatStr(199999), "19W");
+  EXPECT_EQ(texts.GetThousandFormatStr(199999), "19W+");
   EXPECT_EQ(texts.GetThousandFormatStr(199999, 100000, 1), "19.9W!");
   EXPECT_EQ(texts.GetThousandFormatStr(199999999, 1000000, 1), "19999.9W!");
   EXPECT_EQ(texts.GetThousandFormatStr(1234567, 1000000, 0), "123.4567W!");

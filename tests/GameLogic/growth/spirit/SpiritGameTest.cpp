@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/RectTransform.h"
@@ -12,6 +15,8 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/horse/HorseNetMsgMgr.h"
+#include "GameLogic/growth/horse/HorseSys.h"
 #include "GameLogic/growth/spirit/SpiritData.h"
 #include "GameLogic/growth/spirit/SpiritFormatChoseUI.h"
 #include "GameLogic/growth/spirit/SpiritFormatPageUI.h"
@@ -178,6 +183,28 @@ TEST_F(GameTest, TheCranePlacedInTheFoxsFormationCompletesIt) {
   game.WaitFor([] { return CurPlayerData()->SpiritData().GetSpiritFormatEntry(1)->SpiritCnt() == 2; }, "the formation");
   game.Step(10);
   game.Screenshot("spirit-game-formation");
+}
+
+// The veteran rides his mount and opens the spirit window: his model, seated on the mount as the game's frames
+// seat him, stays inside the frame drawn for it, under the spirits' row.
+TEST_F(GameTest, ARiderSeatedOnHisMountStaysInsideTheSpiritWindowsFrame) {
+  EnterAsVeteran(game);
+  HorseNetMsgMgr::Instance().HorseRideOnReq();
+  game.WaitFor([] { return HorseSys::Instance().GetDataMgr().IsRiding(); }, "the ride");
+  RoleMoreUI::Show();
+  game.TapText("Spirits");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SpiritUI>(); }, "the spirit window");
+  game.Step(30);
+  game.Screenshot("spirit-game-rider");
+  engine::Node& root = *UISys::Mgr().GetWindow<SpiritUI>()->gameObject();
+  const engine::Rect frame = engine::ui::RectTransform::Of(*root.FindByName("m_tfModel")).WorldRect();
+  float top = frame.y;
+  for (const auto* renderer : root.FindByName("m_rectModelNode")->GetComponentsInChildren<engine::SkeletonRenderer>()) {
+    const engine::Skeleton* live = renderer->GetSkeleton();
+    if (live != nullptr && renderer->GetNode().ActiveInHierarchy())
+      top = std::max(top, renderer->SkeletonToWorld({0, live->DrawnTop()}).y);
+  }
+  EXPECT_LE(top, frame.y + frame.h) << "the rider stands out of the frame";
 }
 
 }  // namespace

@@ -153,10 +153,10 @@ TEST_F(CurrencyDisplayBlockTest, ALargeGainChangesTheNumberAfterItsEffectAndANew
 }
 
 // Gold and diamonds alike show in full up to 100,000 and in whole ten-thousands above it, which never reads as less
-// than the role holds.
+// than the role holds, nor as more when it holds exactly them.
 TEST_F(CurrencyDisplayBlockTest, AnAmountAboveAHundredThousandReadsAsAtLeastItsTenThousands) {
-  const std::pair<uint32_t, std::string> golds[] = {
-      {100000, "100000"}, {218660, "210k+"}, {1013230, "1010k+"}, {8660, "8660"}};
+  const std::pair<uint32_t, std::string> golds[] = {{100000, "100000"}, {218660, "210k+"}, {1013230, "1010k+"},
+                                                    {8660, "8660"},     {200000, "200k"},  {1010000, "1010k"}};
   for (const auto& [gold, shown] : golds) {
     GoldTo(gold);
     driver.Step(100);  // past a gain's effect
