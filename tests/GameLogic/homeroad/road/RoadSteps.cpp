@@ -208,9 +208,11 @@ void CastSkills(Game& game) {
         game.Shown(PathIn(*hud, *skill->gameObject())) && !Open<ReliveUI>() && !Open<PauseUI>()) {
       try {
         game.Tap(PathIn(*hud, *skill->gameObject()));
-      } catch (const engine::testing::DriverError&) {
-        // An offer that was still opening covers the button: the player answers it first.
-        if (!OfferShown()) throw;
+      } catch (const engine::testing::DriverError& error) {
+        // An offer that was still opening covers the button: the player answers it first. Or the battle ended while
+        // the finger came down, and its result covers the button: a relay battle ends by the others' play too.
+        const bool covered = std::string_view(error.what()).find(" is covered by ") != std::string_view::npos;
+        if (!OfferShown() && !(Finished() && covered)) throw;
         return;
       }
     }
