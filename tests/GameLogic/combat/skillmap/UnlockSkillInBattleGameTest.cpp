@@ -8,6 +8,7 @@
 
 #include "../../framework/ui/DrawOrder.h"
 #include "Engine/scene/Node.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/skillmap/UnlockSkillUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/unlock/UnlockUIController.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
 
 namespace LumoGame::testing {
@@ -46,13 +48,19 @@ TEST_F(GameTest, TheNewSkillsWindowInBattleCoversTheWholeHud) {
 
 // Two groups unlocked as the stage is entered: the first window opens at home, the battle's clearing of the windows
 // closes it, and the queue opens the second as the battle loads, before the HUD: the HUD comes under it.
+// The unlocks come in the frame of the tap, before the stage's answer: the home's queue runs in that frame, as it
+// would in the next one had the answer not come by then. A queue first run once the answer has started the battle
+// rightly keeps both groups for the home's return.
 TEST_F(GameTest, TheNewSkillsWindowOpenedAsTheBattleLoadsCoversTheWholeHud) {
   constexpr uint32_t kIronFist = 20201;
   EnterHomeAsVeteran(game);
   CloseTheReviewRequest(game);
   TapTheEnterButton(game);
+  ASSERT_FALSE(BattleSys::Instance().IsInBattle()) << "the stage's answer came in the frame of the tap";
   GameEvent::Get<ISkillMapUI>()->OnSkillUnlockDataChange(10101);
   GameEvent::Get<ISkillMapUI>()->OnSkillUnlockDataChange(kIronFist);
+  UnlockUIController::Instance().Check();
+  ASSERT_NE(UISys::Mgr().GetWindow<UnlockSkillUI>(), nullptr) << "the first group's window did not open at home";
   WaitForBattle(game);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<UnlockSkillUI>(); }, "the second group's new skills");
   game.Step(30);
