@@ -678,8 +678,10 @@ void GameService::KeepWhole(GameConnection* connection, const net::CSPkgHead* re
   }
   // The connection stays until its change is settled, so that what waits for it runs, its close hooks among them.
   std::shared_ptr<GameConnection> keep = connection != nullptr ? connection->weak_from_this().lock() : nullptr;
-  std::optional<bool> now = accounts_.CloseChange([this, settle, keep](bool kept) {
-    asio::post(io_->context, [this, settle, keep, kept] {
+  // The writer's callback hands all it holds to the loop before it counts the write as settled: a connection it held
+  // last would otherwise be destroyed on the writer's thread after the service, and its socket with it.
+  std::optional<bool> now = accounts_.CloseChange([this, settle, keep](bool kept) mutable {
+    asio::post(io_->context, [this, settle = std::move(settle), keep = std::move(keep), kept] {
       settle(kept);
       if (!keep) return;
       keep->storeWriting_ = false;

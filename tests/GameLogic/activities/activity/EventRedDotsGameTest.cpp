@@ -64,7 +64,8 @@ void ClaimTheThreeDayLoginAndLightItsGrids(Game& game) {
   game.TapText("Claim");
   CollectRewards(game);
   const ThreeDayDataMgr& data = ThreeDayDataMgr::Instance();
-  EXPECT_TRUE(data.IsShowConnectRed()) << "grids to light";
+  // The shards come by push, which may follow the claim's answer and its reward window.
+  game.WaitFor([&] { return data.IsShowConnectRed(); }, "grids to light");
   for (int32_t grid = 1; grid <= 2; ++grid) {
     game.TapNode(*page->Cells()[grid - 1]->gameObject()->FindByName("m_btnIcon"));
     game.WaitFor([&] { return data.IsConnectGridLight(grid); }, "a grid lit");
