@@ -48,6 +48,13 @@ void CloseWheelPrize(Game& game) {
   game.Step(5);
 }
 
+YongPanUI* OpenTheWheel(Game& game, const char* what = "the wheel window") {
+  TapHomeIcon(game, "FUNC_TYPE_360");
+  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, what);
+  game.Step(20);
+  return Window<YongPanUI>();
+}
+
 // The start page's button, or the board's choose button once the player has started.
 void OpenSelection(Game& game) {
   if (TimeLuckDataMgr::Instance().IsFirstOpen()) {
@@ -123,10 +130,7 @@ TEST_F(GameTest, APoolPickIsSentAndAFreeDrawLightsTheBoardThenLiftsTheHitGrid) {
 TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   EnterHome(game);
   auto& data = YongPanDataMgr::Instance();
-  TapHomeIcon(game, "FUNC_TYPE_360");
-  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window");
-  game.Step(20);
-  auto* wheel = Window<YongPanUI>();
+  auto* wheel = OpenTheWheel(game);
   const int32_t layer = static_cast<int32_t>(data.YongPanData().FloorCnt);
   ASSERT_GE(layer, 1);
   EXPECT_TRUE(wheel->Layers()[static_cast<size_t>(layer - 1)]->IsCurrent());
@@ -153,9 +157,7 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   UISys::Mgr().CloseWindow<YongPanUI>();
   game.Step(5);
   EXPECT_FALSE(data.IsTurning());
-  TapHomeIcon(game, "FUNC_TYPE_360");
-  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window again");
-  game.Step(20);
+  OpenTheWheel(game, "the wheel window again");
   game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
   game.WaitFor([&data] { return data.IsTurning(); }, "a draw after the cut-short one", 600);
   game.WaitFor([] { return WheelPrizeOpen(); }, "its prize");
@@ -172,10 +174,7 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
 TEST_F(GameTest, AWheelLayerWonWithThePresentationSkippedMovesTheMarkerForTheNextDraw) {
   EnterHome(game);
   auto& data = YongPanDataMgr::Instance();
-  TapHomeIcon(game, "FUNC_TYPE_360");
-  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window");
-  game.Step(20);
-  auto* wheel = Window<YongPanUI>();
+  auto* wheel = OpenTheWheel(game);
   const std::string skip = "YongPanUI/m_rectContainer/bgNode/m_toggleJumpAnim";
   game.Tap(skip);
   game.Step(2);
@@ -212,9 +211,7 @@ TEST_F(GameTest, AWheelLayerWonWithThePresentationSkippedMovesTheMarkerForTheNex
 TEST_F(GameTest, TheWheelsFiveDrawsShowTheirPriceAndEachLogLineHoldsItsWords) {
   EnterHome(game);
   auto& data = YongPanDataMgr::Instance();
-  TapHomeIcon(game, "FUNC_TYPE_360");
-  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window");
-  game.Step(20);
+  OpenTheWheel(game);
   const std::string five = "YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayFive/m_goCost_Five";
   const uint32_t price = data.YongPanCfg().OneCostCnt * 5;
   ASSERT_NE(price, 0u);

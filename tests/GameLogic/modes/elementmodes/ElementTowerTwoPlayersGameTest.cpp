@@ -106,7 +106,9 @@ TowerResult ReadTheResultsKills(const BattleResultUI& result, uint64_t ownRoleId
   for (const PlayerKillInfoItem* row : result.KillRows())
     if (row->gameObject()->ActiveSelf()) rows.push_back(row);
   EXPECT_EQ(rows.size(), 2u) << name << ": a row for each member";
-  if (!rows.empty()) EXPECT_EQ(rows.front()->PlayerData().RoleID, ownRoleId) << name << "'s own row comes first";
+  if (!rows.empty()) {
+    EXPECT_EQ(rows.front()->PlayerData().RoleID, ownRoleId) << name << "'s own row comes first";
+  }
   for (const PlayerKillInfoItem* row : rows) {
     const net::CSFinLevelStatDataEntry& entry = row->PlayerData();
     EXPECT_EQ(entry.KillMonsterNum, counted.contains(entry.RoleID) ? counted.at(entry.RoleID) : -1)
