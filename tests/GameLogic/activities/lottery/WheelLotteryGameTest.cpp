@@ -1,8 +1,9 @@
 // Choose-your-pool and the layered wheel as the veteran meets them, by taps against the development server: the
 // pool's icon opens the start page, start opens the selection, a pick is sent on closing, a free draw runs the
 // light round the board and lifts the hit grid into the result row before the reward window offers the draw
-// again; the wheel's icon opens its layers, a draw of one runs the highlight with the close button held, and a
-// window closed mid-draw leaves the next draw working. A logout leaves neither the picks nor the layer behind.
+// again; the wheel's icon opens its layers, a draw of one runs the highlight with the close button held, a window
+// closed mid-draw leaves the next draw working, and a layer won while the window stands idle moves its marker. A
+// logout leaves neither the picks nor the layer behind.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,13 @@ void CloseWheelPrize(Game& game) {
   UISys::Mgr().CloseWindow("GetRewardUI");
   UISys::Mgr().CloseWindow("GetRewardUIYongPanJinJi");
   game.Step(5);
+}
+
+YongPanUI* OpenTheWheel(Game& game, const char* what = "the wheel window") {
+  TapHomeIcon(game, "FUNC_TYPE_360");
+  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, what);
+  game.Step(20);
+  return Window<YongPanUI>();
 }
 
 // The start page's button, or the board's choose button once the player has started.
@@ -122,10 +130,7 @@ TEST_F(GameTest, APoolPickIsSentAndAFreeDrawLightsTheBoardThenLiftsTheHitGrid) {
 TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   EnterHome(game);
   auto& data = YongPanDataMgr::Instance();
-  TapHomeIcon(game, "FUNC_TYPE_360");
-  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window");
-  game.Step(20);
-  auto* wheel = Window<YongPanUI>();
+  auto* wheel = OpenTheWheel(game);
   const int32_t layer = static_cast<int32_t>(data.YongPanData().FloorCnt);
   ASSERT_GE(layer, 1);
   EXPECT_TRUE(wheel->Layers()[static_cast<size_t>(layer - 1)]->IsCurrent());
@@ -152,9 +157,7 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   UISys::Mgr().CloseWindow<YongPanUI>();
   game.Step(5);
   EXPECT_FALSE(data.IsTurning());
-  TapHomeIcon(game, "FUNC_TYPE_360");
-  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window again");
-  game.Step(20);
+  OpenTheWheel(game, "the wheel window again");
   game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
   game.WaitFor([&data] { return data.IsTurning(); }, "a draw after the cut-short one", 600);
   game.WaitFor([] { return WheelPrizeOpen(); }, "its prize");
@@ -165,13 +168,50 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   EXPECT_TRUE(data.YongPanData().RecordList.empty());
 }
 
+// A draw's answer comes before the push of the layer it won. With the presentation skipped, the draw has ended by
+// the time the push comes, and the window stands idle when its layer moves: the marker follows, and the next
+// presented draw runs its highlight on the new layer instead of failing to find the prize there.
+TEST_F(GameTest, AWheelLayerWonWithThePresentationSkippedMovesTheMarkerForTheNextDraw) {
+  EnterHome(game);
+  auto& data = YongPanDataMgr::Instance();
+  auto* wheel = OpenTheWheel(game);
+  const std::string skip = "YongPanUI/m_rectContainer/bgNode/m_toggleJumpAnim";
+  game.Tap(skip);
+  game.Step(2);
+  ASSERT_TRUE(data.IsJumpAnim());
+
+  // A fifth of the prizes lift the layer: the purse holds a hundred single draws.
+  const uint32_t start = data.YongPanData().FloorCnt;
+  for (int draws = 0; draws < 60 && data.YongPanData().FloorCnt == start; ++draws) {
+    game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
+    game.WaitForServer([] { return WheelPrizeOpen(); }, "the skipped draw's prize");
+    EXPECT_FALSE(data.IsTurning());
+    CloseWheelPrize(game);
+  }
+  ASSERT_NE(data.YongPanData().FloorCnt, start) << "sixty draws and no layer won";
+  game.WaitFor(
+      [&] {
+        const auto layer = static_cast<size_t>(data.YongPanData().FloorCnt);
+        return layer >= 1 && layer <= wheel->Layers().size() && wheel->Layers()[layer - 1]->IsCurrent();
+      },
+      "the marker on the layer won");
+  game.Screenshot("yongpan-game-layer-won");
+
+  game.Tap(skip);
+  game.Step(2);
+  ASSERT_FALSE(data.IsJumpAnim());
+  YongPanLayerItem* layer = wheel->Layers()[static_cast<size_t>(data.YongPanData().FloorCnt) - 1];
+  game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
+  game.WaitFor([layer] { return layer->IsTurning(); }, "the presentation on the layer won", 600);
+  game.WaitFor([] { return WheelPrizeOpen(); }, "its prize");
+  CloseWheelPrize(game);
+}
+
 // Five draws cost five single draws, which the button shows; each line of the draw log holds its words.
 TEST_F(GameTest, TheWheelsFiveDrawsShowTheirPriceAndEachLogLineHoldsItsWords) {
   EnterHome(game);
   auto& data = YongPanDataMgr::Instance();
-  TapHomeIcon(game, "FUNC_TYPE_360");
-  game.WaitFor([] { return Window<YongPanUI>() != nullptr; }, "the wheel window");
-  game.Step(20);
+  OpenTheWheel(game);
   const std::string five = "YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayFive/m_goCost_Five";
   const uint32_t price = data.YongPanCfg().OneCostCnt * 5;
   ASSERT_NE(price, 0u);

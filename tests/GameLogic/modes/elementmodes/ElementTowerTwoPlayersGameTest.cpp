@@ -3,13 +3,14 @@
 // the window's "Element tower" button, which takes both into one battle. Each gets the skill choice of its own battle,
 // with the skills listed; each takes them with the start button (a team's choice counts down and does not hold the
 // battle), and each member's skills are then in the battle on both clients. Both play the floor to its won result,
-// felling its foes as fast as one player alone does, and the server's re-run of the team's battle agrees, so that the
-// floor counts for both.
+// felling its foes as fast as one player alone does; each result shows each member's own kills, which the server's
+// re-run of the team's battle bears out, so that the floor counts for both.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUISkillItem.h"
+#include "GameLogic/combat/battleui/pages/PlayerKillInfoItem.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -50,8 +52,10 @@ constexpr int32_t kTowerTeamLevel = 4041;
 // seconds of the battle; a team of two, each as strong, takes no longer.
 constexpr float kSoloSeconds = 70.0f;
 
+// A member's result: its own kills, the kills of the mate's row, and the battle's time.
 struct TowerResult {
   int kills = 0;
+  int mateKills = 0;
   float seconds = 0;
 };
 
@@ -77,6 +81,44 @@ void ExpectSkillsInTheBattle(uint64_t roleId, const std::vector<uint32_t>& skill
   for (uint32_t skill : skills) EXPECT_GE(TheBattlesLogic().GetPlayerSkillLevel(roleId, skill), 1) << whose << skill;
 }
 
+// The kills this client's battle counted for each member, by role; the report that the server re-runs carries them.
+std::map<uint64_t, int> KillsInTheBattle() {
+  std::map<uint64_t, int> kills;
+  const BattleCore::BattleContext* context = BattleCoreSys::Instance().Context();
+  if (context == nullptr) return kills;
+  for (const BattleCore::PlayerEntity* player : context->actorMgr->GetPlayerEntityList())
+    kills[player->m_roleId] = static_cast<int>(player->killMonsterNumber());
+  return kills;
+}
+
+// The result shows this member's own count in its figure, and each member's in its row, its own first; the team's
+// kills are more than none, whoever struck the blows (one member may take them all).
+TowerResult ReadTheResultsKills(const BattleResultUI& result, uint64_t ownRoleId,
+                                const std::map<uint64_t, int>& counted, const std::string& name) {
+  TowerResult read;
+  engine::Node* figure = result.gameObject()->FindByName("m_textKillNum");
+  EXPECT_NE(figure, nullptr);
+  const auto* label = figure ? figure->GetComponent<engine::ui::Text>() : nullptr;
+  read.kills = label ? std::stoi(label->GetText()) : -1;
+  EXPECT_EQ(counted.size(), 2u) << name << ": two members in the battle";
+  EXPECT_EQ(read.kills, counted.contains(ownRoleId) ? counted.at(ownRoleId) : -1) << name << "'s own figure";
+  std::vector<const PlayerKillInfoItem*> rows;
+  for (const PlayerKillInfoItem* row : result.KillRows())
+    if (row->gameObject()->ActiveSelf()) rows.push_back(row);
+  EXPECT_EQ(rows.size(), 2u) << name << ": a row for each member";
+  if (!rows.empty()) {
+    EXPECT_EQ(rows.front()->PlayerData().RoleID, ownRoleId) << name << "'s own row comes first";
+  }
+  for (const PlayerKillInfoItem* row : rows) {
+    const net::CSFinLevelStatDataEntry& entry = row->PlayerData();
+    EXPECT_EQ(entry.KillMonsterNum, counted.contains(entry.RoleID) ? counted.at(entry.RoleID) : -1)
+        << name << ": the row of role " << entry.RoleID;
+    if (entry.RoleID != ownRoleId) read.mateKills = entry.KillMonsterNum;
+  }
+  EXPECT_GT(read.kills + read.mateKills, 0) << name << ": the floor was won without a kill";
+  return read;
+}
+
 // In the tower's battle: the skill choice lists this player's own offer and takes it with the start button, and
 // every member's taken skills are then in this client's battle; then the floor is played to its result.
 TowerResult ClimbTheTowersFloor(Game& game, const std::string& name, uint64_t mateRoleId, const MateSkills& mate) {
@@ -96,20 +138,22 @@ TowerResult ClimbTheTowersFloor(Game& game, const std::string& name, uint64_t ma
   game.WaitForServer(EveryMemberTookItsSkills, "every member's skills in the battle");
   const BattleCore::ActorEntity* own = BattleCoreSys::Instance().GetCurrCtrlEntity();
   EXPECT_NE(own, nullptr);
-  if (own != nullptr) ExpectSkillsInTheBattle(BattleCore::BattleLevelLogic::RoleIdOf(*own), taken, name + "'s own: ");
+  const uint64_t ownRoleId = own != nullptr ? BattleCore::BattleLevelLogic::RoleIdOf(*own) : 0;
+  if (own != nullptr) ExpectSkillsInTheBattle(ownRoleId, taken, name + "'s own: ");
   if (mate) ExpectSkillsInTheBattle(mateRoleId, mate(), "the mate's skills: ");
   PlayToResult(game);
+  const std::map<uint64_t, int> counted = KillsInTheBattle();
   game.Step(90);
   game.Screenshot("elementtower-two-" + name + "-result");
   BattleResultUI* result = UISys::Mgr().GetWindow<BattleResultUI>();
   EXPECT_TRUE(result->IsWin());
-  engine::Node* kills = result->gameObject()->FindByName("m_textKillNum");
-  EXPECT_NE(kills, nullptr);
-  const auto* label = kills ? kills->GetComponent<engine::ui::Text>() : nullptr;
-  return {.kills = label ? std::stoi(label->GetText()) : 0, .seconds = BattleSys::Instance().GetShownBattleTime()};
+  TowerResult read = ReadTheResultsKills(*result, ownRoleId, counted, name);
+  read.seconds = BattleSys::Instance().GetShownBattleTime();
+  return read;
 }
 
 TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
+  const ClockClearOfTheDaysTurns clock;  // the floor paid counts for the day the test reads it on
   game.Start();
   const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole&) {});
   LoginVeteranByTaps(game);
@@ -136,8 +180,7 @@ TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
     devserver::MarkRunningBattle(accounts, mira.roleId, [&](devserver::ServerBattle& b) { skills = b.startSkills; });
     return skills;
   });
-  EXPECT_GT(own.kills, 0);
-  EXPECT_LE(own.seconds, kSoloSeconds) << own.kills << " kills";
+  EXPECT_LE(own.seconds, kSoloSeconds) << own.kills << " and " << own.mateKills << " kills";
   EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
   // The re-run of the team's battle, with each member's skills, bears out both members' won floor.
   const auto tower = static_cast<uint32_t>(ElementTeamDataMgr::Instance().GetTodayTower());
@@ -156,7 +199,7 @@ TEST_F(GameTest, TheSecondPlayerClimbsTheElementTowerInTheVeteransTeam) {
   TakeTheInvitationFromTheLevelPage(game);
   game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team boss of the team");
   const TowerResult own = ClimbTheTowersFloor(game, "mira", 0, {});
-  EXPECT_LE(own.seconds, kSoloSeconds) << own.kills << " kills";
+  EXPECT_LE(own.seconds, kSoloSeconds) << own.kills << " and " << own.mateKills << " kills";
 }
 
 }  // namespace

@@ -300,12 +300,11 @@ void YongPanUI::OnCreate() {
   TopEffectUIMgr::Instance().CreateUIWhileNull(false);
   m_init = true;
   Refresh();
-  RefreshLayer();
+  FollowLayer();
   SetTimeText();
   const auto& save = ClientSaveData::Instance().GetSaveData<ActivitySaveData>();
   if (save.m_activityType == YongPanDataMgr::kActivityType) m_toggleJumpAnim->SetIsOnWithoutNotify(save.m_skipAnim > 0);
   OnToggleJumpAnim(m_toggleJumpAnim->IsOn());
-  WheelData().SetLastLayer(static_cast<int32_t>(WheelData().YongPanData().FloorCnt));
 }
 
 // A presentation cut short leaves no flag behind, or every later draw would be refused as still running.
@@ -319,9 +318,13 @@ void YongPanUI::OnDestroy() {
 
 // ---- Drawing the window ----
 
+// A push that moves the role's layer while no draw is presented (one that came after the window opened, or after
+// a skipped presentation had ended) moves the marker too: the next draw is made on the server's layer, and its
+// presentation must stop on that layer's prize. A presentation under way keeps its layer until it ends.
 void YongPanUI::OnDataChanged() {
   Refresh();
   SetTimeText();
+  if (!WheelData().IsTurning()) FollowLayer();
 }
 
 void YongPanUI::Refresh() {
@@ -378,6 +381,12 @@ void YongPanUI::RefreshRecordInfo() {
 void YongPanUI::RefreshLayer() {
   m_curLayer = static_cast<int32_t>(WheelData().YongPanData().FloorCnt);
   for (YongPanLayerItem* layer : m_layerItemList) layer->SetCurrent(layer->Layer() == m_curLayer);
+}
+
+// The marker and the layer the next draw's prize is looked up on both follow the role's layer.
+void YongPanUI::FollowLayer() {
+  RefreshLayer();
+  WheelData().SetLastLayer(m_curLayer);
 }
 
 // ---- Countdowns ----
@@ -497,8 +506,7 @@ void YongPanUI::StartTurn() {
 
 void YongPanUI::EndTurn() {
   Refresh();
-  RefreshLayer();
-  WheelData().SetLastLayer(static_cast<int32_t>(WheelData().YongPanData().FloorCnt));
+  FollowLayer();
 }
 
 // ---- The rounds strip ----

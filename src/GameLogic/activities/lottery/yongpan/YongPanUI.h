@@ -150,6 +150,7 @@ class YongPanUI : public UIWindow {
   void RefreshFree();
   void RefreshRecordInfo();
   void RefreshLayer();
+  void FollowLayer();
   void SetTimeText();
   void StartTimer();
   void UpdateTime();
