@@ -329,7 +329,7 @@ void GameService::PushToRoles(const net::CSPkg& pkg, const GameConnection* excep
       }
     });
   };
-  if (HoldBack(push)) return;
+  if (HoldUntilKept(push)) return;
   push();
 }
 
@@ -359,7 +359,7 @@ void GameService::PushToAll(const net::CSPkg& pkg) {
       }
     });
   };
-  if (HoldBack(push)) return;
+  if (HoldUntilKept(push)) return;
   push();
 }
 

@@ -228,8 +228,8 @@ class GameService {
   // part of it.
   void KeepWhole(GameConnection* connection, const net::CSPkgHead* request, const std::function<bool()>& act,
                  std::function<void(bool kept)> settled = {});
-  // The steps of `KeepWhole` on the loop: the change goes to the store's writer, which settles it on the loop; the
-  // connection's later requests wait until then.
+  // The end of `KeepWhole` on the loop: the change goes to the store's writer, which settles it on the loop later
+  // while the connection's later requests wait for it; one that the store settles at once is settled here.
   void CloseChangeOnTheLoop(GameConnection* connection, std::shared_ptr<const Change> change);
   // Sends what the change held back once the store has kept it, or puts it back and answers it as not kept.
   void Settle(const Change& change, bool kept);

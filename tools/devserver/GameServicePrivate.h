@@ -70,7 +70,7 @@ std::optional<std::string> FailureOf(const std::function<void()>& act);
 
 // Within a change being kept on this thread (`GameService::KeepWhole`), holds `send` back until the store has kept
 // the change, and answers true; a change not kept drops it. Outside one it answers false: the caller sends at once.
-bool HoldBack(std::function<void()> send);
+bool HoldUntilKept(std::function<void()> send);
 
 // The failed answer of a request: its reply is the record named as the request's with "Res" for "Req"; null when
 // no such record is kept.

@@ -93,7 +93,7 @@ void WhenNotKept(std::function<void()> undo) {
   if (t_held != nullptr) t_held->whenNotKept.push_back(std::move(undo));
 }
 
-bool HoldBack(std::function<void()> send) {
+bool HoldUntilKept(std::function<void()> send) {
   if (t_held == nullptr) return false;
   t_held->sends.push_back(std::move(send));
   return true;
