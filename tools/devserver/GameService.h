@@ -1,12 +1,13 @@
 #pragma once
 
-// The game connection: TCP on loopback, one secure frame around each package, both ways. Each feature adds its
-// request handlers (one file each); tests can script a reply, drop one, push a message and cut the connection.
+// The game service: its connections on loopback (TCP and WebSocket), one secure frame around each package, both
+// ways; what a handler knows of its request and how it answers; and the functions that features share. Each feature
+// adds its request handlers (one file each, listed in GameServiceHandlers.h); tests can script a reply, drop one,
+// push a message and cut the connections. What only the service's own sources share is in GameServicePrivate.h.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "ZavProtoBase/FastXXTEA.h"
 #include "devserver/AccountStore.h"
 #include "devserver/ConnectionLimits.h"
+#include "devserver/GameConnection.h"
 #include "devserver/Log.h"
 #include "devserver/RelayServer.h"
 #include "devserver/RoleFight.h"
@@ -52,8 +54,6 @@ struct CSNotifyThreeDayActData;
 }  // namespace net
 
 namespace devserver {
-
-class GameConnection;
 
 // What a handler knows of its connection: the logged-in account and role, and how to answer. Once a change of
 // the handler's has not been kept (the store could not write it, and memory stays as the store is), its answer is
@@ -193,8 +193,13 @@ class GameService {
 
  private:
   // The loop, its two listening sockets and the re-run worker, kept out of this header (which every handler
-  // includes) with the network library's.
+  // includes) with the network library's, in GameServicePrivate.h.
   struct Io;
+  // A change being kept, waiting for the store (KeptWhole.cpp).
+  struct Change;
+
+  // The handlers of every feature, each wrapped so that its request is one change kept whole.
+  void AddHandlers();
 
   // Accepts on both listening sockets.
   void Accept();
@@ -209,6 +214,11 @@ class GameService {
   // role's fighting value again when the request moved it without telling, and all of it is kept whole
   // (`KeepWhole`).
   void SaveStatesAfterEachRequest();
+  // The handler that answers a request: a test's script, else the registered one; none for a dropped request, nor
+  // for an unknown one, which is logged.
+  std::optional<GameHandler> AnsweringHandler(uint16_t cmd);
+  // Runs the request's handler; one that throws is logged and, unless it answered already, answered as failed.
+  void RunHandler(GameContext& context, const GameHandler& handler);
   // Runs `act` as one change of the store: what it changes of the roles, and of the connection's role's kept states,
   // is written in one transaction, and what it sends goes out only once that has been kept. When the store refuses
   // it, the roles and the kept states are put back as they were, the `WhenNotKept` hooks run, nothing it sent goes
@@ -218,6 +228,11 @@ class GameService {
   // part of it.
   void KeepWhole(GameConnection* connection, const net::CSPkgHead* request, const std::function<bool()>& act,
                  std::function<void(bool kept)> settled = {});
+  // The end of `KeepWhole` on the loop: the change goes to the store's writer, which settles it on the loop later
+  // while the connection's later requests wait for it; one that the store settles at once is settled here.
+  void CloseChangeOnTheLoop(GameConnection* connection, std::shared_ptr<const Change> change);
+  // Sends what the change held back once the store has kept it, or puts it back and answers it as not kept.
+  void Settle(const Change& change, bool kept);
   // Runs the hooks for the connection's role, with no request, and saves its kept states: one change kept whole.
   void RunHooksWhole(GameConnection& connection, const std::vector<GameHandler>& hooks);
   // Runs `work` with the connection now, or once the store has settled the change of the connection's last request.
@@ -262,54 +277,6 @@ class GameService {
   std::thread thread_;
 };
 
-// One client's connection: the frames it sends, opened and handed to the service, and the frames sent back.
-class GameConnection : public std::enable_shared_from_this<GameConnection> {
- public:
-  explicit GameConnection(GameService& service) : opened(NextOpened()), service_(service) {}
-  virtual ~GameConnection() = default;
-  virtual void Start() = 0;
-  virtual void Close() = 0;
-  // Sends the package; within a change being kept (`GameService::KeepWhole`), once the change has been kept.
-  void Send(const net::CSPkg& pkg);
-  // Sends the package at once, past a change being kept: for what tells of the connection itself, not of a change
-  // (its logout before it closes).
-  void SendAtOnce(const net::CSPkg& pkg);
-  // Test hook: bytes of the caller's own, a damaged frame among them, written as they stand.
-  void SendBytes(const std::vector<uint8_t>& bytes) {
-    if (IsOpen()) WriteBytes(bytes);
-  }
-  GameService& Service() const { return service_; }
-
-  // Where the connection comes among all the service has taken, first 1: of two connections that log one account in,
-  // the later one keeps it.
-  const uint64_t opened;
-  uint32_t uin = 0;
-  int32_t worldId = 1;
-  uint64_t roleId = 0;
-  // The count of daily resets (`DailyResetsBefore`) when the role's state was last pushed whole.
-  uint32_t dailyResets = 0;
-  // The fighting value the role's base data last carried to this client; 0 before the role login.
-  uint32_t shownFight = 0;
-
- protected:
-  virtual bool IsOpen() const = 0;
-  virtual void WriteBytes(const std::vector<uint8_t>& frame) = 0;
-  void OnBytes(const uint8_t* data, size_t n);
-
-  GameService& service_;
-
- private:
-  friend class GameService;
-  static uint64_t NextOpened();
-
-  // While the store writes the change of the connection's last request, what comes for it after waits here.
-  bool storeWriting_ = false;
-  std::deque<std::function<void()>> afterWrite_;
-
-  std::vector<uint8_t> buffer_;
-  int16_t seq_ = 0;
-};
-
 // A package of the record, answering the request's echo number.
 template <class T>
 net::CSPkg MakePackage(T record, uint32_t echo);
@@ -320,9 +287,6 @@ using FailedReply = net::CSPkg (*)(int32_t ret, uint32_t echo);
 // Keeps the failed answer of a reply record by the record's name. Each record that the server sends and that carries
 // a result is kept so, before the service starts.
 bool KeepFailedReply(std::string_view replyName, FailedReply make);
-// The failed answer of a request: its reply is the record named as the request's with "Res" for "Req"; null when
-// no such record is kept.
-FailedReply FailedReplyOf(uint16_t requestCmd);
 
 template <class T>
 inline const bool kFailedReplyKept = KeepFailedReply(T::kName, [](int32_t ret, uint32_t echo) {
@@ -445,37 +409,15 @@ void PushSpiritSkillSlots(GameContext& context, const StoredRole& role);
 void PushSpiritSkillBag(GameContext& context, const StoredRole& role);
 void PushSpiritFormats(GameContext& context, const StoredRole& role);
 
-// The handlers of each feature.
-void AddLoginHandlers(GameService& service);
-void AddRoleSettingHandlers(GameService& service);
-void AddLevelHandlers(GameService& service);
-void AddHeartbeatHandlers(GameService& service);
-void AddFeatureHandlers(GameService& service);
-void AddTeamHandlers(GameService& service);
-void AddRankHandlers(GameService& service);
-void AddHomeHandlers(GameService& service);
-void AddCostumeHandlers(GameService& service);
-void AddMartialArtHandlers(GameService& service);
-void AddPvpHandlers(GameService& service);
-void AddReliveHandlers(GameService& service);
-// The skill catalogue's requests, the push of its unlocked sets at login, and the push of the sets that a won stage
-// or a level unlocks (nothing when none did).
-void AddSkillMapHandlers(GameService& service);
-// The boss event's shop in battle and the reward rows of a box.
-void AddShopHandlers(GameService& service);
+// The skill catalogue: the push of its unlocked sets at login, and the push of the sets that a won stage or a level
+// unlocks (nothing when none did).
 void PushSkillHandbook(GameContext& context, StoredRole& role);
 void PushUnlockedSkillSets(GameContext& context, StoredRole& role);
-// The beginner tasks, the tour and the open activities, pushed at role login.
-void AddGuideTourHandlers(GameService& service);
-// Developer command lines and test battles.
-void AddGmHandlers(GameService& service);
-// The battle emotes: unlocking them, whether one is open to the role, and the unlocked ones pushed at role login.
-void AddExpressionHandlers(GameService& service);
+// The battle emotes: whether one is open to the role, and the unlocked ones pushed at role login.
 bool IsExpressionOpen(const StoredRole& role, int32_t gifId);
 void PushExpressions(GameContext& context, const StoredRole& role);
 // The role's equipment: the bag pieces and the worn ones into the role data, with the worn pieces' fight value
 // and attributes; the damage and health the worn pieces add in battle; the weapon the first won level drops.
-void AddEquipHandlers(GameService& service);
 void AddEquipment(net::CSRoleData& data, const StoredRole& role);
 uint32_t EquipFight(const StoredRole& role);
 float EquipDamage(const StoredRole& role);
@@ -484,7 +426,6 @@ std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool
 // The bag's size and the places bought, pushed at role login and after each purchase.
 void PushBagSize(GameContext& context, const StoredRole& role);
 // The forge: reforging, re-rolling, star-up, gems and compounding; the weapon souls pushed at role login.
-void AddForgeHandlers(GameService& service);
 void PushEquipQiHun(GameContext& context, const StoredRole& role);
 void PushGuideTasksAndTour(GameContext& context);
 // Pushes the current beginner task's state again, counted from the role, after what may move it: a stage won, a
@@ -493,41 +434,25 @@ void PushGuideTaskProgress(GameContext& context, const StoredRole& role);
 // Pushes the tour again once another whole hour on the road has been earned, so that the window shows what a claim
 // pays; the heartbeat calls it.
 void PushTourOnTheHour(GameContext& context);
-void AddChapterHandlers(GameService& service);
-void AddSummonHandlers(GameService& service);
-void AddTransformHandlers(GameService& service);
-void AddSpiritHandlers(GameService& service);
-// Decomposing bag pieces and goods into currencies.
-void AddDecomposeHandlers(GameService& service);
 // Talents: the collect tracks, QiYuan and QiHun pieces and both true-qi amounts, pushed at role login.
-void AddTianFuHandlers(GameService& service);
 void PushTalents(GameContext& context, const StoredRole& role);
 // TianGong: entries and linked bonuses, pushed at role login.
-void AddTianGongHandlers(GameService& service);
 void PushTianGong(GameContext& context, const StoredRole& role);
 // Seals: the four seals and their resonances, pushed at role login.
-void AddWenZhangHandlers(GameService& service);
 void PushSeals(GameContext& context, const StoredRole& role);
 // Five-element tokens: the five levels and their resonance, pushed at role login.
-void AddWuXingLingHandlers(GameService& service);
 void PushTokens(GameContext& context, const StoredRole& role);
 // Meridians: the opened meridians with the score, and the meridian energy, pushed at role login.
-void AddJingMaiHandlers(GameService& service);
 void PushMeridians(GameContext& context, const StoredRole& role);
-// Friends among the sample players: the lists, applications, the black list and the stamina gifts.
-void AddFriendHandlers(GameService& service);
 // The sect: joining, donations, offices, salary, cultivation, tasks, NPC favour and encounters; its parts,
 // contribution and encounters pushed at role login.
-void AddSectHandlers(GameService& service);
 void PushSect(GameContext& context, StoredRole& role);
 // Chat, role details and item links; the cross-server chat settings pushed at role login.
-void AddChatHandlers(GameService& service);
 void PushChatAtLogin(GameContext& context, const StoredRole& role);
 // The role's kept private conversations, sent once by its role login.
 void PushPrivateChatsAtLogin(GameContext& context, const StoredRole& role);
 // Heads, frames, photos and titles: the defaults a role starts with, the worn head in the base data, and the head
 // information and titles pushed at role login.
-void AddHeadHandlers(GameService& service);
 void GiveDefaultHeads(StoredRole& role);
 void AddHeadsTo(net::CSRoleBaseData& base, const StoredRole& role);
 // The worn head as the portrait fields of a record carry it (Head, HeadSex, HeadURL, HeadFrame): a head row, or a
@@ -551,21 +476,15 @@ void PushHeadsAtLogin(GameContext& context, const StoredRole& role);
 // Mail, the store review, the community links and the app-store privilege: the sample mails a role finds at its
 // first login, the pushes of the role login, and the store review's activity.
 void AddMailHandlers(GameService& service);
-void AddSocialHandlers(GameService& service);
 void GiveSampleMails(StoredRole& role);
 void PushSocialAtLogin(GameContext& context, StoredRole& role);
 void AddSocialActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
-// Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
-// their claims, purchases and draws, and what a charge through the shop's pay route moves.
-void AddWelfareHandlers(GameService& service);
 // The lottery events: the tribal carnival and the theme shop.
-void AddLotteryHandlers(GameService& service);
 void AddLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushLotteryAtLogin(GameContext& context);
 // With the samples on, a role meeting the carnival and the theme shop for the first time holds three tickets and 250
 // theme score that it did not earn.
 void SetLotterySamples(bool on);
-void AddThreeDayHandlers(GameService& service);
 void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushThreeDayAtLogin(GameContext& context);
 // The diamonds a charge through the pay route added, which the three-day event's charge tiers count.
@@ -575,7 +494,6 @@ const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
 const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();
 // The wheel lotteries: choose-your-pool and the layered wheel, their sample configuration, and the wheel's
 // big-prize winners, newest first, as ranking entries whose first parameter is the prize's number.
-void AddWheelLotteryHandlers(GameService& service);
 void AddWheelLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushWheelLotteryAtLogin(GameContext& context);
 const net::CSNotifyTimeLuckActCfg& TimeLuckSampleConfig();
@@ -599,9 +517,7 @@ void AddWelfareOfferHandlers(GameService& service);
 // The collection events: achievements, social tasks, account binding, the cave treasure and the gathering of
 // heroes; their open activities, and their configuration and the role's state pushed at role login. The
 // achievements' progress is pushed again after a stage is won.
-void AddAchieveHandlers(GameService& service);
 void PushAchievementProgress(GameContext& context, const StoredRole& role);
-void AddEventsHandlers(GameService& service);
 void AddEventsActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushEventsAtLogin(GameContext& context, const StoredRole& role);
 // A charge of goods: a cave treasure or gathering gift bought as those goods, and the gathering's recharge total.
@@ -610,7 +526,6 @@ void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 // The dice board: its open activity, its configuration and the role's state at role login, its requests, and the
 // money gift that a charge through the pay route counts.
-void AddGreatAdventureHandlers(GameService& service);
 // With the samples on, a role meeting the dice board for the first time finds a lap walked and some purchases made.
 void SetAdventureSamples(bool on);
 void AddGreatAdventureActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
@@ -618,12 +533,10 @@ void PushGreatAdventureAtLogin(GameContext& context);
 void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId);
 // The immortal celebration: its open activity, its configuration and the role's state at role login, its sign,
 // task, archery and gift requests, and the money gift that a charge through the pay route counts.
-void AddCelebrationHandlers(GameService& service);
 void AddCelebrationActivity(net::CSNotifyActivityOpenConfig& activities);
 void PushCelebrationAtLogin(GameContext& context);
 void OnCelebrationCharge(GameContext& context, uint32_t goodsId);
 // The hero cards: their draws, bonds and resolving, and the cards, bonds and chips pushed at role login.
-void AddHeroCardHandlers(GameService& service);
 void PushHeroCardsAtLogin(GameContext& context);
 // The hero cards' exchange shop (type 2): cards of the card table priced in card chips, with their purchases and
 // refreshes; the exchange shop requests of that type come here.
@@ -632,7 +545,6 @@ void BuyCardExchange(GameContext& context);
 void RefreshCardExchange(GameContext& context);
 // The wheel events: the vault, the money tree, the lucky wheels, the treasure hunt and the diamond return; their
 // activities, their configuration and the role's state at role login, and what a charge through the pay route moves.
-void AddLuckHandlers(GameService& service);
 void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushLuckAtLogin(GameContext& context);
 void OnLuckCharge(GameContext& context, uint32_t amount);
@@ -641,14 +553,12 @@ bool PayHuntScore(uint64_t roleId, uint32_t amount);
 void PushHuntData(GameContext& context);
 // The festival event and the fireworks lottery: their activities, their configuration and the role's state at
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
-void AddFestivalHandlers(GameService& service);
 void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
 void PushFestival(GameContext& context);
 void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
 // token, bought by paying for the goods of type 3. Stamina spent on road stages and the fast tour earns the pass's
 // points: `CountPassStamina` adds them to the role (the caller stores it), `PushPass` tells the client.
-void AddXiaKeXingHandlers(GameService& service);
 void PushXiaKeXingAtLogin(GameContext& context, StoredRole& role);
 bool CountPassStamina(StoredRole& role, uint32_t stamina);
 void PushPass(GameContext& context, const StoredRole& role);
@@ -656,19 +566,15 @@ void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
 bool HoldsXiaKeLing(const StoredRole& role);
 // The spring festival, the totem challenge and snatch treasure: their activities, their configuration and the
 // role's state at role login, their requests, and what a charge through the pay route moves.
-void AddSpringHandlers(GameService& service);
 void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list);
 void PushSpringAtLogin(GameContext& context);
 void OnSpringCharge(GameContext& context, uint32_t goodsId);
-void AddTotemHandlers(GameService& service);
 void PushTotemAtLogin(GameContext& context);
-void AddSnatchHandlers(GameService& service);
 void AppendSnatchActivities(std::vector<net::CSActivityOpenEntry>& list);
 void PushSnatchAtLogin(GameContext& context);
 void OnSnatchCharge(GameContext& context, int32_t price);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
-void AddPetHandlers(GameService& service);
 void PushPets(GameContext& context, const StoredRole& role);
 std::vector<net::CSBattlePetEntry> PetBattleEntries(const StoredRole& role);
 // The catch boxes (4 and 5): whole pets caught become the role's pets, and every catch is kept for the catch
@@ -679,19 +585,15 @@ std::vector<net::CSPlayerRankData> PetCatchRecords();
 // The catches the records start with, by the sample players, so that a new world's catch page is not empty.
 std::vector<net::CSPlayerRankData> SampleCatches();
 // The realm: practices and tribulations, and the realm's push at role login.
-void AddRealmHandlers(GameService& service);
 void PushRealm(GameContext& context, const StoredRole& role);
 // The formations: activation, volumes, enhancing, waking, composing and decomposing, and their pushes at login.
-void AddFormationHandlers(GameService& service);
 void PushFormations(GameContext& context, const StoredRole& role);
 // The ShenJi: levels, stages, refits and fetters; the whole collection pushed at role login and after each change,
 // and the ShenJi a started battle carries.
-void AddShenJiHandlers(GameService& service);
 void PushShenJi(GameContext& context, const StoredRole& role);
 net::CSNotifyShenJiData ShenJiData(const StoredRole& role);
 net::CSLevelShenJiData BattleShenJi(const StoredRole& role);
 // Magic treasures: activation, level, star, battle slots and resonance, all pushed at role login.
-void AddTreasureHandlers(GameService& service);
 void PushTreasures(GameContext& context, const StoredRole& role);
 // A treasure draw's awards: the treasure items become chips of their treasures, with a draw record each, and the
 // guarantee counter counts down; what is left goes to the bag. The push tells the client all of it.

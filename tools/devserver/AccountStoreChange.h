@@ -1,0 +1,26 @@
+#pragma once
+
+// A change of the account store as its own sources see it (AccountStore.cpp, AccountStoreWriter.cpp): no other file
+// includes this.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "devserver/AccountStore.h"
+
+namespace devserver {
+
+// What an open change has touched: each role as it was before the change first touched it (none for a role it
+// made), and the role numbers it took.
+struct AccountStore::Change {
+  const AccountStore* store = nullptr;
+  Change* outer = nullptr;  // a change of another store open on the thread before it
+  int depth = 1;            // changes opened within it join it
+  std::map<std::pair<uint32_t, uint64_t>, std::optional<StoredRole>> before;
+  uint32_t rolesMade = 0;  // the role numbers it took
+  bool refused = false;    // a write before it was refused and memory put back: it keeps nothing
+};
+
+}  // namespace devserver
