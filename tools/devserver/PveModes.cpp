@@ -437,6 +437,10 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, uint32_t levelId, c
       static_cast<uint64_t>(std::max(own.MaxDamageCount, 0)) * unit + static_cast<uint64_t>(std::max(own.Damage, 0));
   w.totalDamage += damage;
   w.reputation += kReputationPerFight;
+  // The result lists the reputation among the fight's rewards, a fight left early too.
+  res.BootyList.AwardItem.push_back(
+      {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_REPUTATION),
+       .AwardItemCnt = static_cast<int32_t>(kReputationPerFight)});
   // The fight is won when it fells the boss: the result then offers the next boss of the chain. The damage is the
   // re-run's, which the report had to match.
   res.IsWin = HitChain(levelId, damage) ? 1 : 0;

@@ -50,7 +50,10 @@ void EndlessAwardItem::Init(const ResDef::TongRenRankBootyConfig& xyRankBootyCon
            [this](RewardItemEx& cell, size_t i) {
              const ResDef::BootyConfig* row = m_bootyConfigs[i];
              cell.gameObject()->SetActive(true);
-             cell.InitItem(row->ItemID, row->ItemCnt);
+             // A currency's row names no item (0): the row's show data takes the currency's own. The band has
+             // no room below its cells for the names.
+             cell.InitItem(row);
+             cell.ActiveName(false);
              cell.SetCallBack({&cell, [row](RewardItemEx*) {
                                  RewardItemEquip::ClickItemFunc(row, nullptr, kBandTipOffset, true, false);
                                }});

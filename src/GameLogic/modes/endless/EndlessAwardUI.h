@@ -25,6 +25,7 @@ class RewardItemEx;
 class EndlessAwardItem : public UIEventItem<EndlessAwardItem> {
  public:
   void Init(const ResDef::TongRenRankBootyConfig& xyRankBootyConfig);
+  const std::vector<RewardItemEx*>& Cells() const { return m_items; }
 
  protected:
   void ScriptGenerator() override;

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "../../combat/skilloffer/SkillOfferSamples.h"
 #include "EndlessSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/commonui/reward/BootyHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
 #include "GameLogic/modes/endless/BattleResultEndlessUI.h"
 #include "GameLogic/modes/endless/EndlessAwardUI.h"
 #include "GameLogic/modes/endless/EndlessDataMgr.h"
@@ -118,6 +123,17 @@ TEST_F(EndlessBattleWindowsTest, TheAwardBandsShowAMedalForOnePlaceAndARangeOthe
   EXPECT_FALSE(shows(*awards->Items()[1], "m_imgTop"));
   EXPECT_EQ(TextAt(*awards->Items()[2], "m_goNormal/m_textNormal"), "4-10");
   EXPECT_EQ(TextAt(*awards, "m_textRank"), "Not ranked") << "no entry on the board";
+  // The first place pays 300 diamonds and 5000 gold: rows that name no item, each shown as its currency.
+  std::vector<std::pair<int32_t, int32_t>> shown;
+  for (const RewardItemEx* cell : awards->Items()[0]->Cells()) {
+    ASSERT_NE(cell->ShowData(), nullptr);
+    shown.emplace_back(cell->ShowData()->ItemId, cell->ShowData()->Num);
+  }
+  const auto item = [](net::BootyItemType type) {
+    return BootyHelper::GetItemIdByBootyItemType(static_cast<int32_t>(type));
+  };
+  EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int32_t>>{{item(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND), 300},
+                                                             {item(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), 5000}}));
 }
 
 TEST_F(EndlessBattleWindowsTest, TheRankNoticeShowsItsKindAndClosesAfterTwoSeconds) {

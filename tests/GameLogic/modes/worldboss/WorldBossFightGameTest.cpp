@@ -153,6 +153,17 @@ std::vector<std::string> LobbyNews() {
   return lines;
 }
 
+// The counts on the result's reward icons, in sorted order.
+std::vector<std::string> ResultRewardCounts() {
+  std::vector<std::string> counts;
+  engine::Node* grid = UISys::Mgr().GetWindow<WorldBossResultUI>()->gameObject()->FindByName("m_rectItemRoot");
+  if (grid == nullptr) return counts;
+  for (const auto* text : grid->GetComponentsInChildren<engine::ui::Text>(false))
+    if (!text->GetText().empty()) counts.push_back(text->GetText());
+  std::sort(counts.begin(), counts.end());
+  return counts;
+}
+
 uint64_t ChainBossHp() {
   const net::CSWorldBossDataEntry* boss = WorldBossState::Instance().CurWorldBossData();
   if (boss == nullptr) return 0;
@@ -236,6 +247,8 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   QuitToTheResult(game, "the fight's result");
   game.Screenshot("worldboss-game-result");
   EXPECT_TRUE(game.Shown("WorldBossResultUI/m_btnEnd")) << "a fight left early cannot go on to the next boss";
+  // A fight left early gathered no gold, but earned its reputation, which the rewards list.
+  EXPECT_EQ(ResultRewardCounts(), std::vector<std::string>{"50"});
   game.Tap("WorldBossResultUI/m_btnEnd");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
 }
@@ -329,6 +342,8 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   EXPECT_EQ(game.Text("WorldBossResultUI/m_textTotalAtk"), shown);
   EXPECT_TRUE(game.Shown("WorldBossResultUI/m_btnEnd"));
   EXPECT_FALSE(game.Shown("WorldBossResultUI/m_btnContinue"));
+  // The rewards: the time-out's gold and the fight's reputation.
+  EXPECT_EQ(ResultRewardCounts(), (std::vector<std::string>{"10", "50"}));
 
   // The server took the damage off the boss and added it to the role.
   EXPECT_EQ(ChainBossHp(), hpBefore - damage);
