@@ -521,6 +521,8 @@ TEST_F(GameTest, AClaimedFeatAndAchievementLevelShowTheirRewardsInTheRewardWindo
   EXPECT_EQ(game.Server().Accounts().RoleOf(kVeteranUin, 1)->gold, gold + 5000);
   game.Step(30);
   game.Screenshot("godtree-game-level-reward");
+  UISys::Mgr().CloseWindow<GetRewardUI>();
+  game.Step(10);
 }
 
 }  // namespace
