@@ -17,6 +17,7 @@
 #include "BattleCore/kernel/relay/RelayFrameDataSet.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "GameLogic/combat/battle/level/BattleCheck.h"
 #include "devserver/RelayRooms.h"
 #include "replay/ReplayHost.h"
@@ -179,10 +180,14 @@ struct RerunEnd {
   bool finished = false;
   uint32_t frames = 0;
   BattleRuntimeCheckSnap snap;
+  std::map<uint64_t, uint32_t> machinesBuilt;
 };
 
 RerunEnd EndOf(Battle& run, const BattleContext& context, const BattleStep& step) {
-  return {run.GetBattleEndReason(), context.IsBattleFinish, step.CurrFrameId(), run.GetCurrSnap()};
+  RerunEnd end{run.GetBattleEndReason(), context.IsBattleFinish, step.CurrFrameId(), run.GetCurrSnap()};
+  if (const auto* godTree = dynamic_cast<const BattleGodTreeLevelLogic*>(run.Logic()))
+    end.machinesBuilt = godTree->MachinesBuilt();
+  return end;
 }
 
 // How the re-run came out, with the comparison of its snapshot and the report.
@@ -193,6 +198,7 @@ RerunResult OutcomeOf(const RerunEnd& end, const LumoGame::BattleCheck::CheckOut
   result.playedOut = result.ended && (end.reason == BattleEndReason::Reason_KillAllMonster ||
                                       end.reason == BattleEndReason::Reason_TimeOver);
   result.frames = end.frames;
+  result.machinesBuilt = end.machinesBuilt;
   return result;
 }
 

@@ -63,6 +63,8 @@ struct RerunResult {
   bool ended = false;
   bool playedOut = false;
   uint32_t frames = 0;
+  // The war machines each role built in a god-tree battle.
+  std::map<uint64_t, uint32_t> machinesBuilt;
 };
 
 // A member of a co-op battle: the ShenJi and the god-tree block that the server's enter push gave its player.

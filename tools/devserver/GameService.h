@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -339,14 +340,20 @@ net::CSRoleData RoleData(const StoredRole& role);
 inline net::ProtoResult AsResult(int32_t ret) { return {.Ret = ret}; }
 inline net::ProtoResult AsResult(net::ProtoResult result) { return result; }
 
-// Runs `change` on the connection's role and answers with `res` carrying its result; when the change succeeds
-// the role is kept and handed to `pushes`, which sends what changed. A change that moved the role's fighting value
-// pushes the role data too, so that every screen shows the new total.
+// Runs `change` on the connection's role, and on the answer when it takes that too, and answers with `res`
+// carrying its result; when the change succeeds the role is kept and handed to `pushes`, which sends what changed.
+// A change that moved the role's fighting value pushes the role data too, so that every screen shows the new total.
 template <class Res, class Change, class Pushes>
 void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   const uint32_t fightBefore = role ? RoleFight(*role) : 0;
-  res.Result = role ? AsResult(change(*role)) : AsResult(kResultNoRole);
+  if (!role) {
+    res.Result = AsResult(kResultNoRole);
+  } else if constexpr (std::is_invocable_v<Change&, StoredRole&, Res&>) {
+    res.Result = AsResult(change(*role, res));  // the change fills the answer too
+  } else {
+    res.Result = AsResult(change(*role));
+  }
   const bool changed = res.Result.Ret == 0 && context.accounts.UpdateRole(context.connection.uin, *role);
   context.Reply(std::move(res));  // a change not kept is answered as such
   if (!changed) return;

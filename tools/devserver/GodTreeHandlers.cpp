@@ -44,6 +44,7 @@ constexpr uint32_t kActiveLibrary = 40;
 constexpr uint32_t kActivePlan = 1;
 constexpr uint32_t kWinValue = 10;
 constexpr uint32_t kAchieveWin = 9401;
+constexpr uint32_t kAchieveMachines = 9402;
 constexpr uint32_t kAchieveKills = 9403;
 constexpr uint32_t kAchieveTopDifficulty = 9404;
 constexpr uint32_t kTopDifficulty = 3;
@@ -163,10 +164,10 @@ template <class Res, class Change, class Pushes>
 void ChangeGodTree(GameContext& context, Res res, Change change, Pushes pushes) {
   ChangeRole(
       context, std::move(res),
-      [&](StoredRole& role) {
+      [&](StoredRole& role, Res& answer) {
         role.godTree = WithDefaults(role);
         NewGodTreeDay(role.godTree);
-        return change(role, res);
+        return change(role, answer);
       },
       [&](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
@@ -350,10 +351,11 @@ net::CSBattleGodTreePlayerData GodTreePlayerOf(const StoredRole& role) {
   return data;
 }
 
-void SettleGodTreeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, uint64_t kills, bool win,
-                         net::CSFinLevelRes& res) {
+void SettleGodTreeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, uint64_t kills,
+                         uint32_t machines, bool win, net::CSFinLevelRes& res) {
   StoredGodTree& g = role.godTree;
   AddProgress(g, kAchieveKills, static_cast<int32_t>(std::min<uint64_t>(kills, INT32_MAX)));
+  AddProgress(g, kAchieveMachines, static_cast<int32_t>(std::min<uint32_t>(machines, INT32_MAX)));
   if (win) {
     const ResDef::GodTreeMapBaseConfig* row = MapRow(battle.levelId, battle.difficulty);
     const uint32_t used = std::min(g.useTickets, static_cast<uint32_t>(std::max(g.tickets, 0)));

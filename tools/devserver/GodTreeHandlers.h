@@ -34,9 +34,9 @@ int32_t StartGodTreeBattle(GameContext& context, uint32_t levelId, int32_t diffi
 // The player's own god-tree data in battle: its team seat, its war skill and its war ShenJi.
 net::CSBattleGodTreePlayerData GodTreePlayerOf(const StoredRole& role);
 // What a re-run god-tree battle gives: a win pays the difficulty's rewards once and again for every ticket used,
-// and moves the achievements on.
-void SettleGodTreeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, uint64_t kills, bool win,
-                         net::CSFinLevelRes& res);
+// and moves the achievements on; the foes felled and the war machines built count won or lost.
+void SettleGodTreeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, uint64_t kills,
+                         uint32_t machines, bool win, net::CSFinLevelRes& res);
 
 // The role's value on the god-tree board: its achievement value.
 int32_t GodTreeBoardValue(const StoredRole& role);

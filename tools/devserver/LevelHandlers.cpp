@@ -482,7 +482,11 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   // The ladder stays locked until the role is kept, so that no other battle moves its place meanwhile.
   const std::unique_lock<std::mutex> ladder = SettleWuGuanBattle(context, *role, run.battle, win, res);
   if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
-  if (run.battle.godTree) SettleGodTreeBattle(context, *role, run.battle, own->KillMonsterNum, win, res);
+  if (run.battle.godTree) {
+    const auto built = rerun.machinesBuilt.find(run.battle.roleId);
+    SettleGodTreeBattle(context, *role, run.battle, own->KillMonsterNum,
+                        built == rerun.machinesBuilt.end() ? 0 : built->second, win, res);
+  }
   // Not kept, the battle is not settled: a resent report pays it once the store writes again.
   if (!context.accounts.UpdateRole(context.connection.uin, *role)) return Refusal(kResultNotKept, run.battle.levelId);
   // The push comes before the answer, so that the result window finds the experience from before the battle

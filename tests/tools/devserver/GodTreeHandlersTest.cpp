@@ -144,17 +144,19 @@ TEST_F(GodTreeHandlersTest, AWinPaysItsDifficultyOnceAndAgainForEachTicketALossP
   devserver::StoredRole role = Role();
   const uint32_t gold = role.gold;
   net::CSFinLevelRes lost;
-  devserver::SettleGodTreeBattle(context, role, battle, 7, false, lost);
+  devserver::SettleGodTreeBattle(context, role, battle, 7, 2, false, lost);
   EXPECT_EQ(role.gold, gold);
   EXPECT_EQ(role.godTree.tickets, 2);
   EXPECT_EQ(role.godTree.achieves.at(9403).progress, 7) << "the foes count all the same";
+  EXPECT_EQ(role.godTree.achieves.at(9402).progress, 2) << "and so do the war machines built";
   net::CSFinLevelRes won;
-  devserver::SettleGodTreeBattle(context, role, battle, 3, true, won);
+  devserver::SettleGodTreeBattle(context, role, battle, 3, 1, true, won);
   EXPECT_EQ(role.gold, gold + 2 * 3000) << "difficulty 2, once and once for the ticket";
   EXPECT_EQ(role.godTree.tickets, 1);
   EXPECT_EQ(role.godTree.useTickets, 0u);
   EXPECT_EQ(role.godTree.achieveVal, 10u);
   EXPECT_EQ(role.godTree.achieves.at(9401).progress, 1);
+  EXPECT_EQ(role.godTree.achieves.at(9402).progress, 3);
   EXPECT_EQ(won.BootyList.AwardItem.size(), 4u);
 }
 

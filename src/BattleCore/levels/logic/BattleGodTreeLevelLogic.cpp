@@ -209,6 +209,7 @@ void BattleGodTreeLevelLogic::CreateShenJi(ActorEntity& owner, uint32_t shenJiId
   machine.StrongLv = 1;
   machine.Entity = lumo::Ref<NpcEntity>(npc);
   m_dictCreateNpcData[slot] = machine;
+  if (machine.OwnerRoleID != 0) ++m_machinesBuilt[machine.OwnerRoleID];
   if (auto it = m_dictMapItemBedEntity.find(slot); it != m_dictMapItemBedEntity.end())
     it->second->SetHaveBuilding(true);
 }

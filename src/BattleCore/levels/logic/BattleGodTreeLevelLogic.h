@@ -61,6 +61,8 @@ class BattleGodTreeLevelLogic : public NormalLevelLogic {
   // The current wave is a rest wave: the one time machines are built, levelled up and pulled down.
   bool InRestWave() const;
   const std::map<int32_t, GodTreeShenJiData>& Machines() const { return m_dictCreateNpcData; }
+  // How many machines each player's role has built in this battle, pulled down or not.
+  const std::map<uint64_t, uint32_t>& MachinesBuilt() const { return m_machinesBuilt; }
   const std::map<int32_t, MapItemBedEntity*>& Beds() const { return m_dictMapItemBedEntity; }
   // Called by each build slot when it is initialised.
   void AddMapItemBedEntity(MapItemBedEntity* slot);
@@ -88,6 +90,7 @@ class BattleGodTreeLevelLogic : public NormalLevelLogic {
 
   std::map<int32_t, MapItemBedEntity*> m_dictMapItemBedEntity;
   std::map<int32_t, GodTreeShenJiData> m_dictCreateNpcData;
+  std::map<uint64_t, uint32_t> m_machinesBuilt;
   // The refit entries of library machines, which their NPCs point at.
   std::vector<std::unique_ptr<ShenJiEntry>> m_systemEntries;
 };

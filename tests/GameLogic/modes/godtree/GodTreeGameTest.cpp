@@ -44,9 +44,12 @@
 #include "GameLogic/combat/battleui/BattleGodTreePage.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/commonui/reward/GetRewardUI.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
+#include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
+#include "GameLogic/modes/godtree/GodTreeAchieveUI.h"
 #include "GameLogic/modes/godtree/GodTreeBuyTipUI.h"
 #include "GameLogic/modes/godtree/GodTreeDataMgr.h"
 #include "GameLogic/modes/godtree/GodTreeMainUI.h"
@@ -292,6 +295,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
   EXPECT_GT(frameDamage, 0) << "the frame fought";
   game.WaitForServer([&] { return ServerTree(game).achieveVal == valueBefore + 10; }, "the win, re-run and paid");
+  EXPECT_EQ(ServerTree(game).achieves.at(9402).progress, 2) << "the two machines built count for their feat";
   EXPECT_EQ(ServerTree(game).tickets, 2)
       << "the one ticket used: the skill's push of the counts set the run's back to one";
   game.WaitForNode("BattleResultUI/m_btnClose");
@@ -481,6 +485,44 @@ TEST_F(GameTest, AGodTreeInvitationTakenOnTheLevelPageOpensTheGodTreeOnItsDiffic
   game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree still open");
   game.WaitForNode("GodTreeMainUI/bottom/m_btnFight");
   EXPECT_FALSE(game.Shown("GodTreeMainUI/bottom/m_btnLeave"));
+}
+
+// A feat claimed pays its reward and shows it in the reward window; a level reward the same.
+TEST_F(GameTest, AClaimedFeatAndAchievementLevelShowTheirRewardsInTheRewardWindow) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.godTree = {.achieveVal = 10, .historyVal = 10, .achieves = {{9401, {.progress = 1}}}};
+  });
+  OpenGodTree(game);
+  game.Tap("GodTreeMainUI/bottom/m_btnAchieve");
+  game.WaitFor([] { return Open<GodTreeAchieveUI>() && !UISys::Mgr().GetWindow<GodTreeAchieveUI>()->Items().empty(); },
+               "the feats");
+  game.Step(10);
+  GodTreeAchieveUIItem* first = UISys::Mgr().GetWindow<GodTreeAchieveUI>()->Items().front();
+  ASSERT_EQ(first->Info()->BaseConfig().ID, 9401u) << "the claimable feat first";
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  game.TapNode(*first->gameObject()->FindByName("m_btnGet"));
+  game.WaitForServer([] { return Open<GetRewardUI>(); }, "the feat's reward window");
+  game.Step(30);
+  game.Screenshot("godtree-game-feat-reward");
+  const std::vector<RewardItemEquip*>& rows = UISys::Mgr().GetWindow<GetRewardUI>()->Rows();
+  EXPECT_EQ(std::ranges::count_if(rows, [](const RewardItemEquip* row) { return row->gameObject()->ActiveSelf(); }), 1);
+  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds + 30);
+  EXPECT_TRUE(ServerTree(game).achieves.at(9401).drawn);
+  UISys::Mgr().CloseWindow<GetRewardUI>();
+
+  // The first achievement level, reached at 10, pays 5000 gold through the same window.
+  game.Tap("GodTreeAchieveUI/bg/level/m_btnPreview");
+  game.WaitFor([] { return Open<GodTreeAchieveLevelAwardUI>(); }, "the achievement levels");
+  game.Step(10);
+  const uint64_t gold = game.Server().Accounts().RoleOf(kVeteranUin, 1)->gold;
+  GodTreeAchieveLevelAwardUIItem* level = UISys::Mgr().GetWindow<GodTreeAchieveLevelAwardUI>()->Items().front();
+  game.TapNode(*level->gameObject()->FindByName("m_btnGet"));
+  game.WaitForServer([] { return Open<GetRewardUI>(); }, "the level's reward window");
+  EXPECT_EQ(game.Server().Accounts().RoleOf(kVeteranUin, 1)->gold, gold + 5000);
+  game.Step(30);
+  game.Screenshot("godtree-game-level-reward");
+  UISys::Mgr().CloseWindow<GetRewardUI>();
+  game.Step(10);
 }
 
 }  // namespace

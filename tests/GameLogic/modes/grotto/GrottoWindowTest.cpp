@@ -18,6 +18,7 @@
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/modes/grotto/GrottoGridItem.h"
+#include "GameLogic/modes/grotto/MysticalGrottoAwardUI.h"
 #include "GameLogic/modes/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/modes/grotto/MysticalGrottoGetSkillUI.h"
 #include "GameLogic/modes/grotto/MysticalGrottoGiftUI.h"
@@ -27,6 +28,32 @@
 
 namespace LumoGame {
 namespace {
+
+engine::Rect RectOf(const engine::Node& node) { return node.GetComponent<engine::ui::RectTransform>()->WorldRect(); }
+
+// Every shown reward name of the shown award rows lies inside its own row, clear of the next one; the rows
+// counted.
+size_t ExpectRewardNamesInsideTheirRows(const engine::Node& window) {
+  size_t rows = 0;
+  for (const engine::ui::RectTransform* rect : window.GetComponentsInChildren<engine::ui::RectTransform>(false)) {
+    if (rect->GetNode().Name() != "m_rectAward") continue;
+    const engine::Transform& rowsOf = rect->GetNode().GetTransform();
+    for (size_t i = 0; i < rowsOf.ChildCount(); ++i) {
+      const engine::Node& row = rowsOf.GetChild(i)->GetNode();
+      if (!row.ActiveInHierarchy()) continue;
+      ++rows;
+      const engine::Rect frame = RectOf(row);
+      for (const engine::ui::Text* text : row.GetComponentsInChildren<engine::ui::Text>(false)) {
+        const engine::Node& name = text->GetNode();
+        if (name.Name() != "m_textName" || text->GetText().empty()) continue;
+        const engine::Rect label = RectOf(name);
+        EXPECT_GE(label.y, frame.y - 1) << text->GetText() << " of row " << i;
+        EXPECT_LE(label.y + label.h, frame.y + frame.h + 1) << text->GetText() << " of row " << i;
+      }
+    }
+  }
+  return rows;
+}
 
 using testing::GrottoCell;
 using testing::GrottoRun;
@@ -271,6 +298,23 @@ TEST_F(GrottoWindowTest, TheFreeGiftsButtonSaysFreeAndThePaidOneItsPrice) {
     labels.push_back(item->gameObject()->FindByName("m_textCostValue")->GetComponent<engine::ui::Text>()->GetText());
   }
   EXPECT_EQ(labels, (std::vector<std::string>{"Free", "$6"}));
+}
+
+// The award window's rows hold their rewards' names: none spills under the next row, on either tab.
+TEST_F(GrottoWindowTest, TheAwardRowsHoldTheirRewardsNamesOnBothTabs) {
+  testing::FillGrottoSample();
+  mgr().ShowWindowAsync<MysticalGrottoAwardUI>();
+  driver.Step(6);
+  MysticalGrottoAwardUI* window = mgr().GetWindow<MysticalGrottoAwardUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(ExpectRewardNamesInsideTheirRows(*window->gameObject()), 3u) << "the board's three places";
+  driver.Screenshot("grotto-awards-board");
+  const engine::Transform& tabs = window->Require("bg/m_tfTabNode").GetTransform();
+  ASSERT_EQ(tabs.ChildCount(), 2u);
+  TapAt(driver.WindowPoint(tabs.GetChild(1)->GetNode()));
+  driver.Step(6);
+  EXPECT_EQ(ExpectRewardNamesInsideTheirRows(*window->gameObject()), 2u) << "the two tiers";
+  driver.Screenshot("grotto-awards-tiers");
 }
 
 }  // namespace
