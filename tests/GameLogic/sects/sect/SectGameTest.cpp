@@ -27,6 +27,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/sects/sect/MenPaiCfgMgr.h"
 #include "GameLogic/sects/sect/MenPaiDataMgr.h"
@@ -377,6 +378,18 @@ TEST_F(GameTest, EverySectsCourtyardShowsFiveDisciplesWhoseButtonsWork) {
   }
 }
 
+// The favour level's reward cells show what its rows pay: a currency's row, which names no item, shows its currency.
+void ExpectFavourRewardsShowWhatTheyPay(const MenPaiNpcGiftUI& window) {
+  size_t shown = 0;
+  for (const RewardItemEx* cell : window.RewardCells()) {
+    if (!cell->gameObject()->ActiveSelf()) continue;
+    ASSERT_NE(cell->ShowData(), nullptr);
+    EXPECT_NE(cell->ShowData()->ItemId, 0) << "a reward of " << cell->ShowData()->Num << " shows no item";
+    ++shown;
+  }
+  EXPECT_GT(shown, 0u) << "the selected favour level pays nothing";
+}
+
 TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinishedTask) {
   const ClockClearOfTheDaysTurns clock;
   game.Start();
@@ -406,6 +419,7 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
   ASSERT_EQ(Window<MenPaiNpcGiftUI>()->GiftItems().size(), 3u);
   EXPECT_EQ(Window<MenPaiNpcGiftUI>()->GiftItems()[2]->ItemID(), 7803u);
   EXPECT_EQ(Window<MenPaiNpcGiftUI>()->SelectedItem(), 7801u);
+  ExpectFavourRewardsShowWhatTheyPay(*Window<MenPaiNpcGiftUI>());
   game.TapText("Give ten");
   game.WaitFor([] { return TipShows("No more gifts can be given today."); }, "the allowance tip");
   game.WaitForServer([&] { return ServerSect(game).npcs[104].giftsToday == 4; }, "four gifts given");

@@ -272,11 +272,12 @@ void MenPaiNpcGiftUI::RefreshRewardPanel() {
   const size_t count = booty == nullptr ? 0 : booty->size();
   FillList(m_rewardRewardPanelItems, count, &m_rectRewardGiftRoot->GetTransform(), m_itemRewardGift,
            [this, booty](RewardItemEx& icon, size_t i) {
-             const ResDef::BootyConfig& b = *(*booty)[i];
-             icon.InitItem(b.ItemID, b.ItemCnt);
-             icon.ShowHideSelect(static_cast<int32_t>(SelectedItem()) == b.ItemID);
+             const ResDef::BootyConfig* row = (*booty)[i];
+             // A currency's row names no item (0): the row's show data takes the currency's own.
+             icon.InitItem(row);
+             icon.ShowHideSelect(static_cast<int32_t>(SelectedItem()) == row->ItemID);
              icon.ActiveName(false);
-             icon.SetDefalutCB(b.ItemID, b.ItemCnt);
+             icon.SetCallBack({&icon, [row](RewardItemEx*) { RewardItemEquip::ClickItemFunc(row, nullptr); }});
            });
   const NpcHaoGanDuRewardState state =
       MenPaiDataMgr::Instance().GetNpcHaoGanDuRewardState(m_npcId, m_selectHaoGanDuLevel);

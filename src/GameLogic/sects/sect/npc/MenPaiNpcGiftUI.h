@@ -75,6 +75,8 @@ class MenPaiNpcGiftUI : public UIWindow {
   uint32_t SelectedItem() const { return static_cast<uint32_t>(m_selectItemId); }
   uint32_t SelectedLevel() const { return m_selectHaoGanDuLevel; }
   const std::vector<std::shared_ptr<ItemConfigData>>& GiftItems() const { return m_cfgCache; }
+  // The selected favour level's reward cells.
+  const std::vector<RewardItemEx*>& RewardCells() const { return m_rewardRewardPanelItems; }
   void SelectItem(uint32_t itemId);
   void SendGifts(bool ten);
   void ShowRewardPanel();
