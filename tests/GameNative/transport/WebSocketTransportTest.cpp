@@ -73,12 +73,17 @@ TEST(WebSocketTimeout, EachTryIsMadeThenTheFailureIsReported) {
   TcpTestServer silent;
   Recorder recorder;
   NetClientConfig config = Config();
-  config.connTimeout = 1;
+  // Each try lasts its whole time-out, as the server never answers. A loaded machine has taken over a second to
+  // resolve and connect on loopback, and a try given up before its connection is made never reaches the server.
+  config.connTimeout = 3;
   config.connRetryMaxNum = 2;
   NetClient client{&recorder, std::make_unique<ClientWebSocket>(), config};
   for (int round = 1; round <= 2; ++round) {
     ASSERT_TRUE(client.Connect("ws://127.0.0.1", silent.Port()));
-    for (int i = 0; i < 5000 && client.ClientState() == GameClientConnState::StatusConnect; ++i) PumpFor(client, 1);
+    const auto giveUp =
+        std::chrono::steady_clock::now() + std::chrono::seconds(2 * config.connTimeout * config.connRetryMaxNum);
+    while (client.ClientState() == GameClientConnState::StatusConnect && std::chrono::steady_clock::now() < giveUp)
+      PumpFor(client, 1);
     EXPECT_EQ(client.ClientState(), GameClientConnState::StatusConnectFail);
     EXPECT_EQ(silent.Accepted(), 2 * round);
     ASSERT_EQ(recorder.events.size(), static_cast<size_t>(round));

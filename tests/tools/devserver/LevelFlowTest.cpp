@@ -13,6 +13,7 @@
 #include <future>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -306,9 +307,17 @@ class LevelFlowTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) WaitingFrame();
   }
   // Frames on a running clock, for a test of the client's own time-outs and resends, which an awaited answer must
-  // not hold up.
+  // not hold up. While an answer is awaited (a heartbeat's), a frame lasts as long as it does on the clock: the
+  // client's time-outs on the server then mean the real time they stand for, and a loaded machine's slow answer is
+  // not counted as lost, which would close the connection under the test.
   bool StepUntilOnTheClock(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames && !done(); ++i) Frame(0.05f);
+    constexpr float kSeconds = 0.05f;
+    for (int i = 0; i < frames && !done(); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      const bool awaiting = LumoGame::testing::AwaitingAnAnswer();
+      Frame(kSeconds);
+      if (awaiting) std::this_thread::sleep_until(start + std::chrono::duration<float>(kSeconds));
+    }
     return done();
   }
   // Waits for the server on a stopped game clock: a re-run takes its own time, which must not count as the
@@ -535,17 +544,23 @@ TEST_F(LevelFlowTest, ABattleWhoseRecordCannotBeWrittenSaysSoAndLeaves) {
 }
 
 TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {
-  std::atomic<int> reports = 0;
-  server_.Game().Script(net::CSFinLevelReq::kCmd, [&](devserver::GameContext& context) {
+  // Shared with the server's thread, which may still take a report after a failed check has ended the test.
+  auto seen = std::make_shared<std::atomic<int>>(0);
+  std::atomic<int>& reports = *seen;
+  server_.Game().Script(net::CSFinLevelReq::kCmd, [seen](devserver::GameContext& context) {
     net::CSFinLevelRes res = devserver::SettleFinLevel(context);
-    if (reports > 0) context.Reply(std::move(res));
-    ++reports;  // the first answer is lost on the way
+    if (*seen > 0) context.Reply(std::move(res));
+    ++*seen;  // the first answer is lost on the way
   });
   ASSERT_TRUE(PlayLevel());
   const uint32_t goldBefore = ServerGold();
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_TRUE(WaitForServer([&] { return reports == 1; }));
-  ASSERT_TRUE(StepUntilOnTheClock([&] { return !probe_.results.empty(); }));
+  // The resend goes out on the clock; its answer is then waited for on a stopped clock, so that a loaded machine's
+  // slow answer does not give the client the time for another resend.
+  const float reportedAt = host_.levelMgr.StatusTime();
+  ASSERT_TRUE(StepUntilOnTheClock([&] { return host_.levelMgr.StatusTime() != reportedAt; }));
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
   StepUntilOnTheClock([] { return false; }, 200);  // long enough for two more resends, were the answer not taken
   EXPECT_EQ(reports, 2);
   EXPECT_EQ(probe_.results.size(), 1u);

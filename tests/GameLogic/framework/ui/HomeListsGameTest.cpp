@@ -14,6 +14,7 @@
 #include "Engine/ui/UiCommon.h"
 #include "Engine/window/Screen.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "ListScrollProbe.h"
@@ -79,14 +80,9 @@ void ProbeTheHomePages(Game& game, DesktopInput& mouse, glm::vec2 screen) {
   }
 }
 
-void EnterAsTheVeteran(Game& game) {
-  game.Start();
-  // The veteran's bag is longer than its view.
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GameMainUI") != nullptr; }, "the home window");
-}
+// The veteran's bag is longer than its view. The login waits for its last answers, which open the home's pages: a
+// page's button tapped before them is refused as not open yet.
+void EnterAsTheVeteran(Game& game) { EnterHomeAsVeteran(game); }
 
 TEST_F(GameTest, TheHomePagesListsFollowAMouseDragAndTheWheel) {
   DesktopInput mouse(game);

@@ -34,10 +34,11 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int width) {
   for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-// A 16-bit mono tone at 22050 Hz; with `level`, a flat signal at that sample value instead, whose copies add up
-// exactly in the mixed output.
+// A 16-bit mono tone at 22050 Hz; with `level`, a flat signal at that sample value instead, at the mixer's own rate
+// (the device opens at 44100 Hz): unresampled, its onset does not ring above its level, so that its copies add up
+// exactly in the mixed output even where the mixer runs between their starts and begins them in different mixes.
 std::vector<uint8_t> ToneWav(float seconds, int16_t level = 0) {
-  const uint32_t rate = 22050;
+  const uint32_t rate = level != 0 ? 44100 : 22050;
   auto samples = static_cast<uint32_t>(seconds * rate);
   std::vector<uint8_t> wav = {'R', 'I', 'F', 'F'};
   PutLe(wav, 36 + samples * 2, 4);
