@@ -378,10 +378,16 @@ TEST_F(GameTest, EverySectsCourtyardShowsFiveDisciplesWhoseButtonsWork) {
   }
 }
 
-// The favour level's reward cells show what its rows pay: a currency's row, which names no item, shows its currency.
-void ExpectFavourRewardsShowWhatTheyPay(const MenPaiNpcGiftUI& window) {
+// The rewards tab shows the level just reached, whose cells show what its rows pay: a currency's row, which names
+// no item, shows its currency.
+void ExpectFavourRewardsShowWhatTheyPay(Game& game) {
+  engine::Node* tab = Window<MenPaiNpcGiftUI>()->gameObject()->FindByName("m_btnRewardPanelTab");
+  ASSERT_NE(tab, nullptr);
+  game.TapNode(*tab);
+  game.Step(10);
+  game.Screenshot("sect-game-favour-rewards");
   size_t shown = 0;
-  for (const RewardItemEx* cell : window.RewardCells()) {
+  for (const RewardItemEx* cell : Window<MenPaiNpcGiftUI>()->RewardCells()) {
     if (!cell->gameObject()->ActiveSelf()) continue;
     ASSERT_NE(cell->ShowData(), nullptr);
     EXPECT_NE(cell->ShowData()->ItemId, 0) << "a reward of " << cell->ShowData()->Num << " shows no item";
@@ -419,7 +425,6 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
   ASSERT_EQ(Window<MenPaiNpcGiftUI>()->GiftItems().size(), 3u);
   EXPECT_EQ(Window<MenPaiNpcGiftUI>()->GiftItems()[2]->ItemID(), 7803u);
   EXPECT_EQ(Window<MenPaiNpcGiftUI>()->SelectedItem(), 7801u);
-  ExpectFavourRewardsShowWhatTheyPay(*Window<MenPaiNpcGiftUI>());
   game.TapText("Give ten");
   game.WaitFor([] { return TipShows("No more gifts can be given today."); }, "the allowance tip");
   game.WaitForServer([&] { return ServerSect(game).npcs[104].giftsToday == 4; }, "four gifts given");
@@ -427,6 +432,7 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
   game.WaitFor([] { return Window<GetRewardUI>() != nullptr; }, "the favour level's reward");
   game.Screenshot("sect-game-gift");
   UISys::Mgr().CloseWindow<GetRewardUI>();
+  ExpectFavourRewardsShowWhatTheyPay(game);
   UISys::Mgr().CloseWindow<MenPaiNpcGiftUI>();
   UISys::Mgr().CloseWindow<MenPaiNpcTalkUI>();
   game.Step(10);
