@@ -96,11 +96,7 @@ TEST_F(GameTest, TheSecretRealmsBoardListsTheDaysBestScores) {
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.secretRealm = {.day = ServerDay(), .battles = 1, .bestToday = 320, .bestEver = 540, .score = 900};
   });
-  RoleMoreUI::Show();
-  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
-  game.Step(10);
-  game.TapText("Secret realm");
-  game.WaitFor([] { return Open<MiJingMainUI>(); }, "the secret realm");
+  OpenFromTheMoreList<MiJingMainUI>(game, "Secret realm");
   game.Step(10);
   game.TapText("Board");
   game.WaitFor([] { return Open<PlayerRankUI>(); }, "the board");

@@ -10,7 +10,6 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
-#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/totem/PPTuTengUI.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
@@ -22,11 +21,7 @@ constexpr int32_t kTotemBoard = 119;
 
 TEST_F(GameTest, TheTotemsRankOpensTheDaysBestTotemScores) {
   LoginVeteran(game, [](devserver::StoredRole&) {});
-  RoleMoreUI::Show();  // the role page's "More" button
-  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
-  game.Step(10);
-  game.TapText("Totem challenge");
-  game.WaitFor([] { return Open<PPTuTengUI>(); }, "the totem challenge");
+  OpenFromTheMoreList<PPTuTengUI>(game, "Totem challenge");
   game.Step(20);
   game.TapText("Rank");
   game.WaitFor([] { return Open<PlayerRankUI>(); }, "the board");
