@@ -15,6 +15,7 @@
 #include "devserver/RoleFight.h"
 #include "devserver/SampleData.h"
 #include "devserver/TeamModes.h"
+#include "devserver/TotemHandlers.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -39,6 +40,8 @@ constexpr int32_t kBoardGrotto = static_cast<int32_t>(net::CSRankIDCommonList::R
 constexpr uint32_t kSampleLevelsPerTier = 10;  // and its grotto tier: one for every ten levels
 constexpr int32_t kBoardGodTree = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_GODTREE_ACHI_VAL);
 constexpr uint32_t kSampleGodTreePerLevel = 2;  // and its god-tree achievement value
+constexpr int32_t kBoardTotem = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_PENPENGTUTENG);
+constexpr uint32_t kSampleTotemPerLevel = 30;  // and its best totem score of the day
 constexpr int32_t kBoardSpend = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_CONSUME_ACT);
 constexpr int32_t kBoardCrossSpend = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_CROSS_SVR_CONSUME_ACT);
 constexpr uint32_t kSampleSpendPerLevel = 150;  // and the diamonds it spent while the spending ranking runs
@@ -52,6 +55,7 @@ int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
   if (board == kBoardSecretRealm) return static_cast<int32_t>(level * kSampleScorePerLevel);
   if (board == kBoardGrotto) return static_cast<int32_t>(level / kSampleLevelsPerTier);
   if (board == kBoardGodTree) return static_cast<int32_t>(level * kSampleGodTreePerLevel);
+  if (board == kBoardTotem) return static_cast<int32_t>(level * kSampleTotemPerLevel);
   if (SpendBoard(board)) return static_cast<int32_t>(level * kSampleSpendPerLevel);
   return static_cast<int32_t>(board == kBoardLevel ? level : fight);
 }
@@ -63,6 +67,7 @@ int32_t RoleBoardValue(int32_t board, const StoredRole& role, uint32_t fight) {
   if (board == kBoardSecretRealm) return SecretRealmBoardValue(role);
   if (board == kBoardGrotto) return GrottoBoardValue(role);
   if (board == kBoardGodTree) return GodTreeBoardValue(role);
+  if (board == kBoardTotem) return TotemBoardValue(role.roleId);
   if (SpendBoard(board)) {
     return static_cast<int32_t>(std::min<uint64_t>(role.diamondsSpent, std::numeric_limits<int32_t>::max()));
   }

@@ -21,6 +21,7 @@
 #include "devserver/KeptState.h"
 #include "devserver/ShopRules.h"
 #include "devserver/Shortage.h"
+#include "devserver/TotemHandlers.h"
 
 namespace devserver {
 
@@ -51,6 +52,8 @@ std::mutex& TotemMutex() {
 
 int64_t TotemDay(uint32_t now) { return (static_cast<int64_t>(now) - kTotemResetSecond) / kTotemDaySeconds; }
 
+constexpr uint32_t kSampleDailyBest = 900;
+
 // A new day forgets the day's best, claims and counts; the sample role has played three challenges of it.
 std::map<uint64_t, TotemRoleState>& TotemStates() {
   static std::map<uint64_t, TotemRoleState> states;
@@ -61,7 +64,7 @@ TotemRoleState& TotemStateOf(uint64_t roleId) {
   TotemRoleState& s = TotemStates()[roleId];
   const int64_t today = TotemDay(Now());
   if (s.day != today) {
-    s = TotemRoleState{.day = today, .maxScore = s.maxScore, .dailyMaxScore = 900, .fought = 3};
+    s = TotemRoleState{.day = today, .maxScore = s.maxScore, .dailyMaxScore = kSampleDailyBest, .fought = 3};
   }
   return s;
 }
@@ -155,6 +158,13 @@ void BuyTotemChallenge(GameContext& c) {
 }
 
 }  // namespace
+
+int32_t TotemBoardValue(uint64_t roleId) {
+  std::lock_guard lock(TotemMutex());
+  const auto found = TotemStates().find(roleId);
+  const bool today = found != TotemStates().end() && found->second.day == TotemDay(Now());
+  return static_cast<int32_t>(today ? found->second.dailyMaxScore : kSampleDailyBest);
+}
 
 void PushTotemAtLogin(GameContext& context) {
   std::lock_guard lock(TotemMutex());

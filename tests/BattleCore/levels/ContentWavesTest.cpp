@@ -53,6 +53,16 @@ class ContentWavesTest : public ContentTablesTest {
   std::map<uint32_t, MonsterCfg> m_monsters;
 };
 
+// A level without waves has nothing to fight: its clock stands still and only leaving ends it.
+TEST_F(ContentWavesTest, EveryLevelHasWaves) {
+  std::set<uint32_t> waved;
+  for (const auto& row : Rows<LevelWaveConfig>()) waved.insert(row.LevelID);
+  std::string empty;
+  for (const auto& level : Rows<LevelBaseConfig>())
+    if (waved.count(level.LevelID) == 0) empty += " " + std::to_string(level.LevelID);
+  EXPECT_EQ(empty, "");
+}
+
 TEST_F(ContentWavesTest, EverySpawnAndEveryDropNamesAnAreaOfTheBornPools) {
   std::string unplaced;
   for (const LevelWaveConfig& wave : SpawningWaves()) {

@@ -166,13 +166,15 @@ void BattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
   LevelCfgMgr& levels = LevelCfgMgr::Instance();
   const ResDef::LevelBaseConfig* level = levels.GetLevelCfg(resData.LevelID);
   const ResDef::ChapterConfig* chapter = level ? levels.GetChapterCfg(level->ChapterID) : nullptr;
-  if (!chapter || resData.PlayerCount() <= 0) return;
+  if (resData.PlayerCount() <= 0) return;
   if (!FillOwnEntries(resData)) return;
-  FillStageText(resData, *chapter, *level);
+  // A level of no chapter has no stage to name; its time, kills and rewards show all the same.
+  m_textStage->GetNode().SetActive(chapter != nullptr);
+  if (chapter) FillStageText(resData, *chapter, *level);
   HideGoList(m_normalHideList);
   m_textTitle->SetText(G::R(TextDefine::ID_LABEL_NORMAL_TITLE));
   m_textTime->SetText(TimeUtil::GetFormatTimeAuto(BattleSys::Instance().GetShownBattleTime(), " : "));
-  m_textChapter->SetText(chapter->Name);
+  m_textChapter->SetText(chapter ? chapter->Name : std::string());
   m_expBar.Start(*this, player->LastLevel, player->LastExp, ResultExpBar::ExpGainOf(resData.BootyList));
   RefreshRewards(resData);
   m_textChapter->GetNode().SetActive(false);

@@ -466,8 +466,14 @@ void ExperienceHellUI::OnClickCloseBtn() {
   Close();
 }
 
+// A chapter's board is its first level's: the ranking of any of its levels is the chapter's.
 void ExperienceHellUI::OnClickRankBtn() {
-  const auto* board = RankConfigMgr::Instance().ByLevelGetMultiPlayerRankcfg(static_cast<int32_t>(m_selectLevelID));
+  RankConfigMgr& boards = RankConfigMgr::Instance();
+  const auto* board = boards.ByLevelGetMultiPlayerRankcfg(static_cast<int32_t>(m_selectLevelID));
+  const ResDef::ChapterConfig* chapter = m_curChapterCfg;
+  const auto* first = chapter ? LevelCfgMgr::Instance().GetLevelBaseCfgByChapterID(chapter->ChapterID) : nullptr;
+  if (board == nullptr && first != nullptr)
+    board = boards.ByLevelGetMultiPlayerRankcfg(static_cast<int32_t>(first->LevelID));
   const auto rankId = static_cast<int32_t>(board ? board->RankID : kTeamBossBoard);
   if (auto* ranks = GameEvent::Get<IPlayerRankUI>()) ranks->ShowPlayerRankUI(rankId, true);
 }

@@ -41,7 +41,7 @@ constexpr int32_t kXiangYangBoard = 106;
 constexpr int32_t kFirstTeamBoard = 155;
 
 // The boards whose own row shows the value text.
-const std::vector<int32_t> kSelfValueBoards{102, 107, 108, 109, 110, 112, 114, 115, 118, 128, 130};
+const std::vector<int32_t> kSelfValueBoards{102, 107, 108, 109, 110, 112, 114, 115, 118, 119, 128, 130};
 
 constexpr int kEnglishSmallSize = 24;
 constexpr int kEnglishLargeSize = 34;
@@ -284,7 +284,7 @@ void PlayerRankUI::SetSelfValues() {
   }
   if (board == 110 && m_selfdata != nullptr) m_textMenPai->SetText(RankBoards::ServerName(AtOrEmpty(values, 1)));
   if (board == kXiangYangBoard) m_values.m_textXY->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, first));
-  if (hasValues && (board == 107 || board == 114 || board == 115 || board == 118 || board == 130)) {
+  if (hasValues && (board == 107 || board == 114 || board == 115 || board == 118 || board == 119 || board == 130)) {
     m_values.m_textFightValue->SetText(std::to_string(first));
   }
   if (board >= 120 && board <= 123) {

@@ -35,6 +35,7 @@
 #include "GameLogic/homeroad/home/activity/MainActivityPage.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
@@ -59,6 +60,17 @@ inline void LoginVeteran(Game& game, const std::function<void(devserver::StoredR
   change(*role);
   game.Server().Accounts().UpdateRole(kVeteranUin, *role);
   LoginVeteranByTaps(game);
+}
+
+// Opens the role page's "More" list, as its button does, and taps the line of the given text; the window of type
+// Opened is waited for.
+template <class Opened>
+void OpenFromTheMoreList(Game& game, const std::string& line) {
+  RoleMoreUI::Show();
+  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.TapText(line);
+  game.WaitFor([] { return Open<Opened>(); }, line);
 }
 
 // Leaves the running battle as a player does: the pause button, home, and the quit confirmation; the battle's

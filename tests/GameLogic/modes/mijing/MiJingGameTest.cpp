@@ -21,6 +21,8 @@
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/mijing/MiJingDataMgr.h"
 #include "GameLogic/modes/mijing/MiJingMainUI.h"
+#include "GameLogic/social/rank/PlayerRankDataMgr.h"
+#include "GameLogic/social/rank/PlayerRankUI.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 
@@ -86,6 +88,24 @@ TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndScoresAF
       },
       "the reported score recorded");
   EXPECT_EQ(MiJingDataMgr::Instance().GetMiJingData().BestScoreToday, std::max(320u, static_cast<uint32_t>(reported)));
+}
+
+// The realm's "Board" opens the realm's own board: the day's best scores, the role's own among them.
+TEST_F(GameTest, TheSecretRealmsBoardListsTheDaysBestScores) {
+  const ClockClearOfTheDaysTurns clock;
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.secretRealm = {.day = ServerDay(), .battles = 1, .bestToday = 320, .bestEver = 540, .score = 900};
+  });
+  OpenFromTheMoreList<MiJingMainUI>(game, "Secret realm");
+  game.Step(10);
+  game.TapText("Board");
+  game.WaitFor([] { return Open<PlayerRankUI>(); }, "the board");
+  game.WaitForServer([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(112) != nullptr; },
+                     "the realm's board");
+  game.Step(10);
+  game.Screenshot("mijing-game-board");
+  EXPECT_EQ(UISys::Mgr().GetWindow<PlayerRankUI>()->CurrentBoard(), 112);
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(112)->SpecParam, std::vector<int32_t>{320});
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
 #include "GameLogic/modes/teamboss/FirstPassLevelUI.h"
+#include "GameLogic/social/rank/PlayerRankUI.h"
 #include "GameLogic/social/team/TeamInviteInfoUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "TeamBossSamples.h"
@@ -115,6 +116,17 @@ TEST_F(GameTest, TheFirstClickAfterTheChallengeListCameToRestOpensTheCard) {
   mouse.Click(at);
   game.Step(30);
   EXPECT_TRUE(Open<ExperienceHellUI>()) << "the first click opened the team-boss chapters";
+}
+
+// The third level has no board of its own: its ranking is its chapter's, the first level's board.
+TEST_F(GameTest, TheRankingOfALaterLevelIsItsChaptersBoard) {
+  LoginWithTwoWarlordsWon(game);
+  OpenChapters(game);
+  game.Tap("ExperienceHellUI/m_rectContainer/m_goBottom/m_btnRank");
+  game.WaitFor([] { return Open<PlayerRankUI>(); }, "the ranking");
+  game.Step(20);
+  game.Screenshot("teamboss-game-ranking");
+  EXPECT_EQ(UISys::Mgr().GetWindow<PlayerRankUI>()->CurrentBoard(), static_cast<int32_t>(kWarlordsBoard));
 }
 
 // The back key closes the chapter window as its close button does; it does not ask whether to leave the game.

@@ -9,6 +9,7 @@
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
@@ -86,6 +87,32 @@ TEST_F(GameTest, ARankedBossChallengeLeftUnfinishedShowsInTheRecords) {
   EXPECT_EQ(UISys::Mgr().GetWindow<XianYuanRecordUI>()->Rows().front()->Description(),
             "You lost to the guardian of place 4 of Thunder peak.");
   game.Screenshot("xianyuan-game-records");
+}
+
+// A guardian's place fought to its end: the place's band and then its guardian come, whose fall wins the battle;
+// the result names the mode, counts the kills and pays, and the place is the player's.
+TEST_F(GameTest, ARankedBossChallengeFoughtToItsEndWinsThePlace) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.xianYuan = {}; });
+  XianYuanUI* window = OpenBossWindow(game);
+  XianYuanItem* guardian = RowOfPlace(*window, "Peak guard 7");
+  ASSERT_NE(guardian, nullptr);
+  game.TapNode(*guardian->gameObject()->FindByName("m_btnChallenge"));
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
+                     "the ranked battle");
+  game.WaitFor([] { return Open<BattleMainUI>(); }, "the battle screen");
+  PlayToResult(game);
+  game.Step(90);  // the outcome and the rewards show after the title
+  game.Screenshot("xianyuan-game-won");
+  auto* result = UISys::Mgr().GetWindow<BattleResultUI>();
+  EXPECT_TRUE(result->IsWin());
+  const auto text = [result](const char* name) {
+    return result->gameObject()->FindByName(name)->GetComponent<engine::ui::Text>()->GetText();
+  };
+  EXPECT_EQ(text("m_textStage"), "Ranked boss");
+  EXPECT_NE(text("m_textKillNum"), "0");
+  const auto role = game.Server().Accounts().RoleOf(10001, 1);
+  ASSERT_TRUE(role.has_value());
+  EXPECT_EQ(role->xianYuan.rank, 7u) << "the guardian's place taken";
 }
 
 TEST_F(GameTest, TheNextRoleSeesNoRankedPlaceOrPassOfTheFirst) {
