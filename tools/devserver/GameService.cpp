@@ -264,7 +264,7 @@ void PushMovedFight(const GameContext& context) {
   if (connection.roleId == 0 || connection.shownFight == 0) return;
   auto role = context.accounts.RoleOf(connection.uin, connection.worldId);
   if (!role || role->roleId != connection.roleId || RoleFight(*role) == connection.shownFight) return;
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleDataBesideTheRoad(*role)});
 }
 
 }  // namespace

@@ -335,6 +335,10 @@ void GameContext::Push(T record) const {
 
 // The role's whole state as the role login sends it.
 net::CSRoleData RoleData(const StoredRole& role);
+// The role's state without the road's progress, for a push that the road did not move (a new day, a fighting value
+// that moved): the client takes every progress it is sent as news of the road, and a copy that leaves the road where
+// it was cancels the new chapter that a win just before has yet to announce at home.
+net::CSRoleData RoleDataBesideTheRoad(const StoredRole& role);
 
 // A change's result: a bare code, or a refusal that carries its text's parameters.
 inline net::ProtoResult AsResult(int32_t ret) { return {.Ret = ret}; }

@@ -87,6 +87,12 @@ net::CSRoleData RoleData(const StoredRole& role) {
   return data;
 }
 
+net::CSRoleData RoleDataBesideTheRoad(const StoredRole& role) {
+  net::CSRoleData data = RoleData(role);
+  data.LevelData.reset();
+  return data;
+}
+
 namespace {
 
 void PushServerTime(GameContext& context) { context.Push(net::CSNotifySvrTime{.SvrTime = Now()}); }
@@ -291,7 +297,7 @@ void PushNewDay(GameContext& context) {
   if (!role || role->roleId != context.connection.roleId) return;
   StartTheDay(context, *role);
   PushServerTime(context);
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleDataBesideTheRoad(*role)});
   PushRoleState(context, *role);
 }
 

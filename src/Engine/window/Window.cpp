@@ -1,10 +1,12 @@
 #include "Engine/window/Window.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "Engine/window/Screen.h"
 #include "Engine/window/WindowNative.h"
@@ -57,8 +59,8 @@ bool DriverShowsWindows(std::string* reason) {
   return false;
 }
 
-// Starts the video system on a driver that shows windows; otherwise leaves it stopped and says why.
-bool InitVideo(uint32_t flags, std::string* reason) {
+// Starts the video system on a driver that shows windows, once; otherwise leaves it stopped and says why.
+bool TryInitVideo(uint32_t flags, std::string* reason) {
   if (!InitSdl(flags)) {
     if (reason != nullptr) *reason = std::string("no display: ") + SDL_GetError();
     return false;
@@ -66,6 +68,21 @@ bool InitVideo(uint32_t flags, std::string* reason) {
   if (DriverShowsWindows(reason)) return true;
   SDL_QuitSubSystem(flags);
   return false;
+}
+
+// An X server resets when its last client leaves, and refuses connections while it does: a game started as another
+// one on the same display quits (or right after this process's own look at the display) finds it unreachable for
+// a moment. A named display that cannot be reached is asked again until kDisplayWait has passed.
+constexpr std::chrono::milliseconds kDisplayWait{2000};
+constexpr std::chrono::milliseconds kDisplayRetry{50};
+
+bool InitVideo(uint32_t flags, std::string* reason) {
+  const auto deadline = std::chrono::steady_clock::now() + kDisplayWait;
+  while (!TryInitVideo(flags, reason)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kDisplayRetry);
+  }
+  return true;
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -58,6 +62,55 @@ TEST(WindowTest, AnUnreachableDisplayIsRefusedRatherThanRunWithoutAWindow) {
 
   ScopedEnv asked("SDL_VIDEODRIVER", "dummy");
   EXPECT_TRUE(Window::DisplayAvailable(&reason)) << reason;
+}
+
+// An X server of the test's own on a display number that no other server holds, started `delay` after the
+// constructor returns, as a display that is still coming up (or resetting, as an X server does when its last
+// client leaves) is found by a game that starts on it.
+class LateXServer {
+ public:
+  explicit LateXServer(const char* delay) {
+    for (int n = 170; n < 230 && display_.empty(); ++n) {
+      if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) display_ = ":" + std::to_string(n);
+    }
+    const std::string command = std::string("sleep ") + delay + "; exec Xvfb " + display_ + " -nolisten tcp";
+    pid_ = fork();
+    if (pid_ == 0) {
+      setpgid(0, 0);
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~LateXServer() {
+    if (pid_ <= 0) return;
+    kill(-pid_, SIGTERM);
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  LateXServer(const LateXServer&) = delete;
+  LateXServer& operator=(const LateXServer&) = delete;
+
+  const std::string& Display() const { return display_; }
+
+ private:
+  std::string display_;
+  pid_t pid_ = -1;
+};
+
+bool HasXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+// A game started as another quits on the same display meets the X server's reset, which refuses it for a moment;
+// a display that answers within that moment is taken, as one that answers late at its start is.
+TEST(WindowTest, ADisplayThatAnswersAMomentLateIsTaken) {
+  if (!HasXvfb()) GTEST_SKIP() << "no Xvfb here";
+  ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+  LateXServer server("0.4");
+  ASSERT_FALSE(server.Display().empty()) << "no free display number";
+  ScopedEnv display("DISPLAY", server.Display().c_str());
+  std::string reason;
+  EXPECT_TRUE(Window::DisplayAvailable(&reason)) << reason;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // Steps of the developer console as a developer takes them: a line typed and entered, its answer awaited; and the
 // announcements that what a line opened brings, each closed by its own button.
 
+#include <cstdint>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -30,6 +34,16 @@ inline void ConsoleLine(Game& game, std::string_view line, const std::string& an
   UISys::Mgr().CloseWindow<GMPanel>();
   game.WaitForAnswers();
   game.Step(30);
+}
+
+// The console's "settime yyyy-MM-dd HH:mm:ss", in the machine's local time as the console reads it.
+inline std::string SetTimeLine(uint32_t seconds) {
+  const std::time_t at = seconds;
+  std::tm local{};
+  localtime_r(&at, &local);
+  std::ostringstream line;
+  line << "settime " << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
+  return line.str();
 }
 
 // Closes, one after the other, the windows that announce new skills, new chapters, opened functions, a level

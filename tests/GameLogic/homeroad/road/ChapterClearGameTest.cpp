@@ -8,14 +8,19 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "../../modes/endless/PveGameSteps.h"
+#include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/achieve/AchieveInfoMgr.h"
 #include "GameLogic/activities/achieve/AchieveUI.h"
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/combat/skillmap/SkillMapUI.h"
 #include "GameLogic/combat/skillmap/UnlockSkillUI.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
@@ -29,6 +34,9 @@
 #include "GameLogic/sects/sect/windows/MenPaiJoinUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiPage.h"
 #include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -48,6 +56,17 @@ MenPaiJoinUI* JoinView() {
   return page == nullptr ? nullptr : page->JoinView();
 }
 
+// The chapters that the new-chapter window announced, by name, in the order shown.
+std::vector<std::string>& AnnouncedChapters() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+std::string AnnouncedChapterName() {
+  engine::Node* name = UISys::Mgr().GetWindow<UnlockNewChapterUI>()->gameObject()->FindByName("m_textChapterName");
+  return name == nullptr ? "" : name->GetComponent<engine::ui::Text>()->GetText();
+}
+
 // What a win announces at home, each in a window of its own: a new level, the skill sets that its stage opened,
 // a new chapter, a feature opened, the gift of a chapter cleared. The player takes each one's button; `screenshots`
 // names the first of each.
@@ -65,6 +84,7 @@ void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
       game.Tap("UnlockSkillUI/m_btnClose");
     } else if (UISys::Mgr().CheckWindowValid<UnlockNewChapterUI>()) {
       shot("chapter-clear-new-chapter");
+      AnnouncedChapters().push_back(AnnouncedChapterName());
       game.Tap("UnlockNewChapterUI/m_btnClose");
     } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
       shot("chapter-clear-feature-open");
@@ -142,6 +162,8 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
     if (stage == kBambooRoadsLast) ExpectTheSkillBookToName(game, "Unlocks after River town stage 2", "chapter-one");
   }
   EXPECT_EQ(SkillMapDataMgr::Instance().GetGroupSetDataState(kFanSchool), GrouDataState::Activation);
+  // Each chapter that a last stage opened is announced once, the one that comes with the chapter's gift too.
+  EXPECT_EQ(AnnouncedChapters(), (std::vector<std::string>{"River town", "Iron pass"}));
   EXPECT_EQ(devserver::ItemCount(StoredRoleOf(game), kJadeRobe), 1u) << "River town's chapter reward is paid";
   game.Screenshot("chapter-clear-home");
 
@@ -167,6 +189,33 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
   game.TapNode(*JoinView()->Items()[2]->gameObject());
   game.WaitFor([] { return UISys::Mgr().GetWindow<MenPaiEnterTipsUI>() != nullptr; }, "the Iron Gate's banner");
   EXPECT_EQ(StoredRoleOf(game).sect.menPaiId, kIronGate);
+}
+
+// The server's day turns while the result of the Bamboo road's last stage shows: the new day's role data, which leaves
+// the road where the win put it, does not take away River town's announcement at home.
+TEST_F(GameTest, TheNewChapterIsAnnouncedAtHomeThoughTheDayTurnedWhileTheResultShowed) {
+  DesktopInput input(game);
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.stageWins = {{1011, 1}, {1012, 1}, {1013, 1}};
+    role.stamina = 100;
+  });
+  game.WaitFor([] { return SelectedStage() == kBambooRoadsLast; }, "the Bamboo road's last stage at home");
+  EnterSelectedStage(game);
+  PlayToTheEnd(game, input);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleResultUI>(); }, "the result");
+  ASSERT_EQ(StageWinsOf(game, kBambooRoadsLast), 1u);
+
+  const uint32_t turn = devserver::DayStartOf(devserver::Now()) + devserver::kDaySeconds;
+  game.Server().Game().SetGmAllowed(true);
+  ConsoleLine(game, SetTimeLine(turn - 2), "server time: ");
+  game.WaitForServer([&] { return static_cast<uint32_t>(TimeUtil::GetServerSeconds()) > turn + 1; }, "the day's turn");
+  game.Step(30);  // the new day's pushes arrive
+  LeaveThroughTheResult(game, "");
+  std::set<std::string> screenshots;
+  AnnouncedChapters().clear();
+  CloseTheAnnouncements(game, screenshots);
+  devserver::SetClockOffset(0);
+  EXPECT_EQ(AnnouncedChapters(), (std::vector<std::string>{"River town"}));
 }
 
 }  // namespace

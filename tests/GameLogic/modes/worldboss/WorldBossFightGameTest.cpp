@@ -282,16 +282,6 @@ TEST_F(GameTest, APickEndedByTheBattlesTimerClosesAsTheFightStarts) {
   devserver::ResetWorldBossChain();
 }
 
-// The console's "settime yyyy-MM-dd HH:mm:ss", in the machine's local time as the console reads it.
-std::string SetTimeLine(uint32_t seconds) {
-  const std::time_t at = seconds;
-  std::tm local{};
-  localtime_r(&at, &local);
-  std::ostringstream line;
-  line << "settime " << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
-  return line.str();
-}
-
 // The server's day turns at 21:00 UTC while the veteran is logged in: the server pushes the new day's boss, so the
 // lobby opens with the boss up, as it would after a new login.
 TEST_F(GameTest, TheWorldBossStaysUpForARoleLoggedInAcrossTheServerDaysTurn) {
