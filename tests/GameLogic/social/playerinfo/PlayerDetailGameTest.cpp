@@ -31,7 +31,7 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
-  OpenADetailFromTheLevelBoard(game, "Iron Willow");
+  OpenADetailFromTheLevelBoard(game, "Iron Willow (sample)");
   ASSERT_NE(ChatSys::Instance().GetOtherPlayerData(), nullptr);
   EXPECT_EQ(ChatSys::Instance().GetOtherPlayerData()->roleName, "Iron Willow (sample)");
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Iron Willow (sample)");
@@ -77,7 +77,7 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
 TEST_F(GameTest, AFriendsDetailOffersNoFriendRequest) {
   game.Start();
   LoginVeteranByTaps(game);
-  OpenADetailFromTheLevelBoard(game, "Jade Sparrow");
+  OpenADetailFromTheLevelBoard(game, "Jade Sparrow (sample)");
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Jade Sparrow (sample)");
   EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnAddFriend"));
   EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
