@@ -221,9 +221,9 @@ StoredEquip SampleSword(uint32_t level) {
   return sword;
 }
 
-// A sample player as its detail and its messages show it: a role of the row's name, body, level and sect, from what a
-// new role starts with, with the road won as far as its level goes, a sword of its level, the veteran's moves and a
-// tiger.
+// A sample player as its detail and its messages show it: a role of the row's body, level and sect, named as a
+// sample as its rows are, from what a new role starts with, with the road won as far as its level goes, a sword of its
+// level, the veteran's moves and a tiger.
 std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
   const RankPlayer* row = SamplePlayerRow(roleId);
   if (row == nullptr) return std::nullopt;
@@ -231,7 +231,7 @@ std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
   StoredRole role = Samples().newRole;
   role.roleId = roleId;
   role.worldId = worldId;
-  role.name = player.name;
+  role.name = SampleFeedName(player);
   role.bodyType = player.bodyType;
   role.level = player.level;
   role.sect.menPaiId = player.menPai;

@@ -82,13 +82,13 @@ std::vector<int32_t> SpecOf(int32_t board, int32_t value) {
   return {count, rest};
 }
 
-// A sample player's row. The endless board's first rows stand as the mode's top three in its own window, beside the
-// world's players: there a sample is named as one.
+// A sample player's row. Every board sets the samples beside the world's players, so a sample is named as one there,
+// as the friend lists and the feeds name it.
 Entry SampleEntry(const RankPlayer& player, uint64_t roleId, int32_t worldId, int32_t board) {
   Entry entry;
   entry.base.RoleID = roleId;
   entry.base.WorldID = static_cast<uint16_t>(worldId);
-  entry.base.RoleName = board == kBoardEndless ? SampleFeedName(player) : player.name;
+  entry.base.RoleName = SampleFeedName(player);
   entry.base.Level = player.level;
   entry.base.FightVal = player.fight;
   entry.base.MenPaiID = player.menPai;

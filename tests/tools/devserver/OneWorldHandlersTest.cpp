@@ -423,7 +423,7 @@ TEST_F(OneWorldHandlersTest, TheDetailOfASamplePlayerIsTheSamplePlayersOwn) {
     const net::CSRoleDetailRes res = kai_->Received<net::CSRoleDetailRes>()[0];
     EXPECT_EQ(res.Result.Ret, 0);
     EXPECT_EQ(res.RoleData.BaseData.RoleID, id);
-    EXPECT_EQ(res.RoleData.BaseData.RoleName, samples[i].name);
+    EXPECT_EQ(res.RoleData.BaseData.RoleName, devserver::SampleFeedName(samples[i]));
     EXPECT_EQ(res.RoleData.BaseData.Level, samples[i].level);
     EXPECT_EQ(res.RoleData.MenPaieData.MenPaiID, samples[i].menPai);
     EXPECT_EQ(res.RoleData.BaseData.FightVal, samples[i].fight);

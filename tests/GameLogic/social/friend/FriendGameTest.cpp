@@ -92,7 +92,7 @@ TEST_F(GameTest, ANewRoleFindsTheFriendButtonAtHomeAndAsksAPlayerToBeAFriend) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.WaitForAnswers();
   game.Step(60);
-  OpenADetailFromTheLevelBoard(game, "Iron Willow");
+  OpenADetailFromTheLevelBoard(game, "Iron Willow (sample)");
   game.Tap("PlayerDetailUI/BtnNode/m_rectBtnRoot/m_btnAddFriend");
   game.WaitFor([] { return TipShows("Friend request sent."); }, "the application tip");
   game.Screenshot("friend-game-new-role-asks");

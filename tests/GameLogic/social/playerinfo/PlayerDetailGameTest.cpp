@@ -31,10 +31,10 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
-  OpenADetailFromTheLevelBoard(game, "Iron Willow");
+  OpenADetailFromTheLevelBoard(game, "Iron Willow (sample)");
   ASSERT_NE(ChatSys::Instance().GetOtherPlayerData(), nullptr);
-  EXPECT_EQ(ChatSys::Instance().GetOtherPlayerData()->roleName, "Iron Willow");
-  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Iron Willow");
+  EXPECT_EQ(ChatSys::Instance().GetOtherPlayerData()->roleName, "Iron Willow (sample)");
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Iron Willow (sample)");
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textmenpai"), "Sect: Azure Peak");
   // The head is the viewed player's, with its level on the badge.
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_tfIcon/PlayerHeadItem/m_goLv/m_textLv"),
@@ -77,8 +77,8 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
 TEST_F(GameTest, AFriendsDetailOffersNoFriendRequest) {
   game.Start();
   LoginVeteranByTaps(game);
-  OpenADetailFromTheLevelBoard(game, "Jade Sparrow");
-  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Jade Sparrow");
+  OpenADetailFromTheLevelBoard(game, "Jade Sparrow (sample)");
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Jade Sparrow (sample)");
   EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnAddFriend"));
   EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
   EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnChat"));

@@ -51,8 +51,8 @@ TEST_F(GameTest, TheLevelBoardComesBackOrderedWithTheOwnPlace) {
   for (size_t i = 1; i < list->size(); ++i) {
     EXPECT_GE((*list)[i - 1].SpecParam.at(0), (*list)[i].SpecParam.at(0));
   }
-  EXPECT_EQ(list->front().BaseData.RoleName, "Iron Willow");
-  EXPECT_EQ(list->back().BaseData.RoleID, CurPlayerData()->roleid);  // a level-1 role is last
+  EXPECT_EQ(list->front().BaseData.RoleName, "Iron Willow (sample)");  // named as a sample, as the friend lists do
+  EXPECT_EQ(list->back().BaseData.RoleID, CurPlayerData()->roleid);    // a level-1 role is last
   EXPECT_EQ(list->back().BaseData.MenPaiID, 2u);
   EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101)->Ranking, 7);
 
