@@ -215,15 +215,30 @@ int64_t OffsetToTheChosenStart(int64_t now) {
   return at - now;
 }
 
-// The server's clock for the test: a child process keeps its first process's; the first process starts on the
-// machine's clock, or at the chosen time of day.
+// A start at `at`, or a minute past the first of the features' daily turns (the server day's, the calendar day's and
+// the others that `DailyResetsBefore` counts; the weeks turn with the calendar day) that a test starting then could
+// run into: what a test stores for today and reads after a battle then stays on one day. A game test runs for at
+// most CTest's ten minutes; a test that moves the clock itself a minute on into another day stays clear too.
+uint32_t ClearOfTheDaysTurns(uint32_t at) {
+  constexpr uint32_t kLongestRun = 15 * 60;
+  constexpr uint32_t kPastTheTurn = 60;
+  const uint32_t turns = devserver::DailyResetsBefore(at);
+  for (uint32_t second = at + 1; second <= at + kLongestRun; ++second) {
+    if (devserver::DailyResetsBefore(second) != turns) return second + kPastTheTurn;
+  }
+  return at;
+}
+
+// The server's clock for the test, held clear of the days' turns unless the test sets its own: a child process keeps
+// its first process's; the first process starts on the machine's clock, or at the chosen time of day.
 void StartTheTestsClock() {
   if (const char* inherited = std::getenv(kClockVariable); inherited != nullptr && *inherited != '\0') {
     devserver::StartClockAt(std::stoll(inherited));
     return;
   }
   const int64_t now = std::time(nullptr);
-  devserver::StartClockAt(OffsetToTheChosenStart(now));
+  const int64_t start = now + OffsetToTheChosenStart(now);
+  devserver::StartClockAt(ClearOfTheDaysTurns(static_cast<uint32_t>(start)) - now);
 }
 
 std::string ClockSetting() { return std::string(kClockVariable) + "=" + std::to_string(devserver::ClockOffset()); }
