@@ -7,7 +7,7 @@ namespace devserver {
 
 namespace {
 std::atomic<int64_t> g_clockOffset{0};  // shared by every connection
-const auto g_worldOpenTime = static_cast<uint32_t>(std::time(nullptr));
+std::atomic<uint32_t> g_worldOpenTime{static_cast<uint32_t>(std::time(nullptr))};
 }  // namespace
 
 uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr) + g_clockOffset.load()); }
@@ -16,7 +16,12 @@ int64_t ClockOffset() { return g_clockOffset.load(); }
 
 void SetClockOffset(int64_t seconds) { g_clockOffset = seconds; }
 
-uint32_t WorldOpenTime() { return g_worldOpenTime; }
+uint32_t WorldOpenTime() { return g_worldOpenTime.load(); }
+
+void StartClockAt(int64_t seconds) {
+  SetClockOffset(seconds);
+  g_worldOpenTime = Now();
+}
 
 uint32_t DailyResetsBefore(uint32_t seconds) {
   constexpr uint32_t kDay = 86400;
@@ -29,7 +34,7 @@ uint32_t DailyResetsBefore(uint32_t seconds) {
 }
 
 void MoveClockToWorldDay(uint32_t day) {
-  const int64_t at = static_cast<int64_t>(g_worldOpenTime) + (static_cast<int64_t>(day) - 1) * 86400 + 60;
+  const int64_t at = static_cast<int64_t>(g_worldOpenTime.load()) + (static_cast<int64_t>(day) - 1) * 86400 + 60;
   SetClockOffset(at - static_cast<int64_t>(std::time(nullptr)));
 }
 

@@ -14,6 +14,8 @@ void SetClockOffset(int64_t seconds);
 // When this world opened: the server's start. The sample events begin then, so that a new role meets each on its
 // first day with nothing done.
 uint32_t WorldOpenTime();
+// Starts the clock at this distance from the machine's, as a server started on it: the world opens at its now.
+void StartClockAt(int64_t seconds);
 // Moves the clock to a minute into the world's day `day` (day 1 is the day it opened), as a tester would with
 // settime.
 void MoveClockToWorldDay(uint32_t day);

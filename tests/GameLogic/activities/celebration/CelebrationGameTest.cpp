@@ -50,7 +50,8 @@ uint32_t Arrows() { return CurPlayerData() == nullptr ? 0 : CurPlayerData()->Get
 // The event's third day on the server's clock, for as long as the test runs.
 struct OnTheThirdDay {
   OnTheThirdDay() { devserver::MoveClockToWorldDay(3); }
-  ~OnTheThirdDay() { devserver::SetClockOffset(0); }
+  ~OnTheThirdDay() { devserver::SetClockOffset(found); }
+  const int64_t found = devserver::ClockOffset();
 };
 
 void EnterCelebration(Game& game) {

@@ -51,7 +51,8 @@ struct LotterySamples {
 // The carnival's third day on the server's clock, for as long as the test runs.
 struct OnTheCarnivalsThirdDay {
   OnTheCarnivalsThirdDay() { devserver::MoveClockToWorldDay(3); }
-  ~OnTheCarnivalsThirdDay() { devserver::SetClockOffset(0); }
+  ~OnTheCarnivalsThirdDay() { devserver::SetClockOffset(found); }
+  const int64_t found = devserver::ClockOffset();
 };
 
 TEST_F(GameTest, TheCarnivalSignsAMissedDayForDiamondsAndADrawSpendsTheTickets) {

@@ -15,6 +15,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "devserver/DevServer.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -27,7 +28,7 @@ uint32_t AgeVeteran(Game& game) {
   const auto session = accounts.Authenticate("veteran", "veteran");
   EXPECT_TRUE(session.has_value());
   auto role = accounts.RoleOf(session->uin, 1);
-  role->createTime = static_cast<uint32_t>(std::time(nullptr)) - 2 * 86400;
+  role->createTime = devserver::Now() - 2 * 86400;
   accounts.UpdateRole(session->uin, *role);
   return session->uin;
 }

@@ -25,6 +25,7 @@
 #include "GameProto/net/Shop.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/ServerClock.h"
 #include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
@@ -186,7 +187,7 @@ TEST_F(GameTest, AChapterGiftIsBoughtThroughThePayRouteAndANewOfferPopsUpOnce) {
 
   net::CSNotifyTargetGiftData offer{
       .TargetGiftList = {{.Type = 4,
-                          .ReachTime = static_cast<uint32_t>(std::time(nullptr)),
+                          .ReachTime = devserver::Now(),
                           .DelayTime = 3600,
                           .GiftID = 9,
                           .CurrencyType = 3,

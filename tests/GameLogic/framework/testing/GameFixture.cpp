@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -64,6 +65,8 @@
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
+#include "devserver/ServerClock.h"
 #include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
@@ -75,6 +78,11 @@ namespace {
 constexpr const char* kFolderVariable = "LUMO_GAME_TEST_FOLDER";
 // The address of the first process's server, for a second client.
 constexpr const char* kServerVariable = "LUMO_GAME_TEST_SERVER";
+// The first process's clock offset, which its child processes keep.
+constexpr const char* kClockVariable = "LUMO_GAME_TEST_CLOCK_OFFSET";
+// "HH:MM:SS": each game test's server clock starts at the next such time of day (UTC), so that a run can be made
+// to meet a day's turn on purpose.
+constexpr const char* kStartVariable = "LUMO_GAME_TEST_START";
 constexpr int kWidth = 750;
 constexpr int kHeight = 1334;
 
@@ -187,6 +195,53 @@ void BearTheSteppedClocksSilence(devserver::GameService& service) {
   limits.silence = std::chrono::duration_cast<std::chrono::milliseconds>(limits.silence * slowdown);
   service.SetConnectionLimits(limits);
 }
+
+// The offset from the machine's clock to the next time of day that `LUMO_GAME_TEST_START` names; none when unset.
+int64_t OffsetToTheChosenStart(int64_t now) {
+  const char* start = std::getenv(kStartVariable);
+  if (start == nullptr || *start == '\0') return 0;
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  char rest = 0;
+  if (std::sscanf(start, "%d:%d:%d%c", &hours, &minutes, &seconds, &rest) != 3 || hours < 0 || hours > 23 ||
+      minutes < 0 || minutes > 59 || seconds < 0 || seconds > 59) {
+    throw std::runtime_error(std::string(kStartVariable) + " is not a time of day HH:MM:SS: " + start);
+  }
+  constexpr int64_t kDay = devserver::kDaySeconds;
+  const int64_t secondOfDay = hours * 3600 + minutes * 60 + seconds;
+  int64_t at = now - now % kDay + secondOfDay;
+  if (at < now) at += kDay;
+  return at - now;
+}
+
+// A start at `at`, or a minute past the first of the features' daily turns (the server day's, the calendar day's and
+// the others that `DailyResetsBefore` counts; the weeks turn with the calendar day) that a test starting then could
+// run into: what a test stores for today and reads after a battle then stays on one day. A game test runs for at
+// most CTest's ten minutes; a test that moves the clock itself a minute on into another day stays clear too.
+uint32_t ClearOfTheDaysTurns(uint32_t at) {
+  constexpr uint32_t kLongestRun = 15 * 60;
+  constexpr uint32_t kPastTheTurn = 60;
+  const uint32_t turns = devserver::DailyResetsBefore(at);
+  for (uint32_t second = at + 1; second <= at + kLongestRun; ++second) {
+    if (devserver::DailyResetsBefore(second) != turns) return second + kPastTheTurn;
+  }
+  return at;
+}
+
+// The server's clock for the test, held clear of the days' turns unless the test sets its own: a child process keeps
+// its first process's; the first process starts on the machine's clock, or at the chosen time of day.
+void StartTheTestsClock() {
+  if (const char* inherited = std::getenv(kClockVariable); inherited != nullptr && *inherited != '\0') {
+    devserver::StartClockAt(std::stoll(inherited));
+    return;
+  }
+  const int64_t now = std::time(nullptr);
+  const int64_t start = now + OffsetToTheChosenStart(now);
+  devserver::StartClockAt(ClearOfTheDaysTurns(static_cast<uint32_t>(start)) - now);
+}
+
+std::string ClockSetting() { return std::string(kClockVariable) + "=" + std::to_string(devserver::ClockOffset()); }
 
 }  // namespace
 
@@ -694,8 +749,8 @@ void Game::SkipOpeningStoryAndBattle() {
 bool Game::RunSecondStart(const std::string& testName) {
   // The first program ends before the second starts on its folder.
   Stop();
-  std::string command = "env " + std::string(kFolderVariable) + "='" + m_folder.string() + "' '" +
-                        fs::canonical("/proc/self/exe").string() +
+  std::string command = "env " + ClockSetting() + " " + std::string(kFolderVariable) + "='" + m_folder.string() +
+                        "' '" + fs::canonical("/proc/self/exe").string() +
                         "' --gtest_also_run_disabled_tests --gtest_filter='" + testName + "'";
   return std::system(command.c_str()) == 0;
 }
@@ -706,7 +761,8 @@ void Game::StartSecondClient(const std::string& testName) {
   std::vector<std::string> environment;
   // The second client runs its one named test whole: a shard of the first test's run would pick none of it.
   const auto kept = [](std::string_view line) {
-    for (std::string_view name : {kFolderVariable, kServerVariable, "GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS"}) {
+    for (std::string_view name :
+         {kFolderVariable, kServerVariable, kClockVariable, "GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS"}) {
       if (line.starts_with(std::string(name) + "=")) return false;
     }
     return true;
@@ -716,6 +772,7 @@ void Game::StartSecondClient(const std::string& testName) {
   }
   environment.push_back(std::string(kFolderVariable) + "=" + folder.string());
   environment.push_back(std::string(kServerVariable) + "=" + m_server->Http().BaseUrl());
+  environment.push_back(ClockSetting());
   std::vector<std::string> arguments = {fs::canonical("/proc/self/exe").string(), "--gtest_also_run_disabled_tests",
                                         "--gtest_filter=" + testName};
   const auto pointers = [](std::vector<std::string>& texts) {
@@ -765,7 +822,9 @@ GameTest::GameTest()
     : game(Game::InheritedFolder().empty()
                ? fs::temp_directory_path() / ("lumo-game-" + std::to_string(::getpid()) + "-" +
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name())
-               : Game::InheritedFolder()) {}
+               : Game::InheritedFolder()) {
+  StartTheTestsClock();
+}
 
 GameTest::~GameTest() {
   if (!Game::InheritedFolder().empty()) return;

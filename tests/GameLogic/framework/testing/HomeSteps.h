@@ -180,9 +180,10 @@ inline void GiveDiamonds(Game& game, uint32_t diamonds) {
 }
 
 // Holds the development server's clock, which the client follows, at the first 08:00 UTC from now on while it lives,
-// clear of the features' daily turns (00:00, 16:00 and 21:00 UTC): the day counts a test stores stay the days the
-// server finds all through the test, however near a turn it runs. Made before the game starts, so that the server's
-// watch of the days begins on the held clock.
+// clear of the features' daily turns (00:00, 05:00, 12:00, 16:00 and 21:00 UTC): the day counts a test stores stay
+// the days the server finds all through the test. Made before the game starts, so that the server's watch of the
+// days begins on the held clock. The game fixture holds every test's clock clear of the turns already; this holds a
+// test at one hour whatever the time of the run. Ends on the clock it found.
 class ClockClearOfTheDaysTurns {
  public:
   ClockClearOfTheDaysTurns() {
@@ -192,7 +193,7 @@ class ClockClearOfTheDaysTurns {
     const int64_t held = (now - kAt + kDay - 1) / kDay * kDay + kAt;
     devserver::SetClockOffset(held - now);
   }
-  ~ClockClearOfTheDaysTurns() { devserver::SetClockOffset(0); }
+  ~ClockClearOfTheDaysTurns() { devserver::SetClockOffset(m_found); }
   ClockClearOfTheDaysTurns(const ClockClearOfTheDaysTurns&) = delete;
   ClockClearOfTheDaysTurns& operator=(const ClockClearOfTheDaysTurns&) = delete;
 
@@ -206,6 +207,7 @@ class ClockClearOfTheDaysTurns {
 
  private:
   static constexpr uint32_t kNoon = 12 * 3600;
+  const int64_t m_found = devserver::ClockOffset();
 };
 
 }  // namespace LumoGame::testing

@@ -53,6 +53,7 @@
 #include "GameLogic/martial/wuguan/ui/WuGuanRecordUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "devserver/AccountStore.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -154,7 +155,7 @@ void LoginWithHall(Game& game, int32_t used, int32_t bought, int32_t changes, ui
     role.wuGuan.used = used;
     role.wuGuan.bought = bought;
     role.wuGuan.changes = changes;
-    role.wuGuan.lastDraw = static_cast<uint32_t>(std::time(nullptr)) - drawnAgo;
+    role.wuGuan.lastDraw = devserver::Now() - drawnAgo;
     if (more) more(role.wuGuan);
   });
 }

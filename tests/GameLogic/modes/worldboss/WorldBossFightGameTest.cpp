@@ -293,7 +293,6 @@ TEST_F(GameTest, TheWorldBossStaysUpForARoleLoggedInAcrossTheServerDaysTurn) {
   game.WaitForServer([&] { return static_cast<uint32_t>(TimeUtil::GetServerSeconds()) > turn + 1; }, "the day's turn");
   OpenTheLobby(game);
   game.Screenshot("worldboss-game-after-the-days-turn");
-  devserver::SetClockOffset(0);
 }
 
 TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {

@@ -18,6 +18,7 @@
 #include "GameLogic/social/mail/MailUI.h"
 #include "GameProto/net/Mail.h"
 #include "devserver/DevServer.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -33,7 +34,7 @@ uint32_t SeedMailbox(Game& game) {
   EXPECT_TRUE(session.has_value());
   auto role = accounts.RoleOf(session->uin, 1);
   EXPECT_TRUE(role.has_value());
-  const auto now = static_cast<uint32_t>(std::time(nullptr));
+  const auto now = devserver::Now();
   role->social = {.mailsGiven = true, .nextMailId = 63};
   for (uint64_t i = 1; i <= 60; ++i) {
     role->social.mails.push_back({.id = i,
