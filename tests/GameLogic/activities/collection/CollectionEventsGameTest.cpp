@@ -16,9 +16,12 @@
 #include "GameLogic/activities/gathering/QYSHDataMgr.h"
 #include "GameLogic/activities/gathering/QYSHMainUI.h"
 #include "GameLogic/activities/gathering/QYSHScratchPage.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IAchieveUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/sprite/UIImageEffect.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameProto/net/Task.h"
@@ -85,6 +88,39 @@ TEST_F(GameTest, TheAchievementButtonOpensTheFirstTabAndAClaimPaysAndMovesTheCha
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(30);
   game.Screenshot("achieve-game-claimed");
+}
+
+bool ClaimAllGrey() {
+  auto* window = UISys::Mgr().GetWindow<AchieveUI>();
+  engine::Node* button = window == nullptr ? nullptr : window->gameObject()->FindByName("m_btnQuickGet");
+  auto* effect = button == nullptr ? nullptr : button->GetComponent<UIImageEffect>();
+  return effect != nullptr && effect->IsGray();
+}
+
+// Claim all takes every claimable feat; once none is left its button turns grey and a tap sends nothing.
+TEST_F(GameTest, ClaimAllTurnsGreyOnceNothingIsLeftToClaim) {
+  LoginVeteranWithTickets(game);
+  game.WaitFor([] { return AchieveInfoMgr::Instance().IsQuickGetAward(); }, "the achievement push");
+  std::atomic<int> claims = 0;
+  const devserver::GameHandler claimAll = game.Server().Game().HandlerOf(net::CSAchieveAllAwardReq::kCmd);
+  game.Server().Game().Script(net::CSAchieveAllAwardReq::kCmd, [&claims, claimAll](devserver::GameContext& context) {
+    ++claims;
+    claimAll(context);
+  });
+  GameEvent::Get<IAchieveUI>()->ShowAchieveUI();
+  game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the achievements window");
+  game.Step(20);
+  EXPECT_FALSE(ClaimAllGrey());
+  game.Tap("AchieveUI/BtnNode/m_btnQuickGet");
+  game.WaitFor([] { return !AchieveInfoMgr::Instance().IsQuickGetAward(); }, "every feat claimed");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the reward window");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(30);
+  EXPECT_TRUE(ClaimAllGrey());
+  game.Screenshot("achieve-game-all-claimed");
+  game.Tap("AchieveUI/BtnNode/m_btnQuickGet");
+  game.Step(30);
+  EXPECT_EQ(claims, 1);
 }
 
 TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
