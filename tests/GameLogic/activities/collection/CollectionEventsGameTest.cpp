@@ -56,15 +56,20 @@ void LoginVeteranWithTickets(Game& game) {
   game.Step(60);
 }
 
+// Counts the requests of one command that reach the server, which still answers them as before.
+void CountRequests(Game& game, uint16_t cmd, std::atomic<int>& count) {
+  const devserver::GameHandler handler = game.Server().Game().HandlerOf(cmd);
+  game.Server().Game().Script(cmd, [&count, handler](devserver::GameContext& context) {
+    ++count;
+    handler(context);
+  });
+}
+
 TEST_F(GameTest, TheAchievementButtonOpensTheFirstTabAndAClaimPaysAndMovesTheChainOn) {
   LoginVeteranWithTickets(game);
   game.WaitFor([] { return AchieveInfoMgr::Instance().IsQuickGetAward(); }, "the achievement push");
   std::atomic<int> claims = 0;
-  const devserver::GameHandler claim = game.Server().Game().HandlerOf(net::CSDrawnAchieveAwardReq::kCmd);
-  game.Server().Game().Script(net::CSDrawnAchieveAwardReq::kCmd, [&claims, claim](devserver::GameContext& context) {
-    ++claims;
-    claim(context);
-  });
+  CountRequests(game, net::CSDrawnAchieveAwardReq::kCmd, claims);
   game.WaitFor(
       [] { return HomeIcon("FUNC_TYPE_ACHIEVE") != nullptr && HomeIcon("FUNC_TYPE_ACHIEVE")->ActiveInHierarchy(); },
       "the achievement button");
@@ -102,11 +107,7 @@ TEST_F(GameTest, ClaimAllTurnsGreyOnceNothingIsLeftToClaim) {
   LoginVeteranWithTickets(game);
   game.WaitFor([] { return AchieveInfoMgr::Instance().IsQuickGetAward(); }, "the achievement push");
   std::atomic<int> claims = 0;
-  const devserver::GameHandler claimAll = game.Server().Game().HandlerOf(net::CSAchieveAllAwardReq::kCmd);
-  game.Server().Game().Script(net::CSAchieveAllAwardReq::kCmd, [&claims, claimAll](devserver::GameContext& context) {
-    ++claims;
-    claimAll(context);
-  });
+  CountRequests(game, net::CSAchieveAllAwardReq::kCmd, claims);
   GameEvent::Get<IAchieveUI>()->ShowAchieveUI();
   game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the achievements window");
   game.Step(20);
