@@ -16,9 +16,12 @@
 #include "GameLogic/activities/gathering/QYSHDataMgr.h"
 #include "GameLogic/activities/gathering/QYSHMainUI.h"
 #include "GameLogic/activities/gathering/QYSHScratchPage.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IAchieveUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/sprite/UIImageEffect.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameProto/net/Task.h"
@@ -53,15 +56,20 @@ void LoginVeteranWithTickets(Game& game) {
   game.Step(60);
 }
 
+// Counts the requests of one command that reach the server, which still answers them as before.
+void CountRequests(Game& game, uint16_t cmd, std::atomic<int>& count) {
+  const devserver::GameHandler handler = game.Server().Game().HandlerOf(cmd);
+  game.Server().Game().Script(cmd, [&count, handler](devserver::GameContext& context) {
+    ++count;
+    handler(context);
+  });
+}
+
 TEST_F(GameTest, TheAchievementButtonOpensTheFirstTabAndAClaimPaysAndMovesTheChainOn) {
   LoginVeteranWithTickets(game);
   game.WaitFor([] { return AchieveInfoMgr::Instance().IsQuickGetAward(); }, "the achievement push");
   std::atomic<int> claims = 0;
-  const devserver::GameHandler claim = game.Server().Game().HandlerOf(net::CSDrawnAchieveAwardReq::kCmd);
-  game.Server().Game().Script(net::CSDrawnAchieveAwardReq::kCmd, [&claims, claim](devserver::GameContext& context) {
-    ++claims;
-    claim(context);
-  });
+  CountRequests(game, net::CSDrawnAchieveAwardReq::kCmd, claims);
   game.WaitFor(
       [] { return HomeIcon("FUNC_TYPE_ACHIEVE") != nullptr && HomeIcon("FUNC_TYPE_ACHIEVE")->ActiveInHierarchy(); },
       "the achievement button");
@@ -85,6 +93,35 @@ TEST_F(GameTest, TheAchievementButtonOpensTheFirstTabAndAClaimPaysAndMovesTheCha
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(30);
   game.Screenshot("achieve-game-claimed");
+}
+
+bool ClaimAllGrey() {
+  auto* window = UISys::Mgr().GetWindow<AchieveUI>();
+  engine::Node* button = window == nullptr ? nullptr : window->gameObject()->FindByName("m_btnQuickGet");
+  auto* effect = button == nullptr ? nullptr : button->GetComponent<UIImageEffect>();
+  return effect != nullptr && effect->IsGray();
+}
+
+// Claim all takes every claimable feat; once none is left its button turns grey and a tap sends nothing.
+TEST_F(GameTest, ClaimAllTurnsGreyOnceNothingIsLeftToClaim) {
+  LoginVeteranWithTickets(game);
+  game.WaitFor([] { return AchieveInfoMgr::Instance().IsQuickGetAward(); }, "the achievement push");
+  std::atomic<int> claims = 0;
+  CountRequests(game, net::CSAchieveAllAwardReq::kCmd, claims);
+  GameEvent::Get<IAchieveUI>()->ShowAchieveUI();
+  game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the achievements window");
+  game.Step(20);
+  EXPECT_FALSE(ClaimAllGrey());
+  game.Tap("AchieveUI/BtnNode/m_btnQuickGet");
+  game.WaitFor([] { return !AchieveInfoMgr::Instance().IsQuickGetAward(); }, "every feat claimed");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the reward window");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(30);
+  EXPECT_TRUE(ClaimAllGrey());
+  game.Screenshot("achieve-game-all-claimed");
+  game.Tap("AchieveUI/BtnNode/m_btnQuickGet");
+  game.Step(30);
+  EXPECT_EQ(claims, 1);
 }
 
 TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
