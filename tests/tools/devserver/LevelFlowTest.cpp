@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <map>
@@ -233,6 +234,20 @@ struct Probe : lumo::Tracked {
   std::vector<net::CSFinLevelRes> results;
 };
 
+// The packages of one command that reach the client while this lives, those that `keep` takes. Its handler goes
+// with it, as the session outlives the test: a package after the test's end finds no list that is gone.
+template <class Rec>
+struct PackagesHeard : lumo::Tracked {
+  explicit PackagesHeard(std::function<bool(const net::CSPkg&)> keep = {}) {
+    GameClient::Instance().RegCmdHandle(
+        Rec::kCmd, CSMsgDelegate(this, [this, keep = std::move(keep)](int32_t, net::CSPkg* pkg) {
+          const Rec* record = pkg && (!keep || keep(*pkg)) ? pkg->Body.Get<Rec>() : nullptr;
+          if (record) list.push_back(*record);
+        }));
+  }
+  std::vector<Rec> list;
+};
+
 // The session lives for the process: each test logs out at its end, so that the tests also run one after another.
 class LevelFlowTest : public ::testing::Test {
  protected:
@@ -441,10 +456,8 @@ TEST_F(LevelFlowTest, ABattleLeftIsLostAndPaysOnlyTheGoldItGathered) {
 // An expression open to the role comes back over its sender while the battle runs, and not once it is paid. A level of
 // another difficulty makes no hell offer: its re-roll and confirm are refused.
 TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {
-  std::vector<net::CSLevelNotifyGif> gifs;
-  GameClient::Instance().RegCmdHandle(net::CSLevelNotifyGif::kCmd, [&](int32_t, net::CSPkg* pkg) {
-    if (const auto* gif = pkg ? pkg->Body.Get<net::CSLevelNotifyGif>() : nullptr) gifs.push_back(*gif);
-  });
+  const PackagesHeard<net::CSLevelNotifyGif> heard;
+  const std::vector<net::CSLevelNotifyGif>& gifs = heard.list;
   ASSERT_TRUE(PlayLevel());
   auto& level = LevelNetMsgMgr::Instance();
   level.HellLevelReRandSkillReq(1);
@@ -474,16 +487,13 @@ TEST_F(LevelFlowTest, AHellLevelsOfferIsPaidForConfirmedOnceAndReRunWithTheBattl
   ASSERT_TRUE(stored.has_value());
   stored->diamond = 100;
   server_.Accounts().UpdateRole(kVeteranUin, *stored);
-  std::vector<net::CSLevelEventData> pushed;
-  GameClient::Instance().RegCmdHandle(net::CSHellLevelReRandSkillRes::kCmd, [&](int32_t, net::CSPkg* pkg) {
-    const auto* offer = pkg && pkg->Head.Echo == 0 ? pkg->Body.Get<net::CSHellLevelReRandSkillRes>() : nullptr;
-    if (offer) pushed.push_back(offer->EventData);
-  });
+  // The offer pushed unasked, not the answers to the re-rolls.
+  const PackagesHeard<net::CSHellLevelReRandSkillRes> offers([](const net::CSPkg& pkg) { return pkg.Head.Echo == 0; });
   const auto diamonds = [&] { return server_.Accounts().RoleOf(kVeteranUin, 1)->diamond; };
   ASSERT_TRUE(PlayLevel(kHellLevel, 1));
-  ASSERT_TRUE(StepUntil([&] { return pushed.size() == 1; }));
-  const uint32_t gid = pushed[0].EventGID;
-  EXPECT_EQ(pushed[0].SkillList.size(), 3u);
+  ASSERT_TRUE(StepUntil([&] { return offers.list.size() == 1; }));
+  const uint32_t gid = offers.list[0].EventData.EventGID;
+  EXPECT_EQ(offers.list[0].EventData.SkillList.size(), 3u);
 
   auto& level = LevelNetMsgMgr::Instance();
   level.HellLevelReRandSkillReq(gid + 1);  // no such event

@@ -30,9 +30,11 @@ void FuncOpenMgr::OnRoleLogout() {
 }
 
 void FuncOpenMgr::ReqFuncOpenData(bool showWait) {
-  // The pushed list and the answer share one handler, registered in Init.
+  // The pushed list and the answer share one handler, registered in Init. The answer still takes a response slot,
+  // so that the session waits for it (at login behind the waiting indicator): a home button tapped before the list
+  // arrives is refused as not open.
   GameClient::Instance().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSGuideFuncOpenedReq{}), net::CSGuideFuncOpenedRes::kCmd,
-                                   {}, showWait);
+                                   CSMsgDelegate(this, [](int32_t, net::CSPkg*) {}), showWait);
 }
 
 void FuncOpenMgr::CheckOpenList(const net::CSGuideFuncOpenedRes& res) {
