@@ -123,7 +123,11 @@ std::vector<Entry> Entries(const GameContext& context, int32_t board) {
   for (const RankPlayer& player : Samples().rankPlayers) {
     entries.push_back(SampleEntry(player, sampleId++, worldId, board));
   }
-  for (const auto& [uin, role] : context.accounts.RolesOfWorld(worldId)) entries.push_back(RoleEntry(role, board));
+  for (const auto& [uin, role] : context.accounts.RolesOfWorld(worldId)) {
+    Entry entry = RoleEntry(role, board);
+    if (board == kBoardSecretRealm && entry.value <= 0) continue;  // the day's best lists only who scored today
+    entries.push_back(std::move(entry));
+  }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; });
   return entries;
 }
@@ -159,6 +163,11 @@ void GetRank(GameContext& context) {
     return;
   }
   std::vector<Entry> entries = Entries(context, req->RankTypeID);
+  if (req->RankTypeID == kBoardSecretRealm) {
+    // A role without a score today has no place, and its own row says so.
+    auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+    res.SelfData.SpecParam = {role ? SecretRealmBoardValue(*role) : 0};
+  }
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& entry = entries[i];
     if (entry.base.RoleID == context.connection.roleId) {

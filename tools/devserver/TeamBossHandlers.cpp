@@ -41,6 +41,7 @@ constexpr int32_t kErrLocked = static_cast<int32_t>(TextDefine::LabelId21180031)
 constexpr int32_t kErrClaimed = static_cast<int32_t>(TextDefine::ID_LABEL_FB_ALREADY_GET);
 constexpr int32_t kErrNotReached = static_cast<int32_t>(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 constexpr int32_t kErrNoAward = 9303;
+constexpr uint32_t kTeamBoardGroup = 4;  // the ranking group of the team boards, answered with first-clear times
 
 // One member of a team that passed a level, as the level's board shows it.
 struct PassMember {
@@ -99,10 +100,40 @@ std::vector<uint32_t> AwardLevels() {
   return levels;
 }
 
+// The chapter of a team-boss level, or null for a level of another mode.
+const ResDef::ChapterConfig* TeamBossChapterOf(uint32_t levelId) {
+  const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
+  if (level == nullptr) return nullptr;
+  const int32_t chapterId = level->ChapterID;
+  const auto* chapter = FindRow<ResDef::ChapterConfig>([chapterId](const auto& r) { return r.ChapterID == chapterId; });
+  return chapter != nullptr && chapter->ChapterType == kTeamBossChapter ? chapter : nullptr;
+}
+
+// The levels of the road's team boards: the team boards whose level is no team-boss level.
+std::vector<uint32_t> RoadTeamLevels() {
+  std::vector<uint32_t> levels;
+  for (const auto& row : ClientTable<ResDef::RankConfig>()) {
+    const auto level = static_cast<uint32_t>(row.Param);
+    if (row.Group == kTeamBoardGroup && level != 0 && TeamBossChapterOf(level) == nullptr) levels.push_back(level);
+  }
+  return levels;
+}
+
+bool IsRoadTeamLevel(uint32_t level) {
+  const std::vector<uint32_t> levels = RoadTeamLevels();
+  return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+// The first award level and every road team level have a sample team's clear, a day apart.
 void World::SeedSamplePass() {
-  const std::vector<uint32_t> levels = AwardLevels();
-  if (levels.empty()) return;
-  passes[levels.front()].push_back({Now() - kSampleFirstPassAge, {{SampleMember(0)}, {SampleMember(1)}}});
+  std::vector<uint32_t> levels = AwardLevels();
+  if (!levels.empty()) levels.resize(1);
+  for (uint32_t level : RoadTeamLevels()) levels.push_back(level);
+  uint32_t age = kSampleFirstPassAge;
+  for (uint32_t level : levels) {
+    passes[level].push_back({Now() - age, {{SampleMember(0)}, {SampleMember(1)}}});
+    age -= std::min(age, kDaySeconds);
+  }
 }
 
 World& TheWorld() {
@@ -132,15 +163,6 @@ std::vector<uint32_t> LevelsOf(int32_t chapterId) {
 uint32_t WinsOf(const StoredRole& role, uint32_t level) {
   auto found = role.stageWins.find(level);
   return found == role.stageWins.end() ? 0 : found->second;
-}
-
-// The chapter of a team-boss level, or null for a level of another mode.
-const ResDef::ChapterConfig* TeamBossChapterOf(uint32_t levelId) {
-  const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
-  if (level == nullptr) return nullptr;
-  const int32_t chapterId = level->ChapterID;
-  const auto* chapter = FindRow<ResDef::ChapterConfig>([chapterId](const auto& r) { return r.ChapterID == chapterId; });
-  return chapter != nullptr && chapter->ChapterType == kTeamBossChapter ? chapter : nullptr;
 }
 
 // A chapter opens once the chapter before it has a win; the first is open from the start.
@@ -188,6 +210,15 @@ net::CSRoleBaseShowData MemberOf(const StoredRole& role) {
   base.BodyType = static_cast<uint8_t>(role.bodyType);
   base.HeadSex = static_cast<uint8_t>(role.bodyType);
   return base;
+}
+
+// A role's first clear of a level joins the level's passes; a later one changes nothing.
+void RecordPass(std::vector<Pass>& passes, const StoredRole& role) {
+  const bool passedBefore = std::any_of(passes.begin(), passes.end(), [&](const Pass& pass) {
+    return std::any_of(pass.members.begin(), pass.members.end(),
+                       [&](const PassMember& m) { return m.base.RoleID == role.roleId; });
+  });
+  if (!passedBefore) passes.push_back({Now(), {{MemberOf(role)}}});
 }
 
 int32_t Claim(const World& world, StoredRole& role, const net::CSTeamBossPassLevelAwardReq& req,
@@ -246,6 +277,12 @@ void AppendTeamBossProgress(const StoredRole& role, net::CSLevelData& data) {
 }
 
 void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t levelId) {
+  if (IsRoadTeamLevel(levelId)) {
+    World& world = TheWorld();
+    std::lock_guard lock(world.mutex);
+    RecordPass(world.passes[levelId], role);
+    return;
+  }
   if (TeamBossChapterOf(levelId) == nullptr) return;
   const std::vector<uint32_t> awards = AwardLevels();
   if (std::find(awards.begin(), awards.end(), levelId) == awards.end()) return;
@@ -253,11 +290,7 @@ void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t le
   std::lock_guard lock(world.mutex);
   auto& passes = world.passes[levelId];
   const bool first = passes.empty();
-  const bool passedBefore = std::any_of(passes.begin(), passes.end(), [&](const Pass& pass) {
-    return std::any_of(pass.members.begin(), pass.members.end(),
-                       [&](const PassMember& m) { return m.base.RoleID == role.roleId; });
-  });
-  if (!passedBefore) passes.push_back({Now(), {{MemberOf(role)}}});
+  RecordPass(passes, role);
   if (first) {
     context.Push(net::CSNotifyTeamBossLevelFirstPass{.LevelID = static_cast<int32_t>(levelId)});
     context.Push(WorldPush(world, role.roleId));
@@ -268,7 +301,7 @@ void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t le
 std::optional<net::CSGetPlayerRankRes> TeamBossBoard(const GameContext& context, int32_t board, int32_t topCount) {
   const auto* row =
       FindRow<ResDef::RankConfig>([board](const auto& r) { return static_cast<int32_t>(r.RankID) == board; });
-  if (row == nullptr || TeamBossChapterOf(static_cast<uint32_t>(row->Param)) == nullptr) return std::nullopt;
+  if (row == nullptr || row->Group != kTeamBoardGroup) return std::nullopt;
   net::CSGetPlayerRankRes res{.RankTypeID = board};
   World& world = TheWorld();
   std::lock_guard lock(world.mutex);

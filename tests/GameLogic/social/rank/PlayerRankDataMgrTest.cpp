@@ -94,7 +94,8 @@ TEST(RankConfigMgrTest, TabsAndGroups) {
   auto& cfg = RankConfigMgr::Instance();
   std::vector<uint32_t> shown;
   for (const auto* row : cfg.RankCfgList()) shown.push_back(row->RankID);
-  EXPECT_EQ(shown, (std::vector<uint32_t>{101, 102, 106, 108, 112, 119, 155}));  // hidden 111 and 113, one team tab
+  EXPECT_EQ(shown,
+            (std::vector<uint32_t>{101, 102, 106, 108, 112, 119, 128, 130, 155}));  // hidden 111 and 113, one team tab
   auto group = cfg.GetMultiPlayerRankcfg(156);
   ASSERT_TRUE(group);
   EXPECT_EQ(group->size(), 5u);                  // the road's two team boards and the three team-boss chapters' boards

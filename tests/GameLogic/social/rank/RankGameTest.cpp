@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "Engine/image/Image.h"
 #include "Engine/render/RenderDevice.h"
@@ -15,6 +16,8 @@
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/scene/World.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IPlayerRankUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -239,6 +242,60 @@ TEST_F(GameTest, WindowsOpenedAgainAfterALongSessionShowTheirPicturesAsBefore) {
   EXPECT_GT(engine::Texture::SourceReads(), readsBefore) << "pages were read again";
   // The board's panel: beside it the home's red points pulse on their own clock.
   EXPECT_EQ(Differing(first, again, 60, 690), 0) << "pixels of the level board that differ from the first time";
+}
+
+// Every shown row's name stays inside its own column, clear of the first-clear time beside it.
+void ExpectShownNamesFit(const engine::Node& node) {
+  for (size_t i = 0; i < node.ChildCount(); ++i) {
+    engine::Node& child = *node.Child(i);
+    if (!child.ActiveInHierarchy()) continue;
+    const auto* text = child.Name() == "m_textName" ? child.GetComponent<engine::ui::Text>() : nullptr;
+    if (text != nullptr && !text->GetText().empty()) {
+      const float width = engine::ui::RectTransform::Of(child).GetRect().w;
+      for (const auto& line : text->Layout().lines) EXPECT_LE(line.width, width + 0.5f) << text->GetText();
+    }
+    ExpectShownNamesFit(child);
+  }
+}
+
+// The modes' boards each open with their own title and their own values: the grotto's tiers, the god tree's
+// achievement values, the day's best secret-realm scores, which leave out a role without a score today, and the
+// road's team boards' first-clear times.
+TEST_F(GameTest, TheModesBoardsOpenWithTheirOwnValues) {
+  game.Start();
+  game.LoginAs("mode-ranker", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
+  struct Board {
+    int32_t id;
+    const char* title;
+  };
+  for (const Board& board : {Board{128, "Tier"}, Board{130, "Achievement value"}, Board{112, ""}, Board{155, ""}}) {
+    SCOPED_TRACE(board.id);
+    PlayerRankDataMgr::Instance().ClearALLRank();
+    GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(board.id, true);  // as the mode's rank button does
+    game.WaitFor([&] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(board.id) != nullptr; }, "the board");
+    game.Step(10);
+    game.Screenshot("rank-mode-board-" + std::to_string(board.id));
+    auto* window = UISys::Mgr().GetWindow<PlayerRankUI>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->CurrentBoard(), board.id);
+    if (*board.title != '\0') {
+      EXPECT_EQ(game.Text("PlayerRankUI/m_goInfoTitle/m_textInfoTitle"), board.title);
+    }
+    auto list = PlayerRankDataMgr::Instance().GetCurTypeRankList(board.id);
+    ASSERT_TRUE(list && !list->empty());
+    const uint64_t self = CurPlayerData()->roleid;
+    if (board.id == 112) {
+      for (const auto& entry : *list) EXPECT_NE(entry.BaseData.RoleID, self) << "ranked without a score today";
+      EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(112)->Ranking, 0);
+    }
+    if (board.id == 155) {
+      for (const auto& entry : *list) EXPECT_GT(entry.SpecParam.at(0), 1'600'000'000) << "a first-clear time";
+      ExpectShownNamesFit(*window->gameObject()->FindByName("m_goInfo"));
+    }
+    game.Tap("PlayerRankUI/m_btnClose");
+    game.WaitFor([] { return UISys::Mgr().GetWindow<PlayerRankUI>() == nullptr; }, "the board closed");
+  }
 }
 
 }  // namespace
