@@ -150,12 +150,21 @@ void WorldBossBattleMainUI::BianShenEnd(uint32_t type) {
 void WorldBossBattleMainUI::BossHpChange(const GameActor& actor) { m_worldBossHpEvent.push_back({.actor = &actor}); }
 
 void WorldBossBattleMainUI::OnUpdate() {
+  HandleHpEvents();
+  m_bossArrows.Refresh();
+}
+
+void WorldBossBattleMainUI::HandleHpEvents() {
   while (!m_worldBossHpEvent.empty()) {
     const WorldBossHpEvent event = m_worldBossHpEvent.front();
     m_worldBossHpEvent.pop_front();
     HandleHpEvent(event);
   }
-  m_bossArrows.Refresh();
+}
+
+void WorldBossBattleMainUI::ShowFinalBossHp() {
+  HandleHpEvents();
+  if (m_bossHpBar != nullptr) m_bossHpBar->CatchUp();
 }
 
 // The bar takes the first world boss that reports its HP and plays its segments back; the damage follows every
