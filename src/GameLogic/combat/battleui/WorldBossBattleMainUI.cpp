@@ -104,6 +104,7 @@ void WorldBossBattleMainUI::OnVisible() {
 }
 
 void WorldBossBattleMainUI::OnStartLevel() {
+  m_battleEnded = false;
   RefreshSkillInfo();
   RefreshBianShenInfo();
   if (BattleHud::MusicOn()) BattleHud::PlayBattleMusic();
@@ -151,6 +152,7 @@ void WorldBossBattleMainUI::BossHpChange(const GameActor& actor) { m_worldBossHp
 
 void WorldBossBattleMainUI::OnUpdate() {
   HandleHpEvents();
+  if (m_battleEnded && m_bossHpBar != nullptr) m_bossHpBar->CatchUp();
   m_bossArrows.Refresh();
 }
 
@@ -162,7 +164,9 @@ void WorldBossBattleMainUI::HandleHpEvents() {
   }
 }
 
+// Hits that land while the result opens are shown at once too, each frame until the screen closes.
 void WorldBossBattleMainUI::ShowFinalBossHp() {
+  m_battleEnded = true;
   HandleHpEvents();
   if (m_bossHpBar != nullptr) m_bossHpBar->CatchUp();
 }

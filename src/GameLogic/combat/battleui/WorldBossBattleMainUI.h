@@ -91,6 +91,7 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   engine::Node* m_btnPause = nullptr;
   engine::Node* m_tfBossHp = nullptr;
   BossHpBarWidget* m_bossHpBar = nullptr;
+  bool m_battleEnded = false;  // the result is open: the bar no longer plays at its pace
   engine::ui::Text* m_textBossName = nullptr;
   engine::Node* m_goSkillNode = nullptr;
   engine::Node* m_tfLeftSkill = nullptr;
