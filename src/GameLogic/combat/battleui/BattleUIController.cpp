@@ -303,6 +303,8 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
   } else if (name == BattleResultEndlessUI::kName) {
     Open<BattleResultEndlessUI>([res](BattleResultEndlessUI& ui) { ui.InitUI(res); });
   } else if (name == WorldBossResultUI::kName) {
+    // The result pauses the battle, and with it the boss bar's playback: the bar shows the boss's end first.
+    if (auto* screen = UISys::Mgr().GetWindow<WorldBossBattleMainUI>()) screen->ShowFinalBossHp();
     Open<WorldBossResultUI>([res](WorldBossResultUI& ui) { ui.InitUI(res); });
   } else if (name == WuGuanBattleResultUI::kName) {
     Open<WuGuanBattleResultUI>([res](WuGuanBattleResultUI& ui) { ui.InitUI(res); });

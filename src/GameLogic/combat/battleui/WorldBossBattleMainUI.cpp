@@ -104,6 +104,7 @@ void WorldBossBattleMainUI::OnVisible() {
 }
 
 void WorldBossBattleMainUI::OnStartLevel() {
+  m_battleEnded = false;
   RefreshSkillInfo();
   RefreshBianShenInfo();
   if (BattleHud::MusicOn()) BattleHud::PlayBattleMusic();
@@ -150,12 +151,24 @@ void WorldBossBattleMainUI::BianShenEnd(uint32_t type) {
 void WorldBossBattleMainUI::BossHpChange(const GameActor& actor) { m_worldBossHpEvent.push_back({.actor = &actor}); }
 
 void WorldBossBattleMainUI::OnUpdate() {
+  HandleHpEvents();
+  if (m_battleEnded && m_bossHpBar != nullptr) m_bossHpBar->CatchUp();
+  m_bossArrows.Refresh();
+}
+
+void WorldBossBattleMainUI::HandleHpEvents() {
   while (!m_worldBossHpEvent.empty()) {
     const WorldBossHpEvent event = m_worldBossHpEvent.front();
     m_worldBossHpEvent.pop_front();
     HandleHpEvent(event);
   }
-  m_bossArrows.Refresh();
+}
+
+// Hits that land while the result opens are shown at once too, each frame until the screen closes.
+void WorldBossBattleMainUI::ShowFinalBossHp() {
+  m_battleEnded = true;
+  HandleHpEvents();
+  if (m_bossHpBar != nullptr) m_bossHpBar->CatchUp();
 }
 
 // The bar takes the first world boss that reports its HP and plays its segments back; the damage follows every

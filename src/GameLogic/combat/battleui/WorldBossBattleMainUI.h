@@ -43,6 +43,8 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
 
   void OnStartLevel();
   void BossHpChange(const GameActor& actor);
+  // The battle has ended: the boss's bar shows its hit points at once, where its playback lagged behind the hits.
+  void ShowFinalBossHp();
   void RefreshLeftTime();
 
   bool BossBarReceived() const { return m_init; }
@@ -68,6 +70,7 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   void RefreshBianShenInfo();
   void BianShenStart(uint32_t type, uint32_t actorId);
   void BianShenEnd(uint32_t type);
+  void HandleHpEvents();
   void HandleHpEvent(const WorldBossHpEvent& event);
   void RefreshDamage();
 
@@ -88,6 +91,7 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   engine::Node* m_btnPause = nullptr;
   engine::Node* m_tfBossHp = nullptr;
   BossHpBarWidget* m_bossHpBar = nullptr;
+  bool m_battleEnded = false;  // the result is open: the bar no longer plays at its pace
   engine::ui::Text* m_textBossName = nullptr;
   engine::Node* m_goSkillNode = nullptr;
   engine::Node* m_tfLeftSkill = nullptr;

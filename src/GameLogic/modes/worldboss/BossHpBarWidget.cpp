@@ -109,6 +109,16 @@ void BossHpBarWidget::OnUpdate() {
   Step();
 }
 
+// The last segment's step ends the playback when the boss's HP is gone, as it does at the playback's pace.
+void BossHpBarWidget::CatchUp() {
+  while (m_isStart) {
+    const auto* list = BossHpDatas();
+    if (list == nullptr || list->empty()) return;
+    list->front()->m_curState = BattleBossHpData::kShown;
+    Step();
+  }
+}
+
 void BossHpBarWidget::Step() {
   const auto* list = BossHpDatas();
   const BattleBossHpData& first = *list->front();

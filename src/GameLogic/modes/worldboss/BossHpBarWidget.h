@@ -29,6 +29,8 @@ class BossHpBarWidget : public UIWindowWidget {
 
   // Binds the bar to a boss and starts the playback of its segments.
   void RecvActor(const GameActor& actor);
+  // Plays every segment still queued at once, so that the bar shows the boss's hit points as they stand.
+  void CatchUp();
   void Rest();
   void DestroyActorData();
   engine::ui::Image* GetCurImg();

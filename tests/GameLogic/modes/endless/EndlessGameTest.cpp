@@ -86,7 +86,7 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   game.TapText("Fight");
   game.WaitFor([] { return Open<EndlessBuyCountUI>(); }, "the purchase question");
   game.Step(10);
-  EXPECT_EQ(TextOf<EndlessBuyCountUI>("m_textContext"), "Buy one more battle for 20 Diamond? 3 left to buy today.");
+  EXPECT_EQ(TextOf<EndlessBuyCountUI>("m_textContext"), "Buy one more battle for Diamond x20? 3 left to buy today.");
   game.Screenshot("endless-game-buy");
   game.TapText("Confirm");
   game.WaitFor([] { return !Open<EndlessBuyCountUI>(); }, "the purchase to close its question");

@@ -28,6 +28,7 @@
 #include "GameLogic/combat/battle/actor/GameActor.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/combat/battle/level/WorldBossState.h"
 #include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
@@ -323,6 +324,11 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   EXPECT_FALSE(WorldBossActor()->BindEntity()->IsDied()) << "the boss stands to the time-out";
   EXPECT_GT(damage, 10000u) << "a minute of hits adds up";
   EXPECT_LT(damage, hpBefore);
+  // The bar stopped with the battle at the boss's hit points, not behind them: no segment is left to play.
+  const BossHpBarWidget* bar = BossScreen()->BossHpBar();
+  ASSERT_NE(bar, nullptr);
+  const auto* queued = BattleBossHpHelp::GetBattleBossHpDatas(bar->OwnerActorId());
+  EXPECT_TRUE(queued == nullptr || queued->empty()) << "the bar's playback caught up with the hits";
 
   // The result: the time ran out, this fight's damage and the role's total, and no next boss.
   EXPECT_TRUE(game.Shown("WorldBossResultUI/m_imgResult/m_textEndTitle"));

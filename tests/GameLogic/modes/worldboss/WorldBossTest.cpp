@@ -17,9 +17,9 @@ TEST(WorldBossTest, ThePurchaseIsPricedAtStepOneThenAtTwiceTheNumberBought) {
     int32_t bought;
     int32_t step;
     const char* question;
-  } cases[] = {{0, 1, "Buy one more fight for 10 Diamond? 5 left to buy today."},
-               {1, 2, "Buy one more fight for 20 Diamond? 4 left to buy today."},
-               {3, 6, "Buy one more fight for 60 Diamond? 2 left to buy today."}};
+  } cases[] = {{0, 1, "Buy one more fight for Diamond x10? 5 left to buy today."},
+               {1, 2, "Buy one more fight for Diamond x20? 4 left to buy today."},
+               {3, 6, "Buy one more fight for Diamond x60? 2 left to buy today."}};
   for (const auto& c : cases) {
     testing::FillWorldBoss(0, 3, c.bought);
     EXPECT_EQ(WorldBossMainUI::BuyStep(c.bought), c.step);

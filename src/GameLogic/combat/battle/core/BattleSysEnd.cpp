@@ -98,7 +98,10 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   ZResources::UnloadUnusedAb(true);
   ZResources::CollectGC();
   ZResources::UnloadUnusedAssets();
-  if (jumpMain) ShowHomeAfterLeave(m_curChapterCfg ? static_cast<int32_t>(m_curChapterCfg->ChapterType) : 0);
+  if (jumpMain)
+    ShowHomeAfterLeave(m_curChapterCfg ? static_cast<int32_t>(m_curChapterCfg->ChapterType) : 0,
+                       std::move(m_returnWindow));
+  m_returnWindow = nullptr;
   m_curLevelFightBossAtkValue = 0;
   m_currChapter = 0;
   m_currLevelID = 0;
@@ -118,14 +121,14 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   GameTimerMgr::Instance().DestroyTimer(m_battleEndTimer);
 }
 
-void BattleSys::ShowHomeAfterLeave(int32_t chapterType) {
-  lumo::Callback<void()> onShown(this, [this, chapterType] {
+void BattleSys::ShowHomeAfterLeave(int32_t chapterType, std::function<void()> returnWindow) {
+  lumo::Callback<void()> onShown(this, [this, chapterType, returnWindow = std::move(returnWindow)] {
     LoadingProgress(30);
     LoadingTips(kTipBackHome);
-    auto shown = [this, chapterType] {
+    auto shown = [this, chapterType, returnWindow] {
       LoadingProgress(100);
       CommUI([](ICommUI& ui) { ui.OnLoadFinish(); });
-      OnLevelbattleGameMianUIShow(chapterType);
+      OnLevelbattleGameMianUIShow(chapterType, returnWindow);
     };
     if (UISys::HasMgr() && UISys::Mgr().CheckWindowValid<GameMainUI>()) {
       shown();
@@ -136,9 +139,13 @@ void BattleSys::ShowHomeAfterLeave(int32_t chapterType) {
   CommUI([&](ICommUI& ui) { ui.ShowLoadingUI(onShown); });
 }
 
-void BattleSys::OnLevelbattleGameMianUIShow(int32_t type) {
+// A chapter type without a window of its own returns to the mode window the battle was entered from, if any.
+void BattleSys::OnLevelbattleGameMianUIShow(int32_t type, const std::function<void()>& returnWindow) {
   GuideSys::Instance().GuideOverFirstOpenMainUI();
-  if (type <= 1) return;
+  if (type <= 1 || type > 6) {
+    if (returnWindow) returnWindow();
+    return;
+  }
   auto* level = GameEvent::Get<ILevelUI>();
   if (level) level->OnShowPlayUI();
   switch (type) {
