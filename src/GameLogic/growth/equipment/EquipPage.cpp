@@ -261,11 +261,8 @@ void EquipPage::ShowEquippedItems() {
 void EquipPage::ShowPowerAndCount() {
   const PlayerData* player = CurPlayerData();
   m_textPower->SetText(std::to_string(player ? player->FightVal : 0));
-  // The count above the bag is read against the bag's own size, as the bag's size line below reads it: against
-  // the most a bag can ever hold, the two lines gave one bag two sizes. Without the size, the bound stands.
   const PlayerEquipData* equip = EquipDataOf();
-  const int32_t size = player && player->BagSizeData() ? static_cast<int32_t>(player->BagSizeData()->Size) : kBagMax;
-  m_textCnt->SetText(lumo::Format("{0}/{1}", equip ? equip->GetAllBagItemCnt() : 0, size));
+  m_textCnt->SetText(lumo::Format("{0}/{1}", equip ? equip->GetAllBagItemCnt() : 0, kBagMax));
 }
 
 void EquipPage::OnFightValChange() { ShowPowerAndCount(); }
