@@ -25,6 +25,7 @@
 #include "GameLogic/combat/battle/actor/ActorCmpt.h"
 #include "GameLogic/framework/boot/BaseConfigInfo.h"
 #include "GameLogic/framework/commonui/TipUI.h"
+#include "GameLogic/framework/commonui/currency/CurrencyDiplayBlockMgr.h"
 #include "GameLogic/framework/config/LocalizationManager.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -123,6 +124,8 @@ class UITest : public engine::testing::EngineTest {
     UIWindow::ResetWindowIdsForTest();
     // A sprite set still loading when the last test's world ended would never answer this one's requests.
     UISpriteHelper::Instance().ForgetPendingLoads();
+    // Gains held back for a reward window that another test left open would play in this test's reward window.
+    CurrencyDiplayBlockMgr::Instance().OnRoleLogout();
     // The windows come from the built templates; a resource layer left by another test would look elsewhere.
     ZResources::RegistImp(nullptr);
     world.AddHook(engine::Phase::Update, [] {
