@@ -195,7 +195,13 @@ void ChatChannlItem::OnClickDeleteBtn() {
 
 // ---- ChatChannalPage ----
 
-void ChatChannalPage::ScriptGenerator() { Bind(m_goTemp, "ScrollView/m_goContent/m_goTemp"); }
+void ChatChannalPage::ScriptGenerator() {
+  Bind(m_goTemp, "ScrollView/m_goContent/m_goTemp");
+  // A tap on the list beside its rows slides an open row back too.
+  auto& trigger = Require("ScrollView").GetOrAddComponent<engine::ui::EventTrigger>();
+  trigger.Add(engine::ui::EventType::PointerClick,
+              {this, [this](engine::ui::PointerEventData&) { CloseOpenRowsBut(nullptr); }});
+}
 
 void ChatChannalPage::RegisterEvent() {
   AddUIEvent(IChatUI_Event::AddChatDetailMsg, &ChatChannalPage::UpdateInfo);

@@ -320,8 +320,8 @@ void DragRow(Game& game, engine::Node& row, glm::vec2 delta, const std::function
 }
 
 // A private row hides its delete button behind its right edge: a drag left reveals it, a drag right hides it, an up
-// or down drag scrolls the list and leaves the row, a tap elsewhere only slides an open row back, and a delete
-// through the revealed button asks first and removes the conversation.
+// or down drag scrolls the list and leaves the row, a tap on another row or beside the rows only slides an open row
+// back, and a delete through the revealed button asks first and removes the conversation.
 TEST_F(GameTest, APrivateRowSlidesOpenToItsDeleteButtonAndBack) {
   OpenWorldChatAsANewRole(game, "slider", "Lin");
   ChatBaseData partner;
@@ -360,6 +360,11 @@ TEST_F(GameTest, APrivateRowSlidesOpenToItsDeleteButtonAndBack) {
   game.Step(5);
   EXPECT_FALSE(DeleteRevealed(row));
   EXPECT_EQ(game.Text(kTitle), title);
+  DragRow(game, row, {-200, 0});
+  ASSERT_TRUE(DeleteRevealed(row));
+  game.TapNearTheBottomOf("ChatUI/m_rectContainer/m_tfChanlist/ScrollView");
+  game.Step(5);
+  EXPECT_FALSE(DeleteRevealed(row));
 
   DragRow(game, row, {-200, 0});
   game.TapNode(*row.FindByName("m_btnDelete"));
