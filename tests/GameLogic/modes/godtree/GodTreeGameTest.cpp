@@ -59,6 +59,7 @@
 #include "GameLogic/social/team/TeamNetMsgMgr.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/net/Level.h"
+#include "GameProto/res/GodTree.h"
 #include "GodTreeGameSteps.h"
 
 namespace LumoGame::testing {
