@@ -2,7 +2,9 @@
 
 #include <ctime>
 
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
@@ -26,6 +28,8 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr size_t kPreviewUnits = 11;
+// How far a row slides, as a share of the way to open, before a release leaves it open (a drag left) or closed.
+constexpr float kSlideOpenShare = 0.25f;
 
 std::string LocalClock(uint32_t time) {
   std::time_t t = time;
@@ -85,24 +89,32 @@ std::string ChatPreviewText(const std::string& original) {
 // ---- ChatChannlItem ----
 
 void ChatChannlItem::ScriptGenerator() {
-  Bind(m_tfIcon, "m_tfIcon");
-  Bind(m_goChatChannel, "m_goChatChannel");
-  Bind(m_gocntTips, "m_gocntTips");
-  Bind(m_textCnt, "m_gocntTips/m_textCnt");
-  Bind(m_textName, "m_textName");
-  Bind(m_textTime, "m_textTime");
-  Bind(m_btnDelete, "m_btnDelete");
-  m_richTextContent = &Require("m_richTextContent").GetOrAddComponent<RichTextItem>();
-  m_playerHeadItem = CreateWidgetByType<PlayerHeadItem>("m_tfIcon", true);
+  Bind(m_scrollView, "m_scrollView");
+  Bind(m_tfIcon, "m_scrollView/Content/m_tfIcon");
+  Bind(m_goChatChannel, "m_scrollView/Content/m_goChatChannel");
+  Bind(m_gocntTips, "m_scrollView/Content/m_gocntTips");
+  Bind(m_textCnt, "m_scrollView/Content/m_gocntTips/m_textCnt");
+  Bind(m_textName, "m_scrollView/Content/m_textName");
+  Bind(m_textTime, "m_scrollView/Content/m_textTime");
+  Bind(m_btnDelete, "m_scrollView/Content/m_btnDelete");
+  m_richTextContent = &Require("m_scrollView/Content/m_richTextContent").GetOrAddComponent<RichTextItem>();
+  m_playerHeadItem = CreateWidgetByType<PlayerHeadItem>("m_scrollView/Content/m_tfIcon", true);
   if (m_playerHeadItem != nullptr) m_playerHeadItem->BinkAction({this, &ChatChannlItem::CurItemOnClick});
-  OnClick("m_btnDelete", &ChatChannlItem::OnClickDeleteBtn);
+  OnClick("m_scrollView/Content/m_btnDelete", &ChatChannlItem::OnClickDeleteBtn);
   BindClickEvent([this](ChatChannlItem&) { CurItemOnClick(); });
+  // The row's scroll view takes the drag, or hands one up or down to the list; either way this hears it begin.
+  auto& trigger = m_scrollView->GetNode().GetOrAddComponent<engine::ui::EventTrigger>();
+  trigger.Add(engine::ui::EventType::BeginDrag, {this, &ChatChannlItem::OnBeginSlide});
+  trigger.Add(engine::ui::EventType::EndDrag, {this, &ChatChannlItem::OnEndSlide});
 }
 
-void ChatChannlItem::Init(const ChatDataPtr& data, ChannalChoice click, uint64_t curRoleId) {
+void ChatChannlItem::Init(const ChatDataPtr& data, ChannalChoice click, uint64_t curRoleId, CloseOpenRows closeOthers) {
   m_itemClick = std::move(click);
+  m_closeOthers = std::move(closeOthers);
   m_channelType = data->chatType;
   const bool channel = m_channelType == ChatChannel::World || m_channelType == ChatChannel::Global;
+  SlideClosed();
+  m_scrollView->SetHorizontal(m_channelType != ChatChannel::World);
   m_tfIcon->SetActive(!channel);
   m_goChatChannel->SetActive(channel);
   m_btnDelete->SetActive(!channel);
@@ -136,7 +148,31 @@ void ChatChannlItem::Init(const ChatDataPtr& data, ChannalChoice click, uint64_t
   m_textTime->SetText(data->time != 0 ? LocalClock(data->time) : std::string());
 }
 
-void ChatChannlItem::CurItemOnClick() { m_itemClick(m_roleID, m_showChannalName, m_channelType, m_worldID); }
+bool ChatChannlItem::IsOpen() const { return m_scrollView->HorizontalNormalizedPosition() > 0.01f; }
+
+void ChatChannlItem::SlideClosed() {
+  m_scrollView->StopMovement();
+  m_scrollView->SetHorizontalNormalizedPosition(0);
+}
+
+void ChatChannlItem::OnBeginSlide(engine::ui::PointerEventData&) { m_closeOthers(this); }
+
+// A released row settles open or closed: a drag left opens it once it has gone a quarter of the way, a drag right
+// closes it once it has come back a quarter.
+void ChatChannlItem::OnEndSlide(engine::ui::PointerEventData& data) {
+  if (!m_scrollView->Horizontal()) return;
+  const float at = m_scrollView->HorizontalNormalizedPosition();
+  const bool towardsOpen = data.position.x < data.pressPosition.x;
+  const bool open = towardsOpen ? at > kSlideOpenShare : at > 1 - kSlideOpenShare;
+  m_scrollView->StopMovement();
+  m_scrollView->SetHorizontalNormalizedPosition(open ? 1.0f : 0.0f);
+}
+
+// A tap while a row stands open only slides it back, this one or another.
+void ChatChannlItem::CurItemOnClick() {
+  if (m_closeOthers(nullptr)) return;
+  m_itemClick(m_roleID, m_showChannalName, m_channelType, m_worldID);
+}
 
 void ChatChannlItem::OnClickDeleteBtn() {
   if (m_roleID == 0) return;
@@ -159,7 +195,13 @@ void ChatChannlItem::OnClickDeleteBtn() {
 
 // ---- ChatChannalPage ----
 
-void ChatChannalPage::ScriptGenerator() { Bind(m_goTemp, "ScrollView/m_goContent/m_goTemp"); }
+void ChatChannalPage::ScriptGenerator() {
+  Bind(m_goTemp, "ScrollView/m_goContent/m_goTemp");
+  // A tap on the list beside its rows slides an open row back too.
+  auto& trigger = Require("ScrollView").GetOrAddComponent<engine::ui::EventTrigger>();
+  trigger.Add(engine::ui::EventType::PointerClick,
+              {this, [this](engine::ui::PointerEventData&) { CloseOpenRowsBut(nullptr); }});
+}
 
 void ChatChannalPage::RegisterEvent() {
   AddUIEvent(IChatUI_Event::AddChatDetailMsg, &ChatChannalPage::UpdateInfo);
@@ -176,8 +218,19 @@ void ChatChannalPage::Init(ChannalChoice click, uint64_t roleId, uint32_t worldI
 void ChatChannalPage::UpdateInfo() {
   std::vector<ChatDataPtr> rows = ChatSys::Instance().GetChannalListData();
   FillList(m_items, rows.size(), m_goTemp->GetTransform().Parent(), m_goTemp, [&](ChatChannlItem& item, size_t i) {
-    item.Init(rows[i], {this, &ChatChannalPage::OnItemClick}, m_roleID);
+    item.Init(rows[i], {this, &ChatChannalPage::OnItemClick}, m_roleID, {this, &ChatChannalPage::CloseOpenRowsBut});
   });
+}
+
+bool ChatChannalPage::CloseOpenRowsBut(const ChatChannlItem* kept) {
+  bool closed = false;
+  for (ChatChannlItem* item : m_items) {
+    if (item == kept || item->gameObject() == nullptr || !item->gameObject()->ActiveInHierarchy() || !item->IsOpen())
+      continue;
+    item->SlideClosed();
+    closed = true;
+  }
+  return closed;
 }
 
 void ChatChannalPage::OnItemClick(uint64_t roleId, const std::string& name, int32_t channel, uint32_t worldId) {

@@ -1,8 +1,9 @@
 #pragma once
 
 // The conversation list inside the chat window: the world and cross-server rows and one row per private
-// conversation, newest first, each with its unread badge; a private row's delete button removes the conversation
-// after a confirmation.
+// conversation, newest first, each with its unread badge. A private row slides left under the finger to reveal its
+// delete button, which removes the conversation after a confirmation; a tap anywhere else in the list, or a drag of
+// another row or of the list, slides an open row back first.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,8 @@
 namespace engine::ui {
 class Text;
 class Image;
+class ScrollRect;
+struct PointerEventData;
 }  // namespace engine::ui
 
 namespace LumoGame {
@@ -24,11 +27,17 @@ class PlayerHeadItem;
 class RichTextItem;
 
 using ChannalChoice = lumo::Callback<void(uint64_t, const std::string&, int32_t, uint32_t)>;
+class ChatChannlItem;
+// Slides back every open row but the one given; answers whether one was open.
+using CloseOpenRows = lumo::Callback<bool(const ChatChannlItem*)>;
 
 class ChatChannlItem : public UIEventItem<ChatChannlItem> {
  public:
-  void Init(const ChatDataPtr& data, ChannalChoice click, uint64_t curRoleId);
+  void Init(const ChatDataPtr& data, ChannalChoice click, uint64_t curRoleId, CloseOpenRows closeOthers);
   uint64_t RoleID() const { return m_roleID; }
+  // Whether the row stands slid open, its delete button revealed.
+  bool IsOpen() const;
+  void SlideClosed();
 
  protected:
   void ScriptGenerator() override;
@@ -36,12 +45,16 @@ class ChatChannlItem : public UIEventItem<ChatChannlItem> {
  private:
   void CurItemOnClick();
   void OnClickDeleteBtn();
+  void OnBeginSlide(engine::ui::PointerEventData& data);
+  void OnEndSlide(engine::ui::PointerEventData& data);
 
   uint64_t m_roleID = 0;
   uint32_t m_worldID = 0;
   int32_t m_channelType = 0;
   std::string m_showChannalName;
   ChannalChoice m_itemClick;
+  CloseOpenRows m_closeOthers;
+  engine::ui::ScrollRect* m_scrollView = nullptr;
   PlayerHeadItem* m_playerHeadItem = nullptr;
   engine::Node* m_tfIcon = nullptr;
   engine::Node* m_goChatChannel = nullptr;
@@ -66,6 +79,7 @@ class ChatChannalPage : public UIWindowWidget {
  private:
   void OnDelChannal(uint64_t roleId);
   void OnItemClick(uint64_t roleId, const std::string& name, int32_t channel, uint32_t worldId);
+  bool CloseOpenRowsBut(const ChatChannlItem* kept);
 
   ChannalChoice m_itemClick;
   uint64_t m_roleID = 0;

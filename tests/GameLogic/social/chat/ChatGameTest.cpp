@@ -3,15 +3,19 @@
 // counts its free messages and leaves items out of its link window, and the conversation list shows how each
 // channel's last message began; the sender sees each of its messages in the open
 // window; a role below the world channel's level is refused with the refusal's text and keeps what it typed; and a
-// long message's bubble and row grow with its text.
+// long message's bubble and row grow with its text; a private conversation's row slides open to its delete button.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UiCommon.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IChatUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -278,6 +282,99 @@ TEST_F(GameTest, ALongMessagesBubbleAndRowGrowWithItsText) {
   game.Step(10);
   ExpectEveryMessageInsideItsBubbleAndRow();
   game.Screenshot("chat-long-messages");
+}
+
+// The conversation list's row whose name shows `name`, the row's root.
+engine::Node* ConversationRow(const std::string& name) {
+  UIWindow* window = UISys::Mgr().GetUIWindowByType("ChatUI");
+  engine::Node* list = window == nullptr ? nullptr : window->gameObject()->FindByName("m_tfChanlist");
+  if (list == nullptr) return nullptr;
+  for (auto* label : list->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (label->GetNode().Name() != "m_textName" || label->GetText().find(name) == std::string::npos) continue;
+    return label->GetNode().Parent()->Parent()->Parent();  // the face's content, its scroll view, the row
+  }
+  return nullptr;
+}
+
+// Whether the row's delete button lies wholly inside the row's view, where the player sees it.
+bool DeleteRevealed(engine::Node& row) {
+  return Within(WorldRectOf(*row.FindByName("m_btnDelete")), WorldRectOf(*row.Find("m_scrollView")));
+}
+
+// A finger presses the row's face left of its middle, moves by `delta` (screen pixels, y up) over ten frames and lets
+// go; `held` runs just before it lets go.
+void DragRow(Game& game, engine::Node& row, glm::vec2 delta, const std::function<void()>& held = {}) {
+  const engine::Rect face = WorldRectOf(*row.Find("m_scrollView"));
+  const glm::vec2 from{face.x + face.w * 0.4f,
+                       static_cast<float>(engine::ui::UiScreen::Size().y) - (face.y + face.h / 2)};
+  const glm::vec2 move{delta.x, -delta.y};
+  auto& events = engine::ui::EventSystem::Current();
+  events.Pointer(0, engine::ui::PointerPhase::Down, from);
+  for (int i = 1; i <= 10; ++i) {
+    events.Pointer(0, engine::ui::PointerPhase::Move, from + move * (i / 10.0f));
+    game.Step();
+  }
+  if (held) held();
+  events.Pointer(0, engine::ui::PointerPhase::Up, from + move);
+  game.Step(5);
+}
+
+// A private row hides its delete button behind its right edge: a drag left reveals it, a drag right hides it, an up
+// or down drag scrolls the list and leaves the row, a tap on another row or beside the rows only slides an open row
+// back, and a delete through the revealed button asks first and removes the conversation.
+TEST_F(GameTest, APrivateRowSlidesOpenToItsDeleteButtonAndBack) {
+  OpenWorldChatAsANewRole(game, "slider", "Lin");
+  ChatBaseData partner;
+  partner.roleId = 424242;
+  partner.roleName = "Mei";
+  GameEvent::Get<IChatUI>()->CreatePrivateChatChannal(partner);
+  game.WaitFor([] { return ChatSys::Instance().GetPrivateChatData(424242) != nullptr; }, "the new conversation");
+  game.Step(10);
+  const std::string title = game.Text(kTitle);
+  game.Tap("ChatUI/m_rectContainer/m_btnList");
+  game.WaitFor([] { return ConversationRow("Mei") != nullptr; }, "the conversation's row");
+  game.Step(10);
+  engine::Node& row = *ConversationRow("Mei");
+  EXPECT_FALSE(DeleteRevealed(row));
+  EXPECT_FALSE(DeleteRevealed(*ConversationRow("World chat")));
+
+  DragRow(game, row, {-200, 0});
+  EXPECT_TRUE(DeleteRevealed(row));
+  game.Screenshot("chat-row-slid-open");
+  DragRow(game, row, {200, 0});
+  EXPECT_FALSE(DeleteRevealed(row));
+  game.Screenshot("chat-row-slid-closed");
+
+  // Mostly up and down: the list takes the drag, the row stays shut.
+  auto* list = row.Parent()->GetComponentInParent<engine::ui::ScrollRect>();
+  ASSERT_NE(list, nullptr);
+  DragRow(game, row, {-40, 200}, [&] { EXPECT_TRUE(list->Dragging()); });
+  EXPECT_FALSE(DeleteRevealed(row));
+
+  // The world row does not slide; a tap on it while the private row is open only slides that back.
+  DragRow(game, *ConversationRow("World chat"), {-200, 0});
+  EXPECT_FALSE(DeleteRevealed(*ConversationRow("World chat")));
+  DragRow(game, row, {-200, 0});
+  ASSERT_TRUE(DeleteRevealed(row));
+  game.TapNode(*ConversationRow("World chat")->FindByName("m_imgFace"));
+  game.Step(5);
+  EXPECT_FALSE(DeleteRevealed(row));
+  EXPECT_EQ(game.Text(kTitle), title);
+  DragRow(game, row, {-200, 0});
+  ASSERT_TRUE(DeleteRevealed(row));
+  game.TapNearTheBottomOf("ChatUI/m_rectContainer/m_tfChanlist/ScrollView");
+  game.Step(5);
+  EXPECT_FALSE(DeleteRevealed(row));
+
+  DragRow(game, row, {-200, 0});
+  game.TapNode(*row.FindByName("m_btnDelete"));
+  game.WaitForText("ButtonTipTitleConfirmUI/bkg/titleBkg/m_textTitle", "Delete chat");
+  game.Screenshot("chat-row-delete-asks");
+  EXPECT_NE(ChatSys::Instance().GetPrivateChatData(424242), nullptr);
+  game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+  game.WaitFor([] { return ChatSys::Instance().GetPrivateChatData(424242) == nullptr; }, "the conversation removed");
+  game.Step(5);
+  EXPECT_EQ(ConversationRow("Mei"), nullptr);
 }
 
 }  // namespace
