@@ -179,10 +179,6 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   game.WaitFor([] { return !Open<BattleResultUI>() && !BattleSys::Instance().IsInBattle(); }, "the battle left");
   game.Step(5);
   EXPECT_FALSE(Open<ButtonTipTitleConfirmUI>()) << "no question about leaving the game";
-  // The way home opens the boss's window again, which the fight started from.
-  game.WaitFor([] { return Open<CustomBossMainUI>(); }, "the custom boss's window after the battle");
-  game.Step(30);
-  game.Screenshot("customboss-game-after-battle");
 }
 
 TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal) {
@@ -269,12 +265,6 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
   game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 30; }, "the boss's diamonds");
   game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
-  // "Back home" returns to the cellar, which the fight started from, with the guardian's card taken.
-  game.Tap("BattleResultUI/m_btnClose");
-  game.WaitFor([] { return Open<FiveElementCellarUI>() && !BattleSys::Instance().IsInBattle(); },
-               "the cellar after the battle");
-  game.Step(30);
-  game.Screenshot("cellar-game-after-battle");
 }
 
 // A floor whose guardian has fallen shows its boss card taken, as a reward card is, and a tap on it tells why no

@@ -5,7 +5,6 @@
 // level-load task, the four ways a battle starts, and the tear-down when the player leaves it.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -275,8 +274,8 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   void FinishLoading(bool started);
   void StopLoadTask();
   // The mode window of the chapter type left opens once home shows; the left level's rows are gone by then.
-  void ShowHomeAfterLeave(int32_t chapterType, std::function<void()> returnWindow);
-  void OnLevelbattleGameMianUIShow(int32_t chapterType, const std::function<void()>& returnWindow);
+  void ShowHomeAfterLeave(int32_t chapterType);
+  void OnLevelbattleGameMianUIShow(int32_t chapterType);
   void CreateRoots();
   LevelModeParams ModesFromStart(const net::CSNotifyEnterLevel& resData);
   void OnRelayStartFailed();
@@ -308,7 +307,6 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool m_hasTeammate = false;
   bool m_clientOnly = false;
   std::vector<std::string> m_battleGMList;
-  std::function<void()> m_returnWindow;  // the mode window the battle was entered from, reopened on the way home
   std::optional<GameCoroutine> m_loadCorout;
   bool m_isIgnoreLearnSkill = false;
   bool m_isInBattle = false;

@@ -98,10 +98,7 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   ZResources::UnloadUnusedAb(true);
   ZResources::CollectGC();
   ZResources::UnloadUnusedAssets();
-  if (jumpMain)
-    ShowHomeAfterLeave(m_curChapterCfg ? static_cast<int32_t>(m_curChapterCfg->ChapterType) : 0,
-                       std::move(m_returnWindow));
-  m_returnWindow = nullptr;
+  if (jumpMain) ShowHomeAfterLeave(m_curChapterCfg ? static_cast<int32_t>(m_curChapterCfg->ChapterType) : 0);
   m_curLevelFightBossAtkValue = 0;
   m_currChapter = 0;
   m_currLevelID = 0;
@@ -121,14 +118,14 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   GameTimerMgr::Instance().DestroyTimer(m_battleEndTimer);
 }
 
-void BattleSys::ShowHomeAfterLeave(int32_t chapterType, std::function<void()> returnWindow) {
-  lumo::Callback<void()> onShown(this, [this, chapterType, returnWindow = std::move(returnWindow)] {
+void BattleSys::ShowHomeAfterLeave(int32_t chapterType) {
+  lumo::Callback<void()> onShown(this, [this, chapterType] {
     LoadingProgress(30);
     LoadingTips(kTipBackHome);
-    auto shown = [this, chapterType, returnWindow] {
+    auto shown = [this, chapterType] {
       LoadingProgress(100);
       CommUI([](ICommUI& ui) { ui.OnLoadFinish(); });
-      OnLevelbattleGameMianUIShow(chapterType, returnWindow);
+      OnLevelbattleGameMianUIShow(chapterType);
     };
     if (UISys::HasMgr() && UISys::Mgr().CheckWindowValid<GameMainUI>()) {
       shown();
@@ -139,13 +136,9 @@ void BattleSys::ShowHomeAfterLeave(int32_t chapterType, std::function<void()> re
   CommUI([&](ICommUI& ui) { ui.ShowLoadingUI(onShown); });
 }
 
-// A chapter type without a window of its own returns to the mode window the battle was entered from, if any.
-void BattleSys::OnLevelbattleGameMianUIShow(int32_t type, const std::function<void()>& returnWindow) {
+void BattleSys::OnLevelbattleGameMianUIShow(int32_t type) {
   GuideSys::Instance().GuideOverFirstOpenMainUI();
-  if (type <= 1 || type > 6) {
-    if (returnWindow) returnWindow();
-    return;
-  }
+  if (type <= 1) return;
   auto* level = GameEvent::Get<ILevelUI>();
   if (level) level->OnShowPlayUI();
   switch (type) {

@@ -11,7 +11,6 @@
 #include "GameLogic/combat/battle/core/BattleDataCheck.h"
 #include "GameLogic/combat/battle/core/BattleHelper.h"
 #include "GameLogic/combat/battle/core/BattleParam.h"
-#include "GameLogic/combat/battle/core/BattleReturnWindow.h"
 #include "GameLogic/combat/battle/core/BattleSysShared.h"
 #include "GameLogic/combat/battle/level/BattleRunData.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
@@ -301,7 +300,6 @@ void BattleSys::StartLevelForClient(uint32_t levelID, int32_t randSeed) {
 void BattleSys::EnterLevel(uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
                            std::shared_ptr<RelayBattleStartParam> relayParam,
                            std::shared_ptr<VisitStartParam> visitParam, LevelModeParams modes) {
-  m_returnWindow = BattleReturnWindow::OpenerOfOpenWindow();
   BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(false); });
   if (m_cameraMgr) m_cameraMgr->OnEnterBattle();
   auto request = std::make_shared<LoadRequest>(
