@@ -205,10 +205,12 @@ TEST_F(FashionWindowTest, TheRobeTipsNameEachBondsPartnerAboveTheDescription) {
   EXPECT_EQ(text.find("with\n"), std::string::npos) << "a bond line names no partner: " << text;
   const std::string description = PathOf("FashionItemTipsUI", "bg1/bottomNode/m_goGetWay/TextGroup/m_textGetWay");
   EXPECT_EQ(Text(description), "A robe of green silk.");
+  driver.Screenshot("costume-robe-tips-bonds");
   const engine::Rect bondRect = engine::ui::RectTransform::Of(driver.Find(bonds)).WorldRect();
   const engine::Rect descRect = engine::ui::RectTransform::Of(driver.Find(description)).WorldRect();
+  const float bondHeight = driver.Find(bonds).GetComponent<engine::ui::Text>()->PreferredHeight();
+  EXPECT_LE(bondHeight, bondRect.h + 0.5f) << "the bond lines spill out of their box";
   EXPECT_FALSE(testing::RectsOverlap(bondRect, descRect)) << "the bond lines lie over the description";
-  driver.Screenshot("costume-robe-tips-bonds");
 }
 
 struct CostumeLook {
