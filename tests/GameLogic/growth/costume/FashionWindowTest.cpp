@@ -190,6 +190,29 @@ TEST_F(FashionWindowTest, TheFormTipsShowBothSkillsWholeAboveWhereTheItemIsFound
   EXPECT_FALSE(testing::RectsOverlap(found, view)) << "where it is found lies over the skills";
 }
 
+// The robe's tips name the partner of each of its bonds, and the bond lines stand above the robe's description.
+TEST_F(FashionWindowTest, TheRobeTipsNameEachBondsPartnerAboveTheDescription) {
+  testing::FillCostumeSamples(false);
+  auto goods = std::make_shared<GoodsInfo>();
+  goods->UpdateData(3002, 1, 1);
+  mgr().ShowWindowAsync<FashionItemTipsUI>([goods](FashionItemTipsUI* window) { window->Init(goods, 1, false); });
+  driver.WaitFor([&] { return mgr().GetWindow<FashionItemTipsUI>() != nullptr; }, 600, "the robe's tips");
+  driver.Step(10);
+  const std::string bonds = PathOf("FashionItemTipsUI", "bg1/bottomNode/m_goYuanFen/TextGroup/m_textYuanFen");
+  const std::string text = Text(bonds);
+  EXPECT_NE(text.find("Hidden pair: with "), std::string::npos) << text;
+  EXPECT_NE(text.find("Dawn sword"), std::string::npos) << text;
+  EXPECT_EQ(text.find("with\n"), std::string::npos) << "a bond line names no partner: " << text;
+  const std::string description = PathOf("FashionItemTipsUI", "bg1/bottomNode/m_goGetWay/TextGroup/m_textGetWay");
+  EXPECT_EQ(Text(description), "A robe of green silk.");
+  driver.Screenshot("costume-robe-tips-bonds");
+  const engine::Rect bondRect = engine::ui::RectTransform::Of(driver.Find(bonds)).WorldRect();
+  const engine::Rect descRect = engine::ui::RectTransform::Of(driver.Find(description)).WorldRect();
+  const float bondHeight = driver.Find(bonds).GetComponent<engine::ui::Text>()->PreferredHeight();
+  EXPECT_LE(bondHeight, bondRect.h + 0.5f) << "the bond lines spill out of their box";
+  EXPECT_FALSE(testing::RectsOverlap(bondRect, descRect)) << "the bond lines lie over the description";
+}
+
 struct CostumeLook {
   uint32_t item;
   const char* body;
