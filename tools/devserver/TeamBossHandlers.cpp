@@ -83,7 +83,7 @@ net::CSRoleBaseShowData SampleMember(size_t index) {
   if (index >= players.size()) return base;
   const RankPlayer& player = players[index];
   base.RoleID = kFirstSamplePlayerId + index;
-  base.RoleName = player.name;
+  base.RoleName = SampleFeedName(player);
   base.Level = player.level;
   base.FightVal = player.fight;
   base.BodyType = static_cast<uint8_t>(player.bodyType);
@@ -340,7 +340,6 @@ void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId) {
   }
   net::CSRoleBaseShowData inviter = SampleMember(0);
   inviter.WorldID = static_cast<uint16_t>(context.connection.worldId);
-  inviter.RoleName = SampleFeedName(Samples().rankPlayers.front());  // a sample, not a player of the world
   context.Push(net::CSNotifyInviteBattle{.InviteRoleBaseData = inviter, .LevelID = levelId, .LevelDiffcult = 1});
 }
 
