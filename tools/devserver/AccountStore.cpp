@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "Support/NameText.h"
 #include "Support/Utf8.h"
 #include "devserver/AccountDatabase.h"
 #include "devserver/AccountStoreChange.h"
@@ -324,10 +325,13 @@ bool AccountStore::IsRoleNameTaken(int32_t worldId, const std::string& name, uin
   return NameTaken(worldId, name, exceptRoleId);
 }
 
+// Two names that read alike are one name: they are compared in one form.
 bool AccountStore::NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {
+  const std::string compared = lumo::names::ComparedForm(name);
   for (const auto& [uin, account] : accounts_) {
     for (const auto& role : account.roles) {
-      if (role.worldId == worldId && role.name == name && role.roleId != exceptRoleId) return true;
+      if (role.worldId != worldId || role.roleId == exceptRoleId) continue;
+      if (lumo::names::ComparedForm(role.name) == compared) return true;
     }
   }
   return false;

@@ -692,7 +692,8 @@ class AccountStore {
   std::optional<StoredRole> RoleOf(uint32_t uin, int32_t worldId) const;
   // Refused without an account, with an empty or taken name, or when the account has a role on the world.
   std::optional<StoredRole> CreateRole(uint32_t uin, int32_t worldId, const std::string& name, int32_t bodyType);
-  // Whether a role of the world other than `exceptRoleId` carries the name, which the rankings show.
+  // Whether a role of the world other than `exceptRoleId` carries the name, which the rankings show, or one that
+  // reads alike (`lumo::names::ComparedForm`).
   bool IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId = 0) const;
   // False when the role was not kept (the store could not write it); a role the account lacks is ignored.
   bool UpdateRole(uint32_t uin, const StoredRole& role);

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Support/Utf8.h"
+#include "Support/NameText.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -24,14 +24,21 @@ constexpr int kWrongPassword = 8;
 // The service's own failure: the account store could not write the registration or the login key, so nothing of
 // it was kept. The client shows it as a login failed with this code.
 constexpr int kNotKept = 1;
+// An account name that is not clean text: not valid UTF-8, or holding a control character (a line break among
+// them) or a format character (a bidirectional control, a zero-width space). The store keeps text that any reader
+// of it can decode and show as it was typed; the client shows this code with its text for unknown failures.
+constexpr int kNameNotText = 10;
 
 }  // namespace
 
 void AuthService::AddRoutes(Router& router) const {
   router.Add("GET", "/auth", [this](const Request& request) {
     const std::string password = FormText(request, "passwd");
-    // No account opens with an empty password, a new one included; the name is taken without the spaces around it.
-    const std::string name(lumo::utf8::TrimSpaces(FormText(request, "uuid")));
+    // No account opens with an empty password, a new one included; the name is taken without the blanks around it.
+    const std::string name(lumo::names::Trim(FormText(request, "uuid")));
+    if (!lumo::names::ShowsEveryCharacter(name)) {
+      return Response::Json(json{{"ret", kNameNotText}, {"info", "the account name is not clean text"}}.dump());
+    }
     const uint64_t unkept = AccountStore::UnkeptChanges();
     auto session = password.empty() ? std::nullopt : accounts_.Authenticate(name, password);
     if (!session && AccountStore::UnkeptChanges() != unkept) {

@@ -10,16 +10,16 @@
 
 namespace devserver {
 
-// The refusal of a role name, already trimmed, by the rules every name follows, or 0: empty; not valid UTF-8 or
-// holding a character that does not show as itself (a control character such as a NUL or a line break, a format
-// character such as a bidirectional control or a zero-width space); longer than the client allows
-// (`RoleNameMaxLen`, counted as the client counts it).
+// The refusal of a role name, already trimmed (`lumo::names::Trim`), by the rule the client's name check keeps,
+// or 0: empty; a character that does not show as itself or a mark with nothing to sit on, or a name kept for the
+// game's own messages; longer than the client allows (`RoleNameMaxLen`, counted as the client counts it).
 int32_t NameRuleRefusal(std::string_view name);
 
 class GameService;
 
 // A role's name is the one field of the request `cmd` (a creation or a rename) that can keep it from decoding: one
-// longer than the protocol's room is refused as too long, one without its terminating zero byte as not allowed.
+// longer than the protocol's room is refused as too long, one without its terminating zero byte, or whose length
+// runs past the package, as not allowed.
 void RefuseUndecodableName(GameService& service, uint16_t cmd);
 
 // The text with each byte that is not part of valid UTF-8 replaced by U+FFFD, as the client shows it.

@@ -2,14 +2,13 @@
 // success, pushes the changed role data the way the game server does.
 
 #include <algorithm>
-#include <cctype>
 #include <ctime>
 #include <string>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
-#include "Support/Utf8.h"
+#include "Support/NameText.h"
 #include "devserver/ClientText.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
@@ -31,14 +30,6 @@ constexpr int32_t kErrNoRole = 2;
 
 constexpr int32_t Err(TextDefine id) { return static_cast<int32_t>(id); }
 
-bool IsForbiddenName(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (const char* word : {"gm", "admin", "system"}) {
-    if (name.find(word) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // Takes one rename card from the bag; false when there is none.
 bool TakeRenameCard(StoredRole& role) {
   auto card = std::find_if(role.items.begin(), role.items.end(),
@@ -50,7 +41,6 @@ bool TakeRenameCard(StoredRole& role) {
 
 net::ProtoResult Rename(const AccountStore& accounts, StoredRole& role, const std::string& name) {
   if (int32_t refusal = NameRuleRefusal(name); refusal != 0) return {refusal};
-  if (IsForbiddenName(name)) return {Err(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN)};
   if (accounts.IsRoleNameTaken(role.worldId, name, role.roleId)) return {Err(TextDefine::ID_TIPS_ROLE_NAME_TAKEN)};
   if (role.freeRenames > 0) {
     --role.freeRenames;
@@ -104,8 +94,8 @@ void ChangeRole(GameContext& context, Change change, bool bodyType) {
 
 void RoleRename(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleRenameReq>();
-  // Trimmed as a new role's name is: one of spaces only is refused as empty.
-  std::string name = req ? std::string(lumo::utf8::TrimSpaces(req->RoleName)) : std::string();
+  // Trimmed as a new role's name is: one of blanks only is refused as empty.
+  std::string name = req ? std::string(lumo::names::Trim(req->RoleName)) : std::string();
   ChangeRole<net::CSRoleRenameRes>(
       context, [&](StoredRole& role) { return Rename(context.accounts, role, name); }, false);
 }

@@ -22,10 +22,13 @@
 #include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
 #include "StoreFile.h"
+#include "Support/NameText.h"
 #include "Support/Utf8.h"
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/AccountStore.h"
+#include "devserver/AuthService.h"
 #include "devserver/GameService.h"
+#include "devserver/Router.h"
 
 namespace {
 
@@ -79,8 +82,9 @@ class ClientTextTest : public ::testing::Test {
   }
   // The package of the request with its name field, the last of it, replaced by `field` behind its length, written
   // as a client that does not keep to the protocol would write it, framed.
+  // A `declared` length other than the field's own runs past the package's end.
   template <class Req>
-  std::vector<uint8_t> WithNameField(Req req, size_t nameAt, const std::string& field) {
+  std::vector<uint8_t> WithNameField(Req req, size_t nameAt, const std::string& field, size_t declared = 0) {
     PbWriteBuf out(4096);
     EXPECT_EQ(net::BuildCSMsg(std::move(req), ++echo_).pack(out), 0);
     std::vector<uint8_t> pkg(out.used().begin(), out.used().end());
@@ -89,7 +93,7 @@ class ClientTextTest : public ::testing::Test {
       for (int i = 0; i < 4; ++i) pkg[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (24 - 8 * i));
     };
     pkg.resize(nameAt + 4);
-    put32(nameAt, static_cast<uint32_t>(field.size()));
+    put32(nameAt, static_cast<uint32_t>(declared != 0 ? declared : field.size()));
     pkg.insert(pkg.end(), field.begin(), field.end());
     put32(4, static_cast<uint32_t>(pkg.size()));
     return SecureFrame::BuildXxtea(pkg, 1, service_.Key());
@@ -98,6 +102,12 @@ class ClientTextTest : public ::testing::Test {
   template <class Req>
   std::vector<uint8_t> WithLongName(Req req, size_t nameAt, size_t length) {
     return WithNameField(std::move(req), nameAt, std::string(length, 'x') + '\0');
+  }
+
+  // The answer of `/auth` to the name, as the service gives it.
+  nlohmann::json AuthAnswer(const std::string& name) {
+    devserver::Request request{.method = "GET", .path = "/auth", .query = {{"uuid", name}, {"passwd", "pw"}}};
+    return nlohmann::json::parse(router_.Dispatch(request).body);
   }
 
   fs::path folder_ = fs::temp_directory_path() /
@@ -120,6 +130,12 @@ class ClientTextTest : public ::testing::Test {
   uint32_t veteranUin_ = accounts_.Authenticate("veteran", "veteran")->uin;
   uint32_t newcomerUin_ = accounts_.Authenticate("newcomer", "names")->uin;
   uint32_t echo_ = 0;
+  devserver::AuthService auth_{accounts_};
+  devserver::Router router_ = [this] {
+    devserver::Router router;
+    auth_.AddRoutes(router);
+    return router;
+  }();
 };
 
 TEST_F(ClientTextTest, ANameThatIsBlankOrNotCleanTextIsRefusedAtCreationAndRename) {
@@ -169,6 +185,83 @@ TEST_F(ClientTextTest, ANameThatIsBlankOrNotCleanTextIsRefusedAtCreationAndRenam
   Send(net::CSRoleRenameReq{.RoleName = " 山川湖海风云\u3000"});
   EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, 0);
   EXPECT_EQ(StoredVeteran().value("name", std::string()), "山川湖海风云");
+}
+
+// Each name at role creation, at rename and as an account name. A role's name must show something and must not
+// read as the game's own messages or as another role's: blanks of every kind are no name, a mark needs a letter to
+// sit on, and the reserved names and the taken ones are matched in any width, case and way of writing an accent.
+// An account name, which no other player sees, must be clean text, so that the store stays readable.
+TEST_F(ClientTextTest, ANameThatReadsAsBlankOrAsAnothersIsRefusedAtCreationAndRename) {
+  constexpr int32_t kEmpty = Text(TextDefine::ID_TIPS_PLS_ENTER_NAME);
+  constexpr int32_t kNotAllowed = Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
+  constexpr int32_t kTaken = Text(TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
+  constexpr int kNoAccount = 8;  // an empty name opens no account
+  constexpr int kNotCleanText = 10;
+  // Another role of the world holds the name with its accent composed.
+  ASSERT_TRUE(accounts_.CreateRole(accounts_.Authenticate("renee", "pw")->uin, 1, "Ren\u00e9e", 2));
+  const std::string veteranName = Veteran().name;
+  const struct {
+    std::string name;
+    int32_t role;         // the answer at creation and at rename
+    int account;          // the answer of /auth
+    size_t declared = 0;  // a length of the name field that runs past the package's end
+  } cases[] = {
+      {"\u2003\u2003\u2003", kEmpty, kNoAccount},          // em spaces
+      {"\u2800\u2800\u2800", kEmpty, kNoAccount},          // braille blanks
+      {"\u0301\u0308\u0327", kNotAllowed, 0},              // combining marks alone: home shows no name
+      {"Lin \u0301", kNotAllowed, 0},                      // a mark on a space
+      {"GM", kNotAllowed, 0},                              // reserved, at creation too
+      {"System", kNotAllowed, 0},                          //
+      {"sYsTeM Lin", kNotAllowed, 0},                      //
+      {"\uff27\uff2d", kNotAllowed, 0},                    // fullwidth "GM", shown as "G M"
+      {"\uff21\uff44\uff4d\uff49\uff4e", kNotAllowed, 0},  // fullwidth "Admin"
+      {"Rene\u0301e", kTaken, 0},                          // "Renée" decomposed
+      {"REN\u00c9E", kTaken, 0},                           //
+      {"\uff32\uff45\uff4e\u00e9\uff45", kTaken, 0},       // fullwidth, the accent composed
+      {"Ren\u00e9e\u2003\u2800", kTaken, 0},               // blanks after it
+      {"Reed", kNotAllowed, 0, 40},                        // unterminated, longer than the package
+      {"Kai\u202eeeL", kNotAllowed, kNotCleanText},        // the right-to-left override
+      {"Kai\u200bLee", kNotAllowed, kNotCleanText},        // the zero-width space
+      {"Kai\nLee", kNotAllowed, kNotCleanText},            // a line break
+      {"Old\xff\xfe", kNotAllowed, kNotCleanText},         // not UTF-8
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.name));
+    AsVeteran();
+    if (c.declared != 0) {
+      const auto rename = WithNameField(net::CSRoleRenameReq{}, net::CSPkgHead::kSize, c.name, c.declared);
+      connection_->OnBytes(rename.data(), rename.size());
+    } else {
+      Send(net::CSRoleRenameReq{.RoleName = c.name});
+    }
+    EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, c.role) << "rename";
+    EXPECT_EQ(Veteran().name, veteranName);
+
+    AsNewcomer();
+    if (c.declared != 0) {
+      const auto create =
+          WithNameField(net::CSRoleCreateReq{.BodyType = 1}, net::CSPkgHead::kSize + 6, c.name, c.declared);
+      connection_->OnBytes(create.data(), create.size());
+    } else {
+      Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = c.name});
+    }
+    EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, c.role) << "creation";
+    EXPECT_FALSE(accounts_.RoleOf(newcomerUin_, 1));
+
+    EXPECT_EQ(AuthAnswer(c.name)["ret"], c.account) << "account";
+  }
+  for (const std::string& name : storefile::AccountNames(folder_)) {
+    EXPECT_TRUE(lumo::names::ShowsEveryCharacter(name)) << ::testing::PrintToString(name);
+  }
+
+  // A name is one role's however its accent is written, whichever way comes first.
+  AsNewcomer();
+  Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = "Zoe\u0308"});
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, 0);
+  AsVeteran();
+  Send(net::CSRoleRenameReq{.RoleName = "Zo\u00eb"});
+  EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, kTaken);
+  EXPECT_EQ(StoredVeteran().value("name", std::string()), veteranName);
 }
 
 TEST_F(ClientTextTest, ANameLongerThanTheClientAllowsIsRefusedAsTooLongEvenWhenItCannotDecode) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace storefile {
 
@@ -38,6 +39,23 @@ inline void SetRoleRowText(const std::filesystem::path& folder, uint64_t roleId,
   sqlite3_step(s);
   sqlite3_finalize(s);
   sqlite3_close(db);
+}
+
+// The name of every account, as the file holds it.
+inline std::vector<std::string> AccountNames(const std::filesystem::path& folder) {
+  sqlite3* db = nullptr;
+  std::vector<std::string> names;
+  if (sqlite3_open_v2(Db(folder).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM accounts", -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, 0));
+      names.emplace_back(bytes != nullptr ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    }
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return names;
 }
 
 // The counter's value in the file; -1 without it.

@@ -19,7 +19,7 @@
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
-#include "Support/Utf8.h"
+#include "Support/NameText.h"
 
 namespace LumoGame {
 
@@ -80,8 +80,8 @@ void ChangeNameUI::OnClickCommit() {
     ShowItemShortTip(m_itemId);
     return;
   }
-  // The name goes trimmed, as a new role's does; one of spaces only is refused as empty.
-  const std::string name(lumo::utf8::TrimSpaces(m_inputField->GetText()));
+  // The name goes trimmed, as a new role's does; one of blanks only is refused as empty.
+  const std::string name(lumo::names::Trim(m_inputField->GetText()));
   if (!InputRoleNameUI::CheckRoleName(name, true)) return;
   m_inputField->SetTextWithoutNotify(name);
   SettingNetMgr::Instance().RoleRenameReq(name, Cb(&ChangeNameUI::OnRenamed));

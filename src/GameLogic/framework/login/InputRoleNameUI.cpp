@@ -21,7 +21,6 @@
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "Support/NameText.h"
-#include "Support/Utf8.h"
 
 namespace LumoGame {
 
@@ -109,9 +108,9 @@ void InputRoleNameUI::OnClickRandomNameBtn() {
 
 void InputRoleNameUI::OnUpdateRandomName(const std::string& name) { m_inputName->SetText(name); }
 
-// The name goes trimmed; one of spaces only is refused as empty.
+// The name goes trimmed; one of blanks only is refused as empty.
 void InputRoleNameUI::OnClickCommitBtn() {
-  const std::string name(lumo::utf8::TrimSpaces(m_inputName->GetText()));
+  const std::string name(lumo::names::Trim(m_inputName->GetText()));
   if (!CheckRoleName(name, true)) return;
   m_inputName->SetTextWithoutNotify(name);
   LoginShareData::Instance().RequestCreate(static_cast<uint8_t>(m_selectBodyType), name);
@@ -123,20 +122,21 @@ void InputRoleNameUI::NewIdleIndex() {
 }
 
 bool InputRoleNameUI::CheckRoleName(const std::string& name, bool showTips) {
-  if (name.empty()) {
-    if (showTips) UIManager::ShowTipMsg(TextDefine::ID_TIPS_PLS_ENTER_NAME);
-    return false;
-  }
-  if (!lumo::names::ShowsEveryCharacter(name)) {
-    if (showTips) UIManager::ShowTipMsg(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
-    return false;
-  }
+  using lumo::names::NameFault;
+  const uint32_t uin = DataCenterSys::Instance().AccountUin();
+  ZEventLogReport::StartCheckRoleNameLegal(uin);
   int32_t maxLen = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RoleNameMaxLen));
-  if (GetStringLength(name) > maxLen) {
-    if (showTips) UIManager::ShowTipMsg(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
-    return false;
+  const NameFault fault = lumo::names::Check(name, maxLen);
+  if (fault == NameFault::kNone) {
+    ZEventLogReport::EndCheckRoleNameLegal(uin);
+    return true;
   }
-  return true;
+  if (showTips) {
+    UIManager::ShowTipMsg(fault == NameFault::kEmpty     ? TextDefine::ID_TIPS_PLS_ENTER_NAME
+                          : fault == NameFault::kTooLong ? TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN
+                                                         : TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
+  }
+  return false;
 }
 
 int32_t InputRoleNameUI::GetStringLength(const std::string& text) { return lumo::names::CountedLength(text); }

@@ -27,8 +27,9 @@ class InputRoleNameUI : public UIWindow {
 
   bool IsFixedUI() const override { return true; }
 
-  // Empty names, names with a character that does not show as itself (a control or format character) and
-  // over-long names are refused, by the rule the server keeps, with their tip when showTips.
+  // A name, trimmed, is refused by the rule the server keeps (`lumo::names::Check`), with its tip when showTips:
+  // empty; a character that does not show as itself, a mark on nothing or a name kept for the game's messages;
+  // longer than `RoleNameMaxLen`.
   static bool CheckRoleName(const std::string& name, bool showTips);
   // Every non-ASCII character (a surrogate pair is one) counts 2, every other byte 1.
   static int32_t GetStringLength(const std::string& text);

@@ -96,8 +96,8 @@ TEST_F(RoleSettingUITest, RenameRefusesWithoutACardOrAName) {
   EXPECT_EQ(Tip(), TipUI::Wrap(G::R(TextDefine::ID_TIPS_PLS_ENTER_NAME)));
 }
 
-// A name is refused before it is sent by the rule the server keeps: spaces only are no name, and a character that
-// does not show as itself is not allowed.
+// A name is refused before it is sent by the rule the server keeps: blanks of any kind are no name; a character
+// that does not show as itself, a mark on nothing and a reserved name in any width or case are not allowed.
 TEST_F(RoleSettingUITest, RenameRefusesABlankNameAndHiddenCharacters) {
   const struct {
     const char* name;
@@ -106,6 +106,10 @@ TEST_F(RoleSettingUITest, RenameRefusesABlankNameAndHiddenCharacters) {
       {"   ", TextDefine::ID_TIPS_PLS_ENTER_NAME},
       {"Kai\u202eeeL", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // the right-to-left override
       {"Kai\u200bLee", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // the zero-width space
+      {"\u2003\u2800", TextDefine::ID_TIPS_PLS_ENTER_NAME},         // an em space and the braille blank
+      {"\u0301\u0308", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // marks with no letter
+      {"\uff27\uff2d", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // fullwidth "GM"
+      {"System", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
