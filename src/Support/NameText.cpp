@@ -1,6 +1,7 @@
 #include "Support/NameText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 
 #include "Support/Utf8.h"
@@ -122,9 +123,19 @@ bool HasMarkOnNothing(std::string_view name) {
   return false;
 }
 
+// A reserved name counts as a word of its own, between the name's ends, blanks or ASCII punctuation: "GM Lin" and
+// "Admin_Crane" are refused, and "Sigmund" and "Enigma", which only hold the letters, are not.
 bool HoldsReservedName(std::string_view name) {
   const std::string form = ComparedForm(name);
-  return std::ranges::any_of(kReserved, [&](std::string_view word) { return form.find(word) != std::string::npos; });
+  const auto apart = [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0 || c == ' '; };
+  for (size_t start = 0; start <= form.size();) {
+    size_t end = start;
+    while (end < form.size() && !apart(form[end])) ++end;
+    const std::string_view word(form.data() + start, end - start);
+    if (std::ranges::find(kReserved, word) != std::end(kReserved)) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 // Lower case of the ASCII, Latin-1 and Latin Extended-A letters, whose capitals and small letters pair up by rule.

@@ -23,8 +23,8 @@ std::string_view Trim(std::string_view name);
 
 // The first rule that a trimmed name breaks: it is empty; it does not show every character as itself
 // (`ShowsEveryCharacter`) or holds a combining mark with no letter before it to sit on; it counts more than
-// `maxLength` (`CountedLength`); or it holds a name kept for the game's own messages ("GM", "Admin", "System") in
-// any width or case.
+// `maxLength` (`CountedLength`); or it holds a name kept for the game's own messages ("GM", "Admin", "System") as a
+// word of its own, in any width or case.
 NameFault Check(std::string_view name, int32_t maxLength);
 
 // The length of a name as it is counted against the longest a name may be: ASCII characters but "?" count one, the

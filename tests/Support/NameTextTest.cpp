@@ -45,6 +45,21 @@ TEST(NameText, NamesThatReadAlikeAreComparedAsOne) {
   for (const auto& [a, b] : apart) EXPECT_NE(ComparedForm(a), ComparedForm(b)) << a << " / " << b;
 }
 
+TEST(NameText, AReservedNameIsRefusedAsAWordNotAsLettersInsideAnother) {
+  const std::pair<std::string_view, NameFault> cases[] = {
+      {"GM", NameFault::kNotAllowed},
+      {"gm Lin", NameFault::kNotAllowed},
+      {"Admin_Crane", NameFault::kNotAllowed},
+      {"Lin.System", NameFault::kNotAllowed},
+      {"\uff33\uff59\uff53\uff54\uff45\uff4d", NameFault::kNotAllowed},
+      {"Sigmund", NameFault::kNone},
+      {"Enigma", NameFault::kNone},
+      {"Systems", NameFault::kNone},
+      {"Badminton", NameFault::kNone},
+  };
+  for (const auto& [name, fault] : cases) EXPECT_EQ(Check(name, 0), fault) << name;
+}
+
 TEST(NameText, ALimitOfZeroIsNoLimit) {
   EXPECT_EQ(Check("A name longer than any limit", 0), NameFault::kNone);
   EXPECT_EQ(Check("Lin Feng", 7), NameFault::kTooLong);
