@@ -203,14 +203,16 @@ constexpr std::string_view Spelled() {
 
 }  // namespace detail
 
-// The name of field I of the plain struct T, or "#I" where the compiler does not spell it.
+// The name of field I of the plain struct T, or "#I" where the compiler does not spell it: the last word of the
+// address as the compiler spells it ("&kSample.name", or "(& ...kSample<T>.T::name)").
 template <class T, size_t I>
 std::string Name() {
-  const std::string_view spelled = detail::Spelled<detail::FieldAddress<T, I>()>();
-  const size_t end = spelled.rfind('}');
-  const size_t dot = spelled.rfind('.', end);
-  if (end == std::string_view::npos || dot == std::string_view::npos) return "#" + std::to_string(I);
-  return std::string(spelled.substr(dot + 1, end - dot - 1));
+  std::string_view spelled = detail::Spelled<detail::FieldAddress<T, I>()>();
+  spelled = spelled.substr(0, spelled.rfind('}'));
+  while (!spelled.empty() && (spelled.back() == ')' || spelled.back() == ' ')) spelled.remove_suffix(1);
+  const size_t start = spelled.find_last_of(".:");
+  if (start == std::string_view::npos || start + 1 == spelled.size()) return "#" + std::to_string(I);
+  return std::string(spelled.substr(start + 1));
 }
 
 // Filling every field with a value other than its default, and comparing two values field by field, over plain
