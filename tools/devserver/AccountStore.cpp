@@ -126,6 +126,18 @@ AccountRow RowOf(const StoredAccount& a, const std::map<uint32_t, StoredSession>
   return row;
 }
 
+// The role that a row or an older file holds; one that does not read stops the start, the message naming the
+// role, the field that does not read and why, rather than the role being dropped.
+StoredRole ReadRole(const std::string& where, uint64_t roleId, const json& j) {
+  try {
+    return RoleFrom(j);
+  } catch (const std::exception& e) {
+    const std::string field = UnreadableField(j);
+    throw StoreError(where + " cannot be read: role " + std::to_string(roleId) +
+                     (field.empty() ? "" : ", field " + field) + ": " + e.what());
+  }
+}
+
 json ReadJsonFile(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::is_directory(file, error))
@@ -165,9 +177,14 @@ void AccountStore::Import(const std::filesystem::path& file) {
                             {}};
       db_->AddAccount(RowOf(account, sessions));
       for (const auto& r : a.value("roles", json::array())) {
-        db_->PutRole({r.value("roleId", uint64_t{0}), account.uin, RoleContent(RoleFrom(r))}, true);
+        const uint64_t roleId = r.value("roleId", uint64_t{0});
+        db_->PutRole({roleId, account.uin, RoleContent(ReadRole("the account file " + file.string(), roleId, r))},
+                     true);
       }
     }
+  } catch (const StoreError&) {
+    db_->Rollback();
+    throw;
   } catch (const json::exception& e) {
     db_->Rollback();
     throw StoreError("the account file " + file.string() + " cannot be read: " + e.what());
@@ -188,12 +205,14 @@ void AccountStore::Load() {
   db_->EachRole([this](const RoleRow& row) {
     StoredAccount* account = Find(row.uin);
     if (account == nullptr) return;
+    const std::string where = "the account store " + db_->File().string();
+    json content;
     try {
-      account->roles.push_back(RoleFrom(json::parse(row.content)));
+      content = json::parse(row.content);
     } catch (const json::exception& e) {
-      throw StoreError("the account store " + db_->File().string() + " cannot be read: role " +
-                       std::to_string(row.roleId) + ": " + e.what());
+      throw StoreError(where + " cannot be read: role " + std::to_string(row.roleId) + ": " + e.what());
     }
+    account->roles.push_back(ReadRole(where, row.roleId, content));
   });
 }
 

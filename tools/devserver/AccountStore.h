@@ -566,7 +566,7 @@ struct StoredRole {
   std::vector<StoredFashion> fashions;
   std::map<int32_t, uint8_t> fashionBonds;  // bond id to level
   std::vector<StoredArt> arts;
-  uint32_t artSlots[2] = {0, 0};                           // the arts in the left and right move slots
+  std::array<uint32_t, 2> artSlots{};                      // the arts in the left and right move slots
   std::map<uint32_t, StoredSkillGroupSet> skillGroupSets;  // the skill catalogue's unlocked sets by set id
   std::vector<StoredEquip> equips;
   std::vector<StoredSummon> summons;

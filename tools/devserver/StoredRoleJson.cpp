@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "devserver/CultivationStore.h"
@@ -406,9 +407,8 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.summonFight = j.value("summonFight", std::vector<uint32_t>{});
   for (const auto& f : j.value("forms", json::array())) {
     StoredForm form{f.value("type", 0u), f.value("level", 1u), f.value("star", 1u), f.value("worn", false), {}};
-    for (const auto& [pos, level] : f.value("skills", json::object()).items()) {
-      form.skills[std::stoul(pos)] = level.get<uint32_t>();
-    }
+    const json skills = f.value("skills", json::object());
+    for (const auto& [pos, level] : skills.items()) form.skills[std::stoul(pos)] = level.get<uint32_t>();
     r.forms.push_back(std::move(form));
   }
   r.formFight = j.value("formFight", std::vector<uint32_t>{});
@@ -589,6 +589,44 @@ StoredRole RoleFrom(const json& j) {
   r.gifs = LevelsFrom(j.value("gifs", json::object()));
   ReadStates(j, r);
   return r;
+}
+
+namespace {
+
+bool ReadsAlone(const json& form) {
+  try {
+    RoleFrom(form);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Descends into the first member or element of `part` that fails to read with nothing beside it; `alone` puts a
+// part where `part` lies in a form that holds nothing else.
+std::string FailingPath(const json& part, const std::function<json(json)>& alone, const std::string& path) {
+  if (part.is_object()) {
+    for (const auto& [key, value] : part.items()) {
+      const auto inner = [&](json v) {
+        json member = json::object();
+        member[key] = std::move(v);
+        return alone(std::move(member));
+      };
+      if (!ReadsAlone(inner(value))) return FailingPath(value, inner, path.empty() ? key : path + "." + key);
+    }
+  } else if (part.is_array()) {
+    for (size_t i = 0; i < part.size(); ++i) {
+      const auto inner = [&](json v) { return alone(json::array({std::move(v)})); };
+      if (!ReadsAlone(inner(part[i]))) return FailingPath(part[i], inner, path + "[" + std::to_string(i) + "]");
+    }
+  }
+  return path;
+}
+
+}  // namespace
+
+std::string UnreadableField(const json& j) {
+  return FailingPath(j, [](json v) { return v; }, "");
 }
 
 }  // namespace devserver

@@ -85,10 +85,11 @@ TEST_F(EquipAdviceTest, InlayLevelUpAndCompound) {
   EXPECT_TRUE(Data().CheckCanStronger());
 
   // Three rubies make one compound.
-  const auto& ruby = *Data().GetItemDataByGID(20, false);
-  EXPECT_FALSE(Data().CheckCanCompoundByData(ruby));
+  const auto ruby = Data().GetItemDataByGID(20, false);
+  ASSERT_NE(ruby, nullptr);
+  EXPECT_FALSE(Data().CheckCanCompoundByData(*ruby));
   Data().UpdateBagItemData(net::CSBagData{.ItemData = {Goods(21, 4001, 1)}});
-  EXPECT_TRUE(Data().CheckCanCompoundByData(ruby));
+  EXPECT_TRUE(Data().CheckCanCompoundByData(*ruby));
   EXPECT_TRUE(Data().CheckCanCompoundByType(1));
   EXPECT_FALSE(Data().CheckCanCompoundByData(*Data().GetItemDataByGID(9, true)));
 }

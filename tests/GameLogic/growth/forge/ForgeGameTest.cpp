@@ -94,7 +94,9 @@ TEST_F(GameTest, TheForgeSetsAGemReRollsAndRaisesAStarAndTheFightValueFollowsThe
   const devserver::StoredEquip ring = StoredPiece(StoredRoleOf(game), kRing);
   EXPECT_FALSE(ring.rerolled.has_value());
   ASSERT_EQ(ring.extras.size(), rolled.size());
-  const auto& shown = ClientPiece(kRing)->ExtraAttrData();
+  const auto piece = ClientPiece(kRing);
+  ASSERT_NE(piece, nullptr);
+  const auto& shown = piece->ExtraAttrData();
   ASSERT_TRUE(shown.has_value());
   ASSERT_EQ(shown->ExtraAttrList.size(), rolled.size());
   for (size_t i = 0; i < rolled.size(); ++i) {

@@ -45,7 +45,9 @@ void UISimpleSorting::ForceSorting() {
   for (engine::Transform* child : GetNode().GetTransform().Children()) {
     if (child->GetNode().ActiveSelf()) children.push_back(&RectTransform::Of(child->GetNode()));
   }
-  const auto& collate = std::use_facet<std::collate<char>>(std::locale());
+  // A facet is valid while a locale that holds it lives: the sort keeps this one, not a temporary.
+  const std::locale locale;
+  const auto& collate = std::use_facet<std::collate<char>>(locale);
   std::stable_sort(children.begin(), children.end(), [&](RectTransform* a, RectTransform* b) {
     const std::string& x = a->GetNode().Name();
     const std::string& y = b->GetNode().Name();
