@@ -180,6 +180,8 @@ void AccountStore::Import(const std::filesystem::path& file) {
 void AccountStore::Load() {
   nextUin_ = static_cast<uint32_t>(db_->Counter("nextUin").value_or(nextUin_));
   nextRoleId_ = static_cast<uint64_t>(db_->Counter("nextRoleId").value_or(static_cast<int64_t>(nextRoleId_)));
+  nextOrder_ = static_cast<uint64_t>(db_->Counter("nextOrder").value_or(static_cast<int64_t>(nextOrder_)));
+  db_->EachOrder([this](const ChargeOrder& order) { orders_[order.id] = order; });
   db_->EachAccount([this](const AccountRow& row) {
     accounts_[row.uin] = {row.uin, row.name, row.salt, row.digest, {}};
     if (row.authTime) sessions_[row.uin] = {*row.authTime, row.keyDigest};
@@ -399,6 +401,36 @@ std::optional<StoredAccount> AccountStore::Account(uint32_t uin) const {
   std::lock_guard lock(mutex_);
   auto found = accounts_.find(uin);
   return found == accounts_.end() ? std::nullopt : std::optional<StoredAccount>(found->second);
+}
+
+std::optional<uint64_t> AccountStore::PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId) {
+  return AsOneChange([&]() -> std::optional<uint64_t> {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    if (change.refused || FindRole(uin, roleId) == nullptr) return std::nullopt;
+    const uint64_t id = nextOrder_++;
+    TouchOrder(change, id, nullptr);
+    orders_[id] = ChargeOrder{.id = id, .uin = uin, .roleId = roleId, .goodsId = goodsId};
+    return id;
+  });
+}
+
+std::optional<ChargeOrder> AccountStore::Order(uint64_t id) const {
+  std::lock_guard lock(mutex_);
+  auto found = orders_.find(id);
+  return found == orders_.end() ? std::nullopt : std::optional<ChargeOrder>(found->second);
+}
+
+bool AccountStore::MarkOrderPaid(uint64_t id) {
+  return AsOneChange([&] {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    auto found = orders_.find(id);
+    if (change.refused || found == orders_.end() || found->second.paid) return false;
+    TouchOrder(change, id, &found->second);
+    found->second.paid = true;
+    return true;
+  });
 }
 
 }  // namespace devserver

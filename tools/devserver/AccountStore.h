@@ -703,6 +703,14 @@ class AccountStore {
   bool KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states);
   std::optional<StoredAccount> Account(uint32_t uin) const;
 
+  // Makes a charge order of the goods for the account's role and answers its number, one the store has never given
+  // before, across restarts too; none without the role, or when the order was not kept.
+  std::optional<uint64_t> PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId);
+  std::optional<ChargeOrder> Order(uint64_t id) const;
+  // Marks the order paid, within the change that delivers its goods, so that the two are kept together; false, and
+  // nothing changed, for an order that is unknown or paid already.
+  bool MarkOrderPaid(uint64_t id);
+
   // Opens a change on this thread: what the thread changes from now on (the roles it makes and updates, their kept
   // states) is made in memory only, and `CloseChange` writes all of it in one transaction, so that it reaches the
   // file whole or not at all. A change opened while one is open joins it.
@@ -734,8 +742,10 @@ class AccountStore {
   struct Write {
     std::vector<AccountRow> accounts;
     std::vector<RoleRow> roles;
+    std::vector<ChargeOrder> orders;
     int64_t nextUin = 0;
     int64_t nextRoleId = 0;
+    int64_t nextOrder = 0;
     std::function<void()> putBack;        // puts memory back as it was before, under the lock, when refused
     std::function<void(bool kept)> done;  // on the writer thread, outside the lock
   };
@@ -751,6 +761,7 @@ class AccountStore {
   // Notes what the open change is about to change of the role, the first time: the role as it was (none while it
   // is made) and the counters.
   void Touch(Change& change, uint32_t uin, uint64_t roleId, const StoredRole* held);
+  void TouchOrder(Change& change, uint64_t id, const ChargeOrder* held);
   // Runs `act` within this thread's open change, or within a change of its own that it then writes and waits for.
   // Answers whether the change was kept, with what `act` answered.
   template <class Act>
@@ -775,6 +786,9 @@ class AccountStore {
   std::map<uint32_t, StoredSession> sessions_;  // by uin; kept in the file so a restart keeps logins
   uint32_t nextUin_ = 10001;
   uint64_t nextRoleId_ = 1000001;
+  std::map<uint64_t, ChargeOrder> orders_;  // by number, paid ones too: a payment of one is refused
+  // Never put back, not even with a change refused: a number is given once, and a gap is harmless.
+  uint64_t nextOrder_ = 1;
   const uint64_t serial_;
   std::set<Change*> open_;  // the changes open on any thread; under the lock
   static thread_local Change* t_open;

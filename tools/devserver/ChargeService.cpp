@@ -1,6 +1,9 @@
 #include "devserver/ChargeService.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Shop.h"
@@ -19,6 +22,19 @@ using nlohmann::json;
 constexpr int kRetRefused = 1;
 
 Response Refused(const std::string& why) { return Response::Json(json{{"ret", kRetRefused}, {"info", why}}.dump()); }
+
+// An order's id is its number after the prefix, as the charge success names it.
+constexpr std::string_view kOrderPrefix = "LUMO";
+
+std::string OrderId(uint64_t number) { return std::string(kOrderPrefix) + std::to_string(number); }
+
+std::optional<uint64_t> OrderNumber(const std::string& orderId) {
+  uint64_t number = 0;
+  if (!orderId.starts_with(kOrderPrefix) || !ParseNumber(orderId.substr(kOrderPrefix.size()), number)) {
+    return std::nullopt;
+  }
+  return number;
+}
 
 template <class T>
 void Push(GameConnection& connection, T record) {
@@ -41,35 +57,38 @@ Response ChargeService::CreateOrder(const Request& request) const {
     return Refused("uin, roleid and goodid are numbers");
   }
   if (SampleGoods(goodsId) == nullptr) return Refused("no such goods");
-  if (!game_.WithRoleConnection(uin, roleId, [](GameConnection&) {})) return Refused("the role is not logged in");
-  std::lock_guard lock(mutex_);
-  const std::string orderId = "LUMO" + std::to_string(nextOrder_++);
-  orders_[orderId] = Order{.uin = uin, .roleId = roleId, .goodsId = goodsId};
-  return Response::Json(json{{"ret", 0}, {"OrderID", orderId}, {"goodid", goodsId}}.dump());
+  std::optional<uint64_t> number;
+  bool kept = true;
+  const auto place = [&](GameConnection&) { number = accounts_.PlaceOrder(uin, roleId, goodsId); };
+  if (!game_.WithRoleConnection(uin, roleId, place, &kept)) return Refused("the role is not logged in");
+  if (!kept || !number) return Refused("the account store could not keep the order");
+  return Response::Json(json{{"ret", 0}, {"OrderID", OrderId(*number)}, {"goodid", goodsId}}.dump());
 }
 
 Response ChargeService::Pay(const Request& request) const {
   const std::string orderId = QueryText(request, "app_order_id");
   int64_t amount = 0;
   if (!ParseNumber(QueryText(request, "amount"), amount)) return Refused("amount is a whole number");
-  Order order;
-  {
-    std::lock_guard lock(mutex_);
-    auto found = orders_.find(orderId);
-    if (found == orders_.end() || found->second.paid) return Refused("no unpaid order of that id");
-    const net::CSGoodsInfoEntry* goods = SampleGoods(found->second.goodsId);
-    if (goods == nullptr || amount != goods->Price) return Refused("the amount is not the goods' price");
-    found->second.paid = true;
-    order = found->second;
-  }
-  const net::CSGoodsInfoEntry& goods = *SampleGoods(order.goodsId);
+  const std::optional<uint64_t> number = OrderNumber(orderId);
+  const std::optional<ChargeOrder> order = number ? accounts_.Order(*number) : std::nullopt;
+  if (!order) return Refused("no order of that id");
+  if (order->paid) return Refused("the order is paid already");
+  const net::CSGoodsInfoEntry* found = SampleGoods(order->goodsId);
+  if (found == nullptr || amount != found->Price) return Refused("the amount is not the goods' price");
+  const net::CSGoodsInfoEntry& goods = *found;
   bool kept = true;
+  std::optional<std::string> refusal = "the role is not logged in";
   const auto deliver = [&](GameConnection& connection) {
-    auto role = accounts_.RoleOf(order.uin, connection.worldId);
-    if (!role || role->roleId != order.roleId) return;
+    auto role = accounts_.RoleOf(order->uin, connection.worldId);
+    if (!role || role->roleId != order->roleId) return;
+    // Marked within the change that delivers, so that a payment taken twice at once, or again after a restart, is
+    // refused.
+    refusal = "the order is paid already";
+    if (!accounts_.MarkOrderPaid(order->id)) return;
+    refusal.reset();
     const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
     DeliverCharge(*role, goods, ShopNow());
-    kept = accounts_.UpdateRole(order.uin, *role);
+    kept = accounts_.UpdateRole(order->uin, *role);
     if (!kept) return;
     int32_t diamonds = 0;
     for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
@@ -79,7 +98,7 @@ Response ChargeService::Pay(const Request& request) const {
                                              .Money = goods.Price,
                                              .GoodName = goods.Name,
                                              .CurrencyType = "CNY",
-                                             .OrderNo = std::stoull(orderId.substr(4))});
+                                             .OrderNo = order->id});
     Push(connection, ChargeData(*role));
     Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
     const net::CSPkg none;
@@ -97,13 +116,11 @@ Response ChargeService::Pay(const Request& request) const {
     OnCelebrationCharge(context, goods.GoodsID);
     OnThreeDayCharge(context, diamonds);
   };
-  bool written = true;  // the charge and all it moved, kept whole
-  const bool delivered = game_.WithRoleConnection(order.uin, order.roleId, deliver, &written);
-  if (!delivered || !kept || !written) {
-    std::lock_guard lock(mutex_);
-    orders_[orderId].paid = false;  // the order can be paid again once the role is back or the store writes
-    return Refused(delivered ? "the account store could not keep the charge" : "the role is not logged in");
-  }
+  bool written = true;  // the charge, all it moved and the order's mark, kept whole
+  game_.WithRoleConnection(order->uin, order->roleId, deliver, &written);
+  // An order not paid is paid again once its role is back, or once the store writes.
+  if (refusal) return Refused(*refusal);
+  if (!kept || !written) return Refused("the account store could not keep the charge");
   return Response::Json(json{{"ret", 0}}.dump());
 }
 
