@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -253,20 +254,34 @@ StoredRole* AccountStore::FindRole(uint32_t uin, uint64_t roleId) {
 }
 
 std::optional<Session> AccountStore::Authenticate(const std::string& name, const std::string& password) {
+  std::promise<Authentication> outcome;
+  std::future<Authentication> later = outcome.get_future();
+  Authenticate(name, password, [&outcome](const Authentication& done) { outcome.set_value(done); });
+  const Authentication done = later.get();
+  if (!done.kept) CountUnkept();
+  return done.session;
+}
+
+void AccountStore::Authenticate(const std::string& name, const std::string& password,
+                                std::function<void(const Authentication&)> done) {
   std::unique_lock lock(mutex_);
-  if (name.empty()) return std::nullopt;
+  const auto refuse = [&] {
+    lock.unlock();
+    done({});
+  };
+  if (name.empty()) return refuse();
   StoredAccount* account = nullptr;
   for (auto& [uin, a] : accounts_) {
     if (a.name == name) account = &a;
   }
   const bool registers = account == nullptr;
   if (registers) {
-    if (lumo::utf8::Length(name) > kAccountNameMaxLen) return std::nullopt;  // no account registers so long a name
+    if (lumo::utf8::Length(name) > kAccountNameMaxLen) return refuse();  // no account registers so long a name
     StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
     created.digest = Digest(created.salt, password);
     account = &(accounts_[created.uin] = std::move(created));
   } else if (Digest(account->salt, password) != account->digest) {
-    return std::nullopt;
+    return refuse();
   }
   const uint32_t uin = account->uin;
   const auto before = sessions_.find(uin);
@@ -288,8 +303,12 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
       --nextUin_;
     }
   };
-  if (WriteAndWait(lock, std::move(write))) return session;
-  return std::nullopt;
+  write.done = [done = std::move(done), session](bool kept) {
+    done(kept ? Authentication{session} : Authentication{std::nullopt, false});
+  };
+  if (db_) return Queue(std::move(write));
+  lock.unlock();
+  write.done(true);
 }
 
 bool AccountStore::CheckLoginKey(uint32_t uin, const std::string& loginKey) const {

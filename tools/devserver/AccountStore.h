@@ -654,6 +654,13 @@ struct Session {
   std::string loginKey;
 };
 
+// What became of an authentication: the session, none when the name and password open no account or when the store
+// could not keep the registration or the login key (`kept` false).
+struct Authentication {
+  std::optional<Session> session;
+  bool kept = true;
+};
+
 // What the store keeps of a handed-out login key: its digest under the account's salt, never the key.
 struct StoredSession {
   uint32_t authTime = 0;
@@ -686,6 +693,10 @@ class AccountStore {
 
   // Registers a new name with its password; checks the password of a known one. Empty when refused.
   std::optional<Session> Authenticate(const std::string& name, const std::string& password);
+  // The same without waiting for the store: `done` runs once it has kept or refused the write, on its writer's
+  // thread, or at once on this one when there is nothing to write.
+  void Authenticate(const std::string& name, const std::string& password,
+                    std::function<void(const Authentication&)> done);
   // True when the key is the one handed out for the account.
   bool CheckLoginKey(uint32_t uin, const std::string& loginKey) const;
 
@@ -773,6 +784,8 @@ class AccountStore {
   void Queue(Write write);
   // Queues the write, then waits for it with the lock released; answers whether it was kept.
   bool WriteAndWait(std::unique_lock<std::mutex>& lock, Write write);
+  // Counts a change asked for on this thread that the store did not keep (`UnkeptChanges`).
+  static void CountUnkept();
   bool Commit(const Write& write);
   void WriteLoop();
   // The write was refused: it and every change made after it, queued or open with something changed, are put back

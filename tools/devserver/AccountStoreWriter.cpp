@@ -29,6 +29,8 @@ thread_local uint64_t t_unkeptChanges = 0;
 
 uint64_t AccountStore::UnkeptChanges() { return t_unkeptChanges; }
 
+void AccountStore::CountUnkept() { ++t_unkeptChanges; }
+
 // The writes still queued are written first.
 void AccountStore::StopWriter() {
   if (!writer_.joinable()) return;

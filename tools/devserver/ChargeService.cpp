@@ -1,5 +1,6 @@
 #include "devserver/ChargeService.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -41,14 +42,64 @@ void Push(GameConnection& connection, T record) {
   connection.Send(MakePackage(std::move(record), 0));
 }
 
-}  // namespace
+// What a payment came to on the role's connection: credited, or the reason why not.
+struct Payment {
+  std::optional<std::string> refusal = "the role is not logged in";
+  bool kept = true;
+};
 
-void ChargeService::AddRoutes(Router& router) const {
-  router.Add("GET", kOrderPath, [this](const Request& request) { return CreateOrder(request); });
-  router.Add("GET", kPayPath, [this](const Request& request) { return Pay(request); });
+// Delivers the order's goods to its role, logged in on the connection, and marks the order paid in the same change,
+// so that a payment taken twice at once, or again after a restart, is refused.
+void Deliver(AccountStore& accounts, GameConnection& connection, const ChargeOrder& order,
+             const net::CSGoodsInfoEntry& goods, Payment& payment) {
+  auto role = accounts.RoleOf(order.uin, connection.worldId);
+  if (!role || role->roleId != order.roleId) return;
+  payment.refusal = "the order is paid already";
+  if (!accounts.MarkOrderPaid(order.id)) return;
+  payment.refusal.reset();
+  const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
+  DeliverCharge(*role, goods, ShopNow());
+  payment.kept = accounts.UpdateRole(order.uin, *role);
+  if (!payment.kept) return;
+  int32_t diamonds = 0;
+  for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
+  Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
+                                           .OrderID = OrderId(order.id),
+                                           .AddDiamond = diamonds,
+                                           .Money = goods.Price,
+                                           .GoodName = goods.Name,
+                                           .CurrencyType = "CNY",
+                                           .OrderNo = order.id});
+  Push(connection, ChargeData(*role));
+  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  const net::CSPkg none;
+  GameContext context{connection, accounts, none};
+  OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnLuckCharge(context, WelfareChargeAmount(goods.Price));
+  OnXiaKeXingCharge(context, goods.GoodsID);
+  OnSpringCharge(context, goods.GoodsID);
+  OnSnatchCharge(context, goods.Price);
+  OnGreatAdventureCharge(context, goods.GoodsID);
+  OnCellarCharge(context, goods.GoodsID);
+  OnGrottoCharge(context, goods.GoodsID);
+  OnCelebrationCharge(context, goods.GoodsID);
+  OnThreeDayCharge(context, diamonds);
 }
 
-Response ChargeService::CreateOrder(const Request& request) const {
+}  // namespace
+
+// Both wait for the store's write on the role's connection; the answer goes out once it is kept, and every other
+// request is served meanwhile.
+void ChargeService::AddRoutes(Router& router) const {
+  router.AddWaiting("GET", kOrderPath,
+                    [this](const Request& request, const Responder& respond) { return CreateOrder(request, respond); });
+  router.AddWaiting("GET", kPayPath,
+                    [this](const Request& request, const Responder& respond) { return Pay(request, respond); });
+}
+
+std::optional<Response> ChargeService::CreateOrder(const Request& request, const Responder& respond) const {
   uint32_t uin = 0;
   uint64_t roleId = 0;
   uint32_t goodsId = 0;
@@ -57,71 +108,42 @@ Response ChargeService::CreateOrder(const Request& request) const {
     return Refused("uin, roleid and goodid are numbers");
   }
   if (SampleGoods(goodsId) == nullptr) return Refused("no such goods");
-  std::optional<uint64_t> number;
-  bool kept = true;
-  const auto place = [&](GameConnection&) { number = accounts_.PlaceOrder(uin, roleId, goodsId); };
-  if (!game_.WithRoleConnection(uin, roleId, place, &kept)) return Refused("the role is not logged in");
-  if (!kept || !number) return Refused("the account store could not keep the order");
-  return Response::Json(json{{"ret", 0}, {"OrderID", OrderId(*number)}, {"goodid", goodsId}}.dump());
+  // The store outlives the game service, whose loop runs the order; this service may not.
+  auto number = std::make_shared<std::optional<uint64_t>>();
+  const auto place = [&accounts = accounts_, uin, roleId, goodsId, number](GameConnection&) {
+    *number = accounts.PlaceOrder(uin, roleId, goodsId);
+  };
+  game_.WithRoleConnectionThen(uin, roleId, place, [number, goodsId, respond](const GameService::RoleWork& work) {
+    if (!work.delivered) return respond(Refused("the role is not logged in"));
+    if (!work.kept || !*number) return respond(Refused("the account store could not keep the order"));
+    respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(**number)}, {"goodid", goodsId}}.dump()));
+  });
+  return std::nullopt;
 }
 
-Response ChargeService::Pay(const Request& request) const {
-  const std::string orderId = QueryText(request, "app_order_id");
+std::optional<Response> ChargeService::Pay(const Request& request, const Responder& respond) const {
   int64_t amount = 0;
   if (!ParseNumber(QueryText(request, "amount"), amount)) return Refused("amount is a whole number");
-  const std::optional<uint64_t> number = OrderNumber(orderId);
+  const std::optional<uint64_t> number = OrderNumber(QueryText(request, "app_order_id"));
   const std::optional<ChargeOrder> order = number ? accounts_.Order(*number) : std::nullopt;
   if (!order) return Refused("no order of that id");
   if (order->paid) return Refused("the order is paid already");
-  const net::CSGoodsInfoEntry* found = SampleGoods(order->goodsId);
-  if (found == nullptr || amount != found->Price) return Refused("the amount is not the goods' price");
-  const net::CSGoodsInfoEntry& goods = *found;
-  bool kept = true;
-  std::optional<std::string> refusal = "the role is not logged in";
-  const auto deliver = [&](GameConnection& connection) {
-    auto role = accounts_.RoleOf(order->uin, connection.worldId);
-    if (!role || role->roleId != order->roleId) return;
-    // Marked within the change that delivers, so that a payment taken twice at once, or again after a restart, is
-    // refused.
-    refusal = "the order is paid already";
-    if (!accounts_.MarkOrderPaid(order->id)) return;
-    refusal.reset();
-    const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
-    DeliverCharge(*role, goods, ShopNow());
-    kept = accounts_.UpdateRole(order->uin, *role);
-    if (!kept) return;
-    int32_t diamonds = 0;
-    for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
-    Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
-                                             .OrderID = orderId,
-                                             .AddDiamond = diamonds,
-                                             .Money = goods.Price,
-                                             .GoodName = goods.Name,
-                                             .CurrencyType = "CNY",
-                                             .OrderNo = order->id});
-    Push(connection, ChargeData(*role));
-    Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-    const net::CSPkg none;
-    GameContext context{connection, accounts_, none};
-    OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-    OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-    OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-    OnLuckCharge(context, WelfareChargeAmount(goods.Price));
-    OnXiaKeXingCharge(context, goods.GoodsID);
-    OnSpringCharge(context, goods.GoodsID);
-    OnSnatchCharge(context, goods.Price);
-    OnGreatAdventureCharge(context, goods.GoodsID);
-    OnCellarCharge(context, goods.GoodsID);
-    OnGrottoCharge(context, goods.GoodsID);
-    OnCelebrationCharge(context, goods.GoodsID);
-    OnThreeDayCharge(context, diamonds);
+  const net::CSGoodsInfoEntry* goods = SampleGoods(order->goodsId);
+  if (goods == nullptr || amount != goods->Price) return Refused("the amount is not the goods' price");
+  auto payment = std::make_shared<Payment>();
+  const auto deliver = [&accounts = accounts_, order = *order, goods, payment](GameConnection& connection) {
+    Deliver(accounts, connection, order, *goods, *payment);
   };
-  bool written = true;  // the charge, all it moved and the order's mark, kept whole
-  game_.WithRoleConnection(order->uin, order->roleId, deliver, &written);
-  // An order not paid is paid again once its role is back, or once the store writes.
-  if (refusal) return Refused(*refusal);
-  if (!kept || !written) return Refused("the account store could not keep the charge");
-  return Response::Json(json{{"ret", 0}}.dump());
+  // An order not paid is paid again once its role is back, or once the store writes: the charge, all it moved and
+  // the order's mark are kept whole.
+  game_.WithRoleConnectionThen(order->uin, order->roleId, deliver,
+                               [payment, respond](const GameService::RoleWork& work) {
+                                 if (payment->refusal) return respond(Refused(*payment->refusal));
+                                 if (!payment->kept || !work.kept)
+                                   return respond(Refused("the account store could not keep the charge"));
+                                 respond(Response::Json(json{{"ret", 0}}.dump()));
+                               });
+  return std::nullopt;
 }
 
 }  // namespace devserver

@@ -8,6 +8,7 @@
 // connection is pushed the charge success, the new charge records and the role's data.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "devserver/Router.h"
@@ -26,8 +27,8 @@ class ChargeService {
   void AddRoutes(Router& router) const;
 
  private:
-  Response CreateOrder(const Request& request) const;
-  Response Pay(const Request& request) const;
+  std::optional<Response> CreateOrder(const Request& request, const Responder& respond) const;
+  std::optional<Response> Pay(const Request& request, const Responder& respond) const;
 
   AccountStore& accounts_;
   GameService& game_;

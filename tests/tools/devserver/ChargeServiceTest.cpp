@@ -1,5 +1,6 @@
-// The web side's charge: an order is kept in the store under a number never given twice, so that its payment,
-// however late, after restarts too, credits the goods of that order to its own role, once.
+// The web side's changes of a logged-in role. A charge order is kept in the store under a number never given twice,
+// so that its payment, however late, after restarts too, credits the goods of that order to its own role, once; a
+// phone binding that the store cannot keep is refused, as a charge is.
 
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "BareClient.h"
 #include "GameProto/net/Account.h"
@@ -54,7 +57,10 @@ class ChargeServiceTest : public ::testing::Test {
     options.publishFolder = folder_ / "publish";
     options.dataFolder = folder_ / "data";
     options.storeBusyTimeout = storeBusyTimeout;
-    server_ = std::make_unique<DevServer>(options, [](const std::string&) {});
+    server_ = std::make_unique<DevServer>(options, [this](const std::string& line) {
+      std::lock_guard lock(logMutex_);
+      log_.push_back(line);
+    });
     server_->Http().Start();
   }
 
@@ -91,13 +97,34 @@ class ChargeServiceTest : public ::testing::Test {
   json Pay(const std::string& orderId, const std::string& amount = "6") {
     return Get("/charge/pay?order_id=platform&app_order_id=" + orderId + "&amount=" + amount);
   }
+  // Runs `send` while another process holds the store's write lock.
+  template <class Send>
+  void UnderTheLock(Send send) {
+    storefile::WriteLock lock(folder_ / "data");
+    ASSERT_TRUE(lock.Held());
+    ::testing::internal::CaptureStderr();
+    send();
+    ::testing::internal::GetCapturedStderr();
+  }
+  // The code last sent to the number, which the server's log shows as a phone would.
+  std::string PhoneCode(const std::string& mobile) {
+    std::lock_guard lock(logMutex_);
+    const std::string head = "phone code for " + mobile + ": ";
+    for (auto line = log_.rbegin(); line != log_.rend(); ++line) {
+      if (line->starts_with(head)) return line->substr(head.size());
+    }
+    return {};
+  }
   uint32_t Diamonds(const Player& player) const { return server_->Accounts().RoleOf(player.uin, 1)->diamond; }
 
   fs::path folder_ =
       fs::temp_directory_path() / ("lumo-charge-" + std::to_string(::getpid()) + "-" +
                                    std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::mutex logMutex_;
+  std::vector<std::string> log_;
   std::unique_ptr<DevServer> server_;
 };
+using PhoneServiceTest = ChargeServiceTest;
 
 // A's order outlives a restart unpaid; B's order after it takes a new number; A's payment then credits A alone, and
 // neither a second payment nor one after another restart pays it again, while B's order is still paid.
@@ -167,22 +194,37 @@ TEST_F(ChargeServiceTest, AnOrderOrPaymentThatIsNotKeptIsRefusedAndPaidLater) {
   Enter(a, "payer-a");
   const uint32_t before = Diamonds(a);
   const std::string order = Order(a);
-  {
-    storefile::WriteLock lock(folder_ / "data");
-    ASSERT_TRUE(lock.Held());
-    ::testing::internal::CaptureStderr();
-    const json placed = OrderAnswer(a);
-    const json paid = Pay(order);
-    ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(placed.value("info", ""), "the account store could not keep the order") << placed;
-    EXPECT_FALSE(placed.contains("OrderID")) << placed;
-    EXPECT_EQ(paid.value("info", ""), "the account store could not keep the charge") << paid;
-    EXPECT_EQ(Diamonds(a), before);
-  }
+  json placed;
+  json paid;
+  UnderTheLock([&] {
+    placed = OrderAnswer(a);
+    paid = Pay(order);
+  });
+  EXPECT_EQ(placed.value("info", ""), "the account store could not keep the order") << placed;
+  EXPECT_FALSE(placed.contains("OrderID")) << placed;
+  EXPECT_EQ(paid.value("info", ""), "the account store could not keep the charge") << paid;
+  EXPECT_EQ(Diamonds(a), before);
   Start();
   Enter(a, "payer-a");
   EXPECT_EQ(Pay(order).value("ret", -1), 0);
   EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+}
+
+// A binding that the store cannot keep is refused rather than answered as bound; once the lock is gone the player
+// binds with a new code (a code is held in memory only, and the refused binding took it).
+TEST_F(PhoneServiceTest, ABindingThatIsNotKeptIsRefusedAndBindsLater) {
+  Start(std::chrono::milliseconds(50));
+  Player a;
+  Enter(a, "phone-a");
+  const std::string role = "?uin=" + std::to_string(a.uin) + "&roleid=" + std::to_string(a.roleId) + "&mobile=5550100";
+  EXPECT_EQ(Get("/phone/code" + role).value("ret", -1), 0);
+  json refused;
+  UnderTheLock([&] { refused = Get("/phone/bind" + role + "&code=" + PhoneCode("5550100")); });
+  EXPECT_EQ(refused.value("info", ""), "the account store could not keep it") << refused;
+  EXPECT_EQ(Get("/phone/code" + role).value("ret", -1), 0);
+  const std::string bind = "/phone/bind" + role + "&code=" + PhoneCode("5550100");
+  EXPECT_EQ(Get(bind).value("ret", -1), 0);
+  EXPECT_EQ(Get(bind).value("info", ""), "This account already has a phone.");
 }
 
 }  // namespace
