@@ -13,7 +13,9 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS accounts (uin INTEGER PRIMARY KEY NOT NULL, name TEXT NOT NULL, salt TEXT NOT NULL,"
     " digest TEXT NOT NULL, authTime INTEGER, keyDigest TEXT);"
     "CREATE TABLE IF NOT EXISTS roles (roleId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL,"
-    " content TEXT NOT NULL);";
+    " content TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS orders (orderId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL,"
+    " roleId INTEGER NOT NULL, goodsId INTEGER NOT NULL, paid INTEGER NOT NULL);";
 
 // A prepared statement, finalized when it goes out of scope; values are bound, never spliced into SQL.
 class Statement {
@@ -127,6 +129,15 @@ void AccountDatabase::EachRole(const std::function<void(const RoleRow&)>& visit)
   if (!s.ok()) Fail(s.Error());
 }
 
+void AccountDatabase::EachOrder(const std::function<void(const ChargeOrder&)>& visit) const {
+  Statement s(db_, "SELECT orderId, uin, roleId, goodsId, paid FROM orders ORDER BY orderId");
+  while (s.Step()) {
+    visit({static_cast<uint64_t>(s.Int(0)), static_cast<uint32_t>(s.Int(1)), static_cast<uint64_t>(s.Int(2)),
+           static_cast<uint32_t>(s.Int(3)), s.Int(4) != 0});
+  }
+  if (!s.ok()) Fail(s.Error());
+}
+
 void AccountDatabase::Begin() {
   failure_.clear();
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) NoteFailure();
@@ -186,6 +197,18 @@ void AccountDatabase::PutRole(const RoleRow& row, bool onlyWhenNew) {
   s.Bind(1, static_cast<int64_t>(row.roleId));
   s.Bind(2, row.uin);
   s.Bind(3, row.content);
+  s.Step();
+  if (!s.ok()) NoteFailure();
+}
+
+void AccountDatabase::PutOrder(const ChargeOrder& order) {
+  if (!Writing()) return;
+  Statement s(db_, "INSERT OR REPLACE INTO orders VALUES (?, ?, ?, ?, ?)");
+  s.Bind(1, static_cast<int64_t>(order.id));
+  s.Bind(2, order.uin);
+  s.Bind(3, static_cast<int64_t>(order.roleId));
+  s.Bind(4, order.goodsId);
+  s.Bind(5, order.paid ? 1 : 0);
   s.Step();
   if (!s.ok()) NoteFailure();
 }

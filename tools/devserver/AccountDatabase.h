@@ -37,6 +37,15 @@ struct RoleRow {
   std::string content;  // the role's JSON form
 };
 
+// A charge order: the goods that a role asked to pay for, and whether its payment has been taken.
+struct ChargeOrder {
+  uint64_t id = 0;
+  uint32_t uin = 0;
+  uint64_t roleId = 0;
+  uint32_t goodsId = 0;
+  bool paid = false;
+};
+
 class AccountDatabase {
  public:
   // Opens the file, or creates it where none is; throws StoreError when it is not a readable store. A change waits
@@ -50,6 +59,7 @@ class AccountDatabase {
   std::optional<int64_t> Counter(const std::string& name) const;
   void EachAccount(const std::function<void(const AccountRow&)>& visit) const;
   void EachRole(const std::function<void(const RoleRow&)>& visit) const;
+  void EachOrder(const std::function<void(const ChargeOrder&)>& visit) const;
 
   // One change: the rows and counters written between Begin and Commit reach the file together or not at all.
   // Once a step fails (the transaction cannot begin, say, while another connection writes), the rest write
@@ -61,6 +71,7 @@ class AccountDatabase {
   // Adds the account unless one with its number is there already.
   void AddAccount(const AccountRow& row);
   void PutRole(const RoleRow& row, bool onlyWhenNew = false);
+  void PutOrder(const ChargeOrder& order);
   bool Commit();
   // Drops the open change.
   void Rollback();

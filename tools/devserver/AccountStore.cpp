@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -198,6 +199,8 @@ void AccountStore::Import(const std::filesystem::path& file) {
 void AccountStore::Load() {
   nextUin_ = static_cast<uint32_t>(db_->Counter("nextUin").value_or(nextUin_));
   nextRoleId_ = static_cast<uint64_t>(db_->Counter("nextRoleId").value_or(static_cast<int64_t>(nextRoleId_)));
+  nextOrder_ = static_cast<uint64_t>(db_->Counter("nextOrder").value_or(static_cast<int64_t>(nextOrder_)));
+  db_->EachOrder([this](const ChargeOrder& order) { orders_[order.id] = order; });
   db_->EachAccount([this](const AccountRow& row) {
     accounts_[row.uin] = {row.uin, row.name, row.salt, row.digest, {}};
     if (row.authTime) sessions_[row.uin] = {*row.authTime, row.keyDigest};
@@ -271,20 +274,34 @@ StoredRole* AccountStore::FindRole(uint32_t uin, uint64_t roleId) {
 }
 
 std::optional<Session> AccountStore::Authenticate(const std::string& name, const std::string& password) {
+  std::promise<Authentication> outcome;
+  std::future<Authentication> later = outcome.get_future();
+  Authenticate(name, password, [&outcome](const Authentication& done) { outcome.set_value(done); });
+  const Authentication done = later.get();
+  if (!done.kept) CountUnkept();
+  return done.session;
+}
+
+void AccountStore::Authenticate(const std::string& name, const std::string& password,
+                                std::function<void(const Authentication&)> done) {
   std::unique_lock lock(mutex_);
-  if (name.empty()) return std::nullopt;
+  const auto refuse = [&] {
+    lock.unlock();
+    done({});
+  };
+  if (name.empty()) return refuse();
   StoredAccount* account = nullptr;
   for (auto& [uin, a] : accounts_) {
     if (a.name == name) account = &a;
   }
   const bool registers = account == nullptr;
   if (registers) {
-    if (lumo::utf8::Length(name) > kAccountNameMaxLen) return std::nullopt;  // no account registers so long a name
+    if (lumo::utf8::Length(name) > kAccountNameMaxLen) return refuse();  // no account registers so long a name
     StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
     created.digest = Digest(created.salt, password);
     account = &(accounts_[created.uin] = std::move(created));
   } else if (Digest(account->salt, password) != account->digest) {
-    return std::nullopt;
+    return refuse();
   }
   const uint32_t uin = account->uin;
   const auto before = sessions_.find(uin);
@@ -306,8 +323,12 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
       --nextUin_;
     }
   };
-  if (WriteAndWait(lock, std::move(write))) return session;
-  return std::nullopt;
+  write.done = [done = std::move(done), session](bool kept) {
+    done(kept ? Authentication{session} : Authentication{std::nullopt, false});
+  };
+  if (db_) return Queue(std::move(write));
+  lock.unlock();
+  write.done(true);
 }
 
 bool AccountStore::CheckLoginKey(uint32_t uin, const std::string& loginKey) const {
@@ -422,6 +443,36 @@ std::optional<StoredAccount> AccountStore::Account(uint32_t uin) const {
   std::lock_guard lock(mutex_);
   auto found = accounts_.find(uin);
   return found == accounts_.end() ? std::nullopt : std::optional<StoredAccount>(found->second);
+}
+
+std::optional<uint64_t> AccountStore::PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId) {
+  return AsOneChange([&]() -> std::optional<uint64_t> {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    if (change.refused || FindRole(uin, roleId) == nullptr) return std::nullopt;
+    const uint64_t id = nextOrder_++;
+    TouchOrder(change, id, nullptr);
+    orders_[id] = ChargeOrder{.id = id, .uin = uin, .roleId = roleId, .goodsId = goodsId};
+    return id;
+  });
+}
+
+std::optional<ChargeOrder> AccountStore::Order(uint64_t id) const {
+  std::lock_guard lock(mutex_);
+  auto found = orders_.find(id);
+  return found == orders_.end() ? std::nullopt : std::optional<ChargeOrder>(found->second);
+}
+
+bool AccountStore::MarkOrderPaid(uint64_t id) {
+  return AsOneChange([&] {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    auto found = orders_.find(id);
+    if (change.refused || found == orders_.end() || found->second.paid) return false;
+    TouchOrder(change, id, &found->second);
+    found->second.paid = true;
+    return true;
+  });
 }
 
 }  // namespace devserver

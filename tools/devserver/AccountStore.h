@@ -654,6 +654,13 @@ struct Session {
   std::string loginKey;
 };
 
+// What became of an authentication: the session, none when the name and password open no account or when the store
+// could not keep the registration or the login key (`kept` false).
+struct Authentication {
+  std::optional<Session> session;
+  bool kept = true;
+};
+
 // What the store keeps of a handed-out login key: its digest under the account's salt, never the key.
 struct StoredSession {
   uint32_t authTime = 0;
@@ -686,6 +693,10 @@ class AccountStore {
 
   // Registers a new name with its password; checks the password of a known one. Empty when refused.
   std::optional<Session> Authenticate(const std::string& name, const std::string& password);
+  // The same without waiting for the store: `done` runs once it has kept or refused the write, on its writer's
+  // thread, or at once on this one when there is nothing to write.
+  void Authenticate(const std::string& name, const std::string& password,
+                    std::function<void(const Authentication&)> done);
   // True when the key is the one handed out for the account.
   bool CheckLoginKey(uint32_t uin, const std::string& loginKey) const;
 
@@ -703,6 +714,14 @@ class AccountStore {
   // when the change was not kept.
   bool KeepRoleStates(uint32_t uin, uint64_t roleId, const std::map<std::string, std::string>& states);
   std::optional<StoredAccount> Account(uint32_t uin) const;
+
+  // Makes a charge order of the goods for the account's role and answers its number, one the store has never given
+  // before, across restarts too; none without the role, or when the order was not kept.
+  std::optional<uint64_t> PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId);
+  std::optional<ChargeOrder> Order(uint64_t id) const;
+  // Marks the order paid, within the change that delivers its goods, so that the two are kept together; false, and
+  // nothing changed, for an order that is unknown or paid already.
+  bool MarkOrderPaid(uint64_t id);
 
   // Opens a change on this thread: what the thread changes from now on (the roles it makes and updates, their kept
   // states) is made in memory only, and `CloseChange` writes all of it in one transaction, so that it reaches the
@@ -735,8 +754,10 @@ class AccountStore {
   struct Write {
     std::vector<AccountRow> accounts;
     std::vector<RoleRow> roles;
+    std::vector<ChargeOrder> orders;
     int64_t nextUin = 0;
     int64_t nextRoleId = 0;
+    int64_t nextOrder = 0;
     std::function<void()> putBack;        // puts memory back as it was before, under the lock, when refused
     std::function<void(bool kept)> done;  // on the writer thread, outside the lock
   };
@@ -752,6 +773,7 @@ class AccountStore {
   // Notes what the open change is about to change of the role, the first time: the role as it was (none while it
   // is made) and the counters.
   void Touch(Change& change, uint32_t uin, uint64_t roleId, const StoredRole* held);
+  void TouchOrder(Change& change, uint64_t id, const ChargeOrder* held);
   // Runs `act` within this thread's open change, or within a change of its own that it then writes and waits for.
   // Answers whether the change was kept, with what `act` answered.
   template <class Act>
@@ -763,6 +785,8 @@ class AccountStore {
   void Queue(Write write);
   // Queues the write, then waits for it with the lock released; answers whether it was kept.
   bool WriteAndWait(std::unique_lock<std::mutex>& lock, Write write);
+  // Counts a change asked for on this thread that the store did not keep (`UnkeptChanges`).
+  static void CountUnkept();
   bool Commit(const Write& write);
   void WriteLoop();
   // The write was refused: it and every change made after it, queued or open with something changed, are put back
@@ -776,6 +800,9 @@ class AccountStore {
   std::map<uint32_t, StoredSession> sessions_;  // by uin; kept in the file so a restart keeps logins
   uint32_t nextUin_ = 10001;
   uint64_t nextRoleId_ = 1000001;
+  std::map<uint64_t, ChargeOrder> orders_;  // by number, paid ones too: a payment of one is refused
+  // Never put back, not even with a change refused: a number is given once, and a gap is harmless.
+  uint64_t nextOrder_ = 1;
   const uint64_t serial_;
   std::set<Change*> open_;  // the changes open on any thread; under the lock
   static thread_local Change* t_open;

@@ -13,14 +13,17 @@
 namespace devserver {
 
 // What an open change has touched: each role as it was before the change first touched it (none for a role it
-// made), and the role numbers it took.
+// made), the same of the charge orders, and the role numbers it took.
 struct AccountStore::Change {
   const AccountStore* store = nullptr;
   Change* outer = nullptr;  // a change of another store open on the thread before it
   int depth = 1;            // changes opened within it join it
   std::map<std::pair<uint32_t, uint64_t>, std::optional<StoredRole>> before;
-  uint32_t rolesMade = 0;  // the role numbers it took
-  bool refused = false;    // a write before it was refused and memory put back: it keeps nothing
+  std::map<uint64_t, std::optional<ChargeOrder>> ordersBefore;  // the same of the charge orders, by number
+  uint32_t rolesMade = 0;                                       // the role numbers it took
+  bool refused = false;  // a write before it was refused and memory put back: it keeps nothing
+
+  bool Touched() const { return !before.empty() || !ordersBefore.empty(); }
 };
 
 }  // namespace devserver

@@ -29,6 +29,8 @@ thread_local uint64_t t_unkeptChanges = 0;
 
 uint64_t AccountStore::UnkeptChanges() { return t_unkeptChanges; }
 
+void AccountStore::CountUnkept() { ++t_unkeptChanges; }
+
 // The writes still queued are written first.
 void AccountStore::StopWriter() {
   if (!writer_.joinable()) return;
@@ -66,6 +68,10 @@ void AccountStore::Touch(Change& change, uint32_t uin, uint64_t roleId, const St
   change.before.try_emplace({uin, roleId}, held != nullptr ? std::optional<StoredRole>(*held) : std::nullopt);
 }
 
+void AccountStore::TouchOrder(Change& change, uint64_t id, const ChargeOrder* held) {
+  change.ordersBefore.try_emplace(id, held != nullptr ? std::optional<ChargeOrder>(*held) : std::nullopt);
+}
+
 void AccountStore::PutBack(const Change& change) {
   for (const auto& [key, role] : change.before) {
     StoredAccount* account = Find(key.first);
@@ -76,6 +82,13 @@ void AccountStore::PutBack(const Change& change) {
       *held = *role;
     } else if (!role && held != roles.end()) {
       roles.erase(held);
+    }
+  }
+  for (const auto& [id, order] : change.ordersBefore) {
+    if (order) {
+      orders_[id] = *order;
+    } else {
+      orders_.erase(id);
     }
   }
   nextRoleId_ -= change.rolesMade;  // the changes after it were put back first
@@ -98,11 +111,14 @@ std::optional<bool> AccountStore::CloseChange(std::function<void(bool kept)> kep
     ++t_unkeptChanges;
     return false;
   }
-  if (change->before.empty() || !db_) return true;
+  if (!change->Touched() || !db_) return true;
   Write write;
   std::map<uint32_t, std::set<uint64_t>> touched;
   for (const auto& [key, role] : change->before) touched[key.first].insert(key.second);
   for (const auto& [uin, roleIds] : touched) AddRows(write, uin, roleIds);
+  for (const auto& [id, order] : change->ordersBefore) {
+    if (auto held = orders_.find(id); held != orders_.end()) write.orders.push_back(held->second);
+  }
   write.putBack = [this, change] { PutBack(*change); };
   write.done = std::move(kept);
   Queue(std::move(write));
@@ -121,6 +137,7 @@ bool AccountStore::CloseChangeAndWait() {
 void AccountStore::Queue(Write write) {
   write.nextUin = nextUin_;
   write.nextRoleId = static_cast<int64_t>(nextRoleId_);
+  write.nextOrder = static_cast<int64_t>(nextOrder_);
   {
     std::lock_guard queue(queueMutex_);
     queue_.push_back(std::move(write));
@@ -144,8 +161,10 @@ bool AccountStore::Commit(const Write& write) {
   db_->Begin();
   for (const AccountRow& row : write.accounts) db_->PutAccount(row);
   for (const RoleRow& row : write.roles) db_->PutRole(row);
+  for (const ChargeOrder& order : write.orders) db_->PutOrder(order);
   db_->PutCounter("nextUin", write.nextUin);
   db_->PutCounter("nextRoleId", write.nextRoleId);
+  db_->PutCounter("nextOrder", write.nextOrder);
   return db_->Commit();
 }
 
@@ -177,9 +196,10 @@ void AccountStore::Refuse(Write refused) {
       queue_.clear();
     }
     for (Change* open : open_) {
-      if (open->before.empty()) continue;  // it has changed nothing yet: it goes on from memory put back
+      if (!open->Touched()) continue;  // it has changed nothing yet: it goes on from memory put back
       PutBack(*open);
       open->before.clear();
+      open->ordersBefore.clear();
       open->refused = true;
     }
     for (auto write = after.rbegin(); write != after.rend(); ++write) {

@@ -1,6 +1,7 @@
 #include "devserver/AuthService.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "Support/NameText.h"
 
@@ -29,33 +30,42 @@ constexpr int kNotKept = 1;
 // of it can decode and show as it was typed; the client shows this code with its text for unknown failures.
 constexpr int kNameNotText = 10;
 
+Response Answer(const Authentication& outcome) {
+  if (!outcome.kept) {
+    return Response::Json(json{{"ret", kNotKept}, {"info", "the account store could not keep the login"}}.dump());
+  }
+  const std::optional<Session>& session = outcome.session;
+  if (!session) {
+    return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
+  }
+  return Response::Json(json{{"ret", 0},
+                             {"info", ""},
+                             {"uin", session->uin},
+                             {"authtime", session->authTime},
+                             {"loginkey", session->loginKey},
+                             {"channelname", AuthService::kChannelName},
+                             {"channeltype", 0}}
+                            .dump());
+}
+
 }  // namespace
 
+// A registration or login waits for the store's write; the answer goes out once it is kept, and every other request
+// is served meanwhile.
 void AuthService::AddRoutes(Router& router) const {
-  router.Add("GET", "/auth", [this](const Request& request) {
-    const std::string password = FormText(request, "passwd");
-    // No account opens with an empty password, a new one included; the name is taken without the blanks around it.
-    const std::string name(lumo::names::Trim(FormText(request, "uuid")));
-    if (!lumo::names::ShowsEveryCharacter(name)) {
-      return Response::Json(json{{"ret", kNameNotText}, {"info", "the account name is not clean text"}}.dump());
-    }
-    const uint64_t unkept = AccountStore::UnkeptChanges();
-    auto session = password.empty() ? std::nullopt : accounts_.Authenticate(name, password);
-    if (!session && AccountStore::UnkeptChanges() != unkept) {
-      return Response::Json(json{{"ret", kNotKept}, {"info", "the account store could not keep the login"}}.dump());
-    }
-    if (!session) {
-      return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
-    }
-    return Response::Json(json{{"ret", 0},
-                               {"info", ""},
-                               {"uin", session->uin},
-                               {"authtime", session->authTime},
-                               {"loginkey", session->loginKey},
-                               {"channelname", kChannelName},
-                               {"channeltype", 0}}
-                              .dump());
-  });
+  router.AddWaiting(
+      "GET", "/auth", [this](const Request& request, const Responder& respond) -> std::optional<Response> {
+        const std::string password = FormText(request, "passwd");
+        // No account opens with an empty password, a new one included; the name is taken without the blanks
+        // around it.
+        const std::string name(lumo::names::Trim(FormText(request, "uuid")));
+        if (!lumo::names::ShowsEveryCharacter(name)) {
+          return Response::Json(json{{"ret", kNameNotText}, {"info", "the account name is not clean text"}}.dump());
+        }
+        if (password.empty()) return Answer({});
+        accounts_.Authenticate(name, password, [respond](const Authentication& outcome) { respond(Answer(outcome)); });
+        return std::nullopt;
+      });
 }
 
 }  // namespace devserver

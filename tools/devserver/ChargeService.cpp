@@ -1,6 +1,10 @@
 #include "devserver/ChargeService.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Shop.h"
@@ -20,19 +24,82 @@ constexpr int kRetRefused = 1;
 
 Response Refused(const std::string& why) { return Response::Json(json{{"ret", kRetRefused}, {"info", why}}.dump()); }
 
+// An order's id is its number after the prefix, as the charge success names it.
+constexpr std::string_view kOrderPrefix = "LUMO";
+
+std::string OrderId(uint64_t number) { return std::string(kOrderPrefix) + std::to_string(number); }
+
+std::optional<uint64_t> OrderNumber(const std::string& orderId) {
+  uint64_t number = 0;
+  if (!orderId.starts_with(kOrderPrefix) || !ParseNumber(orderId.substr(kOrderPrefix.size()), number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 template <class T>
 void Push(GameConnection& connection, T record) {
   connection.Send(MakePackage(std::move(record), 0));
 }
 
-}  // namespace
+// What a payment came to on the role's connection: credited, or the reason why not.
+struct Payment {
+  std::optional<std::string> refusal = "the role is not logged in";
+  bool kept = true;
+};
 
-void ChargeService::AddRoutes(Router& router) const {
-  router.Add("GET", kOrderPath, [this](const Request& request) { return CreateOrder(request); });
-  router.Add("GET", kPayPath, [this](const Request& request) { return Pay(request); });
+// Delivers the order's goods to its role, logged in on the connection, and marks the order paid in the same change,
+// so that a payment taken twice at once, or again after a restart, is refused.
+void Deliver(AccountStore& accounts, GameConnection& connection, const ChargeOrder& order,
+             const net::CSGoodsInfoEntry& goods, Payment& payment) {
+  auto role = accounts.RoleOf(order.uin, connection.worldId);
+  if (!role || role->roleId != order.roleId) return;
+  payment.refusal = "the order is paid already";
+  if (!accounts.MarkOrderPaid(order.id)) return;
+  payment.refusal.reset();
+  const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
+  DeliverCharge(*role, goods, ShopNow());
+  payment.kept = accounts.UpdateRole(order.uin, *role);
+  if (!payment.kept) return;
+  int32_t diamonds = 0;
+  for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
+  Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
+                                           .OrderID = OrderId(order.id),
+                                           .AddDiamond = diamonds,
+                                           .Money = goods.Price,
+                                           .GoodName = goods.Name,
+                                           .CurrencyType = "CNY",
+                                           .OrderNo = order.id});
+  Push(connection, ChargeData(*role));
+  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  const net::CSPkg none;
+  GameContext context{connection, accounts, none};
+  OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnLuckCharge(context, WelfareChargeAmount(goods.Price));
+  OnXiaKeXingCharge(context, goods.GoodsID);
+  OnSpringCharge(context, goods.GoodsID);
+  OnSnatchCharge(context, goods.Price);
+  OnGreatAdventureCharge(context, goods.GoodsID);
+  OnCellarCharge(context, goods.GoodsID);
+  OnGrottoCharge(context, goods.GoodsID);
+  OnCelebrationCharge(context, goods.GoodsID);
+  OnThreeDayCharge(context, diamonds);
 }
 
-Response ChargeService::CreateOrder(const Request& request) const {
+}  // namespace
+
+// Both wait for the store's write on the role's connection; the answer goes out once it is kept, and every other
+// request is served meanwhile.
+void ChargeService::AddRoutes(Router& router) const {
+  router.AddWaiting("GET", kOrderPath,
+                    [this](const Request& request, const Responder& respond) { return CreateOrder(request, respond); });
+  router.AddWaiting("GET", kPayPath,
+                    [this](const Request& request, const Responder& respond) { return Pay(request, respond); });
+}
+
+std::optional<Response> ChargeService::CreateOrder(const Request& request, const Responder& respond) const {
   uint32_t uin = 0;
   uint64_t roleId = 0;
   uint32_t goodsId = 0;
@@ -41,70 +108,42 @@ Response ChargeService::CreateOrder(const Request& request) const {
     return Refused("uin, roleid and goodid are numbers");
   }
   if (SampleGoods(goodsId) == nullptr) return Refused("no such goods");
-  if (!game_.WithRoleConnection(uin, roleId, [](GameConnection&) {})) return Refused("the role is not logged in");
-  std::lock_guard lock(mutex_);
-  const std::string orderId = "LUMO" + std::to_string(nextOrder_++);
-  orders_[orderId] = Order{.uin = uin, .roleId = roleId, .goodsId = goodsId};
-  return Response::Json(json{{"ret", 0}, {"OrderID", orderId}, {"goodid", goodsId}}.dump());
+  // The store outlives the game service, whose loop runs the order; this service may not.
+  auto number = std::make_shared<std::optional<uint64_t>>();
+  const auto place = [&accounts = accounts_, uin, roleId, goodsId, number](GameConnection&) {
+    *number = accounts.PlaceOrder(uin, roleId, goodsId);
+  };
+  game_.WithRoleConnectionThen(uin, roleId, place, [number, goodsId, respond](const GameService::RoleWork& work) {
+    if (!work.delivered) return respond(Refused("the role is not logged in"));
+    if (!work.kept || !*number) return respond(Refused("the account store could not keep the order"));
+    respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(**number)}, {"goodid", goodsId}}.dump()));
+  });
+  return std::nullopt;
 }
 
-Response ChargeService::Pay(const Request& request) const {
-  const std::string orderId = QueryText(request, "app_order_id");
+std::optional<Response> ChargeService::Pay(const Request& request, const Responder& respond) const {
   int64_t amount = 0;
   if (!ParseNumber(QueryText(request, "amount"), amount)) return Refused("amount is a whole number");
-  Order order;
-  {
-    std::lock_guard lock(mutex_);
-    auto found = orders_.find(orderId);
-    if (found == orders_.end() || found->second.paid) return Refused("no unpaid order of that id");
-    const net::CSGoodsInfoEntry* goods = SampleGoods(found->second.goodsId);
-    if (goods == nullptr || amount != goods->Price) return Refused("the amount is not the goods' price");
-    found->second.paid = true;
-    order = found->second;
-  }
-  const net::CSGoodsInfoEntry& goods = *SampleGoods(order.goodsId);
-  bool kept = true;
-  const auto deliver = [&](GameConnection& connection) {
-    auto role = accounts_.RoleOf(order.uin, connection.worldId);
-    if (!role || role->roleId != order.roleId) return;
-    const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
-    DeliverCharge(*role, goods, ShopNow());
-    kept = accounts_.UpdateRole(order.uin, *role);
-    if (!kept) return;
-    int32_t diamonds = 0;
-    for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
-    Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
-                                             .OrderID = orderId,
-                                             .AddDiamond = diamonds,
-                                             .Money = goods.Price,
-                                             .GoodName = goods.Name,
-                                             .CurrencyType = "CNY",
-                                             .OrderNo = std::stoull(orderId.substr(4))});
-    Push(connection, ChargeData(*role));
-    Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-    const net::CSPkg none;
-    GameContext context{connection, accounts_, none};
-    OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-    OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-    OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-    OnLuckCharge(context, WelfareChargeAmount(goods.Price));
-    OnXiaKeXingCharge(context, goods.GoodsID);
-    OnSpringCharge(context, goods.GoodsID);
-    OnSnatchCharge(context, goods.Price);
-    OnGreatAdventureCharge(context, goods.GoodsID);
-    OnCellarCharge(context, goods.GoodsID);
-    OnGrottoCharge(context, goods.GoodsID);
-    OnCelebrationCharge(context, goods.GoodsID);
-    OnThreeDayCharge(context, diamonds);
+  const std::optional<uint64_t> number = OrderNumber(QueryText(request, "app_order_id"));
+  const std::optional<ChargeOrder> order = number ? accounts_.Order(*number) : std::nullopt;
+  if (!order) return Refused("no order of that id");
+  if (order->paid) return Refused("the order is paid already");
+  const net::CSGoodsInfoEntry* goods = SampleGoods(order->goodsId);
+  if (goods == nullptr || amount != goods->Price) return Refused("the amount is not the goods' price");
+  auto payment = std::make_shared<Payment>();
+  const auto deliver = [&accounts = accounts_, order = *order, goods, payment](GameConnection& connection) {
+    Deliver(accounts, connection, order, *goods, *payment);
   };
-  bool written = true;  // the charge and all it moved, kept whole
-  const bool delivered = game_.WithRoleConnection(order.uin, order.roleId, deliver, &written);
-  if (!delivered || !kept || !written) {
-    std::lock_guard lock(mutex_);
-    orders_[orderId].paid = false;  // the order can be paid again once the role is back or the store writes
-    return Refused(delivered ? "the account store could not keep the charge" : "the role is not logged in");
-  }
-  return Response::Json(json{{"ret", 0}}.dump());
+  // An order not paid is paid again once its role is back, or once the store writes: the charge, all it moved and
+  // the order's mark are kept whole.
+  game_.WithRoleConnectionThen(order->uin, order->roleId, deliver,
+                               [payment, respond](const GameService::RoleWork& work) {
+                                 if (payment->refusal) return respond(Refused(*payment->refusal));
+                                 if (!payment->kept || !work.kept)
+                                   return respond(Refused("the account store could not keep the charge"));
+                                 respond(Response::Json(json{{"ret", 0}}.dump()));
+                               });
+  return std::nullopt;
 }
 
 }  // namespace devserver

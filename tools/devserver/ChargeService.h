@@ -2,12 +2,13 @@
 
 // The order and pay addresses of a charge ("CreateOrderPath" and "PayPath" of the client's platform
 // configuration). An order is made only for the uin and role of a logged-in session and a goods of the goods
-// list; a payment is taken only for an unpaid order made here, in the goods' price. Then the goods are delivered
-// to the role and its connection is pushed the charge success, the new charge records and the role's data.
+// list, and kept in the account store under a number it never gives again, so that a payment that comes after a
+// restart finds it. A payment is taken only for an unpaid order made here, in the goods' price, while the order's
+// role is logged in. Then the goods are delivered to that role, in the change that marks the order paid, and its
+// connection is pushed the charge success, the new charge records and the role's data.
 
 #include <cstdint>
-#include <map>
-#include <mutex>
+#include <optional>
 #include <string>
 
 #include "devserver/Router.h"
@@ -26,21 +27,11 @@ class ChargeService {
   void AddRoutes(Router& router) const;
 
  private:
-  struct Order {
-    uint32_t uin = 0;
-    uint64_t roleId = 0;
-    uint32_t goodsId = 0;
-    bool paid = false;
-  };
-
-  Response CreateOrder(const Request& request) const;
-  Response Pay(const Request& request) const;
+  std::optional<Response> CreateOrder(const Request& request, const Responder& respond) const;
+  std::optional<Response> Pay(const Request& request, const Responder& respond) const;
 
   AccountStore& accounts_;
   GameService& game_;
-  mutable std::mutex mutex_;
-  mutable std::map<std::string, Order> orders_;
-  mutable uint64_t nextOrder_ = 1;
 };
 
 }  // namespace devserver

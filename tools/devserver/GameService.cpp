@@ -365,22 +365,20 @@ void GameService::PushToAll(const net::CSPkg& pkg) {
 
 namespace {
 
-// The outcome of work that the loop runs for another thread: set once, and as not done when the work is dropped
+// The outcome of work that the loop runs for another thread: given once, and as not done when the work is dropped
 // unrun (its connection closed while it waited).
 class LoopOutcome {
  public:
-  struct Value {
-    bool delivered = false;
-    bool kept = true;
-  };
+  explicit LoopOutcome(std::function<void(const GameService::RoleWork&)> done) : done_(std::move(done)) {}
   ~LoopOutcome() { Set({}); }
-  void Set(Value value) {
-    if (!set_.exchange(true)) promise_.set_value(value);
+  LoopOutcome(const LoopOutcome&) = delete;
+  LoopOutcome& operator=(const LoopOutcome&) = delete;
+  void Set(const GameService::RoleWork& value) {
+    if (!set_.exchange(true)) done_(value);
   }
-  std::future<Value> Future() { return promise_.get_future(); }
 
  private:
-  std::promise<Value> promise_;
+  std::function<void(const GameService::RoleWork&)> done_;
   std::atomic<bool> set_ = false;
 };
 
@@ -388,12 +386,23 @@ class LoopOutcome {
 
 bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act,
                                      bool* kept) {
-  auto outcome = std::make_shared<LoopOutcome>();
-  std::future<LoopOutcome::Value> later = outcome->Future();
-  asio::post(io_->context, [this, uin, roleId, &act, outcome]() mutable {
+  std::promise<RoleWork> outcome;
+  std::future<RoleWork> later = outcome.get_future();
+  WithRoleConnectionThen(
+      uin, roleId, [&act](GameConnection& connection) { act(connection); },
+      [&outcome](const RoleWork& work) { outcome.set_value(work); });
+  const RoleWork work = later.get();
+  if (kept != nullptr) *kept = work.kept;
+  return work.delivered;
+}
+
+void GameService::WithRoleConnectionThen(uint32_t uin, uint64_t roleId, std::function<void(GameConnection&)> act,
+                                         std::function<void(const RoleWork&)> done) {
+  auto outcome = std::make_shared<LoopOutcome>(std::move(done));
+  asio::post(io_->context, [this, uin, roleId, act = std::move(act), outcome = std::move(outcome)]() mutable {
     for (GameConnection* connection : connections_) {
       if (roleId == 0 || connection->uin != uin || connection->roleId != roleId) continue;
-      return WhenWritten(*connection, [this, &act, outcome](GameConnection& c) {
+      return WhenWritten(*connection, [this, act, outcome](GameConnection& c) {
         KeepWhole(
             &c, nullptr,
             [&] {
@@ -406,10 +415,6 @@ bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::f
     }
     outcome.reset();
   });
-  outcome.reset();  // the loop's work holds it now
-  const LoopOutcome::Value value = later.get();
-  if (kept != nullptr) *kept = value.kept;
-  return value.delivered;
 }
 
 void GameService::CutAll() {

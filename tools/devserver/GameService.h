@@ -147,6 +147,16 @@ class GameService {
   // refused it: `kept`, when given, tells which (a refused one is put back, and what `act` sent is dropped).
   bool WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act,
                           bool* kept = nullptr);
+  // What became of work on a role's connection: whether the role was logged in there, and whether the store kept
+  // what the work changed.
+  struct RoleWork {
+    bool delivered = false;
+    bool kept = true;
+  };
+  // The same without waiting, from any thread: `done` runs on the service's loop once the store has kept or refused
+  // what `act` changed, or at once there when no connection has the role logged in.
+  void WithRoleConnectionThen(uint32_t uin, uint64_t roleId, std::function<void(GameConnection&)> act,
+                              std::function<void(const RoleWork&)> done);
   void CutAll();
   // Stops answering heartbeats and everything else, as a server that hangs.
   void SetSilent(bool silent) { silent_ = silent; }

@@ -7,7 +7,10 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -15,8 +18,10 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -73,16 +78,81 @@ http::response<http::string_body> ToWire(const Response& response, const http::r
   return out;
 }
 
-Response Answer(const Router& router, const Request& request, bool valid, const LogSink& log) {
-  if (!valid) {
-    return Response::Text(400, "malformed request target");
+// Work handed to the loop from other threads while the server runs; what comes once it has stopped is dropped with
+// the loop that would have run it.
+class LoopPost {
+ public:
+  explicit LoopPost(asio::io_context& io) : io_(&io) {}
+  void Post(std::function<void()> work) {
+    std::lock_guard lock(mutex_);
+    if (io_ != nullptr) asio::post(*io_, std::move(work));
   }
+  void Close() {
+    std::lock_guard lock(mutex_);
+    io_ = nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  asio::io_context* io_;
+};
+
+// A session waiting on the loop for the answer that its route gives later.
+struct Awaited {
+  std::optional<Response> response;
+  asio::steady_timer* wake = nullptr;  // while the session waits
+};
+
+// The answer that a waiting route gives later, from any thread: it goes to the loop, once. A route that drops it
+// unanswered is answered as failed, so that no connection waits for ever.
+class LaterAnswer {
+ public:
+  LaterAnswer(std::shared_ptr<LoopPost> loop, std::shared_ptr<Awaited> awaited)
+      : loop_(std::move(loop)), awaited_(std::move(awaited)) {}
+  ~LaterAnswer() { Give(Response::Text(500, "internal error")); }
+  LaterAnswer(const LaterAnswer&) = delete;
+  LaterAnswer& operator=(const LaterAnswer&) = delete;
+
+  void Give(Response response) {
+    if (given_.exchange(true)) return;
+    loop_->Post([awaited = awaited_, response = std::move(response)]() mutable {
+      awaited->response = std::move(response);
+      if (awaited->wake != nullptr) awaited->wake->cancel();
+    });
+  }
+  // The route answered at once: nothing is given later.
+  void Drop() { given_ = true; }
+
+ private:
+  std::shared_ptr<LoopPost> loop_;
+  std::shared_ptr<Awaited> awaited_;
+  std::atomic<bool> given_ = false;
+};
+
+// The route's answer: at once, or once a waiting route gives it; meanwhile the loop serves every other request.
+awaitable<Response> Answer(const Router& router, const Request& request, bool valid, const LogSink& log,
+                           std::shared_ptr<LoopPost> loop) {
+  if (!valid) co_return Response::Text(400, "malformed request target");
+  auto awaited = std::make_shared<Awaited>();
+  auto later = std::make_shared<LaterAnswer>(std::move(loop), awaited);
   try {
-    return router.Dispatch(request);
+    std::optional<Response> now =
+        router.Dispatch(request, [later](Response response) { later->Give(std::move(response)); });
+    if (now) {
+      later->Drop();
+      co_return std::move(*now);
+    }
   } catch (const std::exception& e) {
+    later->Drop();
     log("error in " + request.method + " " + request.path + ": " + e.what());
-    return Response::Text(500, "internal error");
+    co_return Response::Text(500, "internal error");
   }
+  later.reset();
+  asio::steady_timer wake(co_await asio::this_coro::executor, asio::steady_timer::time_point::max());
+  awaited->wake = &wake;
+  while (!awaited->response) co_await wake.async_wait(asio::as_tuple(use_awaitable));
+  awaited->wake = nullptr;
+  co_return std::move(*awaited->response);
 }
 
 // One line a request, with the path as it came (still escaped, so a decoded line break cannot split the line).
@@ -189,7 +259,7 @@ class SessionPlaces {
 };
 
 awaitable<void> ServeSession(beast::tcp_stream stream, const Router& router, const LogSink& log, SessionPlaces& places,
-                             SessionPlaces::Held place) {
+                             SessionPlaces::Held place, std::shared_ptr<LoopPost> loop) {
   tcp::endpoint local = stream.socket().local_endpoint();
   tcp::endpoint peer = stream.socket().remote_endpoint();
   beast::flat_buffer buffer;
@@ -221,7 +291,8 @@ awaitable<void> ServeSession(beast::tcp_stream stream, const Router& router, con
     }
     bool valid = false;
     Request request = ToRequest(wire, local, valid);
-    Response response = Answer(router, request, valid, log);
+    // A kept connection's next request is read once this one is answered, so its answers keep their order.
+    Response response = co_await Answer(router, request, valid, log, loop);
     log(LogLine(peer, wire, response));
     auto out = ToWire(response, wire);
     if (wire.method() == http::verb::head) {
@@ -261,6 +332,7 @@ struct HttpServer::Impl {
   // A quarter of the descriptors: with the game connections' half, whatever piles up leaves the other a share.
   std::atomic<std::size_t> mostSessions = DescriptorShare(0.25);
   SessionPlaces places;
+  std::shared_ptr<LoopPost> loopPost = std::make_shared<LoopPost>(io);
   std::unique_ptr<asio::signal_set> signals;
   std::thread thread;
 };
@@ -316,7 +388,7 @@ void HttpServer::Impl::Accept(tcp::acceptor& acceptor) {
       acceptor, "http", log, [this] { return places.Room(mostSessions, log); },
       [this](tcp::socket socket) {
         SessionPlaces::Held place = places.Take();
-        asio::co_spawn(io, ServeSession(beast::tcp_stream(std::move(socket)), router, log, places, place),
+        asio::co_spawn(io, ServeSession(beast::tcp_stream(std::move(socket)), router, log, places, place, loopPost),
                        [this, place](const std::exception_ptr&) { places.Leave(place); });
       });
   loop->Start();
@@ -328,6 +400,7 @@ void HttpServer::Impl::Stop() {
   if (thread.joinable()) {
     thread.join();
   }
+  loopPost->Close();  // an answer that a route gives from now on has no loop to go to
 }
 
 HttpServer::HttpServer(Router router, std::uint16_t port, LogSink log)

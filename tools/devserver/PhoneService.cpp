@@ -1,6 +1,9 @@
 #include "devserver/PhoneService.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
@@ -19,45 +22,64 @@ Response Answer(const std::string& refusal) {
   return Response::Json(json{{"ret", kRetRefused}, {"info", refusal}}.dump());
 }
 
-}  // namespace
-
-void PhoneService::AddRoutes(Router& router) const {
-  router.Add("GET", kCodePath, [this](const Request& request) { return SendCode(request); });
-  router.Add("GET", kBindPath, [this](const Request& request) { return Bind(request); });
+// The refusal of work on the role's connection, or empty once it is done and kept.
+std::string Refusal(const std::string& refusal, const GameService::RoleWork& work) {
+  if (!work.delivered) return "the role is not logged in";
+  if (refusal.empty() && !work.kept) return "the account store could not keep it";
+  return refusal;
 }
 
-Response PhoneService::SendCode(const Request& request) const {
+}  // namespace
+
+// Both run on the role's connection and wait for the store's write there; every other request is served meanwhile.
+void PhoneService::AddRoutes(Router& router) const {
+  router.AddWaiting("GET", kCodePath,
+                    [this](const Request& request, const Responder& respond) { return SendCode(request, respond); });
+  router.AddWaiting("GET", kBindPath,
+                    [this](const Request& request, const Responder& respond) { return Bind(request, respond); });
+}
+
+std::optional<Response> PhoneService::SendCode(const Request& request, const Responder& respond) const {
   uint32_t uin = 0;
   uint64_t roleId = 0;
   if (!ParseNumber(QueryText(request, "uin"), uin) || !ParseNumber(QueryText(request, "roleid"), roleId)) {
     return Answer("uin and roleid are numbers");
   }
   const std::string mobile = QueryText(request, "mobile");
-  std::string refusal = "the role is not logged in";
-  std::string code;
-  game_.WithRoleConnection(uin, roleId, [&](GameConnection& connection) {
+  auto refusal = std::make_shared<std::string>();
+  auto code = std::make_shared<std::string>();
+  const auto send = [&accounts = accounts_, mobile, refusal, code](GameConnection& connection) {
     const net::CSPkg none;
-    GameContext context{connection, accounts_, none};
-    refusal = SendPhoneCode(context, mobile, code);
-  });
-  // The log is this server's phone: the code is read there, as from a message.
-  if (refusal.empty()) game_.Log("phone code for " + mobile + ": " + code);
-  return Answer(refusal);
+    GameContext context{connection, accounts, none};
+    *refusal = SendPhoneCode(context, mobile, *code);
+  };
+  game_.WithRoleConnectionThen(uin, roleId, send,
+                               [&game = game_, mobile, refusal, code, respond](const GameService::RoleWork& work) {
+                                 const std::string why = Refusal(*refusal, work);
+                                 // The log is this server's phone: the code is read there, as from a message.
+                                 if (why.empty()) game.Log("phone code for " + mobile + ": " + *code);
+                                 respond(Answer(why));
+                               });
+  return std::nullopt;
 }
 
-Response PhoneService::Bind(const Request& request) const {
+std::optional<Response> PhoneService::Bind(const Request& request, const Responder& respond) const {
   uint32_t uin = 0;
   uint64_t roleId = 0;
   if (!ParseNumber(QueryText(request, "uin"), uin) || !ParseNumber(QueryText(request, "roleid"), roleId)) {
     return Answer("uin and roleid are numbers");
   }
-  std::string refusal = "the role is not logged in";
-  game_.WithRoleConnection(uin, roleId, [&](GameConnection& connection) {
+  auto refusal = std::make_shared<std::string>();
+  const auto bind = [&accounts = accounts_, mobile = QueryText(request, "mobile"), code = QueryText(request, "code"),
+                     refusal](GameConnection& connection) {
     const net::CSPkg none;
-    GameContext context{connection, accounts_, none};
-    refusal = BindPhone(context, QueryText(request, "mobile"), QueryText(request, "code"));
+    GameContext context{connection, accounts, none};
+    *refusal = BindPhone(context, mobile, code);
+  };
+  game_.WithRoleConnectionThen(uin, roleId, bind, [refusal, respond](const GameService::RoleWork& work) {
+    respond(Answer(Refusal(*refusal, work)));
   });
-  return Answer(refusal);
+  return std::nullopt;
 }
 
 }  // namespace devserver

@@ -5,6 +5,8 @@
 // shows in place of a phone message; "/bind" binds the role's account when number and code match, and pushes the
 // role its new bind state. Answers are the SDK's JSON: "ret" 0, or another value with the reason in "info".
 
+#include <optional>
+
 #include "devserver/Router.h"
 
 namespace devserver {
@@ -21,8 +23,8 @@ class PhoneService {
   void AddRoutes(Router& router) const;
 
  private:
-  Response SendCode(const Request& request) const;
-  Response Bind(const Request& request) const;
+  std::optional<Response> SendCode(const Request& request, const Responder& respond) const;
+  std::optional<Response> Bind(const Request& request, const Responder& respond) const;
 
   AccountStore& accounts_;
   GameService& game_;

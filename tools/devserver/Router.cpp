@@ -3,6 +3,13 @@
 namespace devserver {
 
 void Router::Add(std::string method, std::string path, Handler handler) {
+  AddWaiting(std::move(method), std::move(path),
+             [handler = std::move(handler)](const Request& request, const Responder&) -> std::optional<Response> {
+               return handler(request);
+             });
+}
+
+void Router::AddWaiting(std::string method, std::string path, WaitingHandler handler) {
   routes_.push_back(Route{std::move(method), std::move(path), std::move(handler)});
 }
 
@@ -13,7 +20,7 @@ bool Router::Matches(const Route& route, const std::string& path) {
   return path == route.path;
 }
 
-Response Router::Dispatch(const Request& request) const {
+std::optional<Response> Router::Dispatch(const Request& request, const Responder& respond) const {
   bool pathKnown = false;
   for (const Route& route : routes_) {
     if (!Matches(route, request.path)) {
@@ -21,7 +28,7 @@ Response Router::Dispatch(const Request& request) const {
     }
     pathKnown = true;
     if (route.method == request.method || (route.method == "GET" && request.method == "HEAD")) {
-      return route.handler(request);
+      return route.handler(request, respond);
     }
   }
   return pathKnown ? Response::Text(405, "method not allowed") : Response::NotFound();

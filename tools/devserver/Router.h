@@ -4,6 +4,7 @@
 // "/", every path below it.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,25 @@
 namespace devserver {
 
 using Handler = std::function<Response(const Request&)>;
+// Gives the answer of a request whose route waits for something (the account store's write), once, from any thread.
+using Responder = std::function<void(Response)>;
+// A route that may wait: it answers at once with the response it returns, or returns none and answers through the
+// responder later. It never blocks, since the server's loop serves every other request meanwhile.
+using WaitingHandler = std::function<std::optional<Response>(const Request&, const Responder&)>;
 
 class Router {
  public:
   // `method` is "GET" or "POST"; a GET route also answers HEAD, without the body.
   void Add(std::string method, std::string path, Handler handler);
-  Response Dispatch(const Request& request) const;
+  void AddWaiting(std::string method, std::string path, WaitingHandler handler);
+  // The route's answer, or none when the route answers through `respond` later.
+  std::optional<Response> Dispatch(const Request& request, const Responder& respond) const;
 
  private:
   struct Route {
     std::string method;
     std::string path;
-    Handler handler;
+    WaitingHandler handler;
   };
   static bool Matches(const Route& route, const std::string& path);
 

@@ -107,7 +107,10 @@ class ClientTextTest : public ::testing::Test {
   // The answer of `/auth` to the name, as the service gives it.
   nlohmann::json AuthAnswer(const std::string& name) {
     devserver::Request request{.method = "GET", .path = "/auth", .query = {{"uuid", name}, {"passwd", "pw"}}};
-    return nlohmann::json::parse(router_.Dispatch(request).body);
+    // A login that writes answers from the store's writer, once its write is kept.
+    auto later = std::make_shared<std::promise<devserver::Response>>();
+    auto answer = router_.Dispatch(request, [later](devserver::Response response) { later->set_value(response); });
+    return nlohmann::json::parse(answer ? answer->body : later->get_future().get().body);
   }
 
   fs::path folder_ = fs::temp_directory_path() /

@@ -22,6 +22,7 @@
 #include "Engine/image/PictureFormat.h"
 #include "Engine/net/HttpClient.h"
 #include "Engine/net/Poll.h"
+#include "HttpGet.h"
 #include "StoreFile.h"
 #include "ZavProtoBase/Crc32.h"
 
@@ -346,6 +347,36 @@ TEST_F(DevServerTest, ARegistrationThatIsNotWrittenIsAnsweredAsAFailure) {
   restarted.Http().Start();
   EXPECT_EQ(auth(restarted, "another")["ret"], 8);
   EXPECT_EQ(auth(restarted, "secret")["ret"], 0);
+}
+
+// While a registration waits for the store under another process's lock, the web side serves every other request:
+// a bystander's version check, and a wrong password, which writes nothing, are answered before the registration,
+// which is answered once the lock is gone.
+TEST_F(DevServerTest, ARegistrationWaitingForTheStoreHoldsUpNoOtherRequest) {
+  DevServerOptions options = Options();
+  options.dataFolder = publish_.base / "data";
+  options.storeBusyTimeout = std::chrono::seconds(10);  // longer than the test holds the lock
+  DevServer server(options, [](const std::string&) {});
+  server.Http().Start();
+  const uint16_t port = server.Http().Port();
+  const uint32_t newcomer = server.Accounts().Authenticate("bystander", "pw")->uin + 1;
+  std::optional<storefile::WriteLock> lock(options.dataFolder);
+  ASSERT_TRUE(lock->Held());
+  testing::PendingGet registration(port, "/auth?uuid=newcomer&passwd=pw");
+  // The registration is in memory while its write waits.
+  for (int i = 0; i < 2000 && !server.Accounts().Account(newcomer); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(server.Accounts().Account(newcomer));
+  const testing::HttpAnswer version = testing::HttpGet(port, "/version?ver=1.0.3");
+  const testing::HttpAnswer wrong = testing::HttpGet(port, "/auth?uuid=bystander&passwd=wrong");
+  EXPECT_FALSE(registration.Answered()) << "the registration was answered before the others";
+  lock.reset();
+  EXPECT_EQ(version.status, 200);
+  EXPECT_EQ(json::parse(wrong.body, nullptr, false).value("ret", -1), 8) << wrong.body;
+  const json registered = json::parse(registration.Answer().body, nullptr, false);
+  EXPECT_EQ(registered.value("ret", -1), 0) << registered;
+  EXPECT_TRUE(server.Accounts().CheckLoginKey(newcomer, registered.value("loginkey", "")));
 }
 
 TEST_F(DevServerTest, ListensOnLoopbackOnly) {

@@ -1,0 +1,231 @@
+// The web side's changes of a logged-in role. A charge order is kept in the store under a number never given twice,
+// so that its payment, however late, after restarts too, credits the goods of that order to its own role, once; a
+// phone binding that the store cannot keep is refused, as a charge is.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "BareClient.h"
+#include "GameProto/net/Account.h"
+#include "HttpGet.h"
+#include "StoreFile.h"
+#include "devserver/DevServer.h"
+
+namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::BareClient;
+using testing::kLongWait;
+
+constexpr uint32_t kDiamondPack = 1;  // 60 diamonds for 6, twice as many on the first purchase
+constexpr uint32_t kFirstPackDiamonds = 120;
+
+// A player with a role on world 1, logged in on a connection of its own.
+struct Player {
+  uint32_t uin = 0;
+  uint64_t roleId = 0;
+  std::unique_ptr<BareClient> client;
+};
+
+class ChargeServiceTest : public ::testing::Test {
+ protected:
+  ChargeServiceTest() {
+    fs::create_directories(folder_ / "publish");
+    Start();
+  }
+  ~ChargeServiceTest() override {
+    server_.reset();
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  // A server on the folder's store; a second start is a restart, which ends every connection.
+  void Start(std::chrono::milliseconds storeBusyTimeout = AccountStore::kBusyTimeout) {
+    server_.reset();
+    DevServerOptions options;
+    options.publishFolder = folder_ / "publish";
+    options.dataFolder = folder_ / "data";
+    options.storeBusyTimeout = storeBusyTimeout;
+    server_ = std::make_unique<DevServer>(options, [this](const std::string& line) {
+      std::lock_guard lock(logMutex_);
+      log_.push_back(line);
+    });
+    server_->Http().Start();
+  }
+
+  // Logs the player in, registering it and making its role the first time.
+  void Enter(Player& player, const std::string& name) {
+    player.client.reset();
+    const auto session = server_->Accounts().Authenticate(name, "pw");
+    ASSERT_TRUE(session);
+    if (!server_->Accounts().RoleOf(session->uin, 1)) server_->Accounts().CreateRole(session->uin, 1, name, 1);
+    player.uin = session->uin;
+    player.client = std::make_unique<BareClient>(server_->Game().Port());
+    player.client->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
+    const auto in = player.client->Await<net::CSActLoginRes>(kLongWait);
+    ASSERT_TRUE(in && in->Result.Ret == 0);
+    player.roleId = in->UinInfo.RoleID;
+    player.client->Send(net::CSRoleLoginReq{.RoleID = player.roleId});
+    ASSERT_TRUE(player.client->Await<net::CSRoleLoginRes>(kLongWait));
+  }
+
+  json Get(const std::string& target) {
+    const testing::HttpAnswer answer = testing::HttpGet(server_->Http().Port(), target);
+    EXPECT_EQ(answer.status, 200) << target;
+    return json::parse(answer.body, nullptr, false);
+  }
+  std::string Order(const Player& player) {
+    const json order = OrderAnswer(player);
+    EXPECT_EQ(order.value("ret", -1), 0) << order;
+    return order.value("OrderID", "");
+  }
+  json OrderAnswer(const Player& player) {
+    return Get("/charge/order?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) +
+               "&goodid=" + std::to_string(kDiamondPack));
+  }
+  json Pay(const std::string& orderId, const std::string& amount = "6") {
+    return Get("/charge/pay?order_id=platform&app_order_id=" + orderId + "&amount=" + amount);
+  }
+  // Runs `send` while another process holds the store's write lock.
+  template <class Send>
+  void UnderTheLock(Send send) {
+    storefile::WriteLock lock(folder_ / "data");
+    ASSERT_TRUE(lock.Held());
+    ::testing::internal::CaptureStderr();
+    send();
+    ::testing::internal::GetCapturedStderr();
+  }
+  // The code last sent to the number, which the server's log shows as a phone would.
+  std::string PhoneCode(const std::string& mobile) {
+    std::lock_guard lock(logMutex_);
+    const std::string head = "phone code for " + mobile + ": ";
+    for (auto line = log_.rbegin(); line != log_.rend(); ++line) {
+      if (line->starts_with(head)) return line->substr(head.size());
+    }
+    return {};
+  }
+  uint32_t Diamonds(const Player& player) const { return server_->Accounts().RoleOf(player.uin, 1)->diamond; }
+
+  fs::path folder_ =
+      fs::temp_directory_path() / ("lumo-charge-" + std::to_string(::getpid()) + "-" +
+                                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::mutex logMutex_;
+  std::vector<std::string> log_;
+  std::unique_ptr<DevServer> server_;
+};
+using PhoneServiceTest = ChargeServiceTest;
+
+// A's order outlives a restart unpaid; B's order after it takes a new number; A's payment then credits A alone, and
+// neither a second payment nor one after another restart pays it again, while B's order is still paid.
+TEST_F(ChargeServiceTest, AnOrderIsPaidAcrossARestartToItsOwnRoleAndOnlyOnce) {
+  Player a;
+  Player b;
+  Enter(a, "payer-a");
+  Enter(b, "payer-b");
+  const uint32_t aBefore = Diamonds(a);
+  const uint32_t bBefore = Diamonds(b);
+  const std::string aOrder = Order(a);
+  Start();
+  Enter(b, "payer-b");
+  const std::string bOrder = Order(b);
+  EXPECT_NE(bOrder, aOrder);
+  EXPECT_EQ(Pay(aOrder).value("ret", -1), 1) << "A is not logged in, so nothing is paid yet";
+  Enter(a, "payer-a");
+  EXPECT_EQ(Pay(aOrder).value("ret", -1), 0);
+  EXPECT_EQ(Diamonds(a), aBefore + kFirstPackDiamonds);
+  EXPECT_EQ(Diamonds(b), bBefore);
+  EXPECT_EQ(Pay(aOrder).value("info", ""), "the order is paid already");
+  Start();
+  Enter(a, "payer-a");
+  Enter(b, "payer-b");
+  EXPECT_EQ(Pay(aOrder).value("info", ""), "the order is paid already");
+  EXPECT_EQ(Diamonds(a), aBefore + kFirstPackDiamonds);
+  EXPECT_EQ(Pay(bOrder).value("ret", -1), 0);
+  EXPECT_EQ(Diamonds(b), bBefore + kFirstPackDiamonds);
+  EXPECT_EQ(Diamonds(a), aBefore + kFirstPackDiamonds);
+}
+
+// A payment that names no order of the store, or another price than its order's goods, pays nothing and leaves the
+// order to be paid.
+TEST_F(ChargeServiceTest, APaymentThatDoesNotMatchAnOrderPaysNothing) {
+  Player a;
+  Enter(a, "payer-a");
+  const uint32_t before = Diamonds(a);
+  const std::string order = Order(a);
+  struct Case {
+    std::string orderId;
+    std::string amount;
+    std::string info;
+  };
+  const Case cases[] = {
+      {"LUMO" + std::to_string(std::stoull(order.substr(4)) + 1), "6", "no order of that id"},
+      {"LUMO", "6", "no order of that id"},
+      {"LUMO-1", "6", "no order of that id"},
+      {"platform-7", "6", "no order of that id"},
+      {order, "5", "the amount is not the goods' price"},
+      {order, "six", "amount is a whole number"},
+  };
+  for (const Case& c : cases) {
+    const json refused = Pay(c.orderId, c.amount);
+    EXPECT_EQ(refused.value("ret", -1), 1) << c.orderId << " " << c.amount;
+    EXPECT_EQ(refused.value("info", ""), c.info) << c.orderId << " " << c.amount;
+  }
+  EXPECT_EQ(Diamonds(a), before);
+  EXPECT_EQ(Pay(order).value("ret", -1), 0);
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+}
+
+// Under another process's lock neither an order nor a payment is kept: the order is not handed out, and the payment
+// leaves its order unpaid, so that it is paid once the lock is gone, after a restart too.
+TEST_F(ChargeServiceTest, AnOrderOrPaymentThatIsNotKeptIsRefusedAndPaidLater) {
+  Start(std::chrono::milliseconds(50));
+  Player a;
+  Enter(a, "payer-a");
+  const uint32_t before = Diamonds(a);
+  const std::string order = Order(a);
+  json placed;
+  json paid;
+  UnderTheLock([&] {
+    placed = OrderAnswer(a);
+    paid = Pay(order);
+  });
+  EXPECT_EQ(placed.value("info", ""), "the account store could not keep the order") << placed;
+  EXPECT_FALSE(placed.contains("OrderID")) << placed;
+  EXPECT_EQ(paid.value("info", ""), "the account store could not keep the charge") << paid;
+  EXPECT_EQ(Diamonds(a), before);
+  Start();
+  Enter(a, "payer-a");
+  EXPECT_EQ(Pay(order).value("ret", -1), 0);
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+}
+
+// A binding that the store cannot keep is refused rather than answered as bound; once the lock is gone the player
+// binds with a new code (a code is held in memory only, and the refused binding took it).
+TEST_F(PhoneServiceTest, ABindingThatIsNotKeptIsRefusedAndBindsLater) {
+  Start(std::chrono::milliseconds(50));
+  Player a;
+  Enter(a, "phone-a");
+  const std::string role = "?uin=" + std::to_string(a.uin) + "&roleid=" + std::to_string(a.roleId) + "&mobile=5550100";
+  EXPECT_EQ(Get("/phone/code" + role).value("ret", -1), 0);
+  json refused;
+  UnderTheLock([&] { refused = Get("/phone/bind" + role + "&code=" + PhoneCode("5550100")); });
+  EXPECT_EQ(refused.value("info", ""), "the account store could not keep it") << refused;
+  EXPECT_EQ(Get("/phone/code" + role).value("ret", -1), 0);
+  const std::string bind = "/phone/bind" + role + "&code=" + PhoneCode("5550100");
+  EXPECT_EQ(Get(bind).value("ret", -1), 0);
+  EXPECT_EQ(Get(bind).value("info", ""), "This account already has a phone.");
+}
+
+}  // namespace
+}  // namespace devserver
