@@ -42,7 +42,7 @@
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
-#include "Support/Utf8.h"
+#include "Support/NameText.h"
 #include "ZavGameLib/resources/SceneLoader.h"
 
 namespace LumoGame {
@@ -106,11 +106,16 @@ void AccountLoginWidget::OnCreate() {
 }
 
 void AccountLoginWidget::OnClickLogin() {
-  // An empty field is refused here: the service would only answer it with a failure code. A name of spaces
-  // is empty.
-  const std::string user(lumo::utf8::TrimSpaces(m_user->GetText()));
+  // An empty field, or a name that the service refuses as not clean text (a control or format character, a line
+  // break, bytes that are not UTF-8), is refused here: the service would only answer it with a failure code. A
+  // name of blanks is empty.
+  const std::string user(lumo::names::Trim(m_user->GetText()));
   if (user.empty() || m_pwd->GetText().empty()) {
     UIManager::ShowTipMsg(user.empty() ? TextDefine::ID_TIPS_ENTER_ACCOUNT_NAME : TextDefine::ID_TIPS_ENTER_PASSWORD);
+    return;
+  }
+  if (!lumo::names::ShowsEveryCharacter(user)) {
+    UIManager::ShowTipMsg(TextDefine::ID_TIPS_ACCOUNT_NAME_NOT_TEXT);
     return;
   }
   m_user->SetTextWithoutNotify(user);

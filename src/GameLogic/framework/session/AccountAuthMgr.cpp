@@ -25,6 +25,9 @@ namespace LumoGame {
 namespace {
 
 constexpr float kLogoutDelay = 0.5f;
+// The development server's answer to an account name that is not clean text, which the form refuses before it
+// sends; a name kept from before that rule may still meet it.
+constexpr int kAuthNameNotText = 10;
 
 ILoginUI* Login() { return GameEvent::Get<ILoginUI>(); }
 
@@ -109,6 +112,8 @@ std::string AccountAuthMgr::AuthResultErrorTip(const AuthAccountObject* obj) {
       return texts.GetText(TextDefine::ID_ERR_ACC_GUEST_NOT_FOUND);
     case 9:
       return texts.GetText(TextDefine::ID_ERR_ACC_WX_TOKEN_EXPIRE);
+    case kAuthNameNotText:
+      return texts.GetText(TextDefine::ID_TIPS_ACCOUNT_NAME_NOT_TEXT);
     default:
       return texts.GetText(TextDefine::ID_ERR_ACC_NOT_DEFINE, {obj->ret});
   }

@@ -125,6 +125,19 @@ TEST_F(GameTest, TheAccountFormRefusesAnEmptyPasswordAndAWrongOneWithTheirOwnTex
       << "the field takes the longest name only";
 }
 
+// An account name that would not show as typed (a zero-width space inside it) is refused by the form with its own
+// text, before the service is asked.
+TEST_F(GameTest, TheAccountFormRefusesANameThatIsNotCleanText) {
+  game.Start();
+  game.Type(kAccountField, "Kai\u200bLee");
+  game.Type(kPasswordField, "jade-path");
+  game.Tap("MainLoginUI/m_rectContainer/m_itemSwitchActFrame/m_btnLogin");
+  game.WaitFor([] { return TipShows("An account name holds letters, digits and signs only, on one line."); },
+               "the unclean name's refusal");
+  game.Step(30);
+  EXPECT_EQ(DataCenterSys::Instance().AuthMgr().CurrAuthAccount(), nullptr) << "the service was not asked";
+}
+
 // The web edition's world is listed, but this build's socket cannot speak its WebSocket.
 TEST_F(GameTest, TheWebWorldSaysItCannotBeReachedFromTheDesktop) {
   game.Start();
