@@ -280,7 +280,7 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
         driver.Step(2);
       }
       ASSERT_TRUE(button.ActiveInHierarchy());
-      EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
+      EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "(1)");
       if (stage == 9011u && whileShown) driver.Screenshot("home-level-page-invite-elite");
       const engine::Rect place = rect("TopLayer/m_btnTeamInvite");
       EXPECT_TRUE(place.x >= 0 && place.x + place.w <= 750 && place.y >= 0 && place.y + place.h <= 1334);
@@ -313,6 +313,37 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
     }
   }
   EXPECT_TRUE(page->Require("TopLayer/m_itemMakeTeam").ActiveInHierarchy()) << "the elite chapter shows its seats";
+}
+
+// The invitations button reads "Invites (1)" as one label: the count's brackets are an English player's, and it
+// stands beside the word, not a wide gap away.
+TEST_F(MainLevelPageTest, TheInviteButtonReadsItsCountBesideTheWord) {
+  Open(Progress({{1011, 0}}));
+  net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
+  notify.InviteRoleBaseData.RoleID = 7001;
+  TeamSys::Instance().AddInviteData(notify);
+  driver.Step(2);
+  ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
+  driver.Screenshot("home-level-page-invite");
+  EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "(1)");
+  // The letters' left and right edges on the canvas.
+  auto letters = [&](std::string_view path) {
+    const auto* text = page->Require(path).GetComponent<engine::ui::Text>();
+    const engine::ui::TextLayout& laid = text->Layout();
+    const engine::Rect box = engine::ui::RectTransform::Of(text->GetNode()).WorldRect();
+    const float left = box.x - text->Rect().GetRect().x;
+    EXPECT_FALSE(laid.glyphs.empty()) << path;
+    if (laid.glyphs.empty()) return std::pair{0.0f, 0.0f};
+    return std::pair{left + laid.glyphs.front().pen.x, left + laid.glyphs.back().pen.x + laid.glyphs.back().advance};
+  };
+  const auto word = letters("TopLayer/m_btnTeamInvite/label");
+  const auto count = letters("TopLayer/m_btnTeamInvite/m_textTeamInviteNum");
+  EXPECT_GT(count.first, word.second) << "the count after the word";
+  EXPECT_LE(count.first - word.second, 12.0f) << "the gap between \"Invites\" and its count";
+  const engine::Rect button = engine::ui::RectTransform::Of(page->Require("TopLayer/m_btnTeamInvite")).WorldRect();
+  EXPECT_GE(word.first, button.x + 8);
+  EXPECT_LE(count.second, button.x + button.w - 8);
+  TeamSys::Instance().OnRoleLogout();
 }
 
 // An invitation that runs out while its window is open is refused by the client, not taken: its row and the page's
