@@ -299,6 +299,15 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
           EXPECT_FALSE(testing::RectsOverlap(place, rect(other))) << other;
         }
       }
+      // In an elite chapter it stands on the picture itself, inside its frame and clear of it.
+      if (stage == 9011u) {
+        const engine::Rect picture = rect("ChapterNode/m_btnSelectChapter/m_imgSelectChapter");
+        EXPECT_TRUE(picture.x + 6 <= place.x && place.x + place.w <= picture.x + picture.w - 6 &&
+                    picture.y + 6 <= place.y && place.y + place.h <= picture.y + picture.h - 6)
+            << "the button (" << place.x << ", " << place.y << ", " << place.w << " x " << place.h
+            << ") on the frame of the picture (" << picture.x << ", " << picture.y << ", " << picture.w << " x "
+            << picture.h << ")";
+      }
       const engine::ui::Graphic* top = engine::ui::EventSystem::Current().Raycast(place.Center());
       const engine::Node* hit = top == nullptr ? nullptr : &top->GetNode();
       while (hit != nullptr && hit != &button) hit = hit->Parent();
@@ -467,8 +476,9 @@ TEST_F(MainLevelPageTest, ThePlayTipsBubbleAndTheSeatsStandClearOfTheStagesAndTh
   }
 }
 
-// An elite chapter shows the co-op team panel where the road shows its stage row: its own row stands over the foot
-// of the chapter picture, clear of the panel, so a stage already won can be chosen again, not only the frontier.
+// An elite chapter shows the co-op team panel where the road shows its stage row: its own row stands between the
+// chapter picture, shorter there, and the panel, on neither, so a stage already won can be chosen again, not only the
+// frontier.
 TEST_F(MainLevelPageTest, AnEliteChaptersStagesStandClearOfTheTeamPanelAndEachOpenOneCanBeChosen) {
   net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
   progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
@@ -489,7 +499,7 @@ TEST_F(MainLevelPageTest, AnEliteChaptersStagesStandClearOfTheTeamPanelAndEachOp
   const engine::Rect row = rect("TopLayer/m_goSectionScrollView");
   for (const char* other :
        {"TopLayer/m_itemMakeTeam", "TopLayer/m_btnEnter", "TopLayer/m_btnTeamInvite", "TopLayer/m_rectGroupType",
-        "TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2"}) {
+        "TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2", "ChapterNode/m_btnSelectChapter"}) {
     EXPECT_FALSE(overlap(row, rect(other))) << other;
   }
 
