@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Selectable.h"
@@ -157,6 +158,12 @@ TEST_F(InviteTeammateTest, TheCountDownsReadInSeconds) {
   driver.Step(70);  // the window's second
   const std::string refresh = text(*window->gameObject(), "m_textRefreshList");
   EXPECT_TRUE(std::regex_match(refresh, std::regex(R"([1-9][0-9]*s)"))) << refresh;
+  // The seconds stand apart from the button's word: "Refresh 4s", not "Refresh4s".
+  auto span = [&](const char* name) {
+    return testing::DrawnSpan(*window->gameObject()->FindByName(name)->GetComponent<engine::ui::Text>());
+  };
+  EXPECT_GE(span("m_textRefreshList").first - span("m_textRefresh").second, 6.0f);
+  driver.Screenshot("teaminvite-refresh-wait");
 }
 
 }  // namespace
