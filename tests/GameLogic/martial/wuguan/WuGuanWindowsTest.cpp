@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -214,9 +215,8 @@ TEST_F(WuGuanWindowsTest, EachChampionsNameStandsInsideItsPlateWithAMargin) {
     if (!plate.ActiveInHierarchy()) continue;
     const auto* name = window->Require(std::string(place) + "/m_textName").GetComponent<engine::ui::Text>();
     const engine::Rect card = engine::ui::RectTransform::Of(window->Require(std::string(place) + "/bkg")).WorldRect();
-    const engine::Rect box = engine::ui::RectTransform::Of(name->GetNode()).WorldRect();
     ASSERT_EQ(name->Layout().lines.size(), 1u) << name->GetText();
-    const float right = box.x + name->Layout().lines.front().width;
+    const float right = testing::DrawnSpan(*name).second;
     EXPECT_LE(right, card.x + card.w - kMargin)
         << name->GetText() << " ends " << card.x + card.w - right << " before its plate's edge";
     ++names;

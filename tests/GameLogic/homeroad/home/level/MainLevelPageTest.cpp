@@ -335,15 +335,8 @@ TEST_F(MainLevelPageTest, TheInviteButtonReadsItsCountBesideTheWord) {
   ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
   driver.Screenshot("home-level-page-invite");
   EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "(1)");
-  // The letters' left and right edges on the canvas.
   auto letters = [&](std::string_view path) {
-    const auto* text = page->Require(path).GetComponent<engine::ui::Text>();
-    const engine::ui::TextLayout& laid = text->Layout();
-    const engine::Rect box = engine::ui::RectTransform::Of(text->GetNode()).WorldRect();
-    const float left = box.x - text->Rect().GetRect().x;
-    EXPECT_FALSE(laid.glyphs.empty()) << path;
-    if (laid.glyphs.empty()) return std::pair{0.0f, 0.0f};
-    return std::pair{left + laid.glyphs.front().pen.x, left + laid.glyphs.back().pen.x + laid.glyphs.back().advance};
+    return testing::DrawnSpan(*page->Require(path).GetComponent<engine::ui::Text>());
   };
   const auto word = letters("TopLayer/m_btnTeamInvite/label");
   const auto count = letters("TopLayer/m_btnTeamInvite/m_textTeamInviteNum");
