@@ -43,6 +43,12 @@ TEST_F(PvpAwardWindowTest, TheSeasonEndRowsNameTheirDivisions) {
     EXPECT_TRUE(name->ActiveInHierarchy());
     EXPECT_EQ(name->GetComponent<engine::ui::Text>()->GetText(), division->Name);
   }
+  // The longest name, the top division's, still reads beside the others.
+  net::CSPvpAwardDivisionCfgEntry top{.DivisionID = 6};
+  page->Rows().front()->SetData(top);
+  driver.Step(2);
+  testing::ExpectReadableCaption(
+      *page->Rows().front()->gameObject()->FindByName("m_textDuanwei")->GetComponent<engine::ui::Text>(), 18, 1);
 }
 
 }  // namespace
