@@ -112,6 +112,12 @@ class MainLevelPageTest : public testing::UITest {
   glm::vec2 Position(std::string_view path) const {
     return engine::ui::RectTransform::Of(page->Require(path)).AnchoredPosition();
   }
+  // An invitation to the road's first stage from player 7001.
+  static void Invite() {
+    net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
+    notify.InviteRoleBaseData.RoleID = 7001;
+    TeamSys::Instance().AddInviteData(notify);
+  }
   void TapStage(int index) {
     const auto& content = page->Require(kStages).GetTransform();
     // The stage cells follow the progress bar and the hidden template.
@@ -262,21 +268,16 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
   for (const char* node : {"TopLayer/m_itemGuideTask", "TopLayer/m_btnPlay", "TopLayer/m_btnPlay/m_itemTips"}) {
     page->Require(node).SetActive(true);  // as a new role's home shows them
   }
-  auto invite = [] {
-    net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
-    notify.InviteRoleBaseData.RoleID = 7001;
-    TeamSys::Instance().AddInviteData(notify);
-  };
   auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
   const engine::Node& button = page->Require("TopLayer/m_btnTeamInvite");
   for (const bool whileShown : {true, false}) {
     for (const uint32_t stage : {1013u, 9011u}) {
       SCOPED_TRACE(::testing::Message() << stage << (whileShown ? ", invited while shown" : ", invited before"));
-      if (!whileShown) invite();
+      if (!whileShown) Invite();
       shown.RefreshBySelect(stage);
       driver.Step(2);
       if (whileShown) {
-        invite();
+        Invite();
         driver.Step(2);
       }
       ASSERT_TRUE(button.ActiveInHierarchy());
@@ -328,9 +329,7 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
 // stands beside the word, not a wide gap away.
 TEST_F(MainLevelPageTest, TheInviteButtonReadsItsCountBesideTheWord) {
   Open(Progress({{1011, 0}}));
-  net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
-  notify.InviteRoleBaseData.RoleID = 7001;
-  TeamSys::Instance().AddInviteData(notify);
+  Invite();
   driver.Step(2);
   ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
   driver.Screenshot("home-level-page-invite");
@@ -352,9 +351,7 @@ TEST_F(MainLevelPageTest, TheInviteButtonReadsItsCountBesideTheWord) {
 // button go, the window stays open as a refusal leaves it (an accept closes it), and the player is in no team.
 TEST_F(MainLevelPageTest, AnInvitationThatRunsOutIsGoneWithoutATeamAndLeavesItsWindowOpen) {
   Open(Progress({{1011, 0}}));
-  net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
-  notify.InviteRoleBaseData.RoleID = 7001;
-  TeamSys::Instance().AddInviteData(notify);
+  Invite();
   driver.Step(2);
   const engine::Node& button = page->Require("TopLayer/m_btnTeamInvite");
   TapAt(driver.WindowPoint(button));
