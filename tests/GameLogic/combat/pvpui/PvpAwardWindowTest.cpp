@@ -12,6 +12,7 @@
 #include "GameLogic/framework/events/IPvpUI.h"
 #include "GameLogic/framework/ui/ChildPageBase.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameProto/net/Pvp.h"
 #include "PvpSamples.h"
 
 namespace LumoGame {
