@@ -1,6 +1,7 @@
 #include "GameLogic/combat/pvpui/PvpAwardUI.h"
 
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/activities/achieve/AchieveAwardItem.h"
 #include "GameLogic/combat/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/combat/battle/pvp/PvpDataMgr.h"
@@ -82,15 +83,18 @@ void PvpAwardPageUI::Fill() {
 
 void PvpAwardShowPageUIItem::ScriptGenerator() {
   Bind(m_imgDuanwei, "m_imgDuanwei");
+  Bind(m_textDuanwei, "m_textDuanwei");
   Bind(m_goCurDuanwei, "m_goCurDuanwei");
   Bind(m_tfAwardNode, "ScrollView/Viewport/m_tfAwardNode");
   Bind(m_goRewardItem, "ScrollView/Viewport/m_tfAwardNode/m_goRewardItem");
 }
 
+// The badge alone does not tell one division from the next, so its name stands under it (empty without a row).
 void PvpAwardShowPageUIItem::SetData(const net::CSPvpAwardDivisionCfgEntry& entry) {
   const auto id = static_cast<int32_t>(entry.DivisionID);
-  if (const auto* division = PvpConfigMgr::Instance().GetPvpDivisionCfgById(id))
-    UISpriteHelper::Instance().SetSprite(*m_imgDuanwei, division->Icon);
+  const auto* division = PvpConfigMgr::Instance().GetPvpDivisionCfgById(id);
+  if (division != nullptr) UISpriteHelper::Instance().SetSprite(*m_imgDuanwei, division->Icon);
+  m_textDuanwei->SetText(division != nullptr ? division->Name : std::string());
   m_goCurDuanwei->SetActive(id == Data().GetCurDivisionID());
   FillAwardIcons(*this, m_rewards, *m_tfAwardNode, *m_goRewardItem, entry.BootyAwardList, true);
 }

@@ -14,7 +14,8 @@
 
 namespace engine::ui {
 class Image;
-}
+class Text;
+}  // namespace engine::ui
 
 namespace LumoGame {
 
@@ -72,6 +73,7 @@ class PvpAwardShowPageUIItem : public UIWindowWidget {
 
  private:
   engine::ui::Image* m_imgDuanwei = nullptr;
+  engine::ui::Text* m_textDuanwei = nullptr;
   engine::Node* m_goCurDuanwei = nullptr;
   engine::Node* m_tfAwardNode = nullptr;
   engine::Node* m_goRewardItem = nullptr;
@@ -83,6 +85,7 @@ class PvpAwardShowPageUI : public ChildPageBase {
   static constexpr const char* kName = "PvpAwardShowPageUI";
 
   void OnPageShowed(int32_t oldShowType, int32_t newShowType) override;
+  const std::vector<PvpAwardShowPageUIItem*>& Rows() const { return m_items; }
 
  protected:
   void ScriptGenerator() override;

@@ -38,7 +38,8 @@ void TeamPanelActions::ShowInvites(engine::Node& button, engine::ui::Text& count
   const size_t invites = TeamSys::Instance().GetAllInviteList().size();
   button.SetActive(invites > 0);
   if (invites == 0) return;
-  count.SetText(lumo::Format("（{0}）", invites));
+  // The count in the brackets an English label takes, which the button's row sets beside the word.
+  count.SetText(lumo::Format("({0})", invites));
   if (!TeamSys::Instance().CloseInviteVibrate) ZPlatform::Vibrate();
 }
 

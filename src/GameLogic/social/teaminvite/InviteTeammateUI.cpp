@@ -31,6 +31,7 @@
 #include "GameProto/net/Level.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -150,7 +151,7 @@ void InviteTeammateUIItem::RefreshTime(bool check) {
   const int64_t left =
       static_cast<int64_t>(TeamSys::Instance().GetInviteCoolTime(m_dataCache->roleId)) - TimeUtil::GetServerSeconds();
   if (left > 0) {
-    m_textOperation->SetText("(" + std::to_string(left) + "S)");
+    m_textOperation->SetText(lumo::Format("({0}s)", left));
   } else if (check) {
     UpdataState();
   }
@@ -275,7 +276,7 @@ void InviteTeammateUI::Tick() {
 void InviteTeammateUI::ManualRefreshTimer() {
   const int64_t left = static_cast<int64_t>(TeamSys::Instance().GetManualRefreshCD()) - TimeUtil::GetServerSeconds();
   m_textRefreshList->GetNode().SetActive(left > 0);
-  if (left > 0) m_textRefreshList->SetText(std::to_string(left) + "S");
+  if (left > 0) m_textRefreshList->SetText(lumo::Format("{0}s", left));
 }
 
 void InviteTeammateUI::OnClickOnlineNoSelectBtn() {

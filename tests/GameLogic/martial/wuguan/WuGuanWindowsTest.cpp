@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -198,6 +199,29 @@ TEST_F(WuGuanWindowsTest, TheChampionsShadeTheHallUnderThem) {
   const engine::Rect screen = engine::ui::RectTransform::Of(*window->gameObject()).WorldRect();
   const engine::Rect covered = engine::ui::RectTransform::Of(shade).WorldRect();
   EXPECT_TRUE(covered.Contains(screen.Min()) && covered.Contains(screen.Max()));
+}
+
+// Each champion's plate holds its name with a margin: the sample "Hall guardian" once ran to the plate's very edge.
+TEST_F(WuGuanWindowsTest, EachChampionsNameStandsInsideItsPlateWithAMargin) {
+  testing::FillWuGuanSamples();
+  WuGuanTopShowUI* window = mgr().ShowWindow<WuGuanTopShowUI>();
+  driver.Step(10);
+  ASSERT_NE(window, nullptr);
+  driver.Screenshot("wuguan-top-three-plates");
+  constexpr float kMargin = 8;
+  int names = 0;
+  for (const char* place : {"podium/first/plate", "podium/second/plate", "podium/third/plate"}) {
+    engine::Node& plate = window->Require(place);
+    if (!plate.ActiveInHierarchy()) continue;
+    const auto* name = window->Require(std::string(place) + "/m_textName").GetComponent<engine::ui::Text>();
+    const engine::Rect card = engine::ui::RectTransform::Of(window->Require(std::string(place) + "/bkg")).WorldRect();
+    ASSERT_EQ(name->Layout().lines.size(), 1u) << name->GetText();
+    const float right = testing::DrawnSpan(*name).second;
+    EXPECT_LE(right, card.x + card.w - kMargin)
+        << name->GetText() << " ends " << card.x + card.w - right << " before its plate's edge";
+    ++names;
+  }
+  EXPECT_EQ(names, 3);
 }
 
 // The result's rank row: a win on a higher place shows the old place, the arrow and the new one; a win that takes

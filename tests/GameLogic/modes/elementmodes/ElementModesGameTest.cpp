@@ -25,6 +25,7 @@
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUISkillItem.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -42,6 +43,7 @@
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -292,6 +294,30 @@ TEST_F(GameTest, TheCellarsFallenGuardiansCardIsTakenAndATapOnItSaysWhy) {
   game.Step(30);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
   EXPECT_EQ(StoredCellarOf(game).items, 3) << "no explore item is spent on a fallen guardian";
+}
+
+// A card tapped with no explore item left says so on one line: the tip breaks a text past its one line's length
+// after its first words, which once left "left." alone under "No explore items".
+TEST_F(GameTest, ACardTappedWithNoExploreItemsLeftSaysSoOnOneLine) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.elementModes.cellar = {.floor = 1,
+                                .items = 0,
+                                .exploring = true,
+                                .cards = std::vector<devserver::StoredCellarCard>(8, {.kind = kBooty})};
+  });
+  OpenCellar(game);
+  game.WaitForServer([] { return FiveElementCellarDataMgr::Instance().GetFiveElemInfo().IsStartExplore(); },
+                     "the floor being explored");
+  game.Step(20);
+  TapCard(game, 2);
+  const std::string empty =
+      TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_EMPTY);
+  game.WaitFor([&empty] { return TipShows(empty); }, "the empty purse's tip");
+  game.Step(2);
+  game.Screenshot("cellar-game-no-explore-items");
+  const auto* tip = UISys::Mgr().GetUIWindowByType("TipUI")->FindChildComponent<engine::ui::Text>("BgImg/Text");
+  EXPECT_EQ(tip->Layout().lines.size(), 1u) << tip->GetText();
+  EXPECT_EQ(StoredCellarOf(game).items, 0);
 }
 
 TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {

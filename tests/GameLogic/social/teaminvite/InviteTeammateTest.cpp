@@ -1,19 +1,24 @@
 // The team invitation window: the friends tab keeps the reply's order and invite-all names its first 100
 // invitable rows and says so when the level gap leaves players out, the online tab sorts by fight value, an
-// offline friend shows only its mark, and a seat touched during PvP matching only says so.
+// offline friend shows only its mark, a seat touched during PvP matching only says so, and the count-downs read
+// in seconds as players read them.
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/pvp/PvpSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/social/friend/FriendMgr.h"
+#include "GameLogic/social/team/TeamSys.h"
 #include "GameLogic/social/teaminvite/InviteTeammateUI.h"
 #include "GameProto/net/Level.h"
 
@@ -38,6 +43,7 @@ class InviteTeammateTest : public testing::UITest {
   InviteTeammateTest() { CreateCurPlayerData().SetLevel(20); }
   ~InviteTeammateTest() override {
     FriendMgr::Instance().OnRoleLogout();
+    TeamSys::Instance().OnRoleLogout();
     DropCurPlayerData();
   }
   InviteTeammateUI* Open() {
@@ -121,6 +127,43 @@ TEST_F(InviteTeammateTest, TheOnlineTabSortsByFightValueThenRoleId) {
   EXPECT_EQ(window->Rows()[3]->roleId, 40u);
   EXPECT_TRUE(driver.Find(PathOf("InviteTeammateUI", "m_btnRefreshList")).ActiveInHierarchy());
   driver.Screenshot("teaminvite-online");
+}
+
+// An invited friend's button counts down the seconds until the invitation lapses, and the online tab's refresh
+// button the seconds until it can be used again: "(29s)" and "4s", not the capital S of a far-eastern sample.
+TEST_F(InviteTeammateTest, TheCountDownsReadInSeconds) {
+  InviteTeammateUI* window = Open();
+  ASSERT_NE(window, nullptr);
+  net::CSFriendInviteDataRes res;
+  res.InviteData = {Friend(7, 300)};
+  window->UpdateFriendInviteData(res);
+  driver.Step(3);
+  TeamSys::Instance().HanldInviteFriendBattleRes(7);  // the tab asks for its friends again
+  window->UpdateFriendInviteData(res);
+  driver.Step(3);
+  const std::vector<InviteTeammateUIItem*> items = window->Items();
+  ASSERT_FALSE(items.empty());
+  ASSERT_EQ(items.front()->State(), InviteTeammateUIState::eWaiting);
+  auto text = [](engine::Node& root, const char* name) {
+    engine::Node* node = root.FindByName(name);
+    return node != nullptr ? node->GetComponent<engine::ui::Text>()->GetText() : std::string("no ") + name;
+  };
+  const std::string label = text(*items.front()->gameObject(), "m_textOperation");
+  EXPECT_TRUE(std::regex_match(label, std::regex(R"(\([1-9][0-9]*s\))"))) << label;
+  mgr().CloseWindow<TipUI>();  // the friends' request finds no session here
+  driver.Screenshot("teaminvite-waiting");
+
+  TeamSys::Instance().HandleManualRefresh();
+  window->SwitchTab(InviteTeammateUITab::TAB_ONLINE_PLAYER);
+  driver.Step(70);  // the window's second
+  const std::string refresh = text(*window->gameObject(), "m_textRefreshList");
+  EXPECT_TRUE(std::regex_match(refresh, std::regex(R"([1-9][0-9]*s)"))) << refresh;
+  // The seconds stand apart from the button's word: "Refresh 4s", not "Refresh4s".
+  auto span = [&](const char* name) {
+    return testing::DrawnSpan(*window->gameObject()->FindByName(name)->GetComponent<engine::ui::Text>());
+  };
+  EXPECT_GE(span("m_textRefreshList").first - span("m_textRefresh").second, 6.0f);
+  driver.Screenshot("teaminvite-refresh-wait");
 }
 
 }  // namespace

@@ -64,20 +64,24 @@ constexpr float kStageWidth = 120;
 constexpr uint32_t kNormal = static_cast<uint32_t>(ResDef::LevelDifficultType::DifficultNormal);
 constexpr uint32_t kEnterEffectId = 110;
 constexpr float kProgressHeight = 6;
-// An elite chapter's co-op team panel stands where the road's stage row does, so there the row stands over the foot
-// of the chapter picture: every open stage of the chapter can be chosen again, not only its frontier.
-constexpr glm::vec2 kEliteStageRowPosition{0, -30};
-// There the team's seats take the room under the picture too, and above the picture stands a new role's guide task,
-// which is drawn over whatever lies under it: so the invitations' button stands in the picture's top left corner,
-// inside its frame, clear of the guide task, of the icon column beside it, of the stage row on the picture's foot and
-// of the play tips beside the stages. On the road it keeps its place under the picture.
-constexpr glm::vec2 kEliteInvitePosition{-147, 166};
 
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
 
 int32_t IntParam(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
 
 }  // namespace
+
+// An elite chapter's co-op team panel stands where the road's stage row does, and every open stage of the chapter can
+// be chosen again, not only its frontier: so there the chapter picture is shorter, its top where the road's is, and
+// the stage row stands between its foot and the team's seats, on neither. Above the picture stands a new role's
+// guide task, which is drawn over whatever lies under it, so the invitations' button stands on the picture itself,
+// in its top left corner inside the frame, clear of the icon column beside it and of the play tips. On the road it
+// keeps its place under the picture.
+const MainLevelPage::Placement MainLevelPage::kElitePlacement{.frameCentre = {0, 104},
+                                                              .frameSize = {560, 192},
+                                                              .pictureSize = {520, 152},
+                                                              .stageRow = {0, -56},
+                                                              .invite = {-170, 146}};
 
 float MainLevelPage::TallScreenFactor(float width, float height) {
   if (width <= 0) return 0;
@@ -133,8 +137,12 @@ void MainLevelPage::BindMemberProperty() {
   CreateIcons();
   RefreshExtraAwardText();
   AdaptToScreen();
-  m_roadStageRowPosition = RectOf(*m_goSectionScrollView).AnchoredPosition();
-  m_roadInvitePosition = RectOf(*m_btnTeamInvite).AnchoredPosition();
+  engine::ui::RectTransform& frame = RectOf(Require("ChapterNode/m_btnSelectChapter"));
+  m_roadPlacement = {.frameCentre = frame.AnchoredPosition(),
+                     .frameSize = frame.SizeDelta(),
+                     .pictureSize = RectOf(m_imgSelectChapter->GetNode()).SizeDelta(),
+                     .stageRow = RectOf(*m_goSectionScrollView).AnchoredPosition(),
+                     .invite = RectOf(*m_btnTeamInvite).AnchoredPosition()};
 }
 
 void MainLevelPage::RefreshExtraAwardText() {
@@ -363,8 +371,13 @@ void MainLevelPage::RefreshToggleGroupTypes(int32_t difficulty) {
 void MainLevelPage::PlaceForDifficulty(int32_t difficulty) {
   const bool elite = difficulty == 2;
   m_goSectionScrollView->SetActive(difficulty == 1 || elite);
-  RectOf(*m_goSectionScrollView).SetAnchoredPosition(elite ? kEliteStageRowPosition : m_roadStageRowPosition);
-  RectOf(*m_btnTeamInvite).SetAnchoredPosition(elite ? kEliteInvitePosition : m_roadInvitePosition);
+  const Placement& place = elite ? kElitePlacement : m_roadPlacement;
+  engine::ui::RectTransform& frame = RectOf(Require("ChapterNode/m_btnSelectChapter"));
+  frame.SetAnchoredPosition(place.frameCentre);
+  frame.SetSizeDelta(place.frameSize);
+  RectOf(m_imgSelectChapter->GetNode()).SetSizeDelta(place.pictureSize);
+  RectOf(*m_goSectionScrollView).SetAnchoredPosition(place.stageRow);
+  RectOf(*m_btnTeamInvite).SetAnchoredPosition(place.invite);
 }
 
 int32_t MainLevelPage::TargetChapterOf(int32_t difficulty) const {

@@ -96,7 +96,8 @@ class MainLevelPage : public HomeChildPage {
   void RefreshChapterPicture();
   void InitToggleGroupTypes();
   void RefreshToggleGroupTypes(int32_t difficulty);
-  // Shows the stage row on normal and elite chapters and places it and the invitations' button for the kind.
+  // Shows the stage row on normal and elite chapters and places it, the chapter picture and the invitations' button
+  // for the kind.
   void PlaceForDifficulty(int32_t difficulty);
   void OnClickToggle(LevelDifficultToggleItem& toggle);
   int32_t TargetChapterOf(int32_t difficulty) const;
@@ -211,8 +212,17 @@ class MainLevelPage : public HomeChildPage {
   engine::Node* m_rectGroupType = nullptr;
   engine::Node* m_itemToggleType = nullptr;
   engine::Node* m_goSectionScrollView = nullptr;
-  glm::vec2 m_roadStageRowPosition{};
-  glm::vec2 m_roadInvitePosition{};
+  // Where the chapter picture, the stage row and the invitations' button stand: on the road as the template puts
+  // them, in an elite chapter as the page moves them.
+  struct Placement {
+    glm::vec2 frameCentre{};
+    glm::vec2 frameSize{};
+    glm::vec2 pictureSize{};
+    glm::vec2 stageRow{};
+    glm::vec2 invite{};
+  };
+  static const Placement kElitePlacement;
+  Placement m_roadPlacement;
   engine::Node* m_tfSectionContent = nullptr;
   engine::Node* m_rectProgress = nullptr;
   engine::Node* m_itemSection = nullptr;

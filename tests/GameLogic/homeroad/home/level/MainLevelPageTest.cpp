@@ -112,6 +112,12 @@ class MainLevelPageTest : public testing::UITest {
   glm::vec2 Position(std::string_view path) const {
     return engine::ui::RectTransform::Of(page->Require(path)).AnchoredPosition();
   }
+  // An invitation to the road's first stage from player 7001.
+  static void Invite() {
+    net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
+    notify.InviteRoleBaseData.RoleID = 7001;
+    TeamSys::Instance().AddInviteData(notify);
+  }
   void TapStage(int index) {
     const auto& content = page->Require(kStages).GetTransform();
     // The stage cells follow the progress bar and the hidden template.
@@ -262,25 +268,20 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
   for (const char* node : {"TopLayer/m_itemGuideTask", "TopLayer/m_btnPlay", "TopLayer/m_btnPlay/m_itemTips"}) {
     page->Require(node).SetActive(true);  // as a new role's home shows them
   }
-  auto invite = [] {
-    net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
-    notify.InviteRoleBaseData.RoleID = 7001;
-    TeamSys::Instance().AddInviteData(notify);
-  };
   auto rect = [&](std::string_view path) { return engine::ui::RectTransform::Of(page->Require(path)).WorldRect(); };
   const engine::Node& button = page->Require("TopLayer/m_btnTeamInvite");
   for (const bool whileShown : {true, false}) {
     for (const uint32_t stage : {1013u, 9011u}) {
       SCOPED_TRACE(::testing::Message() << stage << (whileShown ? ", invited while shown" : ", invited before"));
-      if (!whileShown) invite();
+      if (!whileShown) Invite();
       shown.RefreshBySelect(stage);
       driver.Step(2);
       if (whileShown) {
-        invite();
+        Invite();
         driver.Step(2);
       }
       ASSERT_TRUE(button.ActiveInHierarchy());
-      EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "（1）");
+      EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "(1)");
       if (stage == 9011u && whileShown) driver.Screenshot("home-level-page-invite-elite");
       const engine::Rect place = rect("TopLayer/m_btnTeamInvite");
       EXPECT_TRUE(place.x >= 0 && place.x + place.w <= 750 && place.y >= 0 && place.y + place.h <= 1334);
@@ -299,6 +300,15 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
           EXPECT_FALSE(testing::RectsOverlap(place, rect(other))) << other;
         }
       }
+      // In an elite chapter it stands on the picture itself, inside its frame and clear of it.
+      if (stage == 9011u) {
+        const engine::Rect picture = rect("ChapterNode/m_btnSelectChapter/m_imgSelectChapter");
+        EXPECT_TRUE(picture.x + 6 <= place.x && place.x + place.w <= picture.x + picture.w - 6 &&
+                    picture.y + 6 <= place.y && place.y + place.h <= picture.y + picture.h - 6)
+            << "the button (" << place.x << ", " << place.y << ", " << place.w << " x " << place.h
+            << ") on the frame of the picture (" << picture.x << ", " << picture.y << ", " << picture.w << " x "
+            << picture.h << ")";
+      }
       const engine::ui::Graphic* top = engine::ui::EventSystem::Current().Raycast(place.Center());
       const engine::Node* hit = top == nullptr ? nullptr : &top->GetNode();
       while (hit != nullptr && hit != &button) hit = hit->Parent();
@@ -315,13 +325,33 @@ TEST_F(MainLevelPageTest, TheInviteButtonShowsTheCountClearOfTheIconColumnsStage
   EXPECT_TRUE(page->Require("TopLayer/m_itemMakeTeam").ActiveInHierarchy()) << "the elite chapter shows its seats";
 }
 
+// The invitations button reads "Invites (1)" as one label: the count's brackets are an English player's, and it
+// stands beside the word, not a wide gap away.
+TEST_F(MainLevelPageTest, TheInviteButtonReadsItsCountBesideTheWord) {
+  Open(Progress({{1011, 0}}));
+  Invite();
+  driver.Step(2);
+  ASSERT_TRUE(page->Require("TopLayer/m_btnTeamInvite").ActiveInHierarchy());
+  driver.Screenshot("home-level-page-invite");
+  EXPECT_EQ(Text("TopLayer/m_btnTeamInvite/m_textTeamInviteNum"), "(1)");
+  auto letters = [&](std::string_view path) {
+    return testing::DrawnSpan(*page->Require(path).GetComponent<engine::ui::Text>());
+  };
+  const auto word = letters("TopLayer/m_btnTeamInvite/label");
+  const auto count = letters("TopLayer/m_btnTeamInvite/m_textTeamInviteNum");
+  EXPECT_GT(count.first, word.second) << "the count after the word";
+  EXPECT_LE(count.first - word.second, 12.0f) << "the gap between \"Invites\" and its count";
+  const engine::Rect button = engine::ui::RectTransform::Of(page->Require("TopLayer/m_btnTeamInvite")).WorldRect();
+  EXPECT_GE(word.first, button.x + 8);
+  EXPECT_LE(count.second, button.x + button.w - 8);
+  TeamSys::Instance().OnRoleLogout();
+}
+
 // An invitation that runs out while its window is open is refused by the client, not taken: its row and the page's
 // button go, the window stays open as a refusal leaves it (an accept closes it), and the player is in no team.
 TEST_F(MainLevelPageTest, AnInvitationThatRunsOutIsGoneWithoutATeamAndLeavesItsWindowOpen) {
   Open(Progress({{1011, 0}}));
-  net::CSNotifyInviteBattle notify{.LevelID = 1011, .LevelDiffcult = 1};
-  notify.InviteRoleBaseData.RoleID = 7001;
-  TeamSys::Instance().AddInviteData(notify);
+  Invite();
   driver.Step(2);
   const engine::Node& button = page->Require("TopLayer/m_btnTeamInvite");
   TapAt(driver.WindowPoint(button));
@@ -436,8 +466,9 @@ TEST_F(MainLevelPageTest, ThePlayTipsBubbleAndTheSeatsStandClearOfTheStagesAndTh
   }
 }
 
-// An elite chapter shows the co-op team panel where the road shows its stage row: its own row stands over the foot
-// of the chapter picture, clear of the panel, so a stage already won can be chosen again, not only the frontier.
+// An elite chapter shows the co-op team panel where the road shows its stage row: its own row stands between the
+// chapter picture, shorter there, and the panel, on neither, so a stage already won can be chosen again, not only the
+// frontier.
 TEST_F(MainLevelPageTest, AnEliteChaptersStagesStandClearOfTheTeamPanelAndEachOpenOneCanBeChosen) {
   net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
   progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
@@ -458,7 +489,7 @@ TEST_F(MainLevelPageTest, AnEliteChaptersStagesStandClearOfTheTeamPanelAndEachOp
   const engine::Rect row = rect("TopLayer/m_goSectionScrollView");
   for (const char* other :
        {"TopLayer/m_itemMakeTeam", "TopLayer/m_btnEnter", "TopLayer/m_btnTeamInvite", "TopLayer/m_rectGroupType",
-        "TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2"}) {
+        "TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2", "ChapterNode/m_btnSelectChapter"}) {
     EXPECT_FALSE(overlap(row, rect(other))) << other;
   }
 
