@@ -84,7 +84,11 @@ void SignInAwardItem::SetValue(const net::CSSignActAwardDataEntry& entry, bool i
                                engine::ui::ScrollRect* scrollRect) {
   m_entry = entry;
   m_IsDailySigIn = isDailySigIn;
-  if (m_textDay != nullptr) m_textDay->SetText(G::R(TextDefine::LabelId21180061, entry.Day));
+  // A milestone's day is its state item's label, under the icon.
+  if (m_textDay != nullptr) {
+    m_textDay->SetText(G::R(TextDefine::LabelId21180061, entry.Day));
+    m_textDay->GetNode().SetActive(isDailySigIn);
+  }
   const bool claimable = entry.State == kSignClaimable;
   if (m_goAwarded != nullptr) m_goAwarded->SetActive(entry.State == kSignClaimed);
   if (m_goSelect != nullptr) m_goSelect->SetActive(claimable);

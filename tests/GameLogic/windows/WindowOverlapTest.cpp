@@ -1,0 +1,107 @@
+// Labels and pictures that a window lays side by side, as a player reads them: opened as the all-windows test opens
+// its rows, no label lies on the picture or the rows beside it.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../framework/ui/TextLayoutProbe.h"
+#include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
+#include "GameLogic/framework/core/TimeUtil.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
+#include "WindowTableSupport.h"
+
+namespace LumoGame::window_table {
+namespace {
+
+// In the window of a row, each shown node named `first` and the shown nodes named `second` nearest to it (under
+// the closest ancestor that holds any) draw apart.
+struct Apart {
+  const char* row;
+  const char* first;
+  const char* second;
+};
+
+const Apart kApart[] = {
+    // The day over each sign-in reward, the milestones' included.
+    {"welfare-sign-in", "m_textDay", "m_imgIcon"},
+};
+
+const WindowRow& RowNamed(std::string_view name) {
+  for (const WindowRow& row : AllRows()) {
+    if (row.screenshot == name) return row;
+  }
+  throw std::runtime_error("no window row " + std::string(name));
+}
+
+void Collect(engine::Node& node, std::string_view name, std::vector<engine::Node*>& found) {
+  if (!node.ActiveInHierarchy()) return;
+  if (node.Name() == name) found.push_back(&node);
+  for (size_t i = 0; i < node.GetTransform().ChildCount(); ++i) {
+    Collect(node.GetTransform().GetChild(i)->GetNode(), name, found);
+  }
+}
+
+std::vector<engine::Node*> Named(engine::Node& root, std::string_view name) {
+  std::vector<engine::Node*> found;
+  Collect(root, name, found);
+  return found;
+}
+
+// The nodes named `name` under the closest ancestor of `from` that holds any.
+std::vector<engine::Node*> Nearest(engine::Node& from, std::string_view name) {
+  for (engine::Node* up = from.Parent(); up != nullptr; up = up->Parent()) {
+    if (std::vector<engine::Node*> found = Named(*up, name); !found.empty()) return found;
+  }
+  return {};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  constexpr float kTouch = 1;  // edges that meet are apart
+  return a.x + kTouch < b.x + b.w && b.x + kTouch < a.x + a.w && a.y + kTouch < b.y + b.h && b.y + kTouch < a.y + a.h;
+}
+
+class WindowOverlapTest : public testing::UITest, public ::testing::WithParamInterface<Apart> {};
+
+TEST_P(WindowOverlapTest, TheLabelAndWhatItLabelsDrawApart) {
+  const Apart& apart = GetParam();
+  const WindowRow& row = RowNamed(apart.row);
+  DropCurPlayerData();
+  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
+  UICommonCfg::Init();
+  row.open(mgr());
+  driver.Step(row.frames);
+  UIWindow* window = mgr().GetUIWindowByType(row.window);
+  ASSERT_NE(window, nullptr) << row.window;
+  driver.Screenshot(std::string("apart-") + apart.row);
+  const std::vector<engine::Node*> firsts = Named(*window->gameObject(), apart.first);
+  ASSERT_FALSE(firsts.empty()) << "no " << apart.first << " in " << row.window;
+  for (engine::Node* first : firsts) {
+    const std::optional<engine::Rect> a = testing::DrawnArea(*first);
+    if (!a) continue;
+    for (engine::Node* second : Nearest(*first, apart.second)) {
+      const std::optional<engine::Rect> b = testing::DrawnArea(*second);
+      EXPECT_FALSE(b && Overlap(*a, *b)) << apart.first << " (" << a->x << "," << a->y << " " << a->w << "x" << a->h
+                                         << ") lies on " << apart.second << " (" << b->x << "," << b->y << " " << b->w
+                                         << "x" << b->h << ")";
+    }
+  }
+  DropCurPlayerData();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowOverlapTest, ::testing::ValuesIn(kApart), [](const auto& info) {
+  std::string name = std::string(info.param.row) + "_" + info.param.first;
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+});
+
+}  // namespace
+}  // namespace LumoGame::window_table
