@@ -31,6 +31,9 @@ struct Apart {
 const Apart kApart[] = {
     // The day over each sign-in reward, the milestones' included.
     {"welfare-sign-in", "m_textDay", "m_imgIcon"},
+    // The war machine's material tile under the role's last bonus row.
+    {"shenji-main-base", "m_tfItem", "m_tfPlayerAttr"},
+    {"shenji-main-stage", "m_tfItem", "m_tfPlayerAttr"},
 };
 
 const WindowRow& RowNamed(std::string_view name) {
