@@ -34,6 +34,8 @@ const Apart kApart[] = {
     // The war machine's material tile under the role's last bonus row.
     {"shenji-main-base", "m_tfItem", "m_tfPlayerAttr"},
     {"shenji-main-stage", "m_tfItem", "m_tfPlayerAttr"},
+    // The attributes an awakening node adds, under its picture.
+    {"horse-awakening", "m_tfPropertyRoot", "m_imgNodeBg"},
 };
 
 const WindowRow& RowNamed(std::string_view name) {
