@@ -21,11 +21,13 @@ namespace LumoGame::window_table {
 namespace {
 
 // In the window of a row, each shown node named `first` and the shown nodes named `second` nearest to it (under
-// the closest ancestor that holds any) draw apart.
+// the closest ancestor that holds any) draw apart. With a row `over`, whose window opens over the first one,
+// `first` is looked for in that window and `second` anywhere in the first one.
 struct Apart {
   const char* row;
   const char* first;
   const char* second;
+  const char* over = nullptr;
 };
 
 const Apart kApart[] = {
@@ -36,6 +38,9 @@ const Apart kApart[] = {
     {"shenji-main-stage", "m_tfItem", "m_tfPlayerAttr"},
     // The attributes an awakening node adds, under its picture.
     {"horse-awakening", "m_tfPropertyRoot", "m_imgNodeBg"},
+    // The power tip, which a newly activated costume brings, beside the costume's name and its "New look".
+    {"costume-active", "m_goNode", "m_imgTitleBg", "battleresult-fight-change"},
+    {"costume-active", "m_goNode", "m_goNewActive", "battleresult-fight-change"},
 };
 
 const WindowRow& RowNamed(std::string_view name) {
@@ -84,13 +89,23 @@ TEST_P(WindowOverlapTest, TheLabelAndWhatItLabelsDrawApart) {
   driver.Step(row.frames);
   UIWindow* window = mgr().GetUIWindowByType(row.window);
   ASSERT_NE(window, nullptr) << row.window;
-  driver.Screenshot(std::string("apart-") + apart.row);
-  const std::vector<engine::Node*> firsts = Named(*window->gameObject(), apart.first);
-  ASSERT_FALSE(firsts.empty()) << "no " << apart.first << " in " << row.window;
+  UIWindow* top = window;
+  if (apart.over != nullptr) {
+    const WindowRow& over = RowNamed(apart.over);
+    over.open(mgr());
+    driver.Step(over.frames);
+    top = mgr().GetUIWindowByType(over.window);
+    ASSERT_NE(top, nullptr) << over.window;
+  }
+  driver.Screenshot(std::string("apart-") + apart.row + (apart.over != nullptr ? "-over" : ""));
+  const std::vector<engine::Node*> firsts = Named(*top->gameObject(), apart.first);
+  ASSERT_FALSE(firsts.empty()) << "no " << apart.first << " in " << top->gameObject()->Name();
   for (engine::Node* first : firsts) {
     const std::optional<engine::Rect> a = testing::DrawnArea(*first);
     if (!a) continue;
-    for (engine::Node* second : Nearest(*first, apart.second)) {
+    const std::vector<engine::Node*> seconds =
+        apart.over != nullptr ? Named(*window->gameObject(), apart.second) : Nearest(*first, apart.second);
+    for (engine::Node* second : seconds) {
       const std::optional<engine::Rect> b = testing::DrawnArea(*second);
       EXPECT_FALSE(b && Overlap(*a, *b)) << apart.first << " (" << a->x << "," << a->y << " " << a->w << "x" << a->h
                                          << ") lies on " << apart.second << " (" << b->x << "," << b->y << " " << b->w
@@ -102,6 +117,7 @@ TEST_P(WindowOverlapTest, TheLabelAndWhatItLabelsDrawApart) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowOverlapTest, ::testing::ValuesIn(kApart), [](const auto& info) {
   std::string name = std::string(info.param.row) + "_" + info.param.first;
+  if (info.param.over != nullptr) name += std::string("_") + info.param.second;
   for (char& c : name) {
     if (c == '-') c = '_';
   }
