@@ -11,9 +11,7 @@
 #include "../framework/ui/TextLayoutProbe.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
-#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
-#include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "WindowTableSupport.h"
 
@@ -42,13 +40,6 @@ const Apart kApart[] = {
     {"costume-active", "m_goNode", "m_imgTitleBg", "battleresult-fight-change"},
     {"costume-active", "m_goNode", "m_goNewActive", "battleresult-fight-change"},
 };
-
-const WindowRow& RowNamed(std::string_view name) {
-  for (const WindowRow& row : AllRows()) {
-    if (row.screenshot == name) return row;
-  }
-  throw std::runtime_error("no window row " + std::string(name));
-}
 
 void Collect(engine::Node& node, std::string_view name, std::vector<engine::Node*>& found) {
   if (!node.ActiveInHierarchy()) return;
@@ -82,9 +73,7 @@ class WindowOverlapTest : public testing::UITest, public ::testing::WithParamInt
 TEST_P(WindowOverlapTest, TheLabelAndWhatItLabelsDrawApart) {
   const Apart& apart = GetParam();
   const WindowRow& row = RowNamed(apart.row);
-  DropCurPlayerData();
-  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
-  UICommonCfg::Init();
+  PrepareRowOpening();
   row.open(mgr());
   driver.Step(row.frames);
   UIWindow* window = mgr().GetUIWindowByType(row.window);
