@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <ctime>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -14,6 +16,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerLevelData.h"
+#include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameProto/net/Account.h"
 
@@ -49,6 +52,19 @@ const std::vector<WindowRow>& AllRows() {
     return rows;
   }();
   return all;
+}
+
+const WindowRow& RowNamed(std::string_view screenshot) {
+  for (const WindowRow& row : AllRows()) {
+    if (row.screenshot == screenshot) return row;
+  }
+  throw std::runtime_error("no window row " + std::string(screenshot));
+}
+
+void PrepareRowOpening() {
+  DropCurPlayerData();
+  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
+  UICommonCfg::Init();
 }
 
 void SampleRole() {

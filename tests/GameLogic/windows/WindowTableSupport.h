@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "GameLogic/framework/ui/UIManager.h"
@@ -29,6 +30,13 @@ class WindowRowFile {
 
 // Every registered file's rows, built once on first use.
 const std::vector<WindowRow>& AllRows();
+
+// The row of a screenshot's name; a name no row has throws.
+const WindowRow& RowNamed(std::string_view screenshot);
+
+// What each row opens on: no role, the clock a login brings, not one an earlier test of the process set, and the
+// rich texts' icon prefix and sprites, which the game sets up with its data centre, whatever a test before emptied.
+void PrepareRowOpening();
 
 // A role a day old with two rename cards in its bag and no free rename left.
 void SampleRole();

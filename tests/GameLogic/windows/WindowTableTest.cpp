@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <string>
 
 #include "../activities/celebration/CelebrationSamples.h"
@@ -27,9 +26,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/community/CommunityDataMgr.h"
 #include "GameLogic/framework/commonui/TipUI.h"
-#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
-#include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/growth/jingmai/JingMaiSys.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
@@ -47,12 +44,7 @@ class WindowTableTest : public testing::UITest, public ::testing::WithParamInter
 
 TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   const WindowRow& row = GetParam();
-  DropCurPlayerData();
-  // Each row opens on the clock a login brings, not on one an earlier test of the process set.
-  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
-  // The rich texts' icon prefix and sprites, which the game sets up with its data centre, whatever a test before
-  // this row emptied.
-  UICommonCfg::Init();
+  PrepareRowOpening();
   row.open(mgr());
   driver.Step(row.frames);
   UIWindow* window = mgr().GetUIWindowByType(row.window);

@@ -9,6 +9,7 @@
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
 #include "GameLogic/framework/foundation/audio/AudioTypes.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/costume/FashionActiveUI.h"
 #include "GameLogic/martial/wuguan/battle/WuGuanBattleResultUI.h"
 
 namespace LumoGame {
@@ -24,10 +25,14 @@ constexpr float kPlace = 440;
 constexpr float kPlaceUnderTheReport = 115;
 // The martial hall's result keeps a gap between its figures (from 100 up) and its rewards (up to -20).
 constexpr float kPlaceUnderTheHallsResult = 40;
+// A newly activated costume names itself from 222 up to 312: the banner stands above the name, under the screen's
+// top bar.
+constexpr float kPlaceOverTheNewLook = 512;
 
 float PlaceOnScreen() {
   UIManager& ui = UISys::Mgr();
   if (ui.CheckWindowValid<WuGuanBattleResultUI>()) return kPlaceUnderTheHallsResult;
+  if (ui.CheckWindowValid<FashionActiveUI>()) return kPlaceOverTheNewLook;
   return ui.CheckWindowValid<BattleResultUI>() ? kPlaceUnderTheReport : kPlace;
 }
 

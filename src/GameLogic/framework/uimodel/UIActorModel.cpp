@@ -101,6 +101,7 @@ void UIActorModel::UpdateDisplayInfo(int32_t bodyType, uint32_t clothId, uint32_
   m_showSceneEffect = showModelSceneEffect;
   Display()->DisplayInfo().SetPlayerDisplay(bodyType, clothId, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft,
                                             faBaoIDRight);
+  ResetMountAnimation();
 }
 
 void UIActorModel::UpdateDisplayInfo(uint32_t modelID, bool showIdle1, bool showModelSceneEffect) {
@@ -151,6 +152,8 @@ void UIActorModel::ResetHorseModelOffset() {
 void UIActorModel::UpdateUISceneEffect(int32_t type) {
   const auto shown = static_cast<ModelType>(type);
   ResetHorseModelOffset();
+  // A body or a mount made anew takes the pose of the parts shown now: a rider sits in every window that shows him.
+  if (shown == ModelType::MainModelType || shown == ModelType::HorseModelType) ResetMountAnimation();
   if (shown == ModelType::MainModelType || shown == curSceenEffectType) DeleteSceneEffect();
   if (!m_showSceneEffect || Display() == nullptr || curSceenEffectType != ModelType::MaxModelType) return;
   const ActorDisplayInfo& info = Display()->DisplayInfo();

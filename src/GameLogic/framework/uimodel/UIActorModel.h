@@ -31,6 +31,7 @@ class UIActorModel : public GameActor {
   engine::Node* GetModelGo(ModelType type) const;
   void ResetHorseModelOffset();
   // The rider sits when the display has a mount: the mount layers weigh in and the riding pose follows the mount.
+  // The model does so itself whenever its parts change or a body or mount is shown, in every window alike.
   void ResetMountAnimation();
   void ShowLoadingEffect();
   void HideLoadingEffect();

@@ -18,7 +18,6 @@
 #include "GameLogic/framework/ui/NotchBand.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
-#include "GameLogic/framework/uimodel/UIActorModel.h"
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/growth/costume/FashionItem.h"
 #include "GameLogic/growth/costume/FashionText.h"
@@ -222,7 +221,7 @@ void FashionUI::ShowDressedModel() {
     const uint32_t wing = player == nullptr ? 0 : player->WingFashionID();
     m_mainActorModel->UpdateMainPlayerModel(true, m_chooseModelWeaponId, m_chooseModelClothId, 0, 0, wing, true);
   }
-  ResetSelfModelAnimation();
+  PlaceModel(m_mainActorModel);
 }
 
 // The matching set of a costume, when it has one with some costume in it.
@@ -233,13 +232,6 @@ bool FashionUI::ShowSetModel(uint32_t fashionId) {
   const auto& list = set->ConnectionFashionList;
   m_mainActorModel->UpdateMainPlayerModel(list[0], list[1], list[2], 0, list[3], 0, 0, true);
   return true;
-}
-
-void FashionUI::ResetSelfModelAnimation() {
-  PlaceModel(m_mainActorModel);
-  if (UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr) {
-    actor->ResetMountAnimation();
-  }
 }
 
 void FashionUI::ShowModelNode(bool isShow) {

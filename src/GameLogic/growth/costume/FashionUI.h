@@ -63,7 +63,6 @@ class FashionUI : public UIWindowTpl<FashionUI> {
   void RefreshYuanFenBtn();
   void ShowDressedModel();
   bool ShowSetModel(uint32_t fashionId);
-  void ResetSelfModelAnimation();
   void OnClickTaoZhuang();
   void OnClickClose();
   void OnClickYuanFen();

@@ -170,7 +170,6 @@ class EquipPage : public HomeChildPage {
   void CreateModel();
   void ShowModel();
   void PlaceModel();
-  void ResetMountAnimation();
   void SetIdleVariant();
   void OnModelCreated(int32_t modelType);
   void OnShowEquipPageModel(bool isShow);

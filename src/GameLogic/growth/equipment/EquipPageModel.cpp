@@ -43,7 +43,6 @@ void EquipPage::ShowModel() {
   const GoodsInfoPtr& weapon = player->EquipData().GetEquippedEquipDataByPos(kWeaponSlot);
   player->FashionData().UpdateCurWearWeaponFashionType(weapon ? weapon->ItemID() : 0);
   m_mainActorModel->UpdateMainPlayerModel(0, 0, 0, 0, 0, 0, 0, true);
-  ResetMountAnimation();
   PlaceModel();
 }
 
@@ -53,12 +52,6 @@ void EquipPage::PlaceModel() {
   if (engine::Transform* model = m_mainActorModel != nullptr ? m_mainActorModel->GoModelTrans() : nullptr) {
     model->SetLocalScale({1, 1, 1});
     model->SetLocalPosition({0, 0, 0});
-  }
-}
-
-void EquipPage::ResetMountAnimation() {
-  if (UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr) {
-    actor->ResetMountAnimation();
   }
 }
 
@@ -83,7 +76,6 @@ void EquipPage::OnShowEquipPageModel(bool isShow) {
   m_goModelNode->SetActive(isShow);
   if (!isShow || m_mainActorModel == nullptr) return;
   m_mainActorModel->UpdateMainPlayerModel(0, 0, 0, 0, 0, 0, 0, true);
-  ResetMountAnimation();
 }
 
 // The model's effect and wings show only while the role page is the home screen's page.

@@ -30,9 +30,12 @@ void EquipWakeUpUI::ScriptGenerator() {
   OnClick("m_rectContainer/m_btnClose", &EquipWakeUpUI::Close);
 }
 
-// The container stays clear of a notch, as in the forge.
+// The container stays clear of a notch, as in the forge. The title is the name the "More" list opens it by.
 void EquipWakeUpUI::BindMemberProperty() {
   FitForgeNotch(Require("m_goNotchTop"), Require("m_rectContainer"));
+  if (auto* title = Require("m_rectContainer/titleBar/m_textTitle").GetComponent<engine::ui::Text>()) {
+    title->SetText(G::R(TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT));
+  }
   m_itemPro->SetActive(false);
   m_mainActorModel = CreateWidgetByType<UIActorWidget>(
       &Require("m_rectContainer/ModelNode/m_rectMainActorModel").GetTransform(), true);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../framework/player/PlayerTables.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/commerce/welfare/signin/GoodSignUI.h"
 #include "GameLogic/commerce/welfare/signin/SignInFundPages.h"
 #include "GameLogic/commerce/welfare/signin/SignInUI.h"
+#include "GameLogic/framework/config/LocalizationManager.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IGoodSignUI.h"
 #include "GameLogic/framework/events/ISuperMonthCardUI.h"
@@ -91,6 +93,29 @@ TEST_F(WelfareCardsWindowTest, ThirtyDaysMakeSixRowsAndTheLastMilestoneCarriesTh
   ASSERT_NE(day11, nullptr);
   EXPECT_TRUE(Shown(day11->gameObject()->Find("m_goSelect")));
   EXPECT_TRUE(Shown(page->Rows()[1]->Slot(4)->gameObject()->Find("m_goAwarded")));
+}
+
+// A milestone names its day under its icon: the number and the day unit ("3d"), and in English, which puts the word
+// first, the day cells' "Day 3" rather than "d3".
+TEST_F(WelfareCardsWindowTest, AMilestoneNamesItsDayUnderItsIconInEitherOrder) {
+  using Language = LocalizationManager::ResLanguageType;
+  LocalizationManager& language = LocalizationManager::Instance();
+  const Language before = language.CurrentLanguageType();
+  for (const auto& [type, third] :
+       {std::pair{Language::RES_LANGUAGE_TYPE_CH, "3d"}, std::pair{Language::RES_LANGUAGE_TYPE_EN, "Day 3"}}) {
+    language.SetCurrentLanguageType(type);
+    testing::FillSignInSamples();
+    SignInUI* window = OpenSignIn(SignInType::SignInWelfare);
+    ASSERT_NE(window, nullptr);
+    auto* page = window->PageMgr()->GetChildPage<SignInWelfarePageUI>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->Milestones().empty());
+    engine::Node& milestone = *page->Milestones().front()->gameObject();
+    EXPECT_EQ(milestone.Find("m_textDay")->GetComponent<engine::ui::Text>()->GetText(), third);
+    mgr().CloseWindow<SignInUI>();
+    driver.Step(2);
+  }
+  language.SetCurrentLanguageType(before);
 }
 
 TEST_F(WelfareCardsWindowTest, AClaimWithAFullBagShowsTheBagTipAndNothingElse) {

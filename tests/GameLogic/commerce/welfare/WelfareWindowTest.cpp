@@ -27,6 +27,7 @@
 #include "GameLogic/commerce/welfare/pages/SuccessiveDayChargeUI.h"
 #include "GameLogic/commerce/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/SuperGiftUI.h"
+#include "GameLogic/commerce/welfare/pages/TotalChargGiftUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IWelfareUI.h"
@@ -296,8 +297,8 @@ TEST_F(WelfareWindowTest, TheConsecutiveChargeOpensOnItsLastTierAndRowsSortClaim
   EXPECT_EQ(rows[0]->SortName(), "2_3") << "the three-day reward is short of its target";
 }
 
-// The streak top-up and the level gifts count down the bare time: "Ends in" stands before it while it runs, as the
-// other welfare pages read, and gives way to "Ended".
+// The streak top-up, the level gifts and the total top-up count down the bare time: "Ends in" stands before it while
+// it runs, as the other welfare pages read, and gives way to "Ended".
 TEST_F(WelfareWindowTest, ABareCountdownReadsEndsInBeforeItsTimeUntilItEnds) {
   const auto countdown = [&](WelfareType type, engine::Node& page) {
     SCOPED_TRACE(static_cast<int32_t>(type));
@@ -315,6 +316,10 @@ TEST_F(WelfareWindowTest, ABareCountdownReadsEndsInBeforeItsTimeUntilItEnds) {
   driver.Step(4);
   ASSERT_NE(hub->PageMgr()->GetChildPage<SuperGiftUI>(), nullptr);
   countdown(WelfareType::Welfare_SuperGift, *hub->PageMgr()->GetChildPage<SuperGiftUI>()->gameObject());
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_TotalCharge));
+  driver.Step(4);
+  ASSERT_NE(hub->PageMgr()->GetChildPage<TotalChargGiftUI>(), nullptr);
+  countdown(WelfareType::Welfare_TotalCharge, *hub->PageMgr()->GetChildPage<TotalChargGiftUI>()->gameObject());
 
   mgr().CloseWindow<WelfareUI>();
   driver.Step(3);

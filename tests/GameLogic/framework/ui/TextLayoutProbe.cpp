@@ -122,7 +122,42 @@ std::optional<std::string> CrowdingItsButton(const engine::ui::Text& text, Span 
                       static_cast<int>(box.w), button->GetNode().Name());
 }
 
+// The screen rectangle of a text's letters, over all its lines.
+std::optional<engine::Rect> LettersArea(const engine::ui::Text& text) {
+  const engine::ui::TextLayout& layout = text.Layout();
+  const std::optional<Span> span = LettersSpan(text);
+  if (!span || layout.lines.empty()) return std::nullopt;
+  const auto& rect = engine::ui::RectTransform::Of(text.GetNode());
+  const engine::Rect local = rect.GetRect();
+  const engine::Rect world = rect.WorldRect();
+  const float scale = local.h > 0 ? world.h / local.h : 1;
+  const float top = layout.lines.front().top;
+  const float bottom = layout.lines.back().top - layout.lines.back().height;
+  return engine::Rect{span->left, world.y + (bottom - local.y) * scale, span->right - span->left,
+                      (top - bottom) * scale};
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  const float x = std::min(a.x, b.x);
+  const float y = std::min(a.y, b.y);
+  return {x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
 }  // namespace
+
+std::optional<engine::Rect> DrawnArea(engine::Node& node) {
+  std::optional<engine::Rect> area;
+  const auto add = [&](const engine::Rect& rect) { area = area ? Union(*area, rect) : rect; };
+  for (const engine::ui::Text* text : node.GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (!text->GetNode().ActiveInHierarchy() || !text->Enabled() || text->GetColor().a <= 0.01f) continue;
+    if (const std::optional<engine::Rect> letters = LettersArea(*text)) add(*letters);
+  }
+  for (const engine::ui::Image* image : node.GetComponentsInChildren<engine::ui::Image>(false)) {
+    if (!image->GetNode().ActiveInHierarchy() || !image->Enabled() || image->GetColor().a <= 0.05f) continue;
+    add(engine::ui::RectTransform::Of(image->GetNode()).WorldRect());
+  }
+  return area;
+}
 
 std::vector<std::string> TextsCutOrCrowded(engine::Node& root) {
   std::vector<std::string> faults;

@@ -1,6 +1,7 @@
 // The forge by taps alone, against the development server: the veteran opens the forge from the role page, sets a
 // ruby into the sword, re-rolls the ring's extra attributes and keeps them, and raises the sword a star. Each step
-// moves the fight value the way the server's stored role says, and the client's pieces match the stored ones.
+// moves the fight value the way the server's stored role says, and the client's pieces match the stored ones. The
+// wake-up suit's window, reached from the "More" list, bears the name the list gives it.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/growth/forge/EquipForgeUI.h"
+#include "GameLogic/growth/forge/EquipWakeUpUI.h"
 #include "GameLogic/growth/forge/EquipXiLianUI.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameProto/net/Bag.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
@@ -121,6 +124,18 @@ TEST_F(GameTest, TheForgeSetsAGemReRollsAndRaisesAStarAndTheFightValueFollowsThe
   EXPECT_EQ(CurPlayerData()->GetItemNum(2001), devserver::ItemCount(StoredRoleOf(game), 2001));
   ExpectTheServersRole(game);
   game.Screenshot("forge-game-star");
+}
+
+TEST_F(GameTest, TheWakeUpSuitsWindowBearsTheNameTheMoreListGivesIt) {
+  EnterHomeAsVeteran(game);
+  game.TapText("Role");
+  game.Step(30);
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.TapText("Wake-up suit");
+  game.WaitFor([] { return Open<EquipWakeUpUI>(); }, "the wake-up suit's window");
+  game.Step(10);
+  EXPECT_EQ(game.Text("EquipWakeUpUI/m_rectContainer/titleBar/m_textTitle"), "Wake-up suit");
+  game.Screenshot("forge-game-wake-up-suit");
 }
 
 }  // namespace

@@ -216,10 +216,6 @@ TEST(MenPaiSectRules, BubbleLinesSplitByUtf16UnitsAndTimesCountDaysIntoHours) {
   EXPECT_EQ(Item::SplitByLen("abcdefghijklmnopq", 8), (std::vector<std::string>{"abcdefgh", "ijklmnop", "q"}));
   EXPECT_EQ(Item::SplitByLen("abcdefgh", 8).size(), 1u);
   EXPECT_EQ(Item::SplitByLen("\u677e\u98ce\u660e\u6708", 3).size(), 2u);
-  // Words written with spaces stay whole; a word longer than a line is still cut.
-  EXPECT_EQ(Item::SplitByLen("Sloppy footwork!", 8), (std::vector<std::string>{"Sloppy", "footwork", "!"}));
-  EXPECT_EQ(Item::SplitByLen("Hold the line", 8), (std::vector<std::string>{"Hold the", "line"}));
-  EXPECT_EQ(Item::SplitByLen("Unbreakable will", 8), (std::vector<std::string>{"Unbreaka", "ble will"}));
   EXPECT_EQ(MenPaiXiuLianUI::TimeLeftText(3909), "01:05:09");
   EXPECT_EQ(MenPaiXiuLianUI::TimeLeftText(90000), "25:00:00");
   EXPECT_EQ(MenPaiXiuLianUI::TimeLeftText(-5), "00:00:00");

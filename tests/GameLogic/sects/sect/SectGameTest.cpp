@@ -153,40 +153,31 @@ void CollectKeptInSight(const engine::Node& node, std::vector<std::pair<std::str
   for (size_t i = 0; i < transform.ChildCount(); ++i) CollectKeptInSight(transform.GetChild(i)->GetNode(), kept);
 }
 
-// The line of an NPC's talk group that takes the most bubble lines.
-std::string LongestLineOf(uint32_t npcId) {
-  const ResDef::MenPaiNpcConfig* npc = MenPaiCfgMgr::Instance().GetNpcCfg(npcId);
-  std::string longest;
-  size_t lines = 0;
-  for (const ResDef::MenPaiTalkGroupConfig* row : MenPaiCfgMgr::Instance().GetMenPaiGroupConfigs(npc->TalkGroupID)) {
-    const size_t count = MenPaiMainUINpcItem::SplitByLen(row->Text, 8).size();
-    if (count > lines) std::tie(longest, lines) = std::pair{row->Text, count};
-  }
-  return longest;
-}
-
-// Each NPC in turn says its longest line: the bubble stays on the screen and covers no button of the view (the
-// NPCs' "Talk", "Arts", "Office" and "Shop", the entries, the bottom bar), no NPC's name, the title or the
+// Each NPC in turn says each line of its talk group: the bubble stays on the screen and covers no button of the view
+// (the NPCs' "Talk", "Arts", "Office" and "Shop", the entries, the bottom bar), no NPC's name, the title or the
 // contribution.
 void ExpectNoBubbleToCoverAButtonOrAName(Game& game) {
   const engine::Node& view = *MainView()->gameObject();
   const engine::Rect screen = RectOf(view);
   for (MenPaiMainUINpcItem* item : MainView()->NpcItems()) {
     if (!item->gameObject()->ActiveInHierarchy() || item->NpcId() == 0) continue;
-    item->ShowMsg(8, 2, LongestLineOf(item->NpcId()));
-    game.Step(1);
-    const engine::Rect bubble = RectOf(*item->gameObject()->FindByName("m_tfMsgBg"));
-    std::vector<std::pair<std::string, engine::Rect>> kept;
-    CollectKeptInSight(view, kept);
-    for (const auto& [name, rect] : kept) {
-      EXPECT_FALSE(Overlap(bubble, rect))
-          << item->NpcId() << "'s bubble covers " << name << " at " << rect.x << "," << rect.y << " (bubble "
-          << bubble.x << "," << bubble.y << " " << bubble.w << "x" << bubble.h << ")";
+    const ResDef::MenPaiNpcConfig* npc = MenPaiCfgMgr::Instance().GetNpcCfg(item->NpcId());
+    for (const ResDef::MenPaiTalkGroupConfig* row : MenPaiCfgMgr::Instance().GetMenPaiGroupConfigs(npc->TalkGroupID)) {
+      item->ShowMsg(8, 2, row->Text);
+      game.Step(1);
+      const engine::Rect bubble = RectOf(*item->gameObject()->FindByName("m_tfMsgBg"));
+      std::vector<std::pair<std::string, engine::Rect>> kept;
+      CollectKeptInSight(view, kept);
+      for (const auto& [name, rect] : kept) {
+        EXPECT_FALSE(Overlap(bubble, rect))
+            << item->NpcId() << "'s bubble \"" << row->Text << "\" covers " << name << " at " << rect.x << "," << rect.y
+            << " (bubble " << bubble.x << "," << bubble.y << " " << bubble.w << "x" << bubble.h << ")";
+      }
+      EXPECT_TRUE(bubble.x >= screen.x && bubble.y >= screen.y && bubble.x + bubble.w <= screen.x + screen.w &&
+                  bubble.y + bubble.h <= screen.y + screen.h)
+          << item->NpcId() << "'s bubble leaves the screen";
+      game.Screenshot("sect-game-bubble-" + std::to_string(item->NpcId()));
     }
-    EXPECT_TRUE(bubble.x >= screen.x && bubble.y >= screen.y && bubble.x + bubble.w <= screen.x + screen.w &&
-                bubble.y + bubble.h <= screen.y + screen.h)
-        << item->NpcId() << "'s bubble leaves the screen";
-    game.Screenshot("sect-game-bubble-" + std::to_string(item->NpcId()));
     item->ShowMsg(8, 0, "");
     game.Step(1);
   }

@@ -84,6 +84,7 @@ void TotalChargGiftUI::OnCreate() {
   WelfareNetMgr::Instance().SendGetCumuChargeDataReq();
   SetBanner(TextDefine::ID_LABEL_WELFARE_TOTALCHARGE_BANNER1, TextDefine::ID_LABEL_WELFARE_TOTALCHARGE_BANNER2);
   if (const auto* entry = ChargeGiftEntry()) {
+    SetCountdownLabel(Lookup("LimitTime/m_textEndsLabel"));
     StartCountdown(m_textTime, static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds(), TimeStyle::Auto,
                    ResDef::TextDefine{}, TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
   }

@@ -84,7 +84,11 @@ void SignInAwardItem::SetValue(const net::CSSignActAwardDataEntry& entry, bool i
                                engine::ui::ScrollRect* scrollRect) {
   m_entry = entry;
   m_IsDailySigIn = isDailySigIn;
-  if (m_textDay != nullptr) m_textDay->SetText(G::R(TextDefine::LabelId21180061, entry.Day));
+  // A milestone's day is its state item's label, under the icon.
+  if (m_textDay != nullptr) {
+    m_textDay->SetText(G::R(TextDefine::LabelId21180061, entry.Day));
+    m_textDay->GetNode().SetActive(isDailySigIn);
+  }
   const bool claimable = entry.State == kSignClaimable;
   if (m_goAwarded != nullptr) m_goAwarded->SetActive(entry.State == kSignClaimed);
   if (m_goSelect != nullptr) m_goSelect->SetActive(claimable);
@@ -158,10 +162,12 @@ void TotalSignInStateItem::ScriptGenerator() {
 }
 
 void TotalSignInStateItem::SetValue(const net::CSSignActAwardDataEntry& entry, engine::ui::ScrollRect*) {
-  const std::string days = G::R(TextDefine::ID_LABEL_COMM_DAY);
+  // The day unit ("d") reads after the number; before it, as the English order puts it, "d3" would say nothing, so
+  // English takes the day cells' "Day 3".
   const bool english = LocalizationManager::Instance().CurrentLanguageType() ==
                        LocalizationManager::ResLanguageType::RES_LANGUAGE_TYPE_EN;
-  m_textDay->SetText(english ? lumo::Format("{0}{1}", days, entry.Day) : lumo::Format("{0}{1}", entry.Day, days));
+  m_textDay->SetText(english ? G::R(TextDefine::LabelId21180061, entry.Day)
+                             : lumo::Format("{0}{1}", entry.Day, G::R(TextDefine::ID_LABEL_COMM_DAY)));
   m_goEnd->SetActive(entry.Day == kEndMarkDay);
   const bool reached = WelfareDataMgr::Instance().CurSignDayNum() >= entry.Day;
   UISpriteHelper::Instance().SetSprite(*m_imgCurDay, reached ? "ljqd_frame_jindutiao_03" : "ljqd_frame_jindutiao_04");

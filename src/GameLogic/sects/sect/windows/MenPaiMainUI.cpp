@@ -67,29 +67,25 @@ void MenPaiMainUINpcItem::OnUpdate() {
   m_tfMsgBg->SetActive(m_showLeftTime > 0);
 }
 
-// A line that would end inside a word ends at the last space before it instead, so that words written with
-// spaces stay whole; the space itself starts no line. Text without spaces is cut every n characters.
 std::vector<std::string> MenPaiMainUINpcItem::SplitByLen(const std::string& text, int32_t n) {
   const std::u16string units = lumo::utf8::ToUtf16(text);
   if (n <= 0 || units.size() <= static_cast<size_t>(n)) return {text};
   const std::u16string_view all(units);
-  const auto width = static_cast<size_t>(n);
   std::vector<std::string> pieces;
-  size_t at = 0;
-  while (at < all.size()) {
-    size_t length = std::min(width, all.size() - at);
-    const bool cutsWord = at + length < all.size() && all[at + length] != u' ';
-    if (const size_t space = all.substr(at, length).rfind(u' '); cutsWord && space != 0 && space != all.npos) {
-      length = space;
-    }
-    pieces.push_back(lumo::utf8::FromUtf16(all.substr(at, length)));
-    at += length;
-    while (at < all.size() && all[at] == u' ') ++at;
+  for (size_t at = 0; at < all.size(); at += static_cast<size_t>(n)) {
+    pieces.push_back(lumo::utf8::FromUtf16(all.substr(at, static_cast<size_t>(n))));
   }
   return pieces;
 }
 
+// A line of n characters is a line of Chinese text, which has no spaces to break at. Text written with spaces goes
+// into the bubble whole, which wraps it between words at its own width: cut every n characters, a short sentence
+// would take four lines and leave a word's last letter or its mark of punctuation alone on one.
 void MenPaiMainUINpcItem::RefreshMsg(const std::string& text) {
+  if (text.find(' ') != std::string::npos) {
+    m_textMsg->SetText(text);
+    return;
+  }
   std::string joined;
   for (const std::string& piece : SplitByLen(text, m_lineByteCount)) {
     if (!joined.empty()) joined += "\n";
