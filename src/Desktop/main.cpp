@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <signal.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -68,6 +71,23 @@ Target OpenTarget(const Options& options) {
 }
 
 int SaveScreenshot(engine::RenderSystem& render, const std::string& path);
+
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// Ctrl-C and a polite kill end the game at the next frame, as closing its window does. The handlers are set
+// whatever the game was started with: a shell starts its background commands with Ctrl-C ignored, and a terminal
+// sends it to every process of the group, the development server beside the game included.
+void QuitOnStopSignals(engine::World& world) {
+  struct sigaction action{};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+  world.AddHook(engine::Phase::BeginFrame, [&world] {
+    if (g_stopSignal != 0) world.Quit();
+  });
+}
 
 // Every few seconds, the pages that freed memory leaves inside the heap go back to the system.
 void ReturnFreePagesNowAndThen(engine::World& world) {
@@ -146,7 +166,10 @@ int Run(const Options& options) {
   engine::RenderSystem render(world, *target.device);
   LumoGame::RegisterBootScenes(world);
   world.LoadScene(LumoGame::DIrevStartup::kSceneName);
+  // After the window and the event system, which would otherwise put their own in place.
+  QuitOnStopSignals(world);
   int status = RunFrames(world, render, options);
+  if (g_stopSignal != 0) return 128 + g_stopSignal;  // as the shell reports a command that a signal ended
   return LumoGame::GameMain::s_exitCode != 0 ? LumoGame::GameMain::s_exitCode : status;
 }
 

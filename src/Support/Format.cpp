@@ -102,9 +102,14 @@ std::string GroupThousands(const std::string& digits) {
   return out + digits.substr(intEnd);
 }
 
+// The shortest form of a double, to 15 digits. A fraction that is exactly the value of a float came from one (no
+// arithmetic in double lands on one by chance): it shows the float's own seven digits, not the noise that widening
+// gives its last bit (0.3f is 0.300000011920929 as a double, 0.3f * 100 is 30.0000019073486).
 std::string Shortest(double v) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15g", v);
+  const auto single = static_cast<float>(v);
+  const bool fromFloat = std::isfinite(v) && v != std::trunc(v) && static_cast<double>(single) == v;
+  std::snprintf(buffer, sizeof buffer, fromFloat ? "%.7g" : "%.15g", v);
   return buffer;
 }
 

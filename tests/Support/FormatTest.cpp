@@ -34,6 +34,18 @@ TEST(Format, NegativeNumbers) {
   EXPECT_EQ(Format("{0:N0}", -1234), "-1,234");
 }
 
+// A float shows the digits it holds, not those of the double it widens to.
+TEST(Format, FloatsShowTheirOwnDigits) {
+  const float share = 0.3f;
+  EXPECT_EQ(Format("Damage +{0}", share), "Damage +0.3");
+  EXPECT_EQ(Format("{0}%", share * 100), "30%");
+  EXPECT_EQ(FormatValue(35.7f, ""), "35.7");
+  EXPECT_EQ(FormatValue(0.99f, "F2"), "0.99");
+  EXPECT_EQ(Format("{0}", 16777216.0f), "16777216") << "a whole number keeps every digit";
+  EXPECT_EQ(Format("{0}", 2.5), "2.5");
+  EXPECT_EQ(Format("{0}", 1.0 / 3), "0.333333333333333") << "a double keeps its fifteen digits";
+}
+
 TEST(OrderedMap, WalksInInsertionOrderAndKeepsItOnErase) {
   OrderedMap<int, std::string> map;
   map.Set(3, "c");

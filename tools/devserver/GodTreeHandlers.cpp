@@ -17,6 +17,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 #include "devserver/Shortage.h"
 
@@ -37,7 +38,7 @@ constexpr int32_t kErrDrawn = 94005;
 constexpr int32_t kErrNotOpen = 94006;
 
 constexpr int32_t kActivityType = 107;
-constexpr uint32_t kDaySeconds = 86400;
+constexpr uint32_t kRoundDays = 7;  // the activity's round: a week
 // The activity that runs on this server: map 1 with ShenJi library 1 and bed plan 1.
 constexpr uint32_t kActiveMap = 1;
 constexpr uint32_t kActiveLibrary = 40;
@@ -402,11 +403,11 @@ void PushGodTreeAtLogin(GameContext& context, const StoredRole& role) {
 }
 
 void AddGodTreeActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
-  const uint32_t weekStart = now / kDaySeconds * kDaySeconds;
+  const uint32_t weekStart = RoundStartOf(now, kRoundDays);
   activities.ActivityList.push_back({.ActivityID = 9400 + kActivityType,
                                      .ActivityType = kActivityType,
-                                     .OpenTime = weekStart - kDaySeconds,
-                                     .EndTime = weekStart + 7 * kDaySeconds});
+                                     .OpenTime = weekStart,
+                                     .EndTime = weekStart + kRoundDays * kDaySeconds});
 }
 
 }  // namespace devserver

@@ -47,6 +47,7 @@ constexpr uint8_t kDirtyGrid = 2;
 constexpr uint8_t kDirtyGift = 4;
 constexpr uint8_t kDirtyAll = 255;
 constexpr int32_t kActivityType = 98;
+constexpr uint32_t kRoundDays = 30;  // the activity's round
 constexpr uint32_t kSmashCost = 1;
 constexpr uint32_t kCrystalPerBooty = 10;
 constexpr uint32_t kCrystalPerBoss = 50;
@@ -536,11 +537,11 @@ void PushGrottoAtLogin(GameContext& context, const StoredRole& role) {
 }
 
 void AddGrottoActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
-  const uint32_t monthStart = now / kDaySeconds * kDaySeconds;
+  const uint32_t monthStart = RoundStartOf(now, kRoundDays);
   activities.ActivityList.push_back({.ActivityID = 9100 + kActivityType,
                                      .ActivityType = kActivityType,
-                                     .OpenTime = monthStart - kDaySeconds,
-                                     .EndTime = monthStart + 30 * kDaySeconds});
+                                     .OpenTime = monthStart,
+                                     .EndTime = monthStart + kRoundDays * kDaySeconds});
 }
 
 }  // namespace devserver

@@ -20,6 +20,11 @@ constexpr uint32_t kServerDayStart = 75600;  // the server day begins at 21:00 U
 // The number of the server day that holds `seconds`, and the second that day began.
 constexpr uint32_t DayOf(uint32_t seconds) { return (seconds - kServerDayStart) / kDaySeconds; }
 constexpr uint32_t DayStartOf(uint32_t seconds) { return DayOf(seconds) * kDaySeconds + kServerDayStart; }
+// The second that the round of `days` server days holding `seconds` began, rounds counted from server day 0: a
+// mode that runs in rounds ends each at one second, however late its end is asked for.
+constexpr uint32_t RoundStartOf(uint32_t seconds, uint32_t days) {
+  return DayOf(seconds) / days * days * kDaySeconds + kServerDayStart;
+}
 
 // A refusal answers with the id of the text that the client shows.
 constexpr int32_t Refusal(ResDef::TextDefine text) { return static_cast<int32_t>(text); }

@@ -36,6 +36,7 @@ using ResDef::TextDefine;
 using ResDef::XianYuanParam;
 
 constexpr int32_t kActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN);
+constexpr uint32_t kRoundDays = 7;  // the activity's round: a week
 constexpr size_t kMostRecords = 10;
 constexpr int32_t kErrNoPlace = static_cast<int32_t>(TextDefine::ID_LABEL_XIANYUAN_CHOOSE_CHALLANGE);
 constexpr int32_t kErrNoBattle = static_cast<int32_t>(TextDefine::ID_LABEL_XIANYUAN_BUY_FIGHT_TIP);
@@ -323,11 +324,11 @@ void AddRankedBossHandlers(GameService& service) {
 }
 
 void AddTeamModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
-  const uint32_t dayStart = DayStartOf(now);
+  const uint32_t weekStart = RoundStartOf(now, kRoundDays);
   activities.ActivityList.push_back({.ActivityID = 7800 + kActivity,
                                      .ActivityType = kActivity,
-                                     .OpenTime = dayStart,
-                                     .EndTime = dayStart + 7 * kDaySeconds - 1});
+                                     .OpenTime = weekStart,
+                                     .EndTime = weekStart + kRoundDays * kDaySeconds - 1});
 }
 
 // ---- both modes ----

@@ -12,9 +12,9 @@
 #include "GameLogic/framework/config/ResBinUtil.h"
 #include "GameLogic/framework/core/ZLogger.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
-#include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/events/IHeadSettingUI.h"
 #include "GameLogic/framework/platform/ZZavLib.h"
+#include "GameLogic/framework/player/FightChangeBanner.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
 #include "GameLogic/framework/player/PlayerEquipData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
@@ -98,7 +98,7 @@ PlayerData::PlayerData()
   m_impcatMgr->Init("PlayerData");
 }
 
-PlayerData::~PlayerData() = default;
+PlayerData::~PlayerData() { FightChangeBanner::Forget(); }
 
 void PlayerData::UpdateBagItemData(const net::CSBagData& bag) { m_equipData->UpdateBagItemData(bag); }
 void PlayerData::UpdataEquipData(const net::CSEquipData& equip) { m_equipData->UpdateEquipData(equip, true); }
@@ -259,11 +259,7 @@ void PlayerData::UpdateFightVal(uint32_t value, bool isDirty) {
   if (FightVal == value) return;
   // The difference is taken as signed, as the banner only greets a rise.
   const auto rise = static_cast<int32_t>(value - FightVal);
-  if (rise > 0 && isDirty) {
-    if (auto* battle = GameEvent::Get<IBattleUI>()) {
-      battle->OnShowFigthChange(static_cast<float>(FightVal), static_cast<float>(value));
-    }
-  }
+  if (rise > 0 && isDirty) FightChangeBanner::Rise(FightVal, value);
   FightVal = value;
   if (auto* actor = Actor()) actor->OnMainPlayerFightValChange();
 }

@@ -125,11 +125,11 @@ void FashionYuanFenUIItem::InitItem(uint32_t id) {
   m_textName->SetText(shown == nullptr ? std::string() : shown->Name);
   m_textAttr->GetNode().SetActive(current != nullptr);
   if (current != nullptr) {
-    m_textAttr->SetText(G::R(TextDefine::ID_LABEL_FASHION_YUANFEN_CUR_ATTR_TIP, AttrText(*current, "{0}{1}")));
+    m_textAttr->SetText(G::R(TextDefine::ID_LABEL_FASHION_YUANFEN_CUR_ATTR_TIP, AttrText(*current, "{0} +{1}")));
   }
   m_textNextAttr->GetNode().SetActive(next != nullptr);
   if (next != nullptr) {
-    const std::string attrs = AttrText(*next, "{0}<color=#2fa023>{1}</color>");
+    const std::string attrs = AttrText(*next, "{0} <color=#2fa023>+{1}</color>");
     m_textNextAttr->SetText(
         G::R(lv > 0 ? TextDefine::ID_LABEL_FASHION_YUANFEN_NEXT_ATTR_TIP : TextDefine::ID_LABEL_FASHION_ACTIVE_ATTR_TIP,
              attrs));

@@ -1,6 +1,5 @@
 #include "GameLogic/growth/equipment/EquipDesItem.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "Engine/scene/Node.h"
@@ -24,11 +23,8 @@ void EquipDesItem::ScriptGenerator() {
   Bind(m_textValue, "m_textValue");
 }
 
-std::string EquipDesItem::PlainNumber(float value) {
-  char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, end);
-}
+// The digits that the float holds: a share times 100 in single precision (0.3f * 100 is 30.000002f) reads 30.
+std::string EquipDesItem::PlainNumber(float value) { return lumo::FormatValue(value, ""); }
 
 std::string EquipDesItem::ValueText(float value, bool showPercent, bool isIntType) {
   if (showPercent) return lumo::Format("{0:P}", value);

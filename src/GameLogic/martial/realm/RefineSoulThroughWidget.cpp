@@ -17,6 +17,7 @@
 #include "GameLogic/framework/foundation/audio/AudioTypes.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/FightChangeBanner.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItem.h"
@@ -251,6 +252,8 @@ void RefineSoulThroughWidget::OnThroughCoupleBack(bool isSucc) {
   m_textName2->GetNode().SetActive(false);
   m_rectLayout->SetActive(false);
   m_goDuJieTip->SetActive(true);
+  // The new power waits for the outcome: the thunder first, then the result with its banner.
+  FightChangeBanner::Hold();
   ShowResultEffect(isSucc);
 }
 
@@ -270,6 +273,7 @@ void RefineSoulThroughWidget::OnEffectTimer() {
 void RefineSoulThroughWidget::DestroyAllEffect() {
   KillTimer(m_effectTimer);
   DropRealmEffect(m_resultEffect);
+  FightChangeBanner::Release();
 }
 
 // ---- RefineSoulTextItem ----

@@ -119,6 +119,14 @@ TEST_F(GameTest, WithAnEmptyBagTheWardrobeDotStaysForReadyBondsAndGoesOutOnceThe
   game.Step(10);
   RaiseBond(game, kHiddenPair);
   RaiseBond(game, kCrimsonPair);
+  // Each attribute of a bond reads as its name and its gain.
+  const auto shownText = [](const char* path) {
+    return BondItem(kCrimsonPair)->Require(path).GetComponent<engine::ui::Text>()->GetText();
+  };
+  EXPECT_EQ(shownText("AttrDesc/m_textAttr"), "Now: Health +60  Damage +8");
+  EXPECT_EQ(shownText("AttrDesc/m_textNextAttr"),
+            "Next level: Health <color=#2fa023>+150</color>  Damage <color=#2fa023>+20</color>");
+  game.Screenshot("wardrobe-bonds-raised");
   game.Tap("FashionYuanFenUI/bkg/m_btnClose");
   game.WaitFor([] { return Window<FashionYuanFenUI>() == nullptr; }, "the bond window closed");
   game.Tap("FashionUI/m_rectContainer/m_btnClose");

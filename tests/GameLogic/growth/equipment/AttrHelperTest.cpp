@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/growth/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/growth/equipment/EquipDesItem.h"
 
 namespace LumoGame {
 namespace {
@@ -33,6 +34,15 @@ TEST(AttrHelperTest, TheValueIsAPercentageUnlessAnAbsoluteAmountOfAWholeNumberAt
     EXPECT_EQ(info->strVal, c.text);
   }
   EXPECT_EQ(AttrHelper::GetAttrDisplayInfo(kCritical, kAbsolute, 0.1f)->attrName, "Critical chance");
+}
+
+// The tips' plain numbers show what the float holds, not the noise of its last bit.
+TEST(AttrHelperTest, APlainNumberShowsTheFloatsOwnDigits) {
+  const float share = 0.3f;
+  EXPECT_EQ(EquipDesItem::PlainNumber(share * 100), "30");
+  EXPECT_EQ(EquipDesItem::PlainNumber(share), "0.3");
+  EXPECT_EQ(EquipDesItem::PlainNumber(12.5f), "12.5");
+  EXPECT_EQ(EquipDesItem::PlainNumber(4800), "4800");
 }
 
 TEST(AttrHelperTest, UnknownAttributesHaveNoTextsAndCopiesFillTheirTarget) {

@@ -189,19 +189,33 @@ TEST_F(TreasureWindowTest, TheLevelPageShowsNoNextStepAtTheTopLevel) {
   }
 }
 
-// The star page names this star's and the next star's skills, and the resonance partner's at each.
+std::vector<std::string> StarPageRows(FaBaoNewDevelopUI& window) {
+  window.Init(7641);
+  window.SelectPage(FaBaoNewDevelopUIPageType::StarUp);
+  std::vector<std::string> shown;
+  for (const FaBaoNewSpecialPropertyValueItem* row : window.SpecialRows()) shown.push_back(row->Shown());
+  return shown;
+}
+
+// The star page names this star's and the next star's skills, and the resonance partner's skill at the partner's
+// own star: a star-up of this treasure keeps what the next star promised.
 TEST_F(TreasureWindowTest, TheStarPageDescribesThisAndTheNextStarsSkills) {
   FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();
   ASSERT_NE(window, nullptr);
-  window->Init(7641);
-  window->SelectPage(FaBaoNewDevelopUIPageType::StarUp);
-  std::vector<std::string> shown;
-  for (const FaBaoNewSpecialPropertyValueItem* row : window->SpecialRows()) shown.push_back(row->Shown());
-  EXPECT_EQ(shown, (std::vector<std::string>{
-                       "This star\nStar skill: Every 8 seconds the bell tolls and stuns nearby foes for 1 second.",
-                       "Resonance: Turns 10% of the damage taken back on the attacker.",
-                       "Next star\nStar skill: Every 7 seconds the bell tolls and stuns nearby foes for 1.5 seconds.",
-                       "Resonance: Turns 18% of the damage taken back on the attacker."}));
+  const std::vector<std::string> before = StarPageRows(*window);
+  EXPECT_EQ(before, (std::vector<std::string>{
+                        "This star\nStar skill: Every 8 seconds the bell tolls and stuns nearby foes for 1 second.",
+                        "Resonance: Turns 10% of the damage taken back on the attacker.",
+                        "Next star\nStar skill: Every 7 seconds the bell tolls and stuns nearby foes for 1.5 seconds.",
+                        "Resonance: Turns 10% of the damage taken back on the attacker."}));
+  driver.Screenshot("treasure-star-page");
+  net::CSNotifyFaBaoNewData starUp{
+      .FaBaoList = {{.FaBaoID = 7641, .Star = 2, .Quality = 1, .IsActive = 1, .ResonanceID = 7642}}};
+  FaBaoNewDataMgr::Instance().UpdateFaBaoData(&starUp);
+  const std::vector<std::string> after = StarPageRows(*window);
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0], "This star\nStar skill: Every 7 seconds the bell tolls and stuns nearby foes for 1.5 seconds.");
+  EXPECT_EQ(after[1], before[3]) << "the star-up gave another resonance than the one promised";
 }
 
 TEST_F(TreasureWindowTest, MyTreasuresListTheActiveOnes) {

@@ -125,6 +125,7 @@ TEST_F(WuXueWidgetsTest, AttributeLinesShowAmountsAndPercentagesAndSkipUnknownTy
   } cases[] = {
       {{31, 1, 120.6f}, "Attack: 120"},            // an amount, floored
       {{31, 2, 0.25f}, "Attack: 25%"},             // a share
+      {{31, 2, 0.3f}, "Attack: 30%"},              // one that a float holds inexactly
       {{4, 1, 0.125f}, "Critical chance: 12.5%"},  // always a percentage
       {{999, 1, 5}, ": 5"},                        // no definition: no name
   };
@@ -137,8 +138,10 @@ TEST_F(WuXueWidgetsTest, AttributeLinesShowAmountsAndPercentagesAndSkipUnknownTy
   auto& group = Make<JueJiGroupItem>(shelf);
   group.RefreshData(31, 80.5f);
   EXPECT_EQ(TextOf(group, "m_textValue"), "Attack +80.5");
+  group.RefreshData(31, 0.3f);  // a move's second level
+  EXPECT_EQ(TextOf(group, "m_textValue"), "Attack +0.3");
   group.RefreshData(999, 3);
-  EXPECT_EQ(TextOf(group, "m_textValue"), "Attack +80.5");
+  EXPECT_EQ(TextOf(group, "m_textValue"), "Attack +0.3");
 }
 
 TEST_F(WuXueWidgetsTest, ALongRuleGrowsTheTextToItsFullHeight) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "GameLogic/combat/battleresult/FightChangeUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -72,12 +73,24 @@ TEST_F(GameTest, TheRealmIsPractisedAndItsTribulationPassedByTaps) {
   game.Tap("RefineSoulUI/m_rectParent/m_itemDuJieRoot/m_rectLayout/fill/m_btnAutoAdd");
   game.Step(5);
   game.Screenshot("realm-game-tribulation");
+  // The practices' power banner has had its time.
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<FightChangeUI>(); }, "the practices' banner gone", 600);
+  const uint32_t powerBefore = CurPlayerData()->FightVal;
   game.Tap("RefineSoulUI/m_rectParent/m_itemDuJieRoot/m_rectLayout/btns/m_btnStart");
   game.WaitFor([] { return Realm().Level == 4; }, "the tribulation passed");
   EXPECT_EQ(StoredRealm(game).level, 4u);
   game.WaitFor([] { return CurPlayerData()->GetItemNum(kTalisman) == 7; }, "three talismans spent");
+  // The new power has come with the outcome, and waits under the thunder until the outcome shows.
+  game.WaitFor([&] { return CurPlayerData()->FightVal > powerBefore; }, "the new power");
+  game.Step(10);
+  ASSERT_FALSE(UISys::Mgr().GetWindow<RefineSoulUI>()->Result()->Visible());
+  EXPECT_FALSE(UISys::Mgr().CheckWindowValid<FightChangeUI>()) << "the new power shows before the outcome";
+  game.Screenshot("realm-game-thunder");
   game.WaitFor([] { return UISys::Mgr().GetWindow<RefineSoulUI>()->Result()->Visible(); }, "the result lines", 900);
-  game.Step(100);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<FightChangeUI>(); }, "the new power with the outcome");
+  game.Step(20);
+  game.Screenshot("realm-game-result-power");
+  game.Step(80);
   game.Screenshot("realm-game-result");
   game.Tap("RefineSoulUI/m_rectParent/m_itemResultRoot/m_btnLeave");
   game.Step(10);

@@ -307,9 +307,11 @@ void FaBaoNewDevelopUI::UpdateSpecialAttr() {
   const uint32_t star = m_info.IsActive != 0 ? m_info.Star : Cfg().GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultStar);
   std::vector<SpecialPropertyItemData> rows;
   if (starPage) {
-    rows = PropertyList(star, Data().GetActiveGongMingDescribe(m_info.ResonanceID), G::R(TextDefine::LabelId21180244));
-    auto next = PropertyList(star + 1, Data().GetGongMingDescribe(m_info.ResonanceID, star + 1),
-                             G::R(TextDefine::LabelId21180245));
+    // The resonance borrows the resonated treasure's skill at that treasure's own star, so raising this one leaves
+    // it as it is: the next star promises the same.
+    const std::optional<std::string> gongMing = Data().GetActiveGongMingDescribe(m_info.ResonanceID);
+    rows = PropertyList(star, gongMing, G::R(TextDefine::LabelId21180244));
+    auto next = PropertyList(star + 1, gongMing, G::R(TextDefine::LabelId21180245));
     rows.insert(rows.end(), next.begin(), next.end());
   } else {
     rows = PropertyList(star, Data().GetActiveGongMingDescribe(m_info.ResonanceID), std::string());
