@@ -29,6 +29,17 @@ void TipUI::SetShownText(const std::string& text) {
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_goBg));
 }
 
+// The break at `space`, or at an earlier space when that one would leave the last word alone on the second line
+// ("No explore items" over "left."): the latest earlier space that leaves two words on either line.
+size_t TipUI::LeavingNoWordAlone(const std::u32string& chars, size_t space) {
+  if (chars.find(U' ', space + 1) != std::u32string::npos) return space;
+  for (size_t earlier = space; earlier-- > 0;) {
+    const bool twoWordsBefore = earlier > 0 && chars.find_last_of(U' ', earlier - 1) != std::u32string::npos;
+    if (chars[earlier] == U' ' && twoWordsBefore) return earlier;
+  }
+  return space;
+}
+
 // A text of words breaks at the space nearest the break point (the earlier one of two as near), so that no word
 // is split and the first line stays about as long as the rule makes it; a text without a space up to one line's
 // length (Chinese) breaks at the point itself. What is longer than the box wraps inside it, and the box grows.
@@ -42,7 +53,7 @@ std::string TipUI::Wrap(const std::string& tip) {
     space = after;
   }
   if (space != std::u32string::npos) {
-    chars[space] = U'\n';
+    chars[LeavingNoWordAlone(chars, space)] = U'\n';
   } else {
     chars.insert(kBreakIndex, 1, U'\n');
   }

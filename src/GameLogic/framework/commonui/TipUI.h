@@ -26,7 +26,8 @@ class TipUI : public UIWindow {
   void ShowNewTip(const std::string& tip);
   int Status() const { return m_status; }
   size_t WaitingCount() const { return m_waitTip.size(); }
-  // A long tip broken in two: at the space nearest its 16th character, or before that character.
+  // A long tip broken in two: at the space nearest its 16th character, or before that character; a break that would
+  // leave the last word alone takes an earlier space.
   static std::string Wrap(const std::string& tip);
 
  protected:
@@ -34,6 +35,7 @@ class TipUI : public UIWindow {
   void OnUpdate() override;
 
  private:
+  static size_t LeavingNoWordAlone(const std::u32string& chars, size_t space);
   void SetStatus(int status);
   void ShowText(const std::string& tip);
   void SetShownText(const std::string& text);

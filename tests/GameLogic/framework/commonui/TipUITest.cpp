@@ -39,11 +39,15 @@ TEST_F(TipUITest, TipsShowOneAfterAnotherAndTheWindowThenCloses) {
   EXPECT_EQ(Tip(), nullptr);
 }
 
-// Words stay whole: the break takes the space nearest the 16th character; a text without one breaks there.
+// Words stay whole: the break takes the space nearest the 16th character, or an earlier one where that would leave
+// the last word alone; a text without one breaks there.
 TEST_F(TipUITest, ALongTipBreaksAtTheSpaceNearestItsSixteenthCharacter) {
   const std::pair<const char*, const char*> cases[] = {
       {"Twenty-one letters!!!", "Twenty-one letters!!!"},
-      {"That name is too long.", "That name is too\nlong."},
+      {"That name is too long.", "That name is\ntoo long."},  // not "long." alone
+      {"No explore items left.", "No explore\nitems left."},
+      {"This wheel has closed.", "This wheel\nhas closed."},
+      {"Everythingisclosed today.", "Everythingisclosed\ntoday."},  // no earlier space leaves two words
       {"Reach level 2 to open the role page", "Reach level 2 to\nopen the role page"},
       {"Login failed (code 1).", "Login failed\n(code 1)."},  // two spaces as near: the earlier
       {"Sect funds are low now", "Sect funds are\nlow now"},
