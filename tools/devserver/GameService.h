@@ -93,9 +93,16 @@ struct RoleStateKeeper {
   std::function<std::string(uint64_t roleId, const std::string* stored)> load;
 };
 
+// The ports the game listens on, TCP and WebSocket; 0 picks a free one.
+struct GamePorts {
+  std::uint16_t game = 0;
+  std::uint16_t webSocket = 0;
+};
+
 class GameService {
  public:
-  GameService(AccountStore& accounts, std::string encKey, LogSink log);
+  // Listens on the ports `wanted`; one that is taken is logged and a free one taken instead.
+  GameService(AccountStore& accounts, std::string encKey, LogSink log, GamePorts wanted = {});
   ~GameService();
   GameService(const GameService&) = delete;
   GameService& operator=(const GameService&) = delete;
