@@ -736,6 +736,10 @@ class AccountStore {
   std::optional<bool> CloseChange(std::function<void(bool kept)> kept);
   // Closes this thread's change and waits for its outcome.
   bool CloseChangeAndWait();
+  // Refuses this thread's open change for the caller's own reason: what it changed is put back in memory at once
+  // (the role numbers it took stay used), nothing more of it is kept and its close answers that it was not kept.
+  // Without an open change it does nothing.
+  void RefuseChange();
 
   // The changes asked for on this thread that a store could not write, counted over the thread's life: a caller
   // compares the count before and after a change to tell a change refused for its own reasons from one that was

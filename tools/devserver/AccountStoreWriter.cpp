@@ -134,6 +134,16 @@ bool AccountStore::CloseChangeAndWait() {
   return false;
 }
 
+void AccountStore::RefuseChange() {
+  std::lock_guard lock(mutex_);
+  Change* open = Open();
+  if (open == nullptr) return;
+  open->rolesMade = 0;  // a number taken is never handed out again
+  PutBack(*open);
+  open->before.clear();
+  open->refused = true;
+}
+
 void AccountStore::Queue(Write write) {
   write.nextUin = nextUin_;
   write.nextRoleId = static_cast<int64_t>(nextRoleId_);

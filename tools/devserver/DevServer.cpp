@@ -1,10 +1,52 @@
 #include "devserver/DevServer.h"
 
+#include <fstream>
+#include <string>
+#include <system_error>
+
 #include "devserver/BattleRerun.h"
 
 namespace devserver {
 
 namespace {
+
+// The game's ports are kept in the data folder, so that a server started again over it listens where the last one
+// did and its clients' reconnects, which go to the address they remember, find it.
+std::filesystem::path GamePortsFile(const std::filesystem::path& dataFolder) { return dataFolder / "game-ports"; }
+
+// The ports the last server over the data folder listened on; a file missing or unreadable gives free ones.
+GamePorts KeptGamePorts(const std::filesystem::path& dataFolder) {
+  GamePorts ports;
+  if (dataFolder.empty()) return ports;
+  std::ifstream in(GamePortsFile(dataFolder));
+  std::string name;
+  unsigned value = 0;
+  while (in >> name >> value) {
+    if (value > 65535) return {};
+    if (name == "game") ports.game = static_cast<std::uint16_t>(value);
+    if (name == "websocket") ports.webSocket = static_cast<std::uint16_t>(value);
+  }
+  return ports;
+}
+
+// Written whole and then renamed, so that a start never reads half of it.
+void KeepGamePorts(const std::filesystem::path& dataFolder, const GameService& game, const LogSink& log) {
+  if (dataFolder.empty()) return;
+  const std::filesystem::path file = GamePortsFile(dataFolder);
+  std::filesystem::path temporary = file;
+  temporary += ".tmp";
+  bool written = false;
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << "game " << game.Port() << "\nwebsocket " << game.WebSocketPort() << "\n";
+    written = static_cast<bool>(out.flush());
+  }
+  std::error_code error;
+  if (written) std::filesystem::rename(temporary, file, error);
+  if (!written || error) {
+    log("game: cannot keep the game's ports in " + file.string() + ", so the next start may take others");
+  }
+}
 
 // Before any part of the server reads a table.
 const std::filesystem::path& WithBattleContent(const DevServerOptions& options) {
@@ -18,7 +60,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
     : content_(WithBattleContent(options)),
       version_(options.publishFolder, options.version),
       accounts_(options.dataFolder, options.veteranPassword, options.storeBusyTimeout),
-      game_(accounts_, options.encKey, log),
+      game_(accounts_, options.encKey, log, KeptGamePorts(options.dataFolder)),
       auth_(accounts_),
       dir_(
           accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
@@ -26,7 +68,8 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       photos_(options.dataFolder),
       charge_(accounts_, game_),
       phone_(accounts_, game_),
-      http_(MakeRouter(), options.port, std::move(log)) {
+      http_(MakeRouter(), options.port, log) {
+  KeepGamePorts(options.dataFolder, game_, log);
   game_.SetGmAllowed(options.allowGm);
   // The game service's threads answer until it is destroyed, after the web server: they keep the address itself.
   game_.SetHttpBaseUrl([url = http_.BaseUrl()] { return url; });

@@ -43,13 +43,23 @@ using asio::ip::tcp;
 
 namespace {
 
-tcp::endpoint Loopback() { return tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0); }
+tcp::endpoint Loopback(std::uint16_t port) { return tcp::endpoint(asio::ip::make_address("127.0.0.1"), port); }
 
-void Listen(tcp::acceptor& acceptor) {
-  acceptor.open(Loopback().protocol());
+// Listens on the wanted port, or on a free one when it is 0 or taken (which is logged).
+void Listen(tcp::acceptor& acceptor, std::uint16_t wanted, const std::string& name, const LogSink& log) {
+  acceptor.open(Loopback(0).protocol());
   acceptor.set_option(tcp::acceptor::reuse_address(true));
-  acceptor.bind(Loopback());
+  boost::system::error_code error;
+  if (wanted != 0) {
+    acceptor.bind(Loopback(wanted), error);
+    if (!error) return acceptor.listen();
+  }
+  acceptor.bind(Loopback(0));
   acceptor.listen();
+  if (wanted != 0) {
+    log(name + ": port " + std::to_string(wanted) + " is taken (" + error.message() + "), so it listens on port " +
+        std::to_string(acceptor.local_endpoint().port()));
+  }
 }
 
 }  // namespace
@@ -65,14 +75,14 @@ std::optional<std::string> FailureOf(const std::function<void()>& act) {
   }
 }
 
-GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log)
+GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log, GamePorts wanted)
     : accounts_(accounts),
       key_(FastXXTEA::KeyFromText(encKey)),
       log_(std::move(log)),
       io_(std::make_unique<Io>()),
       relay_(std::make_unique<RelayServer>()) {
-  Listen(io_->acceptor);
-  Listen(io_->wsAcceptor);
+  Listen(io_->acceptor, wanted.game, "game", log_);
+  Listen(io_->wsAcceptor, wanted.webSocket, "game over WebSocket", log_);
   port_ = io_->acceptor.local_endpoint().port();
   wsPort_ = io_->wsAcceptor.local_endpoint().port();
   relay_->Start();

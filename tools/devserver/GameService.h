@@ -93,9 +93,16 @@ struct RoleStateKeeper {
   std::function<std::string(uint64_t roleId, const std::string* stored)> load;
 };
 
+// The ports the game listens on, TCP and WebSocket; 0 picks a free one.
+struct GamePorts {
+  std::uint16_t game = 0;
+  std::uint16_t webSocket = 0;
+};
+
 class GameService {
  public:
-  GameService(AccountStore& accounts, std::string encKey, LogSink log);
+  // Listens on the ports `wanted`; one that is taken is logged and a free one taken instead.
+  GameService(AccountStore& accounts, std::string encKey, LogSink log, GamePorts wanted = {});
   ~GameService();
   GameService(const GameService&) = delete;
   GameService& operator=(const GameService&) = delete;
@@ -120,7 +127,11 @@ class GameService {
   // At a role's login: the kept states of the role, from the store, unless this service has read them already
   // (it has kept them since).
   void LoadRoleStates(const StoredRole& role);
-  // Writes the kept states of the connection's role to the store, when they changed.
+  // Whether this service has read the role's kept states from the store: only then may a connection play the role.
+  bool RoleStatesLoaded(uint64_t roleId) const;
+  // Writes the kept states of the connection's role to the store, when they changed. States this service never read
+  // are never written over the stored ones: the change under way is refused whole instead (logged), so that what
+  // the request paid from them is put back too.
   void SaveRoleStates(const GameConnection& connection);
 
   // How long a connection may wait to log in or stay silent, how far behind a peer may fall and how many
@@ -280,7 +291,7 @@ class GameService {
   std::function<std::string()> httpBaseUrl_;
   std::unique_ptr<RelayServer> relay_;
   std::vector<RoleStateKeeper> keepers_;
-  std::mutex loadedMutex_;
+  mutable std::mutex loadedMutex_;
   std::set<uint64_t> loadedRoles_;  // the roles whose kept states this service has read from the store
   std::mutex writesMutex_;
   std::condition_variable writesDone_;

@@ -213,8 +213,31 @@ void GameService::LoadRoleStates(const StoredRole& role) {
   }
 }
 
+namespace {
+
+// Whether the store holds the connection's role, whose states and pay a change would write.
+bool HoldsRoleOf(const AccountStore& accounts, const GameConnection& connection) {
+  const std::optional<StoredRole> role = accounts.RoleOf(connection.uin, connection.worldId);
+  return role && role->roleId == connection.roleId;
+}
+
+}  // namespace
+
+bool GameService::RoleStatesLoaded(uint64_t roleId) const {
+  std::lock_guard lock(loadedMutex_);
+  return loadedRoles_.contains(roleId);
+}
+
 void GameService::SaveRoleStates(const GameConnection& connection) {
   if (connection.roleId == 0 || keepers_.empty()) return;
+  if (!RoleStatesLoaded(connection.roleId) && HoldsRoleOf(accounts_, connection)) {
+    // What memory holds of the role is not what the store does: written, it would replace the stored states, and
+    // what the request paid from it (a claim that memory does not know was made) would be kept with it.
+    log_("game: role " + std::to_string(connection.roleId) +
+         " played on a connection that never read its kept states, so its change is refused");
+    accounts_.RefuseChange();
+    return;
+  }
   std::map<std::string, std::string> states;
   for (const RoleStateKeeper& keeper : keepers_) {
     std::optional<std::string> state = keeper.save(connection.roleId);

@@ -149,9 +149,12 @@ void ActLogin(GameContext& context) {
   res.UinInfo.Uin = req->Uin;
   res.UinInfo.RoleID = role ? role->roleId : 0;
   res.IsHaveRole = role ? 1 : 0;
-  res.Reconnect = req->Reconnect;
-  // A reconnect resumes the role in play: the client asks no role login again.
-  if (req->Reconnect != 0 && role) context.connection.roleId = role->roleId;
+  // A reconnect resumes the role in play, and the client asks no role login again, only where this server holds
+  // the role's kept states as the store does. Anywhere else (a server started since) the reply is a plain login,
+  // so that the client logs the role in again: that reads its states and sends the client the role anew.
+  const bool resumes = req->Reconnect != 0 && role && context.connection.Service().RoleStatesLoaded(role->roleId);
+  res.Reconnect = resumes ? 1 : 0;
+  if (resumes) context.connection.roleId = role->roleId;
   res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);

@@ -56,9 +56,11 @@ class ClientTextTest : public ::testing::Test {
   }
 
   devserver::StoredRole Veteran() const { return *accounts_.RoleOf(veteranUin_, 1); }
+  // The veteran's role in play, as after its login.
   void AsVeteran() {
     connection_->uin = veteranUin_;
     connection_->roleId = Veteran().roleId;
+    service_.LoadRoleStates(Veteran());
   }
   // An account of the first world without a role yet.
   void AsNewcomer() {

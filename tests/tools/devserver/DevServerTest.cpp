@@ -15,9 +15,11 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "Engine/image/PictureFormat.h"
 #include "Engine/net/HttpClient.h"
@@ -377,6 +379,31 @@ TEST_F(DevServerTest, ARegistrationWaitingForTheStoreHoldsUpNoOtherRequest) {
   const json registered = json::parse(registration.Answer().body, nullptr, false);
   EXPECT_EQ(registered.value("ret", -1), 0) << registered;
   EXPECT_TRUE(server.Accounts().CheckLoginKey(newcomer, registered.value("loginkey", "")));
+}
+
+// A server started again over the data folder listens on the game ports of the last one, so that a client's
+// reconnect to the address it remembers finds it; a port that another holds is logged, and a free one taken.
+TEST_F(DevServerTest, TheGamePortsAreKeptAcrossStartsOverOneDataFolder) {
+  DevServerOptions options = Options();
+  options.dataFolder = publish_.base / "data";
+  GamePorts first;
+  {
+    DevServer server(options, [](const std::string&) {});
+    first = {server.Game().Port(), server.Game().WebSocketPort()};
+  }
+  DevServer again(options, [](const std::string&) {});
+  EXPECT_EQ(again.Game().Port(), first.game);
+  EXPECT_EQ(again.Game().WebSocketPort(), first.webSocket);
+
+  std::vector<std::string> log;
+  DevServer beside(options, [&log](const std::string& line) { log.push_back(line); });
+  EXPECT_NE(beside.Game().Port(), first.game);
+  EXPECT_NE(beside.Game().WebSocketPort(), first.webSocket);
+  std::erase_if(log, [](const std::string& line) { return line.find("is taken") == std::string::npos; });
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(log[0].find(std::to_string(first.game)), std::string::npos) << log[0];
+  EXPECT_NE(log[0].find(std::to_string(beside.Game().Port())), std::string::npos) << log[0];
+  EXPECT_NE(log[1].find(std::to_string(first.webSocket)), std::string::npos) << log[1];
 }
 
 TEST_F(DevServerTest, ListensOnLoopbackOnly) {

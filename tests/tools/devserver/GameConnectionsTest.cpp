@@ -287,6 +287,11 @@ TEST_F(GameConnectionsTest, ALoginReadLateOnAnOlderConnectionLeavesTheRoleToTheN
   newer.Send(resume);
   const auto entered = newer.Await<net::CSActLoginRes>(kLongWait);
   ASSERT_TRUE(entered && entered->Result.Ret == 0);
+  // This server has not read the role yet: its client logs it in again.
+  EXPECT_EQ(entered->Reconnect, 0);
+  newer.Send(net::CSRoleLoginReq{.RoleID = entered->UinInfo.RoleID});
+  const auto role = newer.Await<net::CSRoleLoginRes>(kLongWait);
+  ASSERT_TRUE(role && role->Result.Ret == 0);
 
   older.Send(resume);
   const auto told = older.Await<net::CSActLogoutRes>(kLongWait);

@@ -16,6 +16,8 @@
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivitySuperMonthCard.h"
 #include "GameProto/net/ActivityVipService.h"
+#include "GameProto/net/EventDailySign.h"
+#include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/Sect.h"
 #include "RecordingConnection.h"
@@ -49,12 +51,36 @@ class KeptStateTest : public ::testing::Test {
   }
   void Login() {
     auto& connection = *server_->connection;
-    connection.uin = server_->accounts.Authenticate(AccountStore::kVeteran, "veteran")->uin;
+    uin_ = server_->accounts.Authenticate(AccountStore::kVeteran, "veteran")->uin;
+    connection.uin = uin_;
     connection.Clear();
     Send(net::CSRoleLoginReq{.RoleID = Role().roleId});
   }
+  // A server started anew over the data folder, as a new process: what the features held of the veteran's role in
+  // memory is gone, and nobody has logged in yet.
+  void Restart() {
+    const uint64_t roleId = Role().roleId;
+    server_.reset();
+    server_ = std::make_unique<Server>(folder_);
+    for (const auto& keeper : server_->service.RoleStateKeepers()) keeper.load(roleId, nullptr);
+  }
+  // The veteran's client logs its account in on the connection, as a reconnect when `reconnect` is set.
+  net::CSActLoginRes AccountLogin(bool reconnect) {
+    const auto session = server_->accounts.Authenticate(AccountStore::kVeteran, "veteran");
+    server_->connection->Clear();
+    Send(net::CSActLoginReq{
+        .Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey, .Reconnect = static_cast<uint8_t>(reconnect)});
+    const auto replies = Received<net::CSActLoginRes>();
+    return replies.empty() ? net::CSActLoginRes{} : replies.back();
+  }
+  // Signs sign-in day 1; answers the reply's result.
+  int32_t SignDayOne() {
+    Send(net::CSDailySignActSignReq{.SignDay = 1});
+    const auto replies = Received<net::CSDailySignActSignRes>();
+    return replies.empty() ? -1 : replies.back().Result.Ret;
+  }
 
-  devserver::StoredRole Role() const { return *server_->accounts.RoleOf(server_->connection->uin, 1); }
+  devserver::StoredRole Role() const { return *server_->accounts.RoleOf(uin_, 1); }
   template <class Req>
   void Send(Req req) {
     net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
@@ -88,6 +114,7 @@ class KeptStateTest : public ::testing::Test {
     std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>(service);
   };
 
+  uint32_t uin_ = 0;
   fs::path folder_ = fs::temp_directory_path() /
                      ("lumo-kept-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::unique_ptr<Server> server_;
@@ -207,6 +234,49 @@ TEST_F(KeptStateTest, AStateThatDoesNotReadStartsAnew) {
   server_ = std::make_unique<Server>(folder_);
   Login();
   EXPECT_TRUE(Received<net::CSNotifySuperMonthCardData>().back().MonthCardList.empty());
+}
+
+// A reconnect goes on with the role in play only on the server that logged it in. A server started since has not read
+// the role's kept states: its reply asks the client to log the role in, which reads them, and until then nothing of
+// the role is played or written.
+TEST_F(KeptStateTest, AReconnectResumesTheRoleOnlyWhereTheServerHasReadItsStates) {
+  const net::CSActLoginRes resumed = AccountLogin(true);
+  EXPECT_EQ(resumed.Result.Ret, 0);
+  EXPECT_EQ(resumed.Reconnect, 1);
+  EXPECT_EQ(server_->connection->roleId, Role().roleId);
+  ASSERT_EQ(SignDayOne(), 0);
+  const uint32_t gold = Role().gold;
+  const nlohmann::json states = StoredStates();
+
+  Restart();
+  const net::CSActLoginRes plain = AccountLogin(true);
+  EXPECT_EQ(plain.Result.Ret, 0);
+  EXPECT_EQ(plain.Reconnect, 0) << "the client is to log the role in again";
+  EXPECT_EQ(plain.UinInfo.RoleID, Role().roleId);
+  EXPECT_EQ(server_->connection->roleId, 0u);
+  Send(net::CSHeatBeatReq{});
+  EXPECT_EQ(StoredStates(), states);
+  Send(net::CSRoleLoginReq{.RoleID = Role().roleId});
+  EXPECT_NE(SignDayOne(), 0) << "day 1 was signed before the restart";
+  EXPECT_EQ(Role().gold, gold);
+  EXPECT_EQ(StoredStates(), states);
+}
+
+// However a connection came to play a role whose kept states its server never read, its requests change nothing:
+// written, the states memory lacks would replace the stored ones, and a claim that memory does not know was made
+// would pay again.
+TEST_F(KeptStateTest, ARequestOfARoleWhoseStatesTheServerNeverReadIsRefusedWhole) {
+  ASSERT_EQ(SignDayOne(), 0);
+  const uint32_t gold = Role().gold;
+  const nlohmann::json states = StoredStates();
+
+  Restart();
+  server_->connection->uin = uin_;
+  server_->connection->roleId = Role().roleId;
+  EXPECT_EQ(SignDayOne(), devserver::kResultNotKept);
+  Send(net::CSHeatBeatReq{});
+  EXPECT_EQ(Role().gold, gold);
+  EXPECT_EQ(StoredStates(), states);
 }
 
 }  // namespace

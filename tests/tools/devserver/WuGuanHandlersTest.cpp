@@ -179,6 +179,7 @@ class WuGuanLadderTest : public WuGuanHandlersTest {
     player.connection = std::make_shared<RecordingConnection>(service_);
     player.connection->uin = player.uin;
     player.connection->roleId = role.roleId;
+    process_.Enter(role);
     return player;
   }
   Player Veteran(int32_t rank) {

@@ -1,11 +1,17 @@
-// A reconnect under load, as a tester met it: the server stalls, the client gives its attempts up one after another,
-// and the stalled server answers them all at once when it goes on, the abandoned ones after the last.
+// Reconnects as testers met them. Under load: the server stalls, the client gives its attempts up one after
+// another, and the stalled server answers them all at once when it goes on, the abandoned ones after the last. After
+// a restart: the client reconnects by itself to a server that has not read its role yet.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "GameLogic/commerce/welfare/WelfareDataMgr.h"
+#include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/framework/commonui/NotEnoughConfirmUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -13,12 +19,15 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/session/AccountAuthMgr.h"
 #include "GameLogic/framework/session/GameClient.h"
+#include "GameLogic/framework/session/ProtoUtil.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Chat.h"
+#include "GameProto/net/EventDailySign.h"
 #include "devserver/DevServer.h"
 #include "tools/devserver/RecordingConnection.h"
 
@@ -79,6 +88,105 @@ TEST_F(GameTest, AnAttemptGivenUpAndAnsweredLateLeavesTheReconnectedGameWhereItW
   EXPECT_TRUE(game.Server().Game().WithRoleConnection(
       DataCenterSys::Instance().AccountUin(), player->roleid,
       [&](devserver::GameConnection& playing) { EXPECT_NE(&playing, abandoned.get()); }));
+}
+
+// The sign-in window opened from its home icon, with its rows laid out.
+SignInWelfarePageUI& OpenTheSignIn(Game& game) {
+  TapHomeIcon(game, "FUNC_TYPE_306");
+  game.WaitFor([] { return Shown<SignInUI>(); }, "the sign-in window");
+  SignInWelfarePageUI* page = nullptr;
+  game.WaitFor(
+      [&] {
+        page = UISys::Mgr().GetWindow<SignInUI>()->PageMgr()->GetChildPage<SignInWelfarePageUI>();
+        return page != nullptr && !page->Rows().empty();
+      },
+      "the sign-in page");
+  game.Step(20);
+  return *page;
+}
+
+void CloseTheSignIn(Game& game) {
+  UISys::Mgr().CloseWindow("SignInUI");
+  game.WaitFor([] { return !Shown<SignInUI>(); }, "the sign-in window closed");
+}
+
+// Day 1 of the sign-in as its slot in the window shows it.
+uint8_t DayOneShown(const SignInWelfarePageUI& page) {
+  const std::optional<net::CSSignActAwardDataEntry>& entry = page.Rows()[0]->Slot(0)->Entry();
+  return entry ? entry->State : 0;
+}
+
+// The result of the request, sent over the client's session as a window of the game sends it.
+template <class Res, class Req>
+int32_t Answer(Game& game, Req req) {
+  std::optional<int32_t> ret;
+  GameClient::Instance().SendCSMsg(
+      ProtoUtil::BuildCSMsg(std::move(req)), Res::kCmd,
+      [&](int32_t result, net::CSPkg* msg) {
+        const auto* res = msg != nullptr ? msg->Body.Get<Res>() : nullptr;
+        ret = result == 0 && res != nullptr ? res->Result.Ret : -1;
+      },
+      false);
+  game.WaitForServer([&] { return ret.has_value(); }, Res::kName);
+  return *ret;
+}
+
+// A private message to the veteran: a role's conversations are kept too.
+void WriteToTheVeteran(Game& game, const std::string& text) {
+  const uint32_t veteran = game.Server().Accounts().Authenticate("veteran", "veteran")->uin;
+  const net::CSChatSpeakReq message{
+      .ChatType = 3, .ToRoleID = game.Server().Accounts().RoleOf(veteran, 1)->roleId, .ToWorldID = 1, .Text = text};
+  ASSERT_EQ(Answer<net::CSChatSpeakRes>(game, message), 0);
+}
+
+// Day 1 signed before a restart of the server (SIGTERM, the same data folder): the client reconnects by itself,
+// every kept state of the role is in the store as it was, the window shows day 1 signed, and signing it again is
+// refused and pays nothing.
+TEST_F(GameTest, AReconnectAfterTheServerRestartsKeepsTheRolesStatesAndAClaimPaysOnce) {
+  game.Start();
+  CreateANewRoleByTaps(game, "returner", "jade-path");
+  SignInWelfarePageUI& page = OpenTheSignIn(game);
+  ASSERT_EQ(DayOneShown(page), 2) << "claimable";
+  game.TapNode(*page.Rows()[0]->Slot(0)->gameObject());
+  game.WaitFor([] { return WelfareDataMgr::Instance().CurSignDayNum() == 1; }, "day 1 signed");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  CloseTheSignIn(game);
+  WriteToTheVeteran(game, "Soon back");
+  game.WaitForAnswers();
+  const std::map<std::string, std::string> before = StoredRoleOf(game).states;
+  for (const devserver::RoleStateKeeper& keeper : game.Server().Game().RoleStateKeepers()) {
+    EXPECT_TRUE(before.contains(keeper.name)) << "the role has no " << keeper.name << " to keep";
+  }
+  const CurrentRole* player = DataCenterSys::Instance().CurPlayerData();
+  const uint32_t uin = DataCenterSys::Instance().AccountUin();
+  const uint64_t roleId = CurPlayerData()->roleid;
+  const uint32_t gold = StoredRoleOf(game).gold;
+
+  game.RestartServer();
+  game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
+  game.WaitForServer(
+      [&] {
+        return GameClient::Instance().IsEntered() &&
+               game.Server().Game().WithRoleConnection(uin, roleId, [](devserver::GameConnection&) {});
+      },
+      "the role back on the restarted server");
+  game.WaitForAnswers();
+  game.StepFor(12);  // heartbeats, each a request that keeps the role
+  EXPECT_EQ(DataCenterSys::Instance().CurPlayerData(), player) << "the same game plays on";
+  EXPECT_FALSE(Shown<MainLoginUI>());
+  EXPECT_EQ(StoredRoleOf(game).states, before);
+
+  SignInWelfarePageUI& again = OpenTheSignIn(game);
+  game.Screenshot("reconnect-restart-sign-in");
+  EXPECT_EQ(DayOneShown(again), 1) << "day 1 shows signed";
+  EXPECT_NE(Answer<net::CSDailySignActSignRes>(game, net::CSDailySignActSignReq{.SignDay = 1}), 0)
+      << "signed once already";
+  game.WaitForAnswers();
+  EXPECT_EQ(StoredRoleOf(game).gold, gold) << "nothing paid twice";
+  EXPECT_EQ(CurPlayerData()->Gold, gold);
+  EXPECT_EQ(StoredRoleOf(game).states, before);
+  WriteToTheVeteran(game, "Back again");  // and the game plays on
 }
 
 }  // namespace

@@ -327,12 +327,8 @@ void Game::Start() {
   if (IsSecondClient()) {
     serverUrl = std::getenv(kServerVariable);
   } else {
-    devserver::DevServerOptions options;
-    options.publishFolder = content.publish;
-    options.dataFolder = m_folder / "server";
-    m_server = std::make_unique<devserver::DevServer>(options, [](const std::string&) {});
-    BearTheSteppedClocksSilence(m_server->Game());
-    m_server->Http().Start();
+    m_serverPublish = content.publish;
+    StartServer(0);
     serverUrl = m_server->Http().BaseUrl();
   }
 
@@ -351,6 +347,29 @@ void Game::Start() {
   RegisterBootScenes(m_program->world);
   m_program->world.LoadScene(DIrevStartup::kSceneName);
   WaitForServer([] { return WindowOpen<MainLoginUI>(); }, "the main login window");
+}
+
+void Game::StartServer(std::uint16_t webPort) {
+  devserver::DevServerOptions options;
+  options.publishFolder = m_serverPublish;
+  options.dataFolder = m_folder / "server";
+  options.port = webPort;
+  m_server = std::make_unique<devserver::DevServer>(options, [](const std::string&) {});
+  BearTheSteppedClocksSilence(m_server->Game());
+  m_server->Http().Start();
+}
+
+void Game::RestartServer() {
+  const std::uint16_t webPort = m_server->Http().Port();
+  m_server.reset();
+  StartServer(webPort);
+  // The features' memory outlives a server of this process; a new process starts without it.
+  devserver::GameService& game = m_server->Game();
+  for (int32_t world : {devserver::DirService::kWorldId, devserver::DirService::kWebWorldId}) {
+    for (const auto& [uin, role] : m_server->Accounts().RolesOfWorld(world)) {
+      for (const devserver::RoleStateKeeper& keeper : game.RoleStateKeepers()) keeper.load(role.roleId, nullptr);
+    }
+  }
 }
 
 // The server answers on its own threads: while the client waits for an answer (behind its waiting window or not)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -114,6 +115,11 @@ class Game : public lumo::Tracked {
   // A new role's opening story: waits for it and takes the desktop's skip-battle button, which leads home.
   void SkipOpeningStoryAndBattle();
 
+  // Stops the server, as a SIGTERM does, and starts another over the same data folder and the same web address,
+  // as a new process: what the features held of the roles in memory is gone. The client is not told; it finds its
+  // connection closed.
+  void RestartServer();
+
   // Runs the named test of this executable in a child process on this game's data folder, with this server
   // still running; true when it passed.
   bool RunSecondStart(const std::string& testName);
@@ -146,6 +152,8 @@ class Game : public lumo::Tracked {
   void Press(glm::vec2 point);
   engine::Node* TextTarget(std::string_view text) const;
   struct Program;
+  // The server over the test's data folder, its web side on `webPort` (0: a free one).
+  void StartServer(std::uint16_t webPort);
   void OnLog(int level, std::string_view message);
   engine::Node* FindText(engine::Node& root, std::string_view text) const;
 
@@ -153,6 +161,7 @@ class Game : public lumo::Tracked {
   std::filesystem::path m_package;
   std::filesystem::path m_publish;
   std::unique_ptr<devserver::DevServer> m_server;
+  std::filesystem::path m_serverPublish;  // the folder the server serves
   std::unique_ptr<Program> m_program;
   std::vector<std::string> m_exceptions;
   int m_logSubscription = 0;
