@@ -36,9 +36,14 @@ void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t le
 void SettleRankedBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
 void AddTeamBossHandlers(GameService& service);
 // A sample friend's invitation to the team-boss level that a player alone has just picked, as a friend online would
-// send it, at most once a minute; nothing for a level of another mode. A player in a team gets none: its window
+// send it, at most once a minute, from the first sample player within the team's level gap of the player; nothing
+// for a level of another mode or when no sample player is near enough. A player in a team gets none: its window
 // would show it beside the team it has.
 void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId);
+// The widest level gap between two players of a team, as the client's table gives it (0 is none), and whether two
+// levels lie further apart than that: a sample player's invitation obeys it as a player's does.
+int32_t MostTeamLevelGap();
+bool LevelsTooFarApart(uint32_t one, uint32_t other);
 void AddRankedBossHandlers(GameService& service);
 void PushTeamBossAtLogin(GameContext& context, const StoredRole& role);
 void PushRankedBossAtLogin(GameContext& context, const StoredRole& role);
