@@ -78,21 +78,6 @@ class World {
   void SeedSamplePass();
 };
 
-net::CSRoleBaseShowData SampleMember(size_t index) {
-  const auto& players = Samples().rankPlayers;
-  net::CSRoleBaseShowData base;
-  if (index >= players.size()) return base;
-  const RankPlayer& player = players[index];
-  base.RoleID = kFirstSamplePlayerId + index;
-  base.RoleName = SampleFeedName(player);
-  base.Level = player.level;
-  base.FightVal = player.fight;
-  base.BodyType = static_cast<uint8_t>(player.bodyType);
-  base.HeadSex = static_cast<uint8_t>(player.bodyType);
-  base.WorldID = 1;
-  return base;
-}
-
 // The first sample player whose level lies within a team's level gap of the given level, or none.
 std::optional<size_t> SampleFriendNear(uint32_t level) {
   const auto& players = Samples().rankPlayers;
@@ -141,7 +126,7 @@ void World::SeedSamplePass() {
   for (uint32_t level : RoadTeamLevels()) levels.push_back(level);
   uint32_t age = kSampleFirstPassAge;
   for (uint32_t level : levels) {
-    passes[level].push_back({Now() - age, {{SampleMember(0)}, {SampleMember(1)}}});
+    passes[level].push_back({Now() - age, {{SamplePlayerShowData(0)}, {SamplePlayerShowData(1)}}});
     age -= std::min(age, kDaySeconds);
   }
 }
@@ -308,6 +293,21 @@ void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t le
   context.Push(ClaimsPush(role, {levelId}, false));
 }
 
+net::CSRoleBaseShowData SamplePlayerShowData(size_t index) {
+  const auto& players = Samples().rankPlayers;
+  net::CSRoleBaseShowData base;
+  if (index >= players.size()) return base;
+  const RankPlayer& player = players[index];
+  base.RoleID = kFirstSamplePlayerId + index;
+  base.RoleName = SampleFeedName(player);
+  base.Level = player.level;
+  base.FightVal = player.fight;
+  base.BodyType = static_cast<uint8_t>(player.bodyType);
+  base.HeadSex = static_cast<uint8_t>(player.bodyType);
+  base.WorldID = 1;
+  return base;
+}
+
 std::optional<net::CSGetPlayerRankRes> TeamBossBoard(const GameContext& context, int32_t board, int32_t topCount) {
   const auto* row =
       FindRow<ResDef::RankConfig>([board](const auto& r) { return static_cast<int32_t>(r.RankID) == board; });
@@ -351,7 +351,7 @@ void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId) {
     if (last != 0 && Now() < last + kInviteInterval) return;
     last = Now();
   }
-  net::CSRoleBaseShowData inviter = SampleMember(*friendIndex);
+  net::CSRoleBaseShowData inviter = SamplePlayerShowData(*friendIndex);
   inviter.WorldID = static_cast<uint16_t>(context.connection.worldId);
   context.Push(net::CSNotifyInviteBattle{.InviteRoleBaseData = inviter, .LevelID = levelId, .LevelDiffcult = 1});
 }

@@ -118,7 +118,22 @@ std::optional<StoredRole> RoleHere(const GameContext& context, uint64_t roleId) 
   return role && role->roleId == roleId ? role : std::nullopt;
 }
 
-// A member as the team shows it: a role that plays here with its god-tree build, or a sample player by number.
+// The place of a sample player among the samples, or none for any other id.
+std::optional<size_t> SampleIndexOf(uint64_t roleId) {
+  if (roleId < kFirstSamplePlayerId || roleId - kFirstSamplePlayerId >= Samples().rankPlayers.size()) return {};
+  return static_cast<size_t>(roleId - kFirstSamplePlayerId);
+}
+
+// The level of a player who plays here or of a sample player, whose invitations obey the same gap; none for
+// anybody else.
+std::optional<uint32_t> LevelHere(const GameContext& context, uint64_t roleId) {
+  if (auto role = RoleHere(context, roleId)) return role->level;
+  if (auto sample = SampleIndexOf(roleId)) return Samples().rankPlayers[*sample].level;
+  return std::nullopt;
+}
+
+// A member as the team shows it: a role that plays here with its god-tree build, a sample player as the
+// samples name it, or anybody else by number.
 net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId, int32_t worldId, bool captain,
                                     int32_t seat) {
   net::CSBattleTeamPlayerEntry entry;
@@ -126,6 +141,10 @@ net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId,
   entry.RoleBaseData.WorldID = static_cast<uint16_t>(worldId);
   entry.RoleBaseData.Level = 1;
   entry.RoleBaseData.RoleName = "Role " + std::to_string(roleId);
+  if (auto sample = SampleIndexOf(roleId)) {
+    entry.RoleBaseData = SamplePlayerShowData(*sample);
+    entry.RoleBaseData.WorldID = static_cast<uint16_t>(worldId);
+  }
   if (auto role = RoleHere(context, roleId)) {
     entry.RoleBaseData = RoleShowData(*role);  // its name, level, head and look, as its teammates' windows show it
     entry.IsWearWing = role->wing.worn ? 1 : 0;
@@ -183,17 +202,6 @@ void ReplyResult(const GameContext& context, int32_t ret) {
   Res res;
   res.Result.Ret = ret;
   context.Reply(std::move(res));
-}
-
-// The level of a player who plays here or of a sample player, whose invitations obey the same gap; none for
-// anybody else.
-std::optional<uint32_t> LevelHere(const GameContext& context, uint64_t roleId) {
-  if (auto role = RoleHere(context, roleId)) return role->level;
-  const auto& samples = Samples().rankPlayers;
-  if (roleId >= kFirstSamplePlayerId && roleId - kFirstSamplePlayerId < samples.size()) {
-    return samples[roleId - kFirstSamplePlayerId].level;
-  }
-  return std::nullopt;
 }
 
 // Whether two players who play here, or a sample player and one who plays here, are further apart in level than

@@ -4,6 +4,7 @@
 // world's first passes with their boards, the award claims, the ranked ladder of each boss with its challenges,
 // purchases, gifts and records, and what a re-run battle of either mode settles.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -44,6 +45,9 @@ void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId);
 // levels lie further apart than that: a sample player's invitation obeys it as a player's does.
 int32_t MostTeamLevelGap();
 bool LevelsTooFarApart(uint32_t one, uint32_t other);
+// A sample player (by its place in the samples) as teams and invitations show it: named as a sample, with its level
+// and fight value.
+net::CSRoleBaseShowData SamplePlayerShowData(size_t index);
 void AddRankedBossHandlers(GameService& service);
 void PushTeamBossAtLogin(GameContext& context, const StoredRole& role);
 void PushRankedBossAtLogin(GameContext& context, const StoredRole& role);

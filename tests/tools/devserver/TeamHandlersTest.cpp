@@ -536,6 +536,18 @@ TEST_F(TeamHandlersTest, ASampleFriendInvitesOnlyAPlayerAloneToTheTeamBossLevelI
   EXPECT_EQ(refused.back().Result.Ret, static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT))
       << "the sample 12 levels above is too far to join";
 
+  // One within the gap leads the team it forms, named and levelled as the sample it is.
+  member_->Clear();
+  Send(*member_, net::CSAccpetInviteBattleReq{
+                     .RoleID = devserver::kFirstSamplePlayerId + 1, .LevelID = kTeamBossLevel, .WorldID = kWorld});
+  const auto teams = member_->Received<net::CSNotifyTeamPlayerData>();
+  ASSERT_FALSE(teams.empty());
+  ASSERT_FALSE(teams.back().TeamPlayerData.empty());
+  const auto& leader = teams.back().TeamPlayerData.front().RoleBaseData;
+  EXPECT_EQ(leader.RoleName, devserver::SampleFeedName(samples[1]));
+  EXPECT_EQ(leader.Level, samples[1].level);
+  Send(*member_, net::CSLeaveBattleTeamReq{});
+
   // A player below every sample's gap hears from none of them; at level 30 again, the first invitation comes.
   devserver::StoredRole captain = RoleOf(*captain_);
   for (const uint32_t level : {1u, 30u}) {
