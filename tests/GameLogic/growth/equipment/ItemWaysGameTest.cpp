@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "../costume/RolePage.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/commerce/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/framework/player/GoodsInfo.h"
@@ -50,15 +51,7 @@ engine::Node* BagCellOf(uint32_t itemId) {
 }
 
 TEST_F(GameTest, TheIronOresQuickBuyWayOpensTheShopsQuickBuyOfTheOre) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.WaitForAnswers();
-  game.Step(60);
-  game.TapText("Role");
-  game.Step(30);
+  OpenVeteranRolePage(game);
   game.WaitFor([] { return BagCellOf(kIronOre) != nullptr; }, "the iron ore in the bag");
   game.Step(10);
   game.TapNode(*BagCellOf(kIronOre));

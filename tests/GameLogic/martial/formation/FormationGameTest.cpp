@@ -66,6 +66,21 @@ void GiveManuals(Game& game) {
   game.Server().Accounts().UpdateRole(kVeteranUin, *role);
 }
 
+// The veteran logs in, and opens the formation list from the role page.
+void OpenFormations(Game& game) {
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.WaitFor([] { return Crane() != nullptr; }, "the formations pushed at login");
+  game.Step(60);
+  game.TapText("Role");
+  game.Step(30);
+  game.TapStripButton("Formations");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ZhenFaSelectUI>(); }, "the formation list");
+  game.Step(20);
+}
+
 // Eight Gates with both its volumes set and no manual (0/1): the dialog's enhance button closes the dialog and
 // opens the quick buy of the manual, which the shop sells; nothing is sent to enhance.
 TEST_F(GameTest, AnEnhanceShortOfItsManualOpensTheManualsQuickBuy) {
@@ -80,18 +95,8 @@ TEST_F(GameTest, AnEnhanceShortOfItsManualOpensTheManualsQuickBuy) {
     role->gold = std::max(role->gold, 5000u);
     game.Server().Accounts().UpdateRole(kVeteranUin, *role);
   }
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.WaitFor([] { return Crane() != nullptr; }, "the formations pushed at login");
+  OpenFormations(game);
   ASSERT_EQ(CurPlayerData()->GetItemNum(kManual), 0u);
-  game.Step(60);
-  game.TapText("Role");
-  game.Step(30);
-  game.TapStripButton("Formations");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ZhenFaSelectUI>(); }, "the formation list");
-  game.Step(20);
   game.TapNode(UISys::Mgr().GetWindow<ZhenFaSelectUI>()->CellOf(kEightGates)->Require("Item"));
   game.WaitFor([] { return EnhancePage() != nullptr; }, "the enhance window");
   game.Step(20);
@@ -111,17 +116,7 @@ TEST_F(GameTest, AnEnhanceShortOfItsManualOpensTheManualsQuickBuy) {
 TEST_F(GameTest, AFormationIsInsetEnhancedAndItsVolumesDecomposedByTaps) {
   game.Start();
   GiveManuals(game);
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.WaitFor([] { return Crane() != nullptr; }, "the formations pushed at login");
-  game.Step(60);
-  game.TapText("Role");
-  game.Step(30);
-  game.TapStripButton("Formations");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ZhenFaSelectUI>(); }, "the formation list");
-  game.Step(20);
+  OpenFormations(game);
   const ZhenFaSelectUI* list = UISys::Mgr().GetWindow<ZhenFaSelectUI>();
   ASSERT_EQ(list->Rows().size(), 3u) << "five formations, two to a row";
   EXPECT_FALSE(list->Rows()[2]->GetItem(1)->gameObject()->ActiveSelf());
