@@ -2,6 +2,7 @@
 // played a day; the review is taken on the client's word and rewarded once), the community links pushed at login, and
 // the app-store channel's privilege activity (a visit, then one claim). The role login also gives the sample mails.
 
+#include <algorithm>
 #include <ctime>
 
 #include "GameProto/net/Account.h"
@@ -167,14 +168,26 @@ void PrivilegeOp(GameContext& context) {
   if (paid) PushRoleData(context, *role);
 }
 
+// Unread mails that wait at a login are told as new mail is, with their count: the client asks for its list at
+// once, so that its mail button shows them from its first moment at home, whatever it knew before.
+void PushUnreadMail(GameContext& context, const StoredRole& role) {
+  const uint32_t now = Now();
+  if (!IsFeatureOpen(role, static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_MAIL), now)) return;
+  const auto unread = std::count_if(role.social.mails.begin(), role.social.mails.end(), [now](const StoredMail& mail) {
+    return mail.readTime == 0 && (mail.expireTime == 0 || mail.expireTime > now);
+  });
+  if (unread > 0) context.Push(net::CSMailQueryNewNumRes{.NewMailNum = static_cast<int32_t>(unread)});
+}
+
 }  // namespace
 
-// The sample mails at the first login, the review guide and the community links.
+// The sample mails at the first login, the unread mails, the review guide and the community links.
 void PushSocialAtLogin(GameContext& context, StoredRole& role) {
   if (!role.social.mailsGiven) {
     GiveSampleMails(role);
     context.accounts.UpdateRole(context.connection.uin, role);
   }
+  PushUnreadMail(context, role);
   PushGuide(context, role);
   context.Push(Communities());
   context.Push(net::CSYYBPrivilegeData{.State = role.social.yybState});

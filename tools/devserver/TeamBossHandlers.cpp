@@ -2,12 +2,13 @@
 // the world remembers which team passed each level first and every later team, and shows them on the level's board;
 // a role claims a level's first-pass award when its team was the first, and its personal award once anybody has
 // passed the level. A sample team passed the first chapter's first level before the server started, and a sample
-// friend invites a player alone whenever the player picks a team-boss level.
+// friend near the player's level invites a player alone whenever the player picks a team-boss level.
 
 #include <algorithm>
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "GameProto/net/Level.h"
@@ -77,19 +78,13 @@ class World {
   void SeedSamplePass();
 };
 
-net::CSRoleBaseShowData SampleMember(size_t index) {
+// The first sample player whose level lies within a team's level gap of the given level, or none.
+std::optional<size_t> SampleFriendNear(uint32_t level) {
   const auto& players = Samples().rankPlayers;
-  net::CSRoleBaseShowData base;
-  if (index >= players.size()) return base;
-  const RankPlayer& player = players[index];
-  base.RoleID = kFirstSamplePlayerId + index;
-  base.RoleName = SampleFeedName(player);
-  base.Level = player.level;
-  base.FightVal = player.fight;
-  base.BodyType = static_cast<uint8_t>(player.bodyType);
-  base.HeadSex = static_cast<uint8_t>(player.bodyType);
-  base.WorldID = 1;
-  return base;
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (!LevelsTooFarApart(players[i].level, level)) return i;
+  }
+  return std::nullopt;
 }
 
 // The award levels in table order.
@@ -131,7 +126,7 @@ void World::SeedSamplePass() {
   for (uint32_t level : RoadTeamLevels()) levels.push_back(level);
   uint32_t age = kSampleFirstPassAge;
   for (uint32_t level : levels) {
-    passes[level].push_back({Now() - age, {{SampleMember(0)}, {SampleMember(1)}}});
+    passes[level].push_back({Now() - age, {{SamplePlayerShowData(0)}, {SamplePlayerShowData(1)}}});
     age -= std::min(age, kDaySeconds);
   }
 }
@@ -298,6 +293,21 @@ void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t le
   context.Push(ClaimsPush(role, {levelId}, false));
 }
 
+net::CSRoleBaseShowData SamplePlayerShowData(size_t index) {
+  const auto& players = Samples().rankPlayers;
+  net::CSRoleBaseShowData base;
+  if (index >= players.size()) return base;
+  const RankPlayer& player = players[index];
+  base.RoleID = kFirstSamplePlayerId + index;
+  base.RoleName = SampleFeedName(player);
+  base.Level = player.level;
+  base.FightVal = player.fight;
+  base.BodyType = static_cast<uint8_t>(player.bodyType);
+  base.HeadSex = static_cast<uint8_t>(player.bodyType);
+  base.WorldID = 1;
+  return base;
+}
+
 std::optional<net::CSGetPlayerRankRes> TeamBossBoard(const GameContext& context, int32_t board, int32_t topCount) {
   const auto* row =
       FindRow<ResDef::RankConfig>([board](const auto& r) { return static_cast<int32_t>(r.RankID) == board; });
@@ -331,6 +341,9 @@ void PushTeamBossAtLogin(GameContext& context, const StoredRole& role) {
 
 void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId) {
   if (TeamBossChapterOf(static_cast<uint32_t>(levelId)) == nullptr) return;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  const std::optional<size_t> friendIndex = role ? SampleFriendNear(role->level) : std::nullopt;
+  if (!friendIndex) return;
   World& world = TheWorld();
   {
     std::lock_guard lock(world.mutex);
@@ -338,7 +351,7 @@ void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId) {
     if (last != 0 && Now() < last + kInviteInterval) return;
     last = Now();
   }
-  net::CSRoleBaseShowData inviter = SampleMember(0);
+  net::CSRoleBaseShowData inviter = SamplePlayerShowData(*friendIndex);
   inviter.WorldID = static_cast<uint16_t>(context.connection.worldId);
   context.Push(net::CSNotifyInviteBattle{.InviteRoleBaseData = inviter, .LevelID = levelId, .LevelDiffcult = 1});
 }

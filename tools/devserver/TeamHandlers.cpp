@@ -29,6 +29,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/LivePlayers.h"
+#include "devserver/SampleData.h"
 #include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
@@ -117,7 +118,22 @@ std::optional<StoredRole> RoleHere(const GameContext& context, uint64_t roleId) 
   return role && role->roleId == roleId ? role : std::nullopt;
 }
 
-// A member as the team shows it: a role that plays here with its god-tree build, or a sample player by number.
+// The place of a sample player among the samples, or none for any other id.
+std::optional<size_t> SampleIndexOf(uint64_t roleId) {
+  if (roleId < kFirstSamplePlayerId || roleId - kFirstSamplePlayerId >= Samples().rankPlayers.size()) return {};
+  return static_cast<size_t>(roleId - kFirstSamplePlayerId);
+}
+
+// The level of a player who plays here or of a sample player, whose invitations obey the same gap; none for
+// anybody else.
+std::optional<uint32_t> LevelHere(const GameContext& context, uint64_t roleId) {
+  if (auto role = RoleHere(context, roleId)) return role->level;
+  if (auto sample = SampleIndexOf(roleId)) return Samples().rankPlayers[*sample].level;
+  return std::nullopt;
+}
+
+// A member as the team shows it: a role that plays here with its god-tree build, a sample player as the
+// samples name it, or anybody else by number.
 net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId, int32_t worldId, bool captain,
                                     int32_t seat) {
   net::CSBattleTeamPlayerEntry entry;
@@ -125,6 +141,10 @@ net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId,
   entry.RoleBaseData.WorldID = static_cast<uint16_t>(worldId);
   entry.RoleBaseData.Level = 1;
   entry.RoleBaseData.RoleName = "Role " + std::to_string(roleId);
+  if (auto sample = SampleIndexOf(roleId)) {
+    entry.RoleBaseData = SamplePlayerShowData(*sample);
+    entry.RoleBaseData.WorldID = static_cast<uint16_t>(worldId);
+  }
   if (auto role = RoleHere(context, roleId)) {
     entry.RoleBaseData = RoleShowData(*role);  // its name, level, head and look, as its teammates' windows show it
     entry.IsWearWing = role->wing.worn ? 1 : 0;
@@ -184,20 +204,12 @@ void ReplyResult(const GameContext& context, int32_t ret) {
   context.Reply(std::move(res));
 }
 
-// The widest level gap between two players of a team, as the client's table gives it; 0 is none.
-int32_t MostLevelGap() {
-  const auto* row = FindRow<ResDef::FuncParamConfig>(
-      [](const auto& r) { return r.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::FriendBattleLevelMaxDiff); });
-  return row != nullptr ? static_cast<int32_t>(row->FuncVal) : 0;
-}
-
-// Whether two players who play here are further apart in level than a team allows.
+// Whether two players who play here, or a sample player and one who plays here, are further apart in level than
+// a team allows.
 bool TooFarApart(const GameContext& context, uint64_t one, uint64_t other) {
-  const int32_t gap = MostLevelGap();
-  const auto first = RoleHere(context, one);
-  const auto second = RoleHere(context, other);
-  if (gap <= 0 || !first || !second) return false;
-  return std::abs(static_cast<int32_t>(first->level) - static_cast<int32_t>(second->level)) > gap;
+  const auto first = LevelHere(context, one);
+  const auto second = LevelHere(context, other);
+  return first && second && LevelsTooFarApart(*first, *second);
 }
 
 // The refusal of a team across too wide a level gap, which says how wide a gap may be.
@@ -205,7 +217,7 @@ template <class Res>
 void RefuseLevelGap(const GameContext& context) {
   Res res;
   res.Result = {.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT),
-                .Params = {std::to_string(MostLevelGap())}};
+                .Params = {std::to_string(MostTeamLevelGap())}};
   context.Reply(std::move(res));
 }
 
@@ -648,6 +660,17 @@ void RefreshOwnSeat(Teams& teams, GameContext& context) {
 }
 
 }  // namespace
+
+int32_t MostTeamLevelGap() {
+  const auto* row = FindRow<ResDef::FuncParamConfig>(
+      [](const auto& r) { return r.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::FriendBattleLevelMaxDiff); });
+  return row != nullptr ? static_cast<int32_t>(row->FuncVal) : 0;
+}
+
+bool LevelsTooFarApart(uint32_t one, uint32_t other) {
+  const int32_t gap = MostTeamLevelGap();
+  return gap > 0 && std::abs(static_cast<int32_t>(one) - static_cast<int32_t>(other)) > gap;
+}
 
 void AddTeamHandlers(GameService& service) {
   auto teams = std::make_shared<Teams>();

@@ -4,6 +4,7 @@
 // world's first passes with their boards, the award claims, the ranked ladder of each boss with its challenges,
 // purchases, gifts and records, and what a re-run battle of either mode settles.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -36,9 +37,17 @@ void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t le
 void SettleRankedBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
 void AddTeamBossHandlers(GameService& service);
 // A sample friend's invitation to the team-boss level that a player alone has just picked, as a friend online would
-// send it, at most once a minute; nothing for a level of another mode. A player in a team gets none: its window
+// send it, at most once a minute, from the first sample player within the team's level gap of the player; nothing
+// for a level of another mode or when no sample player is near enough. A player in a team gets none: its window
 // would show it beside the team it has.
 void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId);
+// The widest level gap between two players of a team, as the client's table gives it (0 is none), and whether two
+// levels lie further apart than that: a sample player's invitation obeys it as a player's does.
+int32_t MostTeamLevelGap();
+bool LevelsTooFarApart(uint32_t one, uint32_t other);
+// A sample player (by its place in the samples) as teams and invitations show it: named as a sample, with its level
+// and fight value.
+net::CSRoleBaseShowData SamplePlayerShowData(size_t index);
 void AddRankedBossHandlers(GameService& service);
 void PushTeamBossAtLogin(GameContext& context, const StoredRole& role);
 void PushRankedBossAtLogin(GameContext& context, const StoredRole& role);

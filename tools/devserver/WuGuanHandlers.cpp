@@ -433,15 +433,24 @@ void DrawHangBooty(GameContext& context) {
   PushWuGuanData(context, *role);
 }
 
-// A won battle against a higher place takes that place (its role takes the winner's); every battle counts and
-// pays its score. Returns the rival's place before the battle.
-int32_t Conclude(WuGuanLadder& ladder, StoredRole& role, uint64_t rival, bool win, net::CSBootyAwardList& awards) {
+// A player online whose place a win took hears of the place it holds now, as it hears of its own battles.
+void PushToLoser(const GameContext& context, uint64_t rival) {
+  GameConnection* live = LiveRole(context, rival);
+  if (live == nullptr) return;
+  if (auto loser = context.accounts.RoleOf(live->uin, live->worldId)) PushTo(*live, HallPush(*loser));
+}
+
+// A won battle against a higher place takes that place (its role takes the winner's, and is told so when online);
+// every battle counts and pays its score. Returns the rival's place before the battle.
+int32_t Conclude(const GameContext& context, WuGuanLadder& ladder, StoredRole& role, uint64_t rival, bool win,
+                 net::CSBootyAwardList& awards) {
   StoredWuGuan& h = Today(role);
   const int32_t before = ladder.PlaceOf(role) <= ladder.Places() ? ladder.PlaceOf(role) : 0;
   ++h.used;
   ++h.battles;
   h.rank = before;  // as the ladder holds it, whatever an older copy of the role says
   const int32_t rivalPlace = win ? ladder.Win(role, rival, Now(), kRecordsKept) : ladder.RivalPlace(rival);
+  if (win) PushToLoser(context, rival);
   GiveCurrency(role, static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_WUGUAN_SCORE), win ? kWinScore : kLossScore,
                awards);
   AddWuGuanRecord(h, {.rivalId = rival, .time = Now(), .lastRank = before, .rank = h.rank, .victory = win},
@@ -479,7 +488,7 @@ void SettleWithoutFight(GameContext& context, bool sweep) {
     } else if (!sweep && !QuickBattleAllowed(ladder, *role, place)) {
       res.Result.Ret = kErrTooStrong;
     } else {
-      Conclude(ladder, *role, req->ullRoleID, true, res.BootyList);
+      Conclude(context, ladder, *role, req->ullRoleID, true, res.BootyList);
       context.accounts.UpdateRole(context.connection.uin, *role);  // kept while the ladder is still locked
     }
   }
@@ -594,7 +603,7 @@ std::unique_lock<std::mutex> SettleWuGuanBattle(GameContext& context, StoredRole
   WuGuanLadder ladder(context, Places());
   const int32_t place = ladder.PlaceOf(role);
   const int32_t before = place <= ladder.Places() ? place : 0;
-  const int32_t rivalPlace = Conclude(ladder, role, battle.wuGuan->RivalRoleID, win, res.BootyList);
+  const int32_t rivalPlace = Conclude(context, ladder, role, battle.wuGuan->RivalRoleID, win, res.BootyList);
   res.WuGuanResult = {.Rank = before, .RivalRank = rivalPlace};
   {
     std::lock_guard lock(g_rivalsMutex);

@@ -8,6 +8,9 @@
 #include <set>
 #include <string>
 
+#include "GameProto/res/Goods.h"
+#include "GameProto/res/MartialArt.h"
+#include "devserver/ClientTables.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 
@@ -54,6 +57,31 @@ TEST(SampleDataTest, TheVeteransItemsAreInTheTableOfTheirType) {
   }
   EXPECT_GT(veteran.diamond, 0u);
   EXPECT_GT(veteran.level, 1u);
+}
+
+// What the client offers to buy at once has a quick-buy entry: an item whose tip names the quick buy among its ways
+// to get it, and the material of a formation's enhance step, whose button opens the quick buy when it is short.
+// Without an entry such a tap opens nothing.
+TEST(SampleDataTest, EveryItemTheClientOffersToBuyAtOnceHasAQuickBuyEntry) {
+  constexpr uint8_t kQuickBuyWay = 2;
+  std::set<uint32_t> offered;
+  const auto& ways = devserver::ClientTable<ResDef::GetGoodsWayConfig>();
+  ASSERT_FALSE(ways.empty());
+  for (const ResDef::GoodsConfig& goods : devserver::ClientTable<ResDef::GoodsConfig>()) {
+    for (uint32_t wayId : goods.GetWayList) {
+      const auto way = std::ranges::find(ways, wayId, &ResDef::GetGoodsWayConfig::WayId);
+      if (wayId != 0 && way != ways.end() && way->EventType == kQuickBuyWay) offered.insert(goods.ItemID);
+    }
+  }
+  for (const ResDef::ZhenFaEnhanceConfig& step : devserver::ClientTable<ResDef::ZhenFaEnhanceConfig>()) {
+    if (step.ItemID != 0) offered.insert(step.ItemID);
+  }
+  ASSERT_TRUE(offered.contains(2001)) << "the iron ore's tip offers the quick buy";
+  const auto& entries = devserver::ShopSample().quickBuy;
+  for (uint32_t item : offered) {
+    EXPECT_TRUE(std::ranges::any_of(entries, [item](const auto& entry) { return entry.ItemID == item; }))
+        << "no quick-buy entry for item " << item;
+  }
 }
 
 // The charge route takes a pack's own price, so two packs of one price would sell different diamonds for it.

@@ -36,6 +36,7 @@
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/TextDefine.h"
 #include "PaidAwards.h"
 #include "RecordingConnection.h"
 #include "ReportedCheck.h"
@@ -500,6 +501,8 @@ TEST_F(TeamHandlersTest, AMembersSeatFollowsItsFightValueAndLevelAfterTheTeamFor
 
 // A sample friend invites a player alone who picks a team-boss level; a member whose team's window picks the
 // team's level, and its captain, get no invitation beside the team they have.
+// A sample friend obeys the team's level gap as a player does: the one who invites is the first within the gap,
+// none invites a player whom every sample is too far from, and the server refuses to join one who is too far.
 TEST_F(TeamHandlersTest, ASampleFriendInvitesOnlyAPlayerAloneToTheTeamBossLevelItPicks) {
   constexpr int32_t kTeamBossLevel = 4043;
   Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
@@ -518,8 +521,42 @@ TEST_F(TeamHandlersTest, ASampleFriendInvitesOnlyAPlayerAloneToTheTeamBossLevelI
   ASSERT_EQ(invites.size(), 1u) << "alone again";
   EXPECT_EQ(invites[0].LevelID, kTeamBossLevel);
   EXPECT_NE(invites[0].InviteRoleBaseData.RoleID, captain_->roleId) << "the sample friend's";
-  EXPECT_EQ(invites[0].InviteRoleBaseData.RoleName, devserver::SampleFeedName(devserver::Samples().rankPlayers.front()))
+  // The first sample (level 42) is 12 levels above the member's 30; the second (38) is within the gap of 10.
+  const auto& samples = devserver::Samples().rankPlayers;
+  ASSERT_GE(samples.size(), 2u);
+  ASSERT_EQ(samples[0].level, 42u);
+  EXPECT_EQ(invites[0].InviteRoleBaseData.RoleName, devserver::SampleFeedName(samples[1]))
       << "named as the sample it is, never as a player of the world";
+  EXPECT_EQ(invites[0].InviteRoleBaseData.Level, samples[1].level);
+
+  Send(*member_, net::CSAccpetInviteBattleReq{
+                     .RoleID = devserver::kFirstSamplePlayerId, .LevelID = kTeamBossLevel, .WorldID = kWorld});
+  const auto refused = member_->Received<net::CSAccpetInviteBattleRes>();
+  ASSERT_FALSE(refused.empty());
+  EXPECT_EQ(refused.back().Result.Ret, static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT))
+      << "the sample 12 levels above is too far to join";
+
+  // One within the gap leads the team it forms, named and levelled as the sample it is.
+  member_->Clear();
+  Send(*member_, net::CSAccpetInviteBattleReq{
+                     .RoleID = devserver::kFirstSamplePlayerId + 1, .LevelID = kTeamBossLevel, .WorldID = kWorld});
+  const auto teams = member_->Received<net::CSNotifyTeamPlayerData>();
+  ASSERT_FALSE(teams.empty());
+  ASSERT_FALSE(teams.back().TeamPlayerData.empty());
+  const auto& leader = teams.back().TeamPlayerData.front().RoleBaseData;
+  EXPECT_EQ(leader.RoleName, devserver::SampleFeedName(samples[1]));
+  EXPECT_EQ(leader.Level, samples[1].level);
+  Send(*member_, net::CSLeaveBattleTeamReq{});
+
+  // A player below every sample's gap hears from none of them; at level 30 again, the first invitation comes.
+  devserver::StoredRole captain = RoleOf(*captain_);
+  for (const uint32_t level : {1u, 30u}) {
+    captain.level = level;
+    accounts_.UpdateRole(captain_->uin, captain);
+    captain_->Clear();
+    Send(*captain_, net::CSTeamChangeSelectLevelReq{.LevelID = kTeamBossLevel, .LevelDiffcult = 1});
+    EXPECT_EQ(captain_->Received<net::CSNotifyInviteBattle>().size(), level == 1 ? 0u : 1u) << "at level " << level;
+  }
 }
 
 TEST_F(TeamHandlersTest, AFullTeamRefusesAnotherMemberAndAnInvitationOfNobodyOnlineReachesNoOne) {

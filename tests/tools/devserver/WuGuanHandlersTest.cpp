@@ -215,6 +215,13 @@ class WuGuanLadderTest : public WuGuanHandlersTest {
 TEST_F(WuGuanLadderTest, TwoRolesOfAWorldMeetOnOneLadderAndAWinSwapsTheirPlaces) {
   const Player lower = Veteran(14);
   const Player upper = NewPlayer("Upper", 12);
+  // Online, so that it hears of the place it loses.
+  struct Online {
+    GameService& service;
+    RecordingConnection& connection;
+    ~Online() { service.Forget(&connection); }
+  } online{service_, *upper.connection};
+  service_.Attach(*upper.connection);
 
   SendAs(lower, net::CSWuGuanGetMatchListReq{});
   const auto list = Last<net::CSWuGuanGetMatchListRes>(lower);
@@ -230,6 +237,7 @@ TEST_F(WuGuanLadderTest, TwoRolesOfAWorldMeetOnOneLadderAndAWinSwapsTheirPlaces)
   ASSERT_EQ(Last<net::CSWuGuanQuickBattleRes>(lower).Result.Ret, 0);
   EXPECT_EQ(RankOf(lower), 12);
   EXPECT_EQ(RankOf(upper), 14) << "the loser takes the winner's place";
+  EXPECT_EQ(Last<net::CSNotifyWuGuanData>(upper).WuGuanRank, 14) << "and is told so at once";
   const StoredWuGuan loser = accounts_.RoleOf(upper.uin, 1)->wuGuan;
   ASSERT_EQ(loser.records.size(), 1u);
   EXPECT_TRUE(loser.records[0].defence);

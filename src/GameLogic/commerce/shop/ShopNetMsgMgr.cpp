@@ -37,10 +37,22 @@ void ShowReward(const net::CSBootyAwardList& awards) {
 
 }  // namespace
 
+// The quick-buy pushes fill the entries behind every quick-buy offer: without them an item tip's quick buy and a
+// short material's offer open nothing.
 void ShopNetMsgMgr::Init() {
   if (std::exchange(m_initialised, true)) return;
   OnPush(&ShopNetMsgMgr::QueryExchangeShopRes);
   OnPush(&ShopNetMsgMgr::NotifyShopRefreshItemNum);
+  OnPush(&ShopNetMsgMgr::NotifyQuickBuyConfig);
+  OnPush(&ShopNetMsgMgr::NotifyQuickBuyData);
+}
+
+void ShopNetMsgMgr::NotifyQuickBuyConfig(const net::CSQuickBuyConfigNotify& notify) {
+  ShopDataMgr::Instance().HandleQuickBuyCfg(notify);
+}
+
+void ShopNetMsgMgr::NotifyQuickBuyData(const net::CSQuickBuyData& data) {
+  ShopDataMgr::Instance().HandleQuickBuyData(data);
 }
 
 void ShopNetMsgMgr::BuyBoxReq(int32_t boxId, uint8_t type, int32_t alreadyBuyNum, bool isUseDiamon) {

@@ -63,6 +63,8 @@ class ShopNetMsgMgr : public Singleton<ShopNetMsgMgr>, public NetMgrBase {
   void GetBootyCfgRes(const net::CSGetBootyCfgRes& res);
   void QueryExchangeShopRes(const net::CSQueryExchangeShopRes& res);
   void NotifyShopRefreshItemNum(const net::CSShopRefreshItemNumNotify& notify);
+  void NotifyQuickBuyConfig(const net::CSQuickBuyConfigNotify& notify);
+  void NotifyQuickBuyData(const net::CSQuickBuyData& data);
 
   bool m_initialised = false;
   // Real seconds since start of the last charge check sent; the first 2 s after start are refused too.

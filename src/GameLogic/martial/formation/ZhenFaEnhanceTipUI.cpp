@@ -201,7 +201,11 @@ void ZhenFaEnhanceTipUI::OnClickEnhance() {
   if (step->ItemID != 0 && ItemConfigDataMgr::Instance().GetItemConfig(step->ItemID) != nullptr &&
       ActorHelper::GetItemNum(step->ItemID) < step->ItemNum) {
     const QuickBuyItemData* quick = ShopDataMgr::Instance().GetQuickBuyItemData(step->ItemID);
-    if (quick == nullptr) return;
+    if (quick == nullptr) {
+      // The window has closed already: without the tip the tap would read as an enhance done.
+      UIManager::ShowTipMsg(TextDefine::ID_LABEL_MATERIAL_NOT_ENOUGH);
+      return;
+    }
     if (auto* shop = GameEvent::Get<IShopUI>()) {
       const uint32_t left = quick->m_limitCnt > quick->m_buyedCnt ? quick->m_limitCnt - quick->m_buyedCnt : 0;
       shop->ShowShopNewBuyGoddsUIById(static_cast<int32_t>(step->ItemID), static_cast<int32_t>(left), 1);

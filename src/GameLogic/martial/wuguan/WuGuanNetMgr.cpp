@@ -50,10 +50,14 @@ void WuGuanNetMgr::WuGuanGetMatchListReq() {
 
 void WuGuanNetMgr::OnGetMatchList(const net::CSWuGuanGetMatchListRes& res) { Data().UpdateWuGuanMatchPlayerData(res); }
 
+// A challenge refused names a rival list that may be out of date (another player may have taken the rival's
+// place): the list is asked for again, so that the window shows the ladder as it stands without a Refresh.
 void WuGuanNetMgr::WuGuanSetBattleRivalReq(uint64_t ullRoleID) {
   Request<net::CSWuGuanSetBattleRivalRes>(net::CSWuGuanSetBattleRivalReq{.ullRoleID = ullRoleID},
-                                          {this, &WuGuanNetMgr::OnSetBattleRival});
+                                          {this, &WuGuanNetMgr::OnSetBattleRival}, true, RefreshRivalsCallback());
 }
+
+lumo::Callback<void()> WuGuanNetMgr::RefreshRivalsCallback() { return {this, &WuGuanNetMgr::WuGuanGetMatchListReq}; }
 
 // The accepted rival is the battle's; the level start follows at once.
 void WuGuanNetMgr::OnSetBattleRival(const net::CSWuGuanSetBattleRivalRes& res) {
@@ -73,7 +77,8 @@ void WuGuanNetMgr::WuGuanBuyChallengeCntReq(int32_t buyCnt) {
 
 void WuGuanNetMgr::WuGuanSaoDangReq(uint64_t ullRoleID) {
   Request<net::CSWuGuanSaoDangRes>(net::CSWuGuanSaoDangReq{.ullRoleID = ullRoleID},
-                                   {this, [](const net::CSWuGuanSaoDangRes& res) { ShowReward(res.BootyList); }});
+                                   {this, [](const net::CSWuGuanSaoDangRes& res) { ShowReward(res.BootyList); }}, true,
+                                   RefreshRivalsCallback());
 }
 
 void WuGuanNetMgr::WuGuanBattleRecordReq(uint8_t reserve) {
@@ -115,7 +120,7 @@ void WuGuanNetMgr::WuGuanUnlockSlotReq(uint32_t slotID) {
 void WuGuanNetMgr::WuGuanQuickBattleReq(uint64_t ullRoleID) {
   const auto level = static_cast<uint32_t>(WuGuanCfgMgr::Instance().GetIntParam(ResDef::WuGuanFuncID::WuGuanLevelID));
   Request<net::CSWuGuanQuickBattleRes>(net::CSWuGuanQuickBattleReq{.ullRoleID = ullRoleID, .LevelID = level},
-                                       {this, &WuGuanNetMgr::OnQuickBattle});
+                                       {this, &WuGuanNetMgr::OnQuickBattle}, true, RefreshRivalsCallback());
 }
 
 void WuGuanNetMgr::OnQuickBattle(const net::CSWuGuanQuickBattleRes& res) {

@@ -40,6 +40,8 @@ class WuGuanNetMgr : public DataCenterModule<WuGuanNetMgr>, public NetMgrBase {
   void OnQueryDefenseList(const net::CSWuGuanQueryDefenseListRes& res);
   void OnUnlockUnit(const net::CSWuGuanUnlockUnitRes& res);
   void OnQuickBattle(const net::CSWuGuanQuickBattleRes& res);
+  // What a refused challenge, sweep or quick battle runs: the rival list asked for again.
+  lumo::Callback<void()> RefreshRivalsCallback();
 };
 
 }  // namespace LumoGame

@@ -8,6 +8,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Dropdown.h"
+#include "GameLogic/commerce/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -65,9 +66,8 @@ void GiveManuals(Game& game) {
   game.Server().Accounts().UpdateRole(kVeteranUin, *role);
 }
 
-TEST_F(GameTest, AFormationIsInsetEnhancedAndItsVolumesDecomposedByTaps) {
-  game.Start();
-  GiveManuals(game);
+// The veteran logs in, and opens the formation list from the role page.
+void OpenFormations(Game& game) {
   game.Authenticate("veteran", "veteran");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
@@ -79,6 +79,44 @@ TEST_F(GameTest, AFormationIsInsetEnhancedAndItsVolumesDecomposedByTaps) {
   game.TapStripButton("Formations");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ZhenFaSelectUI>(); }, "the formation list");
   game.Step(20);
+}
+
+// Eight Gates with both its volumes set and no manual (0/1): the dialog's enhance button closes the dialog and
+// opens the quick buy of the manual, which the shop sells; nothing is sent to enhance.
+TEST_F(GameTest, AnEnhanceShortOfItsManualOpensTheManualsQuickBuy) {
+  constexpr uint32_t kEightGates = 2;
+  game.Start();
+  {
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+    ASSERT_TRUE(role.has_value());
+    for (devserver::StoredFormation& f : role->formations) {
+      if (f.id == kEightGates) f.inset = {{0, 102}, {1, 103}};
+    }
+    role->gold = std::max(role->gold, 5000u);
+    game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  }
+  OpenFormations(game);
+  ASSERT_EQ(CurPlayerData()->GetItemNum(kManual), 0u);
+  game.TapNode(UISys::Mgr().GetWindow<ZhenFaSelectUI>()->CellOf(kEightGates)->Require("Item"));
+  game.WaitFor([] { return EnhancePage() != nullptr; }, "the enhance window");
+  game.Step(20);
+  game.TapNode(EnhancePage()->Require("m_goButtons/m_btnEnhance"));
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ZhenFaEnhanceTipUI>(); }, "the enhance dialog");
+  game.Step(20);
+  const std::string material = game.Text("ZhenFaEnhanceTipUI/panel/m_goTips/m_rectMaterial/material/m_textMaterialNum");
+  EXPECT_EQ(material, "<color=#ff7a6a>0</color>/1") << "none of the one manual the step costs";
+  game.Tap("ZhenFaEnhanceTipUI/panel/m_btnEnhance");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ShopBuyNewGoodsUI>(); }, "the manual's quick buy");
+  EXPECT_FALSE(UISys::Mgr().CheckWindowValid<ZhenFaEnhanceTipUI>());
+  game.Step(20);
+  EXPECT_EQ(ZhenFaDataMgr::Instance().GetZhenFaData(kEightGates)->EnhanceLevel, 1u) << "nothing enhanced";
+  game.Screenshot("formation-game-manual-quick-buy");
+}
+
+TEST_F(GameTest, AFormationIsInsetEnhancedAndItsVolumesDecomposedByTaps) {
+  game.Start();
+  GiveManuals(game);
+  OpenFormations(game);
   const ZhenFaSelectUI* list = UISys::Mgr().GetWindow<ZhenFaSelectUI>();
   ASSERT_EQ(list->Rows().size(), 3u) << "five formations, two to a row";
   EXPECT_FALSE(list->Rows()[2]->GetItem(1)->gameObject()->ActiveSelf());

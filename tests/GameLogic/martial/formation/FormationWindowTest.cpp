@@ -1,11 +1,13 @@
 // The formation windows as a player sees them over the sample formations: one way back in the title bar, a help
-// button that reads as one, and the role page's picture of the formations.
+// button that reads as one, the role page's picture of the formations, and an enhance short of a material that no
+// quick buy sells, which says so.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/ScreenPixels.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/content/ContentLibrary.h"
@@ -13,10 +15,15 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "FormationSamples.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IZhenFaUI.h"
+#include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/ItemConfigData.h"
+#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/martial/formation/ZhenFaDataMgr.h"
+#include "GameLogic/martial/formation/ZhenFaEnhanceTipUI.h"
 #include "GameLogic/martial/formation/ZhenFaEnhanceUI.h"
 #include "GameLogic/martial/formation/ZhenFaSelectUI.h"
 
@@ -62,6 +69,27 @@ TEST_F(FormationWindowTest, TheEnhanceWindowsTitleBarHoldsOneWayBackAndAHelpButt
   EXPECT_EQ(LeftArrowsIn(root, bar), std::vector<std::string>{"m_btnClose"});
   const auto shot = driver.Screenshot("formation-enhance-eight-gates");
   testing::ExpectTheLabelReadsOnItsFace(*shot, *root.FindByName("m_btnDetail"));
+}
+
+// Eight Gates with its volumes set and no manual, which the shop has no quick buy of: the dialog closes, as every
+// refusal of its button does, and a tip says what is missing instead of nothing.
+TEST_F(FormationWindowTest, AnEnhanceShortOfAMaterialWithoutQuickBuySaysSo) {
+  testing::FillFormationSamples();
+  CurPlayerData()->UpdateBagItemData(net::CSBagData{.IsAll = 0, .ItemData = {lumo::test::Goods(2, 6511, 0)}});
+  net::CSZhenFaEntry gates = testing::SampleFormation(kEightGates, 1, 1);
+  gates.InsetList = {{.Slot = 0, .VolumeID = 102}, {.Slot = 1, .VolumeID = 103}};
+  net::CSNotifyZhenFaData changed{.IsAll = 0, .ZhenFaList = {gates}};
+  ZhenFaDataMgr::Instance().UpdateZhenFaData(&changed);
+  ASSERT_TRUE(ZhenFaDataMgr::Instance().IsAllVolumeInset(kEightGates));
+  ASSERT_EQ(ShopDataMgr::Instance().GetQuickBuyItemData(6511), nullptr);
+  ASSERT_NE(ItemConfigDataMgr::Instance().GetItemConfig(6511), nullptr) << "the manual is an item";
+  ASSERT_EQ(ActorHelper::GetItemNum(6511), 0);
+  GameEvent::Get<IZhenFaUI>()->ShowZhenFaEnhanceTipUI(kEightGates);
+  driver.Step(12);
+  ASSERT_NE(mgr().GetWindow<ZhenFaEnhanceTipUI>(), nullptr);
+  driver.Tap(PathOf("ZhenFaEnhanceTipUI", "panel/m_btnEnhance"));
+  EXPECT_EQ(LastTip(), "Not enough materials.");
+  EXPECT_EQ(mgr().GetWindow<ZhenFaEnhanceTipUI>(), nullptr);
 }
 
 TEST_F(FormationWindowTest, TheListsHelpButtonReads) {

@@ -262,6 +262,46 @@ TEST_F(GameTest, TheHallCountsTheDayOffersAQuickBattleAndFightsARivalsLineUpToTh
   game.WaitForText(std::string(kMain) + "m_textBattleCnt", "Battles left today: 2/7");
 }
 
+// Another player takes the place of the veteran's first rival while his list still shows its robot: the challenge
+// is refused with the hall's text, and the list comes again from the server without a Refresh, naming the player.
+TEST_F(GameTest, AChallengeOfARivalWhosePlaceAnotherPlayerTookBringsTheListUpToDate) {
+  LoginWithHall(game, 0, 0, 0, 60);
+  OpenHall(game);
+  game.Tap(std::string(kMain) + "buttons/m_btnChallenge");
+  game.WaitFor([] { return Open<WuGuanChallengeUI>(); }, "the rivals");
+  game.WaitForServer([] { return !WuGuanDataMgr::Instance().WuGuanMatchPlayerList().empty(); }, "the match list");
+  const WuGuanInfoData first = WuGuanDataMgr::Instance().WuGuanMatchPlayerList().front();
+  ASSERT_TRUE(first.IsRobot());
+  ASSERT_EQ(first.Rank(), 16);
+
+  devserver::AccountStore& accounts = game.Server().Accounts();
+  const auto other = accounts.Authenticate(SecondPlayer::kAccount, SecondPlayer::kPassword);
+  ASSERT_TRUE(other.has_value());
+  std::optional<devserver::StoredRole> mira = accounts.CreateRole(other->uin, 1, "Mira", 0);
+  ASSERT_TRUE(mira.has_value());
+  mira->level = 30;
+  mira->wuGuan.rank = first.Rank();  // she beat the robot of that place a moment ago
+  accounts.UpdateRole(other->uin, *mira);
+
+  game.TapNode(RivalButton(0, "m_btnChallenge"));
+  game.WaitFor([] { return Open<WuGuanChallengeTipUI>(); }, "the quick-battle offer");
+  game.Tap("WuGuanChallengeTipUI/panel/m_btnFight");
+  game.WaitFor([] { return TipShows("That rival, unit or slot is not in the hall any more."); }, "the refusal");
+  game.WaitForServer(
+      [] {
+        const auto& rivals = WuGuanDataMgr::Instance().WuGuanMatchPlayerList();
+        return !rivals.empty() && !rivals.front().IsRobot();
+      },
+      "the list as the ladder stands");
+  const WuGuanInfoData now = WuGuanDataMgr::Instance().WuGuanMatchPlayerList().front();
+  EXPECT_EQ(now.Rank(), 16);
+  EXPECT_EQ(now.RoleName(), "Mira");
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  game.WaitFor([] { return Open<WuGuanChallengeUI>(); }, "the rivals still open");
+  game.Step(10);
+  game.Screenshot("wuguan-game-rival-gone");
+}
+
 // The ladder battle's skill choice, or nothing once the fight has begun or outside the battle.
 std::optional<BattleCore::FP> ChoiceLeft() {
   const BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();

@@ -155,7 +155,8 @@ TEST_F(GameTest, ATeamBossInvitationShowsItsOutlineAndAcceptingClosesTheList) {
   EXPECT_NE(row->MissionText().find("Bandit warlords"), std::string::npos) << row->MissionText();
   const std::string inviter =
       row->gameObject()->FindByName("nameRow")->FindByName("m_textName")->GetComponent<engine::ui::Text>()->GetText();
-  EXPECT_TRUE(inviter.starts_with("Iron Willow (sample)")) << "named as the sample it is: " << inviter;
+  EXPECT_TRUE(inviter.starts_with("Jade Sparrow (sample)"))
+      << "the first sample within 10 levels of the veteran: " << inviter;
   game.Screenshot("teamboss-game-invite");
 
   // The refuse-all switch asks the server, and the team module takes its answer.

@@ -1,22 +1,28 @@
-// The mailbox over loopback as the veteran meets it, by taps: the home mail button opens the list, a mail opens
-// on its text and again without asking twice, and taking every attachment names the 50 newest of 60 and pays
-// them into the role.
+// The mailbox over loopback as the veteran meets it, by taps: the home mail button's dot shows the unread mails at
+// once, the button opens the list, a mail opens on its text and again without asking twice, and taking every
+// attachment names the 50 newest of 60 and pays them into the role.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
 
+#include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/icons/MainLevelPageBtnBase.h"
+#include "GameLogic/homeroad/home/level/MainLevelPage.h"
 #include "GameLogic/social/mail/MailContentUI.h"
 #include "GameLogic/social/mail/MailDataMgr.h"
 #include "GameLogic/social/mail/MailUI.h"
 #include "GameProto/net/Mail.h"
+#include "GameProto/res/FuncOpen.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServerClock.h"
 
@@ -111,6 +117,29 @@ TEST_F(GameTest, TheVeteranReadsAMailAndTakesTheFiftyNewestAttachmentsAtOnce) {
   game.WaitFor([&] { return CurPlayerData()->GetItemNum(kFodder) == fodder + 3; }, "the item in the bag");
   game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the reward window");
   EXPECT_EQ(mail.UnfetchedMailIds().size(), 10u);
+}
+
+// The home mail button's dot, or null before the level page has built it.
+engine::Node* MailDot() {
+  auto* home = UISys::Mgr().GetWindow<GameMainUI>();
+  auto* page = home == nullptr ? nullptr : static_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
+  if (page == nullptr) return nullptr;
+  auto found = page->BtnDict().find(static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_MAIL));
+  return found == page->BtnDict().end() ? nullptr : found->second->RedPoint();
+}
+
+// A start finds the veteran's four sample mails unread: the server tells of them at the role's login, and the mail
+// button's dot shows before the home page's own list query (five seconds in) has run, from what the server holds.
+TEST_F(GameTest, TheMailDotShowsTheUnreadMailsTheServerHoldsFromTheFirstMomentAtHome) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return MailDot() != nullptr; }, "the level page's mail button");
+  const float home = GameTime::time;
+  game.WaitFor([&] { return MailDot()->ActiveInHierarchy() || GameTime::time - home > 4.0f; }, "the mail dot");
+  EXPECT_TRUE(MailDot()->ActiveInHierarchy()) << "no dot " << GameTime::time - home << " s after home";
+  EXPECT_EQ(MailDataMgr::Instance().GetUnReadMailCnt(), 4);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The invitation window's lists by taps, from the god tree's empty seat: the server's sample players are named as
-// samples in the friends and the online tab, and a real player keeps its own name.
+// samples in the friends and the online tab, and a real player keeps its own name. From the elite page, an
+// invitation names the stage whose circle the player tapped last.
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <set>
 #include <string>
 
 #include "../../framework/ui/UITextChecks.h"
+#include "../../homeroad/road/RoadSteps.h"
 #include "../../modes/godtree/GodTreeGameSteps.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
@@ -14,11 +17,17 @@
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UITextFormatHelper.h"
+#include "GameLogic/homeroad/home/level/LevelPageMakeTeamUI.h"
+#include "GameLogic/homeroad/home/level/MainLevelPage.h"
 #include "GameLogic/modes/godtree/GodTreeMainUI.h"
 #include "GameLogic/modes/godtree/GodTreeMakeTeamUI.h"
 #include "GameLogic/social/teaminvite/InviteTeammateUI.h"
+#include "GameProto/net/Level.h"
+#include "InviteSteps.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -94,6 +103,43 @@ TEST_F(GameTest, TheInviteListsNameTheSamplePlayersAsSamplesAndARealPlayerByItsN
                                    Shown("Red Lantern (sample)")}));
   game.Step(10);
   game.Screenshot("invite-lists-online");
+}
+
+// Alone on the elite page of the Mountain gate, whose two stages he has won (the page selects the second), the
+// veteran taps the first stage's circle and invites a player online from the empty seat: the invitation names the
+// first.
+TEST_F(GameTest, AnInvitationFromTheElitePageNamesTheStageTappedLast) {
+  constexpr int32_t kMountainGate = 901;
+  constexpr int32_t kFirstStage = 9011;
+  constexpr uint64_t kCloudWalker = 900003;  // a sample player online, within the level gap
+  game.Start();
+  constexpr uint32_t kVeteranUin = 10001;
+  devserver::StoredRole veteran = *game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  devserver::OpenAllStages(veteran);
+  game.Server().Accounts().UpdateRole(kVeteranUin, veteran);
+  std::atomic<int32_t> invitedTo{0};
+  game.Server().Game().Script(net::CSInviteFriendBattleReq::kCmd, [&invitedTo](devserver::GameContext& context) {
+    if (const auto* req = context.request.Body.Get<net::CSInviteFriendBattleReq>()) invitedTo = req->LevelID;
+    context.Reply(net::CSInviteFriendBattleRes{});
+  });
+  LoginVeteranByTaps(game);
+
+  game.TapText("Elite");
+  game.WaitFor([] { return ElitePage().MakeTeamPanel() != nullptr; }, "the team's seats");
+  if (ShownChapter() == nullptr || ShownChapter()->ChapterID != kMountainGate) ChooseEliteChapter(game, kMountainGate);
+  ASSERT_NE(SelectedStage(), static_cast<uint32_t>(kFirstStage)) << "the page selects the stage after the first";
+  TapStageCircle(game, 0);
+  EXPECT_EQ(SelectedStage(), static_cast<uint32_t>(kFirstStage));
+
+  engine::Node* seat = ElitePage().MakeTeamPanel()->gameObject()->FindByName("m_btnInvite_1");
+  ASSERT_NE(seat, nullptr);
+  game.WaitFor([&] { return seat->ActiveInHierarchy(); }, "the empty team seat");
+  game.TapNode(*seat);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InviteTeammateUI>(); }, "the invitation window");
+  InviteOnlinePlayer(game, kCloudWalker);
+  game.WaitForServer([&] { return invitedTo != 0; }, "the invitation");
+  EXPECT_EQ(invitedTo, kFirstStage) << "the stage tapped, not the one the page selected first";
+  game.Server().Game().ClearScripts();
 }
 
 }  // namespace

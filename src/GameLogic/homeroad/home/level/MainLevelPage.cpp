@@ -265,12 +265,17 @@ void MainLevelPage::ShowCost(const ResDef::LevelBaseConfig& level) {
   m_textCostStma->GetNode().Parent()->SetActive(level.OpenConsumeTiLi > 0);
 }
 
-// A captain's stage is the team's: the server tells the members, whose pages follow.
+// A captain's stage is the team's: the server tells the members, whose pages follow. A player alone chooses for
+// himself at once, so that the invitations he sends name the stage the page shows.
 void MainLevelPage::ChangeSelectStage(uint32_t levelId) {
   m_selectLevelID = levelId;
   if (const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(levelId)) ShowCost(*level);
   const TeamSys& team = TeamSys::Instance();
-  if (team.IsInTeam() && team.IsSelfCaptain()) TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, kNormal);
+  if (!team.IsInTeam()) {
+    SelectChapterDataMgr::Instance().CurSelectLevelId = levelId;
+  } else if (team.IsSelfCaptain()) {
+    TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, kNormal);
+  }
 }
 
 void MainLevelPage::RefreshTeamPanel() {
