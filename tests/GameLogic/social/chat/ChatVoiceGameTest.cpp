@@ -126,6 +126,7 @@ TEST_F(GameTest, AHeldVoiceButtonSendsTheRecognisedPhraseToAnotherPlayerWhoseVoi
     auto role = accounts.CreateRole(other->uin, 1, "Jade Lotus", 0);
     role->level = 10;
     accounts.UpdateRole(other->uin, *role);
+    service.LoadRoleStates(*role);  // as its role login would
     other->roleId = role->roleId;
     other->worldId = 1;
     service.Attach(*other);
