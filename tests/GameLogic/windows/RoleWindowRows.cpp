@@ -49,6 +49,7 @@
 #include "GameLogic/social/playerinfo/PlayerChooseLocalPhotoUI.h"
 #include "GameLogic/social/playerinfo/PlayerDetailUI.h"
 #include "GameProto/net/Bag.h"
+#include "GameProto/net/Costume.h"
 
 namespace LumoGame::window_table {
 namespace {
@@ -306,6 +307,15 @@ std::vector<WindowRow> RoleRows() {
       {"costume-yuanfen", "FashionYuanFenUI",
        [](UIManager& mgr) {
          testing::FillCostumeSamples(false);
+         mgr.ShowWindowAsync<FashionYuanFenUI>();
+       }},
+      // The crimson pair raised once: its row shows the next level's bonus beside the Raise button.
+      {"costume-yuanfen-raised", "FashionYuanFenUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(false);
+         net::CSFashionYuanfenData bonds;
+         bonds.YuanfenList = {{.YuanfenID = 33, .Level = 1}};
+         CurPlayerData()->FashionData().UpdateFashionYuanFen(bonds);
          mgr.ShowWindowAsync<FashionYuanFenUI>();
        }},
       {"costume-item-tips", "FashionItemTipsUI", [](UIManager& mgr) { OpenLookTips<FashionItemTipsUI>(mgr, 3005); }},

@@ -39,6 +39,8 @@ const Apart kApart[] = {
     // The power tip, which a newly activated costume brings, beside the costume's name and its "New look".
     {"costume-active", "m_goNode", "m_imgTitleBg", "battleresult-fight-change"},
     {"costume-active", "m_goNode", "m_goNewActive", "battleresult-fight-change"},
+    // A raised bond's bonus, now and at the next level, beside its Raise button.
+    {"costume-yuanfen-raised", "AttrDesc", "m_btnActive"},
 };
 
 void Collect(engine::Node& node, std::string_view name, std::vector<engine::Node*>& found) {

@@ -10,6 +10,18 @@
 
 namespace LumoGame {
 
+namespace {
+
+// The space after a label ("Not enough: Dusk bat fragment") when the label and what it names each fit a line, so
+// that a name breaks nowhere; npos for a tip without one.
+size_t AfterTheLabel(const std::u32string& chars, size_t lineChars) {
+  const size_t colon = chars.find(U": ");
+  if (colon == std::u32string::npos || colon + 1 > lineChars) return std::u32string::npos;
+  return chars.size() - (colon + 2) <= lineChars ? colon + 1 : std::u32string::npos;
+}
+
+}  // namespace
+
 void TipUI::ScriptGenerator() {
   Bind(m_goBg, "BgImg");
   Bind(m_text, "BgImg/Text");
@@ -40,12 +52,17 @@ size_t TipUI::LeavingNoWordAlone(const std::u32string& chars, size_t space) {
   return space;
 }
 
-// A text of words breaks at the space nearest the break point (the earlier one of two as near), so that no word
-// is split and the first line stays about as long as the rule makes it; a text without a space up to one line's
-// length (Chinese) breaks at the point itself. What is longer than the box wraps inside it, and the box grows.
+// A text of words breaks after its label when what that names fits the second line, else at the space nearest the
+// break point (the earlier one of two as near), so that no word is split and the first line stays about as long as
+// the rule makes it; a text without a space up to one line's length (Chinese) breaks at the point itself. What is
+// longer than the box wraps inside it, and the box grows.
 std::string TipUI::Wrap(const std::string& tip) {
   std::u32string chars = lumo::utf8::ToUtf32(tip);
   if (chars.size() <= kOneLineChars) return tip;
+  if (const size_t label = AfterTheLabel(chars, kOneLineChars); label != std::u32string::npos) {
+    chars[label] = U'\n';
+    return lumo::utf8::FromUtf32(chars);
+  }
   const size_t before = chars.find_last_of(U' ', kBreakIndex);
   const size_t after = chars.find(U' ', kBreakIndex + 1);
   size_t space = before != std::u32string::npos && before > 0 ? before : std::u32string::npos;

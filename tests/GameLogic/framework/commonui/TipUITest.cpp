@@ -39,8 +39,8 @@ TEST_F(TipUITest, TipsShowOneAfterAnotherAndTheWindowThenCloses) {
   EXPECT_EQ(Tip(), nullptr);
 }
 
-// Words stay whole: the break takes the space nearest the 16th character, or an earlier one where that would leave
-// the last word alone; a text without one breaks there.
+// Words stay whole: the break takes the space after a label whose name fits the second line, else the space nearest
+// the 16th character, or an earlier one where that would leave the last word alone; a text without one breaks there.
 TEST_F(TipUITest, ALongTipBreaksAtTheSpaceNearestItsSixteenthCharacter) {
   const std::pair<const char*, const char*> cases[] = {
       {"Twenty-one letters!!!", "Twenty-one letters!!!"},
@@ -51,6 +51,10 @@ TEST_F(TipUITest, ALongTipBreaksAtTheSpaceNearestItsSixteenthCharacter) {
       {"Reach level 2 to open the role page", "Reach level 2 to\nopen the role page"},
       {"Login failed (code 1).", "Login failed\n(code 1)."},  // two spaces as near: the earlier
       {"Sect funds are low now", "Sect funds are\nlow now"},
+      // What a label names stays whole on the second line when it fits there.
+      {"Not enough: Dusk bat fragment", "Not enough:\nDusk bat fragment"},
+      {"Not enough: Stripe tiger fragment", "Not enough:\nStripe tiger fragment"},
+      {"Not enough: the eight gates' array manual", "Not enough: the\neight gates' array manual"},  // too long
       {"Open a neighbouring cell first to reach the boss.", "Open a neighbouring\ncell first to reach the boss."},
       {"Unbreakablewordsthatrun on", "Unbreakableword\nsthatrun on"},  // no space within a line's length
       {"宗门资金不足请先完成宗门任务再来领取奖励吧", "宗门资金不足请先完成宗门任务再来领取奖励吧"},

@@ -47,6 +47,8 @@ TEST_F(PersonSettingLayoutTest, TheSectAndTheChapterStandOnTheirLabelsLines) {
   ASSERT_TRUE(chapter != nullptr && node("chapterLabel") != nullptr && node("m_textMenPai") != nullptr);
   // No River town stage is won yet, so the line counts the chapter before it.
   EXPECT_EQ(chapter->GetComponent<engine::ui::Text>()->GetText(), "Bamboo road 4/4");
+  // The label says what the line counts, so that a chapter behind home's current one reads as its cleared stages.
+  EXPECT_EQ(node("chapterLabel")->GetComponent<engine::ui::Text>()->GetText(), "Cleared:");
   EXPECT_NEAR(MiddleOf(*chapter), MiddleOf(*node("chapterLabel")), 2.0f);
   EXPECT_NEAR(MiddleOf(*node("m_textMenPai")), MiddleOf(*node("sectLabel")), 2.0f);
 }
