@@ -36,6 +36,7 @@
 #include "GameLogic/framework/resources/ZResources.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 
 namespace LumoGame::testing {
 
@@ -126,6 +127,8 @@ class UITest : public engine::testing::EngineTest {
     UISpriteHelper::Instance().ForgetPendingLoads();
     // Gains held back for a reward window that another test left open would play in this test's reward window.
     CurrencyDiplayBlockMgr::Instance().OnRoleLogout();
+    // A stage that another test chose, by a tap on its circle, would be this test's choice.
+    SelectChapterDataMgr::Instance().OnRoleLogout();
     // The windows come from the built templates; a resource layer left by another test would look elsewhere.
     ZResources::RegistImp(nullptr);
     world.AddHook(engine::Phase::Update, [] {

@@ -12,7 +12,6 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
-#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -49,8 +48,6 @@ using testing::ServerClockGuard;
 class TeamSysTest : public testing::UITest {
  protected:
   TeamSysTest() {
-    // A stage that an earlier test chose would ask the friends for its stamina.
-    SelectChapterDataMgr::Instance().OnRoleLogout();
     team.Init();
     CreateCurPlayerData().roleid = kSelf;
     CurPlayerData()->SetLevel(20);
