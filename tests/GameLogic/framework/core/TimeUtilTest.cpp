@@ -83,7 +83,8 @@ TEST(TimeUtilTest, SpansOfPastAndFutureTimes) {
 // Every count-down of seconds (the invitation window's, a skill's cool-down, the tower's skill choice) reads them
 // with the small s an English player reads for seconds.
 TEST(TimeUtilTest, ACountDownsSecondsReadWithTheSmallS) {
-  for (const auto& [seconds, label] : std::vector<std::pair<int64_t, std::string>>{{29, "29s"}, {0, "0s"}, {120, "120s"}}) {
+  for (const auto& [seconds, label] :
+       std::vector<std::pair<int64_t, std::string>>{{29, "29s"}, {0, "0s"}, {120, "120s"}}) {
     EXPECT_EQ(TimeUtil::SecondsLabel(seconds), label);
   }
 }
