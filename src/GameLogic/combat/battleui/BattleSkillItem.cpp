@@ -1,5 +1,6 @@
 #include "GameLogic/combat/battleui/BattleSkillItem.h"
 
+#include <cmath>
 #include <string>
 
 #include "BattleCore/actors/ActorData.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
@@ -27,7 +29,8 @@ constexpr uint32_t kReadyEffect1 = 65;
 constexpr uint32_t kReadyEffect2 = 66;
 constexpr int32_t kBuffStateNoSkill = 6;
 
-std::string Seconds(float seconds) { return std::to_string(static_cast<int32_t>(seconds)) + "S"; }
+// The whole seconds left, a part second counted as a whole one: a skill still cooling never reads 0.
+std::string Seconds(float seconds) { return TimeUtil::SecondsLabel(static_cast<int64_t>(std::ceil(seconds))); }
 
 void SetEffectActive(UIEffectGo* effect, bool active) {
   if (UIEffectHelper::IsAlive(effect)) effect->SetActive(active);

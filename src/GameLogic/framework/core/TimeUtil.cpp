@@ -222,6 +222,8 @@ std::optional<std::string> TimeUtil::GetTimeLeftFormat(uint32_t timeLeft, const 
   return out;
 }
 
+std::string TimeUtil::SecondsLabel(int64_t seconds) { return lumo::Format("{0}s", seconds); }
+
 std::string TimeUtil::GetSpanTimeFormat(uint32_t time) {
   int64_t now = static_cast<uint32_t>(GetServerSeconds());
   // A time still to come would wrap the unsigned span to tens of thousands of days.

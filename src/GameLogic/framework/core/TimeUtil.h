@@ -69,6 +69,8 @@ class TimeUtil {
   static std::optional<std::string> GetDateFormat(uint32_t time, const DateFormatParam* param, bool toSvrLocalTime);
   static std::optional<std::string> GetTimeLeftFormat(uint32_t timeLeft, const DateFormatParam* param,
                                                       const std::string& format, bool ignoreFirstZero);
+  // A count-down's seconds as its label reads them: "29s".
+  static std::string SecondsLabel(int64_t seconds);
   // How long ago a past server time was; a time still to come counts as now.
   static std::string GetSpanTimeFormat(uint32_t time);
 

@@ -1,4 +1,8 @@
 #include "GameLogic/martial/shenji/SummonBtnItem.h"
+
+#include <algorithm>
+#include <cmath>
+
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
 
@@ -97,10 +101,10 @@ void SummonBtnItem::UpdateShenJiInfo(uint32_t shenJiId, bool startUse) {
   if (!m_isCooling) return;
   StopTimer();
   const float coolDown = ShenJiCfgMgr::Instance().GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
-  m_coolTime = coolDown;
+  m_coolTime = static_cast<int32_t>(std::ceil(std::max(coolDown, 0.0f)));  // a part second reads as a whole one
   ++m_index;
   if (const ShenJiData* next = ShenJiDataMgr::Instance().GetUnLockShenJiDataByIndex(m_index)) ShowIconOf(next->ID());
-  m_lastTime = static_cast<double>(GameTime::time) + m_coolTime;
+  m_lastTime = static_cast<double>(GameTime::time) + coolDown;
   m_goCD->SetActive(true);
   RefreshCoolDown();
   const bool allUsed = static_cast<size_t>(m_index) >= UnlockedCount();

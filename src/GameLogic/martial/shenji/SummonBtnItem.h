@@ -44,8 +44,8 @@ class SummonBtnItem : public UIEventItem<SummonBtnItem> {
 
   int32_t m_index = 0;
   bool m_isCooling = false;
-  double m_lastTime = 0;  // game seconds at which the cool-down ends
-  float m_coolTime = 0;   // the number the label shows next
+  double m_lastTime = 0;   // game seconds at which the cool-down ends
+  int32_t m_coolTime = 0;  // the whole seconds the label shows next
   GameTimerPtr m_gameTimer;
   engine::ui::Image* m_imgMask = nullptr;
   engine::ui::Image* m_imgIcon = nullptr;

@@ -13,6 +13,7 @@
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IConfirmUI.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/modes/elementteam/ElementTeamCfgMgr.h"
@@ -112,7 +113,7 @@ void ElementTeamQuickSkillUI::OnClickRestartBtn() {
 
 // Past zero the confirm goes out again on every tick until a reply closes the window.
 void ElementTeamQuickSkillUI::UpdateTimer() {
-  m_textLeftTime->SetText(std::to_string(std::max<int64_t>(m_lastUpdateTime, 0)) + "S");
+  m_textLeftTime->SetText(TimeUtil::SecondsLabel(std::max<int64_t>(m_lastUpdateTime, 0)));
   --m_lastUpdateTime;
   if (m_lastUpdateTime < 0) ElementTeamNetMgr::Instance().ElementTeamConfirmSkillReq(m_gid);
 }

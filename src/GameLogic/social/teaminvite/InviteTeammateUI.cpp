@@ -31,7 +31,6 @@
 #include "GameProto/net/Level.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
-#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -151,7 +150,7 @@ void InviteTeammateUIItem::RefreshTime(bool check) {
   const int64_t left =
       static_cast<int64_t>(TeamSys::Instance().GetInviteCoolTime(m_dataCache->roleId)) - TimeUtil::GetServerSeconds();
   if (left > 0) {
-    m_textOperation->SetText(lumo::Format("({0}s)", left));
+    m_textOperation->SetText("(" + TimeUtil::SecondsLabel(left) + ")");
   } else if (check) {
     UpdataState();
   }
@@ -276,7 +275,7 @@ void InviteTeammateUI::Tick() {
 void InviteTeammateUI::ManualRefreshTimer() {
   const int64_t left = static_cast<int64_t>(TeamSys::Instance().GetManualRefreshCD()) - TimeUtil::GetServerSeconds();
   m_textRefreshList->GetNode().SetActive(left > 0);
-  if (left > 0) m_textRefreshList->SetText(lumo::Format("{0}s", left));
+  if (left > 0) m_textRefreshList->SetText(TimeUtil::SecondsLabel(left));
 }
 
 void InviteTeammateUI::OnClickOnlineNoSelectBtn() {

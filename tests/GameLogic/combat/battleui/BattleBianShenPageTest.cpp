@@ -1,10 +1,11 @@
 // The transformation buttons: a slot stands on screen only while it has something to press, and its button
-// under the slot shows or hides it.
+// under the slot shows or hides it; a form's count-down reads whole seconds.
 
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battleui/BattlePageHostTest.h"
 #include "GameLogic/combat/battleui/pages/BattleBianShenPage.h"
 
@@ -43,6 +44,22 @@ TEST_F(BattleBianShenPageTest, NeitherSlotShowsAButtonBeforeAFormIsThereAndTheir
   EXPECT_FALSE(right->ActiveSelf());
   TapLeft();
   EXPECT_FALSE(left->ActiveSelf());
+}
+
+// A form lasts its table's seconds plus the hero's attribute, a fraction of a second among them: the bar's label
+// and the button's count read whole seconds, the part second counted as a whole one, and fall one a second.
+TEST_F(BattleBianShenPageTest, AFormsCountDownReadsWholeSeconds) {
+  ASSERT_NE(page, nullptr);
+  auto text = [&](const char* path) { return page->Require(path).GetComponent<engine::ui::Text>()->GetText(); };
+  page->StartCountDown(10.3f);
+  driver.Step();
+  EXPECT_EQ(text("m_goTimeNode/TimeBgImg/m_textTime"), "11 s");
+  EXPECT_EQ(page->RecoverTime(), 11);
+  driver.WaitFor([&] { return page->RecoverTime() < 11; }, 90, "the next second");
+  EXPECT_EQ(text("m_goTimeNode/TimeBgImg/m_textTime"), "10 s");
+  engine::Node* item = ItemUnder("m_tfLeftBianShen");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->FindByName("m_textCD")->GetComponent<engine::ui::Text>()->GetText(), "10");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "GameLogic/framework/core/GameTime.h"
 
 namespace LumoGame {
@@ -74,6 +78,15 @@ TEST(TimeUtilTest, SpansOfPastAndFutureTimes) {
   // A future time reads as now, like a time a few seconds ago.
   EXPECT_EQ(TimeUtil::GetSpanTimeFormat(now + 100), TimeUtil::GetSpanTimeFormat(now - 10));
   EXPECT_NE(TimeUtil::GetSpanTimeFormat(now - 3 * 86400), TimeUtil::GetSpanTimeFormat(now - 10));
+}
+
+// Every count-down of seconds (the invitation window's, a skill's cool-down, the tower's skill choice) reads them
+// with the small s an English player reads for seconds.
+TEST(TimeUtilTest, ACountDownsSecondsReadWithTheSmallS) {
+  for (const auto& [seconds, label] :
+       std::vector<std::pair<int64_t, std::string>>{{29, "29s"}, {0, "0s"}, {120, "120s"}}) {
+    EXPECT_EQ(TimeUtil::SecondsLabel(seconds), label);
+  }
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void BattleBianShenItem::UpdateNeedNum(int32_t curNum, int32_t maxNum) {
   m_textNeedNum->SetText(G::R(TextDefine::ID_LABEL_BIANSHEN_NEED_ZHAOSHI_NUM, curNum, maxNum));
 }
 
-void BattleBianShenItem::SetCD(float seconds) {
+void BattleBianShenItem::SetCD(int32_t seconds) {
   m_isCD = seconds > 0;
   m_goCD->SetActive(m_isCD);
   if (m_isCD) m_textCD->SetText(lumo::Format("{0}", seconds));
@@ -185,11 +185,15 @@ void BattleBianShenPage::BianShenStart(uint32_t type) {
   BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
   const float attributeAdd =
       hero ? hero->Data().AttrData().GetAttr(BattleCore::ActorAttrDataType::HuaShenSkillAddTime).AsFloat() : 0;
-  m_recoverTime = m_maxTime = Duration(type, StarLevelOf(type), attributeAdd);
-  m_goTimeNode->SetActive(true);
   if (const ResDef::BianShenBaseConfig* row = BaseRow(type); row && !row->BattleSkillIcon.empty()) {
     UICommonCfg::SetSprite(*m_imgSkill, row->BattleSkillIcon);
   }
+  StartCountDown(Duration(type, StarLevelOf(type), attributeAdd));
+}
+
+void BattleBianShenPage::StartCountDown(float seconds) {
+  m_recoverTime = m_maxTime = static_cast<int32_t>(std::ceil(std::max(seconds, 0.0f)));
+  m_goTimeNode->SetActive(true);
   StartTimer();
 }
 
@@ -205,11 +209,12 @@ void BattleBianShenPage::StartTimer() {
 void BattleBianShenPage::ShowTime() {
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_BIANSHEN_TIME, m_recoverTime));
   auto& bar = engine::ui::RectTransform::Of(m_imgTime->GetNode());
-  bar.SetSizeDelta({std::clamp(m_recoverTime / m_maxTime, 0.0f, 1.0f) * m_imgTimeWidth, bar.SizeDelta().y});
+  const float share = static_cast<float>(m_recoverTime) / static_cast<float>(m_maxTime);
+  bar.SetSizeDelta({std::clamp(share, 0.0f, 1.0f) * m_imgTimeWidth, bar.SizeDelta().y});
 }
 
 void BattleBianShenPage::UpdateTime() {
-  m_recoverTime = std::round(m_recoverTime * 1000) / 1000 - 1;
+  --m_recoverTime;
   if (m_leftBianShenItem) m_leftBianShenItem->SetCD(m_recoverTime);
   if (m_recoverTime <= 0) {
     m_goTimeNode->SetActive(false);

@@ -26,7 +26,7 @@ class BattleBianShenItem : public UIEventItem<BattleBianShenItem> {
   // An empty slot is a null entry or one of type 0.
   void UpdateInfo(const BattleCore::BianShenEntry* entry, bool isLeft);
   void UpdateNeedNum(int32_t curNum, int32_t maxNum);
-  void SetCD(float seconds);
+  void SetCD(int32_t seconds);
   void OnClickBianShenItem();
 
   uint32_t BianShenType() const { return m_bianShenType; }
@@ -62,7 +62,9 @@ class BattleBianShenPage : public UIWindowWidget {
   // Seconds a form lasts: its base time, its star step's addition and the hero's attribute.
   static float Duration(uint32_t type, uint32_t starLv, float attributeAdd);
 
-  float RecoverTime() const { return m_recoverTime; }
+  // Counts a form's seconds down in whole seconds, a part second shown as a whole one.
+  void StartCountDown(float seconds);
+  int32_t RecoverTime() const { return m_recoverTime; }
   BattleBianShenItem* LeftItem() const { return m_leftBianShenItem; }
 
  protected:
@@ -89,8 +91,8 @@ class BattleBianShenPage : public UIWindowWidget {
   BattleBianShenItem* m_rightBianShenItem = nullptr;
   bool m_leftIsShow = false;
   bool m_rightIsShow = false;
-  float m_recoverTime = 0;
-  float m_maxTime = 0;
+  int32_t m_recoverTime = 0;
+  int32_t m_maxTime = 0;
   float m_imgTimeWidth = 0;
   bool m_inited = false;
   GameTimerPtr m_gameTimer;
