@@ -227,5 +227,22 @@ TEST_F(PhoneServiceTest, ABindingThatIsNotKeptIsRefusedAndBindsLater) {
   EXPECT_EQ(Get(bind).value("info", ""), "This account already has a phone.");
 }
 
+// The number is the service's own to send to, and the log is where the code arrives: a number that is not one (a
+// line break that would write a line of its own to the log among it) is refused, and sends no code.
+TEST_F(PhoneServiceTest, ANumberThatIsNotDigitsIsRefusedAndSendsNoCode) {
+  Start();
+  Player a;
+  Enter(a, "phone-b");
+  const std::string role = "?uin=" + std::to_string(a.uin) + "&roleid=" + std::to_string(a.roleId) + "&mobile=";
+  for (const char* mobile : {"555%0Aphone%20code%20for%20999:%20111111", "555abc", "%2B", "5%C2%A05", "%2B%2B55"}) {
+    const json refused = Get("/phone/code" + role + mobile);
+    EXPECT_EQ(refused.value("info", ""), "A phone number holds digits only.") << mobile << " " << refused;
+  }
+  EXPECT_EQ(PhoneCode("999"), "");
+  EXPECT_EQ(Get("/phone/code" + role).value("info", ""), "Enter the phone number first.");
+  EXPECT_EQ(Get("/phone/code" + role + "%2B15550100").value("ret", -1), 0);
+  EXPECT_NE(PhoneCode("+15550100"), "");
+}
+
 }  // namespace
 }  // namespace devserver
