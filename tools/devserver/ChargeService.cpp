@@ -88,6 +88,16 @@ void Deliver(AccountStore& accounts, GameConnection& connection, const ChargeOrd
   OnThreeDayCharge(context, diamonds);
 }
 
+// A goods bought as often as its limit allows is not ordered again, as the client's check before a charge refuses it:
+// its payment could deliver nothing.
+bool LimitReached(AccountStore& accounts, const GameConnection& connection, uint64_t roleId,
+                  const net::CSGoodsInfoEntry& goods) {
+  auto role = accounts.RoleOf(connection.uin, connection.worldId);
+  if (!role || role->roleId != roleId) return false;
+  NewShopDay(*role, ShopNow());
+  return ChargeLimitReached(*role, goods);
+}
+
 }  // namespace
 
 // Both wait for the store's write on the role's connection; the answer goes out once it is kept, and every other
@@ -107,17 +117,22 @@ std::optional<Response> ChargeService::CreateOrder(const Request& request, const
       !ParseNumber(QueryText(request, "goodid"), goodsId)) {
     return Refused("uin, roleid and goodid are numbers");
   }
-  if (SampleGoods(goodsId) == nullptr) return Refused("no such goods");
+  const net::CSGoodsInfoEntry* goods = SampleGoods(goodsId);
+  if (goods == nullptr) return Refused("no such goods");
   // The store outlives the game service, whose loop runs the order; this service may not.
   auto number = std::make_shared<std::optional<uint64_t>>();
-  const auto place = [&accounts = accounts_, uin, roleId, goodsId, number](GameConnection&) {
-    *number = accounts.PlaceOrder(uin, roleId, goodsId);
+  auto limited = std::make_shared<bool>(false);
+  const auto place = [&accounts = accounts_, uin, roleId, goods, number, limited](GameConnection& connection) {
+    *limited = LimitReached(accounts, connection, roleId, *goods);
+    if (!*limited) *number = accounts.PlaceOrder(uin, roleId, goods->GoodsID);
   };
-  game_.WithRoleConnectionThen(uin, roleId, place, [number, goodsId, respond](const GameService::RoleWork& work) {
-    if (!work.delivered) return respond(Refused("the role is not logged in"));
-    if (!work.kept || !*number) return respond(Refused("the account store could not keep the order"));
-    respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(**number)}, {"goodid", goodsId}}.dump()));
-  });
+  game_.WithRoleConnectionThen(
+      uin, roleId, place, [number, limited, goodsId, respond](const GameService::RoleWork& work) {
+        if (!work.delivered) return respond(Refused("the role is not logged in"));
+        if (*limited) return respond(Refused("the goods' limit is reached"));
+        if (!work.kept || !*number) return respond(Refused("the account store could not keep the order"));
+        respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(**number)}, {"goodid", goodsId}}.dump()));
+      });
   return std::nullopt;
 }
 

@@ -482,11 +482,7 @@ void BuyStma(GameContext& context) {
 void QueryGoodsInfo(GameContext& context) { context.Reply(net::CSQueryGoodsInfoRes{.GoodsList = ShopSample().goods}); }
 
 int32_t CheckLimits(const StoredRole& role, const net::CSGoodsInfoEntry& goods) {
-  auto charge = role.shop.charges.find(static_cast<int32_t>(goods.GoodsID));
-  if (charge == role.shop.charges.end()) return 0;
-  if (goods.DailyLimitNum != 0 && charge->second.todayBuyNum >= goods.DailyLimitNum) return kErrLimit;
-  if (goods.HisLimitNum != 0 && charge->second.buyNum >= goods.HisLimitNum) return kErrLimit;
-  return 0;
+  return ChargeLimitReached(role, goods) ? kErrLimit : 0;
 }
 
 void ChargeCheck(GameContext& context) {

@@ -50,6 +50,9 @@ net::CSChargeDataRes ChargeData(const StoredRole& role);
 net::CSBuyBoxData BoxData(const StoredRole& role, uint32_t now);
 // What a paid goods gives: a diamond pack its diamonds (and the first purchase's extra), others their awards.
 net::CSBootyAwardList ChargeAwards(const StoredRole& role, const net::CSGoodsInfoEntry& goods);
+// Whether the role has bought the goods as often as its daily or total limit allows (0 means no limit), counted in
+// the role's shop day as it stands.
+bool ChargeLimitReached(const StoredRole& role, const net::CSGoodsInfoEntry& goods);
 // Records a paid goods and gives what it grants.
 void DeliverCharge(StoredRole& role, const net::CSGoodsInfoEntry& goods, uint32_t now);
 

@@ -221,6 +221,13 @@ net::CSBootyAwardList ChargeAwards(const StoredRole& role, const net::CSGoodsInf
   return awards;
 }
 
+bool ChargeLimitReached(const StoredRole& role, const net::CSGoodsInfoEntry& goods) {
+  auto charge = role.shop.charges.find(static_cast<int32_t>(goods.GoodsID));
+  if (charge == role.shop.charges.end()) return false;
+  return (goods.DailyLimitNum != 0 && charge->second.todayBuyNum >= goods.DailyLimitNum) ||
+         (goods.HisLimitNum != 0 && charge->second.buyNum >= goods.HisLimitNum);
+}
+
 void DeliverCharge(StoredRole& role, const net::CSGoodsInfoEntry& goods, uint32_t now) {
   NewShopDay(role, now);
   GrantAwards(role, ChargeAwards(role, goods));

@@ -1,9 +1,11 @@
 // The welfare's social side: the official account and VIP service pages, the share reward, the invite service's
 // tasks and the phone-binding reward with its stand-in code service.
 
+#include <algorithm>
 #include <ctime>
 #include <mutex>
 #include <random>
+#include <string_view>
 
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/EventCommunity.h"
@@ -239,8 +241,20 @@ void PushWelfareSocial(GameContext& context, WelfareRoleState& state, uint32_t n
   PushInvite(context, state);
 }
 
+namespace {
+
+// A number to send a code to: digits, after a "+" for an international one. The code goes to the log, which is this
+// server's phone, so nothing else of the request reaches it.
+bool PhoneNumber(const std::string& mobile) {
+  const std::string_view digits = std::string_view(mobile).substr(mobile.starts_with('+') ? 1 : 0);
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 std::string SendPhoneCode(GameContext& context, const std::string& mobile, std::string& code) {
   if (mobile.empty()) return "Enter the phone number first.";
+  if (!PhoneNumber(mobile)) return "A phone number holds digits only.";
   static std::mt19937 random{std::random_device{}()};
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);

@@ -90,9 +90,9 @@ class ChargeServiceTest : public ::testing::Test {
     EXPECT_EQ(order.value("ret", -1), 0) << order;
     return order.value("OrderID", "");
   }
-  json OrderAnswer(const Player& player) {
+  json OrderAnswer(const Player& player, uint32_t goodsId = kDiamondPack) {
     return Get("/charge/order?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) +
-               "&goodid=" + std::to_string(kDiamondPack));
+               "&goodid=" + std::to_string(goodsId));
   }
   json Pay(const std::string& orderId, const std::string& amount = "6") {
     return Get("/charge/pay?order_id=platform&app_order_id=" + orderId + "&amount=" + amount);
@@ -154,6 +154,23 @@ TEST_F(ChargeServiceTest, AnOrderIsPaidAcrossARestartToItsOwnRoleAndOnlyOnce) {
   EXPECT_EQ(Pay(bOrder).value("ret", -1), 0);
   EXPECT_EQ(Diamonds(b), bBefore + kFirstPackDiamonds);
   EXPECT_EQ(Diamonds(a), aBefore + kFirstPackDiamonds);
+}
+
+// A goods sold once (the growth gift, at 30) is ordered and paid once; another order of it is refused, as the
+// client's own check before a charge refuses it, so that no one pays for what cannot be delivered.
+TEST_F(ChargeServiceTest, AGoodsAtItsLimitIsNotOrderedAgain) {
+  constexpr uint32_t kOnceOnlyGift = 12;
+  Player a;
+  Enter(a, "payer-a");
+  const json first = OrderAnswer(a, kOnceOnlyGift);
+  ASSERT_EQ(first.value("ret", -1), 0) << first;
+  EXPECT_EQ(Pay(first.value("OrderID", ""), "30").value("ret", -1), 0);
+  const json again = OrderAnswer(a, kOnceOnlyGift);
+  EXPECT_EQ(again.value("info", ""), "the goods' limit is reached") << again;
+  Start();
+  Enter(a, "payer-a");
+  EXPECT_EQ(OrderAnswer(a, kOnceOnlyGift).value("info", ""), "the goods' limit is reached");
+  EXPECT_EQ(OrderAnswer(a).value("ret", -1), 0) << "a goods without a limit is ordered as before";
 }
 
 // A payment that names no order of the store, or another price than its order's goods, pays nothing and leaves the
@@ -225,6 +242,23 @@ TEST_F(PhoneServiceTest, ABindingThatIsNotKeptIsRefusedAndBindsLater) {
   const std::string bind = "/phone/bind" + role + "&code=" + PhoneCode("5550100");
   EXPECT_EQ(Get(bind).value("ret", -1), 0);
   EXPECT_EQ(Get(bind).value("info", ""), "This account already has a phone.");
+}
+
+// The number is the service's own to send to, and the log is where the code arrives: a number that is not one (a
+// line break that would write a line of its own to the log among it) is refused, and sends no code.
+TEST_F(PhoneServiceTest, ANumberThatIsNotDigitsIsRefusedAndSendsNoCode) {
+  Start();
+  Player a;
+  Enter(a, "phone-b");
+  const std::string role = "?uin=" + std::to_string(a.uin) + "&roleid=" + std::to_string(a.roleId) + "&mobile=";
+  for (const char* mobile : {"555%0Aphone%20code%20for%20999:%20111111", "555abc", "%2B", "5%C2%A05", "%2B%2B55"}) {
+    const json refused = Get("/phone/code" + role + mobile);
+    EXPECT_EQ(refused.value("info", ""), "A phone number holds digits only.") << mobile << " " << refused;
+  }
+  EXPECT_EQ(PhoneCode("999"), "");
+  EXPECT_EQ(Get("/phone/code" + role).value("info", ""), "Enter the phone number first.");
+  EXPECT_EQ(Get("/phone/code" + role + "%2B15550100").value("ret", -1), 0);
+  EXPECT_NE(PhoneCode("+15550100"), "");
 }
 
 }  // namespace
