@@ -240,13 +240,25 @@ void GameService::Closed(GameConnection& connection) {
 }
 
 void GameService::RollDays() {
+  for (GameConnection* connection : RoleConnections()) RollDaysOf(*connection);
+}
+
+void GameService::RollDaysOf(GameConnection& connection) {
   const uint32_t resets = DailyResetsBefore(Now());
-  for (GameConnection* connection : RoleConnections()) {
-    // A role that the role login did not bring in has no day of its own yet.
-    if (connection->dailyResets == 0 || connection->dailyResets == resets) continue;
-    connection->dailyResets = resets;
-    WhenWritten(*connection, [this](GameConnection& c) { RunHooksWhole(c, newDayHooks_); });
-  }
+  // A role that no login brought in has no day of its own yet.
+  if (connection.dailyResets == 0 || connection.dailyResets == resets) return;
+  MeetTheDay(connection, resets);
+  WhenWritten(connection, [this](GameConnection& c) { RunHooksWhole(c, newDayHooks_); });
+}
+
+void GameService::MeetTheDay(GameConnection& connection, uint32_t resets) {
+  connection.dailyResets = resets;
+  if (connection.roleId != 0) daysMet_[connection.roleId] = resets;
+}
+
+uint32_t GameService::DayMetBy(uint64_t roleId) const {
+  auto met = daysMet_.find(roleId);
+  return met == daysMet_.end() ? DailyResetsBefore(Now()) : met->second;
 }
 
 void GameService::WatchTheDays() {

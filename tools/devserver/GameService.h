@@ -202,6 +202,13 @@ class GameService {
   // by itself within a second of each daily reset; the console calls it once it has moved the clock. On the
   // service's loop only, as in a handler.
   void RollDays();
+  // The same for one connection: its role meets the day that has turned since it last met one, once.
+  void RollDaysOf(GameConnection& connection);
+  // The connection's role meets the day of `resets` (`DailyResetsBefore`), as its login brings it, and the service
+  // remembers it for the role, so that a reconnect takes up the day that the role last met here.
+  void MeetTheDay(GameConnection& connection, uint32_t resets);
+  // The day the role last met on this service, or today's for a role that met none here. On the loop only.
+  uint32_t DayMetBy(uint64_t roleId) const;
   // Rolls the days on the loop once a second from now on, so that a role logged in across a daily reset meets the
   // new day. The development server starts it; the handler tests, which drive their connections from their own
   // thread, roll by hand.
@@ -286,6 +293,7 @@ class GameService {
   std::vector<GameHandler> newDayHooks_;
   std::vector<GameHandler> afterHooks_;
   uint32_t watchedResets_ = DailyResetsBefore(Now());  // what the day watch last saw; on the loop only
+  std::map<uint64_t, uint32_t> daysMet_;               // the day each role last met (`MeetTheDay`); on the loop only
   std::atomic<bool> silent_ = false;
   std::atomic<bool> gmAllowed_ = false;
   std::function<std::string()> httpBaseUrl_;

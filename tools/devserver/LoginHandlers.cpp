@@ -154,10 +154,16 @@ void ActLogin(GameContext& context) {
   // so that the client logs the role in again: that reads its states and sends the client the role anew.
   const bool resumes = req->Reconnect != 0 && role && context.connection.Service().RoleStatesLoaded(role->roleId);
   res.Reconnect = resumes ? 1 : 0;
-  if (resumes) context.connection.roleId = role->roleId;
+  GameService& service = context.connection.Service();
+  if (resumes) {
+    context.connection.roleId = role->roleId;
+    service.MeetTheDay(context.connection, service.DayMetBy(role->roleId));
+  }
   res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);
+  // The resumed role goes on with the day it last met here, and meets the one that turned while it was away.
+  if (resumes) service.RollDaysOf(context.connection);
 }
 
 // The refusal of a new role's name, trimmed: against the rules of every name, or taken; 0 for a name that may be
@@ -291,7 +297,7 @@ void PushRoleState(GameContext& context, StoredRole& role) {
 void StartTheDay(GameContext& context, StoredRole& role) {
   NewShopDay(role, ShopNow());
   context.accounts.UpdateRole(context.connection.uin, role);
-  context.connection.dailyResets = DailyResetsBefore(Now());
+  context.connection.Service().MeetTheDay(context.connection, DailyResetsBefore(Now()));
 }
 
 // A role logged in across a daily reset meets the new day as a login would show it.

@@ -84,6 +84,7 @@ class ServerDayTest : public ::testing::Test {
   ~ServerDayTest() override {
     service_.Forget(kai_.get());
     service_.Forget(mira_.get());
+    service_.Forget(back_.get());
     devserver::SetClockOffset(0);
   }
 
@@ -100,6 +101,19 @@ class ServerDayTest : public ::testing::Test {
     net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
     devserver::GameContext context{from, accounts_, pkg};
     service_.HandlerOf(Req::kCmd)(context);
+  }
+  // The player's client reconnects after a drop, on a new connection (`back_`) of the same server: an account login
+  // with Reconnect 1 and no role login.
+  void Reconnect(Player& player, const std::string& account) {
+    service_.Forget(&player);  // the dropped connection is gone
+    const auto session = accounts_.Authenticate(account, account);
+    ASSERT_TRUE(session.has_value());
+    service_.Attach(*back_);
+    Send(*back_, net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey, .Reconnect = 1});
+    const auto answers = back_->Received<net::CSActLoginRes>();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].Reconnect, 1) << "the role resumed";
+    ASSERT_EQ(back_->roleId, player.roleId);
   }
   devserver::StoredRole RoleOf(const Player& player) const { return *accounts_.RoleOf(player.uin, 1); }
   void ChangeRole(const Player& player, const std::function<void(devserver::StoredRole&)>& edit) {
@@ -130,7 +144,48 @@ class ServerDayTest : public ::testing::Test {
   devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
   std::shared_ptr<Player> kai_ = std::make_shared<Player>(service_);
   std::shared_ptr<Player> mira_ = std::make_shared<Player>(service_);
+  std::shared_ptr<Player> back_ = std::make_shared<Player>(service_);
 };
+
+// A reconnected role plays on without a role login, and meets the new day as a logged-in one does, once: whether the
+// day turns after the reconnect or while its client was away.
+TEST_F(ServerDayTest, AReconnectedRoleMeetsTheNewDayOnce) {
+  for (const bool awayAtTheTurn : {false, true}) {
+    SCOPED_TRACE(awayAtTheTurn ? "the day turned while the client was away" : "the day turned after the reconnect");
+    ClockAt(devserver::kDaySeconds - 30);
+    const std::string account = awayAtTheTurn ? "kai-away" : "kai-back";
+    Enter(*kai_, account);
+    ChangeRole(*kai_, [](devserver::StoredRole& role) {
+      role.dailyBuyStmaCount = 2;
+      role.shop.day = devserver::Now() / devserver::kDaySeconds;
+    });
+    back_->Clear();
+    if (awayAtTheTurn) {
+      service_.Forget(kai_.get());
+      devserver::SetClockOffset(devserver::ClockOffset() + 60);
+      service_.RollDays();  // the day watch, with the role not logged in anywhere
+    }
+    Reconnect(*kai_, account);
+    if (!awayAtTheTurn) {
+      back_->Clear();
+      service_.RollDays();
+      EXPECT_TRUE(back_->Received<net::CSNotifyRoleDataDirty>().empty()) << "no day has turned yet";
+      devserver::SetClockOffset(devserver::ClockOffset() + 60);
+      service_.RollDays();
+    }
+    const auto data = back_->Received<net::CSNotifyRoleDataDirty>();
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[0].RoleData.BaseData->DailyBuyStmaCount, 0u);
+    EXPECT_EQ(RoleOf(*back_).dailyBuyStmaCount, 0u);
+    EXPECT_FALSE(back_->Received<net::CSNotifyActivityOpenConfig>().empty()) << "the day's activities";
+
+    back_->Clear();
+    service_.RollDays();
+    EXPECT_TRUE(back_->Received<net::CSNotifyRoleDataDirty>().empty()) << "one roll a day";
+    service_.Forget(back_.get());
+    back_ = std::make_shared<Player>(service_);
+  }
+}
 
 TEST_F(ServerDayTest, TheServerDaysTurnAt21PushesEveryRoleTheNewDayOnce) {
   ClockAt(devserver::kServerDayStart - 30);
