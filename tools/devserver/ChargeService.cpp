@@ -42,25 +42,25 @@ void Push(GameConnection& connection, T record) {
   connection.Send(MakePackage(std::move(record), 0));
 }
 
-// What a payment came to on the role's connection: credited, or the reason why not.
+// What a payment came to: credited, or the reason why not.
 struct Payment {
-  std::optional<std::string> refusal = "the role is not logged in";
+  std::optional<std::string> refusal = "the order's role is gone";
   bool kept = true;
 };
 
-// Delivers the order's goods to its role, logged in on the connection, and marks the order paid in the same change,
-// so that a payment taken twice at once, or again after a restart, is refused.
-void Deliver(AccountStore& accounts, GameConnection& connection, const ChargeOrder& order,
-             const net::CSGoodsInfoEntry& goods, Payment& payment) {
-  auto role = accounts.RoleOf(order.uin, connection.worldId);
-  if (!role || role->roleId != order.roleId) return;
-  payment.refusal = "the order is paid already";
-  if (!accounts.MarkOrderPaid(order.id)) return;
-  payment.refusal.reset();
-  const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
-  DeliverCharge(*role, goods, ShopNow());
-  payment.kept = accounts.UpdateRole(order.uin, *role);
-  if (!payment.kept) return;
+// The order's role as the store holds it, on whichever world it plays.
+std::optional<StoredRole> OrderRole(const AccountStore& accounts, const ChargeOrder& order) {
+  std::optional<StoredAccount> account = accounts.Account(order.uin);
+  if (!account) return std::nullopt;
+  for (StoredRole& role : account->roles) {
+    if (role.roleId == order.roleId) return std::move(role);
+  }
+  return std::nullopt;
+}
+
+// Tells the role's connection of the charge, and the features that count charges.
+void TellTheCharge(AccountStore& accounts, GameConnection& connection, const StoredRole& role, const ChargeOrder& order,
+                   const net::CSGoodsInfoEntry& goods, const net::CSBootyAwardList& awards) {
   int32_t diamonds = 0;
   for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
   Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
@@ -70,8 +70,8 @@ void Deliver(AccountStore& accounts, GameConnection& connection, const ChargeOrd
                                            .GoodName = goods.Name,
                                            .CurrencyType = "CNY",
                                            .OrderNo = order.id});
-  Push(connection, ChargeData(*role));
-  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  Push(connection, ChargeData(role));
+  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
   const net::CSPkg none;
   GameContext context{connection, accounts, none};
   OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
@@ -86,6 +86,22 @@ void Deliver(AccountStore& accounts, GameConnection& connection, const ChargeOrd
   OnGrottoCharge(context, goods.GoodsID);
   OnCelebrationCharge(context, goods.GoodsID);
   OnThreeDayCharge(context, diamonds);
+}
+
+// Delivers the order's goods to its stored role and marks the order paid in the same change, so that a payment taken
+// twice at once, or again after a restart, is refused. A role logged out finds the goods at its next login; one
+// logged in on `connection` is told at once.
+void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrder& order,
+             const net::CSGoodsInfoEntry& goods, Payment& payment) {
+  std::optional<StoredRole> role = OrderRole(accounts, order);
+  if (!role) return;
+  payment.refusal = "the order is paid already";
+  if (!accounts.MarkOrderPaid(order.id)) return;
+  payment.refusal.reset();
+  const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
+  DeliverCharge(*role, goods, ShopNow());
+  payment.kept = accounts.UpdateRole(order.uin, *role);
+  if (payment.kept && connection != nullptr) TellTheCharge(accounts, *connection, *role, order, goods, awards);
 }
 
 }  // namespace
@@ -131,18 +147,16 @@ std::optional<Response> ChargeService::Pay(const Request& request, const Respond
   const net::CSGoodsInfoEntry* goods = SampleGoods(order->goodsId);
   if (goods == nullptr || amount != goods->Price) return Refused("the amount is not the goods' price");
   auto payment = std::make_shared<Payment>();
-  const auto deliver = [&accounts = accounts_, order = *order, goods, payment](GameConnection& connection) {
+  const auto deliver = [&accounts = accounts_, order = *order, goods, payment](GameConnection* connection) {
     Deliver(accounts, connection, order, *goods, *payment);
   };
-  // An order not paid is paid again once its role is back, or once the store writes: the charge, all it moved and
-  // the order's mark are kept whole.
-  game_.WithRoleConnectionThen(order->uin, order->roleId, deliver,
-                               [payment, respond](const GameService::RoleWork& work) {
-                                 if (payment->refusal) return respond(Refused(*payment->refusal));
-                                 if (!payment->kept || !work.kept)
-                                   return respond(Refused("the account store could not keep the charge"));
-                                 respond(Response::Json(json{{"ret", 0}}.dump()));
-                               });
+  // The charge, all it moved and the order's mark are kept whole, with the role logged in or not; an order that the
+  // store could not keep stays unpaid, to be paid again.
+  game_.WithRoleThen(order->uin, order->roleId, deliver, [payment, respond](const GameService::RoleWork& work) {
+    if (payment->refusal) return respond(Refused(*payment->refusal));
+    if (!payment->kept || !work.kept) return respond(Refused("the account store could not keep the charge"));
+    respond(Response::Json(json{{"ret", 0}}.dump()));
+  });
   return std::nullopt;
 }
 

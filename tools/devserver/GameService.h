@@ -168,6 +168,10 @@ class GameService {
   // what `act` changed, or at once there when no connection has the role logged in.
   void WithRoleConnectionThen(uint32_t uin, uint64_t roleId, std::function<void(GameConnection&)> act,
                               std::function<void(const RoleWork&)> done);
+  // The same for work that goes on without the role too: `act` runs with the connection where the role is logged in,
+  // or with none (`delivered` false), and what it changes of the store is one change either way.
+  void WithRoleThen(uint32_t uin, uint64_t roleId, std::function<void(GameConnection*)> act,
+                    std::function<void(const RoleWork&)> done);
   void CutAll();
   // Stops answering heartbeats and everything else, as a server that hangs.
   void SetSilent(bool silent) { silent_ = silent; }

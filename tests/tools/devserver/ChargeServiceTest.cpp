@@ -140,7 +140,6 @@ TEST_F(ChargeServiceTest, AnOrderIsPaidAcrossARestartToItsOwnRoleAndOnlyOnce) {
   Enter(b, "payer-b");
   const std::string bOrder = Order(b);
   EXPECT_NE(bOrder, aOrder);
-  EXPECT_EQ(Pay(aOrder).value("ret", -1), 1) << "A is not logged in, so nothing is paid yet";
   Enter(a, "payer-a");
   EXPECT_EQ(Pay(aOrder).value("ret", -1), 0);
   EXPECT_EQ(Diamonds(a), aBefore + kFirstPackDiamonds);
@@ -154,6 +153,32 @@ TEST_F(ChargeServiceTest, AnOrderIsPaidAcrossARestartToItsOwnRoleAndOnlyOnce) {
   EXPECT_EQ(Pay(bOrder).value("ret", -1), 0);
   EXPECT_EQ(Diamonds(b), bBefore + kFirstPackDiamonds);
   EXPECT_EQ(Diamonds(a), aBefore + kFirstPackDiamonds);
+}
+
+// A player who pays and closes the game at once is credited all the same: the goods wait in the store for the role's
+// next login, the first purchase's double diamonds with its mark, and the payment, taken once, is refused again,
+// after a restart too.
+TEST_F(ChargeServiceTest, APaymentForARoleLoggedOutIsKeptForItsNextLogin) {
+  Player a;
+  Enter(a, "payer-a");
+  const uint32_t before = Diamonds(a);
+  const std::string order = Order(a);
+  a.client->Send(net::CSActLogoutReq{});
+  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kLongWait));
+  a.client.reset();
+
+  const json paid = Pay(order);
+  EXPECT_EQ(paid.value("ret", -1), 0) << paid;
+  Start();
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds) << "kept in the store";
+  Enter(a, "payer-a");
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+  EXPECT_EQ(server_->Accounts().RoleOf(a.uin, 1)->shop.charges.at(static_cast<int32_t>(kDiamondPack)).buyNum, 1)
+      << "the first purchase";
+  EXPECT_EQ(Pay(order).value("info", ""), "the order is paid already");
+  Start();
+  EXPECT_EQ(Pay(order).value("info", ""), "the order is paid already");
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
 }
 
 // A payment that names no order of the store, or another price than its order's goods, pays nothing and leaves the
