@@ -58,22 +58,14 @@ std::optional<StoredRole> OrderRole(const AccountStore& accounts, const ChargeOr
   return std::nullopt;
 }
 
-// Tells the role's connection of the charge, and the features that count charges.
-void TellTheCharge(AccountStore& accounts, GameConnection& connection, const StoredRole& role, const ChargeOrder& order,
-                   const net::CSGoodsInfoEntry& goods, const net::CSBootyAwardList& awards) {
+int32_t Diamonds(const net::CSBootyAwardList& awards) {
   int32_t diamonds = 0;
   for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
-  Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
-                                           .OrderID = OrderId(order.id),
-                                           .AddDiamond = diamonds,
-                                           .Money = goods.Price,
-                                           .GoodName = goods.Name,
-                                           .CurrencyType = "CNY",
-                                           .OrderNo = order.id});
-  Push(connection, ChargeData(role));
-  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
-  const net::CSPkg none;
-  GameContext context{connection, accounts, none};
+  return diamonds;
+}
+
+// Tells the features that count charges, on the role's connection, of a charge of the goods that credited `diamonds`.
+void TellTheFeatures(GameContext& context, const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
   OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
   OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
   OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
@@ -88,23 +80,50 @@ void TellTheCharge(AccountStore& accounts, GameConnection& connection, const Sto
   OnThreeDayCharge(context, diamonds);
 }
 
+// Tells the role's connection of the charge, and the features that count charges.
+void TellTheCharge(AccountStore& accounts, GameConnection& connection, const StoredRole& role, const ChargeOrder& order,
+                   const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
+  Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
+                                           .OrderID = OrderId(order.id),
+                                           .AddDiamond = diamonds,
+                                           .Money = goods.Price,
+                                           .GoodName = goods.Name,
+                                           .CurrencyType = "CNY",
+                                           .OrderNo = order.id});
+  Push(connection, ChargeData(role));
+  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
+  const net::CSPkg none;
+  GameContext context{connection, accounts, none};
+  TellTheFeatures(context, goods, diamonds);
+}
+
 // Delivers the order's goods to its stored role and marks the order paid in the same change, so that a payment taken
-// twice at once, or again after a restart, is refused. A role logged out finds the goods at its next login; one
-// logged in on `connection` is told at once.
+// twice at once, or again after a restart, is refused. A role logged out finds the goods at its next login, where
+// the order, marked uncounted, is counted (`CountChargesPaidAway`); one logged in on `connection` is told at once.
 void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrder& order,
              const net::CSGoodsInfoEntry& goods, Payment& payment) {
   std::optional<StoredRole> role = OrderRole(accounts, order);
   if (!role) return;
   payment.refusal = "the order is paid already";
-  if (!accounts.MarkOrderPaid(order.id)) return;
+  const int32_t diamonds = Diamonds(ChargeAwards(*role, goods));
+  if (!accounts.MarkOrderPaid(order.id, connection == nullptr ? std::optional(diamonds) : std::nullopt)) return;
   payment.refusal.reset();
-  const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
   DeliverCharge(*role, goods, ShopNow());
   payment.kept = accounts.UpdateRole(order.uin, *role);
-  if (payment.kept && connection != nullptr) TellTheCharge(accounts, *connection, *role, order, goods, awards);
+  if (payment.kept && connection != nullptr) TellTheCharge(accounts, *connection, *role, order, goods, diamonds);
 }
 
 }  // namespace
+
+// Within the login's change, so that an order's mark is cleared only with what its count moved.
+void CountChargesPaidAway(GameContext& context) {
+  const GameConnection& connection = context.connection;
+  for (const ChargeOrder& order : context.accounts.UncountedOrders(connection.uin, connection.roleId)) {
+    const net::CSGoodsInfoEntry* goods = SampleGoods(order.goodsId);
+    if (!context.accounts.MarkOrderCounted(order.id) || goods == nullptr) continue;
+    TellTheFeatures(context, *goods, *order.uncountedDiamonds);
+  }
+}
 
 // Both wait for the store's write on the role's connection; the answer goes out once it is kept, and every other
 // request is served meanwhile.

@@ -6,7 +6,8 @@
 // restart finds it. A payment is taken only for an unpaid order made here, in the goods' price. Then the goods are
 // delivered to the order's role, in the change that marks the order paid, whether the role is logged in or not (a
 // player who pays and leaves finds them at the next login); a role logged in is pushed the charge success, the new
-// charge records and the role's data.
+// charge records and the role's data, and the features that count charges are told. An order paid while its role was
+// away is marked so, and those features are told of it at the role's next login.
 
 #include <cstdint>
 #include <optional>

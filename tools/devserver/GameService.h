@@ -552,6 +552,8 @@ void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// Tells the features that count charges of the role's orders paid while it was away, in order and once.
+void CountChargesPaidAway(GameContext& context);
 // Goods bought with coupons: a target gift sold as those goods is bought.
 void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId);
 // The sign-in, the funds and the lucky week card (WelfareCardHandlers.cpp).

@@ -115,6 +115,12 @@ class ChargeServiceTest : public ::testing::Test {
     }
     return {};
   }
+  // The role's kept welfare state as the store holds it, which a charge counted moves.
+  json Welfare(const Player& player) const {
+    const auto role = server_->Accounts().RoleOf(player.uin, 1);
+    const auto state = role->states.find("welfare");
+    return state == role->states.end() ? json::object() : json::parse(state->second, nullptr, false);
+  }
   uint32_t Diamonds(const Player& player) const { return server_->Accounts().RoleOf(player.uin, 1)->diamond; }
 
   fs::path folder_ =
@@ -179,6 +185,33 @@ TEST_F(ChargeServiceTest, APaymentForARoleLoggedOutIsKeptForItsNextLogin) {
   Start();
   EXPECT_EQ(Pay(order).value("info", ""), "the order is paid already");
   EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+}
+
+// The features that count charges, the first top-up among them, are told of a payment taken while the role was away
+// at its next login, after a restart too, and once: the order's mark goes with it, and a later login counts nothing.
+TEST_F(ChargeServiceTest, APaymentForARoleLoggedOutIsCountedAtItsNextLoginOnce) {
+  Player a;
+  Enter(a, "payer-a");
+  const std::string order = Order(a);
+  a.client->Send(net::CSActLogoutReq{});
+  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kLongWait));
+  a.client.reset();
+  ASSERT_EQ(Pay(order).value("ret", -1), 0);
+  EXPECT_EQ(Welfare(a).value("lastChargeTime", 0), 0) << "not counted while away";
+
+  Start();
+  Enter(a, "payer-a");
+  const json counted = Welfare(a);
+  EXPECT_NE(counted.value("lastChargeTime", 0), 0) << "the first top-up is reached: " << counted;
+  const int32_t total = counted.value("cumuTotal", 0);
+  EXPECT_GT(total, 0);
+  EXPECT_FALSE(server_->Accounts().Order(std::stoull(order.substr(4)))->uncountedDiamonds) << "the mark is gone";
+
+  Enter(a, "payer-a");
+  EXPECT_EQ(Welfare(a).value("cumuTotal", 0), total) << "a second login";
+  Start();
+  Enter(a, "payer-a");
+  EXPECT_EQ(Welfare(a).value("cumuTotal", 0), total) << "a login after another restart";
 }
 
 // A payment that names no order of the store, or another price than its order's goods, pays nothing and leaves the
