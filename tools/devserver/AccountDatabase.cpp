@@ -15,7 +15,7 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS roles (roleId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL,"
     " content TEXT NOT NULL);"
     "CREATE TABLE IF NOT EXISTS orders (orderId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL,"
-    " roleId INTEGER NOT NULL, goodsId INTEGER NOT NULL, paid INTEGER NOT NULL);";
+    " roleId INTEGER NOT NULL, goodsId INTEGER NOT NULL, paid INTEGER NOT NULL, uncountedDiamonds INTEGER);";
 
 // A prepared statement, finalized when it goes out of scope; values are bound, never spliced into SQL.
 class Statement {
@@ -70,6 +70,7 @@ AccountDatabase::AccountDatabase(std::filesystem::path file, std::chrono::millis
     Exec("SELECT count(*) FROM sqlite_master");
     if (!made) CheckIsStore();
     Exec(kSchema);
+    AddOrderCountColumn();
     // A process killed after a commit keeps it; only a power loss may lose the last changes.
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
@@ -93,6 +94,14 @@ void AccountDatabase::CheckIsStore() const {
   if (holdsAccounts) return;
   std::error_code error;
   Fail(std::filesystem::file_size(file_, error) == 0 ? "the file is empty" : "the file holds no accounts");
+}
+
+// A store from before orders were counted at a later login lacks the column: its orders were all counted.
+void AccountDatabase::AddOrderCountColumn() const {
+  Statement s(db_, "SELECT count(*) FROM pragma_table_info('orders') WHERE name = 'uncountedDiamonds'");
+  const bool held = s.Step() && s.Int(0) > 0;
+  if (!s.ok()) Fail(s.Error());
+  if (!held) Exec("ALTER TABLE orders ADD COLUMN uncountedDiamonds INTEGER");
 }
 
 void AccountDatabase::Exec(const std::string& sql) const {
@@ -130,10 +139,12 @@ void AccountDatabase::EachRole(const std::function<void(const RoleRow&)>& visit)
 }
 
 void AccountDatabase::EachOrder(const std::function<void(const ChargeOrder&)>& visit) const {
-  Statement s(db_, "SELECT orderId, uin, roleId, goodsId, paid FROM orders ORDER BY orderId");
+  Statement s(db_, "SELECT orderId, uin, roleId, goodsId, paid, uncountedDiamonds FROM orders ORDER BY orderId");
   while (s.Step()) {
-    visit({static_cast<uint64_t>(s.Int(0)), static_cast<uint32_t>(s.Int(1)), static_cast<uint64_t>(s.Int(2)),
-           static_cast<uint32_t>(s.Int(3)), s.Int(4) != 0});
+    ChargeOrder order{static_cast<uint64_t>(s.Int(0)), static_cast<uint32_t>(s.Int(1)), static_cast<uint64_t>(s.Int(2)),
+                      static_cast<uint32_t>(s.Int(3)), s.Int(4) != 0};
+    if (!s.IsNull(5)) order.uncountedDiamonds = static_cast<int32_t>(s.Int(5));
+    visit(order);
   }
   if (!s.ok()) Fail(s.Error());
 }
@@ -203,12 +214,17 @@ void AccountDatabase::PutRole(const RoleRow& row, bool onlyWhenNew) {
 
 void AccountDatabase::PutOrder(const ChargeOrder& order) {
   if (!Writing()) return;
-  Statement s(db_, "INSERT OR REPLACE INTO orders VALUES (?, ?, ?, ?, ?)");
+  Statement s(db_, "INSERT OR REPLACE INTO orders VALUES (?, ?, ?, ?, ?, ?)");
   s.Bind(1, static_cast<int64_t>(order.id));
   s.Bind(2, order.uin);
   s.Bind(3, static_cast<int64_t>(order.roleId));
   s.Bind(4, order.goodsId);
   s.Bind(5, order.paid ? 1 : 0);
+  if (order.uncountedDiamonds) {
+    s.Bind(6, *order.uncountedDiamonds);
+  } else {
+    s.BindNull(6);
+  }
   s.Step();
   if (!s.ok()) NoteFailure();
 }

@@ -44,6 +44,9 @@ struct ChargeOrder {
   uint64_t roleId = 0;
   uint32_t goodsId = 0;
   bool paid = false;
+  // Paid while its role was away, with the diamonds the payment credited: the features that count charges are told of
+  // it at the role's next login, which clears it.
+  std::optional<int32_t> uncountedDiamonds;
 };
 
 class AccountDatabase {
@@ -82,6 +85,7 @@ class AccountDatabase {
   void Exec(const std::string& sql) const;
   [[noreturn]] void Fail(const std::string& what) const;
   void CheckIsStore() const;
+  void AddOrderCountColumn() const;
   // Whether the open change may go on writing: none of its steps has failed.
   bool Writing() const { return failure_.empty(); }
   // Notes the reason of the open change's first failure.

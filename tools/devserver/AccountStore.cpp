@@ -463,7 +463,7 @@ std::optional<ChargeOrder> AccountStore::Order(uint64_t id) const {
   return found == orders_.end() ? std::nullopt : std::optional<ChargeOrder>(found->second);
 }
 
-bool AccountStore::MarkOrderPaid(uint64_t id) {
+bool AccountStore::MarkOrderPaid(uint64_t id, std::optional<int32_t> uncountedDiamonds) {
   return AsOneChange([&] {
     std::lock_guard lock(mutex_);
     Change& change = *Open();
@@ -471,6 +471,28 @@ bool AccountStore::MarkOrderPaid(uint64_t id) {
     if (change.refused || found == orders_.end() || found->second.paid) return false;
     TouchOrder(change, id, &found->second);
     found->second.paid = true;
+    found->second.uncountedDiamonds = uncountedDiamonds;
+    return true;
+  });
+}
+
+std::vector<ChargeOrder> AccountStore::UncountedOrders(uint32_t uin, uint64_t roleId) const {
+  std::lock_guard lock(mutex_);
+  std::vector<ChargeOrder> uncounted;
+  for (const auto& [id, order] : orders_) {
+    if (order.uin == uin && order.roleId == roleId && order.uncountedDiamonds) uncounted.push_back(order);
+  }
+  return uncounted;
+}
+
+bool AccountStore::MarkOrderCounted(uint64_t id) {
+  return AsOneChange([&] {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    auto found = orders_.find(id);
+    if (change.refused || found == orders_.end() || !found->second.uncountedDiamonds) return false;
+    TouchOrder(change, id, &found->second);
+    found->second.uncountedDiamonds.reset();
     return true;
   });
 }

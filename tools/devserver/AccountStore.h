@@ -720,8 +720,13 @@ class AccountStore {
   std::optional<uint64_t> PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId);
   std::optional<ChargeOrder> Order(uint64_t id) const;
   // Marks the order paid, within the change that delivers its goods, so that the two are kept together; false, and
-  // nothing changed, for an order that is unknown or paid already.
-  bool MarkOrderPaid(uint64_t id);
+  // nothing changed, for an order that is unknown or paid already. `uncountedDiamonds` marks one paid while its role
+  // was away, for its next login to count.
+  bool MarkOrderPaid(uint64_t id, std::optional<int32_t> uncountedDiamonds = std::nullopt);
+  // The role's paid orders that are still to be counted, by number.
+  std::vector<ChargeOrder> UncountedOrders(uint32_t uin, uint64_t roleId) const;
+  // Clears the mark, within the change that counts the order; false, and nothing changed, for one without it.
+  bool MarkOrderCounted(uint64_t id);
 
   // Opens a change on this thread: what the thread changes from now on (the roles it makes and updates, their kept
   // states) is made in memory only, and `CloseChange` writes all of it in one transaction, so that it reaches the

@@ -42,38 +42,30 @@ void Push(GameConnection& connection, T record) {
   connection.Send(MakePackage(std::move(record), 0));
 }
 
-// What a payment came to on the role's connection: credited, or the reason why not.
+// What a payment came to: credited, or the reason why not.
 struct Payment {
-  std::optional<std::string> refusal = "the role is not logged in";
+  std::optional<std::string> refusal = "the order's role is gone";
   bool kept = true;
 };
 
-// Delivers the order's goods to its role, logged in on the connection, and marks the order paid in the same change,
-// so that a payment taken twice at once, or again after a restart, is refused.
-void Deliver(AccountStore& accounts, GameConnection& connection, const ChargeOrder& order,
-             const net::CSGoodsInfoEntry& goods, Payment& payment) {
-  auto role = accounts.RoleOf(order.uin, connection.worldId);
-  if (!role || role->roleId != order.roleId) return;
-  payment.refusal = "the order is paid already";
-  if (!accounts.MarkOrderPaid(order.id)) return;
-  payment.refusal.reset();
-  const net::CSBootyAwardList awards = ChargeAwards(*role, goods);
-  DeliverCharge(*role, goods, ShopNow());
-  payment.kept = accounts.UpdateRole(order.uin, *role);
-  if (!payment.kept) return;
+// The order's role as the store holds it, on whichever world it plays.
+std::optional<StoredRole> OrderRole(const AccountStore& accounts, const ChargeOrder& order) {
+  std::optional<StoredAccount> account = accounts.Account(order.uin);
+  if (!account) return std::nullopt;
+  for (StoredRole& role : account->roles) {
+    if (role.roleId == order.roleId) return std::move(role);
+  }
+  return std::nullopt;
+}
+
+int32_t Diamonds(const net::CSBootyAwardList& awards) {
   int32_t diamonds = 0;
   for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
-  Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
-                                           .OrderID = OrderId(order.id),
-                                           .AddDiamond = diamonds,
-                                           .Money = goods.Price,
-                                           .GoodName = goods.Name,
-                                           .CurrencyType = "CNY",
-                                           .OrderNo = order.id});
-  Push(connection, ChargeData(*role));
-  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  const net::CSPkg none;
-  GameContext context{connection, accounts, none};
+  return diamonds;
+}
+
+// Tells the features that count charges, on the role's connection, of a charge of the goods that credited `diamonds`.
+void TellTheFeatures(GameContext& context, const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
   OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
   OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
   OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
@@ -98,7 +90,50 @@ bool LimitReached(AccountStore& accounts, const GameConnection& connection, uint
   return ChargeLimitReached(*role, goods);
 }
 
+// Tells the role's connection of the charge, and the features that count charges.
+void TellTheCharge(AccountStore& accounts, GameConnection& connection, const StoredRole& role, const ChargeOrder& order,
+                   const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
+  Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
+                                           .OrderID = OrderId(order.id),
+                                           .AddDiamond = diamonds,
+                                           .Money = goods.Price,
+                                           .GoodName = goods.Name,
+                                           .CurrencyType = "CNY",
+                                           .OrderNo = order.id});
+  Push(connection, ChargeData(role));
+  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
+  const net::CSPkg none;
+  GameContext context{connection, accounts, none};
+  TellTheFeatures(context, goods, diamonds);
+}
+
+// Delivers the order's goods to its stored role and marks the order paid in the same change, so that a payment taken
+// twice at once, or again after a restart, is refused. A role logged out finds the goods at its next login, where
+// the order, marked uncounted, is counted (`CountChargesPaidAway`); one logged in on `connection` is told at once.
+void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrder& order,
+             const net::CSGoodsInfoEntry& goods, Payment& payment) {
+  std::optional<StoredRole> role = OrderRole(accounts, order);
+  if (!role) return;
+  payment.refusal = "the order is paid already";
+  const int32_t diamonds = Diamonds(ChargeAwards(*role, goods));
+  if (!accounts.MarkOrderPaid(order.id, connection == nullptr ? std::optional(diamonds) : std::nullopt)) return;
+  payment.refusal.reset();
+  DeliverCharge(*role, goods, ShopNow());
+  payment.kept = accounts.UpdateRole(order.uin, *role);
+  if (payment.kept && connection != nullptr) TellTheCharge(accounts, *connection, *role, order, goods, diamonds);
+}
+
 }  // namespace
+
+// Within the login's change, so that an order's mark is cleared only with what its count moved.
+void CountChargesPaidAway(GameContext& context) {
+  const GameConnection& connection = context.connection;
+  for (const ChargeOrder& order : context.accounts.UncountedOrders(connection.uin, connection.roleId)) {
+    const net::CSGoodsInfoEntry* goods = SampleGoods(order.goodsId);
+    if (!context.accounts.MarkOrderCounted(order.id) || goods == nullptr) continue;
+    TellTheFeatures(context, *goods, *order.uncountedDiamonds);
+  }
+}
 
 // Both wait for the store's write on the role's connection; the answer goes out once it is kept, and every other
 // request is served meanwhile.
@@ -146,18 +181,16 @@ std::optional<Response> ChargeService::Pay(const Request& request, const Respond
   const net::CSGoodsInfoEntry* goods = SampleGoods(order->goodsId);
   if (goods == nullptr || amount != goods->Price) return Refused("the amount is not the goods' price");
   auto payment = std::make_shared<Payment>();
-  const auto deliver = [&accounts = accounts_, order = *order, goods, payment](GameConnection& connection) {
+  const auto deliver = [&accounts = accounts_, order = *order, goods, payment](GameConnection* connection) {
     Deliver(accounts, connection, order, *goods, *payment);
   };
-  // An order not paid is paid again once its role is back, or once the store writes: the charge, all it moved and
-  // the order's mark are kept whole.
-  game_.WithRoleConnectionThen(order->uin, order->roleId, deliver,
-                               [payment, respond](const GameService::RoleWork& work) {
-                                 if (payment->refusal) return respond(Refused(*payment->refusal));
-                                 if (!payment->kept || !work.kept)
-                                   return respond(Refused("the account store could not keep the charge"));
-                                 respond(Response::Json(json{{"ret", 0}}.dump()));
-                               });
+  // The charge, all it moved and the order's mark are kept whole, with the role logged in or not; an order that the
+  // store could not keep stays unpaid, to be paid again.
+  game_.WithRoleThen(order->uin, order->roleId, deliver, [payment, respond](const GameService::RoleWork& work) {
+    if (payment->refusal) return respond(Refused(*payment->refusal));
+    if (!payment->kept || !work.kept) return respond(Refused("the account store could not keep the charge"));
+    respond(Response::Json(json{{"ret", 0}}.dump()));
+  });
   return std::nullopt;
 }
 

@@ -3,9 +3,11 @@
 // The order and pay addresses of a charge ("CreateOrderPath" and "PayPath" of the client's platform
 // configuration). An order is made only for the uin and role of a logged-in session and a goods of the goods
 // list, and kept in the account store under a number it never gives again, so that a payment that comes after a
-// restart finds it. A payment is taken only for an unpaid order made here, in the goods' price, while the order's
-// role is logged in. Then the goods are delivered to that role, in the change that marks the order paid, and its
-// connection is pushed the charge success, the new charge records and the role's data.
+// restart finds it. A payment is taken only for an unpaid order made here, in the goods' price. Then the goods are
+// delivered to the order's role, in the change that marks the order paid, whether the role is logged in or not (a
+// player who pays and leaves finds them at the next login); a role logged in is pushed the charge success, the new
+// charge records and the role's data, and the features that count charges are told. An order paid while its role was
+// away is marked so, and those features are told of it at the role's next login.
 
 #include <cstdint>
 #include <optional>

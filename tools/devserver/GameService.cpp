@@ -420,6 +420,16 @@ bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::f
 
 void GameService::WithRoleConnectionThen(uint32_t uin, uint64_t roleId, std::function<void(GameConnection&)> act,
                                          std::function<void(const RoleWork&)> done) {
+  WithRoleThen(
+      uin, roleId,
+      [act = std::move(act)](GameConnection* connection) {
+        if (connection != nullptr) act(*connection);
+      },
+      std::move(done));
+}
+
+void GameService::WithRoleThen(uint32_t uin, uint64_t roleId, std::function<void(GameConnection*)> act,
+                               std::function<void(const RoleWork&)> done) {
   auto outcome = std::make_shared<LoopOutcome>(std::move(done));
   asio::post(io_->context, [this, uin, roleId, act = std::move(act), outcome = std::move(outcome)]() mutable {
     for (GameConnection* connection : connections_) {
@@ -428,14 +438,20 @@ void GameService::WithRoleConnectionThen(uint32_t uin, uint64_t roleId, std::fun
         KeepWhole(
             &c, nullptr,
             [&] {
-              act(c);
+              act(&c);
               SaveRoleStates(c);  // a charge or a binding from outside moves the role's kept states
               return false;
             },
             [outcome](bool written) { outcome->Set({.delivered = true, .kept = written}); });
       });
     }
-    outcome.reset();
+    KeepWhole(
+        nullptr, nullptr,
+        [&] {
+          act(nullptr);
+          return false;
+        },
+        [outcome](bool written) { outcome->Set({.delivered = false, .kept = written}); });
   });
 }
 

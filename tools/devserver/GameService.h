@@ -168,6 +168,10 @@ class GameService {
   // what `act` changed, or at once there when no connection has the role logged in.
   void WithRoleConnectionThen(uint32_t uin, uint64_t roleId, std::function<void(GameConnection&)> act,
                               std::function<void(const RoleWork&)> done);
+  // The same for work that goes on without the role too: `act` runs with the connection where the role is logged in,
+  // or with none (`delivered` false), and what it changes of the store is one change either way.
+  void WithRoleThen(uint32_t uin, uint64_t roleId, std::function<void(GameConnection*)> act,
+                    std::function<void(const RoleWork&)> done);
   void CutAll();
   // Stops answering heartbeats and everything else, as a server that hangs.
   void SetSilent(bool silent) { silent_ = silent; }
@@ -548,6 +552,8 @@ void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// Tells the features that count charges of the role's orders paid while it was away, in order and once.
+void CountChargesPaidAway(GameContext& context);
 // Goods bought with coupons: a target gift sold as those goods is bought.
 void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId);
 // The sign-in, the funds and the lucky week card (WelfareCardHandlers.cpp).

@@ -332,6 +332,7 @@ void RoleLogin(GameContext& context) {
   PushRoleState(context, *role);
   PushPrivateChatsAtLogin(context, *role);
   PushPresenceToFriends(context, *role);
+  CountChargesPaidAway(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

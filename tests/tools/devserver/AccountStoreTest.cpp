@@ -190,6 +190,39 @@ TEST_F(AccountStoreTest, ADamagedFileStopsTheStartAndIsKept) {
   }
 }
 
+// A store from before a charge order could wait to be counted opens with its orders, and keeps that mark after.
+TEST_F(AccountStoreTest, AStoreWithOlderOrdersOpensAndTakesTheCountMark) {
+  {
+    AccountStore made(folder_, "vet-pass");
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "accounts.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "DROP TABLE orders; CREATE TABLE orders (orderId INTEGER PRIMARY KEY NOT NULL, uin INTEGER"
+                           " NOT NULL, roleId INTEGER NOT NULL, goodsId INTEGER NOT NULL, paid INTEGER NOT NULL);"
+                           " INSERT INTO orders VALUES (7, 10001, 1000001, 1, 1), (8, 10001, 1000001, 1, 0);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  {
+    AccountStore older(folder_, "vet-pass");
+    ASSERT_TRUE(older.Order(7) && older.Order(8));
+    EXPECT_TRUE(older.Order(7)->paid);
+    EXPECT_FALSE(older.Order(7)->uncountedDiamonds);
+    EXPECT_TRUE(older.UncountedOrders(10001, 1000001).empty());
+    ASSERT_TRUE(older.MarkOrderPaid(8, 120));
+  }
+  AccountStore reopened(folder_, "vet-pass");
+  const std::vector<devserver::ChargeOrder> uncounted = reopened.UncountedOrders(10001, 1000001);
+  ASSERT_EQ(uncounted.size(), 1u);
+  EXPECT_EQ(uncounted[0].id, 8u);
+  EXPECT_EQ(uncounted[0].uncountedDiamonds, 120);
+  EXPECT_TRUE(reopened.MarkOrderCounted(8));
+  EXPECT_FALSE(reopened.MarkOrderCounted(8)) << "counted once";
+}
+
 // Another process holds the store's write lock past the busy time-out: no change is kept, each is refused, memory
 // stays as the store is, and the log names the reason. No counter is written without its account.
 TEST_F(AccountStoreTest, AChangeThatCannotBeWrittenIsRefusedAndMemoryStaysAsTheStoreIs) {

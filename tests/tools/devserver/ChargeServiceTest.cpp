@@ -115,6 +115,12 @@ class ChargeServiceTest : public ::testing::Test {
     }
     return {};
   }
+  // The role's kept welfare state as the store holds it, which a charge counted moves.
+  json Welfare(const Player& player) const {
+    const auto role = server_->Accounts().RoleOf(player.uin, 1);
+    const auto state = role->states.find("welfare");
+    return state == role->states.end() ? json::object() : json::parse(state->second, nullptr, false);
+  }
   uint32_t Diamonds(const Player& player) const { return server_->Accounts().RoleOf(player.uin, 1)->diamond; }
 
   fs::path folder_ =
@@ -140,7 +146,6 @@ TEST_F(ChargeServiceTest, AnOrderIsPaidAcrossARestartToItsOwnRoleAndOnlyOnce) {
   Enter(b, "payer-b");
   const std::string bOrder = Order(b);
   EXPECT_NE(bOrder, aOrder);
-  EXPECT_EQ(Pay(aOrder).value("ret", -1), 1) << "A is not logged in, so nothing is paid yet";
   Enter(a, "payer-a");
   EXPECT_EQ(Pay(aOrder).value("ret", -1), 0);
   EXPECT_EQ(Diamonds(a), aBefore + kFirstPackDiamonds);
@@ -171,6 +176,59 @@ TEST_F(ChargeServiceTest, AGoodsAtItsLimitIsNotOrderedAgain) {
   Enter(a, "payer-a");
   EXPECT_EQ(OrderAnswer(a, kOnceOnlyGift).value("info", ""), "the goods' limit is reached");
   EXPECT_EQ(OrderAnswer(a).value("ret", -1), 0) << "a goods without a limit is ordered as before";
+}
+
+// A player who pays and closes the game at once is credited all the same: the goods wait in the store for the role's
+// next login, the first purchase's double diamonds with its mark, and the payment, taken once, is refused again,
+// after a restart too.
+TEST_F(ChargeServiceTest, APaymentForARoleLoggedOutIsKeptForItsNextLogin) {
+  Player a;
+  Enter(a, "payer-a");
+  const uint32_t before = Diamonds(a);
+  const std::string order = Order(a);
+  a.client->Send(net::CSActLogoutReq{});
+  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kLongWait));
+  a.client.reset();
+
+  const json paid = Pay(order);
+  EXPECT_EQ(paid.value("ret", -1), 0) << paid;
+  Start();
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds) << "kept in the store";
+  Enter(a, "payer-a");
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+  EXPECT_EQ(server_->Accounts().RoleOf(a.uin, 1)->shop.charges.at(static_cast<int32_t>(kDiamondPack)).buyNum, 1)
+      << "the first purchase";
+  EXPECT_EQ(Pay(order).value("info", ""), "the order is paid already");
+  Start();
+  EXPECT_EQ(Pay(order).value("info", ""), "the order is paid already");
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+}
+
+// The features that count charges, the first top-up among them, are told of a payment taken while the role was away
+// at its next login, after a restart too, and once: the order's mark goes with it, and a later login counts nothing.
+TEST_F(ChargeServiceTest, APaymentForARoleLoggedOutIsCountedAtItsNextLoginOnce) {
+  Player a;
+  Enter(a, "payer-a");
+  const std::string order = Order(a);
+  a.client->Send(net::CSActLogoutReq{});
+  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kLongWait));
+  a.client.reset();
+  ASSERT_EQ(Pay(order).value("ret", -1), 0);
+  EXPECT_EQ(Welfare(a).value("lastChargeTime", 0), 0) << "not counted while away";
+
+  Start();
+  Enter(a, "payer-a");
+  const json counted = Welfare(a);
+  EXPECT_NE(counted.value("lastChargeTime", 0), 0) << "the first top-up is reached: " << counted;
+  const int32_t total = counted.value("cumuTotal", 0);
+  EXPECT_GT(total, 0);
+  EXPECT_FALSE(server_->Accounts().Order(std::stoull(order.substr(4)))->uncountedDiamonds) << "the mark is gone";
+
+  Enter(a, "payer-a");
+  EXPECT_EQ(Welfare(a).value("cumuTotal", 0), total) << "a second login";
+  Start();
+  Enter(a, "payer-a");
+  EXPECT_EQ(Welfare(a).value("cumuTotal", 0), total) << "a login after another restart";
 }
 
 // A payment that names no order of the store, or another price than its order's goods, pays nothing and leaves the
