@@ -24,6 +24,13 @@ float Wrap360(float degrees) {
   return w < 0 ? w + 360 : w;
 }
 
+// The scale of a pair of borders that together measure `borders` across a rectangle `size` wide.
+float BorderScale(float borders, float size, bool noMiddle) {
+  if (borders <= 0) {
+    return 1;
+  }
+  return borders > size || noMiddle ? size / borders : 1;
+}
 }  // namespace
 
 // Image
@@ -111,15 +118,16 @@ void Image::Sliced(UiMesh& mesh, const engine::Rect& r, Color32 color) const {
   glm::vec4 uv = Uv();
   Vec2 texSize(sprite_->texture ? sprite_->texture->Width() : 1, sprite_->texture ? sprite_->texture->Height() : 1);
   glm::vec4 b = sprite_->border / pixelsPerUnitMultiplier_;  // left, bottom, right, top
-  // Borders wider than the rectangle shrink in proportion.
-  float sx = b.x + b.z > r.w && b.x + b.z > 0 ? r.w / (b.x + b.z) : 1;
-  float sy = b.y + b.w > r.h && b.y + b.w > 0 ? r.h / (b.y + b.w) : 1;
-  float xs[4] = {r.x, r.x + b.x * sx, r.x + r.w - b.z * sx, r.x + r.w};
-  float ys[4] = {r.y, r.y + b.y * sy, r.y + r.h - b.w * sy, r.y + r.h};
   glm::vec4 tb = sprite_->border;
   float us[4] = {uv.x, uv.x + tb.x / texSize.x, uv.z - tb.z / texSize.x, uv.z};
   // v grows downwards in the texture: the bottom row is v1.
   float vs[4] = {uv.w, uv.w - tb.y / texSize.y, uv.y + tb.w / texSize.y, uv.y};
+  // Borders wider than the rectangle shrink in proportion; borders that meet in the texture leave no
+  // middle to stretch, so they scale to fill the rectangle.
+  float sx = BorderScale(b.x + b.z, r.w, us[2] <= us[1]);
+  float sy = BorderScale(b.y + b.w, r.h, vs[2] >= vs[1]);
+  float xs[4] = {r.x, r.x + b.x * sx, r.x + r.w - b.z * sx, r.x + r.w};
+  float ys[4] = {r.y, r.y + b.y * sy, r.y + r.h - b.w * sy, r.y + r.h};
   for (int x = 0; x < 3; ++x) {
     for (int y = 0; y < 3; ++y) {
       if ((x == 1 && y == 1 && !fillCenter_) || xs[x + 1] <= xs[x] || ys[y + 1] <= ys[y]) {

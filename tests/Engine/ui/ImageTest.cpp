@@ -40,6 +40,21 @@ TEST_F(UiTest, SlicedImagesKeepTheirBordersAtAnySize) {
   EXPECT_FLOAT_EQ(Area(image.Mesh()), 300 * 100 - (300 - 24) * (100 - 28));
 }
 
+TEST_F(UiTest, SlicedImagesWhoseBordersMeetScaleThemToFill) {
+  // A 48 x 24 track with 12 px borders all round has no middle row: on a bar 28 high the borders
+  // grow to 14 rather than stretch a texture strip of no height across the gap.
+  auto& image = MakeImage("track", nullptr, {200, 28});
+  image.SetSprite(MakeSprite(48, 24, {12, 12, 12, 12}));
+  image.SetType(Image::Type::Sliced);
+  const UiMesh& mesh = image.Mesh();
+  EXPECT_EQ(mesh.vertices[2].position, Vec2(-88, 0));  // the corner: 12 wide, 14 high
+  for (size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
+    float height = mesh.vertices[q + 2].position.y - mesh.vertices[q].position.y;
+    EXPECT_FALSE(height > 0 && mesh.vertices[q + 2].uv.y == mesh.vertices[q].uv.y) << "quad " << q / 4;
+  }
+  EXPECT_FLOAT_EQ(Area(mesh), 200 * 28);
+}
+
 TEST_F(UiTest, TiledImagesRepeatAndCutTheLastTiles) {
   auto& image = MakeImage("floor", nullptr, {100, 50});
   image.SetSprite(MakeSprite(40, 20));

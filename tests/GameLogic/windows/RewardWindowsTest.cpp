@@ -90,7 +90,7 @@ TEST_F(GetRewardUITest, RowsRevealBestQualityFirstOneTenthOfASecondApart) {
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->Rows().size(), 5u);  // the experience award is left out
   EXPECT_EQ(Shown(*window), std::vector<bool>(5, false));
-  EXPECT_EQ(Height(*window), 160);
+  EXPECT_EQ(Height(*window), 186);
   EXPECT_FALSE(window->ScrollRect()->Vertical());
   EXPECT_TRUE(ButtonsInsideTheFrame(*window));
   Seconds(0.2f);
@@ -129,10 +129,28 @@ TEST_F(GetRewardUITest, EveryRowReadsItsNameInsideTheListAndACountFromTwo) {
   }
 }
 
+// A long name wraps to a second line under its picture rather than shrink, at the row's scale, past reading.
+TEST_F(GetRewardUITest, ALongNameWrapsUnderItsPictureAtAReadableSize) {
+  GetRewardUI* window = Open(Awards({Award(1, 7203, 20), Award(1, 2001, 3)}));
+  ASSERT_NE(window, nullptr);
+  Seconds(0.8f);
+  for (engine::ui::Canvas* canvas : engine::ui::Canvas::SortingCanvases()) canvas->Prepare(true);
+  const engine::Rect list = engine::ui::RectTransform::Of(window->ScrollRect()->GetNode()).WorldRect();
+  for (RewardItemEquip* row : window->Rows()) {
+    engine::ui::Text* name = row->GetRewardItemObject()->NameText();
+    const float readSize = static_cast<float>(name->Layout().fontSize) * name->GetNode().GetTransform().LossyScale().x;
+    EXPECT_GE(readSize, 16) << name->GetText();
+    const engine::Rect label = engine::ui::RectTransform::Of(name->GetNode()).WorldRect();
+    EXPECT_TRUE(list.Contains(label.Min()) && list.Contains(label.Max())) << name->GetText();
+    if (row->CurInfo()->ItemID() == 7203u) EXPECT_EQ(name->Layout().lines.size(), 2u);
+  }
+  driver.Screenshot("get_reward_long_name");
+}
+
 TEST_F(GetRewardUITest, SixEntriesScrollAndASecondInitRestartsTheReveal) {
   GetRewardUI* window = Open(FiveAndExperience(), true);
   ASSERT_EQ(window->Rows().size(), 6u);
-  EXPECT_EQ(Height(*window), 320);
+  EXPECT_EQ(Height(*window), 364);
   EXPECT_TRUE(window->ScrollRect()->Vertical());
   EXPECT_TRUE(ButtonsInsideTheFrame(*window)) << "the frame grows with the taller list";
   Seconds(0.35f);

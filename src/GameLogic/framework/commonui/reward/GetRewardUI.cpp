@@ -30,6 +30,22 @@ namespace {
 constexpr uint32_t kBgEffectId = 90;
 constexpr uint32_t kRowEffectId = 91;  // EffectCommmonRewardItem
 constexpr float kNamedRowScale = 0.8f;
+// A long name under the picture wraps to a second line rather than shrink past reading at the row's scale.
+constexpr int kNameMinSize = 20;
+constexpr int kNameMaxSize = 22;
+constexpr float kNameHeight = 50;
+
+void FitNameOnTwoLines(engine::ui::Text& name) {
+  name.SetHorizontalOverflow(engine::ui::TextSettings::Wrap::Wrap);
+  name.SetBestFit(true, kNameMinSize, kNameMaxSize);
+  // The label grows downwards, its first line where the one line stood; a reused row has grown already.
+  auto& rect = engine::ui::RectTransform::Of(name.GetNode());
+  const float growth = kNameHeight - rect.SizeDelta().y;
+  if (growth <= 0) return;
+  rect.SetSizeDelta({rect.SizeDelta().x, kNameHeight});
+  rect.SetAnchoredPosition(rect.AnchoredPosition() - engine::Vec2(0, growth * (1 - rect.Pivot().y)));
+}
+
 constexpr int32_t kExpType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP);
 constexpr size_t kScrollFrom = 6;
 
@@ -178,7 +194,7 @@ void GetRewardUI::PrepareRows(std::vector<BootyBaseShowData>& shown) {
   SortByQuality(shown);
   bool scrolls = shown.size() >= kScrollFrom;
   m_scrollRect->SetVertical(scrolls);
-  float height = scrolls ? 320.0f : 160.0f;
+  float height = scrolls ? 364.0f : 186.0f;  // two rows, or one, of names on two lines
   auto& rect = engine::ui::RectTransform::Of(m_scrollRect->GetNode());
   rect.SetSizeDelta({rect.SizeDelta().x, height});
   if (auto* element = m_scrollRect->GetNode().GetComponent<engine::ui::LayoutElement>()) {
@@ -197,6 +213,7 @@ void GetRewardUI::ShowRow(size_t index, const BootyBaseShowData& data) {
     // stands a little smaller, so that the name fits in the row below it and beside its neighbours'.
     if (engine::ui::Text* name = inner->NameText()) {
       name->SetText(UICommonCfg::GetColorDesc(data.ItemName, data.Quality));
+      FitNameOnTwoLines(*name);
       inner->ActiveName(true);
       inner->SetItemScale(RewardItemScaleType::Other, kNamedRowScale);
     }
