@@ -142,7 +142,9 @@ TEST_F(GetRewardUITest, ALongNameWrapsUnderItsPictureAtAReadableSize) {
     EXPECT_GE(readSize, 16) << name->GetText();
     const engine::Rect label = engine::ui::RectTransform::Of(name->GetNode()).WorldRect();
     EXPECT_TRUE(list.Contains(label.Min()) && list.Contains(label.Max())) << name->GetText();
-    if (row->CurInfo()->ItemID() == 7203u) EXPECT_EQ(name->Layout().lines.size(), 2u);
+    if (row->CurInfo()->ItemID() == 7203u) {
+      EXPECT_EQ(name->Layout().lines.size(), 2u);
+    }
   }
   driver.Screenshot("get_reward_long_name");
 }
