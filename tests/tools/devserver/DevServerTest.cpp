@@ -384,16 +384,18 @@ TEST_F(DevServerTest, ARegistrationWaitingForTheStoreHoldsUpNoOtherRequest) {
   EXPECT_TRUE(server.Accounts().CheckLoginKey(newcomer, registered.value("loginkey", "")));
 }
 
+// The game ports of a server started and stopped over the options' data folder, which it keeps there.
+GamePorts GamePortsOfAStart(const DevServerOptions& options) {
+  DevServer server(options, [](const std::string&) {});
+  return {server.Game().Port(), server.Game().WebSocketPort()};
+}
+
 // A server started again over the data folder listens on the game ports of the last one, so that a client's
 // reconnect to the address it remembers finds it; a port that another program holds is logged, and a free one taken.
 TEST_F(DevServerTest, TheGamePortsAreKeptAcrossStartsOverOneDataFolder) {
   DevServerOptions options = Options();
   options.dataFolder = publish_.base / "data";
-  GamePorts first;
-  {
-    DevServer server(options, [](const std::string&) {});
-    first = {server.Game().Port(), server.Game().WebSocketPort()};
-  }
+  const GamePorts first = GamePortsOfAStart(options);
   {
     DevServer again(options, [](const std::string&) {});
     EXPECT_EQ(again.Game().Port(), first.game);
@@ -419,11 +421,7 @@ TEST_F(DevServerTest, TheGamePortsAreKeptAcrossStartsOverOneDataFolder) {
 TEST_F(DevServerTest, AKeptGamePortThatIsTheWebPortGivenGoesToTheWebSide) {
   DevServerOptions options = Options();
   options.dataFolder = publish_.base / "data";
-  GamePorts kept;
-  {
-    DevServer server(options, [](const std::string&) {});
-    kept = {server.Game().Port(), server.Game().WebSocketPort()};
-  }
+  const GamePorts kept = GamePortsOfAStart(options);
   options.port = kept.game;
   std::vector<std::string> log;
   DevServer server(options, [&log](const std::string& line) { log.push_back(line); });
