@@ -58,9 +58,37 @@ server_data_folder() {
   fi
 }
 
+# The development server that serves a data folder holds a lock on the folder's server.lock for as long as it runs,
+# and writes its process and web address into it ("pid N", "web URL"); a second server over the folder is refused.
+
+# folder_server_pid <data folder>: the process that holds the folder's lock, the server that serves the folder now;
+# nothing when none does.
+folder_server_pid() {
+  local file="$1/server.lock" major minor inode
+  [[ -e "$file" ]] || return 0
+  read -r major minor inode < <(stat -c '%Hd %Ld %i' "$file")
+  awk -v file="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
+    '$2 == "FLOCK" && $4 == "WRITE" && $6 == file { print $5; exit }' /proc/locks
+}
+
+# folder_server_url <data folder>: the web address of the server that serves the folder now, once it listens; fails
+# when no server serves it.
+folder_server_url() {
+  local pid url
+  for _ in $(seq 100); do
+    pid="$(folder_server_pid "$1")"
+    [[ -n "$pid" ]] || return 1
+    url="$(awk -v pid="$pid" '$1 == "pid" { mine = $2 == pid } $1 == "web" && mine { print $2 }' "$1/server.lock")"
+    [[ -n "$url" ]] && { echo "$url"; return 0; }
+    sleep 0.1  # still starting
+  done
+  return 1
+}
+
 # start_devserver <bin folder> <publish folder> <data folder> [server options...]: starts the development server
 # on a free loopback port, serving the published content and keeping accounts and roles in the data folder, and
-# waits until it listens; SERVER_PID and SERVER_PORT name it then. stop_devserver stops it.
+# waits until it listens; SERVER_PID, SERVER_PORT and SERVER_URL name it then, and stop_devserver stops it. Fails
+# when another server serves the folder already (it says so), having started none.
 start_devserver() {
   local bin="$1" publish="$2" data="$3"
   shift 3
@@ -71,18 +99,38 @@ start_devserver() {
   SERVER_PID=$!
   for _ in $(seq 100); do
     [[ -s "$SERVER_PORT_FILE" ]] && break
-    kill -0 "$SERVER_PID" 2>/dev/null || die "the development server did not start"
+    if ! kill -0 "$SERVER_PID" 2>/dev/null; then
+      wait "$SERVER_PID" 2>/dev/null || true
+      SERVER_PID=""
+      [[ -n "$(folder_server_pid "$data")" ]] && return 1
+      die "the development server did not start"
+    fi
     sleep 0.1
   done
   [[ -s "$SERVER_PORT_FILE" ]] || die "the development server did not report its port"
   SERVER_PORT="$(<"$SERVER_PORT_FILE")"
+  SERVER_URL="http://127.0.0.1:$SERVER_PORT"
+  SERVER_DATA="$data"
 }
 
+# stop_devserver: stops the server that serves start_devserver's data folder now, which is the one it started or
+# one started again over the folder since (as the top README says, under a running game), and waits until it has
+# ended. Only the process that holds the folder's lock is signalled, never a process id that served it once.
 stop_devserver() {
-  if [[ -n "${SERVER_PID:-}" ]]; then
-    kill "$SERVER_PID" 2>/dev/null || true
-    wait "$SERVER_PID" 2>/dev/null || true
+  local pid
+  if [[ -n "${SERVER_DATA:-}" ]]; then
+    pid="$(folder_server_pid "$SERVER_DATA")"
+    [[ -z "$pid" ]] || kill "$pid" 2>/dev/null || true
+    # The one it started, when that is the one signalled; else it ended long ago, and is only reaped.
+    [[ -z "${SERVER_PID:-}" ]] || wait "$SERVER_PID" 2>/dev/null || true
+    for _ in $(seq 100); do
+      [[ -n "$(folder_server_pid "$SERVER_DATA")" ]] || break
+      sleep 0.1
+    done
+    pid="$(folder_server_pid "$SERVER_DATA")"
+    [[ -z "$pid" ]] || echo "$(basename "$0"): the development server (process $pid) has not ended" >&2
   fi
   rm -f "${SERVER_PORT_FILE:-}"
   SERVER_PID=""
+  SERVER_DATA=""
 }

@@ -57,7 +57,9 @@ const std::filesystem::path& WithBattleContent(const DevServerOptions& options) 
 }  // namespace
 
 DevServer::DevServer(const DevServerOptions& options, LogSink log)
-    : content_(WithBattleContent(options)),
+    : folder_(options.dataFolder),
+      http_(options.port, log),
+      content_(WithBattleContent(options)),
       version_(options.publishFolder, options.version),
       accounts_(options.dataFolder, options.veteranPassword, options.storeBusyTimeout),
       game_(accounts_, options.encKey, log, KeptGamePorts(options.dataFolder)),
@@ -67,14 +69,17 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       loginTexts_([this] { return http_.BaseUrl(); }),
       photos_(options.dataFolder),
       charge_(accounts_, game_),
-      phone_(accounts_, game_),
-      http_(MakeRouter(), options.port, log) {
+      phone_(accounts_, game_) {
+  http_.Serve(MakeRouter());
+  folder_.Announce(http_.BaseUrl());
   KeepGamePorts(options.dataFolder, game_, log);
   game_.SetGmAllowed(options.allowGm);
   // The game service's threads answer until it is destroyed, after the web server: they keep the address itself.
   game_.SetHttpBaseUrl([url = http_.BaseUrl()] { return url; });
   game_.WatchTheDays();
 }
+
+DevServer::~DevServer() { http_.Stop(); }
 
 Router DevServer::MakeRouter() const {
   Router router;

@@ -15,6 +15,7 @@
 #include "devserver/AuthService.h"
 #include "devserver/ChargeService.h"
 #include "devserver/ContentService.h"
+#include "devserver/DataFolderLock.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/HttpServer.h"
@@ -44,7 +45,12 @@ struct DevServerOptions {
 
 class DevServer {
  public:
+  // Holds the data folder first (a folder that another server holds stops the start, with its address), then binds
+  // the web port, then the game's: a kept game port that is the web port given is taken by the web side.
   explicit DevServer(const DevServerOptions& options, LogSink log = LogToStdout);
+  ~DevServer();
+  DevServer(const DevServer&) = delete;
+  DevServer& operator=(const DevServer&) = delete;
 
   HttpServer& Http() { return http_; }
   const AnalyticsService& Analytics() const { return analytics_; }
@@ -54,6 +60,9 @@ class DevServer {
  private:
   Router MakeRouter() const;
 
+  DataFolderLock folder_;
+  // Bound before the services and stopped before they end (its routes call them), though destroyed after them.
+  HttpServer http_;
   ContentService content_;
   VersionService version_;
   AnalyticsService analytics_;
@@ -67,7 +76,6 @@ class DevServer {
   PhoneService phone_;
   VoiceClipService voiceClips_;
   SamplePictureService samplePictures_;
-  HttpServer http_;  // last: its routes call the services above
 };
 
 }  // namespace devserver

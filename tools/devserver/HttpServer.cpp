@@ -316,7 +316,7 @@ void LogToStdout(const std::string& line) {
 }
 
 struct HttpServer::Impl {
-  Impl(Router router, LogSink log) : router(std::move(router)), log(std::move(log)) {}
+  explicit Impl(LogSink log) : log(std::move(log)) {}
 
   void Listen(std::uint16_t port);
   bool TryListen(std::uint16_t port);
@@ -403,9 +403,16 @@ void HttpServer::Impl::Stop() {
   loopPost->Close();  // an answer that a route gives from now on has no loop to go to
 }
 
-HttpServer::HttpServer(Router router, std::uint16_t port, LogSink log)
-    : impl_(std::make_unique<Impl>(std::move(router), std::move(log))) {
+HttpServer::HttpServer(Router router, std::uint16_t port, LogSink log) : HttpServer(port, std::move(log)) {
+  Serve(std::move(router));
+}
+
+HttpServer::HttpServer(std::uint16_t port, LogSink log) : impl_(std::make_unique<Impl>(std::move(log))) {
   impl_->Listen(port);
+}
+
+void HttpServer::Serve(Router router) {
+  impl_->router = std::move(router);
   for (auto& acceptor : impl_->acceptors) {
     impl_->Accept(*acceptor);
   }

@@ -24,6 +24,9 @@ class HttpServer {
 
   // Binds at once; `port` 0 picks a free port. Throws when the port cannot be bound.
   HttpServer(Router router, std::uint16_t port = 0, LogSink log = LogToStdout);
+  // Binds at once as well, and serves once Serve gives it its routes: a server whose services listen on ports of
+  // their own binds its web port first, so that the port it was given is its own.
+  explicit HttpServer(std::uint16_t port, LogSink log = LogToStdout);
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
@@ -36,9 +39,10 @@ class HttpServer {
   // set.
   void SetMostSessions(std::size_t most);
 
-  void Run();            // serves on this thread until Stop
-  void StopOnSignals();  // Ctrl-C and SIGTERM end Run
-  void Start();          // serves on a thread of its own until Stop or destruction
+  void Serve(Router router);  // once, before Run or Start
+  void Run();                 // serves on this thread until Stop
+  void StopOnSignals();       // Ctrl-C and SIGTERM end Run
+  void Start();               // serves on a thread of its own until Stop or destruction
   void Stop();
 
  private:

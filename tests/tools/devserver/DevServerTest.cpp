@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -381,29 +384,137 @@ TEST_F(DevServerTest, ARegistrationWaitingForTheStoreHoldsUpNoOtherRequest) {
   EXPECT_TRUE(server.Accounts().CheckLoginKey(newcomer, registered.value("loginkey", "")));
 }
 
+// The game ports of a server started and stopped over the options' data folder, which it keeps there.
+GamePorts GamePortsOfAStart(const DevServerOptions& options) {
+  DevServer server(options, [](const std::string&) {});
+  return {server.Game().Port(), server.Game().WebSocketPort()};
+}
+
 // A server started again over the data folder listens on the game ports of the last one, so that a client's
-// reconnect to the address it remembers finds it; a port that another holds is logged, and a free one taken.
+// reconnect to the address it remembers finds it; a port that another program holds is logged, and a free one taken.
 TEST_F(DevServerTest, TheGamePortsAreKeptAcrossStartsOverOneDataFolder) {
   DevServerOptions options = Options();
   options.dataFolder = publish_.base / "data";
-  GamePorts first;
+  const GamePorts first = GamePortsOfAStart(options);
   {
-    DevServer server(options, [](const std::string&) {});
-    first = {server.Game().Port(), server.Game().WebSocketPort()};
+    DevServer again(options, [](const std::string&) {});
+    EXPECT_EQ(again.Game().Port(), first.game);
+    EXPECT_EQ(again.Game().WebSocketPort(), first.webSocket);
   }
-  DevServer again(options, [](const std::string&) {});
-  EXPECT_EQ(again.Game().Port(), first.game);
-  EXPECT_EQ(again.Game().WebSocketPort(), first.webSocket);
 
+  asio::io_context io;
+  tcp::acceptor game(io, tcp::endpoint(asio::ip::address_v4::loopback(), first.game));
+  tcp::acceptor webSocket(io, tcp::endpoint(asio::ip::address_v4::loopback(), first.webSocket));
   std::vector<std::string> log;
-  DevServer beside(options, [&log](const std::string& line) { log.push_back(line); });
-  EXPECT_NE(beside.Game().Port(), first.game);
-  EXPECT_NE(beside.Game().WebSocketPort(), first.webSocket);
+  DevServer held(options, [&log](const std::string& line) { log.push_back(line); });
+  EXPECT_NE(held.Game().Port(), first.game);
+  EXPECT_NE(held.Game().WebSocketPort(), first.webSocket);
   std::erase_if(log, [](const std::string& line) { return line.find("is taken") == std::string::npos; });
   ASSERT_EQ(log.size(), 2u);
   EXPECT_NE(log[0].find(std::to_string(first.game)), std::string::npos) << log[0];
-  EXPECT_NE(log[0].find(std::to_string(beside.Game().Port())), std::string::npos) << log[0];
+  EXPECT_NE(log[0].find(std::to_string(held.Game().Port())), std::string::npos) << log[0];
   EXPECT_NE(log[1].find(std::to_string(first.webSocket)), std::string::npos) << log[1];
+}
+
+// The web port given is bound before the game's: a kept game port that is the same port is taken, as one that
+// another program holds is, and the web side listens where it was told to.
+TEST_F(DevServerTest, AKeptGamePortThatIsTheWebPortGivenGoesToTheWebSide) {
+  DevServerOptions options = Options();
+  options.dataFolder = publish_.base / "data";
+  const GamePorts kept = GamePortsOfAStart(options);
+  options.port = kept.game;
+  std::vector<std::string> log;
+  DevServer server(options, [&log](const std::string& line) { log.push_back(line); });
+  server.Http().Start();
+  EXPECT_EQ(server.Http().Port(), kept.game);
+  EXPECT_NE(server.Game().Port(), kept.game);
+  EXPECT_EQ(server.Game().WebSocketPort(), kept.webSocket);
+  std::erase_if(log, [](const std::string& line) { return line.find("is taken") == std::string::npos; });
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("game: port " + std::to_string(kept.game)), std::string::npos) << log[0];
+  EXPECT_EQ(Fetch(server.Http().BaseUrl() + "/version?ver=1.0.3.57").status, 200);
+}
+
+// The start that a running server's data folder refuses names the folder and that server's web address.
+void ExpectRefused(const DevServerOptions& options, const std::string& runningUrl) {
+  try {
+    DevServer second(options, [](const std::string&) {});
+    ADD_FAILURE() << "a second server started over " << options.dataFolder;
+  } catch (const std::runtime_error& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(options.dataFolder.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(runningUrl), std::string::npos) << message;
+  }
+}
+
+// A second server over a data folder that one serves is refused at once and touches nothing of it: the first goes on
+// serving its accounts and ports. Once the first has ended, a server starts over the folder and finds them.
+TEST_F(DevServerTest, ASecondServerOverADataFolderIsRefusedUntilTheFirstEnds) {
+  DevServerOptions options = Options();
+  options.dataFolder = publish_.base / "data";
+  const auto auth = [this](DevServer& server, const std::string& password) {
+    return json::parse(Fetch(server.Http().BaseUrl() + "/auth?uuid=first&passwd=" + password).body, nullptr, false);
+  };
+  std::optional<DevServer> first;
+  first.emplace(options, [](const std::string&) {});
+  first->Http().Start();
+  const json registered = auth(*first, "pw");
+  ASSERT_EQ(registered.value("ret", -1), 0) << registered;
+  const GamePorts ports{first->Game().Port(), first->Game().WebSocketPort()};
+
+  ExpectRefused(options, first->Http().BaseUrl());
+  EXPECT_EQ(auth(*first, "pw")["uin"], registered["uin"]);
+  EXPECT_EQ(auth(*first, "wrong")["ret"], 8);
+  first.reset();
+
+  DevServer after(options, [](const std::string&) {});
+  after.Http().Start();
+  EXPECT_EQ(auth(after, "pw")["uin"], registered["uin"]);
+  EXPECT_EQ(after.Game().Port(), ports.game);
+  EXPECT_EQ(after.Game().WebSocketPort(), ports.webSocket);
+}
+
+// A server process killed outright leaves its data folder to the next start: the system lets go of its hold.
+TEST_F(DevServerTest, AServerKilledOutrightLeavesItsDataFolderFree) {
+  DevServerOptions options = Options();
+  options.dataFolder = publish_.base / "data";
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(ready[0]);
+    try {
+      DevServer server(options, [](const std::string&) {});
+      const std::uint16_t port = server.Http().Port();
+      if (::write(ready[1], &port, sizeof port) != sizeof port) ::_exit(1);
+      for (;;) ::pause();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "the killed server did not start: %s\n", e.what());
+      ::_exit(2);
+    }
+  }
+  ::close(ready[1]);
+  struct Reaped {
+    explicit Reaped(pid_t child) : pid(child) {}
+    Reaped(const Reaped&) = delete;
+    Reaped& operator=(const Reaped&) = delete;
+    ~Reaped() {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+    pid_t pid;
+  };
+  std::optional<Reaped> running(std::in_place, child);
+  std::uint16_t port = 0;
+  ASSERT_EQ(::read(ready[0], &port, sizeof port), ssize_t{sizeof port});
+  ::close(ready[0]);
+
+  ExpectRefused(options, "http://127.0.0.1:" + std::to_string(port) + " (process " + std::to_string(child) + ")");
+  running.reset();
+  DevServer after(options, [](const std::string&) {});
+  after.Http().Start();
+  EXPECT_EQ(Fetch(after.Http().BaseUrl() + "/version?ver=1.0.3.57").status, 200);
 }
 
 TEST_F(DevServerTest, ListensOnLoopbackOnly) {

@@ -210,11 +210,10 @@ TEST_F(LoginRoadTest, TheRememberedLoginKeyStillEntersAfterTheServerRestarts) {
   ASSERT_TRUE(EnterRole(probe_.roleId));
   const CurrentRole* player = Data().CurPlayerData();
   Client().Shutdown();
-  // A server started anew over the same data folder, as after a restart.
-  devserver::DevServer restarted(Options());
-  ASSERT_TRUE(Client().Connect("127.0.0.1", restarted.Game().Port(), false));
+  RestartServer();
+  ASSERT_TRUE(Client().Connect("127.0.0.1", server_.Game().Port(), false));
   ASSERT_TRUE(StepUntil([&] { return Client().IsEntered(); }));
-  ASSERT_TRUE(StepUntil([&] { return restarted.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->screenWidth > 0; }));
+  ASSERT_TRUE(StepUntil([&] { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->screenWidth > 0; }));
   EXPECT_EQ(Data().CurPlayerData(), player);
   EXPECT_TRUE(Data().AuthMgr().IsAuthSuccess());
   EXPECT_EQ(probe_.mainLoginShown, 0);

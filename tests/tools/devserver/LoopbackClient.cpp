@@ -20,7 +20,7 @@ GameClientFactoryImp* UseClientServices(const fs::path& clientFolder, const std:
   return factory;
 }
 
-LoopbackClientTest::LoopbackClientTest() : server_(Options(), [](const std::string&) {}) {
+LoopbackClientTest::LoopbackClientTest() : server_(running_.emplace(Options(), [](const std::string&) {})) {
   server_.Http().Start();
   // The client's own tables, so that the player model holds what the server sends.
   ResBinUtil::SetSource(std::make_shared<LumoGame::testing::BuiltGameTables>());
@@ -44,6 +44,14 @@ LoopbackClientTest::~LoopbackClientTest() {
   ClientSaveData::SetStore(nullptr);
   QuickAuthSaveData::SetCredentials(nullptr);
   ZLogger::SetLogHandler(std::make_shared<LogLines>());
+}
+
+void LoopbackClientTest::RestartServer() {
+  devserver::DevServerOptions options = Options();
+  options.port = server_.Http().Port();
+  running_.reset();
+  running_.emplace(options, [](const std::string&) {});
+  server_.Http().Start();
 }
 
 bool LoopbackClientTest::LoginAccount(const std::string& name, const std::string& password, int32_t worldId) {

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -219,12 +220,16 @@ class LoopbackClientTest : public ::testing::Test {
   // The role creation window's part: create, then log the new role in.
   bool CreateAndEnter(const std::string& roleName);
   bool EnterRole(uint64_t roleId);
+  // Stops the server, then starts another over the same folders and on the same web port, as a restart does.
+  void RestartServer();
 
   TempFolders folders_;  // first: removed after the server has stopped
   const fs::path& publish_ = folders_.publish;
   const fs::path& data_ = folders_.data;
   const fs::path& client_ = folders_.client;
-  devserver::DevServer server_;
+  // The server in play, in `running_`'s place: a restart puts the next one there, which `server_` then names.
+  std::optional<devserver::DevServer> running_;
+  devserver::DevServer& server_;
   std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
   static inline std::unique_ptr<engine::World> world_;
   static inline std::unique_ptr<engine::net::NetPump> pump_;
