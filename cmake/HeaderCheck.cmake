@@ -236,7 +236,7 @@ function(_lumo_header_tier_use target source tier flags)
               -DFLAGS_FILE=${flags_file} -DLEAD= -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DROOTS=${roots}
               -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
               -DDEPFILE=${link}.h.deps -DCODEGEN=OFF -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
-      DEPENDS ${list} ${flags_file} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+      DEPENDS ${list} ${flags_file} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${PROJECT_SOURCE_DIR}/cmake/PchInputs.cmake
       DEPFILE ${link}.h.deps
       COMMENT "Precompiling the header check's prefix ${tier} (${flags})"
       VERBATIM)

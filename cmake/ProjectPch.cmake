@@ -81,7 +81,8 @@ function(lumo_use_project_pch target list)
             -DFLAGS_FILE=${flags_file} -DLEAD=${lead_arg} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
             -DDEPFILE=${depfile} -DCODEGEN=${codegen} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
-    DEPENDS ${list} ${lead} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file}
+    DEPENDS ${list} ${lead} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${PROJECT_SOURCE_DIR}/cmake/PchInputs.cmake
+            ${flags_file}
     DEPFILE ${depfile}
     COMMENT "Precompiling the project headers of ${name} for ${target}"
     VERBATIM)

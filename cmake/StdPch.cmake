@@ -1,11 +1,13 @@
-# Precompiles the outside headers once per compiler and flags, into a folder outside the checkout, so that every
-# checkout and every ccache hit shares them. CMake's own precompiled headers put the checkout's path into every
-# command line and defeat the cache across checkouts.
+# Precompiles the outside headers once per compiler, flags and content of the headers they include, into a folder
+# outside the checkout, so that every checkout and every ccache hit shares them. CMake's own precompiled headers
+# put the checkout's path into every command line and defeat the cache across checkouts.
 #
 # Two are made: cmake/StdHeaders.h (the standard headers and glm), for every target, and the same followed by
 # cmake/TestHeaders.h (GoogleTest and GoogleMock), for the test programs. lumo_use_std_pch(<target>) and
 # lumo_use_test_pch(<target>) make a target's C++ files include one of them. g++ falls back to the plain header when
 # the precompiled one does not fit; clang is given exactly the flags it was built with.
+
+include(${CMAKE_CURRENT_LIST_DIR}/PchInputs.cmake)
 
 set(LUMO_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/StdHeaders.h)
 set(LUMO_TEST_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.h)
@@ -17,10 +19,22 @@ function(_lumo_pch_flags out)
 endfunction()
 
 # _lumo_precompile(<name> <header text> <cache variable>): precompiles the text as <name>.h, and sets the cache
-# variable to the compile options that include it (empty when precompiling failed).
+# variable to the compile options that include it (empty when precompiling failed). The folder's key holds the
+# content of every header that the text includes (cmake/PchInputs.cmake), and CMake runs again when one of them
+# changes, as a system update may change the C library's headers under a configured build.
 function(_lumo_precompile name header var)
   _lumo_pch_flags(flags)
-  string(SHA1 key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_VERSION};${flags};${header}")
+  set(scan ${CMAKE_BINARY_DIR}/pch/${name}.scan.h)
+  file(WRITE ${scan} "${header}")
+  lumo_pch_inputs(inputs ${CMAKE_CXX_COMPILER} ${scan} ${flags})
+  set(${var} "" CACHE INTERNAL "")
+  if(inputs_FAILED)
+    message(WARNING "scanning ${name}.h failed; building without it:\n${inputs_ERRORS}")
+    return()
+  endif()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
+  lumo_pch_hashes(inputs_key ${inputs})
+  string(SHA1 key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_VERSION};${flags};${header}${inputs_key}")
   if(DEFINED ENV{XDG_CACHE_HOME})
     set(cache $ENV{XDG_CACHE_HOME})
   else()
@@ -32,7 +46,6 @@ function(_lumo_precompile name header var)
     set(ext pch)
     list(APPEND flags -Xclang -fno-pch-timestamp)
   endif()
-  set(${var} "" CACHE INTERNAL "")
   if(NOT EXISTS ${dir}/${name}.h.${ext})
     file(MAKE_DIRECTORY ${dir})
     file(WRITE ${dir}/${name}.h "${header}")

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "Support/NameText.h"
+#include "Engine/text/NameText.h"
 #include "Support/Utf8.h"
 #include "devserver/AccountDatabase.h"
 #include "devserver/AccountStoreChange.h"
@@ -290,11 +290,10 @@ void AccountStore::Authenticate(const std::string& name, const std::string& pass
     done({});
   };
   if (name.empty()) return refuse();
-  StoredAccount* account = nullptr;
-  for (auto& [uin, a] : accounts_) {
-    if (a.name == name) account = &a;
-  }
-  const bool registers = account == nullptr;
+  bool known = false;
+  StoredAccount* account = Opened(name, password, known);
+  const bool registers = !known;
+  if (account == nullptr && known) return refuse();
   if (registers) {
     if (lumo::utf8::Length(name) > kAccountNameMaxLen) return refuse();  // no account registers so long a name
     StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
@@ -331,6 +330,26 @@ void AccountStore::Authenticate(const std::string& name, const std::string& pass
   write.done(true);
 }
 
+// A name opens the account of that very name; else the account whose name reads alike (`engine::names::ReadAlike`)
+// and whose password it brings, so that a name typed with its accent apart, in fullwidth or with a look-alike
+// letter never registers a second account beside the first. Two accounts stored before their names came to read
+// alike keep opening each by its own name and password.
+StoredAccount* AccountStore::Opened(const std::string& name, const std::string& password, bool& known) {
+  for (auto& [uin, a] : accounts_) {
+    if (a.name == name) {
+      known = true;
+      return &a;
+    }
+  }
+  const engine::names::ComparedForm compared = engine::names::Compared(name);
+  for (auto& [uin, a] : accounts_) {
+    if (!engine::names::ReadAlike(engine::names::Compared(a.name), compared)) continue;
+    known = true;
+    if (Digest(a.salt, password) == a.digest) return &a;
+  }
+  return nullptr;
+}
+
 bool AccountStore::CheckLoginKey(uint32_t uin, const std::string& loginKey) const {
   std::lock_guard lock(mutex_);
   auto session = sessions_.find(uin);
@@ -365,13 +384,13 @@ bool AccountStore::IsRoleNameTaken(int32_t worldId, const std::string& name, uin
   return NameTaken(worldId, name, exceptRoleId);
 }
 
-// Two names that read alike are one name: they are compared in one form.
+// Two names that read alike are one name.
 bool AccountStore::NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {
-  const std::string compared = lumo::names::ComparedForm(name);
+  const engine::names::ComparedForm compared = engine::names::Compared(name);
   for (const auto& [uin, account] : accounts_) {
     for (const auto& role : account.roles) {
       if (role.worldId != worldId || role.roleId == exceptRoleId) continue;
-      if (lumo::names::ComparedForm(role.name) == compared) return true;
+      if (engine::names::ReadAlike(engine::names::Compared(role.name), compared)) return true;
     }
   }
   return false;

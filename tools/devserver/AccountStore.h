@@ -704,7 +704,7 @@ class AccountStore {
   // Refused without an account, with an empty or taken name, or when the account has a role on the world.
   std::optional<StoredRole> CreateRole(uint32_t uin, int32_t worldId, const std::string& name, int32_t bodyType);
   // Whether a role of the world other than `exceptRoleId` carries the name, which the rankings show, or one that
-  // reads alike (`lumo::names::ComparedForm`).
+  // reads alike (`engine::names::ReadAlike`).
   bool IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId = 0) const;
   // False when the role was not kept (the store could not write it); a role the account lacks is ignored.
   bool UpdateRole(uint32_t uin, const StoredRole& role);
@@ -777,6 +777,9 @@ class AccountStore {
   StoredAccount* Find(uint32_t uin);
   StoredRole* FindRole(uint32_t uin, uint64_t roleId);
   bool NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const;
+  // The account that a name and password open (`Authenticate`), or null; `known` tells whether an account's name
+  // reads as this one.
+  StoredAccount* Opened(const std::string& name, const std::string& password, bool& known);
   // The change of this store open on this thread, or null.
   Change* Open() const;
   // Notes what the open change is about to change of the role, the first time: the role as it was (none while it

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "Support/NameText.h"
+#include "Engine/text/NameText.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -58,8 +58,8 @@ void AuthService::AddRoutes(Router& router) const {
         const std::string password = FormText(request, "passwd");
         // No account opens with an empty password, a new one included; the name is taken without the blanks
         // around it.
-        const std::string name(lumo::names::Trim(FormText(request, "uuid")));
-        if (!lumo::names::ShowsEveryCharacter(name)) {
+        const std::string name(engine::names::Trim(FormText(request, "uuid")));
+        if (!engine::names::ShowsEveryCharacter(name)) {
           return Response::Json(json{{"ret", kNameNotText}, {"info", "the account name is not clean text"}}.dump());
         }
         if (password.empty()) return Answer({});

@@ -1,9 +1,9 @@
 #include "devserver/ClientText.h"
 
+#include "Engine/text/NameText.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
-#include "Support/NameText.h"
 #include "Support/Utf8.h"
 #include "ZavProtoBase/PbError.h"
 #include "devserver/ClientTables.h"
@@ -22,14 +22,14 @@ constexpr int32_t Err(TextDefine id) { return static_cast<int32_t>(id); }
 int32_t NameRuleRefusal(std::string_view name) {
   const auto* longest = FindRow<ResDef::FuncParamConfig>(
       [](const auto& row) { return row.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::RoleNameMaxLen); });
-  switch (lumo::names::Check(name, longest != nullptr ? static_cast<int32_t>(longest->FuncVal) : 0)) {
-    case lumo::names::NameFault::kNone:
+  switch (engine::names::Check(name, longest != nullptr ? static_cast<int32_t>(longest->FuncVal) : 0)) {
+    case engine::names::NameFault::kNone:
       return 0;
-    case lumo::names::NameFault::kEmpty:
+    case engine::names::NameFault::kEmpty:
       return Err(TextDefine::ID_TIPS_PLS_ENTER_NAME);
-    case lumo::names::NameFault::kNotAllowed:
+    case engine::names::NameFault::kNotAllowed:
       return Err(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
-    case lumo::names::NameFault::kTooLong:
+    case engine::names::NameFault::kTooLong:
       return Err(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
   }
   return Err(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);

@@ -10,7 +10,7 @@
 
 namespace devserver {
 
-// The refusal of a role name, already trimmed (`lumo::names::Trim`), by the rule the client's name check keeps,
+// The refusal of a role name, already trimmed (`engine::names::Trim`), by the rule the client's name check keeps,
 // or 0: empty; a character that does not show as itself or a mark with nothing to sit on, or a name kept for the
 // game's own messages; longer than the client allows (`RoleNameMaxLen`, counted as the client counts it).
 int32_t NameRuleRefusal(std::string_view name);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Engine/text/NameText.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
-#include "Support/NameText.h"
 #include "devserver/ClientTables.h"
 #include "devserver/ClientText.h"
 #include "devserver/DirService.h"
@@ -180,7 +180,7 @@ int32_t RoleNameRefusal(const GameContext& context, const std::string& name) {
 void RoleCreate(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleCreateReq>();
   net::CSRoleCreateRes res;
-  const std::string name = req ? std::string(lumo::names::Trim(req->RoleName)) : std::string();
+  const std::string name = req ? std::string(engine::names::Trim(req->RoleName)) : std::string();
   if (req != nullptr) res.Result.Ret = RoleNameRefusal(context, name);
   if (res.Result.Ret != 0) {
     context.Reply(std::move(res));

@@ -5,10 +5,10 @@
 #include <ctime>
 #include <string>
 
+#include "Engine/text/NameText.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
-#include "Support/NameText.h"
 #include "devserver/ClientText.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
@@ -95,7 +95,7 @@ void ChangeRole(GameContext& context, Change change, bool bodyType) {
 void RoleRename(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleRenameReq>();
   // Trimmed as a new role's name is: one of blanks only is refused as empty.
-  std::string name = req ? std::string(lumo::names::Trim(req->RoleName)) : std::string();
+  std::string name = req ? std::string(engine::names::Trim(req->RoleName)) : std::string();
   ChangeRole<net::CSRoleRenameRes>(
       context, [&](StoredRole& role) { return Rename(context.accounts, role, name); }, false);
 }

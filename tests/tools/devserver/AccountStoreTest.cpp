@@ -139,6 +139,49 @@ TEST_F(AccountStoreTest, AnOlderServersFileIsCopiedInOnce) {
   EXPECT_EQ(restarted.Account(20001)->name, "old");
 }
 
+// Two accounts and roles whose names an older server, which compared names as they were typed, kept apart while they
+// read alike: each opens by its own name and password and keeps its role's name; another way of writing the name
+// opens the account whose password it brings, and registers none, nor makes a role of it.
+TEST_F(AccountStoreTest, TwoStoredNamesThatNowReadAlikeKeepTheirAccountsAndRoles) {
+  uint32_t composed = 0;
+  uint32_t decomposed = 0;
+  {
+    AccountStore made(folder_, "vet-pass");
+    composed = made.Authenticate("first", "pw1")->uin;
+    decomposed = made.Authenticate("second", "pw2")->uin;
+    ASSERT_TRUE(made.CreateRole(composed, 1, "first", 1));
+    ASSERT_TRUE(made.CreateRole(decomposed, 1, "second", 1));
+  }
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder_ / "accounts.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "UPDATE accounts SET name = 'Zo\u00eb' WHERE name = 'first';"
+                           " UPDATE accounts SET name = 'Zoe\u0308' WHERE name = 'second';"
+                           " UPDATE roles SET content = json_set(content, '$.name', 'Zo\u00eb')"
+                           " WHERE json_extract(content, '$.name') = 'first';"
+                           " UPDATE roles SET content = json_set(content, '$.name', 'Zoe\u0308')"
+                           " WHERE json_extract(content, '$.name') = 'second';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  AccountStore store(folder_, "vet-pass");
+  const auto uinOf = [&](const std::string& name, const std::string& password) {
+    const auto session = store.Authenticate(name, password);
+    return session ? session->uin : 0;
+  };
+  EXPECT_EQ(uinOf("Zo\u00eb", "pw1"), composed);
+  EXPECT_EQ(uinOf("Zoe\u0308", "pw2"), decomposed);
+  EXPECT_EQ(uinOf("ZO\u00cb", "pw2"), decomposed);
+  EXPECT_EQ(uinOf("ZO\u00cb", "another"), 0u);
+  EXPECT_EQ(store.RoleOf(composed, 1)->name, "Zo\u00eb");
+  EXPECT_EQ(store.RoleOf(decomposed, 1)->name, "Zoe\u0308");
+  const uint32_t third = uinOf("third", "pw3");
+  EXPECT_FALSE(store.CreateRole(third, 1, "zo\u00eb", 1));
+  EXPECT_TRUE(store.CreateRole(third, 1, "Zora", 1));
+}
+
 // A damaged store or older file stops the start with a message naming it, and is left as it was.
 TEST_F(AccountStoreTest, ADamagedFileStopsTheStartAndIsKept) {
   const std::string older = OlderFile().dump();

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/text/NameText.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
 #include "StoreFile.h"
-#include "Support/NameText.h"
 #include "Support/Utf8.h"
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/AccountStore.h"
@@ -107,8 +107,8 @@ class ClientTextTest : public ::testing::Test {
   }
 
   // The answer of `/auth` to the name, as the service gives it.
-  nlohmann::json AuthAnswer(const std::string& name) {
-    devserver::Request request{.method = "GET", .path = "/auth", .query = {{"uuid", name}, {"passwd", "pw"}}};
+  nlohmann::json AuthAnswer(const std::string& name, const std::string& password = "pw") {
+    devserver::Request request{.method = "GET", .path = "/auth", .query = {{"uuid", name}, {"passwd", password}}};
     // A login that writes answers from the store's writer, once its write is kept.
     auto later = std::make_shared<std::promise<devserver::Response>>();
     auto answer = router_.Dispatch(request, [later](devserver::Response response) { later->set_value(response); });
@@ -200,35 +200,53 @@ TEST_F(ClientTextTest, ANameThatReadsAsBlankOrAsAnothersIsRefusedAtCreationAndRe
   constexpr int32_t kEmpty = Text(TextDefine::ID_TIPS_PLS_ENTER_NAME);
   constexpr int32_t kNotAllowed = Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
   constexpr int32_t kTaken = Text(TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
-  constexpr int kNoAccount = 8;  // an empty name opens no account
+  constexpr int kNoAccount = 8;  // an empty name opens no account, nor a wrong password
   constexpr int kNotCleanText = 10;
-  // Another role of the world holds the name with its accent composed.
+  constexpr int kOpensAlike = -1;  // /auth opens the account of an earlier name that reads alike, and makes none
+  // Other roles of the world hold these names, their accounts the same names (the password of /auth here).
   ASSERT_TRUE(accounts_.CreateRole(accounts_.Authenticate("renee", "pw")->uin, 1, "Ren\u00e9e", 2));
+  for (const char* held : {"Nguy\u1ec5n", "Admln", "Alex", "Boss", "\u0418\u0432\u0430\u043d", "\ufb01ona", "Karlax",
+                           "\u0395\u03bb\u03ad\u03bd\u03b7"}) {
+    ASSERT_TRUE(accounts_.CreateRole(accounts_.Authenticate(held, "pw")->uin, 1, held, 2)) << held;
+  }
   const std::string veteranName = Veteran().name;
   const struct {
     std::string name;
     int32_t role;         // the answer at creation and at rename
-    int account;          // the answer of /auth
+    int account;          // the answer of /auth, 0 with a new account
     size_t declared = 0;  // a length of the name field that runs past the package's end
   } cases[] = {
-      {"\u2003\u2003\u2003", kEmpty, kNoAccount},          // em spaces
-      {"\u2800\u2800\u2800", kEmpty, kNoAccount},          // braille blanks
-      {"\u0301\u0308\u0327", kNotAllowed, 0},              // combining marks alone: home shows no name
-      {"Lin \u0301", kNotAllowed, 0},                      // a mark on a space
-      {"GM", kNotAllowed, 0},                              // reserved, at creation too
-      {"System", kNotAllowed, 0},                          //
-      {"sYsTeM Lin", kNotAllowed, 0},                      //
-      {"\uff27\uff2d", kNotAllowed, 0},                    // fullwidth "GM", shown as "G M"
-      {"\uff21\uff44\uff4d\uff49\uff4e", kNotAllowed, 0},  // fullwidth "Admin"
-      {"Rene\u0301e", kTaken, 0},                          // "Renée" decomposed
-      {"REN\u00c9E", kTaken, 0},                           //
-      {"\uff32\uff45\uff4e\u00e9\uff45", kTaken, 0},       // fullwidth, the accent composed
-      {"Ren\u00e9e\u2003\u2800", kTaken, 0},               // blanks after it
-      {"Reed", kNotAllowed, 0, 40},                        // unterminated, longer than the package
-      {"Kai\u202eeeL", kNotAllowed, kNotCleanText},        // the right-to-left override
-      {"Kai\u200bLee", kNotAllowed, kNotCleanText},        // the zero-width space
-      {"Kai\nLee", kNotAllowed, kNotCleanText},            // a line break
-      {"Old\xff\xfe", kNotAllowed, kNotCleanText},         // not UTF-8
+      {"\u2003\u2003\u2003", kEmpty, kNoAccount},                     // em spaces
+      {"\u2800\u2800\u2800", kEmpty, kNoAccount},                     // braille blanks
+      {"\u0301\u0308\u0327", kNotAllowed, 0},                         // combining marks alone: home shows no name
+      {"Lin \u0301", kNotAllowed, 0},                                 // a mark on a space
+      {"GM", kNotAllowed, 0},                                         // reserved, at creation too
+      {"System", kNotAllowed, 0},                                     //
+      {"sYsTeM Lin", kNotAllowed, 0},                                 //
+      {"\uff27\uff2d", kNotAllowed, kOpensAlike},                     // fullwidth "GM", shown as "G M"
+      {"\uff21\uff44\uff4d\uff49\uff4e", kNotAllowed, 0},             // fullwidth "Admin"
+      {"\u0410dmin", kNotAllowed, kOpensAlike},                       // a Cyrillic capital A
+      {"\U0001d400dmin", kNotAllowed, kOpensAlike},                   // mathematical bold
+      {"G\u039c", kNotAllowed, kOpensAlike},                          // a Greek capital Mu
+      {"\u24bc\u24c2", kNotAllowed, kOpensAlike},                     // circled
+      {"\u0405ystem", kNotAllowed, kOpensAlike},                      // a Cyrillic capital Dze
+      {"Rene\u0301e", kTaken, 0},                                     // "Renée" decomposed
+      {"REN\u00c9E", kTaken, kOpensAlike},                            //
+      {"\uff32\uff45\uff4e\u00e9\uff45", kTaken, kOpensAlike},        // fullwidth, the accent composed
+      {"Ren\u00e9e\u2003\u2800", kTaken, kOpensAlike},                // blanks after it
+      {"Nguye\u0302\u0303n", kTaken, kOpensAlike},                    // decomposed
+      {"\u0395\u03bb\u03b5\u0301\u03bd\u03b7", kTaken, kOpensAlike},  // decomposed
+      {"\u0410dmln", kTaken, kOpensAlike},                            // a Cyrillic capital A
+      {"\u0391lex", kTaken, kOpensAlike},                             // a Greek capital Alpha
+      {"\u039aarlax", kTaken, kOpensAlike},                           // a Greek capital Kappa
+      {"\u0412\u043ess", kTaken, kOpensAlike},                        // a Cyrillic capital Ve and small o
+      {"\u0438\u0432\u0430\u043d", kTaken, kOpensAlike},              // in small letters
+      {"fiona", kTaken, kOpensAlike},                                 // without the ligature
+      {"Reed", kNotAllowed, 0, 40},                                   // unterminated, longer than the package
+      {"Kai\u202eeeL", kNotAllowed, kNotCleanText},                   // the right-to-left override
+      {"Kai\u200bLee", kNotAllowed, kNotCleanText},                   // the zero-width space
+      {"Kai\nLee", kNotAllowed, kNotCleanText},                       // a line break
+      {"Old\xff\xfe", kNotAllowed, kNotCleanText},                    // not UTF-8
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.name));
@@ -253,10 +271,15 @@ TEST_F(ClientTextTest, ANameThatReadsAsBlankOrAsAnothersIsRefusedAtCreationAndRe
     EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, c.role) << "creation";
     EXPECT_FALSE(accounts_.RoleOf(newcomerUin_, 1));
 
-    EXPECT_EQ(AuthAnswer(c.name)["ret"], c.account) << "account";
+    const size_t accounts = storefile::AccountNames(folder_).size();
+    EXPECT_EQ(AuthAnswer(c.name)["ret"], c.account == kOpensAlike ? 0 : c.account) << "account";
+    EXPECT_EQ(storefile::AccountNames(folder_).size(), accounts + (c.account == 0 ? 1 : 0)) << "accounts made";
   }
+  // The veteran's name with a Cyrillic "е" is the veteran's account: it opens with the veteran's password only.
+  EXPECT_EQ(AuthAnswer("v\u0435teran")["ret"], kNoAccount);
+  EXPECT_EQ(AuthAnswer("v\u0435teran", "veteran")["uin"], veteranUin_);
   for (const std::string& name : storefile::AccountNames(folder_)) {
-    EXPECT_TRUE(lumo::names::ShowsEveryCharacter(name)) << ::testing::PrintToString(name);
+    EXPECT_TRUE(engine::names::ShowsEveryCharacter(name)) << ::testing::PrintToString(name);
   }
 
   // A name is one role's however its accent is written, whichever way comes first.
@@ -289,6 +312,10 @@ TEST_F(ClientTextTest, ANameLongerThanTheClientAllowsIsRefusedAsTooLongEvenWhenI
   EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, kTooLong);
   EXPECT_FALSE(accounts_.RoleOf(newcomerUin_, 1));
   EXPECT_EQ(Veteran().name, veteranName);
+
+  // A name counts as it reads: six Greek letters count twelve, one of them typed with its accent apart too.
+  Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = "\u0391\u03bb\u03b5\u0301\u03be\u03b7\u03c2"});
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, 0);
 }
 
 // A name field whose last byte is not its terminator is refused, never cut to the bytes before it.

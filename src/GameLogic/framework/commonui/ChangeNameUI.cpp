@@ -1,5 +1,6 @@
 #include "GameLogic/framework/commonui/ChangeNameUI.h"
 
+#include "Engine/text/NameText.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
@@ -19,7 +20,6 @@
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
-#include "Support/NameText.h"
 
 namespace LumoGame {
 
@@ -81,7 +81,7 @@ void ChangeNameUI::OnClickCommit() {
     return;
   }
   // The name goes trimmed, as a new role's does; one of blanks only is refused as empty.
-  const std::string name(lumo::names::Trim(m_inputField->GetText()));
+  const std::string name(engine::names::Trim(m_inputField->GetText()));
   if (!InputRoleNameUI::CheckRoleName(name, true)) return;
   m_inputField->SetTextWithoutNotify(name);
   SettingNetMgr::Instance().RoleRenameReq(name, Cb(&ChangeNameUI::OnRenamed));

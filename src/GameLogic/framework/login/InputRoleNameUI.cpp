@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Engine/text/NameText.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/Selectable.h"
@@ -20,7 +21,6 @@
 #include "GameLogic/framework/uimodel/UIActorModel.h"
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameProto/res/FuncParamIds.h"
-#include "Support/NameText.h"
 
 namespace LumoGame {
 
@@ -110,7 +110,7 @@ void InputRoleNameUI::OnUpdateRandomName(const std::string& name) { m_inputName-
 
 // The name goes trimmed; one of blanks only is refused as empty.
 void InputRoleNameUI::OnClickCommitBtn() {
-  const std::string name(lumo::names::Trim(m_inputName->GetText()));
+  const std::string name(engine::names::Trim(m_inputName->GetText()));
   if (!CheckRoleName(name, true)) return;
   m_inputName->SetTextWithoutNotify(name);
   LoginShareData::Instance().RequestCreate(static_cast<uint8_t>(m_selectBodyType), name);
@@ -122,11 +122,11 @@ void InputRoleNameUI::NewIdleIndex() {
 }
 
 bool InputRoleNameUI::CheckRoleName(const std::string& name, bool showTips) {
-  using lumo::names::NameFault;
+  using engine::names::NameFault;
   const uint32_t uin = DataCenterSys::Instance().AccountUin();
   ZEventLogReport::StartCheckRoleNameLegal(uin);
   int32_t maxLen = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RoleNameMaxLen));
-  const NameFault fault = lumo::names::Check(name, maxLen);
+  const NameFault fault = engine::names::Check(name, maxLen);
   if (fault == NameFault::kNone) {
     ZEventLogReport::EndCheckRoleNameLegal(uin);
     return true;
@@ -139,6 +139,6 @@ bool InputRoleNameUI::CheckRoleName(const std::string& name, bool showTips) {
   return false;
 }
 
-int32_t InputRoleNameUI::GetStringLength(const std::string& text) { return lumo::names::CountedLength(text); }
+int32_t InputRoleNameUI::GetStringLength(const std::string& text) { return engine::names::CountedLength(text); }
 
 }  // namespace LumoGame

@@ -27,7 +27,7 @@ class InputRoleNameUI : public UIWindow {
 
   bool IsFixedUI() const override { return true; }
 
-  // A name, trimmed, is refused by the rule the server keeps (`lumo::names::Check`), with its tip when showTips:
+  // A name, trimmed, is refused by the rule the server keeps (`engine::names::Check`), with its tip when showTips:
   // empty; a character that does not show as itself, a mark on nothing or a name kept for the game's messages;
   // longer than `RoleNameMaxLen`.
   static bool CheckRoleName(const std::string& name, bool showTips);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 
+#include "Engine/text/NameText.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/RectTransform.h"
@@ -42,7 +43,6 @@
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
-#include "Support/NameText.h"
 #include "ZavGameLib/resources/SceneLoader.h"
 
 namespace LumoGame {
@@ -109,12 +109,12 @@ void AccountLoginWidget::OnClickLogin() {
   // An empty field, or a name that the service refuses as not clean text (a control or format character, a line
   // break, bytes that are not UTF-8), is refused here: the service would only answer it with a failure code. A
   // name of blanks is empty.
-  const std::string user(lumo::names::Trim(m_user->GetText()));
+  const std::string user(engine::names::Trim(m_user->GetText()));
   if (user.empty() || m_pwd->GetText().empty()) {
     UIManager::ShowTipMsg(user.empty() ? TextDefine::ID_TIPS_ENTER_ACCOUNT_NAME : TextDefine::ID_TIPS_ENTER_PASSWORD);
     return;
   }
-  if (!lumo::names::ShowsEveryCharacter(user)) {
+  if (!engine::names::ShowsEveryCharacter(user)) {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_ACCOUNT_NAME_NOT_TEXT);
     return;
   }

@@ -55,6 +55,9 @@ TEST(RoleNameTest, CountsNonAsciiAsTwoAndRefusesEmptyLongAndHiddenCharacterNames
       {"Kai\u202eeeL", 8, false},  // the right-to-left override
       {"Kai\u200bLee", 8, false},
       {"\u3164", 2, false},  // the zero-width space, a Hangul filler
+      // A name counts as it reads, composed, and a reserved one is refused in look-alike letters too.
+      {"\u0391\u03bb\u03b5\u0301\u03be\u03b7\u03c2", 12, true},  // six Greek letters, an accent typed apart
+      {"\u0410dmin", 6, false},                                  // a Cyrillic capital A
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InputRoleNameUI::GetStringLength(c.name), c.length) << c.name;

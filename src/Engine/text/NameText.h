@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumo::names {
+namespace engine::names {
 
 // Why a name is refused; each has its own text on both sides.
 enum class NameFault {
@@ -23,12 +23,14 @@ std::string_view Trim(std::string_view name);
 
 // The first rule that a trimmed name breaks: it is empty; it does not show every character as itself
 // (`ShowsEveryCharacter`) or holds a combining mark with no letter before it to sit on; it counts more than
-// `maxLength` (`CountedLength`); or it holds a name kept for the game's own messages ("GM", "Admin", "System") as a
-// word of its own, in any width or case.
+// `maxLength` (`CountedLength`); or it holds, as a word of its own, a word that reads as a name kept for the game's
+// own messages ("GM", "Admin", "System"): in any width, case or style of letters, or in letters of other scripts
+// that look like them.
 NameFault Check(std::string_view name, int32_t maxLength);
 
-// The length of a name as it is counted against the longest a name may be: ASCII characters but "?" count one, the
-// others two.
+// The length of a name as it is counted against the longest a name may be, in its composed form (a letter typed
+// with a combining accent counts as the one accented letter that it reads as): ASCII characters but "?" count one,
+// the others two.
 int32_t CountedLength(std::string_view name);
 
 // Whether the name is valid UTF-8 and every character of it shows as itself: no control character (C0, C1, delete,
@@ -38,9 +40,19 @@ int32_t CountedLength(std::string_view name);
 // another's or like none.
 bool ShowsEveryCharacter(std::string_view name);
 
-// The form in which two names that read alike are one name: fullwidth forms as their ASCII letters, Latin letters
-// in lower case and with their accents apart (so "Renée" typed with its "é" or with "e" and a combining accent is
-// one name), and each run of blanks as one space.
-std::string ComparedForm(std::string_view name);
+// The forms in which two names that read alike meet, each run of blanks in them as one space: the skeleton of the
+// name folded (its compatibility form in small letters: fullwidth, ligatures, styled letters, capitals and
+// composed or decomposed accents are one name, and so are letters of other scripts that look alike in small
+// letters), and the skeleton of the name as it is written, in its compatibility form, for the letters that look
+// alike only as capitals (the Cyrillic "В" of "Воss" and the Latin "B" of "Boss").
+struct ComparedForm {
+  std::string folded;
+  std::string written;
+};
+ComparedForm Compared(std::string_view name);
 
-}  // namespace lumo::names
+// Two names read alike when either of their forms is one.
+bool ReadAlike(const ComparedForm& a, const ComparedForm& b);
+bool ReadAlike(std::string_view a, std::string_view b);
+
+}  // namespace engine::names

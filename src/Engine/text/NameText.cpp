@@ -1,12 +1,16 @@
-#include "Support/NameText.h"
+#include "Engine/text/NameText.h"
 
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <vector>
 
+#include "Engine/text/Unicode.h"
 #include "Support/Utf8.h"
 
-namespace lumo::names {
+namespace engine::names {
+
+namespace utf8 = lumo::utf8;
 
 namespace {
 
@@ -72,37 +76,6 @@ constexpr Range kCombining[] = {
     {0xFE20, 0xFE2F},  // combining half marks
 };
 
-// Kept for the game's own messages, and so no role's name, in the form that names are compared in.
-constexpr std::string_view kReserved[] = {"gm", "admin", "system"};
-
-// A lower-case Latin letter with one accent, as its letter and the combining accent. The table holds every such
-// letter of Latin-1 and Latin Extended-A, the accented letters that Western European and Central European names
-// are written with; the Vietnamese letters of Latin Extended Additional, letters with two accents and the other
-// scripts' letters are compared as they are typed.
-struct Accented {
-  char32_t letter;
-  char base;
-  char32_t accent;
-};
-constexpr Accented kAccented[] = {
-    {0x00E0, 'a', 0x0300}, {0x00E1, 'a', 0x0301}, {0x00E2, 'a', 0x0302}, {0x00E3, 'a', 0x0303}, {0x00E4, 'a', 0x0308},
-    {0x00E5, 'a', 0x030A}, {0x00E7, 'c', 0x0327}, {0x00E8, 'e', 0x0300}, {0x00E9, 'e', 0x0301}, {0x00EA, 'e', 0x0302},
-    {0x00EB, 'e', 0x0308}, {0x00EC, 'i', 0x0300}, {0x00ED, 'i', 0x0301}, {0x00EE, 'i', 0x0302}, {0x00EF, 'i', 0x0308},
-    {0x00F1, 'n', 0x0303}, {0x00F2, 'o', 0x0300}, {0x00F3, 'o', 0x0301}, {0x00F4, 'o', 0x0302}, {0x00F5, 'o', 0x0303},
-    {0x00F6, 'o', 0x0308}, {0x00F9, 'u', 0x0300}, {0x00FA, 'u', 0x0301}, {0x00FB, 'u', 0x0302}, {0x00FC, 'u', 0x0308},
-    {0x00FD, 'y', 0x0301}, {0x00FF, 'y', 0x0308}, {0x0101, 'a', 0x0304}, {0x0103, 'a', 0x0306}, {0x0105, 'a', 0x0328},
-    {0x0107, 'c', 0x0301}, {0x0109, 'c', 0x0302}, {0x010B, 'c', 0x0307}, {0x010D, 'c', 0x030C}, {0x010F, 'd', 0x030C},
-    {0x0113, 'e', 0x0304}, {0x0115, 'e', 0x0306}, {0x0117, 'e', 0x0307}, {0x0119, 'e', 0x0328}, {0x011B, 'e', 0x030C},
-    {0x011D, 'g', 0x0302}, {0x011F, 'g', 0x0306}, {0x0121, 'g', 0x0307}, {0x0123, 'g', 0x0327}, {0x0125, 'h', 0x0302},
-    {0x0129, 'i', 0x0303}, {0x012B, 'i', 0x0304}, {0x012D, 'i', 0x0306}, {0x012F, 'i', 0x0328}, {0x0135, 'j', 0x0302},
-    {0x0137, 'k', 0x0327}, {0x013A, 'l', 0x0301}, {0x013C, 'l', 0x0327}, {0x013E, 'l', 0x030C}, {0x0144, 'n', 0x0301},
-    {0x0146, 'n', 0x0327}, {0x0148, 'n', 0x030C}, {0x014D, 'o', 0x0304}, {0x014F, 'o', 0x0306}, {0x0151, 'o', 0x030B},
-    {0x0155, 'r', 0x0301}, {0x0157, 'r', 0x0327}, {0x0159, 'r', 0x030C}, {0x015B, 's', 0x0301}, {0x015D, 's', 0x0302},
-    {0x015F, 's', 0x0327}, {0x0161, 's', 0x030C}, {0x0163, 't', 0x0327}, {0x0165, 't', 0x030C}, {0x0169, 'u', 0x0303},
-    {0x016B, 'u', 0x0304}, {0x016D, 'u', 0x0306}, {0x016F, 'u', 0x030A}, {0x0171, 'u', 0x030B}, {0x0173, 'u', 0x0328},
-    {0x0175, 'w', 0x0302}, {0x0177, 'y', 0x0302}, {0x017A, 'z', 0x0301}, {0x017C, 'z', 0x0307}, {0x017E, 'z', 0x030C},
-};
-
 template <size_t N>
 bool InRanges(const Range (&ranges)[N], char32_t c) {
   auto range = std::upper_bound(std::begin(ranges), std::end(ranges), c,
@@ -123,44 +96,48 @@ bool HasMarkOnNothing(std::string_view name) {
   return false;
 }
 
-// A reserved name counts as a word of its own, between the name's ends, blanks or ASCII punctuation: "GM Lin" and
-// "Admin_Crane" are refused, and "Sigmund" and "Enigma", which only hold the letters, are not.
+// The trimmed name with each run of blanks as one space.
+std::string Collapsed(std::string_view name) {
+  std::string collapsed;
+  bool blank = false;
+  for (char32_t c : utf8::ToUtf32(Trim(name))) {
+    if (IsBlank(c)) {
+      blank = true;
+      continue;
+    }
+    if (blank) collapsed += ' ';
+    blank = false;
+    utf8::Append(collapsed, c);
+  }
+  return collapsed;
+}
+
+// Kept for the game's own messages, and so no role's name, as each is written: in small letters, with a capital and
+// in capitals, since a letter of another script may look like a Latin one only as a capital.
+const std::vector<ComparedForm>& ReservedNames() {
+  static const std::vector<ComparedForm> forms = [] {
+    std::vector<ComparedForm> made;
+    for (std::string_view name : {"gm", "Gm", "GM", "admin", "Admin", "ADMIN", "system", "System", "SYSTEM"}) {
+      made.push_back(Compared(name));
+    }
+    return made;
+  }();
+  return forms;
+}
+
+// A reserved name counts as a word of its own, between the name's ends, blanks or ASCII punctuation (in any width):
+// "GM Lin" and "Admin_Crane" are refused, and "Sigmund" and "Enigma", which only hold the letters, are not.
 bool HoldsReservedName(std::string_view name) {
-  const std::string form = ComparedForm(name);
+  const std::string text = unicode::Compatible(Collapsed(name));
   const auto apart = [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0 || c == ' '; };
-  for (size_t start = 0; start <= form.size();) {
+  for (size_t start = 0; start <= text.size();) {
     size_t end = start;
-    while (end < form.size() && !apart(form[end])) ++end;
-    const std::string_view word(form.data() + start, end - start);
-    if (std::ranges::find(kReserved, word) != std::end(kReserved)) return true;
+    while (end < text.size() && !apart(text[end])) ++end;
+    const ComparedForm word = Compared(std::string_view(text).substr(start, end - start));
+    if (std::ranges::any_of(ReservedNames(), [&](const ComparedForm& r) { return ReadAlike(word, r); })) return true;
     start = end + 1;
   }
   return false;
-}
-
-// Lower case of the ASCII, Latin-1 and Latin Extended-A letters, whose capitals and small letters pair up by rule.
-char32_t Lower(char32_t c) {
-  const bool evenPairs = (c >= 0x0100 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177);
-  const bool oddPairs = (c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E);
-  if ((c >= 'A' && c <= 'Z') || (c >= 0x00C0 && c <= 0x00DE && c != 0x00D7)) return c + 0x20;
-  if ((evenPairs && c % 2 == 0) || (oddPairs && c % 2 == 1)) return c + 1;
-  if (c == 0x0178) return 0x00FF;  // Y with diaeresis
-  return c;
-}
-
-void AppendCompared(std::string& form, char32_t c) {
-  if (c >= 0xFF01 && c <= 0xFF5E) c -= 0xFEE0;  // the fullwidth forms of ASCII
-  if (c == 0x0130) {                            // capital I with dot above: a small "i" that keeps its dot
-    form += 'i';
-    c = 0x0307;
-  }
-  c = Lower(c);
-  auto accented = std::ranges::lower_bound(kAccented, c, {}, &Accented::letter);
-  if (accented != std::end(kAccented) && accented->letter == c) {
-    form += accented->base;
-    c = accented->accent;
-  }
-  utf8::Append(form, c);
 }
 
 }  // namespace
@@ -185,7 +162,7 @@ NameFault Check(std::string_view name, int32_t maxLength) {
 
 int32_t CountedLength(std::string_view name) {
   int32_t length = 0;
-  for (char32_t c : utf8::ToUtf32(name)) length += (c < 0x80 && c != U'?') ? 1 : 2;
+  for (char32_t c : utf8::ToUtf32(unicode::Composed(name))) length += (c < 0x80 && c != U'?') ? 1 : 2;
   return length;
 }
 
@@ -194,19 +171,13 @@ bool ShowsEveryCharacter(std::string_view name) {
   return std::ranges::none_of(utf8::ToUtf32(name), [](char32_t c) { return IsControl(c) || InRanges(kHidden, c); });
 }
 
-std::string ComparedForm(std::string_view name) {
-  std::string form;
-  bool blank = false;
-  for (char32_t c : utf8::ToUtf32(Trim(name))) {
-    if (IsBlank(c)) {
-      blank = true;
-      continue;
-    }
-    if (blank) form += ' ';
-    blank = false;
-    AppendCompared(form, c);
-  }
-  return form;
+ComparedForm Compared(std::string_view name) {
+  const std::string collapsed = Collapsed(name);
+  return {unicode::Skeleton(unicode::Folded(collapsed)), unicode::Skeleton(unicode::Compatible(collapsed))};
 }
 
-}  // namespace lumo::names
+bool ReadAlike(const ComparedForm& a, const ComparedForm& b) { return a.folded == b.folded || a.written == b.written; }
+
+bool ReadAlike(std::string_view a, std::string_view b) { return ReadAlike(Compared(a), Compared(b)); }
+
+}  // namespace engine::names

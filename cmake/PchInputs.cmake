@@ -1,0 +1,45 @@
+# What a precompiled header holds, for its key and its dependencies (cmake/StdPch.cmake when configuring,
+# cmake/ProjectPchBuild.cmake at build time): every file that it includes, the system headers among them. A system
+# update that changes a header of the C or C++ library changes the key, so the header is made again in a folder of
+# its own: clang would refuse the old one only when the header's size changed, g++ never, and both read the old
+# declarations otherwise.
+
+# lumo_pch_inputs(<out> <compiler> <header> <flags>...): the files that the header includes, by their absolute
+# paths, as the compiler finds them with the flags (its dependency list). <out>_FAILED is true when the compiler
+# failed, and <out>_ERRORS holds its errors then.
+function(lumo_pch_inputs out compiler header)
+  execute_process(COMMAND ${compiler} -x c++-header ${ARGN} -M -MF ${header}.d ${header}
+                  RESULT_VARIABLE failed ERROR_VARIABLE errors)
+  set(${out} "" PARENT_SCOPE)
+  set(${out}_ERRORS "${errors}" PARENT_SCOPE)
+  if(failed)
+    set(${out}_FAILED TRUE PARENT_SCOPE)
+    return()
+  endif()
+  set(${out}_FAILED FALSE PARENT_SCOPE)
+  file(READ ${header}.d deps)
+  string(REGEX REPLACE "\\\\\n" " " deps "${deps}")
+  string(REGEX REPLACE "^[^:]*:" "" deps "${deps}")
+  separate_arguments(deps UNIX_COMMAND "${deps}")
+  get_filename_component(header ${header} ABSOLUTE)
+  set(files)
+  foreach(dep IN LISTS deps)
+    get_filename_component(dep ${dep} ABSOLUTE)
+    if(NOT dep STREQUAL header)
+      list(APPEND files ${dep})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES files)
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# lumo_pch_hashes(<out> <files>...): ";<path>=<content hash>" for each file, the part of a precompiled header's key
+# that the files give.
+function(lumo_pch_hashes out)
+  set(text "")
+  foreach(file IN LISTS ARGN)
+    file(SHA1 ${file} hash)
+    string(APPEND text ";${file}=${hash}")
+  endforeach()
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()

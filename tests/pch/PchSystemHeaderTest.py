@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+"""Every kind of precompiled header that the build makes is made again when a system header that it holds changes:
+builds the project of fixture/ (a program behind the precompiled outside headers, behind the project headers' and
+behind each kind of the header check's prefixes) over a stand-in system header in a folder of its own, changes the
+stand-in's content and not its size (which the compiler's own check of a precompiled header's inputs would see),
+then builds the same folder again, as an existing checkout does after a system update, and a new folder over the
+same cache of precompiled headers, as a fresh clone does. Each program must print the stand-in's new value.
+
+Usage: PchSystemHeaderTest.py <cmake> <ninja> <C++ compiler> <compiler id> <scratch folder>
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+# A declaration, not a macro: the compiler reads a macro's digits again from the header's text.
+STANDIN = "#ifndef STANDIN_H\n#define STANDIN_H\ninline constexpr int standinValue = {};\n#endif\n"
+
+
+def programs(compiler_id):
+    names = ["std-user"]
+    if compiler_id == "Clang":
+        names += ["project-user", "outside-tier-user", "project-tier-user"]
+    return names
+
+
+def write_standin(system, value):
+    with open(os.path.join(system, "standin.h"), "w", encoding="utf-8") as out:
+        out.write(STANDIN.format(value))
+
+
+def run(command, env, what):
+    result = subprocess.run(command, env=env, capture_output=True, text=True)
+    if result.returncode != 0:
+        return f"{what} failed:\n{result.stdout}{result.stderr}"
+    return None
+
+
+def configure(tools, source, build, system, env):
+    cmake, ninja, compiler = tools
+    return run([cmake, "-G", "Ninja", f"-DCMAKE_MAKE_PROGRAM={ninja}", f"-DCMAKE_CXX_COMPILER={compiler}",
+                f"-DCMAKE_CXX_FLAGS=-isystem {system}", "-S", source, "-B", build], env, f"configuring {build}")
+
+
+def check(tools, build, env, names, value, what):
+    """Builds the folder and runs its programs; returns the failures."""
+    failure = run([tools[0], "--build", build], env, f"building {what}")
+    if failure:
+        return [failure]
+    failures = []
+    for name in names:
+        result = subprocess.run([os.path.join(build, name)], capture_output=True, text=True)
+        printed = result.stdout.strip()
+        if result.returncode != 0 or printed != str(value):
+            failures.append(f"{what}: {name} printed {printed or 'nothing'} (exit {result.returncode}), the stand-in "
+                            f"holds {value}: a stale precompiled header was used")
+    return failures
+
+
+def main():
+    cmake, ninja, compiler, compiler_id, scratch = sys.argv[1:6]
+    tools = (cmake, ninja, compiler)
+    shutil.rmtree(scratch, ignore_errors=True)
+    source = os.path.join(scratch, "project")
+    shutil.copytree(os.path.join(HERE, "fixture"), source)
+    os.symlink(os.path.join(ROOT, "cmake"), os.path.join(source, "cmake"))
+    system = os.path.join(scratch, "system")
+    os.makedirs(system)
+    # The precompiled headers' cache of the fixture's own, which both builds share.
+    env = dict(os.environ, XDG_CACHE_HOME=os.path.join(scratch, "cache"))
+    env.pop("CCACHE_DISABLE", None)
+    names = programs(compiler_id)
+    write_standin(system, 1)
+    first = os.path.join(scratch, "first")
+    failures = [f for f in [configure(tools, source, first, system, env)] if f]
+    failures = failures or check(tools, first, env, names, 1, "the first build")
+    if not failures:
+        write_standin(system, 2)
+        failures += check(tools, first, env, names, 2, "the same folder after the stand-in changed")
+        second = os.path.join(scratch, "second")
+        failure = configure(tools, source, second, system, env)
+        failures += [failure] if failure else check(tools, second, env, names, 2, "a new folder over the same cache")
+    for failure in failures:
+        print(failure)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
