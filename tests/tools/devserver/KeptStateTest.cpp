@@ -18,6 +18,8 @@
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Heartbeat.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/Sect.h"
 #include "RecordingConnection.h"
@@ -25,6 +27,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/StageProgress.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ using devserver::GameService;
 using devserver::testing::RecordingConnection;
 
 constexpr uint32_t kValueCardGoods = 88004;  // the first super month card's goods
+constexpr uint32_t kHellLevel = 8611;         // a hell level: its battle opens with an offer of skills
 
 class KeptStateTest : public ::testing::Test {
  protected:
@@ -277,6 +281,51 @@ TEST_F(KeptStateTest, ARequestOfARoleWhoseStatesTheServerNeverReadIsRefusedWhole
   Send(net::CSHeatBeatReq{});
   EXPECT_EQ(Role().gold, gold);
   EXPECT_EQ(StoredStates(), states);
+}
+
+// A battle started before a restart is kept in the change that spent its stamina: after the restart it is the role's
+// unfinished level, enters again as it started (its id and seed, which the re-run of its report starts from), and
+// what its mode holds of it goes on: the hell level's offer is re-rolled at the next step of its ladder and confirmed
+// once. Nothing of its start is spent again.
+TEST_F(KeptStateTest, ABattleStartedBeforeARestartIsStillTheRolesAfterIt) {
+  devserver::StoredRole role = Role();
+  role.diamond = 100;
+  server_->accounts.UpdateRole(uin_, role);
+  Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(kHellLevel), .LevelDiffclut = 1});
+  ASSERT_EQ(Received<net::CSStartLevelRes>().back().Result.Ret, 0);
+  const net::CSNotifyEnterLevel enter = Received<net::CSNotifyEnterLevel>().back();
+  const uint32_t gid = Received<net::CSHellLevelReRandSkillRes>().back().EventData.EventGID;
+  const uint32_t stamina = Role().stamina;
+  EXPECT_EQ(role.stamina - stamina, devserver::StageStaminaCost(kHellLevel));
+  Send(net::CSHellLevelReRandSkillReq{.EventGID = gid});
+  ASSERT_EQ(Received<net::CSHellLevelReRandSkillRes>().back().ReRandNum, 1);
+  EXPECT_EQ(Role().diamond, 90u) << "the ladder's first step";
+  EXPECT_TRUE(StoredStates().contains("battle"));
+
+  Restart();
+  Login();
+  server_->connection->Clear();
+  Send(net::CSQueryUnFinishLevelData{});
+  const auto unfinished = Received<net::CSNotifyUnFinishLevelData>();
+  ASSERT_EQ(unfinished.size(), 1u) << "the level left unfinished";
+  EXPECT_EQ(unfinished[0].LevelID, static_cast<int32_t>(kHellLevel));
+  Send(net::CSForceEnterLevelReq{});
+  const auto again = Received<net::CSNotifyEnterLevel>();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].BattleGID, enter.BattleGID);
+  EXPECT_EQ(again[0].RandSeed, enter.RandSeed);
+  EXPECT_EQ(again[0].PlayerData.size(), enter.PlayerData.size());
+
+  Send(net::CSHellLevelReRandSkillReq{.EventGID = gid});
+  const net::CSHellLevelReRandSkillRes reRolled = Received<net::CSHellLevelReRandSkillRes>().back();
+  ASSERT_EQ(reRolled.Result.Ret, 0);
+  EXPECT_EQ(reRolled.ReRandNum, 2);
+  EXPECT_EQ(Role().diamond, 70u) << "the ladder's second step";
+  Send(net::CSHellLevelConfirmSkillReq{.EventGID = gid});
+  EXPECT_EQ(Received<net::CSHellLevelConfirmSkillRes>().back().Result.Ret, 0);
+  Send(net::CSHellLevelConfirmSkillReq{.EventGID = gid});
+  EXPECT_NE(Received<net::CSHellLevelConfirmSkillRes>().back().Result.Ret, 0) << "confirmed once";
+  EXPECT_EQ(Role().stamina, stamina);
 }
 
 }  // namespace
