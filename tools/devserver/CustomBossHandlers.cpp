@@ -46,7 +46,7 @@ struct BossFight {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BossFight, roleId, bossId, difficulty)
 
 std::mutex g_mutex;
-std::map<uint64_t, BossFight> g_fights;  // kept with its role
+std::map<uint64_t, BossFight> g_fights;               // kept with its role
 std::deque<net::CsCustomBossGlobalRecord> g_records;  // the newest first
 
 const ResDef::CustomBossConfig* BossRow(uint32_t id) {

@@ -21,16 +21,23 @@ void TakeOptional(const json& j, const char* name, std::optional<T>& value) {
   if (j.contains(name)) value = j.at(name).get<T>();
 }
 
+// Each mode's block of the battle, under its name in the kept text.
+template <class Battle, class Visit>
+void VisitModeBlocks(Battle& battle, Visit&& visit) {
+  visit("wuJing", battle.wuJing);
+  visit("worldBoss", battle.worldBoss);
+  visit("rankedPlace", battle.rankedPlace);
+  visit("wuGuan", battle.wuGuan);
+  visit("mysticalGrotto", battle.mysticalGrotto);
+  visit("godTree", battle.godTree);
+}
+
 json BattleJson(const ServerBattle& battle) {
-  json j{{"battleGid", battle.battleGid},     {"levelId", battle.levelId},       {"seed", battle.seed},
-         {"levelType", battle.levelType},     {"roleId", battle.roleId},         {"shenJi", battle.shenJi},
-         {"godTreePlayer", battle.godTreePlayer}, {"difficulty", battle.difficulty}, {"startSkills", battle.startSkills}};
-  PutOptional(j, "wuJing", battle.wuJing);
-  PutOptional(j, "worldBoss", battle.worldBoss);
-  PutOptional(j, "rankedPlace", battle.rankedPlace);
-  PutOptional(j, "wuGuan", battle.wuGuan);
-  PutOptional(j, "mysticalGrotto", battle.mysticalGrotto);
-  PutOptional(j, "godTree", battle.godTree);
+  json j{
+      {"battleGid", battle.battleGid},         {"levelId", battle.levelId},       {"seed", battle.seed},
+      {"levelType", battle.levelType},         {"roleId", battle.roleId},         {"shenJi", battle.shenJi},
+      {"godTreePlayer", battle.godTreePlayer}, {"difficulty", battle.difficulty}, {"startSkills", battle.startSkills}};
+  VisitModeBlocks(battle, [&j](const char* name, const auto& block) { PutOptional(j, name, block); });
   return j;
 }
 
@@ -44,28 +51,25 @@ ServerBattle BattleOf(const json& j) {
   battle.godTreePlayer = j.at("godTreePlayer").get<net::CSBattleGodTreePlayerData>();
   battle.difficulty = j.at("difficulty").get<int32_t>();
   battle.startSkills = j.at("startSkills").get<std::vector<uint32_t>>();
-  TakeOptional(j, "wuJing", battle.wuJing);
-  TakeOptional(j, "worldBoss", battle.worldBoss);
-  TakeOptional(j, "rankedPlace", battle.rankedPlace);
-  TakeOptional(j, "wuGuan", battle.wuGuan);
-  TakeOptional(j, "mysticalGrotto", battle.mysticalGrotto);
-  TakeOptional(j, "godTree", battle.godTree);
+  VisitModeBlocks(battle, [&j](const char* name, auto& block) { TakeOptional(j, name, block); });
   return battle;
 }
 
 }  // namespace
 
-std::string KeptBattleText(const KeptBattle& kept) {
-  json j{{"battle", BattleJson(kept.battle)},
-         {"reRandNum", kept.reRandNum},
-         {"reliveNum", kept.reliveNum},
-         {"enter", kept.enter}};
-  PutOptional(j, "settled", kept.settled);
+std::string KeptBattleText(const std::optional<KeptBattle>& kept) {
+  if (!kept) return json::object().dump();
+  json j{{"battle", BattleJson(kept->battle)},
+         {"reRandNum", kept->reRandNum},
+         {"reliveNum", kept->reliveNum},
+         {"enter", kept->enter}};
+  PutOptional(j, "settled", kept->settled);
   return j.dump();
 }
 
-KeptBattle ReadKeptBattle(const std::string& text) {
+std::optional<KeptBattle> ReadKeptBattle(const std::string& text) {
   const json j = json::parse(text);
+  if (j.is_object() && j.empty()) return std::nullopt;
   KeptBattle kept{.battle = BattleOf(j.at("battle")),
                   .reRandNum = j.at("reRandNum").get<int32_t>(),
                   .reliveNum = j.at("reliveNum").get<int32_t>(),

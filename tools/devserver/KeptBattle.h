@@ -22,9 +22,9 @@ struct KeptBattle {
   std::optional<net::CSFinLevelRes> settled;
 };
 
-// The kept battle as the JSON text of its role's kept state; and read back, throwing nlohmann's exception for a text
-// that does not read.
-std::string KeptBattleText(const KeptBattle& kept);
-KeptBattle ReadKeptBattle(const std::string& text);
+// The kept battle, or none (a role that has played none keeps an empty object), as the JSON text of its role's kept
+// state; and read back, throwing nlohmann's exception for a text that does not read.
+std::string KeptBattleText(const std::optional<KeptBattle>& kept);
+std::optional<KeptBattle> ReadKeptBattle(const std::string& text);
 
 }  // namespace devserver

@@ -616,21 +616,21 @@ const LevelRun* LastSoloRunOf(uint64_t world, uint64_t roleId) {
 std::optional<std::string> SaveBattleOf(uint64_t world, uint64_t roleId) {
   std::lock_guard lock(g_runsMutex);
   const LevelRun* run = LastSoloRunOf(world, roleId);
-  if (run == nullptr) return std::nullopt;
-  return KeptBattleText({.battle = run->battle,
-                         .reRandNum = run->reRandNum,
-                         .reliveNum = run->reliveNum,
-                         .enter = run->enter,
-                         .settled = run->settled});
+  if (run == nullptr) return KeptBattleText(std::nullopt);
+  return KeptBattleText(KeptBattle{.battle = run->battle,
+                                   .reRandNum = run->reRandNum,
+                                   .reliveNum = run->reliveNum,
+                                   .enter = run->enter,
+                                   .settled = run->settled});
 }
 
-// The stored battle replaces the role's battles of one player in the world; nothing, or an empty text (a role that
-// had none when its states were written), leaves it without one. A server started since gives its new battles ids
-// past the kept one's.
+// The stored battle replaces the role's battles of one player in the world; nothing (a role stored before battles
+// were kept) or a kept none leaves it without one. A server started since gives its new battles ids past the kept
+// one's.
 std::string LoadBattleOf(uint64_t world, uint64_t roleId, const std::string* stored) {
   std::optional<KeptBattle> kept;
   std::string unread;
-  if (stored != nullptr && !stored->empty()) {
+  if (stored != nullptr) {
     try {
       kept = ReadKeptBattle(*stored);
     } catch (const nlohmann::json::exception& error) {
@@ -658,9 +658,10 @@ std::string LoadBattleOf(uint64_t world, uint64_t roleId, const std::string* sto
 
 RoleStateKeeper KeepBattles(const AccountStore& world) {
   const uint64_t serial = world.Serial();
-  return {.name = "battle",
-          .save = [serial](uint64_t roleId) { return SaveBattleOf(serial, roleId); },
-          .load = [serial](uint64_t roleId, const std::string* stored) { return LoadBattleOf(serial, roleId, stored); }};
+  return {
+      .name = "battle",
+      .save = [serial](uint64_t roleId) { return SaveBattleOf(serial, roleId); },
+      .load = [serial](uint64_t roleId, const std::string* stored) { return LoadBattleOf(serial, roleId, stored); }};
 }
 
 }  // namespace

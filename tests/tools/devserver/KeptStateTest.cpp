@@ -37,7 +37,7 @@ using devserver::GameService;
 using devserver::testing::RecordingConnection;
 
 constexpr uint32_t kValueCardGoods = 88004;  // the first super month card's goods
-constexpr uint32_t kHellLevel = 8611;         // a hell level: its battle opens with an offer of skills
+constexpr uint32_t kHellLevel = 8611;        // a hell level: its battle opens with an offer of skills
 
 class KeptStateTest : public ::testing::Test {
  protected:

@@ -70,18 +70,8 @@ uint32_t WinsOf(const devserver::StoredRole& role, uint32_t stage) {
 // The server restarts under the running battle: the client loses its connection, the battle pauses, and the client
 // comes back by itself to the restarted server, which reads the role, its battle among its kept states, anew.
 void RestartTheServerUnderTheBattle(Game& game) {
-  const uint32_t uin = DataCenterSys::Instance().AccountUin();
-  const uint64_t roleId = CurPlayerData()->roleid;
   const CurrentRole* player = DataCenterSys::Instance().CurPlayerData();
-  game.RestartServer();
-  game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
-  game.WaitForServer(
-      [&] {
-        return GameClient::Instance().IsEntered() &&
-               game.Server().Game().WithRoleConnection(uin, roleId, [](devserver::GameConnection&) {});
-      },
-      "the role back on the restarted server");
-  game.WaitForAnswers();
+  RestartTheServerUnderTheClient(game);
   EXPECT_EQ(DataCenterSys::Instance().CurPlayerData(), player) << "the same game plays on";
   EXPECT_FALSE(UISys::Mgr().CheckWindowValid<MainLoginUI>());
   ASSERT_TRUE(BattleSys::Instance().IsInBattle()) << "the battle goes on";
