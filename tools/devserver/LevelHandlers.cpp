@@ -643,6 +643,9 @@ std::string LoadBattleOf(uint64_t world, uint64_t roleId, const std::string* sto
     return run.world == world && run.battle.roleId == roleId && !run.battle.coop;
   });
   if (!kept || kept->battle.roleId != roleId) return kept ? "the battle is another role's" : unread;
+  // A battle of this id is the role's own battle of a world gone (a server of this process stopped), or another's.
+  const auto taken = g_runs.find(kept->battle.battleGid);
+  if (taken != g_runs.end() && taken->second.battle.roleId != roleId) return "its battle id is another role's battle's";
   LevelRun run{.battle = kept->battle,
                .world = world,
                .reRandNum = kept->reRandNum,
