@@ -16,6 +16,7 @@
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivitySuperMonthCard.h"
 #include "GameProto/net/ActivityVipService.h"
+#include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Level.h"
@@ -38,6 +39,7 @@ using devserver::testing::RecordingConnection;
 
 constexpr uint32_t kValueCardGoods = 88004;  // the first super month card's goods
 constexpr uint32_t kHellLevel = 8611;        // a hell level: its battle opens with an offer of skills
+constexpr uint32_t kEndlessLevel = 2001;     // the endless waves, whose start skills are re-rolled on a ladder
 
 class KeptStateTest : public ::testing::Test {
  protected:
@@ -109,6 +111,14 @@ class KeptStateTest : public ::testing::Test {
     const std::string text = storefile::RoleRowText(folder_, Role().roleId);
     if (text.empty()) return {};
     return nlohmann::json::parse(text).value("states", nlohmann::json::object());
+  }
+
+  // The stored state of a feature, read as JSON; null when the store holds none.
+  nlohmann::json StoredState(const std::string& name) const {
+    const nlohmann::json states = StoredStates();
+    if (!states.contains(name)) return nullptr;
+    const nlohmann::json& state = states.at(name);
+    return state.is_string() ? nlohmann::json::parse(state.get<std::string>()) : state;
   }
 
   struct Server {
@@ -300,7 +310,12 @@ TEST_F(KeptStateTest, ABattleStartedBeforeARestartIsStillTheRolesAfterIt) {
   Send(net::CSHellLevelReRandSkillReq{.EventGID = gid});
   ASSERT_EQ(Received<net::CSHellLevelReRandSkillRes>().back().ReRandNum, 1);
   EXPECT_EQ(Role().diamond, 90u) << "the ladder's first step";
-  EXPECT_TRUE(StoredStates().contains("battle"));
+  EXPECT_EQ(StoredState("battle")["battle"]["battleGid"], enter.BattleGID);
+  // Kept by battle: the offer of this battle, re-rolled once.
+  const nlohmann::json offers = StoredState("hellOffers");
+  ASSERT_TRUE(offers.is_array() && offers.size() == 1) << offers.dump();
+  EXPECT_EQ(offers[0][0], enter.BattleGID);
+  EXPECT_EQ(offers[0][1]["reRolls"], 1);
 
   Restart();
   Login();
@@ -326,6 +341,31 @@ TEST_F(KeptStateTest, ABattleStartedBeforeARestartIsStillTheRolesAfterIt) {
   Send(net::CSHellLevelConfirmSkillReq{.EventGID = gid});
   EXPECT_NE(Received<net::CSHellLevelConfirmSkillRes>().back().Result.Ret, 0) << "confirmed once";
   EXPECT_EQ(Role().stamina, stamina);
+}
+
+// The re-rolls of an endless battle's start skills paid before a restart count after it: the next one is the
+// ladder's next step, in the same battle.
+TEST_F(KeptStateTest, AnEndlessBattlesReRollsBeforeARestartCountAfterIt) {
+  devserver::StoredRole role = Role();
+  role.diamond = 1000;
+  server_->accounts.UpdateRole(uin_, role);
+  Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(kEndlessLevel), .LevelDiffclut = 1});
+  ASSERT_EQ(Received<net::CSStartLevelRes>().back().Result.Ret, 0);
+  Send(net::CSWjReRandQuickLearnedSkillReq{});
+  ASSERT_EQ(Received<net::CSWjReRandQuickLearnedSkillRes>().back().Result.Ret, 0);
+  ASSERT_EQ(Received<net::CSWjReRandQuickLearnedSkillRes>().back().ReRandNum, 1);
+  const uint32_t firstStep = 1000 - Role().diamond;
+  const nlohmann::json rolls = StoredState("modeReRolls");
+  ASSERT_TRUE(rolls.is_array() && rolls.size() == 1) << rolls.dump();
+  EXPECT_EQ(rolls[0][1]["count"], 1);
+
+  Restart();
+  Login();
+  Send(net::CSWjReRandQuickLearnedSkillReq{});
+  const net::CSWjReRandQuickLearnedSkillRes again = Received<net::CSWjReRandQuickLearnedSkillRes>().back();
+  ASSERT_EQ(again.Result.Ret, 0) << "the battle and its re-rolls are the role's still";
+  EXPECT_EQ(again.ReRandNum, 2);
+  EXPECT_GE(1000 - firstStep - Role().diamond, firstStep) << "the ladder's second step";
 }
 
 }  // namespace
