@@ -37,9 +37,9 @@ using devserver::AccountStore;
 using devserver::GameService;
 using devserver::testing::RecordingConnection;
 
-constexpr uint32_t kValueCardGoods = 88004;  // the first super month card's goods
-constexpr uint32_t kHellLevel = 8611;        // a hell level: its battle opens with an offer of skills
-constexpr uint32_t kEndlessLevel = 2001;     // the endless waves, whose start skills are re-rolled on a ladder
+constexpr uint32_t kValueCardGoods = 88004;    // the first super month card's goods
+constexpr uint32_t kHellLevel = 8611;          // a hell level: its battle opens with an offer of skills
+constexpr uint32_t kEndlessWavesLevel = 2001;  // the endless waves, whose start skills are re-rolled on a ladder
 
 class KeptStateTest : public ::testing::Test {
  protected:
@@ -113,6 +113,13 @@ class KeptStateTest : public ::testing::Test {
     return nlohmann::json::parse(text).value("states", nlohmann::json::object());
   }
 
+  // Gives the veteran the diamonds its re-rolls pay and starts the level.
+  void StartWithDiamonds(uint32_t levelId, uint32_t diamonds) {
+    devserver::StoredRole role = Role();
+    role.diamond = diamonds;
+    server_->accounts.UpdateRole(uin_, role);
+    Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(levelId), .LevelDiffclut = 1});
+  }
   // The stored state of a feature, read as JSON; null when the store holds none.
   nlohmann::json StoredState(const std::string& name) const {
     const nlohmann::json states = StoredStates();
@@ -298,10 +305,8 @@ TEST_F(KeptStateTest, ARequestOfARoleWhoseStatesTheServerNeverReadIsRefusedWhole
 // what its mode holds of it goes on: the hell level's offer is re-rolled at the next step of its ladder and confirmed
 // once. Nothing of its start is spent again.
 TEST_F(KeptStateTest, ABattleStartedBeforeARestartIsStillTheRolesAfterIt) {
-  devserver::StoredRole role = Role();
-  role.diamond = 100;
-  server_->accounts.UpdateRole(uin_, role);
-  Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(kHellLevel), .LevelDiffclut = 1});
+  const devserver::StoredRole role = Role();
+  StartWithDiamonds(kHellLevel, 100);
   ASSERT_EQ(Received<net::CSStartLevelRes>().back().Result.Ret, 0);
   const net::CSNotifyEnterLevel enter = Received<net::CSNotifyEnterLevel>().back();
   const uint32_t gid = Received<net::CSHellLevelReRandSkillRes>().back().EventData.EventGID;
@@ -346,10 +351,7 @@ TEST_F(KeptStateTest, ABattleStartedBeforeARestartIsStillTheRolesAfterIt) {
 // The re-rolls of an endless battle's start skills paid before a restart count after it: the next one is the
 // ladder's next step, in the same battle.
 TEST_F(KeptStateTest, AnEndlessBattlesReRollsBeforeARestartCountAfterIt) {
-  devserver::StoredRole role = Role();
-  role.diamond = 1000;
-  server_->accounts.UpdateRole(uin_, role);
-  Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(kEndlessLevel), .LevelDiffclut = 1});
+  StartWithDiamonds(kEndlessWavesLevel, 1000);
   ASSERT_EQ(Received<net::CSStartLevelRes>().back().Result.Ret, 0);
   Send(net::CSWjReRandQuickLearnedSkillReq{});
   ASSERT_EQ(Received<net::CSWjReRandQuickLearnedSkillRes>().back().Result.Ret, 0);
