@@ -17,6 +17,7 @@
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/ShopRules.h"
 
@@ -36,14 +37,16 @@ constexpr size_t kMaxRecords = 50;
 constexpr uint32_t kWeakSeconds = 3600;
 constexpr int32_t kWeakSampleBoss = 2;
 
-// A fight asked for: the boss and the difficulty of its chosen buffs, by battle.
+// A fight asked for: its role, the boss and the difficulty of its chosen buffs, by battle.
 struct BossFight {
+  uint64_t roleId = 0;
   uint32_t bossId = 0;
   int32_t difficulty = 0;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BossFight, roleId, bossId, difficulty)
 
 std::mutex g_mutex;
-std::map<uint64_t, BossFight> g_fights;
+std::map<uint64_t, BossFight> g_fights;               // kept with its role
 std::deque<net::CsCustomBossGlobalRecord> g_records;  // the newest first
 
 const ResDef::CustomBossConfig* BossRow(uint32_t id) {
@@ -111,7 +114,7 @@ void Fight(GameContext& context) {
   if (res.Result.Ret != 0) return;
   const uint64_t gid = StartServerLevel(context, levelId);
   std::lock_guard lock(g_mutex);
-  if (gid != 0) g_fights[gid] = {.bossId = req->BossID, .difficulty = difficulty};
+  if (gid != 0) g_fights[gid] = {.roleId = context.connection.roleId, .bossId = req->BossID, .difficulty = difficulty};
 }
 
 // The thresholds a claim takes: every reached and unclaimed one, or the one named; none is a refusal.
@@ -184,6 +187,7 @@ void SettleCustomBossBattle(GameContext& context, StoredRole& role, const Server
 }
 
 void AddCustomBossHandlers(GameService& service) {
+  service.KeepRoleState(KeepByBattle("customBossFights", g_mutex, g_fights));
   service.Handle(net::CSCustomBossCustomReq::kCmd, Fight);
   service.Handle(net::CSCustomBossAwardReq::kCmd, ClaimAward);
   service.Handle(net::CSGetCustomBossRecordReq::kCmd, Record);

@@ -23,6 +23,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/HellHandlers.h"
+#include "devserver/KeptState.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/Shortage.h"
 
@@ -44,8 +45,10 @@ struct TowerBattle {
   bool confirmed = false;
 };
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TowerBattle, roleId, levelId, towerId, offer, reRolls, confirmed)
+
 std::mutex g_mutex;
-std::map<uint64_t, TowerBattle> g_battles;  // by battle id
+std::map<uint64_t, TowerBattle> g_battles;  // by battle id, kept with its role
 
 std::vector<const ResDef::ElementTeamBaseConfig*> Towers() {
   std::vector<const ResDef::ElementTeamBaseConfig*> rows;
@@ -248,6 +251,7 @@ void SettleTowerBattle(GameContext& context, StoredRole& role, const ServerBattl
 }
 
 void AddElementTeamHandlers(GameService& service) {
+  service.KeepRoleState(KeepByBattle("elementTowerBattles", g_mutex, g_battles));
   service.Handle(net::CSElementTeamReRandSkillReq::kCmd, ReRand);
   service.Handle(net::CSElementTeamConfirmSkillReq::kCmd, Confirm);
   service.Handle(net::CSElementTeamRestartReq::kCmd, Restart);

@@ -26,6 +26,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/Shortage.h"
@@ -65,8 +66,14 @@ constexpr size_t kMaxDefeats = 20;
 
 // The boss fights under way, by battle, with the floor each was begun on; and the players' boss defeats, oldest
 // first, which the floor's news shows after the samples.
+struct CellarBossFight {
+  uint64_t roleId = 0;
+  int32_t floor = 0;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CellarBossFight, roleId, floor)
+
 std::mutex g_bossMutex;
-std::map<uint64_t, int32_t> g_bossFights;
+std::map<uint64_t, CellarBossFight> g_bossFights;  // kept with its role
 std::deque<net::CSWuXingDungeonRecord> g_defeats;
 
 int32_t Param(WuXingDungeonFuncID id) {
@@ -381,7 +388,7 @@ int32_t StartCellarBattle(GameContext& context, uint32_t levelId, uint64_t battl
   context.accounts.UpdateRole(context.connection.uin, *role);
   {
     std::lock_guard lock(g_bossMutex);
-    g_bossFights[battleGid] = CellarOf(*role).floor;
+    g_bossFights[battleGid] = {.roleId = role->roleId, .floor = CellarOf(*role).floor};
   }
   PushFloor(context, *role);
   return 0;
@@ -394,7 +401,7 @@ void SettleCellarBattle(GameContext& context, StoredRole& role, const ServerBatt
     std::lock_guard lock(g_bossMutex);
     auto found = g_bossFights.find(battle.battleGid);
     if (found == g_bossFights.end()) return;
-    floor = found->second;
+    floor = found->second.floor;
     g_bossFights.erase(found);
   }
   StoredCellar& cellar = CellarOf(role);
@@ -454,6 +461,7 @@ void OnCellarCharge(GameContext& context, uint32_t goodsId) {
 }
 
 void AddCellarHandlers(GameService& service) {
+  service.KeepRoleState(KeepByBattle("cellarBossFights", g_bossMutex, g_bossFights));
   service.Handle(net::CSWXDungeonBeginExploreReq::kCmd, HandleBegin);
   service.Handle(net::CSExploreWXDungeonReq::kCmd, HandleExplore);
   service.Handle(net::CSEnterWXDungeonNextFloorReq::kCmd, HandleNextFloor);

@@ -108,6 +108,8 @@ class GameService {
   GameService& operator=(const GameService&) = delete;
 
   std::uint16_t Port() const { return port_; }
+  // The world whose roles the service plays.
+  const AccountStore& Accounts() const { return accounts_; }
   // The same connection over a WebSocket, one frame a binary message, for the web edition.
   std::uint16_t WebSocketPort() const { return wsPort_; }
   void Handle(uint16_t cmd, GameHandler handler) { handlers_[cmd] = std::move(handler); }

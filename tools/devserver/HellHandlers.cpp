@@ -24,6 +24,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/ShopRules.h"
 #include "devserver/Shortage.h"
@@ -49,8 +50,10 @@ struct HellOffer {
   bool confirmed = false;
 };
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HellOffer, roleId, levelId, eventGid, skills, reRolls, confirmed)
+
 std::mutex g_hellMutex;
-std::map<uint64_t, HellOffer> g_offers;  // by battle id
+std::map<uint64_t, HellOffer> g_offers;  // by battle id, kept with its role
 uint32_t g_nextEventGid = 0;
 
 float HellParam(HellFuncIdDef id) {
@@ -172,6 +175,7 @@ void OfferHellSkills(GameContext& context, uint64_t battleGid, uint32_t levelId)
 }
 
 void AddHellHandlers(GameService& service) {
+  service.KeepRoleState(KeepByBattle("hellOffers", g_hellMutex, g_offers));
   service.Handle(net::CSHellLevelReRandSkillReq::kCmd, ReRandSkill);
   service.Handle(net::CSHellLevelConfirmSkillReq::kCmd, ConfirmSkill);
 }

@@ -57,6 +57,36 @@ RoleStateKeeper KeepStates(std::string name, Mutex& mutex, std::map<uint64_t, St
   return keeper;
 }
 
+// A keeper of what a feature holds of the battles it started, by battle id (each `State` names its `roleId`): the
+// entries of a role's battles are kept with the role, so that a restarted server settles those battles as the one
+// that started them; a role without any keeps an empty list.
+template <class State, class Mutex>
+RoleStateKeeper KeepByBattle(std::string name, Mutex& mutex, std::map<uint64_t, State>& byBattle) {
+  RoleStateKeeper keeper{.name = name};
+  keeper.save = [&mutex, &byBattle](uint64_t roleId) -> std::optional<std::string> {
+    std::lock_guard lock(mutex);
+    std::map<uint64_t, State> own;
+    for (const auto& [gid, state] : byBattle) {
+      if (state.roleId == roleId) own.emplace(gid, state);
+    }
+    return nlohmann::json(own).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  keeper.load = [&mutex, &byBattle](uint64_t roleId, const std::string* stored) -> std::string {
+    std::lock_guard lock(mutex);
+    std::erase_if(byBattle, [roleId](const auto& entry) { return entry.second.roleId == roleId; });
+    if (stored == nullptr || stored->empty()) return {};
+    try {
+      for (auto& [gid, state] : nlohmann::json::parse(*stored).get<std::map<uint64_t, State>>()) {
+        if (state.roleId == roleId) byBattle[gid] = std::move(state);
+      }
+    } catch (const nlohmann::json::exception& error) {
+      return error.what();
+    }
+    return {};
+  };
+  return keeper;
+}
+
 }  // namespace devserver
 
 namespace nlohmann {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "devserver/GrowthRules.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/HellHandlers.h"
+#include "devserver/KeptBattle.h"
 #include "devserver/LivePlayers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoleFight.h"
@@ -556,18 +558,23 @@ net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net:
 // The check of a battle is done: it is settled through the latest report's connection, and every report that
 // waited for it gets the answer.
 void FinishCheck(AccountStore& accounts, const net::CSFinLevelReq& req, const RerunResult& rerun) {
-  std::lock_guard lock(g_runsMutex);
-  LevelRun& run = g_runs.at(req.BattleGID);
+  std::unique_lock lock(g_runsMutex);
+  auto found = g_runs.find(req.BattleGID);
+  if (found == g_runs.end()) return;  // put back meanwhile with a change that was not kept: no battle to settle
+  LevelRun& run = found->second;
   std::vector<WaitingReport> waiting;
   waiting.swap(run.waiting);
   run.checking = false;
   const net::CSPkg none;  // settling only pushes; the answers below carry each report's echo
   GameContext context{*waiting.back().connection, accounts, none};
   const net::CSFinLevelRes answer = SettleChecked(context, run, req, rerun);
+  const uint32_t levelId = run.battle.levelId;
+  lock.unlock();  // the kept states read the runs
   for (const WaitingReport& report : waiting) report.connection->Send(MakePackage(answer, report.echo));
-  // The battle's pay and what it moved of the role's kept states are kept whole; refused, every report hears so.
+  // The battle's pay and what it moved of the role's kept states, its own settled answer among them, are kept
+  // whole; refused, every report hears so.
   context.connection.Service().SaveRoleStates(context.connection);
-  WhenNotKept([waiting, refusal = Refusal(kResultNotKept, run.battle.levelId)] {
+  WhenNotKept([waiting, refusal = Refusal(kResultNotKept, levelId)] {
     for (const WaitingReport& report : waiting) report.connection->Send(MakePackage(refusal, report.echo));
   });
 }
@@ -593,6 +600,71 @@ void FinLevel(GameContext& context) {
         *rerun = RerunBattle(battle, data.StartParam, data.InputData, data.PlayerRunCheckData);
       },
       [accounts, report, rerun] { FinishCheck(*accounts, *report, *rerun); });
+}
+
+// ---- The battle of one player kept with its role: what a server started since needs to settle its report
+
+// The role's last battle of one player in the world, running or settled, or null; called with the runs locked.
+const LevelRun* LastSoloRunOf(uint64_t world, uint64_t roleId) {
+  const LevelRun* last = nullptr;
+  for (const auto& [gid, run] : g_runs) {
+    if (run.world == world && run.battle.roleId == roleId && !run.battle.coop) last = &run;
+  }
+  return last;
+}
+
+std::optional<std::string> SaveBattleOf(uint64_t world, uint64_t roleId) {
+  std::lock_guard lock(g_runsMutex);
+  const LevelRun* run = LastSoloRunOf(world, roleId);
+  if (run == nullptr) return KeptBattleText(std::nullopt);
+  return KeptBattleText(KeptBattle{.battle = run->battle,
+                                   .reRandNum = run->reRandNum,
+                                   .reliveNum = run->reliveNum,
+                                   .enter = run->enter,
+                                   .settled = run->settled});
+}
+
+// The stored battle replaces the role's battles of one player in the world; nothing (a role stored before battles
+// were kept) or a kept none leaves it without one. A server started since gives its new battles ids past the kept
+// one's.
+std::string LoadBattleOf(uint64_t world, uint64_t roleId, const std::string* stored) {
+  std::optional<KeptBattle> kept;
+  std::string unread;
+  if (stored != nullptr) {
+    try {
+      kept = ReadKeptBattle(*stored);
+    } catch (const nlohmann::json::exception& error) {
+      unread = error.what();
+    }
+  }
+  std::lock_guard lock(g_runsMutex);
+  std::erase_if(g_runs, [&](const auto& entry) {
+    const LevelRun& run = entry.second;
+    return run.world == world && run.battle.roleId == roleId && !run.battle.coop;
+  });
+  if (!kept || kept->battle.roleId != roleId) return kept ? "the battle is another role's" : unread;
+  // A battle of this id is the role's own battle of a world gone (a server of this process stopped), or another's.
+  const auto taken = g_runs.find(kept->battle.battleGid);
+  if (taken != g_runs.end() && taken->second.battle.roleId != roleId) return "its battle id is another role's battle's";
+  LevelRun run{.battle = kept->battle,
+               .world = world,
+               .reRandNum = kept->reRandNum,
+               .reliveNum = kept->reliveNum,
+               .settled = kept->settled,
+               .enter = kept->enter};
+  uint64_t next = g_nextGid.load();
+  while (next < run.battle.battleGid && !g_nextGid.compare_exchange_weak(next, run.battle.battleGid)) {
+  }
+  g_runs[run.battle.battleGid] = std::move(run);
+  return {};
+}
+
+RoleStateKeeper KeepBattles(const AccountStore& world) {
+  const uint64_t serial = world.Serial();
+  return {
+      .name = "battle",
+      .save = [serial](uint64_t roleId) { return SaveBattleOf(serial, roleId); },
+      .load = [serial](uint64_t roleId, const std::string* stored) { return LoadBattleOf(serial, roleId, stored); }};
 }
 
 }  // namespace
@@ -684,6 +756,7 @@ int32_t NewBattleSeed() { return NewSeed(); }
 bool IsKnownLevel(uint32_t levelId) { return LevelTypeOf(levelId).has_value(); }
 
 void AddLevelHandlers(GameService& service) {
+  service.KeepRoleState(KeepBattles(service.Accounts()));
   service.Handle(net::CSStartLevelReq::kCmd, StartLevel);
   service.Handle(net::CSReRandLearnedSkillReq::kCmd, ReRandSkill);
   service.Handle(net::CSFinLevelReq::kCmd, FinLevel);

@@ -1,7 +1,8 @@
 #pragma once
 
 // The level flow of the development server: start (4251, answered by 4252 and the enter push 4253), relive,
-// re-roll, and the finish report (4254), which is re-run on the kernel and paid once if it comes out the same.
+// re-roll, and the finish report (4254), which is re-run on the kernel and paid once if it comes out the same. A battle
+// of one player is kept with its role's states (`battle`, see KeptBattle.h), so that a restarted server settles it.
 
 #include <functional>
 #include <optional>

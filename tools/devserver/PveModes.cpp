@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "GameProto/net/Account.h"
@@ -28,6 +29,8 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
+#include "devserver/LevelHandlers.h"
 #include "devserver/LivePlayers.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
@@ -290,19 +293,21 @@ void BuyBossFight(GameContext& context) {
 // ---- re-rolls of the start skills, paid by the ladder of each mode and counted per battle
 
 struct ReRolls {
-  uint64_t battleGid = 0;
+  uint64_t roleId = 0;
   int32_t count = 0;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ReRolls, roleId, count)
 
 std::mutex g_rollMutex;
-std::map<uint64_t, ReRolls> g_rolls;  // by role
+std::map<uint64_t, ReRolls> g_rolls;  // by battle, kept with its role
 
 net::ProtoResult ReRoll(GameContext& context, int32_t ladder, int32_t& count) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role) return {kResultNoRole};
+  const std::optional<uint64_t> battle = RunningBattleOf(context.accounts, role->roleId);
   std::lock_guard lock(g_rollMutex);
-  auto found = g_rolls.find(role->roleId);
-  if (found == g_rolls.end()) return {kErrNoBattle};
+  auto found = battle ? g_rolls.find(*battle) : g_rolls.end();
+  if (found == g_rolls.end() || found->second.roleId != role->roleId) return {kErrNoBattle};
   count = found->second.count;
   net::ProtoResult paid = PayLadderStep(*role, Price(ladder, count + 1));
   if (paid.Ret != 0) return paid;
@@ -325,15 +330,16 @@ void BossReRoll(GameContext& context) {
   context.Reply(std::move(res));
 }
 
+// A role plays one battle at a time: the re-rolls of its earlier battles are done with.
 void StartRolls(uint64_t roleId, uint64_t battleGid) {
   std::lock_guard lock(g_rollMutex);
-  g_rolls[roleId] = {.battleGid = battleGid};
+  std::erase_if(g_rolls, [roleId](const auto& entry) { return entry.second.roleId == roleId; });
+  g_rolls[battleGid] = {.roleId = roleId};
 }
 
-void EndRolls(uint64_t roleId, uint64_t battleGid) {
+void EndRolls(uint64_t battleGid) {
   std::lock_guard lock(g_rollMutex);
-  auto found = g_rolls.find(roleId);
-  if (found != g_rolls.end() && found->second.battleGid == battleGid) g_rolls.erase(found);
+  g_rolls.erase(battleGid);
 }
 
 int32_t StartEndless(StoredRole& role, net::CSNotifyEnterLevel& push) {
@@ -504,7 +510,7 @@ int32_t StartModeBattle(GameContext& context, uint32_t levelId, net::CSNotifyEnt
 
 void SettleModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle,
                       const net::CSBattlePlayerRunData& own, net::CSFinLevelRes& res) {
-  EndRolls(role.roleId, battle.battleGid);
+  EndRolls(battle.battleGid);
   SettleRoadModeBattle(context, role, battle, own, res);
   if (battle.wuJing) SettleEndless(context, role, own, res);
   if (battle.worldBoss) SettleWorldBoss(context, role, battle.levelId, own, res);
@@ -533,6 +539,7 @@ int32_t WorldBossBoardValue(const StoredRole& role) {
 }
 
 void AddPveModeHandlers(GameService& service) {
+  service.KeepRoleState(KeepByBattle("modeReRolls", g_rollMutex, g_rolls));
   service.Handle(net::CSBuyChallengeWJNumReq::kCmd, BuyEndless);
   service.Handle(net::CSWuJingSaoDangReq::kCmd, SweepEndless);
   service.Handle(net::CSWjReRandQuickLearnedSkillReq::kCmd, EndlessReRoll);

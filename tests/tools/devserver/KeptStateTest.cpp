@@ -16,8 +16,11 @@
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivitySuperMonthCard.h"
 #include "GameProto/net/ActivityVipService.h"
+#include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Heartbeat.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/Sect.h"
 #include "RecordingConnection.h"
@@ -25,6 +28,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/StageProgress.h"
 
 namespace {
 
@@ -33,7 +37,9 @@ using devserver::AccountStore;
 using devserver::GameService;
 using devserver::testing::RecordingConnection;
 
-constexpr uint32_t kValueCardGoods = 88004;  // the first super month card's goods
+constexpr uint32_t kValueCardGoods = 88004;    // the first super month card's goods
+constexpr uint32_t kHellLevel = 8611;          // a hell level: its battle opens with an offer of skills
+constexpr uint32_t kEndlessWavesLevel = 2001;  // the endless waves, whose start skills are re-rolled on a ladder
 
 class KeptStateTest : public ::testing::Test {
  protected:
@@ -105,6 +111,21 @@ class KeptStateTest : public ::testing::Test {
     const std::string text = storefile::RoleRowText(folder_, Role().roleId);
     if (text.empty()) return {};
     return nlohmann::json::parse(text).value("states", nlohmann::json::object());
+  }
+
+  // Gives the veteran the diamonds its re-rolls pay and starts the level.
+  void StartWithDiamonds(uint32_t levelId, uint32_t diamonds) {
+    devserver::StoredRole role = Role();
+    role.diamond = diamonds;
+    server_->accounts.UpdateRole(uin_, role);
+    Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(levelId), .LevelDiffclut = 1});
+  }
+  // The stored state of a feature, read as JSON; null when the store holds none.
+  nlohmann::json StoredState(const std::string& name) const {
+    const nlohmann::json states = StoredStates();
+    if (!states.contains(name)) return nullptr;
+    const nlohmann::json& state = states.at(name);
+    return state.is_string() ? nlohmann::json::parse(state.get<std::string>()) : state;
   }
 
   struct Server {
@@ -277,6 +298,76 @@ TEST_F(KeptStateTest, ARequestOfARoleWhoseStatesTheServerNeverReadIsRefusedWhole
   Send(net::CSHeatBeatReq{});
   EXPECT_EQ(Role().gold, gold);
   EXPECT_EQ(StoredStates(), states);
+}
+
+// A battle started before a restart is kept in the change that spent its stamina: after the restart it is the role's
+// unfinished level, enters again as it started (its id and seed, which the re-run of its report starts from), and
+// what its mode holds of it goes on: the hell level's offer is re-rolled at the next step of its ladder and confirmed
+// once. Nothing of its start is spent again.
+TEST_F(KeptStateTest, ABattleStartedBeforeARestartIsStillTheRolesAfterIt) {
+  const devserver::StoredRole role = Role();
+  StartWithDiamonds(kHellLevel, 100);
+  ASSERT_EQ(Received<net::CSStartLevelRes>().back().Result.Ret, 0);
+  const net::CSNotifyEnterLevel enter = Received<net::CSNotifyEnterLevel>().back();
+  const uint32_t gid = Received<net::CSHellLevelReRandSkillRes>().back().EventData.EventGID;
+  const uint32_t stamina = Role().stamina;
+  EXPECT_EQ(role.stamina - stamina, devserver::StageStaminaCost(kHellLevel));
+  Send(net::CSHellLevelReRandSkillReq{.EventGID = gid});
+  ASSERT_EQ(Received<net::CSHellLevelReRandSkillRes>().back().ReRandNum, 1);
+  EXPECT_EQ(Role().diamond, 90u) << "the ladder's first step";
+  EXPECT_EQ(StoredState("battle")["battle"]["battleGid"], enter.BattleGID);
+  // Kept by battle: the offer of this battle, re-rolled once.
+  const nlohmann::json offers = StoredState("hellOffers");
+  ASSERT_TRUE(offers.is_array() && offers.size() == 1) << offers.dump();
+  EXPECT_EQ(offers[0][0], enter.BattleGID);
+  EXPECT_EQ(offers[0][1]["reRolls"], 1);
+
+  Restart();
+  Login();
+  server_->connection->Clear();
+  Send(net::CSQueryUnFinishLevelData{});
+  const auto unfinished = Received<net::CSNotifyUnFinishLevelData>();
+  ASSERT_EQ(unfinished.size(), 1u) << "the level left unfinished";
+  EXPECT_EQ(unfinished[0].LevelID, static_cast<int32_t>(kHellLevel));
+  Send(net::CSForceEnterLevelReq{});
+  const auto again = Received<net::CSNotifyEnterLevel>();
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0].BattleGID, enter.BattleGID);
+  EXPECT_EQ(again[0].RandSeed, enter.RandSeed);
+  EXPECT_EQ(again[0].PlayerData.size(), enter.PlayerData.size());
+
+  Send(net::CSHellLevelReRandSkillReq{.EventGID = gid});
+  const net::CSHellLevelReRandSkillRes reRolled = Received<net::CSHellLevelReRandSkillRes>().back();
+  ASSERT_EQ(reRolled.Result.Ret, 0);
+  EXPECT_EQ(reRolled.ReRandNum, 2);
+  EXPECT_EQ(Role().diamond, 70u) << "the ladder's second step";
+  Send(net::CSHellLevelConfirmSkillReq{.EventGID = gid});
+  EXPECT_EQ(Received<net::CSHellLevelConfirmSkillRes>().back().Result.Ret, 0);
+  Send(net::CSHellLevelConfirmSkillReq{.EventGID = gid});
+  EXPECT_NE(Received<net::CSHellLevelConfirmSkillRes>().back().Result.Ret, 0) << "confirmed once";
+  EXPECT_EQ(Role().stamina, stamina);
+}
+
+// The re-rolls of an endless battle's start skills paid before a restart count after it: the next one is the
+// ladder's next step, in the same battle.
+TEST_F(KeptStateTest, AnEndlessBattlesReRollsBeforeARestartCountAfterIt) {
+  StartWithDiamonds(kEndlessWavesLevel, 1000);
+  ASSERT_EQ(Received<net::CSStartLevelRes>().back().Result.Ret, 0);
+  Send(net::CSWjReRandQuickLearnedSkillReq{});
+  ASSERT_EQ(Received<net::CSWjReRandQuickLearnedSkillRes>().back().Result.Ret, 0);
+  ASSERT_EQ(Received<net::CSWjReRandQuickLearnedSkillRes>().back().ReRandNum, 1);
+  const uint32_t firstStep = 1000 - Role().diamond;
+  const nlohmann::json rolls = StoredState("modeReRolls");
+  ASSERT_TRUE(rolls.is_array() && rolls.size() == 1) << rolls.dump();
+  EXPECT_EQ(rolls[0][1]["count"], 1);
+
+  Restart();
+  Login();
+  Send(net::CSWjReRandQuickLearnedSkillReq{});
+  const net::CSWjReRandQuickLearnedSkillRes again = Received<net::CSWjReRandQuickLearnedSkillRes>().back();
+  ASSERT_EQ(again.Result.Ret, 0) << "the battle and its re-rolls are the role's still";
+  EXPECT_EQ(again.ReRandNum, 2);
+  EXPECT_GE(1000 - firstStep - Role().diamond, firstStep) << "the ladder's second step";
 }
 
 }  // namespace

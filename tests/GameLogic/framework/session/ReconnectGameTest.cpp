@@ -159,19 +159,9 @@ TEST_F(GameTest, AReconnectAfterTheServerRestartsKeepsTheRolesStatesAndAClaimPay
     EXPECT_TRUE(before.contains(keeper.name)) << "the role has no " << keeper.name << " to keep";
   }
   const CurrentRole* player = DataCenterSys::Instance().CurPlayerData();
-  const uint32_t uin = DataCenterSys::Instance().AccountUin();
-  const uint64_t roleId = CurPlayerData()->roleid;
   const uint32_t gold = StoredRoleOf(game).gold;
 
-  game.RestartServer();
-  game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
-  game.WaitForServer(
-      [&] {
-        return GameClient::Instance().IsEntered() &&
-               game.Server().Game().WithRoleConnection(uin, roleId, [](devserver::GameConnection&) {});
-      },
-      "the role back on the restarted server");
-  game.WaitForAnswers();
+  RestartTheServerUnderTheClient(game);
   game.StepFor(12);  // heartbeats, each a request that keeps the role
   EXPECT_EQ(DataCenterSys::Instance().CurPlayerData(), player) << "the same game plays on";
   EXPECT_FALSE(Shown<MainLoginUI>());

@@ -19,6 +19,7 @@
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -164,6 +165,22 @@ inline devserver::StoredRole StoredRoleOf(Game& game) {
   }
   ADD_FAILURE() << "no stored role " << roleId;
   return {};
+}
+
+// Restarts the server under the logged-in client (the same data folder, as a new process) and waits until the client
+// has come back by itself and the restarted server plays its role, its answers all in.
+inline void RestartTheServerUnderTheClient(Game& game) {
+  const uint32_t uin = DataCenterSys::Instance().AccountUin();
+  const uint64_t roleId = CurPlayerData()->roleid;
+  game.RestartServer();
+  game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
+  game.WaitForServer(
+      [&] {
+        return GameClient::Instance().IsEntered() &&
+               game.Server().Game().WithRoleConnection(uin, roleId, [](devserver::GameConnection&) {});
+      },
+      "the role back on the restarted server");
+  game.WaitForAnswers();
 }
 
 // Gives the logged-in role diamonds, on the server's stored role and the client's alike.
