@@ -213,6 +213,10 @@ void GameService::LoadRoleStates(const StoredRole& role) {
   }
 }
 
+bool GameService::PlaysRole(const GameConnection& connection) const {
+  return connection.roleId != 0 && RoleStatesLoaded(connection.roleId);
+}
+
 namespace {
 
 // Whether the store holds the connection's role, whose states and pay a change would write.

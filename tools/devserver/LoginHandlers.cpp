@@ -362,13 +362,14 @@ void ActLogout(GameContext& context) {
 }  // namespace
 
 void AddLoginHandlers(GameService& service) {
-  service.Handle(net::CSActLoginReq::kCmd, ActLogin);
-  service.Handle(net::CSRoleCreateReq::kCmd, RoleCreate);
+  // What the client sends before its role is logged in: on the login window, the role window and the creation's.
+  service.HandleBeforeRoleLogin(net::CSActLoginReq::kCmd, ActLogin);
+  service.HandleBeforeRoleLogin(net::CSRoleCreateReq::kCmd, RoleCreate);
   RefuseUndecodableName(service, net::CSRoleCreateReq::kCmd);
-  service.Handle(net::CSQueryRandNameReq::kCmd, RandName);
-  service.Handle(net::CSRoleLoginReq::kCmd, RoleLogin);
+  service.HandleBeforeRoleLogin(net::CSQueryRandNameReq::kCmd, RandName);
+  service.HandleBeforeRoleLogin(net::CSRoleLoginReq::kCmd, RoleLogin);
+  service.HandleBeforeRoleLogin(net::CSActLogoutReq::kCmd, ActLogout);
   service.Handle(net::CSUpdateScreenRatioReq::kCmd, ScreenRatio);
-  service.Handle(net::CSActLogoutReq::kCmd, ActLogout);
   service.OnNewDay(PushNewDay);
 }
 
