@@ -141,6 +141,10 @@ class GameService {
   // are never written over the stored ones: the change under way is refused whole instead (logged), so that what
   // the request paid from them is put back too.
   void SaveRoleStates(const GameConnection& connection);
+  // The connection plays the role from now on: its kept states are read (`LoadRoleStates`). Within a change, one that
+  // the store refuses puts it all back as it was: the connection's role and day, and the role's kept states in the
+  // features' memory, read or not.
+  void PlayRole(GameConnection& connection, const StoredRole& role);
   // Whether a role has been logged in on the connection on this service, with its kept states read: only then does
   // the connection's request reach a handler that does not serve before the role login.
   bool PlaysRole(const GameConnection& connection) const;

@@ -156,7 +156,7 @@ void ActLogin(GameContext& context) {
   res.Reconnect = resumes ? 1 : 0;
   GameService& service = context.connection.Service();
   if (resumes) {
-    context.connection.roleId = role->roleId;
+    service.PlayRole(context.connection, *role);
     service.MeetTheDay(context.connection, service.DayMetBy(role->roleId));
   }
   res.SvrOpenTime = WorldOpenTime();
@@ -320,8 +320,7 @@ void RoleLogin(GameContext& context) {
     return;
   }
   if (!TakeRoleOver(context, role->roleId)) return;
-  context.connection.roleId = role->roleId;
-  context.connection.Service().LoadRoleStates(*role);
+  context.connection.Service().PlayRole(context.connection, *role);
   NoteWelfareLogin(context.connection.uin, role->roleId);
   if (!role->heads.set) GiveDefaultHeads(*role);
   StartTheDay(context, *role);
