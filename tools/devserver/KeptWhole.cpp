@@ -170,10 +170,12 @@ void GameService::Settle(const Change& change, bool kept) {
   if (kept) {
     for (const auto& send : change.held.sends) send();
   } else {
+    // The role the change played: the one its login took, when it took one, as well.
+    const uint64_t played = connection != nullptr && connection->roleId != 0 ? connection->roleId : change.roleId;
     PutStatesBack(change.roleId, change.before);
     for (const auto& undo : change.held.whenNotKept) undo();
     if (change.head && connection) AnswerFailed(*connection, *change.head, kResultNotKept);
-    log_("game: a change of role " + std::to_string(change.roleId) + " was not kept, and was put back");
+    log_("game: a change of role " + std::to_string(played) + " was not kept, and was put back");
   }
   if (change.settled) change.settled(kept);
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -126,6 +127,10 @@ class ChargeServiceTest : public ::testing::Test {
       if (line->starts_with(head)) return line->substr(head.size());
     }
     return {};
+  }
+  bool Logged(const std::string& line) {
+    std::lock_guard lock(logMutex_);
+    return std::ranges::find(log_, line) != log_.end();
   }
   // The role's kept welfare state as the store holds it, which a charge counted moves.
   json Welfare(const Player& player) const {
@@ -280,6 +285,7 @@ TEST_F(ChargeServiceTest, ALoginRefusedUnderALockLeavesAPaymentMadeAwayToBeCount
   EnterAccount(a, "payer-a");
   const std::map<std::string, int64_t> uncounted = ChargesCounted(a);
   UnderTheLock([&] { EXPECT_EQ(RoleLogin(a), kResultNotKept); });
+  EXPECT_TRUE(Logged("game: a change of role " + std::to_string(a.roleId) + " was not kept, and was put back"));
   EXPECT_EQ(ChargesCounted(a), uncounted);
   EXPECT_TRUE(server_->Accounts().Order(std::stoull(aOrder.substr(4)))->uncountedDiamonds) << "still to be counted";
   a.client->Send(net::CSDailySignActSignReq{.SignDay = 1});
