@@ -23,6 +23,7 @@
 #include <boost/asio/post.hpp>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/AcceptLoop.h"
 #include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
@@ -40,6 +41,8 @@
 namespace devserver {
 namespace asio = boost::asio;
 using asio::ip::tcp;
+
+static_assert(kResultRoleNotLoggedIn == static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_ROLE_NOT_LOGGED_IN));
 
 namespace {
 
@@ -470,22 +473,36 @@ void GameService::OnPackage(GameConnection& connection, const net::CSPkg& reques
     });
   }
   if (silent_) return;
-  std::optional<GameHandler> handler = AnsweringHandler(request.Head.Cmd);
+  std::optional<GameHandler> handler = AnsweringHandler(connection, request.Head.Cmd);
   if (!handler) return;
   GameContext context{connection, accounts_, request};
   RunHandler(context, *handler);
 }
 
-std::optional<GameHandler> GameService::AnsweringHandler(uint16_t cmd) {
+// A request of a role is served only on the connection where its role was logged in on this service, which read the
+// role's kept states: anywhere else (after the account login alone, or on a server started since the role login) a
+// handler would pay the stored role from memory that never read it, and mark what it paid for no role.
+std::optional<GameHandler> GameService::AnsweringHandler(const GameConnection& connection, uint16_t cmd) {
   {
     std::lock_guard lock(scriptMutex_);
     if (dropped_.contains(cmd)) return std::nullopt;
     if (auto found = scripts_.find(cmd); found != scripts_.end() && found->second) return found->second;
   }
-  if (auto found = handlers_.find(cmd); found != handlers_.end()) return found->second;
+  if (auto found = handlers_.find(cmd); found != handlers_.end()) {
+    if (ServesBeforeRoleLogin(cmd) || PlaysRole(connection)) return found->second;
+    return [this](GameContext& context) { RefuseBeforeRoleLogin(context); };
+  }
   // No answer, so the client's request ends as a time-out: never a success that did nothing.
   log_("game: unknown request " + std::to_string(cmd) + " " + std::string(net::CommandName(cmd)));
   return std::nullopt;
+}
+
+void GameService::RefuseBeforeRoleLogin(GameContext& context) {
+  const uint16_t cmd = context.request.Head.Cmd;
+  log_("game: request " + std::to_string(cmd) + " " + std::string(net::CommandName(cmd)) + " of uin " +
+       std::to_string(context.connection.uin) + " is refused: no role of it is logged in on this connection");
+  AnswerFailed(context.connection, context.request.Head, kResultRoleNotLoggedIn);
+  context.answered = true;
 }
 
 void GameService::RunHandler(GameContext& context, const GameHandler& handler) {

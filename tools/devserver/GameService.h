@@ -113,6 +113,14 @@ class GameService {
   // The same connection over a WebSocket, one frame a binary message, for the web edition.
   std::uint16_t WebSocketPort() const { return wsPort_; }
   void Handle(uint16_t cmd, GameHandler handler) { handlers_[cmd] = std::move(handler); }
+  // The same for a request that a client sends before its role's login (the account login, the role's creation and
+  // login, the heartbeat, the logout). Every other request of a handler is refused (`kResultRoleNotLoggedIn`), its
+  // handler unrun, on a connection whose role has not been logged in on this service (`PlaysRole`).
+  void HandleBeforeRoleLogin(uint16_t cmd, GameHandler handler) {
+    beforeRoleLogin_.insert(cmd);
+    Handle(cmd, std::move(handler));
+  }
+  bool ServesBeforeRoleLogin(uint16_t cmd) const { return beforeRoleLogin_.contains(cmd); }
   // A request of the command whose body does not decode, the codec failing with `codecResult`, is refused with
   // `ret`; without one it is answered as failed.
   void RefuseUndecodable(uint16_t cmd, int codecResult, int32_t ret) { undecodableRefusals_[{cmd, codecResult}] = ret; }
@@ -135,6 +143,13 @@ class GameService {
   // are never written over the stored ones: the change under way is refused whole instead (logged), so that what
   // the request paid from them is put back too.
   void SaveRoleStates(const GameConnection& connection);
+  // The connection plays the role from now on: its kept states are read (`LoadRoleStates`). Within a change, one that
+  // the store refuses puts it all back as it was: the connection's role and day, and the role's kept states in the
+  // features' memory, read or not.
+  void PlayRole(GameConnection& connection, const StoredRole& role);
+  // Whether a role has been logged in on the connection on this service, with its kept states read: only then does
+  // the connection's request reach a handler that does not serve before the role login.
+  bool PlaysRole(const GameConnection& connection) const;
 
   // How long a connection may wait to log in or stay silent, how far behind a peer may fall and how many
   // connections the service holds. New limits hold for the connections opened from then on: tests set them short.
@@ -249,9 +264,11 @@ class GameService {
   // role's fighting value again when the request moved it without telling, and all of it is kept whole
   // (`KeepWhole`).
   void SaveStatesAfterEachRequest();
-  // The handler that answers a request: a test's script, else the registered one; none for a dropped request, nor
-  // for an unknown one, which is logged.
-  std::optional<GameHandler> AnsweringHandler(uint16_t cmd);
+  // The handler that answers a request: a test's script, else the registered one, or its refusal on a connection
+  // that does not play its role (`PlaysRole`); none for a dropped request, nor for an unknown one, which is logged.
+  std::optional<GameHandler> AnsweringHandler(const GameConnection& connection, uint16_t cmd);
+  // The refusal of a request that needs its role logged in, on a connection without one: nothing of it is done.
+  void RefuseBeforeRoleLogin(GameContext& context);
   // Runs the request's handler; one that throws is logged and, unless it answered already, answered as failed.
   void RunHandler(GameContext& context, const GameHandler& handler);
   // Runs `act` as one change of the store: what it changes of the roles, and of the connection's role's kept states,
@@ -287,6 +304,7 @@ class GameService {
   std::uint16_t port_ = 0;
   std::uint16_t wsPort_ = 0;
   std::map<uint16_t, GameHandler> handlers_;
+  std::set<uint16_t> beforeRoleLogin_;  // the requests served before the role login (`HandleBeforeRoleLogin`)
   std::map<std::pair<uint16_t, int>, int32_t> undecodableRefusals_;
   std::mutex scriptMutex_;
   std::map<uint16_t, GameHandler> scripts_;
@@ -344,6 +362,10 @@ constexpr int32_t kResultNoRole = 2;
 // The result of a request whose change the store could not write: nothing of it was kept. It is the id of the
 // client's text that says so (`ID_TIPS_SRV_CHANGE_NOT_KEPT`).
 constexpr int32_t kResultNotKept = 500;
+// The result of a request that needs its role logged in, sent on a connection whose role has not been logged in on
+// this server: nothing of it was done. It is the id of the client's text that asks for a new login
+// (`ID_TIPS_SRV_ROLE_NOT_LOGGED_IN`).
+constexpr int32_t kResultRoleNotLoggedIn = 501;
 // The result of a request that the server failed to carry out, or could not read: the id of the client's text that
 // says so (`ID_TIPS_SRV_REQUEST_FAILED`).
 constexpr int32_t kResultFailed = 1;

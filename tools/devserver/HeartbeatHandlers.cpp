@@ -7,7 +7,8 @@
 namespace devserver {
 
 void AddHeartbeatHandlers(GameService& service) {
-  service.Handle(net::CSHeatBeatReq::kCmd, [](GameContext& context) {
+  // The client beats from its account login on, its role login still to come.
+  service.HandleBeforeRoleLogin(net::CSHeatBeatReq::kCmd, [](GameContext& context) {
     const auto* req = context.request.Body.Get<net::CSHeatBeatReq>();
     // The echo tells of the connection, not of a change: it goes out at once, whatever the store does meanwhile.
     context.connection.SendAtOnce(

@@ -170,10 +170,12 @@ void GameService::Settle(const Change& change, bool kept) {
   if (kept) {
     for (const auto& send : change.held.sends) send();
   } else {
+    // The role the change played: the one its login took, when it took one, as well.
+    const uint64_t played = connection != nullptr && connection->roleId != 0 ? connection->roleId : change.roleId;
     PutStatesBack(change.roleId, change.before);
     for (const auto& undo : change.held.whenNotKept) undo();
     if (change.head && connection) AnswerFailed(*connection, *change.head, kResultNotKept);
-    log_("game: a change of role " + std::to_string(change.roleId) + " was not kept, and was put back");
+    log_("game: a change of role " + std::to_string(played) + " was not kept, and was put back");
   }
   if (change.settled) change.settled(kept);
 }
@@ -211,6 +213,37 @@ void GameService::LoadRoleStates(const StoredRole& role) {
            "), so it starts anew");
     }
   }
+}
+
+void GameService::PlayRole(GameConnection& connection, const StoredRole& role) {
+  // The change's own snapshot is of the role the connection played when it began, none at a first login: what the
+  // login reads and counts of this role is put back from a snapshot of its own.
+  const uint64_t roleId = role.roleId;
+  auto met = daysMet_.find(roleId);
+  WhenNotKept([this, to = HeldBack::Later(connection), roleId, states = StatesOf(roleId),
+               read = RoleStatesLoaded(roleId), played = connection.roleId, resets = connection.dailyResets,
+               dayMet = met == daysMet_.end() ? std::nullopt : std::optional(met->second)] {
+    PutStatesBack(roleId, states);
+    if (!read) {
+      std::lock_guard lock(loadedMutex_);
+      loadedRoles_.erase(roleId);
+    }
+    if (dayMet) {
+      daysMet_[roleId] = *dayMet;
+    } else {
+      daysMet_.erase(roleId);
+    }
+    if (std::shared_ptr<GameConnection> back = to.Get()) {
+      back->roleId = played;
+      back->dailyResets = resets;
+    }
+  });
+  connection.roleId = roleId;
+  LoadRoleStates(role);
+}
+
+bool GameService::PlaysRole(const GameConnection& connection) const {
+  return connection.roleId != 0 && RoleStatesLoaded(connection.roleId);
 }
 
 namespace {

@@ -156,7 +156,7 @@ void ActLogin(GameContext& context) {
   res.Reconnect = resumes ? 1 : 0;
   GameService& service = context.connection.Service();
   if (resumes) {
-    context.connection.roleId = role->roleId;
+    service.PlayRole(context.connection, *role);
     service.MeetTheDay(context.connection, service.DayMetBy(role->roleId));
   }
   res.SvrOpenTime = WorldOpenTime();
@@ -320,8 +320,7 @@ void RoleLogin(GameContext& context) {
     return;
   }
   if (!TakeRoleOver(context, role->roleId)) return;
-  context.connection.roleId = role->roleId;
-  context.connection.Service().LoadRoleStates(*role);
+  context.connection.Service().PlayRole(context.connection, *role);
   NoteWelfareLogin(context.connection.uin, role->roleId);
   if (!role->heads.set) GiveDefaultHeads(*role);
   StartTheDay(context, *role);
@@ -362,13 +361,14 @@ void ActLogout(GameContext& context) {
 }  // namespace
 
 void AddLoginHandlers(GameService& service) {
-  service.Handle(net::CSActLoginReq::kCmd, ActLogin);
-  service.Handle(net::CSRoleCreateReq::kCmd, RoleCreate);
+  // What the client sends before its role is logged in: on the login window, the role window and the creation's.
+  service.HandleBeforeRoleLogin(net::CSActLoginReq::kCmd, ActLogin);
+  service.HandleBeforeRoleLogin(net::CSRoleCreateReq::kCmd, RoleCreate);
   RefuseUndecodableName(service, net::CSRoleCreateReq::kCmd);
-  service.Handle(net::CSQueryRandNameReq::kCmd, RandName);
-  service.Handle(net::CSRoleLoginReq::kCmd, RoleLogin);
+  service.HandleBeforeRoleLogin(net::CSQueryRandNameReq::kCmd, RandName);
+  service.HandleBeforeRoleLogin(net::CSRoleLoginReq::kCmd, RoleLogin);
+  service.HandleBeforeRoleLogin(net::CSActLogoutReq::kCmd, ActLogout);
   service.Handle(net::CSUpdateScreenRatioReq::kCmd, ScreenRatio);
-  service.Handle(net::CSActLogoutReq::kCmd, ActLogout);
   service.OnNewDay(PushNewDay);
 }
 

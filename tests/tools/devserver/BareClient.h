@@ -68,11 +68,17 @@ class BareClient {
   }
   template <class T>
   void Send(T record) {
+    SendPackage(net::BuildCSMsg(std::move(record), 0));
+  }
+  // Sends the package under the next echo number, which it answers.
+  uint32_t SendPackage(net::CSPkg&& pkg) {
+    pkg.Head.Echo = ++echo_;
     PbWriteBuf packed(4096);
-    ASSERT_EQ(net::BuildCSMsg(std::move(record), ++echo_).pack(packed), 0);
+    EXPECT_EQ(pkg.pack(packed), 0) << pkg.Head.Cmd;
     const auto frame = SecureFrame::BuildXxtea(packed.used(), seq_++, FastXXTEA::KeyFromText(kKey));
     const std::string bytes(frame.begin(), frame.end());
     Write(webSocket_ ? WebSocketHead(bytes.size()) + bytes : bytes);
+    return echo_;
   }
   // From now on, each frame goes in a WebSocket message of its own, and the messages that come are unwrapped.
   void SpeakWebSocket() { webSocket_ = true; }
@@ -87,6 +93,21 @@ class BareClient {
       }
     } while (ReadSome(until));
     return std::nullopt;
+  }
+  // Every package that arrives until one of the record has, that one last; none when the wait ends or the server
+  // closes the connection first.
+  template <class T>
+  std::vector<net::CSPkg> AwaitAllUntil(milliseconds wait) {
+    const auto until = Clock::now() + wait;
+    std::vector<net::CSPkg> arrived;
+    do {
+      while (std::optional<net::CSPkg> pkg = NextPackage()) {
+        const bool last = pkg->Body.Get<T>() != nullptr;
+        arrived.push_back(std::move(*pkg));
+        if (last) return arrived;
+      }
+    } while (ReadSome(until));
+    return {};
   }
   // A heartbeat, answered within the wait.
   bool Beats(milliseconds wait = kLongWait) {

@@ -6,16 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BareClient.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/EventDailySign.h"
 #include "HttpGet.h"
 #include "StoreFile.h"
 #include "devserver/DevServer.h"
@@ -66,6 +70,11 @@ class ChargeServiceTest : public ::testing::Test {
 
   // Logs the player in, registering it and making its role the first time.
   void Enter(Player& player, const std::string& name) {
+    EnterAccount(player, name);
+    ASSERT_EQ(RoleLogin(player), 0);
+  }
+  // Logs the player's account in on a new connection, registering it and making its role the first time.
+  void EnterAccount(Player& player, const std::string& name) {
     player.client.reset();
     const auto session = server_->Accounts().Authenticate(name, "pw");
     ASSERT_TRUE(session);
@@ -76,8 +85,12 @@ class ChargeServiceTest : public ::testing::Test {
     const auto in = player.client->Await<net::CSActLoginRes>(kLongWait);
     ASSERT_TRUE(in && in->Result.Ret == 0);
     player.roleId = in->UinInfo.RoleID;
+  }
+  // The role login's result on the player's connection; -1 when it is not answered.
+  int32_t RoleLogin(Player& player) {
     player.client->Send(net::CSRoleLoginReq{.RoleID = player.roleId});
-    ASSERT_TRUE(player.client->Await<net::CSRoleLoginRes>(kLongWait));
+    const auto in = player.client->Await<net::CSRoleLoginRes>(kLongWait);
+    return in ? in->Result.Ret : -1;
   }
 
   json Get(const std::string& target) {
@@ -115,11 +128,28 @@ class ChargeServiceTest : public ::testing::Test {
     }
     return {};
   }
+  bool Logged(const std::string& line) {
+    std::lock_guard lock(logMutex_);
+    return std::ranges::find(log_, line) != log_.end();
+  }
   // The role's kept welfare state as the store holds it, which a charge counted moves.
   json Welfare(const Player& player) const {
     const auto role = server_->Accounts().RoleOf(player.uin, 1);
     const auto state = role->states.find("welfare");
     return state == role->states.end() ? json::object() : json::parse(state->second, nullptr, false);
+  }
+  // What each feature that counts charges has counted of the player's, as the store keeps it.
+  std::map<std::string, int64_t> ChargesCounted(const Player& player) const {
+    const auto role = server_->Accounts().RoleOf(player.uin, 1);
+    std::map<std::string, int64_t> counted;
+    for (const auto& [feature, field] :
+         {std::pair{"welfare", "cumuTotal"}, std::pair{"threeDay", "chargeDiamond"}, std::pair{"luck", "treeCharged"},
+          std::pair{"snatch", "toFetch"}, std::pair{"festival", "charged"}}) {
+      const auto state = role->states.find(feature);
+      const json read = state == role->states.end() ? json() : json::parse(state->second, nullptr, false);
+      counted[std::string(feature) + "." + field] = read.is_object() ? read.value(field, int64_t{-1}) : -1;
+    }
+    return counted;
   }
   uint32_t Diamonds(const Player& player) const { return server_->Accounts().RoleOf(player.uin, 1)->diamond; }
 
@@ -229,6 +259,46 @@ TEST_F(ChargeServiceTest, APaymentForARoleLoggedOutIsCountedAtItsNextLoginOnce) 
   Start();
   Enter(a, "payer-a");
   EXPECT_EQ(Welfare(a).value("cumuTotal", 0), total) << "a login after another restart";
+}
+
+// A role's login that the store refuses (another process holds its lock) counts nothing of a payment made while the
+// role was away, puts back all it read and leaves its connection without the role, so that the next login counts the
+// payment once: as much as a role's whose first login after its payment was kept, after a restart too.
+TEST_F(ChargeServiceTest, ALoginRefusedUnderALockLeavesAPaymentMadeAwayToBeCountedOnce) {
+  Start(std::chrono::milliseconds(50));
+  Player control;
+  Player a;
+  std::string aOrder;
+  for (auto [player, name] : {std::pair{&control, "payer-c"}, std::pair{&a, "payer-a"}}) {
+    Enter(*player, name);
+    const std::string order = Order(*player);
+    player->client->Send(net::CSActLogoutReq{});
+    ASSERT_TRUE(player->client->Await<net::CSActLogoutRes>(kLongWait));
+    player->client.reset();
+    ASSERT_EQ(Pay(order).value("ret", -1), 0);
+    aOrder = order;
+  }
+  Enter(control, "payer-c");
+  const std::map<std::string, int64_t> once = ChargesCounted(control);
+  for (const auto& [count, value] : once) EXPECT_GT(value, 0) << count;
+
+  EnterAccount(a, "payer-a");
+  const std::map<std::string, int64_t> uncounted = ChargesCounted(a);
+  UnderTheLock([&] { EXPECT_EQ(RoleLogin(a), kResultNotKept); });
+  EXPECT_TRUE(Logged("game: a change of role " + std::to_string(a.roleId) + " was not kept, and was put back"));
+  EXPECT_EQ(ChargesCounted(a), uncounted);
+  EXPECT_TRUE(server_->Accounts().Order(std::stoull(aOrder.substr(4)))->uncountedDiamonds) << "still to be counted";
+  a.client->Send(net::CSDailySignActSignReq{.SignDay = 1});
+  const auto sign = a.client->Await<net::CSDailySignActSignRes>(kLongWait);
+  ASSERT_TRUE(sign);
+  EXPECT_EQ(sign->Result.Ret, kResultRoleNotLoggedIn) << "the connection plays no role after its refused login";
+
+  ASSERT_EQ(RoleLogin(a), 0);
+  EXPECT_EQ(ChargesCounted(a), once);
+  EXPECT_FALSE(server_->Accounts().Order(std::stoull(aOrder.substr(4)))->uncountedDiamonds);
+  Start();
+  Enter(a, "payer-a");
+  EXPECT_EQ(ChargesCounted(a), once) << "after a restart";
 }
 
 // A payment that names no order of the store, or another price than its order's goods, pays nothing and leaves the

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,39 @@ inline std::string RoleRowText(const std::filesystem::path& folder, uint64_t rol
   }
   sqlite3_close(db);
   return text;
+}
+
+// Every row of every table but `except`, by table, each row its columns' text joined by a bar: what the file holds,
+// byte for byte, as a test compares it before and after what must change nothing.
+inline std::map<std::string, std::vector<std::string>> RowsBeside(const std::filesystem::path& folder,
+                                                                  const std::string& except) {
+  sqlite3* db = nullptr;
+  std::map<std::string, std::vector<std::string>> rows;
+  if (sqlite3_open_v2(Db(folder).c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return rows;
+  }
+  std::vector<std::string> tables;
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &s, nullptr);
+  while (sqlite3_step(s) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  for (const std::string& table : tables) {
+    if (table == except) continue;
+    std::vector<std::string>& held = rows[table];
+    sqlite3_prepare_v2(db, ("SELECT * FROM \"" + table + "\" ORDER BY rowid").c_str(), -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      std::string row;
+      for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+        row += (i == 0 ? "" : "|") + std::string(text != nullptr ? text : "NULL");
+      }
+      held.push_back(std::move(row));
+    }
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return rows;
 }
 
 inline void SetRoleRowText(const std::filesystem::path& folder, uint64_t roleId, const std::string& text) {
