@@ -141,6 +141,7 @@ AccountDatabase::AccountDatabase(std::filesystem::path file, std::chrono::millis
     sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
     // Reading the schema first finds a file that is no store before anything is written to it.
     Exec("SELECT count(*) FROM sqlite_master");
+    if (!made) CheckPages();
     OpenTables(made);
     // A process killed after a commit keeps it; only a power loss may lose the last changes.
     Exec("PRAGMA journal_mode=WAL");
@@ -162,6 +163,15 @@ void AccountDatabase::CheckIsStore() const {
   if (HasTable("accounts")) return;
   std::error_code error;
   Fail(std::filesystem::file_size(file_, error) == 0 ? "the file is empty" : "the file holds no accounts");
+}
+
+// Every page is read once at the start, the indexes' among them, which reading the rows would not reach: a page
+// written over stops the start rather than a later change.
+void AccountDatabase::CheckPages() const {
+  Statement s(db_, "PRAGMA quick_check(1)");
+  const std::string verdict = s.Step() ? s.Text(0) : "";
+  if (!s.ok()) Fail(s.Error());
+  if (verdict != "ok") Fail("the file is damaged: " + verdict);
 }
 
 int AccountDatabase::SchemaVersion() const {
@@ -216,12 +226,11 @@ void AccountDatabase::CheckTables() const {
 // its rows copied; a row that the new table refuses stops the start (`FailOnRow`).
 void AccountDatabase::Upgrade(int version) {
   if (version != 0) Fail("its tables are of an unknown version " + std::to_string(version));
-  std::vector<std::string> had = kVersion0Tables;
-  // A store that numbered orders had their table.
-  if (Counter("nextOrder")) had.push_back("orders");
-  for (const std::string& name : had) {
+  for (const std::string& name : kVersion0Tables) {
     if (!HasTable(name)) Fail("the table " + name + " is missing");
   }
+  // A store that numbered orders had their table.
+  if (Counter("nextOrder") && !HasTable("orders")) Fail("the table orders is missing");
   for (size_t table = 0; table < Tables().size(); ++table) {
     const std::string name = Tables()[table].name;
     if (HasTable(name)) {

@@ -110,6 +110,7 @@ class AccountDatabase {
   void Exec(const std::string& sql) const;
   [[noreturn]] void Fail(const std::string& what) const;
   void CheckIsStore() const;
+  void CheckPages() const;
   int SchemaVersion() const;
   bool HasTable(const std::string& name) const;
   // Makes the tables of a new file, or brings those of an older version up to date, in one transaction; checks that

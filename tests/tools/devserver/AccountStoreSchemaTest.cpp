@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -182,8 +184,19 @@ TEST_F(AccountStoreSchemaTest, TheTablesRefuseAValueOfTheWrongTypeOrRange) {
   EXPECT_FALSE(store.MarkOrderPaid(kept.paidOrder)) << "paid once";
 }
 
+// The tables of a store from before its tables were typed: accounts, roles and counters, and the orders as they were
+// at first, without the mark of an order to count at a later login.
+constexpr const char* kOlderTables =
+    "CREATE TABLE counters (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
+    "CREATE TABLE accounts (uin INTEGER PRIMARY KEY NOT NULL, name TEXT NOT NULL, salt TEXT NOT NULL,"
+    " digest TEXT NOT NULL, authTime INTEGER, keyDigest TEXT);"
+    "CREATE TABLE roles (roleId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL, content TEXT NOT NULL);";
+constexpr const char* kOlderOrders =
+    "CREATE TABLE orders (orderId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL, roleId INTEGER NOT NULL,"
+    " goodsId INTEGER NOT NULL, paid INTEGER NOT NULL);";
+
 // A store that lacks a table it had stops the start, the message naming the table, and is left as it is; a new
-// folder makes them all.
+// folder makes them all, and an older store gains those it never had (below).
 TEST_F(AccountStoreSchemaTest, AStoreWithoutATableItHadStopsTheStart) {
   for (const char* table : {"counters", "accounts", "roles", "orders", "phones"}) {
     fs::remove_all(folder_);
@@ -193,6 +206,29 @@ TEST_F(AccountStoreSchemaTest, AStoreWithoutATableItHadStopsTheStart) {
     EXPECT_NE(refusal.find(Db().string()), std::string::npos) << refusal;
     EXPECT_NE(refusal.find(std::string("the table ") + table + " is missing"), std::string::npos) << refusal;
     EXPECT_EQ(Number("SELECT count(*) FROM sqlite_master WHERE name = '" + std::string(table) + "'"), 0) << table;
+  }
+  // A store of a server that kept no version had the orders once it numbered them.
+  fs::remove_all(folder_);
+  fs::create_directories(folder_);
+  ASSERT_EQ(Exec(std::string(kOlderTables) + "INSERT INTO counters VALUES ('nextOrder', 3);"), "");
+  EXPECT_NE(StartRefusal().find("the table orders is missing"), std::string::npos);
+}
+
+// A page of the file written over stops the start as a damaged store, whichever table it held.
+TEST_F(AccountStoreSchemaTest, APageWrittenOverStopsTheStart) {
+  MakeStore(folder_);
+  const auto pages = static_cast<int>(fs::file_size(Db()) / 4096);
+  ASSERT_GE(pages, 6);
+  const std::string kept = [&] {
+    std::ifstream in(Db(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  for (int page = 1; page < pages; ++page) {
+    std::string damaged = kept;
+    damaged.replace(static_cast<size_t>(page) * 4096, 4096, std::string(4096, 'Z'));
+    std::ofstream(Db(), std::ios::binary | std::ios::trunc) << damaged;
+    const std::string refusal = StartRefusal();
+    EXPECT_NE(refusal.find(Db().string()), std::string::npos) << "page " << page << ": " << refusal;
   }
 }
 
@@ -213,18 +249,8 @@ TEST_F(AccountStoreSchemaTest, ANumberBindsOneAccount) {
   EXPECT_EQ(Number("SELECT count(*) FROM phones"), 2);
 }
 
-// The tables of a store from before its tables were typed: accounts, roles and counters, and the orders as they were
-// at first, without the mark of an order to count at a later login.
-constexpr const char* kOlderTables =
-    "CREATE TABLE counters (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-    "CREATE TABLE accounts (uin INTEGER PRIMARY KEY NOT NULL, name TEXT NOT NULL, salt TEXT NOT NULL,"
-    " digest TEXT NOT NULL, authTime INTEGER, keyDigest TEXT);"
-    "CREATE TABLE roles (roleId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL, content TEXT NOT NULL);";
-constexpr const char* kOlderOrders =
-    "CREATE TABLE orders (orderId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL, roleId INTEGER NOT NULL,"
-    " goodsId INTEGER NOT NULL, paid INTEGER NOT NULL);";
-
-// An older store opens with every row it holds, its tables typed from then on; one from before the orders gains them.
+// An older store opens with every row it holds, its tables typed from then on; one from before the orders gains them;
+// a newer one stops the start.
 TEST_F(AccountStoreSchemaTest, AnOlderStoreIsBroughtUpToDate) {
   fs::create_directories(folder_);
   ASSERT_EQ(Exec(std::string(kOlderTables) + kOlderOrders +
@@ -255,6 +281,10 @@ TEST_F(AccountStoreSchemaTest, AnOlderStoreIsBroughtUpToDate) {
     EXPECT_EQ(*store.PlaceOrder(veteran->uin, store.RoleOf(veteran->uin, 1)->roleId, 1), 1u);
   }
   EXPECT_EQ(Number("SELECT count(*) FROM orders"), 1);
+  // A newer server's store is not this one's to change.
+  ASSERT_EQ(Exec("PRAGMA user_version = 2"), "");
+  EXPECT_NE(StartRefusal().find("of a newer server"), std::string::npos);
+  EXPECT_EQ(Number("PRAGMA user_version"), 2);
 }
 
 // A row of an older store that the typed tables refuse stops the start, the message naming the table, the row and
