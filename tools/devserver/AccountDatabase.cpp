@@ -3,19 +3,92 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <stdexcept>
+#include <vector>
 
 namespace devserver {
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS counters (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS accounts (uin INTEGER PRIMARY KEY NOT NULL, name TEXT NOT NULL, salt TEXT NOT NULL,"
-    " digest TEXT NOT NULL, authTime INTEGER, keyDigest TEXT);"
-    "CREATE TABLE IF NOT EXISTS roles (roleId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL,"
-    " content TEXT NOT NULL);"
-    "CREATE TABLE IF NOT EXISTS orders (orderId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL,"
-    " roleId INTEGER NOT NULL, goodsId INTEGER NOT NULL, paid INTEGER NOT NULL, uncountedDiamonds INTEGER);";
+// The tables, strict, each value checked against the range the store reads it into. A check is named after its
+// column, so that the error of a value it refuses names the column, as a type's error does.
+constexpr const char* kUin = "CONSTRAINT uin CHECK (uin BETWEEN 1 AND 4294967295)";
+
+struct Table {
+  const char* name;
+  std::vector<std::string> columns;  // the first is the row's number or name
+  std::string body;                  // the column definitions
+};
+
+const std::vector<Table>& Tables() {
+  static const std::vector<Table> tables = {
+      {"counters",
+       {"name", "value"},
+       "name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL CONSTRAINT value CHECK (value >= 0)"},
+      {"accounts",
+       {"uin", "name", "salt", "digest", "authTime", "keyDigest"},
+       std::string("uin INTEGER PRIMARY KEY NOT NULL ") + kUin +
+           ", name TEXT NOT NULL, salt TEXT NOT NULL, digest TEXT NOT NULL,"
+           " authTime INTEGER CONSTRAINT authTime CHECK (authTime BETWEEN 0 AND 4294967295), keyDigest TEXT"},
+      {"roles",
+       {"roleId", "uin", "content"},
+       std::string("roleId INTEGER PRIMARY KEY NOT NULL CONSTRAINT roleId CHECK (roleId > 0), uin INTEGER NOT NULL ") +
+           kUin + ", content TEXT NOT NULL"},
+      {"orders",
+       {"orderId", "uin", "roleId", "goodsId", "paid", "uncountedDiamonds"},
+       std::string(
+           "orderId INTEGER PRIMARY KEY NOT NULL CONSTRAINT orderId CHECK (orderId > 0), uin INTEGER NOT NULL ") +
+           kUin +
+           ", roleId INTEGER NOT NULL CONSTRAINT roleId CHECK (roleId > 0),"
+           " goodsId INTEGER NOT NULL CONSTRAINT goodsId CHECK (goodsId BETWEEN 0 AND 4294967295),"
+           " paid INTEGER NOT NULL CONSTRAINT paid CHECK (paid IN (0, 1)), uncountedDiamonds INTEGER"
+           " CONSTRAINT uncountedDiamonds CHECK (uncountedDiamonds BETWEEN -2147483648 AND 2147483647)"},
+      // A number is digits, after a "+" for an international one.
+      {"phones",
+       {"mobile", "uin"},
+       std::string("mobile TEXT PRIMARY KEY NOT NULL CONSTRAINT mobile CHECK ((mobile GLOB '[0-9]*' OR mobile GLOB"
+                   " '+[0-9]*') AND mobile NOT GLOB '?*[^0-9]*'), uin INTEGER NOT NULL UNIQUE ") +
+           kUin},
+  };
+  return tables;
+}
+
+const Table& TableNamed(const std::string& name) {
+  for (const Table& table : Tables()) {
+    if (table.name == name) return table;
+  }
+  throw std::logic_error("no table " + name);
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : between) + part;
+  return joined;
+}
+
+std::string CreateSql(const Table& table, const std::string& name) {
+  return "CREATE TABLE " + name + " (" + table.body + ") STRICT;";
+}
+
+// How a row is written: a new one is inserted, and a row of its number is an error; an updated one rewrites the row
+// of its number (and puts one that is gone back); a copied one is left out where its number is held.
+enum class Written { kNew, kUpdated, kCopied };
+
+std::string InsertSql(const std::string& name, Written how) {
+  const Table& table = TableNamed(name);
+  std::string sql = "INSERT INTO " + name + " (" + Joined(table.columns, ", ") + ") VALUES (" +
+                    Joined(std::vector<std::string>(table.columns.size(), "?"), ", ") + ")";
+  if (how == Written::kCopied) return sql + " ON CONFLICT DO NOTHING";
+  if (how == Written::kNew) return sql;
+  std::vector<std::string> sets;
+  for (size_t i = 1; i < table.columns.size(); ++i)
+    sets.push_back(table.columns[i] + " = excluded." + table.columns[i]);
+  return sql + " ON CONFLICT(" + table.columns[0] + ") DO UPDATE SET " + Joined(sets, ", ");
+}
+
+// Stores of version 0 lacked the phones; those before the charge orders lacked the orders too, and the counter of
+// their numbers with them.
+const std::vector<std::string> kVersion0Tables = {"counters", "accounts", "roles"};
 
 // A prepared statement, finalized when it goes out of scope; values are bound, never spliced into SQL.
 class Statement {
@@ -68,9 +141,8 @@ AccountDatabase::AccountDatabase(std::filesystem::path file, std::chrono::millis
     sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));
     // Reading the schema first finds a file that is no store before anything is written to it.
     Exec("SELECT count(*) FROM sqlite_master");
-    if (!made) CheckIsStore();
-    Exec(kSchema);
-    AddOrderCountColumn();
+    if (!made) CheckPages();
+    OpenTables(made);
     // A process killed after a commit keeps it; only a power loss may lose the last changes.
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
@@ -88,20 +160,138 @@ void AccountDatabase::Fail(const std::string& what) const {
 
 // SQLite takes an empty file for an empty database, and would make a new store of it.
 void AccountDatabase::CheckIsStore() const {
-  Statement s(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'accounts'");
-  const bool holdsAccounts = s.Step() && s.Int(0) > 0;
-  if (!s.ok()) Fail(s.Error());
-  if (holdsAccounts) return;
+  if (HasTable("accounts")) return;
   std::error_code error;
   Fail(std::filesystem::file_size(file_, error) == 0 ? "the file is empty" : "the file holds no accounts");
 }
 
-// A store from before orders were counted at a later login lacks the column: its orders were all counted.
-void AccountDatabase::AddOrderCountColumn() const {
-  Statement s(db_, "SELECT count(*) FROM pragma_table_info('orders') WHERE name = 'uncountedDiamonds'");
+// Every page is read once at the start, the indexes' among them, which reading the rows would not reach: a page
+// written over stops the start rather than a later change.
+void AccountDatabase::CheckPages() const {
+  Statement s(db_, "PRAGMA quick_check(1)");
+  const std::string verdict = s.Step() ? s.Text(0) : "";
+  if (!s.ok()) Fail(s.Error());
+  if (verdict != "ok") Fail("the file is damaged: " + verdict);
+}
+
+int AccountDatabase::SchemaVersion() const {
+  Statement s(db_, "PRAGMA user_version");
+  const int version = s.Step() ? static_cast<int>(s.Int(0)) : 0;
+  if (!s.ok()) Fail(s.Error());
+  return version;
+}
+
+bool AccountDatabase::HasTable(const std::string& name) const {
+  Statement s(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?");
+  s.Bind(1, name);
   const bool held = s.Step() && s.Int(0) > 0;
   if (!s.ok()) Fail(s.Error());
-  if (!held) Exec("ALTER TABLE orders ADD COLUMN uncountedDiamonds INTEGER");
+  return held;
+}
+
+void AccountDatabase::OpenTables(bool made) {
+  const int version = made ? kSchemaVersion : SchemaVersion();
+  if (version > kSchemaVersion) {
+    Fail("its tables are of version " + std::to_string(version) + ", of a newer server than this one's " +
+         std::to_string(kSchemaVersion));
+  }
+  if (version == kSchemaVersion && !made) return CheckTables();
+  if (!made) CheckIsStore();
+  Exec("BEGIN IMMEDIATE");
+  try {
+    if (made) {
+      MakeTables();
+    } else {
+      Upgrade(version);
+    }
+    Exec("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    Exec("COMMIT");
+  } catch (const StoreError&) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+void AccountDatabase::MakeTables() const {
+  for (const Table& table : Tables()) Exec(CreateSql(table, table.name));
+}
+
+void AccountDatabase::CheckTables() const {
+  for (const Table& table : Tables()) {
+    if (!HasTable(table.name)) Fail(std::string("the table ") + table.name + " is missing");
+  }
+}
+
+// Version 0: the tables as they were before they were typed. Each that is there is made again strict and checked and
+// its rows copied; a row that the new table refuses stops the start (`FailOnRow`).
+void AccountDatabase::Upgrade(int version) {
+  if (version != 0) Fail("its tables are of an unknown version " + std::to_string(version));
+  for (const std::string& name : kVersion0Tables) {
+    if (!HasTable(name)) Fail("the table " + name + " is missing");
+  }
+  // A store that numbered orders had their table.
+  if (Counter("nextOrder") && !HasTable("orders")) Fail("the table orders is missing");
+  for (size_t table = 0; table < Tables().size(); ++table) {
+    const std::string name = Tables()[table].name;
+    if (HasTable(name)) {
+      Retype(table);
+    } else {
+      Exec(CreateSql(Tables()[table], name));
+    }
+  }
+}
+
+namespace {
+
+// The table's columns that the older table has, with NULL for those it lacks (an order's count mark, once).
+std::string OlderColumns(sqlite3* db, const Table& table) {
+  std::vector<std::string> selected;
+  for (const std::string& column : table.columns) {
+    Statement s(db, "SELECT count(*) FROM pragma_table_info(?) WHERE name = ?");
+    s.Bind(1, std::string(table.name));
+    s.Bind(2, column);
+    selected.push_back(s.Step() && s.Int(0) > 0 ? column : "NULL");
+  }
+  return Joined(selected, ", ");
+}
+
+std::string CopySql(sqlite3* db, const Table& table, const std::string& where) {
+  return "INSERT INTO " + std::string(table.name) + "_typed (" + Joined(table.columns, ", ") + ") SELECT " +
+         OlderColumns(db, table) + " FROM " + table.name + where;
+}
+
+}  // namespace
+
+void AccountDatabase::Retype(size_t at) const {
+  const Table& table = Tables()[at];
+  const std::string typed = std::string(table.name) + "_typed";
+  Exec(CreateSql(table, typed));
+  const std::string copy = CopySql(db_, table, "");
+  if (sqlite3_exec(db_, copy.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) FailOnRow(at);
+  Exec("DROP TABLE " + std::string(table.name));
+  Exec("ALTER TABLE " + typed + " RENAME TO " + table.name);
+}
+
+// Copies the rows one by one, to name the first that the typed table refuses, with the column that its error names
+// (a type's error and a failed check both end in the column's name).
+void AccountDatabase::FailOnRow(size_t at) const {
+  const Table& table = Tables()[at];
+  Statement rows(db_, ("SELECT rowid, " + table.columns[0] + " FROM " + table.name + " ORDER BY rowid").c_str());
+  const std::string copy = CopySql(db_, table, " WHERE rowid = ?");
+  while (rows.Step()) {
+    Statement one(db_, copy.c_str());
+    one.Bind(1, rows.Int(0));
+    one.Step();
+    if (one.ok()) continue;
+    const std::string why = one.Error();
+    std::string column = why.substr(why.find_last_of(" .") + 1);
+    std::string where = std::string("table ") + table.name + ", row " + table.columns[0] + " " + rows.Text(1);
+    for (const std::string& held : table.columns) {
+      if (held == column) where += ", column " + column;
+    }
+    Fail(where + ": " + why);
+  }
+  Fail(std::string("table ") + table.name + ": " + sqlite3_errmsg(db_));
 }
 
 void AccountDatabase::Exec(const std::string& sql) const {
@@ -120,6 +310,16 @@ std::optional<int64_t> AccountDatabase::Counter(const std::string& name) const {
   if (s.Step()) value = s.Int(0);
   if (!s.ok()) Fail(s.Error());
   return value;
+}
+
+int64_t AccountDatabase::Largest(Numbered what) const {
+  const char* sql = what == Numbered::kAccount ? "SELECT max(uin) FROM accounts"
+                    : what == Numbered::kRole  ? "SELECT max(roleId) FROM roles"
+                                               : "SELECT max(orderId) FROM orders";
+  Statement s(db_, sql);
+  const int64_t largest = s.Step() ? s.Int(0) : 0;
+  if (!s.ok()) Fail(s.Error());
+  return largest;
 }
 
 void AccountDatabase::EachAccount(const std::function<void(const AccountRow&)>& visit) const {
@@ -149,6 +349,12 @@ void AccountDatabase::EachOrder(const std::function<void(const ChargeOrder&)>& v
   if (!s.ok()) Fail(s.Error());
 }
 
+void AccountDatabase::EachPhone(const std::function<void(const PhoneRow&)>& visit) const {
+  Statement s(db_, "SELECT mobile, uin FROM phones ORDER BY mobile");
+  while (s.Step()) visit({s.Text(0), static_cast<uint32_t>(s.Int(1))});
+  if (!s.ok()) Fail(s.Error());
+}
+
 void AccountDatabase::Begin() {
   failure_.clear();
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) NoteFailure();
@@ -158,75 +364,96 @@ void AccountDatabase::NoteFailure() {
   if (failure_.empty()) failure_ = sqlite3_errmsg(db_);
 }
 
-void AccountDatabase::PutCounter(const std::string& name, int64_t value) {
+template <class BindRow>
+void AccountDatabase::Write(const std::string& sql, BindRow bind) {
   if (!Writing()) return;
-  Statement s(db_, "INSERT OR REPLACE INTO counters (name, value) VALUES (?, ?)");
-  s.Bind(1, name);
-  s.Bind(2, value);
+  Statement s(db_, sql.c_str());
+  bind(s);
   s.Step();
   if (!s.ok()) NoteFailure();
 }
 
+void AccountDatabase::PutCounter(const std::string& name, int64_t value) {
+  Write(InsertSql("counters", Written::kUpdated), [&](Statement& s) {
+    s.Bind(1, name);
+    s.Bind(2, value);
+  });
+}
+
 namespace {
 
-void BindAccount(Statement& s, const AccountRow& row) {
-  s.Bind(1, row.uin);
-  s.Bind(2, row.name);
-  s.Bind(3, row.salt);
-  s.Bind(4, row.digest);
-  if (row.authTime) {
-    s.Bind(5, *row.authTime);
-    s.Bind(6, row.keyDigest);
-  } else {
-    s.BindNull(5);
-    s.BindNull(6);
-  }
+auto AccountValues(const AccountRow& row) {
+  return [&row](Statement& s) {
+    s.Bind(1, row.uin);
+    s.Bind(2, row.name);
+    s.Bind(3, row.salt);
+    s.Bind(4, row.digest);
+    if (row.authTime) {
+      s.Bind(5, *row.authTime);
+      s.Bind(6, row.keyDigest);
+    } else {
+      s.BindNull(5);
+      s.BindNull(6);
+    }
+  };
+}
+
+auto RoleValues(const RoleRow& row) {
+  return [&row](Statement& s) {
+    s.Bind(1, static_cast<int64_t>(row.roleId));
+    s.Bind(2, row.uin);
+    s.Bind(3, row.content);
+  };
+}
+
+auto OrderValues(const ChargeOrder& order) {
+  return [&order](Statement& s) {
+    s.Bind(1, static_cast<int64_t>(order.id));
+    s.Bind(2, order.uin);
+    s.Bind(3, static_cast<int64_t>(order.roleId));
+    s.Bind(4, order.goodsId);
+    s.Bind(5, order.paid ? 1 : 0);
+    if (order.uncountedDiamonds) {
+      s.Bind(6, *order.uncountedDiamonds);
+    } else {
+      s.BindNull(6);
+    }
+  };
 }
 
 }  // namespace
 
 void AccountDatabase::PutAccount(const AccountRow& row) {
-  if (!Writing()) return;
-  Statement s(db_, "INSERT OR REPLACE INTO accounts VALUES (?, ?, ?, ?, ?, ?)");
-  BindAccount(s, row);
-  s.Step();
-  if (!s.ok()) NoteFailure();
+  Write(InsertSql("accounts", Written::kNew), AccountValues(row));
+}
+
+void AccountDatabase::UpdateAccount(const AccountRow& row) {
+  Write(InsertSql("accounts", Written::kUpdated), AccountValues(row));
 }
 
 void AccountDatabase::AddAccount(const AccountRow& row) {
-  if (!Writing()) return;
-  Statement s(db_, "INSERT OR IGNORE INTO accounts VALUES (?, ?, ?, ?, ?, ?)");
-  BindAccount(s, row);
-  s.Step();
-  if (!s.ok()) NoteFailure();
+  Write(InsertSql("accounts", Written::kCopied), AccountValues(row));
 }
 
-void AccountDatabase::PutRole(const RoleRow& row, bool onlyWhenNew) {
-  if (!Writing()) return;
-  Statement s(db_, onlyWhenNew ? "INSERT OR IGNORE INTO roles VALUES (?, ?, ?)"
-                               : "INSERT OR REPLACE INTO roles VALUES (?, ?, ?)");
-  s.Bind(1, static_cast<int64_t>(row.roleId));
-  s.Bind(2, row.uin);
-  s.Bind(3, row.content);
-  s.Step();
-  if (!s.ok()) NoteFailure();
-}
+void AccountDatabase::PutRole(const RoleRow& row) { Write(InsertSql("roles", Written::kNew), RoleValues(row)); }
+
+void AccountDatabase::UpdateRole(const RoleRow& row) { Write(InsertSql("roles", Written::kUpdated), RoleValues(row)); }
+
+void AccountDatabase::AddRole(const RoleRow& row) { Write(InsertSql("roles", Written::kCopied), RoleValues(row)); }
 
 void AccountDatabase::PutOrder(const ChargeOrder& order) {
-  if (!Writing()) return;
-  Statement s(db_, "INSERT OR REPLACE INTO orders VALUES (?, ?, ?, ?, ?, ?)");
-  s.Bind(1, static_cast<int64_t>(order.id));
-  s.Bind(2, order.uin);
-  s.Bind(3, static_cast<int64_t>(order.roleId));
-  s.Bind(4, order.goodsId);
-  s.Bind(5, order.paid ? 1 : 0);
-  if (order.uncountedDiamonds) {
-    s.Bind(6, *order.uncountedDiamonds);
-  } else {
-    s.BindNull(6);
-  }
-  s.Step();
-  if (!s.ok()) NoteFailure();
+  Write(InsertSql("orders", Written::kNew), OrderValues(order));
+}
+
+void AccountDatabase::UpdateOrder(const ChargeOrder& order) {
+  Write(InsertSql("orders", Written::kUpdated), OrderValues(order));
+}
+
+void AccountDatabase::PutPhone(const PhoneRow& row) {
+  Write(InsertSql("phones", Written::kNew), [&row](Statement& s) {
+    s.Bind(1, row.mobile);
+    s.Bind(2, row.uin);
+  });
 }
 
 bool AccountDatabase::Commit() {

@@ -2,7 +2,10 @@
 
 // The file under the account store: an SQLite database with a row per account and per role, each change written
 // in a transaction of its own, so that a crash leaves the last committed state. A file that cannot be read, or that
-// holds no store (an emptied one among them), is an error naming it, and is never written over.
+// holds no store (an emptied one among them), is an error naming it, and is never written over. Its tables are
+// strict and checked, so that they hold only values of their column's type and range whichever program writes them;
+// the file's schema version (`PRAGMA user_version`) tells the tables it has: one gone is an error naming it, and a
+// store of an older version is brought up to date when it opens, in one transaction.
 
 #include <chrono>
 #include <cstdint>
@@ -49,8 +52,20 @@ struct ChargeOrder {
   std::optional<int32_t> uncountedDiamonds;
 };
 
+// A phone number bound to an account: one number binds one account, and an account binds one number.
+struct PhoneRow {
+  std::string mobile;
+  uint32_t uin = 0;
+};
+
+// What the store numbers: the largest number given of each is what its next one must pass.
+enum class Numbered { kAccount, kRole, kOrder };
+
 class AccountDatabase {
  public:
+  // The version of the tables this server writes: 1 made them strict and checked and added the phones.
+  static constexpr int kSchemaVersion = 1;
+
   // Opens the file, or creates it where none is; throws StoreError when it is not a readable store. A change waits
   // up to `busyTimeout` for another connection's write to end, then fails.
   AccountDatabase(std::filesystem::path file, std::chrono::milliseconds busyTimeout);
@@ -60,21 +75,31 @@ class AccountDatabase {
 
   // Reads every counter, account and role, roles in the order they were made; throws StoreError on a damaged file.
   std::optional<int64_t> Counter(const std::string& name) const;
+  // The largest number stored of the kind, 0 with none.
+  int64_t Largest(Numbered what) const;
   void EachAccount(const std::function<void(const AccountRow&)>& visit) const;
   void EachRole(const std::function<void(const RoleRow&)>& visit) const;
   void EachOrder(const std::function<void(const ChargeOrder&)>& visit) const;
+  void EachPhone(const std::function<void(const PhoneRow&)>& visit) const;
 
   // One change: the rows and counters written between Begin and Commit reach the file together or not at all.
   // Once a step fails (the transaction cannot begin, say, while another connection writes), the rest write
   // nothing, and Commit answers false, reports the first failure's reason on the standard error and leaves the
-  // file as it was.
+  // file as it was. A new row (`Put...`) under a number the file holds already is such a failure: it never
+  // overwrites the stored row. An updated one (`Update...`) rewrites the row of its own number.
   void Begin();
   void PutCounter(const std::string& name, int64_t value);
   void PutAccount(const AccountRow& row);
-  // Adds the account unless one with its number is there already.
+  void UpdateAccount(const AccountRow& row);
+  // Adds the account, or the role, unless one with its number is there already (what an older server's file held
+  // is copied in so, once).
   void AddAccount(const AccountRow& row);
-  void PutRole(const RoleRow& row, bool onlyWhenNew = false);
+  void PutRole(const RoleRow& row);
+  void UpdateRole(const RoleRow& row);
+  void AddRole(const RoleRow& row);
   void PutOrder(const ChargeOrder& order);
+  void UpdateOrder(const ChargeOrder& order);
+  void PutPhone(const PhoneRow& row);
   bool Commit();
   // Drops the open change.
   void Rollback();
@@ -85,7 +110,20 @@ class AccountDatabase {
   void Exec(const std::string& sql) const;
   [[noreturn]] void Fail(const std::string& what) const;
   void CheckIsStore() const;
-  void AddOrderCountColumn() const;
+  void CheckPages() const;
+  int SchemaVersion() const;
+  bool HasTable(const std::string& name) const;
+  // Makes the tables of a new file, or brings those of an older version up to date, in one transaction; checks that
+  // a file of this version has every table.
+  void OpenTables(bool made);
+  void MakeTables() const;
+  void Upgrade(int version);
+  void Retype(size_t table) const;
+  [[noreturn]] void FailOnRow(size_t table) const;
+  void CheckTables() const;
+  // Runs one write of the open change, unless a step before it failed.
+  template <class BindRow>
+  void Write(const std::string& sql, BindRow bind);
   // Whether the open change may go on writing: none of its steps has failed.
   bool Writing() const { return failure_.empty(); }
   // Notes the reason of the open change's first failure.

@@ -179,8 +179,7 @@ void AccountStore::Import(const std::filesystem::path& file) {
       db_->AddAccount(RowOf(account, sessions));
       for (const auto& r : a.value("roles", json::array())) {
         const uint64_t roleId = r.value("roleId", uint64_t{0});
-        db_->PutRole({roleId, account.uin, RoleContent(ReadRole("the account file " + file.string(), roleId, r))},
-                     true);
+        db_->AddRole({roleId, account.uin, RoleContent(ReadRole("the account file " + file.string(), roleId, r))});
       }
     }
   } catch (const StoreError&) {
@@ -196,11 +195,23 @@ void AccountStore::Import(const std::filesystem::path& file) {
   std::filesystem::rename(file, imported, error);
 }
 
+namespace {
+
+// The next number to give: past its counter and every number stored, so that a counter gone or behind never gives one
+// twice.
+int64_t NextNumber(const AccountDatabase& db, const char* counter, Numbered what, int64_t first) {
+  return std::max({first, db.Counter(counter).value_or(first), db.Largest(what) + 1});
+}
+
+}  // namespace
+
 void AccountStore::Load() {
-  nextUin_ = static_cast<uint32_t>(db_->Counter("nextUin").value_or(nextUin_));
-  nextRoleId_ = static_cast<uint64_t>(db_->Counter("nextRoleId").value_or(static_cast<int64_t>(nextRoleId_)));
-  nextOrder_ = static_cast<uint64_t>(db_->Counter("nextOrder").value_or(static_cast<int64_t>(nextOrder_)));
+  nextUin_ = static_cast<uint32_t>(NextNumber(*db_, "nextUin", Numbered::kAccount, nextUin_));
+  nextRoleId_ =
+      static_cast<uint64_t>(NextNumber(*db_, "nextRoleId", Numbered::kRole, static_cast<int64_t>(nextRoleId_)));
+  nextOrder_ = static_cast<uint64_t>(NextNumber(*db_, "nextOrder", Numbered::kOrder, static_cast<int64_t>(nextOrder_)));
   db_->EachOrder([this](const ChargeOrder& order) { orders_[order.id] = order; });
+  db_->EachPhone([this](const PhoneRow& row) { phones_[row.uin] = row.mobile; });
   db_->EachAccount([this](const AccountRow& row) {
     accounts_[row.uin] = {row.uin, row.name, row.salt, row.digest, {}};
     if (row.authTime) sessions_[row.uin] = {*row.authTime, row.keyDigest};
@@ -254,6 +265,8 @@ void AccountStore::SeedVeteran(const std::string& password) {
   std::unique_lock lock(mutex_);
   Write write;
   AddRows(write, uin, {role.roleId});
+  write.madeAccounts.insert(uin);
+  write.madeRoles.insert(role.roleId);
   if (!WriteAndWait(lock, std::move(write))) {
     throw StoreError("the account store " + db_->File().string() + " cannot be written: the veteran was not made");
   }
@@ -310,6 +323,7 @@ void AccountStore::Authenticate(const std::string& name, const std::string& pass
   sessions_[uin] = {session.authTime, Digest(account->salt, session.loginKey)};
   Write write;
   AddRows(write, uin, {});
+  if (registers) write.madeAccounts.insert(uin);
   // Not written: neither the account's number nor its login key was handed out.
   write.putBack = [this, uin, held, registers] {
     if (held) {
@@ -513,6 +527,23 @@ bool AccountStore::MarkOrderCounted(uint64_t id) {
     TouchOrder(change, id, &found->second);
     found->second.uncountedDiamonds.reset();
     return true;
+  });
+}
+
+AccountStore::PhoneBinding AccountStore::BindPhone(uint32_t uin, const std::string& mobile) {
+  return AsOneChange([&] {
+    std::lock_guard lock(mutex_);
+    Change& change = *Open();
+    if (change.refused) return PhoneBinding::kNotKept;
+    for (const auto& [owner, number] : phones_) {
+      if (number == mobile && owner != uin) return PhoneBinding::kNumberTaken;
+    }
+    if (auto held = phones_.find(uin); held != phones_.end()) {
+      return held->second == mobile ? PhoneBinding::kBound : PhoneBinding::kAccountHasAnother;
+    }
+    change.phonesBound.insert(uin);
+    phones_[uin] = mobile;
+    return PhoneBinding::kBound;
   });
 }
 

@@ -728,6 +728,12 @@ class AccountStore {
   // Clears the mark, within the change that counts the order; false, and nothing changed, for one without it.
   bool MarkOrderCounted(uint64_t id);
 
+  // What binding a phone number to an account came to: one number binds one account, and an account one number.
+  enum class PhoneBinding { kNotKept, kBound, kNumberTaken, kAccountHasAnother };
+  // Binds the number to the account, within the change that binds its role; the account's own number binds again
+  // (for its role on another world), and nothing is changed unless it is bound.
+  PhoneBinding BindPhone(uint32_t uin, const std::string& mobile);
+
   // Opens a change on this thread: what the thread changes from now on (the roles it makes and updates, their kept
   // states) is made in memory only, and `CloseChange` writes all of it in one transaction, so that it reaches the
   // file whole or not at all. A change opened while one is open joins it.
@@ -759,11 +765,16 @@ class AccountStore {
 
  private:
   struct Change;
-  // Rows to write in one transaction, with the counters as they were when the rows were taken from memory.
+  // Rows to write in one transaction, with the counters as they were when the rows were taken from memory. A row
+  // made by the change is new to the file, and one of its number there already is an error, never written over.
   struct Write {
     std::vector<AccountRow> accounts;
     std::vector<RoleRow> roles;
     std::vector<ChargeOrder> orders;
+    std::vector<PhoneRow> phones;  // all new: a binding is never changed
+    std::set<uint32_t> madeAccounts;
+    std::set<uint64_t> madeRoles;
+    std::set<uint64_t> madeOrders;
     int64_t nextUin = 0;
     int64_t nextRoleId = 0;
     int64_t nextOrder = 0;
@@ -813,7 +824,9 @@ class AccountStore {
   uint32_t nextUin_ = 10001;
   uint64_t nextRoleId_ = 1000001;
   std::map<uint64_t, ChargeOrder> orders_;  // by number, paid ones too: a payment of one is refused
-  // Never put back, not even with a change refused: a number is given once, and a gap is harmless.
+  std::map<uint32_t, std::string> phones_;  // the number bound to each account that has one
+  // Never put back, not even with a change refused: a number is given once, and a gap is harmless. Each next number
+  // starts above its counter and above every number stored, whatever the counter says.
   uint64_t nextOrder_ = 1;
   const uint64_t serial_;
   std::set<Change*> open_;  // the changes open on any thread; under the lock

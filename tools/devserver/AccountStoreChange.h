@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "devserver/AccountStore.h"
@@ -21,9 +22,10 @@ struct AccountStore::Change {
   std::map<std::pair<uint32_t, uint64_t>, std::optional<StoredRole>> before;
   std::map<uint64_t, std::optional<ChargeOrder>> ordersBefore;  // the same of the charge orders, by number
   uint32_t rolesMade = 0;                                       // the role numbers it took
+  std::set<uint32_t> phonesBound;                               // the accounts it bound a number to
   bool refused = false;  // a write before it was refused and memory put back: it keeps nothing
 
-  bool Touched() const { return !before.empty() || !ordersBefore.empty(); }
+  bool Touched() const { return !before.empty() || !ordersBefore.empty() || !phonesBound.empty(); }
 };
 
 }  // namespace devserver

@@ -91,6 +91,7 @@ void AccountStore::PutBack(const Change& change) {
       orders_.erase(id);
     }
   }
+  for (uint32_t uin : change.phonesBound) phones_.erase(uin);
   nextRoleId_ -= change.rolesMade;  // the changes after it were put back first
 }
 
@@ -114,10 +115,17 @@ std::optional<bool> AccountStore::CloseChange(std::function<void(bool kept)> kep
   if (!change->Touched() || !db_) return true;
   Write write;
   std::map<uint32_t, std::set<uint64_t>> touched;
-  for (const auto& [key, role] : change->before) touched[key.first].insert(key.second);
+  for (const auto& [key, role] : change->before) {
+    touched[key.first].insert(key.second);
+    if (!role) write.madeRoles.insert(key.second);
+  }
   for (const auto& [uin, roleIds] : touched) AddRows(write, uin, roleIds);
   for (const auto& [id, order] : change->ordersBefore) {
     if (auto held = orders_.find(id); held != orders_.end()) write.orders.push_back(held->second);
+    if (!order) write.madeOrders.insert(id);
+  }
+  for (uint32_t uin : change->phonesBound) {
+    if (auto held = phones_.find(uin); held != phones_.end()) write.phones.push_back({held->second, uin});
   }
   write.putBack = [this, change] { PutBack(*change); };
   write.done = std::move(kept);
@@ -141,6 +149,7 @@ void AccountStore::RefuseChange() {
   open->rolesMade = 0;  // a number taken is never handed out again
   PutBack(*open);
   open->before.clear();
+  open->phonesBound.clear();
   open->refused = true;
 }
 
@@ -169,9 +178,16 @@ bool AccountStore::WriteAndWait(std::unique_lock<std::mutex>& lock, Write write)
 
 bool AccountStore::Commit(const Write& write) {
   db_->Begin();
-  for (const AccountRow& row : write.accounts) db_->PutAccount(row);
-  for (const RoleRow& row : write.roles) db_->PutRole(row);
-  for (const ChargeOrder& order : write.orders) db_->PutOrder(order);
+  for (const AccountRow& row : write.accounts) {
+    write.madeAccounts.contains(row.uin) ? db_->PutAccount(row) : db_->UpdateAccount(row);
+  }
+  for (const RoleRow& row : write.roles) {
+    write.madeRoles.contains(row.roleId) ? db_->PutRole(row) : db_->UpdateRole(row);
+  }
+  for (const ChargeOrder& order : write.orders) {
+    write.madeOrders.contains(order.id) ? db_->PutOrder(order) : db_->UpdateOrder(order);
+  }
+  for (const PhoneRow& row : write.phones) db_->PutPhone(row);
   db_->PutCounter("nextUin", write.nextUin);
   db_->PutCounter("nextRoleId", write.nextRoleId);
   db_->PutCounter("nextOrder", write.nextOrder);
@@ -210,6 +226,7 @@ void AccountStore::Refuse(Write refused) {
       PutBack(*open);
       open->before.clear();
       open->ordersBefore.clear();
+      open->phonesBound.clear();
       open->refused = true;
     }
     for (auto write = after.rbegin(); write != after.rend(); ++write) {

@@ -11,7 +11,9 @@
 #include "GameProto/net/EventCommunity.h"
 #include "GameProto/net/EventShare.h"
 #include "GameProto/net/EventWechatInvite.h"
+#include "GameProto/res/Text.h"
 #include "GameProto/res/TextDefine.h"
+#include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/SamplePictureService.h"
 #include "devserver/ServerClock.h"
@@ -264,11 +266,42 @@ std::string SendPhoneCode(GameContext& context, const std::string& mobile, std::
   return {};
 }
 
+namespace {
+
+constexpr const char* kAccountHasAPhone = "This account already has a phone.";
+
+// A text of the client's own table, which the client shows as the binding's refusal; its id where the table lacks it.
+std::string ClientTextOf(ResDef::TextDefine id) {
+  const auto* row =
+      FindRow<ResDef::TextConfig>([id](const ResDef::TextConfig& r) { return r.ID == static_cast<uint32_t>(id); });
+  return row != nullptr ? row->Content : "text " + std::to_string(static_cast<int32_t>(id));
+}
+
+// The store's refusal of the number for the account, or empty once it is bound to it.
+std::string PhoneRefusal(AccountStore::PhoneBinding binding) {
+  switch (binding) {
+    case AccountStore::PhoneBinding::kBound:
+      return {};
+    case AccountStore::PhoneBinding::kNumberTaken:
+      return ClientTextOf(ResDef::TextDefine::ID_TIPS_MOBILE_BIND_NUMBER_TAKEN);
+    case AccountStore::PhoneBinding::kAccountHasAnother:
+      return kAccountHasAPhone;
+    case AccountStore::PhoneBinding::kNotKept:
+      break;
+  }
+  return "the account store could not keep it";
+}
+
+}  // namespace
+
+// Bindings kept before a number was kept with its account bind their roles still, and hold no number for another.
 std::string BindPhone(GameContext& context, const std::string& mobile, const std::string& code) {
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
-  if (s.phoneBindTime != 0) return "This account already has a phone.";
+  if (s.phoneBindTime != 0) return kAccountHasAPhone;
   if (s.phoneCode.empty() || mobile != s.phoneCodeMobile || code != s.phoneCode) return "The code does not match.";
+  const std::string refusal = PhoneRefusal(context.accounts.BindPhone(context.connection.uin, mobile));
+  if (!refusal.empty()) return refusal;
   s.phoneCode.clear();
   s.phoneBindTime = Now();
   PushPhone(context, s);

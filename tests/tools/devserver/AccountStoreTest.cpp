@@ -244,7 +244,8 @@ TEST_F(AccountStoreTest, AStoreWithOlderOrdersOpensAndTakesTheCountMark) {
     EXPECT_EQ(sqlite3_exec(db,
                            "DROP TABLE orders; CREATE TABLE orders (orderId INTEGER PRIMARY KEY NOT NULL, uin INTEGER"
                            " NOT NULL, roleId INTEGER NOT NULL, goodsId INTEGER NOT NULL, paid INTEGER NOT NULL);"
-                           " INSERT INTO orders VALUES (7, 10001, 1000001, 1, 1), (8, 10001, 1000001, 1, 0);",
+                           " INSERT INTO orders VALUES (7, 10001, 1000001, 1, 1), (8, 10001, 1000001, 1, 0);"
+                           " PRAGMA user_version = 0;",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);

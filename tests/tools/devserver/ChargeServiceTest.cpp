@@ -20,6 +20,7 @@
 #include "BareClient.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/EventDailySign.h"
+#include "GameProto/net/EventShare.h"
 #include "HttpGet.h"
 #include "StoreFile.h"
 #include "devserver/DevServer.h"
@@ -370,6 +371,39 @@ TEST_F(PhoneServiceTest, ABindingThatIsNotKeptIsRefusedAndBindsLater) {
   const std::string bind = "/phone/bind" + role + "&code=" + PhoneCode("5550100");
   EXPECT_EQ(Get(bind).value("ret", -1), 0);
   EXPECT_EQ(Get(bind).value("info", ""), "This account already has a phone.");
+}
+
+// One number binds one account: a second account's binding of it is refused with the client's text, binds nothing
+// and claims nothing, after a restart too, while a number of its own binds it.
+TEST_F(PhoneServiceTest, ANumberBindsOneAccount) {
+  Start();
+  Player a;
+  Player b;
+  Enter(a, "phone-a");
+  Enter(b, "phone-b");
+  const auto bind = [&](const Player& player, const std::string& mobile) {
+    const std::string role =
+        "?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) + "&mobile=" + mobile;
+    EXPECT_EQ(Get("/phone/code" + role).value("ret", -1), 0);
+    return Get("/phone/bind" + role + "&code=" + PhoneCode(mobile));
+  };
+  EXPECT_EQ(bind(a, "5550100").value("ret", -1), 0);
+  for (int restart = 0; restart < 2; ++restart) {
+    const json refused = bind(b, "5550100");
+    EXPECT_EQ(refused.value("ret", -1), 1) << refused;
+    EXPECT_EQ(refused.value("info", ""), "This number is bound to another account.") << refused;
+    EXPECT_EQ(Welfare(b).value("phoneBindTime", 0), 0);
+    b.client->Send(net::CSMobileBindAwardReq{});
+    const auto claim = b.client->Await<net::CSMobileBindAwardRes>(kLongWait);
+    ASSERT_TRUE(claim);
+    EXPECT_NE(claim->Result.Ret, 0) << "nothing to claim";
+    Start();
+    Enter(a, "phone-a");
+    Enter(b, "phone-b");
+  }
+  EXPECT_EQ(bind(b, "5550101").value("ret", -1), 0);
+  EXPECT_NE(Welfare(b).value("phoneBindTime", 0), 0);
+  EXPECT_EQ(bind(a, "5550101").value("info", ""), "This account already has a phone.");
 }
 
 // The number is the service's own to send to, and the log is where the code arrives: a number that is not one (a

@@ -24,6 +24,8 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
 #include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
@@ -187,6 +189,31 @@ TEST_F(GameTest, APhoneIsBoundWithTheServersCodeAfterTheCoolDownCheckAndItsRewar
   game.WaitForServer([gold] { return CurPlayerData()->Gold == gold + 20000; }, "the reward's gold");
   CloseSocialRewards(game);
   EXPECT_TRUE(MobileBindAwardDataMgr::Instance().IsReceivedReward);
+}
+
+// A number that another account has bound is refused with its reason, which stands over the bind window: the window
+// stays open and the reward keeps its bind button.
+TEST_F(GameTest, APhoneNumberThatAnotherAccountBoundIsRefusedWithItsReason) {
+  EnterSocialHome(game, "second-caller", "Mei");
+  devserver::AccountStore& accounts = game.Server().Accounts();
+  const auto first = accounts.Authenticate("first-caller", "jade-path");
+  ASSERT_TRUE(first);
+  ASSERT_EQ(accounts.BindPhone(first->uin, "13800001111"), devserver::AccountStore::PhoneBinding::kBound);
+  OpenFromMore(game, "Phone binding reward");
+  game.WaitFor([] { return SocialWindowOpen("MobileBindAwardUI"); }, "the phone reward");
+  auto* reward = UISys::Mgr().GetWindow<MobileBindAwardUI>();
+  game.TapNode(*reward->gameObject()->FindByName("m_btnMobileBind"));
+  game.WaitFor([] { return SocialWindowOpen("MobileBindUI"); }, "the bind window");
+  auto* bind = UISys::Mgr().GetWindow<MobileBindUI>();
+  bind->SetInputs("13800001111", "");
+  game.TapNode(*bind->gameObject()->FindByName("m_btnSendCode"));
+  game.WaitForServer([] { return !PhoneCodeOfCurrentRole().empty(); }, "the code sent");
+  bind->SetInputs("13800001111", PhoneCodeOfCurrentRole());
+  game.TapNode(*bind->gameObject()->FindByName("m_btnConfirm"));
+  ExpectTipStands(game, "This number is bound to another account.", "welfare-game-phone-taken");
+  EXPECT_TRUE(SocialWindowOpen("MobileBindUI"));
+  EXPECT_EQ(MobileBindAwardDataMgr::Instance().BindTime, 0u);
+  EXPECT_TRUE(reward->BindShown());
 }
 
 }  // namespace
