@@ -57,7 +57,8 @@ const std::filesystem::path& WithBattleContent(const DevServerOptions& options) 
 }  // namespace
 
 DevServer::DevServer(const DevServerOptions& options, LogSink log)
-    : content_(WithBattleContent(options)),
+    : clock_(options.dataFolder),
+      content_(WithBattleContent(options)),
       version_(options.publishFolder, options.version),
       accounts_(options.dataFolder, options.veteranPassword, options.storeBusyTimeout),
       game_(accounts_, options.encKey, log, KeptGamePorts(options.dataFolder)),

@@ -22,6 +22,7 @@
 #include "devserver/PhoneService.h"
 #include "devserver/PhotoService.h"
 #include "devserver/SamplePictureService.h"
+#include "devserver/ServerClock.h"
 #include "devserver/VersionService.h"
 #include "devserver/VoiceClipService.h"
 
@@ -54,6 +55,7 @@ class DevServer {
  private:
   Router MakeRouter() const;
 
+  KeptClock clock_;  // first: the store and the game read the world's clock from their start
   ContentService content_;
   VersionService version_;
   AnalyticsService analytics_;
