@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "devserver/HandlerKit.h"
 
@@ -99,12 +100,14 @@ KeptClock::KeptClock(const std::filesystem::path& dataFolder) {
     if (!WriteClock(file)) throw std::runtime_error("the server's clock " + file.string() + " cannot be written");
   }
   std::lock_guard lock(g_keptMutex);
-  g_keptFile = file;
+  before_ = std::exchange(g_keptFile, file);
+  keeps_ = true;
 }
 
 KeptClock::~KeptClock() {
+  if (!keeps_) return;
   std::lock_guard lock(g_keptMutex);
-  g_keptFile.clear();
+  g_keptFile = before_;
 }
 
 EventWindow EventRun(uint32_t days, uint32_t daysBefore) {

@@ -32,6 +32,10 @@ class KeptClock {
   ~KeptClock();
   KeptClock(const KeptClock&) = delete;
   KeptClock& operator=(const KeptClock&) = delete;
+
+ private:
+  bool keeps_ = false;
+  std::filesystem::path before_;  // where the clock was kept before this one: kept there again after it
 };
 
 // A sample event's window: its first and its last open second.

@@ -26,6 +26,7 @@
 #include "GameProto/net/EventThreeDay.h"
 #include "GameProto/net/Shop.h"
 #include "GameProto/net/Task.h"
+#include "devserver/ServerClock.h"
 #include "devserver/SpendingTiers.h"
 
 namespace devserver {

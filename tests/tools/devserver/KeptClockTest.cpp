@@ -191,5 +191,17 @@ TEST_F(KeptClockTest, AnOlderFolderOpensItsWorldAtItsNextStartAndABadClockStopsT
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "open soon\n");
 }
 
+// A clock kept elsewhere for a while (another server's start in the process) leaves the running server's kept after
+// it: a later move of the clock reaches the server's folder.
+TEST_F(KeptClockTest, AClockKeptElsewhereForAWhileLeavesTheServersClockKept) {
+  {
+    const KeptClock elsewhere(folder_ / "elsewhere");
+  }
+  SetClockOffset(7200);
+  std::ifstream kept(folder_ / "data" / "server-clock");
+  const std::string text(std::istreambuf_iterator<char>(kept), {});
+  EXPECT_NE(text.find("offset 7200\n"), std::string::npos) << text;
+}
+
 }  // namespace
 }  // namespace devserver
