@@ -59,6 +59,7 @@ const std::filesystem::path& WithBattleContent(const DevServerOptions& options) 
 DevServer::DevServer(const DevServerOptions& options, LogSink log)
     : folder_(options.dataFolder),
       http_(options.port, log),
+      clock_(options.dataFolder),
       content_(WithBattleContent(options)),
       version_(options.publishFolder, options.version),
       accounts_(options.dataFolder, options.veteranPassword, options.storeBusyTimeout),

@@ -23,6 +23,7 @@
 #include "devserver/PhoneService.h"
 #include "devserver/PhotoService.h"
 #include "devserver/SamplePictureService.h"
+#include "devserver/ServerClock.h"
 #include "devserver/VersionService.h"
 #include "devserver/VoiceClipService.h"
 
@@ -63,6 +64,7 @@ class DevServer {
   DataFolderLock folder_;
   // Bound before the services and stopped before they end (its routes call them), though destroyed after them.
   HttpServer http_;
+  KeptClock clock_;  // before the store and the game, which read the world's clock from their start
   ContentService content_;
   VersionService version_;
   AnalyticsService analytics_;

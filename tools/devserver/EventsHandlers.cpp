@@ -22,7 +22,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr uint32_t kSecondsPerDay = 86400;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrStageLocked = Refusal(TextDefine::LabelId21180031);
@@ -148,13 +147,14 @@ void Sweep(GameContext& c) {
 }  // namespace
 
 void AddEventsActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+  const EventWindow round = EventRound(now, 8, 1);
   for (ResDef::ActivityType type :
        {ResDef::ActivityType::ACTIVITY_TYPE_CAVE_TREASURE, ResDef::ActivityType::ACTIVITY_TYPE_FB_SHARE,
         ResDef::ActivityType::ACTIVITY_TYPE_GATHERING_OF_HEROES}) {
     activities.ActivityList.push_back({.ActivityID = 89000 + static_cast<int32_t>(type),
                                        .ActivityType = static_cast<int32_t>(type),
-                                       .OpenTime = now - kSecondsPerDay,
-                                       .EndTime = now + 7 * kSecondsPerDay});
+                                       .OpenTime = round.open,
+                                       .EndTime = round.end});
   }
 }
 

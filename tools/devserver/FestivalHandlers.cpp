@@ -23,7 +23,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kFirework = 86001;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
@@ -32,10 +31,7 @@ const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_A
 const int32_t kErrNoTask = Refusal(TextDefine::ID_LABEL_FIREWORKS_NO_REWARD_TO_GET);
 
 // The festival's day, from 1 on its first.
-int32_t FestivalDay(uint32_t now) {
-  const uint32_t start = FestivalEnd(now) - 7 * kSecondsPerDay;
-  return now <= start ? 1 : static_cast<int32_t>((now - start) / kSecondsPerDay) + 1;
-}
+int32_t FestivalDay(uint32_t now) { return EventDay(FestivalRun(), now); }
 
 net::CSBootyAwardList Times(const net::CSBootyAwardList& awards, uint32_t times) {
   net::CSBootyAwardList out = awards;
@@ -146,7 +142,7 @@ void ClaimCharge(GameContext& c) {
         const auto& tiers = FestivalChargeConfig().FestCumuChargeActEntries;
         auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const auto& t) { return t.CumuMoneyNum == money; });
         if (tier == tiers.end() || s.charged < tier->CumuMoneyNum) return kErrNotReached;
-        if (Now() >= FestivalEnd(Now())) return kErrEnded;
+        if (Now() > FestivalRun().end) return kErrEnded;
         if (!s.chargeClaimed.insert(money).second) return kErrClaimed;
         PayOut(out, role, tier->BootyAwardList);
         return 0;
@@ -163,7 +159,7 @@ void ClaimConsume(GameContext& c) {
         const auto& tiers = cfg.FestCumuConsumeActEntries;
         auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const auto& t) { return t.CumuMoneyLevel == level; });
         if (tier == tiers.end() || s.spent[tier->CumuMoneyType] < tier->CumuMoneyNum) return kErrNotReached;
-        if (Now() >= static_cast<uint32_t>(cfg.EndTime)) return kErrEnded;
+        if (Now() > static_cast<uint32_t>(cfg.EndTime)) return kErrEnded;
         if (!s.consumeClaimed.insert(level).second) return kErrClaimed;
         PayOut(out, role, tier->BootyAwardList);
         return 0;
@@ -346,11 +342,9 @@ void SeedFestival(GameContext& context, FestivalRoleState& s) {
 void SetFestivalSamples(bool on) { FestivalSamplesOn() = on; }
 
 void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now) {
+  const EventWindow run = FestivalRun();
   for (int32_t type : FestivalActivityTypes()) {
-    list.push_back({.ActivityID = 86000 + type,
-                    .ActivityType = type,
-                    .OpenTime = now - kSecondsPerDay,
-                    .EndTime = FestivalEnd(now)});
+    list.push_back({.ActivityID = 86000 + type, .ActivityType = type, .OpenTime = run.open, .EndTime = run.end});
   }
 }
 

@@ -17,7 +17,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FestivalRoleState, seeded, spent
 namespace {
 
 constexpr uint32_t kFestivalDays = 7;
-constexpr uint32_t kDaySeconds = 86400;
 constexpr uint32_t kFirework = 86001;
 constexpr uint32_t kWordLuck = 7301;
 constexpr uint32_t kWordWealth = 7302;
@@ -58,10 +57,7 @@ uint32_t& ServerFireworks() {
   return total;
 }
 
-uint32_t FestivalEnd(uint32_t now) {
-  static const uint32_t start = now;
-  return start + kFestivalDays * kDaySeconds;
-}
+EventWindow FestivalRun() { return EventRun(kFestivalDays, 0); }
 
 const std::vector<int32_t>& FestivalActivityTypes() {
   static const std::vector<int32_t> types{17, 34, 35, 36, 37, 38};
@@ -82,7 +78,7 @@ net::CSNotifyFestActCfg FestivalTheme() {
 }
 
 net::CSGetFestCumuConsumeConfRes FestivalConsumeConfig(uint32_t now) {
-  net::CSGetFestCumuConsumeConfRes cfg{.ActivityID = 86002, .EndTime = static_cast<int32_t>(FestivalEnd(now))};
+  net::CSGetFestCumuConsumeConfRes cfg{.ActivityID = 86002, .EndTime = static_cast<int32_t>(FestivalRun().end)};
   cfg.FestCumuConsumeActEntries = {{.CumuMoneyLevel = 1,
                                     .CumuMoneyType = 3,
                                     .CumuMoneyNum = 100,

@@ -13,6 +13,7 @@
 #include "GameProto/net/ActivityFireworks.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/EventFestival.h"
+#include "devserver/ServerClock.h"
 #include "devserver/SpendingTiers.h"
 
 namespace devserver {
@@ -52,7 +53,8 @@ const net::CSNotifyFestivalJiziCfg& FestivalWordConfig();
 const net::CSNotifyYanHuaActCfg& FireworksConfig();
 // The festival's activity types and the lottery's, as the open-activity list carries them.
 const std::vector<int32_t>& FestivalActivityTypes();
-uint32_t FestivalEnd(uint32_t now);
+// The festival's week, from the world's first day.
+EventWindow FestivalRun();
 
 // Whether a role's first login brings the festival's sample fireworks and words (off unless asked for).
 void SetFestivalSamples(bool on);

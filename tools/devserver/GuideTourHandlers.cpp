@@ -296,10 +296,11 @@ void FitOpenActivities(std::vector<net::CSActivityOpenEntry>& list) {
 
 void PushGuideTasksAndTour(GameContext& context) {
   const uint32_t now = Now();
+  const EventWindow guideRound = EventRound(now, 31, 1);
   net::CSNotifyActivityOpenConfig activities{.ActivityList = {{.ActivityID = 6701,
                                                                .ActivityType = kActivityNewGuideTask,
-                                                               .OpenTime = now - 86400,
-                                                               .EndTime = now + 30 * 86400}}};
+                                                               .OpenTime = guideRound.open,
+                                                               .EndTime = guideRound.end}}};
   AddShopActivities(activities, now);
   AppendWelfareActivities(activities.ActivityList, now, context.connection.roleId);
   AddSocialActivities(activities, now);

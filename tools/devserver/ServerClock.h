@@ -4,6 +4,7 @@
 // Every feature reads this one clock, so that a moved clock moves every feature's days, openings and timers.
 
 #include <cstdint>
+#include <filesystem>
 
 namespace devserver {
 
@@ -11,14 +12,44 @@ uint32_t Now();
 // The clock's distance from the machine's, in seconds.
 int64_t ClockOffset();
 void SetClockOffset(int64_t seconds);
-// When this world opened: the server's start. The sample events begin then, so that a new role meets each on its
-// first day with nothing done.
+// When this world opened: the first start of a server on its data folder, or the start of one without a folder.
+// The sample events count their windows and days from the server day it opened on.
 uint32_t WorldOpenTime();
 // Starts the clock at this distance from the machine's, as a server started on it: the world opens at its now.
 void StartClockAt(int64_t seconds);
 // Moves the clock to a minute into the world's day `day` (day 1 is the day it opened), as a tester would with
 // settime.
 void MoveClockToWorldDay(uint32_t day);
+
+// The clock of a server on a data folder, kept in the folder's "server-clock": the world's opening and the console's
+// offset, so that a restart goes on in the world's days and at the console's time. While one lives, every move of
+// the clock is written there, whole or not at all. A folder without the file (a new one, or one of a server from
+// before it was kept) keeps the clock as this process runs it: the world opened at the process's start. An empty
+// folder keeps nothing. A file that does not read throws, naming it, and is left as it is.
+class KeptClock {
+ public:
+  explicit KeptClock(const std::filesystem::path& dataFolder);
+  ~KeptClock();
+  KeptClock(const KeptClock&) = delete;
+  KeptClock& operator=(const KeptClock&) = delete;
+
+ private:
+  bool keeps_ = false;
+  std::filesystem::path before_;  // where the clock was kept before this one: kept there again after it
+};
+
+// A sample event's window: its first and its last open second.
+struct EventWindow {
+  uint32_t open = 0;
+  uint32_t end = 0;
+};
+// The run of an event of `days` server days that opened `daysBefore` days before the world's first day.
+EventWindow EventRun(uint32_t days, uint32_t daysBefore);
+// The round holding `now` of an event that runs again and again in rounds of `days` server days, the first of them
+// its run (`EventRun`).
+EventWindow EventRound(uint32_t now, uint32_t days, uint32_t daysBefore);
+// The event's day holding `now`, from 1 on the day it opened; 1 before it opened.
+int32_t EventDay(const EventWindow& window, uint32_t now);
 
 // How many of the features' daily resets lie before `seconds`: the server day turns at 21:00 UTC, the shop's,
 // the welfare's and the hero road's days at 00:00 UTC, the totem's at 05:00, the grotto's at 12:00 and the month

@@ -256,11 +256,10 @@ void PushAdData(GameContext& context, const StoredRole& role) {
 void AddShopActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
   // The consumption rank, the advertisements and the box system. The channel gift (1) belongs to a store's
   // edition; the desktop comes from no store, and the open list has room for 64 activities only.
+  const EventWindow round = EventRound(now, 31, 1);
   for (int32_t type : {22, 44, 65}) {
-    activities.ActivityList.push_back({.ActivityID = 100 * type + 1,
-                                       .ActivityType = type,
-                                       .OpenTime = now - kSecondsPerDay,
-                                       .EndTime = now + 30 * kSecondsPerDay});
+    activities.ActivityList.push_back(
+        {.ActivityID = 100 * type + 1, .ActivityType = type, .OpenTime = round.open, .EndTime = round.end});
   }
 }
 

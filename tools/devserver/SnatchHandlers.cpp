@@ -24,7 +24,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr uint32_t kSnatchDaySeconds = 86400;
 constexpr uint32_t kSnatchRoundPause = 60;
 constexpr uint32_t kSnatchPointsPerTicket = 10;
 constexpr int32_t kSnatchFirstNumber = 10000001;
@@ -267,9 +266,9 @@ void SnatchFetch(GameContext& c) {
 }  // namespace
 
 void AppendSnatchActivities(std::vector<net::CSActivityOpenEntry>& list) {
-  static const uint32_t start = SnatchNow() - kSnatchDaySeconds;
-  list.push_back(
-      {.ActivityID = 83026, .ActivityType = 26, .OpenTime = start, .EndTime = start + 8 * kSnatchDaySeconds});
+  // Eight days from the day before the world's first.
+  const EventWindow run = EventRun(8, 1);
+  list.push_back({.ActivityID = 83026, .ActivityType = 26, .OpenTime = run.open, .EndTime = run.end});
 }
 
 void PushSnatchAtLogin(GameContext& context) { SnatchDataReq(context); }

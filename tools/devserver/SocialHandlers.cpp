@@ -194,11 +194,12 @@ void PushSocialAtLogin(GameContext& context, StoredRole& role) {
 }
 
 void AddSocialActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+  const EventWindow round = EventRound(now, 31, 1);
   activities.ActivityList.push_back(
       {.ActivityID = kStoreCommentActivityId,
        .ActivityType = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_STORE_COMMENT_GUIDE),
-       .OpenTime = now - kSecondsPerDay,
-       .EndTime = now + 30 * kSecondsPerDay});
+       .OpenTime = round.open,
+       .EndTime = round.end});
 }
 
 void AddSocialHandlers(GameService& service) {

@@ -28,7 +28,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr uint32_t kSpringDaySeconds = 86400;
 constexpr uint32_t kSpringDays = 7;
 constexpr size_t kSpringWishPicks = 4;
 constexpr uint32_t kSpringWeekCardGoods = 83010;
@@ -68,17 +67,12 @@ SpringRoleState& SpringStateOf(uint64_t roleId) { return SpringStates()[roleId];
 
 uint32_t SpringNow() { return Now(); }
 
-// The festival started a day before the server did, so that a first wish is already due.
-uint32_t SpringStart() {
-  static const uint32_t start = SpringNow() - kSpringDaySeconds;
-  return start;
-}
+// The festival's week began the day before the world's first day, so that a first wish is already due.
+EventWindow SpringRun() { return EventRun(kSpringDays, 1); }
 
-uint32_t SpringEnd() { return SpringStart() + kSpringDays * kSpringDaySeconds; }
+uint32_t SpringEnd() { return SpringRun().end; }
 
-int32_t SpringDay(uint32_t now) {
-  return now <= SpringStart() ? 1 : static_cast<int32_t>((now - SpringStart()) / kSpringDaySeconds) + 1;
-}
+int32_t SpringDay(uint32_t now) { return EventDay(SpringRun(), now); }
 
 template <class Req>
 const Req& SpringBody(GameContext& context) {
@@ -289,7 +283,7 @@ void ChangeWish(GameContext& c) {
   ChangeSpring(
       c, net::CSChangeWishAwardRes{},
       [&](StoredRole&, SpringRoleState& s, auto&) {
-        if (SpringNow() >= SpringEnd() || req.Day != SpringDay(SpringNow()) + 1) return kErrNotReached;
+        if (SpringNow() > SpringEnd() || req.Day != SpringDay(SpringNow()) + 1) return kErrNotReached;
         std::set<int32_t> ids;
         for (const auto& pick : req.BootyList) {
           if (WishOption(static_cast<int32_t>(pick.BootyID)) == nullptr) return kErrPicks;
@@ -405,9 +399,9 @@ void SeedSpring(SpringRoleState& s) {
 void SetSpringSamples(bool on) { SpringSamplesOn() = on; }
 
 void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list) {
+  const EventWindow run = SpringRun();
   for (int32_t type : {41, 42, 43, 45}) {
-    list.push_back(
-        {.ActivityID = 83000 + type, .ActivityType = type, .OpenTime = SpringStart(), .EndTime = SpringEnd()});
+    list.push_back({.ActivityID = 83000 + type, .ActivityType = type, .OpenTime = run.open, .EndTime = run.end});
   }
 }
 

@@ -25,7 +25,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr uint32_t kSecondsPerDay = 86400;
 constexpr int32_t kGold = 2;
 constexpr int32_t kDiamond = 3;
 constexpr int32_t kGoods = 1;
@@ -390,12 +389,13 @@ void Exchange(GameContext& c) {
 net::CSNotifyThreeDayActData ThreeDayStartData() { return ThreeDayData(StoredRole{}, ThreeDayRoleState{}); }
 
 void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+  const EventWindow round = EventRound(now, 3, 1);
   for (auto type :
        {ResDef::ActivityType::ACTIVITY_TYPE_THREE_DAY_ACT, ResDef::ActivityType::ACTIVITY_TYPE_THREE_DAY_CHARGE_ACT}) {
     activities.ActivityList.push_back({.ActivityID = 8100 + static_cast<int32_t>(type),
                                        .ActivityType = static_cast<int32_t>(type),
-                                       .OpenTime = now - kSecondsPerDay,
-                                       .EndTime = now + 2 * kSecondsPerDay});
+                                       .OpenTime = round.open,
+                                       .EndTime = round.end});
   }
 }
 

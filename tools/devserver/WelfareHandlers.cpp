@@ -35,10 +35,9 @@ const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUG
 const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
 
 // Gold and diamonds paid anywhere count as spending, through the role's counters; other currencies where the
-// welfare takes them.
+// welfare takes them. The consumption runs in the welfare's rounds, one after another, so it always counts.
 bool CountSpending(const StoredRole& role, WelfareRoleState& state) {
-  return CountCurrencySpent(role, state.diamondsSeen, state.goldSeen, state.spent,
-                            Now() < static_cast<uint32_t>(ConsumeConfig().EndTime));
+  return CountCurrencySpent(role, state.diamondsSeen, state.goldSeen, state.spent, true);
 }
 
 // Pays a price and counts it as spending of its currency; gold and diamonds are counted once the request has kept
@@ -66,9 +65,10 @@ void RollSuccessiveDay(WelfareRoleState& state, uint32_t now) {
 // ---- The state pushes ----
 
 void PushConsume(GameContext& context, const WelfareRoleState& state) {
-  net::CSGetCumuConsumeDataRes data{.ActivityID = ConsumeConfig().ActivityID};
+  const net::CSGetCumuConsumeConfRes cfg = ConsumeConfig(Now());
+  net::CSGetCumuConsumeDataRes data{.ActivityID = cfg.ActivityID};
   for (const auto& [type, amount] : state.spent) data.CumuConsumeMoneyRecord.push_back({type, amount});
-  for (const auto& tier : ConsumeConfig().CumuConsumeActEntries) {
+  for (const auto& tier : cfg.CumuConsumeActEntries) {
     if (state.consumeClaimed.count(tier.CumuMoneyLevel) != 0) {
       data.CumuConsumeActAwardRecord.push_back(
           {.CumuMoneyLevel = tier.CumuMoneyLevel, .CumuMoneyType = tier.CumuMoneyType, .CumuMoney = tier.CumuMoneyNum});
@@ -215,14 +215,14 @@ void Award(Res& res, StoredRole& role, const net::CSBootyAwardList& awards) {
 
 void ClaimConsume(GameContext& c) {
   const int32_t level = Body<net::CSGetCumuConsumeAwardReq>(c).CumuMoneyLevel;
-  net::CSGetCumuConsumeAwardRes res{.ActivityID = ConsumeConfig().ActivityID, .CumuMoneyLevel = level};
+  const net::CSGetCumuConsumeConfRes cfg = ConsumeConfig(Now());
+  net::CSGetCumuConsumeAwardRes res{.ActivityID = cfg.ActivityID, .CumuMoneyLevel = level};
   ChangeWelfare(
       c, res,
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        const auto& tiers = ConsumeConfig().CumuConsumeActEntries;
+        const auto& tiers = cfg.CumuConsumeActEntries;
         auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const auto& t) { return t.CumuMoneyLevel == level; });
         if (tier == tiers.end() || s.spent[tier->CumuMoneyType] < tier->CumuMoneyNum) return kErrNotReached;
-        if (Now() >= static_cast<uint32_t>(ConsumeConfig().EndTime)) return kErrEnded;
         if (!s.consumeClaimed.insert(level).second) return kErrClaimed;
         Award(out, role, tier->BootyAwardList);
         return 0;
@@ -265,7 +265,8 @@ void ClaimLianXu(GameContext& c) {
   ChangeWelfare(
       c, res,
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        const auto& days = LianXuConfig(Now()).LianXuChargeActCfgList;
+        const net::CSNotifyLianXuChargeActCfg cfg = LianXuConfig(Now());
+        const auto& days = cfg.LianXuChargeActCfgList;
         auto entry = std::find_if(days.begin(), days.end(),
                                   [&](const auto& e) { return e.Diamond == req.Diamond && e.DayIdx == req.Day; });
         if (entry == days.end()) return kErrNotReached;
@@ -522,17 +523,16 @@ void PushSpecialSale(GameContext& context, const WelfareRoleState& state, uint32
   context.Push(std::move(offer));
 }
 
-// The offer sold for a currency: once, before it ends, paid in full.
+// The offer sold for a currency: once, paid in full.
 void BuySpecialSale(GameContext& c) {
   net::CSResSpecialSaleBuyRes res;
   const uint32_t now = Now();
   ChangeWelfare(
       c, res,
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        const auto& offer = SpecialSaleConfig(now);
+        const net::CSNotifyResSpecialSaleData offer = SpecialSaleConfig(now);
         if (offer.GoodID != 0 || !s.specialSaleOffered) return kErrNotReached;
         if (s.specialSaleBought) return kErrClaimed;
-        if (now >= offer.EndTime) return kErrEnded;
         if (!Pay(role, s, offer.CurrencyID, offer.CurrencyNum)) {
           return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(offer.CurrencyID)));
         }
@@ -597,14 +597,12 @@ void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32
   // The list holds 64 entries, so group buying runs only for players who came through an invitation card.
   std::vector<int32_t> types = WelfareActivityTypes();
   if (GroupBuyShownTo(roleId)) types.push_back(kGroupBuyActivity);
+  const EventWindow round = WelfareRound(now);
   for (int32_t type : types) {
     if (type == kSpecialSaleActivity && !saleOffered) continue;
     if (type == kFirstChargeActivity && !FirstChargeOffered()) continue;
     if (type == kTimeLimitBootyActivity && !TimeLimitBootyOffered()) continue;
-    list.push_back({.ActivityID = 5000 + type,
-                    .ActivityType = type,
-                    .OpenTime = now - kSecondsPerDay,
-                    .EndTime = now + 7 * kSecondsPerDay});
+    list.push_back({.ActivityID = 5000 + type, .ActivityType = type, .OpenTime = round.open, .EndTime = round.end});
   }
 }
 
@@ -616,7 +614,7 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   MarkTargetsReached(s, role, now);
   if (s.lastChargeTime != 0) s.specialSaleOffered = true;
   CountSpending(role, s);
-  context.Push(ConsumeConfig());
+  context.Push(ConsumeConfig(now));
   PushConsume(context, s);
   context.Push(ConsumeRankConfig());
   context.Push(FirstChargeConfig());
@@ -704,7 +702,7 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
     PushSuperValue(context, s);
   }
   // A special sale sold as goods is bought by paying for those goods.
-  const auto& sale = SpecialSaleConfig(now);
+  const net::CSNotifyResSpecialSaleData sale = SpecialSaleConfig(now);
   if (goodsId != 0 && goodsId == sale.GoodID && s.specialSaleOffered && !s.specialSaleBought) {
     s.specialSaleBought = true;
     PushSpecialSale(context, s, now);

@@ -169,24 +169,26 @@ const net::CSNotifyConsumeRankActCfg& ConsumeRankConfig() {
   return cfg;
 }
 
-const net::CSGetCumuConsumeConfRes& ConsumeConfig() {
-  static const net::CSGetCumuConsumeConfRes cfg{
-      .ActivityID = 2001,
-      .EndTime = static_cast<int32_t>(Now()) + 7 * static_cast<int32_t>(kSecondsPerDay),
-      .CumuConsumeActEntries = {
-          {.CumuMoneyLevel = 1,
-           .CumuMoneyType = kDiamond,
-           .CumuMoneyNum = 100,
-           .BootyAwardList = GoldAndDiamonds(5000, 20)},
-          {.CumuMoneyLevel = 2,
-           .CumuMoneyType = kDiamond,
-           .CumuMoneyNum = 500,
-           .BootyAwardList = GoldAndDiamonds(20000, 80)},
-          {.CumuMoneyLevel = 3,
-           .CumuMoneyType = kGold,
-           .CumuMoneyNum = 50000,
-           .BootyAwardList = GoldAndDiamonds(0, 50)},
-      }};
+EventWindow WelfareRound(uint32_t now) { return EventRound(now, 8, 1); }
+
+net::CSGetCumuConsumeConfRes ConsumeConfig(uint32_t now) {
+  static const net::CSGetCumuConsumeConfRes tiers{.ActivityID = 2001,
+                                                  .CumuConsumeActEntries = {
+                                                      {.CumuMoneyLevel = 1,
+                                                       .CumuMoneyType = kDiamond,
+                                                       .CumuMoneyNum = 100,
+                                                       .BootyAwardList = GoldAndDiamonds(5000, 20)},
+                                                      {.CumuMoneyLevel = 2,
+                                                       .CumuMoneyType = kDiamond,
+                                                       .CumuMoneyNum = 500,
+                                                       .BootyAwardList = GoldAndDiamonds(20000, 80)},
+                                                      {.CumuMoneyLevel = 3,
+                                                       .CumuMoneyType = kGold,
+                                                       .CumuMoneyNum = 50000,
+                                                       .BootyAwardList = GoldAndDiamonds(0, 50)},
+                                                  }};
+  net::CSGetCumuConsumeConfRes cfg = tiers;
+  cfg.EndTime = static_cast<int32_t>(WelfareRound(now).end);
   return cfg;
 }
 
@@ -206,26 +208,25 @@ const net::CSNotifySecondChargeActCfg& SecondChargeConfig() {
   return cfg;
 }
 
-// A jade chest for 300 diamonds, shown as the chest's picture, until the week's end.
-const net::CSNotifyResSpecialSaleData& SpecialSaleConfig(uint32_t now) {
-  static const net::CSNotifyResSpecialSaleData offer{.ActivitySubID = 6801,
-                                                     .ModelType = 0,
-                                                     .ModelScale = 1,
-                                                     .ModelPath = "icon_chest",
-                                                     .ModelShowType = 1,
-                                                     .BootyAwardList = GoldAndDiamonds(120000, 600),
-                                                     .CurrencyID = kDiamond,
-                                                     .CurrencyNum = 300,
-                                                     .Discount = 2.5f,
-                                                     .EndTime = now + 7 * kSecondsPerDay};
+// A jade chest for 300 diamonds, shown as the chest's picture, until the welfare round's end.
+net::CSNotifyResSpecialSaleData SpecialSaleConfig(uint32_t now) {
+  net::CSNotifyResSpecialSaleData offer{.ActivitySubID = 6801,
+                                        .ModelType = 0,
+                                        .ModelScale = 1,
+                                        .ModelPath = "icon_chest",
+                                        .ModelShowType = 1,
+                                        .BootyAwardList = GoldAndDiamonds(120000, 600),
+                                        .CurrencyID = kDiamond,
+                                        .CurrencyNum = 300,
+                                        .Discount = 2.5f,
+                                        .EndTime = WelfareRound(now).end};
   return offer;
 }
 
 // Two tiers over seven days; days 3, 5 and 7 also reward that many qualifying days.
-const net::CSNotifyLianXuChargeActCfg& LianXuConfig(uint32_t now) {
-  static const net::CSNotifyLianXuChargeActCfg cfg = [now] {
-    net::CSNotifyLianXuChargeActCfg made{.OpenTime = static_cast<int32_t>(now - kSecondsPerDay),
-                                         .EndTime = static_cast<int32_t>(now + 7 * kSecondsPerDay)};
+net::CSNotifyLianXuChargeActCfg LianXuConfig(uint32_t now) {
+  static const net::CSNotifyLianXuChargeActCfg days = [] {
+    net::CSNotifyLianXuChargeActCfg made;
     for (int32_t tier : {60, 300}) {
       for (int32_t day = 1; day <= 7; ++day) {
         net::CSLianXuChargeActCfgEntry entry{
@@ -239,6 +240,10 @@ const net::CSNotifyLianXuChargeActCfg& LianXuConfig(uint32_t now) {
     }
     return made;
   }();
+  net::CSNotifyLianXuChargeActCfg cfg = days;
+  const EventWindow round = WelfareRound(now);
+  cfg.OpenTime = static_cast<int32_t>(round.open);
+  cfg.EndTime = static_cast<int32_t>(round.end);
   return cfg;
 }
 

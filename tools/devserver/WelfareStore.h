@@ -26,6 +26,7 @@
 #include "GameProto/net/EventThreeDay.h"
 #include "GameProto/net/Shop.h"
 #include "GameProto/net/Task.h"
+#include "devserver/ServerClock.h"
 #include "devserver/SpendingTiers.h"
 
 namespace devserver {
@@ -139,12 +140,15 @@ int64_t ServerDay(uint32_t seconds);
 // The activity's day, from 1 on the role's first day.
 int32_t WelfareDay(const WelfareRoleState& state, uint32_t now);
 
-// The sample configuration.
-const net::CSGetCumuConsumeConfRes& ConsumeConfig();
+// The welfare's activities run in rounds of eight days, the first from the day before the world's first day.
+EventWindow WelfareRound(uint32_t now);
+
+// The sample configuration. The consumption, the successive-day charge and the special sale end with the round.
+net::CSGetCumuConsumeConfRes ConsumeConfig(uint32_t now);
 const net::CSNotifyConsumeRankActCfg& ConsumeRankConfig();
 const net::CSNotifyFirstChargeActCfg& FirstChargeConfig();
 const net::CSNotifySecondChargeActCfg& SecondChargeConfig();
-const net::CSNotifyLianXuChargeActCfg& LianXuConfig(uint32_t now);
+net::CSNotifyLianXuChargeActCfg LianXuConfig(uint32_t now);
 const net::CSNotifyLevelLimitGiftCfg& LevelLimitConfig();
 const net::CSNotifyFestivalSignActCfg& FestivalSignConfig();
 const net::CSNotifyFestivalExchangeCfg& FestivalExchangeConfig();
@@ -153,7 +157,7 @@ const net::CSNotifyIslandGiftCfg& IslandConfig();
 const net::CSFuDaiActCfg& MergeServerConfig();
 const net::CSNotifyNewLianXuChargeActCfg& SuccessiveConfig();
 const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig();
-const net::CSNotifyResSpecialSaleData& SpecialSaleConfig(uint32_t now);
+net::CSNotifyResSpecialSaleData SpecialSaleConfig(uint32_t now);
 // The target gifts: a level gift in diamonds and a chapter gift sold as goods.
 constexpr uint32_t kChapterGiftGoods = 80011;
 // The chapter whose clearing offers the chapter gift: the main road's first.
