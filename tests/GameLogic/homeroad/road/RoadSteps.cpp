@@ -449,18 +449,17 @@ bool PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& goa
 }
 
 void PlayToTheEnd(Game& game, DesktopInput& input) {
-  constexpr int kStep = 10;
-  // The result follows the kernel's end after the battle's end delay, on the battle's clock (a relay's frames come
-  // at its pace), and the server's re-run: only the wall clock bounds the wait, as a wait on the server.
-  constexpr auto kLongestWait = std::chrono::minutes(8);
+  // The result follows the kernel's end after the battle's end delay, seconds of the battle's clock (a relay's frames
+  // come at its pace, which the wait's least real time covers), and the server's re-run, whose frames do not count.
+  constexpr int kEndFrames = 3000;
   PlayUntilOrTheEnd(game, input, [] { return false; });
-  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
   // A level-up found in the last moment still offers its skills, and the result waits until one is taken.
-  while (!Ended() && game.Exceptions().empty() && std::chrono::steady_clock::now() < giveUp) {
-    AnswerOffers(game);
-    game.Step(kStep);
-  }
-  game.WaitFor(Ended, "the end of the battle", kStep);
+  game.WaitFor(
+      [&game] {
+        AnswerOffers(game);
+        return Ended();
+      },
+      "the end of the battle", kEndFrames);
 }
 
 namespace {
