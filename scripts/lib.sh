@@ -46,6 +46,18 @@ jobs_flags() {
   fi
 }
 
+# test_environment: what the sanitized preset's tests run with (scripts/test): the sanitizers' settings, the source
+# folder, no window or sound, and the folder of the game tests' screenshots.
+test_environment() {
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:strict_init_order=1"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+  export LUMO_SOURCE_DIR="$ROOT"
+  export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+  export LUMO_SCREENS="$ROOT/build/screens"
+  mkdir -p "$LUMO_SCREENS"
+}
+
 # server_data_folder: where the development server that scripts/run starts keeps its accounts and roles: LUMO_SERVER_DATA
 # when set, else lumo-devserver in the user's data folder, beside the game's own (lumo).
 server_data_folder() {

@@ -29,7 +29,7 @@ TEST_F(GameTest, TheMoveSkillsCastInABattleShowTheDamageTheirHitsDid) {
   game.Step(30);
   EnterSelectedStage(game);
   // Each skill is tapped as soon as it is ready; the play goes on until both have struck.
-  PlayUntil(game, input, BothMovesStruck);
+  if (!PlayUntil(game, input, BothMovesStruck, "both move skills struck")) return;
   ASSERT_NE(ControlledHero(), nullptr);
   OpenTheDamageWindowFromThePause(game);
   if (HasFatalFailure()) return;
@@ -53,7 +53,7 @@ TEST_F(GameTest, TheVeteransMoveSkillsBothCastAndBookTheirHits) {
   EnterSelectedStage(game);
   int rounds = 0;
   bool dragonCooled = false;
-  PlayUntil(game, input, [&] {
+  PlayUntilOrTheEnd(game, input, [&] {
     const BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
     if (hud != nullptr && hud->RightSkill() != nullptr && hud->RightSkill()->SkillID() == kRisingDragon)
       dragonCooled = dragonCooled || hud->RightSkill()->CdLeftTime() > 0;

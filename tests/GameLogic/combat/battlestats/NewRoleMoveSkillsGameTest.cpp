@@ -74,8 +74,7 @@ TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheGodTree) {
                "the god-tree battle");
   game.Step(30);  // the loading screen fades
   DesktopInput input(game);
-  PlayUntil(game, input, BothMovesStruck);
-  ASSERT_TRUE(BothMovesStruck()) << "both move skills struck in the first wave";
+  if (!PlayUntil(game, input, BothMovesStruck, "both move skills struck in the first wave")) return;
   OpenTheDamageWindowFromThePause(game);
   if (HasFatalFailure()) return;
   ExpectTheWindowToCreditTheMoveSkills(game, "new-role-godtree-damage");

@@ -233,8 +233,9 @@ TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTak
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_368") != nullptr; }, "the month card's icon");
   game.TapNode(*HomeIcon("FUNC_TYPE_368"));
   game.WaitFor([] { return WindowOpen("SuperMonthCardUI"); }, "the month card");
+  // The entrance's click is the server's to count: its push follows the answer, at the server's pace.
+  game.WaitForServer([&card] { return card.IsClick(); }, "the month card's entrance counted as clicked");
   game.Step(20);
-  EXPECT_TRUE(card.IsClick());
   auto* window = UISys::Mgr().GetWindow<SuperMonthCardUI>();
   SuperMonthCardAwardItem* slot = window->LowPrice()->DailyAwardItems().at(1);
   // The price before the daily pick says what is missing.

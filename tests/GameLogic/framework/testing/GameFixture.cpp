@@ -430,30 +430,35 @@ void Game::StepLasting(float seconds) {
 
 // Frames spent waiting on the server or on a resource's load do not count against `maxFrames`: how long a re-run,
 // an answer or a window's load takes depends on the machine's load, not on the game. A wall-clock bound still ends a
-// wait for an answer that never comes. `done` is asked once a frame. A test's frames run faster than the game's, so
-// a wait is not given up before its frames would have lasted as long in the game: what the server's threads push by
-// themselves (a match found, a timer's end) comes at their pace, not the frames'.
+// wait for an answer that never comes; it bounds only that part of a wait for the game, whose frames bound the rest
+// however slowly a loaded machine runs them. `done` is asked once a frame. A test's frames run faster than the
+// game's, so a wait is not given up before its frames would have lasted as long in the game: what the server's
+// threads push by themselves (a match found, a timer's end) comes at their pace, not the frames'.
 void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames) {
-  // Beside other builds short of memory, one answer or one window's load has taken over two minutes; an answer that
-  // never comes still ends the wait well before the test's own time-out.
-  constexpr auto kLongestWait = std::chrono::minutes(8);
-  const auto begin = std::chrono::steady_clock::now();
-  const auto giveUp = begin + kLongestWait;
+  using Clock = std::chrono::steady_clock;
+  const bool forTheServer = maxFrames == std::numeric_limits<int>::max();
+  const auto begin = Clock::now();
   const auto earliestGiveUp =
-      begin + std::min<std::chrono::microseconds>(FrameDuration() * static_cast<int64_t>(maxFrames), kLongestWait);
+      begin + std::min<Clock::duration>(FrameDuration() * static_cast<int64_t>(maxFrames), m_longestWait);
+  Clock::duration onTheServer{};  // the wall-clock time of the frames that did not count
   for (int frames = 0;;) {
     const bool finished = done();
     if (!m_exceptions.empty())
       throw engine::testing::DriverError("exception while waiting for " + std::string(what) + ": " +
                                          m_exceptions.front());
     if (finished) return;
-    const auto now = std::chrono::steady_clock::now();
-    if ((frames >= maxFrames && now >= earliestGiveUp) || now >= giveUp) {
+    const auto now = Clock::now();
+    if ((frames >= maxFrames && now >= earliestGiveUp) || (forTheServer ? now - begin : onTheServer) >= m_longestWait) {
       Screenshot("gave-up-waiting");  // what the player would have seen
       throw engine::testing::DriverError("gave up waiting for " + std::string(what));
     }
-    if (!AwaitingTheServer() && !LoadingResources()) ++frames;
+    const bool counts = !AwaitingTheServer() && !LoadingResources();
     Step();
+    if (counts) {
+      ++frames;
+    } else {
+      onTheServer += Clock::now() - now;
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -55,8 +56,13 @@ class Game : public lumo::Tracked {
   void StepLasting(float seconds);
   // Steps frames until `seconds` have passed on the game's unscaled clock, however many frames that takes.
   void StepFor(double seconds);
-  // Steps until `done`; fails the test, naming `what`, when it has not come after `maxFrames`.
+  // Steps until `done`; fails the test, naming `what`, when it has not come after `maxFrames`, however long they
+  // last. Frames spent waiting on the server or a load do not count; the wall clock bounds them.
   void WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames = 3000);
+  // How long a wait may stand on the server or a load, on the wall clock: beside other builds short of memory, one
+  // answer or one window's load has taken over two minutes, and an answer that never comes still ends the wait well
+  // before the test's own time-out. A test of the waits themselves shortens it.
+  void SetLongestWait(std::chrono::milliseconds longest) { m_longestWait = longest; }
   // Steps until `done`, for what the server, a download or the boot's loading brings: how long that takes
   // depends on the machine's load, so only the wall clock bounds it.
   void WaitForServer(const std::function<bool()>& done, std::string_view what);
@@ -165,6 +171,7 @@ class Game : public lumo::Tracked {
   std::unique_ptr<Program> m_program;
   std::vector<std::string> m_exceptions;
   int m_logSubscription = 0;
+  std::chrono::milliseconds m_longestWait = std::chrono::minutes(8);
   int m_secondClient = 0;  // the process id of a second client still running
   bool m_secondClientPassed = false;
 };

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/core/Time.h"
+#include "Engine/testing/UiDriver.h"
 #include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -30,6 +32,25 @@ TEST_F(GameTest, AClientWhoseFramesLastLongerThanItsClockCountsStaysConnected) {
         << "the connection was lost after " << frame << " frames of " << kFrame.count() << " ms";
     std::this_thread::sleep_until(start + kFrame);
   }
+}
+
+// A wait for what the game's own frames bring ends by its frames, however slowly a loaded machine runs them: the wall
+// clock bounds only the part of a wait that stands on the server or a load. Here frames of 20 ms, and a bound of a
+// second where a test has eight minutes, as a loaded run's slow frames would meet it.
+TEST_F(GameTest, AWaitForTheGamesFramesOutlastsTheWallClocksBoundOnSlowFrames) {
+  game.Start();
+  game.WaitForAnswers();
+  game.SetLongestWait(std::chrono::seconds(1));
+  const int64_t from = engine::Time::FrameCount();
+  const auto slowFrame = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+  game.WaitFor(
+      [&] {
+        slowFrame();
+        return engine::Time::FrameCount() >= from + 100;
+      },
+      "a hundred frames of two seconds", 200);
+  EXPECT_THROW(game.WaitFor([] { return false; }, "what never comes", 10), engine::testing::DriverError)
+      << "a wait whose frames run out still gives up";
 }
 
 }  // namespace

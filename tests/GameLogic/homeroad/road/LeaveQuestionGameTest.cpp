@@ -69,11 +69,14 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
   if (HasFatalFailure()) return;
   const uint32_t purse = CurPlayerData()->Gold;
   DesktopInput input(game);
-  PlayUntil(game, input, [] { return GatheredGold() > 0; });
-  ASSERT_GT(GatheredGold(), 0) << "the battle drops gold, and the hero picks it up";
+  // The stage lays a purse of gold by the hero in its first seconds, which flies to her whatever she fells.
+  if (!PlayUntil(game, input, [] { return GatheredGold() > 0; }, "the stage's gold picked up")) return;
   // A skill offer that opens as the gold is picked up covers the HUD, which counts again once it is answered.
-  PlayUntil(game, input, [&] { return game.Text(kGoldText) == std::to_string(GatheredGold()); });
-  game.WaitFor([&] { return game.Text(kGoldText) == std::to_string(GatheredGold()); }, "the HUD's gold counter");
+  if (!PlayUntil(
+          game, input, [&] { return game.Text(kGoldText) == std::to_string(GatheredGold()); },
+          "the HUD's gold counter")) {
+    return;
+  }
 
   AskByTheDoor(game);
   if (HasFatalFailure()) return;
@@ -98,8 +101,11 @@ TEST_F(GameTest, TheDoorsLeaveQuestionPausesTheBattleAndTheGoldItPromisesIsPaid)
 
   game.Tap("QuitBattleMakeSureUI/m_btnCancel");
   game.WaitFor([] { return !IsOpen<QuitBattleMakeSureUI>(); }, "the question closed");
-  PlayUntil(game, input, [&] { return BattleSys::Instance().GetBattleTime() > time + 1; });
-  EXPECT_GT(BattleSys::Instance().GetBattleTime(), time + 1) << "Cancel lets the fight go on";
+  if (!PlayUntil(
+          game, input, [&] { return BattleSys::Instance().GetBattleTime() > time + 1; },
+          "the fight going on after Cancel")) {
+    return;
+  }
 
   AskByTheDoor(game);
   if (HasFatalFailure()) return;

@@ -79,8 +79,7 @@ BattleMainUI* Hud() { return UISys::Mgr().GetWindow<BattleMainUI>(); }
 // Stage 1012's field is wider than the screen: its ranged ghosts come back into sight and its boss raises the
 // HUD's boss bar; the stage is won before its time limit and the home screen moves on to the next.
 void PlayTheSecondStage(Game& game, DesktopInput& input) {
-  PlayUntil(game, input, [] { return Hud() != nullptr && Hud()->IsShowingBossHp(); });
-  ASSERT_TRUE(Hud() != nullptr && Hud()->IsShowingBossHp()) << "the boss's bar";
+  if (!PlayUntil(game, input, [] { return Hud() != nullptr && Hud()->IsShowingBossHp(); }, "the boss's bar")) return;
   EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goBossHp"));
   game.Screenshot("road-second-boss");
   PlayToTheEnd(game, input);

@@ -408,31 +408,58 @@ class BattleClock {
 
 }  // namespace
 
-void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop) {
+std::string_view Describe(PlayStop stop) {
+  switch (stop) {
+    case PlayStop::Goal:
+      return "its goal";
+    case PlayStop::BattleEnd:
+      return "the battle's end";
+    case PlayStop::Exception:
+      return "an exception of the game";
+    case PlayStop::Clock:
+      return "the battle's clock";
+  }
+  return "?";
+}
+
+PlayStop PlayUntilOrTheEnd(Game& game, DesktopInput& input, const std::function<bool()>& stop) {
   BattleClock clock;
-  for (int round = 0; !Finished() && !stop() && game.Exceptions().empty() && clock.Runs(); ++round) {
+  for (int round = 0;; ++round) {
+    if (Finished()) return PlayStop::BattleEnd;
+    if (stop()) return PlayStop::Goal;
+    if (!game.Exceptions().empty()) return PlayStop::Exception;
+    if (!clock.Runs()) return PlayStop::Clock;
     AnswerRelive(game);
     AnswerOffers(game);
-    if (Ended()) break;
+    if (Ended()) return PlayStop::BattleEnd;
     Walk(input, game, round);
     AnswerOffers(game);
     CastSkills(game);
   }
 }
 
+bool PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& goal, std::string_view what) {
+  const PlayStop stop = PlayUntilOrTheEnd(game, input, goal);
+  // A goal met in the round the battle ended is met.
+  if (stop == PlayStop::Goal || goal()) return true;
+  const std::optional<double> time = BattleTime();
+  ADD_FAILURE() << "the bot's play ended by " << Describe(stop) << " at " << time.value_or(0)
+                << " s of battle time, before " << what;
+  return false;
+}
+
 void PlayToTheEnd(Game& game, DesktopInput& input) {
-  constexpr int kStep = 10;
-  // The result follows the kernel's end after the battle's end delay, on the battle's clock (a relay's frames come
-  // at its pace), and the server's re-run: only the wall clock bounds the wait, as a wait on the server.
-  constexpr auto kLongestWait = std::chrono::minutes(8);
-  PlayUntil(game, input, [] { return false; });
-  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+  // The result follows the kernel's end after the battle's end delay, seconds of the battle's clock (a relay's frames
+  // come at its pace, which the wait's least real time covers), and the server's re-run, whose frames do not count.
+  constexpr int kEndFrames = 3000;
+  PlayUntilOrTheEnd(game, input, [] { return false; });
   // A level-up found in the last moment still offers its skills, and the result waits until one is taken.
-  while (!Ended() && game.Exceptions().empty() && std::chrono::steady_clock::now() < giveUp) {
-    AnswerOffers(game);
-    game.Step(kStep);
-  }
-  game.WaitFor(Ended, "the end of the battle", kStep);
+  game.WaitFor(
+      [&game] {
+        AnswerOffers(game);
+        return Ended();
+      },
+      "the end of the battle", kEndFrames);
 }
 
 namespace {

@@ -53,8 +53,17 @@ void WaitForBattle(Game& game);
 // relay's pace: the bot plays as many rounds as that takes, on a fast client or a slow one, and fails the test once
 // the battle runs past its limit or its clock stands still.
 void PlayToTheEnd(Game& game, DesktopInput& input);
-// The same until the battle's kernel finds its end or stop() holds.
-void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop);
+// What ended a bot's play: the goal it played for; the battle's end, which the kernel found, or the battle left;
+// an exception the game logged (a failure of the test); or the battle's clock run past its limit or stood still (a
+// failure of the test, which the bot reports).
+enum class PlayStop { Goal, BattleEnd, Exception, Clock };
+std::string_view Describe(PlayStop stop);
+// Plays as `PlayToTheEnd` does until the battle's kernel finds its end or stop() holds, which it asks once a round;
+// answers which of its stops ended the play. For a play that may run to the battle's end.
+PlayStop PlayUntilOrTheEnd(Game& game, DesktopInput& input, const std::function<bool()>& stop);
+// Plays until `goal` holds, and answers whether it does: a play that another stop ended first (the battle's end
+// before the goal came, say) fails the test, naming that stop and `what`.
+bool PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& goal, std::string_view what);
 // Whether a level-up's or a chest's offer covers the battle until it is answered.
 bool OfferShown();
 // Answers the offers shown, one after another: a level-up takes the first skill it offers; a chest's wheel is let

@@ -110,8 +110,7 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   // The player holds the first wave, with no offer open. Whether the next wave comes on the clock before a wave is
   // held depends on how the battle went, which a loaded machine's slower loads shift.
   DesktopInput input(game);
-  PlayUntil(game, input, [] { return EndlessWavesHeld() >= 1 && !OfferShown(); });
-  ASSERT_GE(EndlessWavesHeld(), 1) << "no wave held";
+  if (!PlayUntil(game, input, [] { return EndlessWavesHeld() >= 1 && !OfferShown(); }, "a wave held")) return;
   game.Screenshot("endless-game-battle");
   // The player ends the run from the pause window; the server re-runs the report and counts the wave it reached.
   // While the pause holds the battle, its progress is that wave, and its waves held are those of the report.
@@ -154,7 +153,7 @@ TEST_F(GameTest, ASecondEndlessRunEnteredPastTheFirstWavePlaysToItsWinAndPays) {
 
   // The waves come until the fourth is held: the battle is won there, long before its time is up.
   DesktopInput input(game);
-  PlayUntil(game, input, [] { return Open<BattleResultEndlessUI>(); });
+  PlayUntilOrTheEnd(game, input, [] { return Open<BattleResultEndlessUI>(); });
   game.WaitForServer([] { return Open<BattleResultEndlessUI>(); }, "the endless result");
   game.Step(30);
   game.Screenshot("endless-game-second-run");

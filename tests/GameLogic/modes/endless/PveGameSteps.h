@@ -233,7 +233,7 @@ template <class Result = BattleResultUI>
 void PlayToResult(Game& game) {
   DesktopInput input(game);
   BossBarWatch bossBar;
-  PlayUntil(game, input, [&bossBar] {
+  PlayUntilOrTheEnd(game, input, [&bossBar] {
     bossBar.Step();
     return Open<Result>();
   });

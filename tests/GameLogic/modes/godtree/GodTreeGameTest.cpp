@@ -149,8 +149,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   TapBesideThePanels(game);
   game.WaitFor([] { return !GodTreeOperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
   DesktopInput input(game);
-  PlayUntil(game, input, InGodTreeRestWave);
-  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  if (!PlayUntil(game, input, InGodTreeRestWave, "the first wave fallen")) return;
   game.WaitFor([] { return HeldSpiritEnergy() >= 40; }, "the first wave's crystals", 600);
   game.Step(60);  // the last crystals fly in
   EXPECT_TRUE(GodTreePage()->Require("m_btnNextWave").ActiveSelf()) << "the rest wave waits for the player";
@@ -260,11 +259,14 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
     if (frame != machines.end() && frame->second.Entity.Get() != nullptr)
       frameDamage = std::max(frameDamage, frame->second.Entity.Get()->RealTotalDamage());
   };
-  PlayUntil(game, input, [&] {
-    watchFrame();
-    return InGodTreeRestWave();
-  });
-  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  const bool secondFallen = PlayUntil(
+      game, input,
+      [&] {
+        watchFrame();
+        return InGodTreeRestWave();
+      },
+      "the second wave fallen");
+  if (!secondFallen) return;
   game.WaitFor([&] { return HeldSpiritEnergy() >= left + 50 + 30; }, "the second wave's crystals", 600);
   const int64_t second = SteadySpiritEnergy(game);  // the last crystals fly in
   TapGodTreeBed(game, *GodTreeBed(2));              // the veteran may stand far from it after the second wave
@@ -289,7 +291,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.TapNode(GodTreePage()->Require("m_btnNextWave"));
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the last wave");
   EXPECT_EQ(HeldSpiritEnergy(), second - spent + 50);
-  PlayUntil(game, input, [&] {
+  PlayUntilOrTheEnd(game, input, [&] {
     watchFrame();
     return false;
   });
@@ -322,15 +324,14 @@ void EnterTheGodTreeAlone(Game& game) {
 bool FightAloneToTheFirstRestWave(Game& game) {
   EnterTheGodTreeAlone(game);
   DesktopInput input(game);
-  PlayUntil(game, input, InGodTreeRestWave);
-  return InGodTreeRestWave();
+  return PlayUntil(game, input, InGodTreeRestWave, "the first wave fallen");
 }
 
 // A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up
 // shows no price and says why, instead of charging the energy for nothing.
 TEST_F(GameTest, AFallenFramesLevelUpSaysWhyAndChargesNothing) {
   const ClockClearOfTheDaysTurns clock;
-  ASSERT_TRUE(FightAloneToTheFirstRestWave(game)) << "the first wave fallen";
+  if (!FightAloneToTheFirstRestWave(game)) return;
   game.WaitFor([] { return HeldSpiritEnergy() >= 40; }, "the first wave's crystals", 600);
   SteadySpiritEnergy(game);
   auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(2)->BindEntity());
@@ -366,7 +367,7 @@ std::vector<uint32_t> OfferedShenJi() {
 // down: another bed does not offer it again until the player pulls down the first, and then does.
 TEST_F(GameTest, AFallenOwnShenJiHoldsItsBedUntilPulledDownAndIsOfferedAgainThen) {
   const ClockClearOfTheDaysTurns clock;
-  ASSERT_TRUE(FightAloneToTheFirstRestWave(game)) << "the first wave fallen";
+  if (!FightAloneToTheFirstRestWave(game)) return;
   auto* firstBed = dynamic_cast<BattleCore::MapItemBedEntity*>(GodTreeBed(1)->BindEntity());
   TapGodTreeBed(game, *GodTreeBed(1));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the first bed's build panel");

@@ -139,7 +139,7 @@ void ExpectTheTeamBattlesDamageShown(Game& game, const std::string& screenshot) 
 // The result, its damage, and "Back home": the team's battle has ended the team, and the god tree, opened again,
 // shows no team to leave.
 void PlayToTheResult(Game& game, DesktopInput& input, const std::string& screenshot) {
-  PlayUntil(game, input, [] { return false; });
+  PlayUntilOrTheEnd(game, input, [] { return false; });
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
   game.WaitForNode("BattleResultUI/m_btnClose");
   game.Screenshot(screenshot);
@@ -317,8 +317,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   game.Step(30);  // the loading screen fades
   ExpectTheBedFramed(*GodTreeBed(1));
   DesktopInput input(game);
-  PlayUntil(game, input, InGodTreeRestWave);
-  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  if (!PlayUntil(game, input, InGodTreeRestWave, "the first wave fallen")) return;
   BuildOwnShenJi(game, 1);
   TapTheOtherBed(game, 2);
   game.WaitFor([] { return GodTreeLogic()->Machines().size() == 2; }, "Mira's ShenJi on her bed", 6000);
@@ -327,8 +326,7 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheGodTree) {
   game.TapNode(GodTreePage()->Require("m_btnNextWave"));
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the second wave");
   EXPECT_GE(HeldSpiritEnergy(), held + 50) << "the rest wave's income, paid with a rest wave still to come";
-  PlayUntil(game, input, InGodTreeRestWave);
-  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  if (!PlayUntil(game, input, InGodTreeRestWave, "the second wave fallen")) return;
   game.Step(60);  // the last crystals fly in
   ASSERT_GE(HeldSpiritEnergy(), 40) << "the income pays for a frame, whoever took the second wave's crystals";
   SwapForAFrame(game, 1);
@@ -367,14 +365,12 @@ TEST_F(GameTest, TheSecondPlayerBuildsOnHerOwnBedOfTheVeteransGodTree) {
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
                      "the team's god-tree battle");
   DesktopInput input(game);
-  PlayUntil(game, input, InGodTreeRestWave);
-  ASSERT_TRUE(InGodTreeRestWave()) << "the first wave fallen";
+  if (!PlayUntil(game, input, InGodTreeRestWave, "the first wave fallen")) return;
   TapTheOtherBed(game, 1);
   BuildOwnShenJi(game, 2);
   game.Screenshot("godtree-two-mira-rest");
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the captain's end of the rest wave", 6000);
-  PlayUntil(game, input, InGodTreeRestWave);
-  ASSERT_TRUE(InGodTreeRestWave()) << "the second wave fallen";
+  if (!PlayUntil(game, input, InGodTreeRestWave, "the second wave fallen")) return;
   game.WaitFor([] { return !InGodTreeRestWave(); }, "the captain's end of the second rest wave", 6000);
   PlayToTheResult(game, input, "godtree-two-mira-result");
   game.Tap("GodTreeMainUI/top/m_btnClose");

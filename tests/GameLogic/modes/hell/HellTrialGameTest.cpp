@@ -160,7 +160,7 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   // beside her.
   {
     DesktopInput input(game);
-    PlayUntil(game, input, [] { return ShownBossAndHero().first != nullptr; });
+    if (!PlayUntil(game, input, [] { return ShownBossAndHero().first != nullptr; }, "the boss's body")) return;
   }
   ExpectTheBossBornWholeInTheBandBesideTheHero(game, birth);
   PlayToResult(game);

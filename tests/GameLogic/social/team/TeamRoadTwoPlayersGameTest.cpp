@@ -156,7 +156,7 @@ std::pair<int32_t, int32_t> PlayTheTeamsStage(Game& game, const std::string& sho
   DesktopInput input(game);
   BandWatch watch;
   bool bossShown = false;
-  PlayUntil(game, input, [&] {
+  PlayUntilOrTheEnd(game, input, [&] {
     if (!bossShown && watch.StandingLooks() > 0) {
       bossShown = true;
       game.Screenshot(shots + "-boss");

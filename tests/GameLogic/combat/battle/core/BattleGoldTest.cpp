@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
@@ -95,6 +96,27 @@ TEST_F(BattleGoldTest, ARoadStageShowsCollectedOnlyTheGoldItsDropsCounted) {
     core->DestroyBattle();
   }
   EXPECT_GT(goldOnTheRoad, 0) << "the road's monsters drop gold";
+}
+
+// The first stage lays a purse of gold by the new player in its first seconds, which she gathers whatever she fells:
+// a test of the door's leave question, which pays the gold gathered, has gold to see paid on every run, however its
+// bot's play falls. Over seeds, with a hero who fells nothing and one who fights.
+TEST_F(BattleGoldTest, TheFirstStagesHeroGathersGoldInItsFirstSecondsWhateverSheFells) {
+  constexpr uint32_t kFps = 30;
+  constexpr uint32_t kSeconds = 10;
+  for (int32_t damage : {0, 150})
+    for (int32_t seed = 1; seed <= 4; ++seed) {
+      SCOPED_TRACE("damage " + std::to_string(damage) + " seed " + std::to_string(seed));
+      lumo::replay::StartData start = lumo::replay::BotStart(1011, 1, seed, kFps * kSeconds);
+      for (auto& player : start.players) player.damage = damage;
+      const lumo::replay::Recording recording = lumo::replay::RecordBattle(start);
+      last = {};
+      ASSERT_TRUE(StartReplay(recording));
+      for (uint32_t i = 0; i < 2 * kFps * kSeconds && core->GetCurrBattle() && !core->HasCheckVisitResult(); ++i)
+        world.Step();
+      EXPECT_GT(last.gold, 0) << "gold gathered in the stage's first " << kSeconds << " s";
+      core->DestroyBattle();
+    }
 }
 
 }  // namespace
