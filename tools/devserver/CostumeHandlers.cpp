@@ -19,9 +19,9 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kErrNoRole = 2;
-constexpr int32_t kErrUnknown = 3;    // no such costume or bond row
+constexpr int32_t kErrUnknown = 3;  // no such costume or bond row
 constexpr int32_t kErrNotOwned = Refusal(ResDef::TextDefine::ID_TIPS_SRV_COSTUME_NOT_OWNED);
-constexpr int32_t kErrOwned = Refusal(ResDef::TextDefine::ID_TIPS_SRV_COSTUME_OWNED);  // owned, worn or at its top
+constexpr int32_t kErrOwned = Refusal(ResDef::TextDefine::ID_TIPS_SRV_COSTUME_OWNED);   // owned, worn or at its top
 constexpr int32_t kErrCannotPay = Refusal(ResDef::TextDefine::ID_TIPS_SRV_CANNOT_PAY);  // lacks the items or currency
 constexpr int32_t kErrCannotDo = Refusal(ResDef::TextDefine::ID_TIPS_SRV_COSTUME_CANNOT_DO);
 

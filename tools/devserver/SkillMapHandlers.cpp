@@ -18,7 +18,7 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kErrNoRole = 2;
-constexpr int32_t kErrUnknown = 3;    // no such group row
+constexpr int32_t kErrUnknown = 3;  // no such group row
 constexpr int32_t kErrLocked = Refusal(ResDef::TextDefine::ID_TIPS_SRV_SKILL_SET_LOCKED);
 constexpr int32_t kErrOwned = Refusal(ResDef::TextDefine::ID_TIPS_SRV_SKILL_GROUP_ACTIVE);
 constexpr int32_t kErrCannotPay = Refusal(ResDef::TextDefine::ID_SkillMap_DotActivate);  // the role lacks the items

@@ -57,7 +57,8 @@ std::atomic<uint32_t> g_nextRoom{1};
 // them, and what a role spent on a team battle is kept with the process that started it.
 uint64_t NewProcessNumber() {
   std::random_device device;
-  const uint64_t number = (static_cast<uint64_t>(device()) << 32 | device()) ^ static_cast<uint64_t>(std::time(nullptr));
+  const uint64_t number =
+      (static_cast<uint64_t>(device()) << 32 | device()) ^ static_cast<uint64_t>(std::time(nullptr));
   return number == 0 ? 1 : number;
 }
 
@@ -231,8 +232,7 @@ bool TooFarApart(const GameContext& context, uint64_t one, uint64_t other) {
 template <class Res>
 void RefuseLevelGap(const GameContext& context) {
   Res res;
-  res.Result = {.Ret = Refusal(TextDefine::ID_LABEL_TEAM_LV_LIMIT),
-                .Params = {std::to_string(MostTeamLevelGap())}};
+  res.Result = {.Ret = Refusal(TextDefine::ID_LABEL_TEAM_LV_LIMIT), .Params = {std::to_string(MostTeamLevelGap())}};
   context.Reply(std::move(res));
 }
 
@@ -410,6 +410,7 @@ void Kick(Teams& teams, GameContext& context) {
   Team* team = teams.Of(context.connection);
   if (team == nullptr || req == nullptr) {
     ReplyResult<net::CSKickBattleTeamPlayerRes>(context, kErrNoTeam);
+    if (team == nullptr) PushTeam(context, nullptr);  // a client that still shows a team drops it
     return;
   }
   auto& members = team->members;
@@ -433,6 +434,7 @@ void Kick(Teams& teams, GameContext& context) {
 void Leave(Teams& teams, GameContext& context) {
   if (teams.Of(context.connection) == nullptr) {
     ReplyResult<net::CSLeaveBattleTeamRes>(context, kErrNoTeam);
+    PushTeam(context, nullptr);  // a client that still shows a team drops it
     return;
   }
   Quit(teams, context);
@@ -583,8 +585,7 @@ void PayForTeamBattle(GameContext& context, const std::vector<GameConnection*>& 
     if (!role) continue;
     const uint32_t spent = std::min(role->stamina, stamina);
     role->stamina -= spent;
-    role->teamBattle =
-        StoredTeamBattle{.process = process, .levelId = levelId, .stamina = spent, .towerDay = towerDay};
+    role->teamBattle = StoredTeamBattle{.process = process, .levelId = levelId, .stamina = spent, .towerDay = towerDay};
     const bool passMoved = spent > 0 && CountPassStamina(*role, spent);
     context.accounts.UpdateRole(player->uin, *role);
     GameContext there = ContextOf(context, *player);
@@ -685,8 +686,9 @@ void GiveBackLostTeamBattle(const Teams& teams, GameContext& context) {
                                    std::to_string(lost.levelId) + ", lost with its server process");
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   if (lost.towerDay != 0) PushElementTeamAtLogin(context, *role);
-  context.Push(net::CSNotifyLevelRoomStatus{.LevelID = static_cast<int32_t>(lost.levelId),
-                                            .BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_FREE)});
+  context.Push(
+      net::CSNotifyLevelRoomStatus{.LevelID = static_cast<int32_t>(lost.levelId),
+                                   .BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_FREE)});
 }
 
 // A role that logs in, or resumes its play on a new connection, is told the team it is in on this process, or that

@@ -19,14 +19,14 @@ json TeamModesJson(const StoredRole& r) {
                        {"status", record.status}});
   }
   json out = {{"teamBossClaims", claims},
-          {"xianYuan",
-           {{"boss", x.bossId},
-            {"rank", x.rank},
-            {"day", x.day},
-            {"used", x.used},
-            {"bought", x.bought},
-            {"gifts", x.gifts},
-            {"records", records}}}};
+              {"xianYuan",
+               {{"boss", x.bossId},
+                {"rank", x.rank},
+                {"day", x.day},
+                {"used", x.used},
+                {"bought", x.bought},
+                {"gifts", x.gifts},
+                {"records", records}}}};
   if (const auto& b = r.teamBattle) {
     out["teamBattle"] = {{"process", b->process},
                          {"battle", b->battleGid},

@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& path) {
+std::string SourceText(const fs::path& path) {
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
@@ -36,7 +36,7 @@ std::string FileText(const fs::path& path) {
 // name alone takes the block's next serial, B x 10000 + serial, counting from 1.
 std::map<std::string, int64_t> TextIdsByName() {
   std::map<std::string, int64_t> ids;
-  std::istringstream lines(FileText(testpaths::SourceRoot() / "schema" / "res" / "TextDefine.schema"));
+  std::istringstream lines(SourceText(testpaths::SourceRoot() / "schema" / "res" / "TextDefine.schema"));
   int64_t next = -1;
   for (std::string line; std::getline(lines, line);) {
     line = line.substr(0, line.find('#'));
@@ -67,7 +67,7 @@ class ServerCodes {
     const fs::path root = testpaths::SourceRoot() / "tools" / "devserver";
     for (const auto& entry : fs::directory_iterator(root)) {
       const std::string ext = entry.path().extension().string();
-      if (ext == ".cpp" || ext == ".h") files_[entry.path().filename().string()] = FileText(entry.path());
+      if (ext == ".cpp" || ext == ".h") files_[entry.path().filename().string()] = SourceText(entry.path());
     }
     ReadConstants();
     for (const auto& [file, text] : files_) Collect(file, text);
@@ -102,7 +102,8 @@ class ServerCodes {
     if (depth > 2) return;
     for (std::sregex_iterator it(expression.begin(), expression.end(), kName), end; it != end; ++it) {
       const auto found = values_.find((*it)[1]);
-      if (found != values_.end()) AddExpression(found->second.first, found->second.second + ": " + (*it)[1].str(), depth + 1);
+      if (found != values_.end())
+        AddExpression(found->second.first, found->second.second + ": " + (*it)[1].str(), depth + 1);
     }
   }
 
@@ -111,7 +112,8 @@ class ServerCodes {
     static const std::regex kText(R"(TextDefine::(\w+))");
     for (std::sregex_iterator it(text.begin(), text.end(), kText), end; it != end; ++it) AddExpression(it->str(), file);
     // The constants named as refusals.
-    static const std::regex kRefusal(R"(constexpr\s+(?:u?int\d+_t|int|auto)\s+(k(?:Err|Result|Refus)\w*)\s*=\s*([^;]+);)");
+    static const std::regex kRefusal(
+        R"(constexpr\s+(?:u?int\d+_t|int|auto)\s+(k(?:Err|Result|Refus)\w*)\s*=\s*([^;]+);)");
     for (std::sregex_iterator it(text.begin(), text.end(), kRefusal), end; it != end; ++it) {
       AddExpression((*it)[2], file + ": " + (*it)[1].str());
     }

@@ -753,7 +753,7 @@ TEST_F(TeamHandlersTest, ATeamAndItsBattleLostWithTheProcessEndAtEachMembersLogi
     EXPECT_TRUE(player->Received<net::CSNotifyLevelRoomStatus>().empty());
     restarted.Forget(player.get());
   }
-  // The new process's team requests answer as for a player in no team, with a text the client has.
+  // The new process answers a team request as for a player in no team, with a text the client has.
   auto member = std::make_shared<PlayerConnection>(restarted);
   member->uin = member_->uin;
   member->worldId = kWorld;
@@ -764,6 +764,8 @@ TEST_F(TeamHandlersTest, ATeamAndItsBattleLostWithTheProcessEndAtEachMembersLogi
   restarted.HandlerOf(net::CSLeaveBattleTeamReq::kCmd)(context);
   EXPECT_EQ(member->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret,
             devserver::Refusal(ResDef::TextDefine::ID_TIPS_SRV_NO_TEAM));
+  ASSERT_EQ(member->Received<net::CSNotifyTeamPlayerData>().size(), 1u) << "a client that shows a team drops it";
+  EXPECT_EQ(member->Received<net::CSNotifyTeamPlayerData>()[0].PlayerCount(), 0);
   restarted.Forget(member.get());
 }
 
