@@ -805,9 +805,16 @@ void Game::StartSecondClient(const std::string& testName) {
   };
   std::vector<char*> argv = pointers(arguments);
   std::vector<char*> envp = pointers(environment);
-  // Spawned, not forked: the server's threads run in this process.
+  // Spawned, not forked: the server's threads run in this process. The child keeps none of this process's
+  // descriptors beyond the standard three: a listening socket of the server that it held would outlive the server,
+  // whose restart could then listen on its ports no more while the old sockets still took connections.
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t child = 0;
-  if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+  const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
     throw std::runtime_error("cannot start the second client");
   }
   m_secondClient = child;
