@@ -451,6 +451,17 @@ struct StoredTeamBossClaim {
   bool firstPass = false;
   bool personal = false;
 };
+// A team battle over the relay that a role has paid to start and that has not ended for it: the server process that
+// started it (a team and its battle live in that process only), its level, the stamina it took and the element
+// tower's server day whose battle it counted (0 for none). A role that comes back to another process gets what the
+// battle took back, once.
+struct StoredTeamBattle {
+  uint64_t process = 0;
+  uint64_t battleGid = 0;
+  uint32_t levelId = 0;
+  uint32_t stamina = 0;
+  uint32_t towerDay = 0;
+};
 // The ranked boss challenge of a role: its place (boss 0 or rank 0: none), the day (server days) its counts are of,
 // the challenges bought that day, the gifts bought, and its battle records, oldest first.
 struct StoredXianYuanRecord {
@@ -618,6 +629,7 @@ struct StoredRole {
   StoredEndless endless;
   StoredWorldBoss worldBoss;
   std::map<uint32_t, StoredTeamBossClaim> teamBossClaims;
+  std::optional<StoredTeamBattle> teamBattle;
   StoredXianYuan xianYuan;
   StoredElementModes elementModes;
   StoredXianDao xianDao;

@@ -11,6 +11,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/RoleFight.h"
 
 namespace devserver {
@@ -18,11 +19,11 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kErrNoRole = 2;
-constexpr int32_t kErrUnknown = 3;    // no such costume or bond row
-constexpr int32_t kErrNotOwned = 4;   // the role does not own the costume
-constexpr int32_t kErrOwned = 5;      // already owned, worn or at its highest level
-constexpr int32_t kErrCannotPay = 6;  // the role lacks the items or currency
-constexpr int32_t kErrCannotDo = 7;   // the costume cannot be activated or worn this way
+constexpr int32_t kErrUnknown = 3;  // no such costume or bond row
+constexpr int32_t kErrNotOwned = Refusal(ResDef::TextDefine::ID_TIPS_SRV_COSTUME_NOT_OWNED);
+constexpr int32_t kErrOwned = Refusal(ResDef::TextDefine::ID_TIPS_SRV_COSTUME_OWNED);   // owned, worn or at its top
+constexpr int32_t kErrCannotPay = Refusal(ResDef::TextDefine::ID_TIPS_SRV_CANNOT_PAY);  // lacks the items or currency
+constexpr int32_t kErrCannotDo = Refusal(ResDef::TextDefine::ID_TIPS_SRV_COSTUME_CANNOT_DO);
 
 const ResDef::FashionConfig* CostumeRow(uint32_t id) {
   return FindRow<ResDef::FashionConfig>([&](const auto& row) { return row.FashionID == id; });

@@ -28,7 +28,7 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr int32_t kErrUnknownBoss = 4101;
-constexpr int32_t kErrBadBuff = 4104;
+constexpr int32_t kErrBadBuff = Refusal(ResDef::TextDefine::ID_TIPS_SRV_CUSTOM_BOSS_BAD_BUFF);
 constexpr int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 constexpr int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 constexpr uint32_t kBossLevelBase = 8700;  // boss N is fought in level 8700 + N

@@ -47,6 +47,9 @@ void PushElementTeamAtLogin(GameContext& context, const StoredRole& role);
 int32_t TowerStartRefusal(uint32_t levelId);
 int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battleGid);
 void SettleTowerBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
+// Gives back the tower battle that a team battle counted on server day `day` and that was lost unplayed; nothing
+// once that day is over, when the day's count began anew.
+void GiveBackTowerBattle(StoredRole& role, uint32_t day);
 void AddCellarHandlers(GameService& service);
 void PushCellarAtLogin(GameContext& context, const StoredRole& role);
 int32_t StartCellarBattle(GameContext& context, uint32_t levelId, uint64_t battleGid);

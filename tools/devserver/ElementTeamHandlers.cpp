@@ -233,6 +233,11 @@ int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battle
   return 0;
 }
 
+void GiveBackTowerBattle(StoredRole& role, uint32_t day) {
+  StoredElementTeam& team = role.elementModes.elementTeam;
+  if (team.day == day && team.battles > 0) --team.battles;
+}
+
 // A won battle climbed every floor of its level; a lost one none.
 void SettleTowerBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win) {
   TowerBattle tower;

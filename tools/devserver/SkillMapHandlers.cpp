@@ -10,6 +10,7 @@
 #include "GameProto/res/SkillGroup.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -17,12 +18,12 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kErrNoRole = 2;
-constexpr int32_t kErrUnknown = 3;    // no such group row
-constexpr int32_t kErrLocked = 4;     // the group's set is not unlocked
-constexpr int32_t kErrOwned = 5;      // already activated
-constexpr int32_t kErrCannotPay = 6;  // the role lacks the items
-constexpr int32_t kErrNotOwned = 7;   // swapping to a group not activated
-constexpr int32_t kErrCannotDo = 8;   // the group is not activated by items
+constexpr int32_t kErrUnknown = 3;  // no such group row
+constexpr int32_t kErrLocked = Refusal(ResDef::TextDefine::ID_TIPS_SRV_SKILL_SET_LOCKED);
+constexpr int32_t kErrOwned = Refusal(ResDef::TextDefine::ID_TIPS_SRV_SKILL_GROUP_ACTIVE);
+constexpr int32_t kErrCannotPay = Refusal(ResDef::TextDefine::ID_SkillMap_DotActivate);  // the role lacks the items
+constexpr int32_t kErrNotOwned = Refusal(ResDef::TextDefine::ID_TIPS_SRV_SKILL_GROUP_INACTIVE);  // swapping to one
+constexpr int32_t kErrCannotDo = Refusal(ResDef::TextDefine::ID_TIPS_SRV_SKILL_GROUP_NOT_BY_ITEMS);
 
 const ResDef::GroupSkillBankConfig* GroupRow(uint32_t groupId) {
   return FindRow<ResDef::GroupSkillBankConfig>([&](const auto& row) { return row.GroupID == groupId; });

@@ -41,7 +41,7 @@ constexpr uint32_t kInviteInterval = 60;             // a sample friend invites 
 constexpr int32_t kErrLocked = static_cast<int32_t>(TextDefine::LabelId21180031);
 constexpr int32_t kErrClaimed = static_cast<int32_t>(TextDefine::ID_LABEL_FB_ALREADY_GET);
 constexpr int32_t kErrNotReached = static_cast<int32_t>(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
-constexpr int32_t kErrNoAward = 9303;
+constexpr int32_t kErrNoAward = Refusal(TextDefine::ID_TIPS_SRV_TEAM_BOSS_NO_AWARD);
 constexpr uint32_t kTeamBoardGroup = 4;  // the ranking group of the team boards, answered with first-clear times
 
 // One member of a team that passed a level, as the level's board shows it.

@@ -13,8 +13,10 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <string>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/Chapter.h"
@@ -24,9 +26,11 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/DirService.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/LivePlayers.h"
 #include "devserver/SampleData.h"
@@ -38,15 +42,25 @@ namespace devserver {
 
 namespace {
 
-constexpr int32_t kErrNoTeam = 41;
-constexpr int32_t kErrNoSuchMember = 42;
-constexpr int32_t kErrBadInvite = 43;
-constexpr int32_t kErrNoRole = 44;
-constexpr int32_t kErrNoLevel = 45;
-constexpr int32_t kErrTeamFull = 46;
+using ResDef::TextDefine;
+
+constexpr int32_t kErrNoTeam = Refusal(TextDefine::ID_TIPS_SRV_NO_TEAM);
+constexpr int32_t kErrNoSuchMember = Refusal(TextDefine::ID_TIPS_SRV_NOT_A_TEAMMATE);
+constexpr int32_t kErrBadInvite = Refusal(TextDefine::ID_TIPS_SRV_BAD_INVITE);
+constexpr int32_t kErrNoLevel = Refusal(TextDefine::ID_TIPS_SRV_TEAM_NO_LEVEL);
+constexpr int32_t kErrTeamFull = Refusal(TextDefine::ID_TIPS_SRV_TEAM_FULL);
 constexpr size_t kMostMembers = 3;
 
 std::atomic<uint32_t> g_nextRoom{1};
+
+// A number of this server process that no other process has: a team and its battle live in the process that formed
+// them, and what a role spent on a team battle is kept with the process that started it.
+uint64_t NewProcessNumber() {
+  std::random_device device;
+  const uint64_t number =
+      (static_cast<uint64_t>(device()) << 32 | device()) ^ static_cast<uint64_t>(std::time(nullptr));
+  return number == 0 ? 1 : number;
+}
 
 struct Team {
   int32_t levelId = 0;
@@ -57,6 +71,8 @@ struct Team {
 // The team of each role in one; the members of a team of players online share it.
 class Teams {
  public:
+  const uint64_t process = NewProcessNumber();
+
   Team* Of(uint64_t roleId) {
     auto found = teams_.find(roleId);
     return found == teams_.end() ? nullptr : found->second.get();
@@ -216,8 +232,7 @@ bool TooFarApart(const GameContext& context, uint64_t one, uint64_t other) {
 template <class Res>
 void RefuseLevelGap(const GameContext& context) {
   Res res;
-  res.Result = {.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT),
-                .Params = {std::to_string(MostTeamLevelGap())}};
+  res.Result = {.Ret = Refusal(TextDefine::ID_LABEL_TEAM_LV_LIMIT), .Params = {std::to_string(MostTeamLevelGap())}};
   context.Reply(std::move(res));
 }
 
@@ -395,6 +410,7 @@ void Kick(Teams& teams, GameContext& context) {
   Team* team = teams.Of(context.connection);
   if (team == nullptr || req == nullptr) {
     ReplyResult<net::CSKickBattleTeamPlayerRes>(context, kErrNoTeam);
+    if (team == nullptr) PushTeam(context, nullptr);  // a client that still shows a team drops it
     return;
   }
   auto& members = team->members;
@@ -418,6 +434,7 @@ void Kick(Teams& teams, GameContext& context) {
 void Leave(Teams& teams, GameContext& context) {
   if (teams.Of(context.connection) == nullptr) {
     ReplyResult<net::CSLeaveBattleTeamRes>(context, kErrNoTeam);
+    PushTeam(context, nullptr);  // a client that still shows a team drops it
     return;
   }
   Quit(teams, context);
@@ -504,6 +521,17 @@ std::vector<CoopMember> CoopMembersOf(const net::CSNotifyEnterLevel& push) {
   return members;
 }
 
+// A member is done with its team battle (its report was settled, or it gave the battle up): what the battle took
+// stays taken. Within the change that ended it.
+void EndTeamBattleOf(AccountStore& accounts, uint32_t uin, uint64_t roleId) {
+  for (int32_t world : {DirService::kWorldId, DirService::kWebWorldId}) {
+    auto role = accounts.RoleOf(uin, world);
+    if (!role || role->roleId != roleId || !role->teamBattle) continue;
+    role->teamBattle.reset();
+    accounts.UpdateRole(uin, *role);
+  }
+}
+
 // Each member online here gets a battle of its own id, which it reports and is paid by; all of them share the
 // co-op battle that the relay room's frames re-run.
 // Each gets its own relay key as its room sequence.
@@ -512,10 +540,13 @@ void EnterCoopBattle(GameService& service, const std::shared_ptr<Teams>& teams, 
                      const std::vector<uint32_t>& keys) {
   const uint32_t roomId = push.RelayRoomInfo ? push.RelayRoomInfo->RoomID : 0;
   RelayServer& relay = service.Relay();
+  std::map<uint64_t, uint32_t> uins;
+  for (const GameConnection* player : players) uins[player->roleId] = player->uin;
   auto coop = std::make_shared<CoopBattle>(
       CoopMembersOf(push), [&relay, roomId] { return relay.RoomRecord(roomId); },
-      [&service, weak = std::weak_ptr<Teams>(teams), roomId](uint64_t roleId) {
+      [&service, &accounts = context.accounts, uins, weak = std::weak_ptr<Teams>(teams), roomId](uint64_t roleId) {
         service.Relay().FinishRoom(roomId, roleId);
+        if (auto uin = uins.find(roleId); uin != uins.end()) EndTeamBattleOf(accounts, uin->second, roleId);
         if (const std::shared_ptr<Teams> held = weak.lock()) EndTeamOfBattle(service, *held, roomId, roleId);
       });
   for (size_t i = 0; i < players.size(); ++i) {
@@ -542,14 +573,20 @@ void EnterCoopBattle(GameService& service, const std::shared_ptr<Teams>& teams, 
 }
 
 // Every player of a team's battle pays the stage's stamina, as a start alone does (what a player holds at most),
-// and it counts into each one's season pass as alone; each is pushed what is left and its pass when it moved.
-void ChargeTeamStamina(GameContext& context, const std::vector<GameConnection*>& players, uint32_t stamina) {
+// and it counts into each one's season pass as alone; each is pushed what is left and its pass when it moved. What
+// the battle takes (the stamina, an element tower's battle of the day) is kept with the role in the same change,
+// until the battle ends for it, so that a later server process, which has lost the battle, gives it back.
+void PayForTeamBattle(GameContext& context, const std::vector<GameConnection*>& players, uint32_t levelId,
+                      uint64_t process) {
+  const uint32_t stamina = StageStaminaCost(levelId);
+  const uint32_t towerDay = IsElementTeamLevel(levelId) ? ElementModeDay(ElementModeNow()) : 0;
   for (GameConnection* player : players) {
     auto role = context.accounts.RoleOf(player->uin, player->worldId);
     if (!role) continue;
     const uint32_t spent = std::min(role->stamina, stamina);
     role->stamina -= spent;
-    const bool passMoved = CountPassStamina(*role, spent);
+    role->teamBattle = StoredTeamBattle{.process = process, .levelId = levelId, .stamina = spent, .towerDay = towerDay};
+    const bool passMoved = spent > 0 && CountPassStamina(*role, spent);
     context.accounts.UpdateRole(player->uin, *role);
     GameContext there = ContextOf(context, *player);
     there.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
@@ -568,7 +605,7 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
   res.LevelID = req ? req->LevelID : 0;
   const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
   const uint32_t stamina = StageStaminaCost(levelId);
-  res.Result.Ret = !own                             ? kErrNoRole
+  res.Result.Ret = !own                             ? kResultNoRole
                    : !req || !IsKnownLevel(levelId) ? kErrNoLevel
                    : !StageReached(*role, levelId)  ? kErrStageLocked
                    : role->stamina < stamina        ? kErrNoStamina
@@ -592,7 +629,7 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
     players.push_back(player);
     inRoom.push_back(id);
   }
-  if (stamina > 0) ChargeTeamStamina(context, players, stamina);
+  PayForTeamBattle(context, players, levelId, teams.process);
   const uint32_t roomId = g_nextRoom++;
   const std::vector<uint32_t> keys = service.Relay().OpenRoom({.roomId = roomId, .roleIds = inRoom});
   for (uint64_t id : inRoom) teams.EnterRoom(id, roomId);
@@ -629,6 +666,39 @@ bool IsTeamLevel(uint32_t levelId) {
     default:
       return false;
   }
+}
+
+// A team battle that a role paid for in another server process was lost with that process: the role gets back
+// what it took, once, in the change of its login, and its client, still in the battle's scene behind the notice
+// of the lost connection, is told that the server holds the battle no more, which takes it home.
+void GiveBackLostTeamBattle(const Teams& teams, GameContext& context) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role || role->roleId != context.connection.roleId || !role->teamBattle ||
+      role->teamBattle->process == teams.process)
+    return;
+  const StoredTeamBattle lost = *role->teamBattle;
+  role->teamBattle.reset();
+  role->stamina += lost.stamina;
+  if (lost.towerDay != 0) GiveBackTowerBattle(*role, lost.towerDay);
+  if (!context.accounts.UpdateRole(context.connection.uin, *role)) return;
+  context.connection.Service().Log("game: role " + std::to_string(role->roleId) + " gets back " +
+                                   std::to_string(lost.stamina) + " stamina of team battle " +
+                                   std::to_string(lost.levelId) + ", lost with its server process");
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  if (lost.towerDay != 0) PushElementTeamAtLogin(context, *role);
+  context.Push(
+      net::CSNotifyLevelRoomStatus{.LevelID = static_cast<int32_t>(lost.levelId),
+                                   .BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_FREE)});
+}
+
+// A role that logs in, or resumes its play on a new connection, is told the team it is in on this process, or that
+// it is in none: a team lives in the server process that formed it and ends with the connection of a member who
+// leaves, so after a restart, or a connection that closed, the client drops the seats it still shows.
+void TellOfTeamAtLogin(Teams& teams, GameContext& context) {
+  const uint16_t cmd = context.request.Head.Cmd;
+  if ((cmd != net::CSRoleLoginReq::kCmd && cmd != net::CSActLoginReq::kCmd) || context.connection.roleId == 0) return;
+  GiveBackLostTeamBattle(teams, context);
+  PushTeam(context, teams.Of(context.connection));
 }
 
 // The urge reaches a captain online here.
@@ -695,7 +765,10 @@ void AddTeamHandlers(GameService& service) {
   service.Handle(net::CSUrgeBattleStartReq::kCmd, [teams](GameContext& context) { Urge(*teams, context); });
   service.Handle(net::CSRefuseInviteBattleReq::kCmd, [teams](GameContext& context) { Refuse(*teams, context); });
   service.OnClose([teams](GameContext& context) { Disconnect(*teams, context); });
-  service.AfterEachRequest([teams](GameContext& context) { RefreshOwnSeat(*teams, context); });
+  service.AfterEachRequest([teams](GameContext& context) {
+    TellOfTeamAtLogin(*teams, context);
+    RefreshOwnSeat(*teams, context);
+  });
 }
 
 }  // namespace devserver

@@ -18,21 +18,37 @@ json TeamModesJson(const StoredRole& r) {
                        {"name", record.name},
                        {"status", record.status}});
   }
-  return {{"teamBossClaims", claims},
-          {"xianYuan",
-           {{"boss", x.bossId},
-            {"rank", x.rank},
-            {"day", x.day},
-            {"used", x.used},
-            {"bought", x.bought},
-            {"gifts", x.gifts},
-            {"records", records}}}};
+  json out = {{"teamBossClaims", claims},
+              {"xianYuan",
+               {{"boss", x.bossId},
+                {"rank", x.rank},
+                {"day", x.day},
+                {"used", x.used},
+                {"bought", x.bought},
+                {"gifts", x.gifts},
+                {"records", records}}}};
+  if (const auto& b = r.teamBattle) {
+    out["teamBattle"] = {{"process", b->process},
+                         {"battle", b->battleGid},
+                         {"level", b->levelId},
+                         {"stamina", b->stamina},
+                         {"towerDay", b->towerDay}};
+  }
+  return out;
 }
 
 void ReadTeamModes(const json& record, StoredRole& r) {
   const json j = record.value("teamModes", json::object());
   for (const auto& c : j.value("teamBossClaims", json::array())) {
     r.teamBossClaims[c.value("level", 0u)] = {c.value("firstPass", false), c.value("personal", false)};
+  }
+  r.teamBattle.reset();
+  if (const auto b = j.find("teamBattle"); b != j.end() && b->is_object()) {
+    r.teamBattle = StoredTeamBattle{.process = b->value("process", uint64_t{0}),
+                                    .battleGid = b->value("battle", uint64_t{0}),
+                                    .levelId = b->value("level", 0u),
+                                    .stamina = b->value("stamina", 0u),
+                                    .towerDay = b->value("towerDay", 0u)};
   }
   const json x = j.value("xianYuan", json::object());
   StoredXianYuan& y = r.xianYuan;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The team-boss claims and the ranked boss challenge of a role in the store and the sample file, under "teamModes".
+// The team-boss claims, the ranked boss challenge and the team battle under way of a role in the store and the
+// sample file, under "teamModes".
 
 #include <nlohmann/json.hpp>
 

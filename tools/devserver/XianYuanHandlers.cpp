@@ -334,6 +334,7 @@ void AddTeamModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t
 // ---- both modes ----
 
 void SettleTeamModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win) {
+  if (battle.coop) role.teamBattle.reset();  // ended, with the settlement kept in the same change
   if (win) SettleTeamBossWin(context, role, battle.levelId);
   SettleRankedBattle(context, role, battle, win);
 }

@@ -691,6 +691,82 @@ TEST_F(TeamHandlersTest, TheTeamEndsForEveryMemberWhenTheLastOfThemIsDoneWithIts
   EXPECT_TRUE(member_->Received<net::CSNotifyEnterLevel>().empty());
   Send(*member_, net::CSLeaveBattleTeamReq{});
   EXPECT_NE(member_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0) << "no team left to leave";
+  EXPECT_FALSE(RoleOf(*member_).teamBattle) << "a battle given up keeps what it took";
+}
+
+// A team and its battle live in the server process that formed them. A new process over the same store (a restart)
+// tells each member at its login that it is in no team, so that its client drops the seats; gives back, once, the
+// stamina that the battle lost with the old process took; and tells its client, still in the battle behind the
+// notice of the lost connection, that the battle is free, which takes it home.
+TEST_F(TeamHandlersTest, ATeamAndItsBattleLostWithTheProcessEndAtEachMembersLoginWithTheStaminaGivenBackOnce) {
+  constexpr int32_t kTeamBossLevel = 4043;
+  constexpr uint32_t kStamina = 50;
+  const uint32_t cost = devserver::StageStaminaCost(kTeamBossLevel);
+  ASSERT_GT(cost, 0u);
+  for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
+    devserver::StoredRole role = RoleOf(*player);
+    role.stamina = kStamina;
+    accounts_.UpdateRole(player->uin, role);
+  }
+  Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
+                                               .LevelID = kTeamBossLevel});
+  Send(*member_,
+       net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kTeamBossLevel, .WorldID = kWorld});
+  Send(*captain_, net::CSStartLevelReq{.LevelID = kTeamBossLevel});
+  ASSERT_EQ(member_->Received<net::CSNotifyEnterLevel>().size(), 1u);
+  EXPECT_EQ(RoleOf(*member_).stamina, kStamina - cost);
+  // The same process keeps the battle: a login here gives nothing back and tells of the team as it stands.
+  captain_->Clear();
+  Send(*captain_, net::CSRoleLoginReq{.RoleID = captain_->roleId});
+  EXPECT_EQ(RoleOf(*captain_).stamina, kStamina - cost);
+  EXPECT_TRUE(captain_->Received<net::CSNotifyLevelRoomStatus>().empty());
+  ASSERT_FALSE(captain_->Received<net::CSNotifyTeamPlayerData>().empty());
+  EXPECT_EQ(captain_->Received<net::CSNotifyTeamPlayerData>().back().PlayerCount(), 2);
+
+  GameService restarted{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
+  for (const PlayerConnection* before : {captain_.get(), member_.get()}) {
+    auto player = std::make_shared<PlayerConnection>(restarted);
+    player->uin = before->uin;
+    player->worldId = kWorld;
+    restarted.Attach(*player);
+    const auto login = [&] {
+      net::CSPkg pkg = net::BuildCSMsg(net::CSRoleLoginReq{.RoleID = before->roleId}, 1);
+      GameContext context{*player, accounts_, pkg};
+      restarted.HandlerOf(net::CSRoleLoginReq::kCmd)(context);
+    };
+    login();
+    const auto teams = player->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_FALSE(teams.empty()) << before->roleId;
+    EXPECT_EQ(teams.back().PlayerCount(), 0) << "told that its team has ended";
+    EXPECT_EQ(RoleOf(*before).stamina, kStamina) << "the stamina the lost battle took is given back";
+    EXPECT_FALSE(RoleOf(*before).teamBattle);
+    ASSERT_FALSE(player->Received<net::CSNotifyRoleDataDirty>().empty());
+    EXPECT_EQ(player->Received<net::CSNotifyRoleDataDirty>().back().RoleData.BaseData->Stma, kStamina);
+    const auto free = player->Received<net::CSNotifyLevelRoomStatus>();
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(free[0].LevelID, kTeamBossLevel);
+    EXPECT_EQ(free[0].BattleStatus, static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_FREE));
+
+    player->Clear();
+    login();
+    EXPECT_EQ(RoleOf(*before).stamina, kStamina) << "given back once";
+    EXPECT_TRUE(player->Received<net::CSNotifyLevelRoomStatus>().empty());
+    restarted.Forget(player.get());
+  }
+  // The new process answers a team request as for a player in no team, with a text the client has.
+  auto member = std::make_shared<PlayerConnection>(restarted);
+  member->uin = member_->uin;
+  member->worldId = kWorld;
+  member->roleId = member_->roleId;
+  restarted.Attach(*member);
+  net::CSPkg leave = net::BuildCSMsg(net::CSLeaveBattleTeamReq{}, 1);
+  GameContext context{*member, accounts_, leave};
+  restarted.HandlerOf(net::CSLeaveBattleTeamReq::kCmd)(context);
+  EXPECT_EQ(member->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret,
+            devserver::Refusal(ResDef::TextDefine::ID_TIPS_SRV_NO_TEAM));
+  ASSERT_EQ(member->Received<net::CSNotifyTeamPlayerData>().size(), 1u) << "a client that shows a team drops it";
+  EXPECT_EQ(member->Received<net::CSNotifyTeamPlayerData>()[0].PlayerCount(), 0);
+  restarted.Forget(member.get());
 }
 
 // In a team, a level other than the team's own (a mode's battle, the world boss, the road) is its player's alone,
@@ -837,6 +913,7 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
   }
   const devserver::StoredRole captainBefore = RoleOf(*captain_);
   const devserver::StoredRole memberBefore = RoleOf(*member_);
+  EXPECT_TRUE(captainBefore.teamBattle && memberBefore.teamBattle) << "each keeps what its battle took";
 
   const net::CSFinLevelRes captainPaid = Finish(*captain_, play.Report(enters[0].BattleGID));
   roomGone = true;  // a second re-run from the start would find no frames
@@ -851,6 +928,7 @@ TEST_F(TeamHandlersTest, ACoopGodTreeWinIsReRunOnceFromTheRoomsFramesAndPaidToEa
     EXPECT_EQ(after.godTree.achieveVal, before.godTree.achieveVal + 10) << player->roleId;
     EXPECT_EQ(after.godTree.achieves.at(9401).progress, 1) << "one god-tree win";
     EXPECT_GE(after.gold, before.gold + 3000) << "difficulty 2's booty";
+    EXPECT_FALSE(after.teamBattle) << "paid, the battle gives nothing back at a later login";
   }
   // Each answer lists the whole team for the result's kill list, the reporting member first.
   for (const auto& [paid, self, mate] : {std::tuple{&captainPaid, captain_.get(), member_.get()},

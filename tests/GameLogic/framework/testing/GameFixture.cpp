@@ -359,9 +359,12 @@ void Game::StartServer(std::uint16_t webPort) {
   m_server->Http().Start();
 }
 
-void Game::RestartServer() {
+void Game::RestartServer() { RestartServer({}); }
+
+void Game::RestartServer(const std::function<void()>& whileDown) {
   const std::uint16_t webPort = m_server->Http().Port();
   m_server.reset();
+  if (whileDown) whileDown();
   StartServer(webPort);
   // The features' memory outlives a server of this process; a new process starts without it.
   devserver::GameService& game = m_server->Game();

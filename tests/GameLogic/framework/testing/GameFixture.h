@@ -125,6 +125,9 @@ class Game : public lumo::Tracked {
   // as a new process: what the features held of the roles in memory is gone. The client is not told; it finds its
   // connection closed.
   void RestartServer();
+  // The same, running `whileDown` once the old server has stopped and before the new one starts: what the clients do
+  // while no server answers them.
+  void RestartServer(const std::function<void()>& whileDown);
 
   // Runs the named test of this executable in a child process on this game's data folder, with this server
   // still running; true when it passed.

@@ -1,0 +1,207 @@
+// A team and its battle live in the server's process. The veteran and Mira, each in a client of its own, team up on
+// the team boss's third level; the server restarts under them. A team formed and waiting ends on both clients at
+// their reconnection: each is told, its seats empty, and nothing is taken or paid. A team-boss battle under way
+// shows the veteran that the battle's connection was lost; once the server is back, his client is told the battle is
+// over and goes home, where the stamina the battle took is given back and nothing is paid.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "../../modes/endless/PveGameSteps.h"
+#include "../../modes/teamboss/TeamBossSamples.h"
+#include "../teaminvite/InviteSteps.h"
+#include "BattleCore/kernel/relay/BattleClient.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/relay/RelayBattleMgr.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/login/Tip_NetDisconn.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/modes/teamboss/ExperienceHellUI.h"
+#include "GameLogic/social/team/TeamSys.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kWaitingTeammate = "GameTest.TheSecondPlayerSeesHerTeamEndWithTheServersRestart";
+constexpr const char* kFightingTeammate = "GameTest.TheSecondPlayerJoinsTheTeamBossBattleLostWithTheServer";
+constexpr uint32_t kVeteranAccount = 10001;
+constexpr uint32_t kStamina = 100;
+constexpr uint32_t kThirdWarlord = kWarlordsFirst + 2;
+constexpr const char* kUrged = "Your teammate is ready and urges you to start the battle.";
+constexpr const char* kLost = "The connection to the battle was lost.";
+
+void WonTwoWarlords(devserver::StoredRole& role) {
+  role.stageWins[kWarlordsFirst] = 1;
+  role.stageWins[kWarlordsFirst + 1] = 1;
+  role.stamina = kStamina;
+}
+
+devserver::StoredRole Stored(Game& game, uint32_t uin) { return *game.Server().Accounts().RoleOf(uin, 1); }
+
+ExperienceHellUI* TeamBossWindow() { return UISys::Mgr().GetWindow<ExperienceHellUI>(); }
+
+// The teammates the team-boss window's seats show.
+int SeatedTeammates() {
+  ExperienceHellUI* window = TeamBossWindow();
+  const LevelPageMakeTeamUI* panel = window == nullptr ? nullptr : window->MakeTeamPanel();
+  if (panel == nullptr) return 0;
+  int seated = 0;
+  for (const InvitePlayerItem* item : panel->InviteItems()) seated += item->Data().has_value() ? 1 : 0;
+  return seated;
+}
+
+// Whether a dialog shows the text.
+bool DialogShows(const std::string& text) {
+  ButtonTipTitleConfirmUI* dialog = UISys::Mgr().GetWindow<ButtonTipTitleConfirmUI>();
+  if (dialog == nullptr || dialog->gameObject() == nullptr || !dialog->gameObject()->ActiveInHierarchy()) return false;
+  const auto shown = dialog->gameObject()->GetComponentsInChildren<engine::ui::Text>();
+  return std::ranges::any_of(shown, [&](const engine::ui::Text* label) { return label->GetText() == text; });
+}
+
+// Whether the team's battle runs over the relay on this client, in step with it.
+bool FightingOverTheRelay() {
+  if (!BattleSys::Instance().IsInBattle() || !BattleSys::Instance().IsLevelLoaded()) return false;
+  const BattleCore::BattleClient* client = BattleSys::Instance().GetRelayMgr().Client();
+  return client != nullptr && client->Status() == BattleCore::BattleClientStatus::StatusBattle;
+}
+
+// The frames of the relay battle that this client has run.
+uint32_t RelayFramesRun() {
+  const BattleCore::BattleClient* client = BattleSys::Instance().GetRelayMgr().Client();
+  return client == nullptr ? 0 : client->ClientRunFrameId();
+}
+
+bool AtHome() { return !BattleSys::Instance().IsInBattle() && UISys::Mgr().CheckWindowValid<GameMainUI>(); }
+
+// Once the server is back, it tells the client that the battle is over, and the client goes home. A client whose
+// attempts to reconnect were all refused while the server was down says that the network is lost, and its player
+// taps Reconnect first.
+void ReconnectAndGoHome(Game& game) {
+  const auto prompt = [] { return UISys::Mgr().CheckWindowValid<Tip_NetDisconn>(); };
+  game.WaitForServer([&] { return AtHome() || prompt(); }, "home, or the prompt to reconnect");
+  if (prompt()) game.Tap("Tip_NetDisconn/m_goContanier/m_btnReconnect");
+  game.WaitForServer([] { return AtHome(); }, "home after the lost battle");
+}
+
+// The veteran and Mira (the second client, running `teammate`) in one team on the third level of the team boss,
+// both in its window: the veteran invites her from the empty seat, and waits until her urge shows that her client
+// holds the team too. Answers Mira; no role when her client ended first.
+SecondPlayer TheVeteranAndMiraInATeam(Game& game, const char* teammate) {
+  game.Start();
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, WonTwoWarlords);
+  devserver::StoredRole veteran = Stored(game, kVeteranAccount);
+  WonTwoWarlords(veteran);
+  game.Server().Accounts().UpdateRole(kVeteranAccount, veteran);
+  LoginVeteranByTaps(game);
+  game.StartSecondClient(teammate);
+  if (!WaitForTheSecondPlayer(game, mira)) return {};
+  TapChallenge(game, 113);
+  game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team-boss chapters");
+  game.WaitFor([] { return TeamBossWindow()->SelectLevelID() == kThirdWarlord && TeamBossWindow()->MakeTeamPanel(); },
+               "the first chapter's third level and its seats");
+  if (!InviteFromTheEmptySeat(game, *TeamBossWindow()->MakeTeamPanel(), mira.roleId)) return {};
+  game.WaitForServer([&] { return TipShows(kUrged) || !game.SecondClientRunning(); }, "Mira's urge");
+  if (!game.SecondClientRunning()) return {};
+  game.WaitFor([] { return SeatedTeammates() == 1; }, "Mira in her seat");
+  return mira;
+}
+
+// Mira's side: the veteran's invitation taken from her level page, the team-boss window with the team's seats, and
+// her urge, which tells the veteran that she is in his team.
+void MiraInTheVeteransTeam(Game& game) {
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  TakeTheInvitationFromTheLevelPage(game);
+  game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team boss of the team");
+  game.WaitFor([] { return SeatedTeammates() == 1; }, "the veteran in his seat");
+  game.Tap("ExperienceHellUI/m_rectContainer/m_goTeammate/m_btnUrge");
+}
+
+// Neither player was charged nor paid.
+void ExpectNothingTakenOrPaid(Game& game, const devserver::StoredRole& before, uint32_t uin) {
+  const devserver::StoredRole after = Stored(game, uin);
+  EXPECT_EQ(after.stamina, before.stamina) << after.name << "'s stamina";
+  EXPECT_EQ(after.gold, before.gold) << after.name << " is paid nothing";
+  EXPECT_FALSE(after.teamBattle) << after.name << " keeps no battle";
+}
+
+TEST_F(GameTest, ATeamFormedBeforeTheServersRestartEndsOnBothClients) {
+  const SecondPlayer mira = TheVeteranAndMiraInATeam(game, kWaitingTeammate);
+  ASSERT_NE(mira.roleId, 0u) << "the second player's test ended early";
+  game.Screenshot("team-restart-veteran-team");
+  const devserver::StoredRole veteranBefore = Stored(game, kVeteranAccount);
+  const devserver::StoredRole miraBefore = Stored(game, mira.uin);
+
+  game.RestartServer();
+  game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team ended at the reconnection");
+  game.WaitFor([] { return SeatedTeammates() == 0; }, "the seats emptied");
+  game.Screenshot("team-restart-veteran-alone");
+  EXPECT_TRUE(TeamSys::Instance().IsSelfCaptain()) << "alone, the player leads again";
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+  ExpectNothingTakenOrPaid(game, veteranBefore, kVeteranAccount);
+  ExpectNothingTakenOrPaid(game, miraBefore, mira.uin);
+}
+
+// Run by the test above as the second player, in a client of its own against the first test's server.
+TEST_F(GameTest, TheSecondPlayerSeesHerTeamEndWithTheServersRestart) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  MiraInTheVeteransTeam(game);
+  game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team ended with the server's restart");
+  game.WaitFor([] { return SeatedTeammates() == 0; }, "the seats emptied");
+  game.Screenshot("team-restart-mira-alone");
+}
+
+TEST_F(GameTest, ATeamBossBattleLostWithTheServersRestartTakesTheClientHomeWithTheStaminaBack) {
+  const SecondPlayer mira = TheVeteranAndMiraInATeam(game, kFightingTeammate);
+  ASSERT_NE(mira.roleId, 0u) << "the second player's test ended early";
+  const devserver::StoredRole veteranBefore = Stored(game, kVeteranAccount);
+  const devserver::StoredRole miraBefore = Stored(game, mira.uin);
+  game.Tap("ExperienceHellUI/m_rectContainer/m_btnEnter");
+  game.WaitForServer([] { return FightingOverTheRelay(); }, "the team's boss battle over the relay");
+  // Three seconds into the battle by its own frames, which the relay makes once both players are ready.
+  game.WaitForServer([] { return RelayFramesRun() >= 90; }, "three seconds of the battle");
+  const uint32_t cost = devserver::StageStaminaCost(kThirdWarlord);
+  EXPECT_EQ(Stored(game, kVeteranAccount).stamina, kStamina - cost);
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+
+  // While no server runs, the battle's relay falls silent and the client says so.
+  game.RestartServer([&] {
+    game.WaitFor([] { return DialogShows(kLost); }, "the notice of the lost connection");
+    game.Screenshot("team-restart-veteran-lost");
+  });
+  // Back, the server tells the client that the battle is over: it goes home, with no notice left to answer.
+  ReconnectAndGoHome(game);
+  game.WaitFor([] { return !DialogShows(kLost); }, "the notice gone");
+  game.Screenshot("team-restart-veteran-home");
+  EXPECT_FALSE(TeamSys::Instance().IsInTeam());
+  EXPECT_EQ(CurPlayerData()->Stma, kStamina) << "home shows the stamina given back";
+  ExpectNothingTakenOrPaid(game, veteranBefore, kVeteranAccount);
+  // Mira left the battle with her client before the restart: what it took waits for her next login.
+  const devserver::StoredRole miraAfter = Stored(game, mira.uin);
+  EXPECT_EQ(miraAfter.stamina, miraBefore.stamina - cost);
+  ASSERT_TRUE(miraAfter.teamBattle.has_value());
+  EXPECT_EQ(miraAfter.teamBattle->stamina, cost) << "kept to be given back at her next login";
+  EXPECT_EQ(miraAfter.gold, miraBefore.gold) << "she is paid nothing";
+}
+
+// Run by the test above as the second player: she joins the team and its battle, and leaves with her client once
+// the battle runs.
+TEST_F(GameTest, TheSecondPlayerJoinsTheTeamBossBattleLostWithTheServer) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  MiraInTheVeteransTeam(game);
+  game.WaitForServer([] { return FightingOverTheRelay(); }, "the team's boss battle over the relay");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
