@@ -29,12 +29,17 @@ cmake_files_newer_than() {
     "$ROOT/bench" \( -name CMakeLists.txt -o -name '*.cmake' -o -name CMakePresets.json \) -newer "$1" -print -quit
 }
 
-# build <preset> [targets...]
+# build <preset> [targets...]: one build at a time in a build folder, the others wait for it. Two at once in one folder
+# (two scripts/run started together) remove and write each other's outputs, and one of them fails.
 build() {
   local preset="$1"; shift
   "$ROOT/scripts/setup" --check || "$ROOT/scripts/setup"
-  configure "$preset"
-  cmake --build "$ROOT/build/$preset" -- $(jobs_flags) "$@"
+  mkdir -p "$ROOT/build/$preset"
+  (
+    flock 9
+    configure "$preset"
+    cmake --build "$ROOT/build/$preset" -- $(jobs_flags) "$@"
+  ) 9>>"$ROOT/build/$preset/build.lock"
 }
 
 # jobs_flags: ninja's job count, and the load average above which it starts no more jobs; LUMO_LOAD=0 sets no

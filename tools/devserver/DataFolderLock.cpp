@@ -1,10 +1,12 @@
 #include "devserver/DataFolderLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -15,17 +17,37 @@ namespace {
 
 std::string PidLine() { return "pid " + std::to_string(::getpid()) + "\n"; }
 
-// What the holder wrote: its web address, or how far it is when it has not written one yet.
-std::string Holder(const std::filesystem::path& file) {
+// Whether the process runs; one that this user may not signal runs too.
+bool Runs(const std::string& pid) {
+  char* end = nullptr;
+  const long number = std::strtol(pid.c_str(), &end, 10);
+  if (pid.empty() || *end != '\0' || number <= 0) return false;
+  return ::kill(static_cast<pid_t>(number), 0) == 0 || errno == EPERM;
+}
+
+// Why the folder is refused, from what the holder wrote: its web address, or how far it is when it has not written
+// one yet. A file that names a server that has ended (one killed outright) while another process holds its lock
+// sends nobody to that server's address.
+std::string Refusal(const std::filesystem::path& folder, const std::filesystem::path& file) {
   std::ifstream in(file);
   std::string name, value, pid, web;
   while (in >> name >> value) {
     if (name == "pid") pid = value;
     if (name == "web") web = value;
   }
-  if (!web.empty()) return "the server at " + web + (pid.empty() ? "" : " (process " + pid + ")");
-  if (!pid.empty()) return "a server still starting (process " + pid + ")";
-  return "a server still starting";
+  if (!pid.empty() && !Runs(pid)) {
+    return "the data folder " + folder.string() + " is held by a process that is not the server which " +
+           file.string() + " names (process " + pid + (web.empty() ? "" : " at " + web) +
+           ", which has ended); end the process that holds the file's lock, or give this one another --data folder";
+  }
+  std::string holder = "a server still starting";
+  if (!web.empty()) {
+    holder = "the server at " + web + (pid.empty() ? "" : " (process " + pid + ")");
+  } else if (!pid.empty()) {
+    holder += " (process " + pid + ")";
+  }
+  return "the data folder " + folder.string() + " is served by " + holder +
+         " already; play against that one, stop it first, or give this one another --data folder";
 }
 
 }  // namespace
@@ -46,8 +68,15 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (error != EWOULDBLOCK) {
       throw std::runtime_error("cannot lock " + file.string() + ": " + std::strerror(error));
     }
-    throw std::runtime_error("the data folder " + folder.string() + " is served by " + Holder(file) +
-                             " already; play against that one, stop it first, or give this one another --data folder");
+    throw std::runtime_error(Refusal(folder, file));
+  }
+  // What a server killed outright left is gone before this one's text goes in: written over in place, a longer
+  // process number of the old one's would show beside the new one's, and its web address as this one's.
+  if (::ftruncate(fd_, 0) != 0) {
+    const int error = errno;
+    ::close(fd_);
+    fd_ = -1;
+    throw std::runtime_error("cannot empty " + file.string() + ": " + std::strerror(error));
   }
   Write(PidLine());
 }

@@ -21,7 +21,8 @@ class DataFolderLock {
   static constexpr const char* kFileName = "server.lock";
 
   // Takes the folder's lock, making the folder when it is missing. Throws when another process holds it, naming the
-  // folder and the running server's web address. An empty folder (a server in memory only) takes nothing.
+  // folder and the running server's web address (or, when the server that the file names has ended, saying so). An
+  // empty folder (a server in memory only) takes nothing.
   explicit DataFolderLock(const std::filesystem::path& folder);
   ~DataFolderLock();
   DataFolderLock(const DataFolderLock&) = delete;

@@ -125,19 +125,38 @@ const std::vector<ComparedForm>& ReservedNames() {
   return forms;
 }
 
-// A reserved name counts as a word of its own, between the name's ends, blanks or ASCII punctuation (in any width):
-// "GM Lin" and "Admin_Crane" are refused, and "Sigmund" and "Enigma", which only hold the letters, are not.
+bool IsAsciiPunctuation(char c) { return static_cast<unsigned char>(c) < 0x80 && std::ispunct(c) != 0; }
+
+// What sets a word of a name apart: a blank; punctuation, of any script or width; a character that reads as ASCII
+// punctuation (a hyphen, an en dash or a minus sign reads as "-"); and a character of a script written without
+// spaces, beside which a word of another script stands apart ("GM小明" reads as "GM 小明").
+bool SetsWordsApart(char32_t c) {
+  if (c < 0x80) return c == U' ' || IsAsciiPunctuation(static_cast<char>(c));
+  if (unicode::IsPunctuation(c) || unicode::IsOfAnUnspacedScript(c)) return true;
+  std::string one;
+  utf8::Append(one, c);
+  const std::string skeleton = unicode::Skeleton(one);
+  return !skeleton.empty() && std::ranges::all_of(skeleton, IsAsciiPunctuation);
+}
+
+bool IsReservedName(std::string_view word) {
+  const ComparedForm compared = Compared(word);
+  return std::ranges::any_of(ReservedNames(), [&](const ComparedForm& r) { return ReadAlike(compared, r); });
+}
+
+// A reserved name counts as a word of its own, between the name's ends and what sets words apart: "GM Lin",
+// "Admin_Crane" and "【GM】小明" are refused, and "Sigmund" and "Enigma", which only hold the letters, are not.
 bool HoldsReservedName(std::string_view name) {
-  const std::string text = unicode::Compatible(Collapsed(name));
-  const auto apart = [](char c) { return std::ispunct(static_cast<unsigned char>(c)) != 0 || c == ' '; };
-  for (size_t start = 0; start <= text.size();) {
-    size_t end = start;
-    while (end < text.size() && !apart(text[end])) ++end;
-    const ComparedForm word = Compared(std::string_view(text).substr(start, end - start));
-    if (std::ranges::any_of(ReservedNames(), [&](const ComparedForm& r) { return ReadAlike(word, r); })) return true;
-    start = end + 1;
+  std::string word;
+  for (char32_t c : utf8::ToUtf32(unicode::Compatible(Collapsed(name)))) {
+    if (!SetsWordsApart(c)) {
+      utf8::Append(word, c);
+      continue;
+    }
+    if (IsReservedName(word)) return true;
+    word.clear();
   }
-  return false;
+  return IsReservedName(word);
 }
 
 }  // namespace

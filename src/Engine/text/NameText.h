@@ -25,7 +25,8 @@ std::string_view Trim(std::string_view name);
 // (`ShowsEveryCharacter`) or holds a combining mark with no letter before it to sit on; it counts more than
 // `maxLength` (`CountedLength`); or it holds, as a word of its own, a word that reads as a name kept for the game's
 // own messages ("GM", "Admin", "System"): in any width, case or style of letters, or in letters of other scripts
-// that look like them.
+// that look like them. A word is set apart by blanks, by punctuation of any script or by what reads as ASCII
+// punctuation, and by the characters of a script written without spaces ("GM小明").
 NameFault Check(std::string_view name, int32_t maxLength);
 
 // The length of a name as it is counted against the longest a name may be, in its composed form (a letter typed

@@ -1,7 +1,9 @@
 #include "Engine/text/Unicode.h"
 
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 
 #include <memory>
@@ -72,6 +74,14 @@ std::string Skeleton(std::string_view text) {
   std::string out;
   skeleton.toUTF8String(out);
   return out;
+}
+
+bool IsPunctuation(char32_t c) { return u_ispunct(static_cast<UChar32>(c)) != 0; }
+
+bool IsOfAnUnspacedScript(char32_t c) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UScriptCode script = uscript_getScript(static_cast<UChar32>(c), &status);
+  return U_SUCCESS(status) && (script == USCRIPT_HAN || script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA);
 }
 
 }  // namespace engine::unicode

@@ -26,4 +26,11 @@ std::string Folded(std::string_view text);
 // look alike only as capitals (the Cyrillic "В" and the Latin "B") share a skeleton only as capitals.
 std::string Skeleton(std::string_view text);
 
+// Whether the character is punctuation of any script: a dash, a stop, a bracket, a middle dot.
+bool IsPunctuation(char32_t c);
+
+// Whether the character is of a script that is written without spaces between its words (Han, hiragana,
+// katakana), so that a word of another script beside it stands apart.
+bool IsOfAnUnspacedScript(char32_t c);
+
 }  // namespace engine::unicode

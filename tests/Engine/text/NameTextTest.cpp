@@ -69,6 +69,17 @@ TEST(NameText, AReservedNameIsRefusedAsAWordNotAsLettersInsideAnother) {
       {"\u0405ystem", NameFault::kNotAllowed},     // a Cyrillic capital Dze
       {"\U0001d400dmin", NameFault::kNotAllowed},  // mathematical bold
       {"\u24bc\u24c2", NameFault::kNotAllowed},    // circled
+      // Set apart by what reads as ASCII punctuation, by punctuation of another script, or by letters of a script
+      // written without spaces
+      {"GM\u2010Lin", NameFault::kNotAllowed},                           // a hyphen, which reads as "-"
+      {"GM\u2013Lin", NameFault::kNotAllowed},                           // an en dash
+      {"Lin\u2212Admin", NameFault::kNotAllowed},                        // a minus sign
+      {"GM\u00b7Lin", NameFault::kNotAllowed},                           // a middle dot
+      {"\u3010GM\u3011\u5c0f\u660e", NameFault::kNotAllowed},            // CJK brackets
+      {"GM\u5c0f\u660e", NameFault::kNotAllowed},                        // Han beside it
+      {"\u3055\u304f\u3089System", NameFault::kNotAllowed},              // hiragana beside it
+      {"\u738b\u5c0f\u660e", NameFault::kNone},                          // a Chinese name
+      {"\u30b8\u30e7\u30f3\u30fb\u30b9\u30df\u30b9", NameFault::kNone},  // a Japanese one with its middle dot
       {"Admln", NameFault::kNone},
       {"Sigmund", NameFault::kNone},
       {"Enigma", NameFault::kNone},

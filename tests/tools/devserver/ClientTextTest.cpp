@@ -230,6 +230,8 @@ TEST_F(ClientTextTest, ANameThatReadsAsBlankOrAsAnothersIsRefusedAtCreationAndRe
       {"G\u039c", kNotAllowed, kOpensAlike},                          // a Greek capital Mu
       {"\u24bc\u24c2", kNotAllowed, kOpensAlike},                     // circled
       {"\u0405ystem", kNotAllowed, kOpensAlike},                      // a Cyrillic capital Dze
+      {"GM\u2010Lin", kNotAllowed, 0},                                // a hyphen, which reads as "GM-Lin"
+      {"\u3010GM\u3011\u5c0f\u660e", kNotAllowed, 0},                 // CJK brackets and a Chinese name
       {"Rene\u0301e", kTaken, 0},                                     // "Renée" decomposed
       {"REN\u00c9E", kTaken, kOpensAlike},                            //
       {"\uff32\uff45\uff4e\u00e9\uff45", kTaken, kOpensAlike},        // fullwidth, the accent composed

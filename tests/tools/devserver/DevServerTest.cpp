@@ -1,9 +1,11 @@
 #include "devserver/DevServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -512,6 +514,38 @@ TEST_F(DevServerTest, AServerKilledOutrightLeavesItsDataFolderFree) {
 
   ExpectRefused(options, "http://127.0.0.1:" + std::to_string(port) + " (process " + std::to_string(child) + ")");
   running.reset();
+  DevServer after(options, [](const std::string&) {});
+  after.Http().Start();
+  EXPECT_EQ(Fetch(after.Http().BaseUrl() + "/version?ver=1.0.3.57").status, 200);
+}
+
+// A data folder whose lock another process holds, while its file still names a server killed outright, is refused
+// without naming that ended server as the one serving it, and starts once the lock is let go.
+TEST_F(DevServerTest, AFolderHeldByAnotherProcessIsNotSaidToBeServedByTheEndedServerItsFileNames) {
+  DevServerOptions options = Options();
+  options.dataFolder = publish_.base / "data";
+  std::filesystem::create_directories(options.dataFolder);
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+  const std::filesystem::path file = options.dataFolder / "server.lock";
+  std::ofstream(file) << "pid " << ended << "\nweb http://127.0.0.1:1\n";
+  const int held = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  try {
+    DevServer refused(options, [](const std::string&) {});
+    ADD_FAILURE() << "a server started over a folder that another process holds";
+  } catch (const std::runtime_error& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(options.dataFolder.string()), std::string::npos) << message;
+    EXPECT_EQ(message.find("served by"), std::string::npos) << message;
+    EXPECT_NE(message.find("process " + std::to_string(ended) + " at http://127.0.0.1:1, which has ended"),
+              std::string::npos)
+        << message;
+  }
+  ::close(held);
   DevServer after(options, [](const std::string&) {});
   after.Http().Start();
   EXPECT_EQ(Fetch(after.Http().BaseUrl() + "/version?ver=1.0.3.57").status, 200);

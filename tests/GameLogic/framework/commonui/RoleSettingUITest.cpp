@@ -110,6 +110,8 @@ TEST_F(RoleSettingUITest, RenameRefusesABlankNameAndHiddenCharacters) {
       {"\u0301\u0308", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // marks with no letter
       {"\uff27\uff2d", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // fullwidth "GM"
       {"System", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},
+      {"\u3010GM\u3011\u5c0f\u660e", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},  // set apart by CJK brackets
+      {"GM\u2010Lin", TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN},                 // by a hyphen, as in "GM-Lin"
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -58,6 +58,7 @@ TEST(RoleNameTest, CountsNonAsciiAsTwoAndRefusesEmptyLongAndHiddenCharacterNames
       // A name counts as it reads, composed, and a reserved one is refused in look-alike letters too.
       {"\u0391\u03bb\u03b5\u0301\u03be\u03b7\u03c2", 12, true},  // six Greek letters, an accent typed apart
       {"\u0410dmin", 6, false},                                  // a Cyrillic capital A
+      {"\u3010GM\u3011\u5c0f\u660e", 10, false},                 // set apart by CJK brackets
   };
   for (const Case& c : cases) {
     EXPECT_EQ(InputRoleNameUI::GetStringLength(c.name), c.length) << c.name;
