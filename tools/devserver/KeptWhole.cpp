@@ -174,8 +174,9 @@ void GameService::Settle(const Change& change, bool kept) {
     const uint64_t played = connection != nullptr && connection->roleId != 0 ? connection->roleId : change.roleId;
     PutStatesBack(change.roleId, change.before);
     for (const auto& undo : change.held.whenNotKept) undo();
-    if (change.head && connection) AnswerFailed(*connection, *change.head, kResultNotKept);
+    // Logged before the refusal goes out, so that whoever reads the refusal finds the line.
     log_("game: a change of role " + std::to_string(played) + " was not kept, and was put back");
+    if (change.head && connection) AnswerFailed(*connection, *change.head, kResultNotKept);
   }
   if (change.settled) change.settled(kept);
 }
