@@ -148,6 +148,22 @@ class BeforeRoleLoginTest : public ::testing::Test {
     }
     return -1;
   }
+  // The claims on the connection, past its account login alone, are refused and pay nothing; once the role is
+  // logged in, each pays.
+  void ClaimsPayOnlyAfterTheRoleLogin() {
+    const uint64_t wallet = Wallet();
+    for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
+      EXPECT_EQ(Claim(claim), kResultRoleNotLoggedIn) << net::CommandName(claim.cmd);
+    }
+    EXPECT_EQ(Wallet(), wallet);
+
+    RoleLogin();
+    for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
+      const uint64_t before = Wallet();
+      EXPECT_EQ(Claim(claim), 0) << net::CommandName(claim.cmd);
+      EXPECT_GT(Wallet(), before) << net::CommandName(claim.cmd) << " pays";
+    }
+  }
   // Sends every request the server handles, but those it serves before the role login, and checks that each is
   // answered with its refusal, and that nothing else comes. The once-only claims carry bodies that pay.
   void SendEveryRequestOfARole() {
@@ -238,18 +254,7 @@ TEST_F(BeforeRoleLoginTest, EveryRequestOfARoleIsRefusedAndKeepsNothing) {
 // role's login, and never again.
 TEST_F(BeforeRoleLoginTest, AOnceOnlyClaimPaysOnceWhateverCameBeforeTheRoleLogin) {
   AccountLogin(false);
-  const uint64_t wallet = Wallet();
-  for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
-    EXPECT_EQ(Claim(claim), kResultRoleNotLoggedIn) << net::CommandName(claim.cmd);
-  }
-  EXPECT_EQ(Wallet(), wallet);
-
-  RoleLogin();
-  for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
-    const uint64_t before = Wallet();
-    EXPECT_EQ(Claim(claim), 0) << net::CommandName(claim.cmd);
-    EXPECT_GT(Wallet(), before) << net::CommandName(claim.cmd) << " pays";
-  }
+  ClaimsPayOnlyAfterTheRoleLogin();
   const uint64_t paid = Wallet();
 
   Start();
@@ -281,17 +286,7 @@ TEST_F(BeforeRoleLoginTest, AnAccountLoginOnAConnectionPlayingARolePlaysNoRoleUn
     AccountLoginHere(c.name, c.password, c.world);
     RoleLogin();
     AccountLoginHere(AccountStore::kVeteran, "veteran", 1);
-    const uint64_t wallet = Wallet();
-    for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
-      EXPECT_EQ(Claim(claim), kResultRoleNotLoggedIn) << net::CommandName(claim.cmd);
-    }
-    EXPECT_EQ(Wallet(), wallet);
-
-    RoleLogin();
-    for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
-      EXPECT_EQ(Claim(claim), 0) << net::CommandName(claim.cmd);
-    }
-    EXPECT_GT(Wallet(), wallet) << "the claims pay the role logged in";
+    ClaimsPayOnlyAfterTheRoleLogin();
   }
 }
 
