@@ -359,6 +359,14 @@ class LevelFlowTest : public ::testing::Test {
     return true;
   }
 
+  // Holds the server's re-run worker busy until the promise is kept, so that a report waits for its check as long as
+  // the test likes.
+  std::promise<void> HoldTheWorker() {
+    std::promise<void> release;
+    server_.Game().Offload([held = release.get_future().share()] { held.wait(); }, [] {});
+    return release;
+  }
+
   uint32_t ServerGold() { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->gold; }
 
   // The battle ended unpaid with the tip: left, no result, no gold and no role push from the server.
@@ -582,9 +590,7 @@ TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {
 TEST_F(LevelFlowTest, AReportResentWhileItIsCheckedIsAnsweredAsOneAndTheConnectionGoesOnMeanwhile) {
   ASSERT_TRUE(PlayLevel());
   const uint32_t goldBefore = ServerGold();
-  // The worker is held busy, so the report waits for its check as long as this test likes.
-  std::promise<void> release;
-  server_.Game().Offload([held = release.get_future().share()] { held.wait(); }, [] {});
+  std::promise<void> release = HoldTheWorker();
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   GameClient::Instance().SendCSMsg(*host_.levelMgr.WaitReqPkg());
 
@@ -610,8 +616,7 @@ TEST_F(LevelFlowTest, AReportResentWhileItIsCheckedIsAnsweredAsOneAndTheConnecti
 TEST_F(LevelFlowTest, AReportCheckedAfterItsConnectionTookAnotherRolePaysThatRoleNothing) {
   ASSERT_TRUE(PlayLevel());
   const uint32_t goldBefore = ServerGold();
-  std::promise<void> release;
-  server_.Game().Offload([held = release.get_future().share()] { held.wait(); }, [] {});
+  std::promise<void> release = HoldTheWorker();
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
 
   devserver::AccountStore& accounts = server_.Accounts();
