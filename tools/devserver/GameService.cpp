@@ -435,9 +435,24 @@ void GameService::WithRoleThen(uint32_t uin, uint64_t roleId, std::function<void
                                std::function<void(const RoleWork&)> done) {
   auto outcome = std::make_shared<LoopOutcome>(std::move(done));
   asio::post(io_->context, [this, uin, roleId, act = std::move(act), outcome = std::move(outcome)]() mutable {
+    const auto plays = [this, uin, roleId](const GameConnection& c) {
+      return roleId != 0 && c.uin == uin && c.roleId == roleId && PlaysRole(c);
+    };
+    const auto withoutRole = [this, act, outcome] {
+      KeepWhole(
+          nullptr, nullptr,
+          [&] {
+            act(nullptr);
+            return false;
+          },
+          [outcome](bool written) { outcome->Set({.delivered = false, .kept = written}); });
+    };
     for (GameConnection* connection : connections_) {
-      if (roleId == 0 || connection->uin != uin || connection->roleId != roleId) continue;
-      return WhenWritten(*connection, [this, act, outcome](GameConnection& c) {
+      if (!plays(*connection)) continue;
+      // The connection's change under way (its role's login, say) may be refused meanwhile, and its role with it:
+      // the work then goes on without the role.
+      return WhenWritten(*connection, [this, act, outcome, plays, withoutRole](GameConnection& c) {
+        if (!plays(c)) return withoutRole();
         KeepWhole(
             &c, nullptr,
             [&] {
@@ -448,13 +463,7 @@ void GameService::WithRoleThen(uint32_t uin, uint64_t roleId, std::function<void
             [outcome](bool written) { outcome->Set({.delivered = true, .kept = written}); });
       });
     }
-    KeepWhole(
-        nullptr, nullptr,
-        [&] {
-          act(nullptr);
-          return false;
-        },
-        [outcome](bool written) { outcome->Set({.delivered = false, .kept = written}); });
+    withoutRole();
   });
 }
 

@@ -555,6 +555,17 @@ net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net:
   return paid;
 }
 
+// The reports whose connection no longer plays the battle's role (it logged out, and another role may have logged in
+// there since) are taken out of `waiting` and refused as sent without their role: settled through such a connection,
+// the battle would pay the role that plays there now. The battle waits for its own role's report.
+void RefuseReportsOfRoleGone(std::vector<WaitingReport>& waiting, uint64_t roleId, uint32_t levelId) {
+  for (const WaitingReport& report : waiting) {
+    if (report.connection->roleId == roleId) continue;
+    report.connection->Send(MakePackage(Refusal(kResultRoleNotLoggedIn, levelId), report.echo));
+  }
+  std::erase_if(waiting, [roleId](const WaitingReport& report) { return report.connection->roleId != roleId; });
+}
+
 // The check of a battle is done: it is settled through the latest report's connection, and every report that
 // waited for it gets the answer.
 void FinishCheck(AccountStore& accounts, const net::CSFinLevelReq& req, const RerunResult& rerun) {
@@ -565,6 +576,8 @@ void FinishCheck(AccountStore& accounts, const net::CSFinLevelReq& req, const Re
   std::vector<WaitingReport> waiting;
   waiting.swap(run.waiting);
   run.checking = false;
+  RefuseReportsOfRoleGone(waiting, run.battle.roleId, run.battle.levelId);
+  if (waiting.empty()) return;
   const net::CSPkg none;  // settling only pushes; the answers below carry each report's echo
   GameContext context{*waiting.back().connection, accounts, none};
   const net::CSFinLevelRes answer = SettleChecked(context, run, req, rerun);

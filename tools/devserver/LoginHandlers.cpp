@@ -133,6 +133,17 @@ bool TakeRoleOver(GameContext& context, uint64_t roleId) {
   return TakeOver(context, holders);
 }
 
+// An account login on a connection that plays a role starts it over: the role played there leaves the game, as at
+// its logout, unless the login resumes that role (`resumed`). Kept, the connection would go on as that role for
+// another account's or another world's role, whose kept states no login read.
+void LeaveRoleBefore(GameContext& context, uint64_t resumed) {
+  GameConnection& connection = context.connection;
+  if (connection.roleId == 0 || connection.roleId == resumed) return;
+  connection.Service().RoleLeft(connection);
+  connection.roleId = 0;
+  connection.dailyResets = 0;
+}
+
 void ActLogin(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSActLoginReq>();
   net::CSActLoginRes res;
@@ -142,17 +153,18 @@ void ActLogin(GameContext& context) {
     return;
   }
   if (!TakeAccountOver(context, req->Uin)) return;
-  context.connection.uin = req->Uin;
-  context.connection.worldId = req->SvrID;
-  NoteGroupBuyInviter(req->Uin, req->InviterRoleID);
   auto role = context.accounts.RoleOf(req->Uin, req->SvrID);
-  res.UinInfo.Uin = req->Uin;
-  res.UinInfo.RoleID = role ? role->roleId : 0;
-  res.IsHaveRole = role ? 1 : 0;
   // A reconnect resumes the role in play, and the client asks no role login again, only where this server holds
   // the role's kept states as the store does. Anywhere else (a server started since) the reply is a plain login,
   // so that the client logs the role in again: that reads its states and sends the client the role anew.
   const bool resumes = req->Reconnect != 0 && role && context.connection.Service().RoleStatesLoaded(role->roleId);
+  LeaveRoleBefore(context, resumes ? role->roleId : 0);
+  context.connection.uin = req->Uin;
+  context.connection.worldId = req->SvrID;
+  NoteGroupBuyInviter(req->Uin, req->InviterRoleID);
+  res.UinInfo.Uin = req->Uin;
+  res.UinInfo.RoleID = role ? role->roleId : 0;
+  res.IsHaveRole = role ? 1 : 0;
   res.Reconnect = resumes ? 1 : 0;
   GameService& service = context.connection.Service();
   if (resumes) {
@@ -162,8 +174,11 @@ void ActLogin(GameContext& context) {
   res.SvrOpenTime = WorldOpenTime();
   context.Reply(std::move(res));
   PushServerTime(context);
-  // The resumed role goes on with the day it last met here, and meets the one that turned while it was away.
-  if (resumes) service.RollDaysOf(context.connection);
+  if (!resumes) return;
+  // The resumed role goes on with the day it last met here, and meets the one that turned while it was away; the
+  // charges paid while it was away are counted, as its role login counts them.
+  service.RollDaysOf(context.connection);
+  CountChargesPaidAway(context);
 }
 
 // The refusal of a new role's name, trimmed: against the rules of every name, or taken; 0 for a name that may be

@@ -109,6 +109,13 @@ class BeforeRoleLoginTest : public ::testing::Test {
       keeper.load(veteran->roleId, nullptr);
     }
   }
+  // A server over a store of its own, where the veteran has claimed nothing yet.
+  void StartOnANewStore() {
+    client_.reset();
+    server_.reset();
+    fs::remove_all(folder_ / "data");
+    Start();
+  }
   // The veteran's account logged in on a new connection, as a reconnect when `reconnect` is set; its role is not.
   void AccountLogin(bool reconnect) {
     const auto session = server_->Accounts().Authenticate(AccountStore::kVeteran, "veteran");
@@ -140,6 +147,22 @@ class BeforeRoleLoginTest : public ::testing::Test {
       if (answer.Head.Echo == echo) return claim.result(answer).value_or(-1);
     }
     return -1;
+  }
+  // The claims on the connection, past its account login alone, are refused and pay nothing; once the role is
+  // logged in, each pays.
+  void ClaimsPayOnlyAfterTheRoleLogin() {
+    const uint64_t wallet = Wallet();
+    for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
+      EXPECT_EQ(Claim(claim), kResultRoleNotLoggedIn) << net::CommandName(claim.cmd);
+    }
+    EXPECT_EQ(Wallet(), wallet);
+
+    RoleLogin();
+    for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
+      const uint64_t before = Wallet();
+      EXPECT_EQ(Claim(claim), 0) << net::CommandName(claim.cmd);
+      EXPECT_GT(Wallet(), before) << net::CommandName(claim.cmd) << " pays";
+    }
   }
   // Sends every request the server handles, but those it serves before the role login, and checks that each is
   // answered with its refusal, and that nothing else comes. The once-only claims carry bodies that pay.
@@ -185,6 +208,20 @@ class BeforeRoleLoginTest : public ::testing::Test {
     const auto role = server_->Accounts().RoleOf(uin_, 1);
     return role ? uint64_t{role->gold} + role->diamond : 0;
   }
+  // The account's login on the connection that plays a role, as a hostile client sends it: the account's role on
+  // the world, made when it has none, is the one the connection may log in next.
+  void AccountLoginHere(const std::string& name, const std::string& password, uint16_t world) {
+    const auto session = server_->Accounts().Authenticate(name, password);
+    ASSERT_TRUE(session);
+    if (!server_->Accounts().RoleOf(session->uin, world)) server_->Accounts().CreateRole(session->uin, world, name, 1);
+    uin_ = session->uin;
+    client_->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = world, .LoginKey = session->loginKey});
+    const auto in = client_->Await<net::CSActLoginRes>(kLongWait);
+    ASSERT_TRUE(in);
+    ASSERT_EQ(in->Result.Ret, 0);
+    roleId_ = in->UinInfo.RoleID;
+    ASSERT_TRUE(client_->Beats());
+  }
 
   fs::path folder_ =
       fs::temp_directory_path() / ("lumo-before-role-login-" + std::to_string(::getpid()) + "-" +
@@ -217,18 +254,7 @@ TEST_F(BeforeRoleLoginTest, EveryRequestOfARoleIsRefusedAndKeepsNothing) {
 // role's login, and never again.
 TEST_F(BeforeRoleLoginTest, AOnceOnlyClaimPaysOnceWhateverCameBeforeTheRoleLogin) {
   AccountLogin(false);
-  const uint64_t wallet = Wallet();
-  for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
-    EXPECT_EQ(Claim(claim), kResultRoleNotLoggedIn) << net::CommandName(claim.cmd);
-  }
-  EXPECT_EQ(Wallet(), wallet);
-
-  RoleLogin();
-  for (const OnceOnlyClaim& claim : OnceOnlyClaims()) {
-    const uint64_t before = Wallet();
-    EXPECT_EQ(Claim(claim), 0) << net::CommandName(claim.cmd);
-    EXPECT_GT(Wallet(), before) << net::CommandName(claim.cmd) << " pays";
-  }
+  ClaimsPayOnlyAfterTheRoleLogin();
   const uint64_t paid = Wallet();
 
   Start();
@@ -241,6 +267,27 @@ TEST_F(BeforeRoleLoginTest, AOnceOnlyClaimPaysOnceWhateverCameBeforeTheRoleLogin
     EXPECT_NE(Claim(claim), 0) << net::CommandName(claim.cmd) << " was claimed";
   }
   EXPECT_EQ(Wallet(), paid);
+}
+
+// A second account login on the connection where a role plays (of another account, or of the same account on another
+// world) starts the connection over: the role it played leaves, and the veteran's role, whose kept states no login
+// read, is refused every request until its own role login, which its claims then pay once.
+TEST_F(BeforeRoleLoginTest, AnAccountLoginOnAConnectionPlayingARolePlaysNoRoleUntilItsOwnRoleLogin) {
+  struct Case {
+    std::string name;
+    std::string password;
+    uint16_t world;
+  };
+  const Case playedFirst[] = {{"another-account", "pw", 1}, {AccountStore::kVeteran, "veteran", 2}};
+  for (const Case& c : playedFirst) {
+    SCOPED_TRACE(c.name + " on world " + std::to_string(c.world) + " played first");
+    StartOnANewStore();
+    client_ = std::make_unique<BareClient>(server_->Game().Port());
+    AccountLoginHere(c.name, c.password, c.world);
+    RoleLogin();
+    AccountLoginHere(AccountStore::kVeteran, "veteran", 1);
+    ClaimsPayOnlyAfterTheRoleLogin();
+  }
 }
 
 }  // namespace

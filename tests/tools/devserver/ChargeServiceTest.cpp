@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -92,6 +93,12 @@ class ChargeServiceTest : public ::testing::Test {
     player.client->Send(net::CSRoleLoginReq{.RoleID = player.roleId});
     const auto in = player.client->Await<net::CSRoleLoginRes>(kLongWait);
     return in ? in->Result.Ret : -1;
+  }
+
+  void LogOut(Player& player) {
+    player.client->Send(net::CSActLogoutReq{});
+    ASSERT_TRUE(player.client->Await<net::CSActLogoutRes>(kLongWait));
+    player.client.reset();
   }
 
   json Get(const std::string& target) {
@@ -300,6 +307,71 @@ TEST_F(ChargeServiceTest, ALoginRefusedUnderALockLeavesAPaymentMadeAwayToBeCount
   Start();
   Enter(a, "payer-a");
   EXPECT_EQ(ChargesCounted(a), once) << "after a restart";
+}
+
+// A payment that comes while the role's login waits for the store is made once that login is settled: a login that
+// the store refuses leaves the connection without the role, so the payment is made as for a role away, and the next
+// login counts it once, as much as a payment's whose role was away all along.
+TEST_F(ChargeServiceTest, APaymentWaitingOnALoginThatIsRefusedIsCountedAtTheNextLogin) {
+  Player control;
+  Player a;
+  std::map<const Player*, std::string> orders;
+  for (auto [player, name] : {std::pair{&control, "payer-c"}, std::pair{&a, "payer-a"}}) {
+    Enter(*player, name);
+    orders[player] = Order(*player);
+    LogOut(*player);
+  }
+  ASSERT_EQ(Pay(orders[&control]).value("ret", -1), 0);
+  Enter(control, "payer-c");
+  const std::map<std::string, int64_t> once = ChargesCounted(control);
+
+  EnterAccount(a, "payer-a");
+  const std::map<std::string, int64_t> uncounted = ChargesCounted(a);
+  // The payment is asked for once the login has been made and waits for the store, so that it waits behind it.
+  std::mutex paying;
+  std::future<json> paid;
+  const GameHandler login = server_->Game().HandlerOf(net::CSRoleLoginReq::kCmd);
+  server_->Game().Script(net::CSRoleLoginReq::kCmd, [&](GameContext& context) {
+    login(context);
+    std::lock_guard lock(paying);
+    paid = std::async(std::launch::async, [this, order = orders[&a]] { return Pay(order); });
+  });
+  UnderTheLock([&] { EXPECT_EQ(RoleLogin(a), kResultNotKept); });
+  server_->Game().ClearScripts();
+  std::lock_guard lock(paying);
+  ASSERT_TRUE(paid.valid());
+  EXPECT_EQ(paid.get().value("ret", -1), 0);
+  EXPECT_EQ(ChargesCounted(a), uncounted);
+  EXPECT_TRUE(server_->Accounts().Order(std::stoull(orders[&a].substr(4)))->uncountedDiamonds) << "still to be counted";
+
+  ASSERT_EQ(RoleLogin(a), 0);
+  EXPECT_EQ(ChargesCounted(a), once);
+}
+
+// A reconnect that resumes the role counts the payments made while it was away, as a role login does, once.
+TEST_F(ChargeServiceTest, AReconnectCountsAPaymentMadeAwayOnce) {
+  Player control;
+  Player a;
+  for (auto [player, name] : {std::pair{&control, "payer-c"}, std::pair{&a, "payer-a"}}) {
+    Enter(*player, name);
+    const std::string order = Order(*player);
+    LogOut(*player);
+    ASSERT_EQ(Pay(order).value("ret", -1), 0);
+  }
+  Enter(control, "payer-c");
+  const std::map<std::string, int64_t> once = ChargesCounted(control);
+
+  a.client = std::make_unique<BareClient>(server_->Game().Port());
+  const auto session = server_->Accounts().Authenticate("payer-a", "pw");
+  ASSERT_TRUE(session);
+  a.client->Send(net::CSActLoginReq{.Uin = a.uin, .SvrID = 1, .LoginKey = session->loginKey, .Reconnect = 1});
+  const auto resumed = a.client->Await<net::CSActLoginRes>(kLongWait);
+  ASSERT_TRUE(resumed);
+  ASSERT_EQ(resumed->Reconnect, 1);
+  ASSERT_TRUE(a.client->Beats());
+  EXPECT_EQ(ChargesCounted(a), once);
+  ASSERT_EQ(RoleLogin(a), 0);
+  EXPECT_EQ(ChargesCounted(a), once) << "and not again at the role login";
 }
 
 // A payment that names no order of the store, or another price than its order's goods, pays nothing and leaves the

@@ -359,6 +359,14 @@ class LevelFlowTest : public ::testing::Test {
     return true;
   }
 
+  // Holds the server's re-run worker busy until the promise is kept, so that a report waits for its check as long as
+  // the test likes.
+  std::promise<void> HoldTheWorker() {
+    std::promise<void> release;
+    server_.Game().Offload([held = release.get_future().share()] { held.wait(); }, [] {});
+    return release;
+  }
+
   uint32_t ServerGold() { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->gold; }
 
   // The battle ended unpaid with the tip: left, no result, no gold and no role push from the server.
@@ -582,9 +590,7 @@ TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {
 TEST_F(LevelFlowTest, AReportResentWhileItIsCheckedIsAnsweredAsOneAndTheConnectionGoesOnMeanwhile) {
   ASSERT_TRUE(PlayLevel());
   const uint32_t goldBefore = ServerGold();
-  // The worker is held busy, so the report waits for its check as long as this test likes.
-  std::promise<void> release;
-  server_.Game().Offload([held = release.get_future().share()] { held.wait(); }, [] {});
+  std::promise<void> release = HoldTheWorker();
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   GameClient::Instance().SendCSMsg(*host_.levelMgr.WaitReqPkg());
 
@@ -602,6 +608,35 @@ TEST_F(LevelFlowTest, AReportResentWhileItIsCheckedIsAnsweredAsOneAndTheConnecti
   EXPECT_EQ(roleDataPushes_, 2) << "one payment";
   EXPECT_EQ(ServerGold(), goldBefore + static_cast<uint32_t>(probe_.results[0].BootyList.AwardItem.at(0).AwardItemCnt));
   EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
+}
+
+// A report whose connection goes on to another role while the report is checked (an account login of another account
+// on it, and that account's role login) pays neither role: it is refused as sent without its role, and the battle
+// waits for its own role's report.
+TEST_F(LevelFlowTest, AReportCheckedAfterItsConnectionTookAnotherRolePaysThatRoleNothing) {
+  ASSERT_TRUE(PlayLevel());
+  const uint32_t goldBefore = ServerGold();
+  std::promise<void> release = HoldTheWorker();
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+
+  devserver::AccountStore& accounts = server_.Accounts();
+  const auto other = accounts.Authenticate("another-account", "pw");
+  ASSERT_TRUE(other);
+  const auto role = accounts.CreateRole(other->uin, 1, "another-account", 1);
+  ASSERT_TRUE(role);
+  auto roleLogins = std::make_shared<int>(0);
+  GameClient::Instance().RegCmdHandle(net::CSRoleLoginRes::kCmd,
+                                      CSMsgDelegate(&probe_, [roleLogins](int32_t, net::CSPkg*) { ++*roleLogins; }));
+  GameClient::Instance().SendCSMsg(
+      net::BuildCSMsg(net::CSActLoginReq{.Uin = other->uin, .SvrID = 1, .LoginKey = other->loginKey}, 0));
+  GameClient::Instance().SendCSMsg(net::BuildCSMsg(net::CSRoleLoginReq{.RoleID = role->roleId}, 0));
+  ASSERT_TRUE(StepUntil([&] { return *roleLogins > 0; }));
+
+  release.set_value();
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty() || !host_.failures.empty(); }));
+  EXPECT_TRUE(probe_.results.empty()) << "no result";
+  EXPECT_EQ(accounts.RoleOf(other->uin, 1)->gold, role->gold) << "the role now on the connection is paid nothing";
+  EXPECT_EQ(ServerGold(), goldBefore) << "nor the battle's role, which is not on it";
 }
 
 TEST_F(LevelFlowTest, AFinishAnswerOutsideAWaitOpensNoResult) {
