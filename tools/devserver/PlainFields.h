@@ -234,9 +234,7 @@ struct Kind<std::vector<E, A>> : Kind<void> {
   static constexpr bool vector = true;
 };
 template <class E, class A>
-struct Kind<std::deque<E, A>> : Kind<void> {
-  static constexpr bool vector = true;
-};
+struct Kind<std::deque<E, A>> : Kind<std::vector<E>> {};  // walked as a vector
 template <class E, class C, class A>
 struct Kind<std::set<E, C, A>> : Kind<void> {
   static constexpr bool set = true;
