@@ -91,6 +91,12 @@ struct RoleStateKeeper {
   std::string name;
   std::function<std::optional<std::string>(uint64_t roleId)> save;
   std::function<std::string(uint64_t roleId, const std::string* stored)> load;
+  // For the test of what a restart keeps, which knows no state's type: `fill` gives the role a state whose every
+  // field holds a value other than its default (every list, set, map and optional an entry), and `unlikeFilled`
+  // answers the first field, by its path under `name`, where the role's state differs from that one
+  // ("welfare.signedDays[0]: 3 against 0"), empty when none does.
+  std::function<void(uint64_t roleId)> fill;
+  std::function<std::string(uint64_t roleId)> unlikeFilled;
 };
 
 // The ports the game listens on, TCP and WebSocket; 0 picks a free one.

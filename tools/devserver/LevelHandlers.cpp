@@ -31,6 +31,7 @@
 #include "devserver/HandlerKit.h"
 #include "devserver/HellHandlers.h"
 #include "devserver/KeptBattle.h"
+#include "devserver/KeptState.h"
 #include "devserver/LivePlayers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoleFight.h"
@@ -626,36 +627,31 @@ const LevelRun* LastSoloRunOf(uint64_t world, uint64_t roleId) {
   return last;
 }
 
-std::optional<std::string> SaveBattleOf(uint64_t world, uint64_t roleId) {
+// The role's battle of one player in the world as it is kept, or none.
+std::optional<KeptBattle> HeldBattleOf(uint64_t world, uint64_t roleId) {
   std::lock_guard lock(g_runsMutex);
   const LevelRun* run = LastSoloRunOf(world, roleId);
-  if (run == nullptr) return KeptBattleText(std::nullopt);
-  return KeptBattleText(KeptBattle{.battle = run->battle,
-                                   .reRandNum = run->reRandNum,
-                                   .reliveNum = run->reliveNum,
-                                   .enter = run->enter,
-                                   .settled = run->settled});
+  if (run == nullptr) return std::nullopt;
+  return KeptBattle{.battle = run->battle,
+                    .reRandNum = run->reRandNum,
+                    .reliveNum = run->reliveNum,
+                    .enter = run->enter,
+                    .settled = run->settled};
 }
 
-// The stored battle replaces the role's battles of one player in the world; nothing (a role stored before battles
-// were kept) or a kept none leaves it without one. A server started since gives its new battles ids past the kept
-// one's.
-std::string LoadBattleOf(uint64_t world, uint64_t roleId, const std::string* stored) {
-  std::optional<KeptBattle> kept;
-  std::string unread;
-  if (stored != nullptr) {
-    try {
-      kept = ReadKeptBattle(*stored);
-    } catch (const nlohmann::json::exception& error) {
-      unread = error.what();
-    }
-  }
+std::optional<std::string> SaveBattleOf(uint64_t world, uint64_t roleId) {
+  return KeptBattleText(HeldBattleOf(world, roleId));
+}
+
+// The kept battle, or none, replaces the role's battles of one player in the world; answers why it cannot.
+std::string PutBattleOf(uint64_t world, uint64_t roleId, const std::optional<KeptBattle>& kept) {
   std::lock_guard lock(g_runsMutex);
   std::erase_if(g_runs, [&](const auto& entry) {
     const LevelRun& run = entry.second;
     return run.world == world && run.battle.roleId == roleId && !run.battle.coop;
   });
-  if (!kept || kept->battle.roleId != roleId) return kept ? "the battle is another role's" : unread;
+  if (!kept) return {};
+  if (kept->battle.roleId != roleId) return "the battle is another role's";
   // A battle of this id is the role's own battle of a world gone (a server of this process stopped), or another's.
   const auto taken = g_runs.find(kept->battle.battleGid);
   if (taken != g_runs.end() && taken->second.battle.roleId != roleId) return "its battle id is another role's battle's";
@@ -672,12 +668,34 @@ std::string LoadBattleOf(uint64_t world, uint64_t roleId, const std::string* sto
   return {};
 }
 
+// The stored battle replaces the role's battles of one player in the world; nothing (a role stored before battles
+// were kept) or a kept none leaves it without one. A server started since gives its new battles ids past the kept
+// one's.
+std::string LoadBattleOf(uint64_t world, uint64_t roleId, const std::string* stored) {
+  std::optional<KeptBattle> kept;
+  std::string unread;
+  if (stored != nullptr) {
+    try {
+      kept = ReadKeptBattle(*stored);
+    } catch (const nlohmann::json::exception& error) {
+      unread = error.what();
+    }
+  }
+  const std::string misplaced = PutBattleOf(world, roleId, kept);
+  return unread.empty() ? misplaced : unread;
+}
+
 RoleStateKeeper KeepBattles(const AccountStore& world) {
   const uint64_t serial = world.Serial();
-  return {
+  RoleStateKeeper keeper{
       .name = "battle",
       .save = [serial](uint64_t roleId) { return SaveBattleOf(serial, roleId); },
       .load = [serial](uint64_t roleId, const std::string* stored) { return LoadBattleOf(serial, roleId, stored); }};
+  WalkStates<KeptBattle>(keeper,
+                         {.put = [serial](uint64_t roleId, KeptBattle kept) { PutBattleOf(serial, roleId, kept); },
+                          .held = [serial](uint64_t roleId) { return HeldBattleOf(serial, roleId); },
+                          .fit = [](uint64_t roleId, KeptBattle& kept) { kept.battle.roleId = roleId; }});
+  return keeper;
 }
 
 }  // namespace

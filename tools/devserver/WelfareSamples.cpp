@@ -12,7 +12,7 @@ namespace devserver {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WelfareRoleState::MonthCard, buyTime, recvTime, buyPicks, dailyPicks)
 
 // The welfare state has more fields than nlohmann's field macro takes, so it lists them once for both directions.
-// The phone code last sent is left out: it is a secret, and a restart asks for a new one.
+// The phone code last sent and its mobile are left out: the code is a secret, and a restart asks for a new one.
 template <class State, class Visit>
 void VisitWelfareFields(State& state, Visit&& visit) {
   visit("startDay", state.startDay);
@@ -142,7 +142,12 @@ WelfareRoleState& WelfareStateOf(uint64_t roleId) {
   return it->second;
 }
 
-RoleStateKeeper KeepWelfareStates() { return KeepStates("welfare", WelfareMutex(), WelfareStates()); }
+RoleStateKeeper KeepWelfareStates() {
+  return KeepStates("welfare", WelfareMutex(), WelfareStates(), [](WelfareRoleState& state) {
+    state.phoneCode.clear();  // with the mobile it was sent to, left out of the stored state
+    state.phoneCodeMobile.clear();
+  });
+}
 
 int32_t WelfareDay(const WelfareRoleState& state, uint32_t now) {
   return static_cast<int32_t>(ServerDay(now) - state.startDay) + 1;

@@ -7,9 +7,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityCumulative.h"
@@ -28,6 +31,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/StageProgress.h"
 
 namespace {
@@ -40,6 +44,15 @@ using devserver::testing::RecordingConnection;
 constexpr uint32_t kValueCardGoods = 88004;    // the first super month card's goods
 constexpr uint32_t kHellLevel = 8611;          // a hell level: its battle opens with an offer of skills
 constexpr uint32_t kEndlessWavesLevel = 2001;  // the endless waves, whose start skills are re-rolled on a ladder
+
+// A state with a field that its JSON form leaves out, as a field added to a state and not written would be.
+struct TrialState {
+  uint32_t written = 0;
+  std::vector<uint32_t> unwritten;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TrialState, written)
+std::mutex g_trialMutex;
+std::map<uint64_t, TrialState> g_trials;  // kept for the process, as the features' states are
 
 class KeptStateTest : public ::testing::Test {
  protected:
@@ -163,6 +176,44 @@ TEST_F(KeptStateTest, EveryFeaturesStateComesBackAsItWasLeft) {
     ASSERT_TRUE(state) << keeper.name;
     EXPECT_EQ(*state, before[keeper.name]) << keeper.name;
   }
+}
+
+// Every feature's state, the server's whole registry of them, is given a value other than its default in every field
+// and kept as a change from outside the role's requests keeps it; a new server over the data folder reads them as
+// the role's login does, and each comes back field by field. A state added later is walked without this test being
+// edited, and a field that its state's JSON form leaves out is named, as the trial state's is.
+TEST_F(KeptStateTest, EveryFieldOfEveryFeaturesStateIsKeptAcrossARestart) {
+  server_->service.KeepRoleState(devserver::KeepStates("trial", g_trialMutex, g_trials));
+  const uint64_t roleId = Role().roleId;
+  std::vector<std::string> names;
+  server_->service.Attach(*server_->connection);
+  bool kept = false;
+  ASSERT_TRUE(server_->service.WithRoleConnection(
+      uin_, roleId,
+      [&](auto&) {
+        for (const auto& keeper : server_->service.RoleStateKeepers()) {
+          names.push_back(keeper.name);
+          ASSERT_TRUE(keeper.fill && keeper.unlikeFilled) << keeper.name << " has no field walk";
+          keeper.fill(roleId);
+        }
+      },
+      &kept));
+  ASSERT_TRUE(kept);
+  EXPECT_GE(names.size(), 17u) << "the features' states and the trial one";
+  for (const std::string& name : names) EXPECT_TRUE(StoredStates().contains(name)) << name;
+
+  Restart();
+  g_trials.clear();
+  server_->service.KeepRoleState(devserver::KeepStates("trial", g_trialMutex, g_trials));
+  server_->service.LoadRoleStates(Role());
+  std::vector<std::string> walked;
+  for (const auto& keeper : server_->service.RoleStateKeepers()) {
+    walked.push_back(keeper.name);
+    const std::string unlike = keeper.unlikeFilled ? keeper.unlikeFilled(roleId) : keeper.name + " has no field walk";
+    EXPECT_EQ(unlike, keeper.name == "trial" ? "trial.unwritten holds 1 against 0" : "") << keeper.name;
+  }
+  EXPECT_EQ(walked, names);
+  for (const auto& keeper : server_->service.RoleStateKeepers()) keeper.load(roleId, nullptr);
 }
 
 TEST_F(KeptStateTest, ABoughtMonthCardIsStillOwnedAfterARestart) {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "PlainFields.h"
 #include "StoreFile.h"
 #include "devserver/AccountStore.h"
+#include "devserver/PlainFields.h"
 
 namespace {
 

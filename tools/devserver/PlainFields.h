@@ -1,12 +1,15 @@
 #pragma once
 
-// The fields of a plain struct (an aggregate without base classes, as the stored records are), for tests that
-// must reach every field without naming it: how many it has, references to them in order and their names. A field
-// added to a record is then filled, compared and named by such a test without the test being edited.
+// The fields of a plain struct (an aggregate without base classes, as the stored records and the kept states are),
+// for the tests that must reach every field without naming it: how many it has, references to them in order and
+// their names. A field added to a record is then filled, compared and named by such a test without the test being
+// edited. The kept states' keepers carry the walk of their state's type, which only its feature's code knows.
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -216,18 +219,22 @@ std::string Name() {
 }
 
 // Filling every field with a value other than its default, and comparing two values field by field, over plain
-// structs and what they hold: numbers, texts, vectors, sets, maps, optionals, arrays and pairs. A field of another
-// kind stops the build here, to be taught to both.
+// structs and what they hold: numbers, texts, vectors, deques, sets, maps, optionals, arrays and pairs; a shared
+// pointer, what a struct shares rather than holds, is left as it is and compared only by whether it is set. A field of
+// another kind stops the build here, to be taught to both.
 namespace detail {
 
 template <class T>
 struct Kind {
-  static constexpr bool vector = false, set = false, map = false, optional = false, array = false, pair = false;
+  static constexpr bool vector = false, set = false, map = false, optional = false, shared = false, array = false,
+                        pair = false;
 };
 template <class E, class A>
 struct Kind<std::vector<E, A>> : Kind<void> {
   static constexpr bool vector = true;
 };
+template <class E, class A>
+struct Kind<std::deque<E, A>> : Kind<std::vector<E>> {};  // walked as a vector
 template <class E, class C, class A>
 struct Kind<std::set<E, C, A>> : Kind<void> {
   static constexpr bool set = true;
@@ -239,6 +246,10 @@ struct Kind<std::map<K, V, C, A>> : Kind<void> {
 template <class E>
 struct Kind<std::optional<E>> : Kind<void> {
   static constexpr bool optional = true;
+};
+template <class E>
+struct Kind<std::shared_ptr<E>> : Kind<void> {
+  static constexpr bool shared = true;
 };
 template <class E, size_t N>
 struct Kind<std::array<E, N>> : Kind<void> {
@@ -287,6 +298,8 @@ void Fill(T& value) {
     value.emplace(Filled<typename T::key_type>(), Filled<typename T::mapped_type>());
   } else if constexpr (Kind<T>::optional) {
     value = Filled<typename T::value_type>();
+  } else if constexpr (Kind<T>::shared) {
+    // What the struct shares with others rather than holds: left as it is.
   } else if constexpr (Kind<T>::array) {
     for (auto& element : value) Fill(element);
   } else if constexpr (Kind<T>::pair) {
@@ -353,6 +366,9 @@ std::string Difference(const T& a, const T& b, const std::string& path) {
   } else if constexpr (Kind<T>::optional) {
     if (a.has_value() != b.has_value()) return path + (a ? " is set against unset" : " is unset against set");
     return a ? Difference(*a, *b, path) : std::string();
+  } else if constexpr (Kind<T>::shared) {
+    return (a == nullptr) == (b == nullptr) ? std::string()
+                                            : path + (a ? " is set against unset" : " is unset against set");
   } else if constexpr (Kind<T>::pair) {
     const std::string first = Difference(a.first, b.first, path + ".first");
     return first.empty() ? Difference(a.second, b.second, path + ".second") : first;
