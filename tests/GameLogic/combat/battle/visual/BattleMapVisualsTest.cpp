@@ -253,8 +253,10 @@ TEST_F(BattleMapVisualsTest, TheMapCollectiblesAndTheFightShowWhereTheKernelPuts
   // scale with the box in the band, the hero stands in it, and every monster she strikes stands in it as struck.
   ExpectTheBoxFillsTheBand();
   int32_t heroOutside = 0;
-  // Play until monsters have dropped something, then compare every collectible with its entity.
-  for (int i = 0; i < 1800 && Logic() && CollectItemMgr::Instance().Count() < 3; ++i) {
+  // Play until monsters have dropped something and the hero has struck a few, then compare every collectible with
+  // its entity. The stage's own gold, dropped by the hero early on, counts among the collectibles.
+  const auto playedEnough = [this] { return CollectItemMgr::Instance().Count() >= 3 && m_struck > 5; };
+  for (int i = 0; i < 1800 && Logic() && !playedEnough(); ++i) {
     world.Step();
     if (i % 5 != 0) continue;
     LookAtTheStruck();
