@@ -18,6 +18,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/KeptState.h"
 #include "devserver/RoadModes.h"
 
 namespace devserver {
@@ -80,7 +81,9 @@ net::CSMiJingScoreAwardConfigNotify ScoreAwards() {
                          {.MinScore = 1000, .MaxScore = 99999, .BootyAwardList = Award(1500, 30)}}};
 }
 
-// The score each role reported for its running battle, until the battle is settled or another starts.
+// The score each role reported for its running battle, until the battle is settled or another starts; kept with its
+// role, as its battle is: the client reports the score just before the battle's end report, which a server restarted
+// since settles.
 std::mutex g_reportsMutex;
 std::map<uint64_t, net::MiJingBattleResult> g_reports;
 
@@ -168,6 +171,7 @@ void AddRoadModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t
 }
 
 void AddSecretRealmHandlers(GameService& service) {
+  service.KeepRoleState(KeepStates("secretRealmReport", g_reportsMutex, g_reports));
   service.Handle(net::CSPlayerMiJingDataReq::kCmd, PlayerMiJingData);
   service.Handle(net::CSMiJingBattleFinReq::kCmd, MiJingBattleFin);
 }

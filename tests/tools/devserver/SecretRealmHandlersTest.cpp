@@ -6,12 +6,16 @@
 
 #include <ctime>
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/SecretRealm.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
+#include "devserver/GameService.h"
 #include "devserver/RoadModes.h"
 
 namespace {
@@ -113,6 +117,32 @@ TEST_F(SecretRealmHandlersTest, AScoreThatTheReRunDoesNotGiveRecordsNothing) {
   EXPECT_EQ(Role().secretRealm.bestEver, 100000u) << "the limit itself is allowed";
   Settle(30);
   EXPECT_EQ(Role().secretRealm.score, 100000u) << "a report counts for one battle";
+}
+
+// The client reports its score just before the battle's end report: a server that restarts between the two settles
+// the battle by the score reported to the one before it, which the report's change kept with the role (a new process
+// has only the role's kept states of what the last one held).
+TEST_F(SecretRealmHandlersTest, AScoreReportedBeforeARestartScoresTheBattleSettledAfterIt) {
+  Fight();
+  const uint64_t roleId = Role().roleId;
+  const auto keptStates = [&] {
+    std::map<std::string, std::optional<std::string>> kept;
+    for (const devserver::RoleStateKeeper& keeper : service_.RoleStateKeepers())
+      kept[keeper.name] = keeper.save(roleId);
+    return kept;
+  };
+  const std::map<std::string, std::optional<std::string>> before = keptStates();
+  Report(300);
+  std::map<std::string, std::optional<std::string>> kept = keptStates();
+  EXPECT_NE(kept, before) << "the report is kept with its role";
+  for (const devserver::RoleStateKeeper& keeper : service_.RoleStateKeepers()) {
+    keeper.load(roleId, nullptr);  // a new process knows nothing of the role
+    const std::optional<std::string>& state = kept[keeper.name];
+    EXPECT_EQ(keeper.load(roleId, state ? &*state : nullptr), "") << keeper.name;
+  }
+  Settle(30);
+  EXPECT_EQ(Role().secretRealm.bestToday, 300u);
+  EXPECT_EQ(Role().secretRealm.score, 300u);
 }
 
 }  // namespace

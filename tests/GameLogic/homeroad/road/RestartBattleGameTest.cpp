@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleresult/PauseUI.h"
+#include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
@@ -81,8 +84,45 @@ void RestartTheServerUnderTheBattle(Game& game) {
   game.WaitFor([] { return !BattleSys::Instance().IsPause(); }, "the battle going on");
 }
 
-// Plays the selected stage to its end, the server restarted under it after a few seconds of battle when asked.
-Played PlayTheStage(Game& game, DesktopInput& input, bool restart) {
+// The moments of a battle at which the server restarts under it.
+enum class RestartAt {
+  kUnderWay,    // a few seconds into the battle
+  kBoss,        // once the boss's bar shows
+  kReportSent,  // the end report sent, its answer not yet shown
+};
+
+BattleMainUI* BattleHud() { return UISys::Mgr().GetWindow<BattleMainUI>(); }
+
+bool WaitsForTheReportsAnswer() {
+  return BattleSys::Instance().IsInBattle() &&
+         BattleSys::Instance().GetLevelMgr().Status() == LevelStatus::StatusWaitFinLevel;
+}
+
+// Plays on to the moment and restarts the server there; the battle goes on after the restart as the player sees it.
+void RestartAtTheMoment(Game& game, DesktopInput& input, RestartAt moment) {
+  switch (moment) {
+    case RestartAt::kUnderWay:
+      ASSERT_TRUE(PlayUntil(
+          game, input, [] { return BattleSys::Instance().GetBattleTime() >= kBattleSecondsBeforeTheRestart; },
+          "the battle under way"));
+      return RestartTheServerUnderTheBattle(game);
+    case RestartAt::kBoss:
+      ASSERT_TRUE(PlayUntil(
+          game, input, [] { return BattleHud() != nullptr && BattleHud()->IsShowingBossHp(); }, "the boss's bar"));
+      return RestartTheServerUnderTheBattle(game);
+    case RestartAt::kReportSent:
+      PlayUntilOrTheEnd(game, input, WaitsForTheReportsAnswer);
+      game.WaitFor([] { return WaitsForTheReportsAnswer() || UISys::Mgr().CheckWindowValid<BattleResultUI>(); },
+                   "the end report sent");
+      ASSERT_TRUE(WaitsForTheReportsAnswer()) << "the answer came before the restart";
+      RestartTheServerUnderTheClient(game);
+      return;
+  }
+}
+
+// Plays the selected stage to its end, the server restarted under it at each of the moments.
+Played PlayTheStage(Game& game, DesktopInput& input, const std::vector<RestartAt>& restarts) {
+  const bool restart = !restarts.empty();
   Results results;
   Played played{.stage = SelectedStage()};
   const devserver::StoredRole before = StoredRoleOf(game);
@@ -90,10 +130,9 @@ Played PlayTheStage(Game& game, DesktopInput& input, bool restart) {
   EXPECT_EQ(BattleSys::Instance().CurLevelID(), played.stage);
   const uint32_t staminaAtStart = StoredRoleOf(game).stamina;
   EXPECT_EQ(before.stamina - staminaAtStart, devserver::StageStaminaCost(played.stage)) << "spent at the start";
-  if (restart) {
-    const auto underWay = [] { return BattleSys::Instance().GetBattleTime() >= kBattleSecondsBeforeTheRestart; };
-    if (!PlayUntil(game, input, underWay, "the battle under way")) return played;
-    RestartTheServerUnderTheBattle(game);
+  for (RestartAt moment : restarts) {
+    RestartAtTheMoment(game, input, moment);
+    if (::testing::Test::HasFatalFailure()) return played;
     EXPECT_EQ(StoredRoleOf(game).stamina, staminaAtStart) << "kept as spent";
   }
   PlayToTheEnd(game, input);
@@ -126,27 +165,58 @@ void ExpectPaidOnce(const Played& played, const std::string& what) {
   EXPECT_GT(played.rewardsShown, 0u) << "the result lists its rewards";
 }
 
+// Starts the game, logs the veteran in and plays the first stage of the chapter home shows once without a restart.
+Played PlayTheFirstStageWithoutARestart(Game& game, DesktopInput& input) {
+  game.Start();
+  LoginVeteranByTaps(game);
+  TapStageCircle(game, 0);
+  EXPECT_NE(SelectedStage(), 0u);
+  const Played without = PlayTheStage(game, input, {});
+  ExpectPaidOnce(without, "without a restart");
+  return without;
+}
+
 // The veteran plays the first stage of the chapter home shows twice: once as the stage is played, then with the
 // server restarted under it, which pays by the same rules (a repeated win: the battle's own rewards alone).
 TEST_F(GameTest, ARoadBattleUnderWayAcrossAServerRestartEndsInItsResultAndPaysAsOneWithout) {
   ErrorLog errors;
   DesktopInput input(game);
-  game.Start();
-  LoginVeteranByTaps(game);
-  TapStageCircle(game, 0);
-  const uint32_t stage = SelectedStage();
+  const Played without = PlayTheFirstStageWithoutARestart(game, input);
+  const uint32_t stage = without.stage;
   ASSERT_NE(stage, 0u);
-  const Played without = PlayTheStage(game, input, false);
-  ExpectPaidOnce(without, "without a restart");
-
   TapStageCircle(game, 0);
   ASSERT_EQ(SelectedStage(), stage);
-  const Played across = PlayTheStage(game, input, true);
+  const Played across = PlayTheStage(game, input, {RestartAt::kUnderWay});
   ExpectPaidOnce(across, "across the restart");
   EXPECT_EQ(across.staminaSpent, without.staminaSpent);
   EXPECT_EQ(across.goldPaid - across.goldShown, without.goldPaid - without.goldShown) << "nothing paid beside";
   std::printf("stage %u without a restart: %d gold shown, %d paid; across the restart: %d shown, %d paid\n", stage,
               without.goldShown, without.goldPaid, across.goldShown, across.goldPaid);
+  EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
+}
+
+// The server restarts under a road battle at its boss and again once its end report is sent (before the answer), then
+// once the report is sent alone; each battle is paid once as the one without a restart, and so is a battle started
+// on the restarted server.
+TEST_F(GameTest, ARoadBattleRestartedAtItsBossAndAtItsReportIsPaidOnceAsOneWithout) {
+  ErrorLog errors;
+  DesktopInput input(game);
+  const Played without = PlayTheFirstStageWithoutARestart(game, input);
+  const uint32_t stage = without.stage;
+  ASSERT_NE(stage, 0u);
+  const std::vector<std::pair<std::string, std::vector<RestartAt>>> plays = {
+      {"restarted at the boss and at the report", {RestartAt::kBoss, RestartAt::kReportSent}},
+      {"restarted at the report", {RestartAt::kReportSent}},
+      {"started after the restarts", {}},
+  };
+  for (const auto& [what, restarts] : plays) {
+    TapStageCircle(game, 0);
+    ASSERT_EQ(SelectedStage(), stage);
+    const Played played = PlayTheStage(game, input, restarts);
+    if (::testing::Test::HasFatalFailure()) return;
+    ExpectPaidOnce(played, what);
+    EXPECT_EQ(played.goldPaid - played.goldShown, without.goldPaid - without.goldShown) << what;
+  }
   EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
 }
 
