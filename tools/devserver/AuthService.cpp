@@ -35,7 +35,9 @@ Response Answer(const Authentication& outcome) {
     return Response::Json(json{{"ret", kNotKept}, {"info", "the account store could not keep the login"}}.dump());
   }
   const std::optional<Session>& session = outcome.session;
-  if (!session && !outcome.refusal.empty()) return Response::Json(json{{"ret", kNotKept}, {"info", outcome.refusal}}.dump());
+  if (!session && !outcome.refusal.empty()) {
+    return Response::Json(json{{"ret", kNotKept}, {"info", outcome.refusal}}.dump());
+  }
   if (!session) {
     return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
   }

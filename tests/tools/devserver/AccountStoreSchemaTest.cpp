@@ -335,9 +335,9 @@ TEST_F(AccountStoreSchemaTest, ARoleOfNoAccountOrASecondOnOneWorldStopsTheStart)
     const std::string rows = damage == 0 ? "UPDATE roles SET uin = 777 WHERE roleId = " + miraRole
                                          : "INSERT INTO roles VALUES (3000001, " + mira +
                                                R"(, '{"roleId":3000001,"worldId":1,"name":"Other"}'))";
-    const std::string named = damage == 0 ? "role " + miraRole + " is of account 777, which the store does not hold"
-                                          : "role 3000001 is a second role of account " + mira +
-                                                " on world 1, beside role " + miraRole;
+    const std::string named =
+        damage == 0 ? "role " + miraRole + " is of account 777, which the store does not hold"
+                    : "role 3000001 is a second role of account " + mira + " on world 1, beside role " + miraRole;
     ASSERT_EQ(Exec(rows), "") << rows;
     const std::string refusal = StartRefusal();
     EXPECT_NE(refusal.find(Db().string()), std::string::npos) << refusal;
