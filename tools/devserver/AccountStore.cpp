@@ -220,8 +220,8 @@ void AccountStore::Load() {
   db_->EachRole([this](const RoleRow& row) { LoadRole(row); });
 }
 
-// A role row that another program wrote for an account the store lacks, or beside the account's role on the same
-// world, stops the start naming it: neither is dropped, nor left to shadow the other.
+// A role row that another program wrote for an account the store lacks, beside the account's role on the same world,
+// or holding another role's content, stops the start naming it: none is dropped, nor left to shadow another.
 void AccountStore::LoadRole(const RoleRow& row) {
   const std::string where = "the account store " + db_->File().string();
   const std::string role = "role " + std::to_string(row.roleId);
@@ -237,6 +237,10 @@ void AccountStore::LoadRole(const RoleRow& row) {
     throw StoreError(where + " cannot be read: " + role + ": " + e.what());
   }
   StoredRole read = ReadRole(where, row.roleId, content);
+  // The row's number is the role's: a content of another number would be written back under that one, beside it.
+  if (read.roleId != row.roleId) {
+    throw StoreError(where + " cannot be read: " + role + " holds the content of role " + std::to_string(read.roleId));
+  }
   for (const StoredRole& held : account->roles) {
     if (held.worldId != read.worldId) continue;
     throw StoreError(where + " cannot be read: " + role + " is a second role of account " + std::to_string(row.uin) +

@@ -324,25 +324,34 @@ TEST_F(AccountStoreSchemaTest, PastTheLastAccountNumberARegistrationIsRefusedWit
   }
 }
 
-// A role row that another program wrote for an account the store lacks, or as a second role of an account on one
-// world, stops the start naming it and the store is left as it was: neither is dropped nor shadows the other.
+// A role row that another program wrote for an account the store lacks, as a second role of an account on one world,
+// or holding another role's content, stops the start naming it and the store is left as it was: none is dropped nor
+// shadows another.
 TEST_F(AccountStoreSchemaTest, ARoleOfNoAccountOrASecondOnOneWorldStopsTheStart) {
-  for (int damage = 0; damage < 2; ++damage) {
+  const Kept ids = MakeStore(folder_);
+  const std::string mira = std::to_string(ids.mira);
+  const std::string miraRole = std::to_string(ids.miraRole);
+  struct Case {
+    std::string rows;
+    std::string named;
+    int64_t roles;
+  };
+  const Case cases[] = {
+      {"UPDATE roles SET uin = 777 WHERE roleId = " + miraRole,
+       "role " + miraRole + " is of account 777, which the store does not hold", 2},
+      {"INSERT INTO roles VALUES (3000001, " + mira + R"(, '{"roleId":3000001,"worldId":1,"name":"Other"}'))",
+       "role 3000001 is a second role of account " + mira + " on world 1, beside role " + miraRole, 3},
+      {"UPDATE roles SET content = json_set(content, '$.roleId', 3000001) WHERE roleId = " + miraRole,
+       "role " + miraRole + " holds the content of role 3000001", 2},
+  };
+  for (const Case& c : cases) {
     fs::remove_all(folder_);
-    const Kept kept = MakeStore(folder_);
-    const std::string mira = std::to_string(kept.mira);
-    const std::string miraRole = std::to_string(kept.miraRole);
-    const std::string rows = damage == 0 ? "UPDATE roles SET uin = 777 WHERE roleId = " + miraRole
-                                         : "INSERT INTO roles VALUES (3000001, " + mira +
-                                               R"(, '{"roleId":3000001,"worldId":1,"name":"Other"}'))";
-    const std::string named =
-        damage == 0 ? "role " + miraRole + " is of account 777, which the store does not hold"
-                    : "role 3000001 is a second role of account " + mira + " on world 1, beside role " + miraRole;
-    ASSERT_EQ(Exec(rows), "") << rows;
+    MakeStore(folder_);
+    ASSERT_EQ(Exec(c.rows), "") << c.rows;
     const std::string refusal = StartRefusal();
     EXPECT_NE(refusal.find(Db().string()), std::string::npos) << refusal;
-    EXPECT_NE(refusal.find(named), std::string::npos) << refusal;
-    EXPECT_EQ(Number("SELECT count(*) FROM roles"), damage == 0 ? 2 : 3) << "left as it was";
+    EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
+    EXPECT_EQ(Number("SELECT count(*) FROM roles"), c.roles) << "left as it was";
   }
 }
 
