@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <future>
 #include <nlohmann/json.hpp>
@@ -206,7 +207,7 @@ int64_t NextNumber(const AccountDatabase& db, const char* counter, Numbered what
 }  // namespace
 
 void AccountStore::Load() {
-  nextUin_ = static_cast<uint32_t>(NextNumber(*db_, "nextUin", Numbered::kAccount, nextUin_));
+  nextUin_ = static_cast<uint64_t>(NextNumber(*db_, "nextUin", Numbered::kAccount, static_cast<int64_t>(nextUin_)));
   nextRoleId_ =
       static_cast<uint64_t>(NextNumber(*db_, "nextRoleId", Numbered::kRole, static_cast<int64_t>(nextRoleId_)));
   nextOrder_ = static_cast<uint64_t>(NextNumber(*db_, "nextOrder", Numbered::kOrder, static_cast<int64_t>(nextOrder_)));
@@ -216,18 +217,36 @@ void AccountStore::Load() {
     accounts_[row.uin] = {row.uin, row.name, row.salt, row.digest, {}};
     if (row.authTime) sessions_[row.uin] = {*row.authTime, row.keyDigest};
   });
-  db_->EachRole([this](const RoleRow& row) {
-    StoredAccount* account = Find(row.uin);
-    if (account == nullptr) return;
-    const std::string where = "the account store " + db_->File().string();
-    json content;
-    try {
-      content = json::parse(row.content);
-    } catch (const json::exception& e) {
-      throw StoreError(where + " cannot be read: role " + std::to_string(row.roleId) + ": " + e.what());
-    }
-    account->roles.push_back(ReadRole(where, row.roleId, content));
-  });
+  db_->EachRole([this](const RoleRow& row) { LoadRole(row); });
+}
+
+// A role row that another program wrote for an account the store lacks, beside the account's role on the same world,
+// or holding another role's content, stops the start naming it: none is dropped, nor left to shadow another.
+void AccountStore::LoadRole(const RoleRow& row) {
+  const std::string where = "the account store " + db_->File().string();
+  const std::string role = "role " + std::to_string(row.roleId);
+  StoredAccount* account = Find(row.uin);
+  if (account == nullptr) {
+    throw StoreError(where + " cannot be read: " + role + " is of account " + std::to_string(row.uin) +
+                     ", which the store does not hold");
+  }
+  json content;
+  try {
+    content = json::parse(row.content);
+  } catch (const json::exception& e) {
+    throw StoreError(where + " cannot be read: " + role + ": " + e.what());
+  }
+  StoredRole read = ReadRole(where, row.roleId, content);
+  // The row's number is the role's: a content of another number would be written back under that one, beside it.
+  if (read.roleId != row.roleId) {
+    throw StoreError(where + " cannot be read: " + role + " holds the content of role " + std::to_string(read.roleId));
+  }
+  for (const StoredRole& held : account->roles) {
+    if (held.worldId != read.worldId) continue;
+    throw StoreError(where + " cannot be read: " + role + " is a second role of account " + std::to_string(row.uin) +
+                     " on world " + std::to_string(read.worldId) + ", beside role " + std::to_string(held.roleId));
+  }
+  account->roles.push_back(std::move(read));
 }
 
 template <class Act>
@@ -252,7 +271,10 @@ void AccountStore::SeedVeteran(const std::string& password) {
   for (const auto& [uin, a] : accounts_) {
     if (a.name == kVeteran) return;
   }
-  StoredAccount veteran{nextUin_++, kVeteran, RandomHex(8), "", {}};
+  if (nextUin_ > kLastUin) {
+    throw StoreError("the account store " + db_->File().string() + " cannot seed the veteran: " + kNoNumberLeft);
+  }
+  StoredAccount veteran{static_cast<uint32_t>(nextUin_++), kVeteran, RandomHex(8), "", {}};
   veteran.digest = Digest(veteran.salt, password);
   StoredRole role = Samples().veteran;
   role.roleId = nextRoleId_++;
@@ -302,6 +324,11 @@ void AccountStore::Authenticate(const std::string& name, const std::string& pass
     lock.unlock();
     done({});
   };
+  const auto refuseFull = [&] {
+    lock.unlock();
+    std::fprintf(stderr, "a new account was refused: %s\n", kNoNumberLeft);
+    done({.refusal = kNoNumberLeft});
+  };
   if (name.empty()) return refuse();
   bool known = false;
   StoredAccount* account = Opened(name, password, known);
@@ -309,7 +336,8 @@ void AccountStore::Authenticate(const std::string& name, const std::string& pass
   if (account == nullptr && known) return refuse();
   if (registers) {
     if (lumo::utf8::Length(name) > kAccountNameMaxLen) return refuse();  // no account registers so long a name
-    StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
+    if (nextUin_ > kLastUin) return refuseFull();
+    StoredAccount created{static_cast<uint32_t>(nextUin_++), name, RandomHex(8), "", {}};
     created.digest = Digest(created.salt, password);
     account = &(accounts_[created.uin] = std::move(created));
   } else if (Digest(account->salt, password) != account->digest) {

@@ -667,10 +667,12 @@ struct Session {
 };
 
 // What became of an authentication: the session, none when the name and password open no account or when the store
-// could not keep the registration or the login key (`kept` false).
+// could not keep the registration or the login key (`kept` false). A registration that the store refuses of its own
+// accord (no account number is left to give) says why in `refusal`.
 struct Authentication {
   std::optional<Session> session;
   bool kept = true;
+  std::string refusal;
 };
 
 // What the store keeps of a handed-out login key: its digest under the account's salt, never the key.
@@ -695,6 +697,10 @@ class AccountStore {
 
   // The longest account name that registers, in characters, as the client's account form takes it.
   static constexpr size_t kAccountNameMaxLen = 32;
+  // The last account number: the store's tables and the client's records hold 32 bits. Past it a registration is
+  // refused with `kNoNumberLeft`.
+  static constexpr uint64_t kLastUin = 4294967295;
+  static constexpr const char* kNoNumberLeft = "the account store has no account number left to give";
 
   // Every change below is made in memory and written by the store's writer, in the order memory took the changes,
   // before the call returns. One that the store cannot write (another process holds its write lock past the busy
@@ -796,6 +802,7 @@ class AccountStore {
 
   void Import(const std::filesystem::path& file);
   void Load();
+  void LoadRole(const RoleRow& row);
   void SeedVeteran(const std::string& password);
   StoredAccount* Find(uint32_t uin);
   StoredRole* FindRole(uint32_t uin, uint64_t roleId);
@@ -833,7 +840,8 @@ class AccountStore {
   mutable std::mutex mutex_;
   std::map<uint32_t, StoredAccount> accounts_;
   std::map<uint32_t, StoredSession> sessions_;  // by uin; kept in the file so a restart keeps logins
-  uint32_t nextUin_ = 10001;
+  // Wider than an account's number, so that the one past the last number (4294967295) is held as such, never as 0.
+  uint64_t nextUin_ = 10001;
   uint64_t nextRoleId_ = 1000001;
   std::map<uint64_t, ChargeOrder> orders_;  // by number, paid ones too: a payment of one is refused
   std::map<uint32_t, std::string> phones_;  // the number bound to each account that has one

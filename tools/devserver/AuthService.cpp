@@ -23,7 +23,7 @@ std::string FormText(const Request& request, const std::string& key) {
 // account, 7 a taken binding and 9 an expired login, have no cause here).
 constexpr int kWrongPassword = 8;
 // The service's own failure: the account store could not write the registration or the login key, so nothing of
-// it was kept. The client shows it as a login failed with this code.
+// it was kept, or it has no account number left to register one. The client shows it as a login failed with this code.
 constexpr int kNotKept = 1;
 // An account name that is not clean text: not valid UTF-8, or holding a control character (a line break among
 // them) or a format character (a bidirectional control, a zero-width space). The store keeps text that any reader
@@ -35,6 +35,9 @@ Response Answer(const Authentication& outcome) {
     return Response::Json(json{{"ret", kNotKept}, {"info", "the account store could not keep the login"}}.dump());
   }
   const std::optional<Session>& session = outcome.session;
+  if (!session && !outcome.refusal.empty()) {
+    return Response::Json(json{{"ret", kNotKept}, {"info", outcome.refusal}}.dump());
+  }
   if (!session) {
     return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
   }

@@ -247,16 +247,24 @@ namespace {
 
 // A number to send a code to: digits, after a "+" for an international one. The code goes to the log, which is this
 // server's phone, so nothing else of the request reaches it.
+std::string_view PhoneDigits(const std::string& mobile) {
+  return std::string_view(mobile).substr(mobile.starts_with('+') ? 1 : 0);
+}
+
 bool PhoneNumber(const std::string& mobile) {
-  const std::string_view digits = std::string_view(mobile).substr(mobile.starts_with('+') ? 1 : 0);
+  const std::string_view digits = PhoneDigits(mobile);
   return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
+
+// The longest phone number, its country code with it, in digits.
+constexpr size_t kPhoneDigitsMax = 15;
 
 }  // namespace
 
 std::string SendPhoneCode(GameContext& context, const std::string& mobile, std::string& code) {
   if (mobile.empty()) return "Enter the phone number first.";
   if (!PhoneNumber(mobile)) return "A phone number holds digits only.";
+  if (PhoneDigits(mobile).size() > kPhoneDigitsMax) return "A phone number holds at most 15 digits.";
   static std::mt19937 random{std::random_device{}()};
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -285,6 +286,73 @@ TEST_F(AccountStoreSchemaTest, AnOlderStoreIsBroughtUpToDate) {
   ASSERT_EQ(Exec("PRAGMA user_version = 2"), "");
   EXPECT_NE(StartRefusal().find("of a newer server"), std::string::npos);
   EXPECT_EQ(Number("PRAGMA user_version"), 2);
+}
+
+// The last account number (4294967295) is given once; past it a registration is refused with its reason, as the
+// store's own refusal rather than a failed write, and keeps nothing, after a restart too, while every account stored
+// logs in as before. Another program's account of the last number ends the numbers as well.
+TEST_F(AccountStoreSchemaTest, PastTheLastAccountNumberARegistrationIsRefusedWithItsReason) {
+  const auto registration = [](AccountStore& store, const std::string& name) {
+    std::promise<devserver::Authentication> outcome;
+    store.Authenticate(name, "pw", [&](const devserver::Authentication& done) { outcome.set_value(done); });
+    return outcome.get_future().get();
+  };
+  for (const bool counter : {true, false}) {
+    fs::remove_all(folder_);
+    const Kept kept = MakeStore(folder_);
+    ASSERT_EQ(Exec(counter ? "UPDATE counters SET value = 4294967295 WHERE name = 'nextUin'"
+                           : "INSERT INTO accounts VALUES (4294967295, 'last', 'ab', 'cd', NULL, NULL)"),
+              "");
+    for (int restart = 0; restart < 2; ++restart) {
+      AccountStore store(folder_, "vet-pass");
+      if (counter && restart == 0) {
+        const auto last = store.Authenticate("last", "pw");
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->uin, 4294967295u);
+      }
+      ::testing::internal::CaptureStderr();
+      const devserver::Authentication refused = registration(store, "past");
+      const std::string log = ::testing::internal::GetCapturedStderr();
+      EXPECT_FALSE(refused.session) << counter;
+      EXPECT_TRUE(refused.kept) << counter << ": " << log;
+      EXPECT_EQ(refused.refusal, AccountStore::kNoNumberLeft) << counter;
+      EXPECT_NE(log.find(AccountStore::kNoNumberLeft), std::string::npos) << log;
+      EXPECT_EQ(store.Authenticate("mira", "pw")->uin, kept.mira);
+      EXPECT_EQ(store.RoleOf(kept.mira, 1)->roleId, kept.miraRole);
+    }
+    EXPECT_EQ(Number("SELECT count(*) FROM accounts WHERE name = 'past' OR uin = 0"), 0) << counter;
+  }
+}
+
+// A role row that another program wrote for an account the store lacks, as a second role of an account on one world,
+// or holding another role's content, stops the start naming it and the store is left as it was: none is dropped nor
+// shadows another.
+TEST_F(AccountStoreSchemaTest, ARoleOfNoAccountOrASecondOnOneWorldStopsTheStart) {
+  const Kept ids = MakeStore(folder_);
+  const std::string mira = std::to_string(ids.mira);
+  const std::string miraRole = std::to_string(ids.miraRole);
+  struct Case {
+    std::string rows;
+    std::string named;
+    int64_t roles;
+  };
+  const Case cases[] = {
+      {"UPDATE roles SET uin = 777 WHERE roleId = " + miraRole,
+       "role " + miraRole + " is of account 777, which the store does not hold", 2},
+      {"INSERT INTO roles VALUES (3000001, " + mira + R"(, '{"roleId":3000001,"worldId":1,"name":"Other"}'))",
+       "role 3000001 is a second role of account " + mira + " on world 1, beside role " + miraRole, 3},
+      {"UPDATE roles SET content = json_set(content, '$.roleId', 3000001) WHERE roleId = " + miraRole,
+       "role " + miraRole + " holds the content of role 3000001", 2},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    MakeStore(folder_);
+    ASSERT_EQ(Exec(c.rows), "") << c.rows;
+    const std::string refusal = StartRefusal();
+    EXPECT_NE(refusal.find(Db().string()), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(c.named), std::string::npos) << refusal;
+    EXPECT_EQ(Number("SELECT count(*) FROM roles"), c.roles) << "left as it was";
+  }
 }
 
 // A row of an older store that the typed tables refuse stops the start, the message naming the table, the row and

@@ -493,6 +493,14 @@ TEST_F(PhoneServiceTest, ANumberThatIsNotDigitsIsRefusedAndSendsNoCode) {
   EXPECT_EQ(Get("/phone/code" + role).value("info", ""), "Enter the phone number first.");
   EXPECT_EQ(Get("/phone/code" + role + "%2B15550100").value("ret", -1), 0);
   EXPECT_NE(PhoneCode("+15550100"), "");
+  // No number is longer than 15 digits, its country code with it.
+  for (const std::string& mobile :
+       {std::string("1234567890123456"), std::string("%2B1234567890123456"), std::string(100, '5')}) {
+    const json refused = Get("/phone/code" + role + mobile);
+    EXPECT_EQ(refused.value("info", ""), "A phone number holds at most 15 digits.") << mobile << " " << refused;
+  }
+  EXPECT_EQ(PhoneCode(std::string(100, '5')), "");
+  EXPECT_EQ(Get("/phone/code" + role + "%2B123456789012345").value("ret", -1), 0);
 }
 
 }  // namespace
