@@ -156,6 +156,8 @@ TEST_F(GameTest, AReconnectAfterTheServerRestartsKeepsTheRolesStatesAndAClaimPay
   game.WaitForAnswers();
   const std::map<std::string, std::string> before = StoredRoleOf(game).states;
   for (const devserver::RoleStateKeeper& keeper : game.Server().Game().RoleStateKeepers()) {
+    // The secret realm's score is held only between its report and the battle's end, which this role never meets.
+    if (keeper.name == "secretRealmReport") continue;
     EXPECT_TRUE(before.contains(keeper.name)) << "the role has no " << keeper.name << " to keep";
   }
   const CurrentRole* player = DataCenterSys::Instance().CurPlayerData();

@@ -112,8 +112,13 @@ void RestartAtTheMoment(Game& game, DesktopInput& input, RestartAt moment) {
       return RestartTheServerUnderTheBattle(game);
     case RestartAt::kReportSent:
       PlayUntilOrTheEnd(game, input, WaitsForTheReportsAnswer);
-      game.WaitFor([] { return WaitsForTheReportsAnswer() || UISys::Mgr().CheckWindowValid<BattleResultUI>(); },
-                   "the end report sent");
+      // A level-up found in the battle's last moment offers its skills first, and the report waits for the choice.
+      game.WaitFor(
+          [&game] {
+            AnswerOffers(game);
+            return WaitsForTheReportsAnswer() || UISys::Mgr().CheckWindowValid<BattleResultUI>();
+          },
+          "the end report sent");
       ASSERT_TRUE(WaitsForTheReportsAnswer()) << "the answer came before the restart";
       RestartTheServerUnderTheClient(game);
       return;
