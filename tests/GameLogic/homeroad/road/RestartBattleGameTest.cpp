@@ -91,7 +91,10 @@ Played PlayTheStage(Game& game, DesktopInput& input, bool restart) {
   const uint32_t staminaAtStart = StoredRoleOf(game).stamina;
   EXPECT_EQ(before.stamina - staminaAtStart, devserver::StageStaminaCost(played.stage)) << "spent at the start";
   if (restart) {
-    PlayUntil(game, input, [] { return BattleSys::Instance().GetBattleTime() >= kBattleSecondsBeforeTheRestart; });
+    if (!PlayUntil(
+            game, input, [] { return BattleSys::Instance().GetBattleTime() >= kBattleSecondsBeforeTheRestart; },
+            "the battle time of the restart"))
+      return played;
     RestartTheServerUnderTheBattle(game);
     EXPECT_EQ(StoredRoleOf(game).stamina, staminaAtStart) << "kept as spent";
   }
