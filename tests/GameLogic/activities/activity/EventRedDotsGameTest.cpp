@@ -119,11 +119,9 @@ void DoTheTribalCarnivalsDay(Game& game) {
 TEST_F(GameTest, ANewRolesEventDotsShowWhileThereIsSomethingToDoAndGoOnceItIsDone) {
   game.Start();
   CreateANewRoleByTaps(game, "eventful-role", "jade-path");
-  game.WaitForAnswers();
-  game.Step(60);
-
+  // The events' states come in pushes of the login, which no request waits for.
   for (const char* icon : {"FUNC_TYPE_403", "FUNC_TYPE_336", "FUNC_TYPE_8701"}) {
-    EXPECT_TRUE(IconDotShown(icon)) << icon;
+    game.WaitForServer([icon] { return IconDotShown(icon); }, std::string("the dot of ") + icon);
   }
   ClaimTheThreeDayLoginAndLightItsGrids(game);
   EXPECT_FALSE(IconDotShown("FUNC_TYPE_403")) << "the task claimed and its grids lit";

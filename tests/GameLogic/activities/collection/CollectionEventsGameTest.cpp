@@ -147,6 +147,8 @@ TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
   ASSERT_NE(cover, nullptr);
   game.TapNode(*cover);
   game.TapNode(*cover);
+  // The server counts on its own threads, at the machine's pace.
+  game.WaitForServer([&scratches] { return scratches >= 1; }, "the first touch's request");
   game.Step(10);
   EXPECT_EQ(scratches, 1);
   EXPECT_TRUE(ticket.IsDrawing());

@@ -39,9 +39,10 @@ TEST_F(GameTest, TheSkillBookButtonOpensTheCatalogueWithTheServersSets) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(30);
   const SkillMapDataMgr& store = SkillMapDataMgr::Instance();
-  ASSERT_EQ(store.GetGroupSetDataState(101), GrouDataState::Activation);  // pushed at login
+  // Pushed at login, which may still be on its way once home shows.
+  game.WaitForServer([&store] { return store.GetGroupSetDataState(101) == GrouDataState::Activation; },
+                     "the skill sets pushed at login");
   EXPECT_EQ(store.GetGroupDataState(301, 30101), CustomChildSkillState::Using);
 
   game.TapText("Skill book");

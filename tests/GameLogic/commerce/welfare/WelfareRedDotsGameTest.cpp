@@ -127,9 +127,8 @@ TEST_F(GameTest, TheWelfareDotGoesOnceEachOfItsPagesTasksIsDoneByTaps) {
   game.LoginAs("welfare-dots", "jade-path", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.WaitForAnswers();
-  game.Step(60);
-  EXPECT_TRUE(HubDotShown()) << WhatIsLeft();
+  // The welfare states come in pushes of the login, which no request waits for.
+  game.WaitForServer([] { return HubDotShown(); }, "the welfare hub's dot");
   auto& data = WelfareDataMgr::Instance();
   TapHomeIcon(game, kHub);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<WelfareUI>(); }, "the welfare hub");

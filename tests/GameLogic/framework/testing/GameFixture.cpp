@@ -407,11 +407,13 @@ void Game::Step(int frames) {
     // real time they stand for, and a loaded machine's slow answer is not given up on after a fraction of it.
     // Otherwise a frame lasts at least half a millisecond: what moves by the clock (a scroll's inertia, a tween) and
     // what the server's threads push by themselves then keep pace with a count of frames, as in the release build.
-    if (AwaitingTheServer()) {
+    const bool onTheServer = AwaitingTheServer();
+    if (onTheServer) {
       std::this_thread::sleep_until(start + FrameDuration());
     } else {
       std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
+    if (onTheServer || LoadingResources()) m_onTheServer += std::chrono::steady_clock::now() - start;
   }
 }
 
@@ -425,10 +427,12 @@ void Game::StepFor(double seconds) {
 void Game::StepLasting(float seconds) {
   const auto start = std::chrono::steady_clock::now();
   m_program->world.Tick(seconds);
-  if (AwaitingTheServer()) {
+  const bool onTheServer = AwaitingTheServer();
+  if (onTheServer) {
     std::this_thread::sleep_until(
         start + std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<float>(seconds)));
   }
+  if (onTheServer || LoadingResources()) m_onTheServer += std::chrono::steady_clock::now() - start;
 }
 
 // Frames spent waiting on the server or on a resource's load do not count against `maxFrames`: how long a re-run,
@@ -470,6 +474,8 @@ void Game::WaitForServer(const std::function<bool()>& done, std::string_view wha
 }
 
 bool Game::AwaitsTheServer() { return AwaitingTheServer(); }
+
+bool Game::WaitsOnTheMachine() { return AwaitingTheServer() || LoadingResources(); }
 
 void Game::WaitForAnswers() {
   WaitForServer([] { return !AwaitingTheServer(); }, "the server's answers");

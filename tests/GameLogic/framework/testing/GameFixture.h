@@ -63,6 +63,7 @@ class Game : public lumo::Tracked {
   // answer or one window's load has taken over two minutes, and an answer that never comes still ends the wait well
   // before the test's own time-out. A test of the waits themselves shortens it.
   void SetLongestWait(std::chrono::milliseconds longest) { m_longestWait = longest; }
+  std::chrono::milliseconds LongestWait() const { return m_longestWait; }
   // Steps until `done`, for what the server, a download or the boot's loading brings: how long that takes
   // depends on the machine's load, so only the wall clock bounds it.
   void WaitForServer(const std::function<bool()>& done, std::string_view what);
@@ -70,6 +71,11 @@ class Game : public lumo::Tracked {
   void WaitForAnswers();
   // Whether the client now waits on the server: an answer, its waiting window, or a battle's re-run.
   static bool AwaitsTheServer();
+  // Whether the client now waits on what the machine's load paces: the server, or a resource read on a loader's thread.
+  static bool WaitsOnTheMachine();
+  // The wall-clock time of all the frames stepped so far while the client waited on the server or a resource's
+  // load, which the machine's load paces: a wait on the wall clock for what the game's clock decides leaves it out.
+  std::chrono::steady_clock::duration TimeOnTheServer() const { return m_onTheServer; }
   void WaitForNode(std::string_view path, int maxFrames = 600);
   void WaitForText(std::string_view path, std::string_view text, int maxFrames = 600);
 
@@ -175,6 +181,7 @@ class Game : public lumo::Tracked {
   std::vector<std::string> m_exceptions;
   int m_logSubscription = 0;
   std::chrono::milliseconds m_longestWait = std::chrono::minutes(8);
+  std::chrono::steady_clock::duration m_onTheServer{};
   int m_secondClient = 0;  // the process id of a second client still running
   bool m_secondClientPassed = false;
 };

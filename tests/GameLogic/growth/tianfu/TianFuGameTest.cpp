@@ -53,9 +53,10 @@ TEST_F(GameTest, TalentsAreCollectedByTapsAndAFullBagRefusesACollect) {
   RoleMoreUI::Show();  // the role page's "More" button
   game.TapText("Talents");
   game.WaitFor([] { return Window<TianFuUI>() != nullptr; }, "the talent window");
+  // The login's full piece list comes before the collect positions, which it would otherwise reset; both are pushes
+  // of the login, which may still be on their way.
+  game.WaitForServer([] { return TianFuDataMgr::Instance().GetCollectData() != nullptr; }, "the collect positions");
   game.Step(20);
-  // The login's full piece list comes before the collect positions, which it would otherwise reset.
-  ASSERT_NE(TianFuDataMgr::Instance().GetCollectData(), nullptr);
   EXPECT_EQ(TianFuDataMgr::Instance().GetCollectData()->CurQiYuanPos, 3u) << "the veteran's normal track";
   game.Screenshot("tianfu-game-collect");
 

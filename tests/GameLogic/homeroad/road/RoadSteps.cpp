@@ -375,12 +375,20 @@ double BattleTimeBound() {
   return (level != nullptr && level->TimeLimit > 0 ? level->TimeLimit : kNoLimit) + kMargin;
 }
 
+// How long the battle's clock may stand while the client could move it, on the wall clock.
+std::chrono::milliseconds g_standstill = std::chrono::minutes(3);
+
 // Watches the battle's clock while a bot plays: the battle must end by its own time, and its clock must go on.
 class BattleClock {
  public:
+  explicit BattleClock(const Game& game)
+      : m_game(game), m_lastMoved(std::chrono::steady_clock::now()), m_onTheServer(game.TimeOnTheServer()) {}
+
   // Whether the bot plays on: false, with a failure, once the battle has run past its time bound without an end,
   // or its clock has stood still for a long while of the wall clock (a relay that sends no frames, a pause the bot
-  // does not answer), however fast or slow the client's frames come.
+  // does not answer), however fast or slow the client's frames come. The frames spent waiting on the server or a
+  // load, which a loaded machine makes long and which stop the battle's clock by design, count only against the
+  // longest wait on the server.
   bool Runs() {
     const std::optional<double> now = BattleTime();
     if (!now) return true;  // the kernel battle is made a moment after the HUD
@@ -388,22 +396,31 @@ class BattleClock {
       ADD_FAILURE() << "the battle ran " << *now << " s of its own time, past its limit, without an end";
       return false;
     }
-    const auto wall = std::chrono::steady_clock::now();
     if (*now != m_last) {
       m_last = *now;
-      m_lastMoved = wall;
-    } else if (wall - m_lastMoved > kStandstill) {
+      m_lastMoved = std::chrono::steady_clock::now();
+      m_onTheServer = m_game.TimeOnTheServer();
+      return true;
+    }
+    const auto waited = m_game.TimeOnTheServer() - m_onTheServer;
+    if (std::chrono::steady_clock::now() - m_lastMoved - waited > g_standstill) {
       ADD_FAILURE() << "the battle's clock stood at " << *now << " s while the bot played";
+      return false;
+    }
+    if (waited > m_game.LongestWait()) {
+      ADD_FAILURE() << "the battle's clock stood at " << *now << " s while the client waited on the server";
       return false;
     }
     return true;
   }
 
  private:
-  static constexpr auto kStandstill = std::chrono::minutes(3);
+  const Game& m_game;
   double m_bound = BattleTimeBound();
   double m_last = -1;
-  std::chrono::steady_clock::time_point m_lastMoved = std::chrono::steady_clock::now();
+  // When the clock last moved, and the time the client had waited on the server or a load by then.
+  std::chrono::steady_clock::time_point m_lastMoved;
+  std::chrono::steady_clock::duration m_onTheServer;
 };
 
 }  // namespace
@@ -422,8 +439,10 @@ std::string_view Describe(PlayStop stop) {
   return "?";
 }
 
+void SetBattleStandstill(std::chrono::milliseconds longest) { g_standstill = longest; }
+
 PlayStop PlayUntilOrTheEnd(Game& game, DesktopInput& input, const std::function<bool()>& stop) {
-  BattleClock clock;
+  BattleClock clock(game);
   for (int round = 0;; ++round) {
     if (Finished()) return PlayStop::BattleEnd;
     if (stop()) return PlayStop::Goal;

@@ -3,6 +3,7 @@
 // Steps of the new player's road as a player takes them, by mouse and keyboard: the home screen's stage, the
 // battle with its stick and skill buttons, the result, the pause window. Shared by the road's game tests.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -61,6 +62,9 @@ std::string_view Describe(PlayStop stop);
 // Plays as `PlayToTheEnd` does until the battle's kernel finds its end or stop() holds, which it asks once a round;
 // answers which of its stops ended the play. For a play that may run to the battle's end.
 PlayStop PlayUntilOrTheEnd(Game& game, DesktopInput& input, const std::function<bool()>& stop);
+// How long the bot bears the battle's clock standing, on the wall clock less the time the client waited on the server
+// or a load: three minutes, which a test of the bound itself shortens.
+void SetBattleStandstill(std::chrono::milliseconds longest);
 // Plays until `goal` holds, and answers whether it does: a play that another stop ended first (the battle's end
 // before the goal came, say) fails the test, naming that stop and `what`.
 bool PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& goal, std::string_view what);

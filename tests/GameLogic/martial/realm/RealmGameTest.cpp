@@ -43,9 +43,7 @@ TEST_F(GameTest, TheRealmIsPractisedAndItsTribulationPassedByTaps) {
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   // The login's last answers and pushes may still be on their way on a loaded machine.
-  game.WaitForAnswers();
-  game.Step(60);
-  ASSERT_EQ(Realm().Level, 2u);
+  game.WaitForServer([] { return Realm().Level == 2; }, "the veteran's realm");
   game.TapText("Role");
   game.Step(30);
   game.TapStripButton("Realm");

@@ -329,7 +329,12 @@ TEST_F(GameTest, TheSkillChoiceOnALoadedMachineCountsTheBattlesOwnWaitFromItsFir
     engine::Node* hit = Open<WuGuanBattleStartUI>() ? game.HitAt(kStart) : nullptr;
     return hit != nullptr && hit->Name() == "m_btnStart";
   };
-  for (int frame = 0; frame < 400 && !seen(); ++frame) game.StepLasting(0.25f);
+  // The frames spent on the battle's start answer and its load, which the machine paces, do not count.
+  for (int frame = 0; frame < 400 && !seen();) {
+    const bool counts = !Game::WaitsOnTheMachine();
+    game.StepLasting(0.25f);
+    if (counts) ++frame;
+  }
   ASSERT_TRUE(seen()) << "the start window on screen";
   EXPECT_EQ(game.Text(kTime), "Choose within 3s") << "the whole of parameter 16 at first sight";
   game.Screenshot("wuguan-game-start-loaded");

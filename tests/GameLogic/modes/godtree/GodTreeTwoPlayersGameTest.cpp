@@ -430,9 +430,9 @@ TEST_F(GameTest, ANewPlayerTakesTheGodTreeInvitationWithItsFirstAccept) {
   game.Screenshot("godtree-first-accept-mira-invitation");
   TeamInviteInfoUIItem& row = *UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
   game.TapNode(*row.gameObject()->FindByName("m_btnAccept"));
-  for (int i = 0; i < 600 && !TeamSys::Instance().IsInTeam(); ++i) game.Step(1);
+  // The team forms on the server, which asks the captain's client, at the machine's pace.
+  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the team of the first accept");
   game.Screenshot("godtree-first-accept-mira");
-  ASSERT_TRUE(TeamSys::Instance().IsInTeam()) << "the first accept formed no team";
   game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree of the team");
   game.Step(60);
   EXPECT_TRUE(TeamSys::Instance().IsInTeam()) << "the team stays";

@@ -79,9 +79,10 @@ TEST_F(GameTest, TwoPlayersFightTheTeamBossToItsResult) {
     EXPECT_EQ(after.stamina, kStamina - devserver::StageStaminaCost(kThirdWarlord)) << after.name;
     EXPECT_GT(after.gold, before.gold) << after.name << " is paid";
   }
-  // Home shows the fighting value that the teammate's invitation row and seats read on the server.
-  game.Step(30);
-  EXPECT_EQ(CurPlayerData()->FightVal, devserver::RoleFight(Stored(game, kVeteranUin)));
+  // Home shows the fighting value that the teammate's invitation row and seats read on the server, which pushes it
+  // once the battle has paid.
+  game.WaitForServer([&] { return CurPlayerData()->FightVal == devserver::RoleFight(Stored(game, kVeteranUin)); },
+                     "the fighting value the server reads");
 }
 
 // Run by the test above as the second player, in a client of its own against the first test's server.

@@ -68,7 +68,8 @@ TEST_F(GameTest, TheRotatingLevelsBuyAChallengeAndPlayTheNormalLevelWithItsSkill
   game.WaitForServer([] { return XDXDDataMgr::Instance().TodayCanChallengeCnt() == 0; }, "the challenge counted");
   EXPECT_EQ(BattleSys::Instance().CurLevelID(), 8901u);
   EXPECT_EQ(XDXDDataMgr::Instance().XianDaoLevelType(), 1);
-  game.Step(120);
+  // The first wave comes on the battle's clock, which stands while the level loads.
+  game.WaitFor([] { return XDXDDataMgr::Instance().CurXianDaoStageId() != 0; }, "the first wave's stage");
   EXPECT_EQ(XDXDDataMgr::Instance().CurXianDaoStageId(), 1u) << "the first wave's stage";
   BattleCore::LevelSkillShopEventParam offer = ShopOffer(11, {{10, false}, {13, false}, {18, false}});
   offer.RoleId = BattleSys::Instance().RunDatas().m_ownRoleId;
