@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../../modes/endless/PveGameSteps.h"
@@ -18,6 +20,7 @@
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/relay/RelayBattleMgr.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/login/LoadingUI.h"
 #include "GameLogic/framework/login/Tip_NetDisconn.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -40,6 +43,11 @@ constexpr uint32_t kStamina = 100;
 constexpr uint32_t kThirdWarlord = kWarlordsFirst + 2;
 constexpr const char* kUrged = "Your teammate is ready and urges you to start the battle.";
 constexpr const char* kLost = "The connection to the battle was lost.";
+
+// The mark that the first test leaves in the second client's folder once the new server listens: a second client
+// whose own attempts to reconnect were refused taps Reconnect only then, since a tap while no server runs is refused
+// again and brings the prompt back.
+constexpr const char* kServerBack = "server-back";
 
 void WonTwoWarlords(devserver::StoredRole& role) {
   role.stageWins[kWarlordsFirst] = 1;
@@ -128,6 +136,17 @@ void MiraInTheVeteransTeam(Game& game) {
   game.Tap("ExperienceHellUI/m_rectContainer/m_goTeammate/m_btnUrge");
 }
 
+// Once the server is back, the client is home with no notice of the lost battle left, shows no text that the
+// tables lack, and its home shows the stamina that the battle took given back.
+void ExpectHomeWithTheStaminaBack(Game& game, const std::string& screenshot) {
+  ReconnectAndGoHome(game);
+  game.WaitFor([] { return !DialogShows(kLost); }, "the notice gone");
+  game.WaitForServer([] { return !LoadingUI::HasInstance(); }, "the loading screen of the way home closed");
+  game.Screenshot(screenshot);
+  EXPECT_FALSE(TeamSys::Instance().IsInTeam());
+  EXPECT_EQ(CurPlayerData()->Stma, kStamina) << "home shows the stamina given back";
+}
+
 // Neither player was charged nor paid.
 void ExpectNothingTakenOrPaid(Game& game, const devserver::StoredRole& before, uint32_t uin) {
   const devserver::StoredRole after = Stored(game, uin);
@@ -173,34 +192,32 @@ TEST_F(GameTest, ATeamBossBattleLostWithTheServersRestartTakesTheClientHomeWithT
   game.WaitForServer([] { return RelayFramesRun() >= 90; }, "three seconds of the battle");
   const uint32_t cost = devserver::StageStaminaCost(kThirdWarlord);
   EXPECT_EQ(Stored(game, kVeteranAccount).stamina, kStamina - cost);
-  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+  EXPECT_EQ(Stored(game, mira.uin).stamina, miraBefore.stamina - cost);
 
   // While no server runs, the battle's relay falls silent and the client says so.
   game.RestartServer([&] {
     game.WaitFor([] { return DialogShows(kLost); }, "the notice of the lost connection");
     game.Screenshot("team-restart-veteran-lost");
   });
+  std::ofstream(game.Folder() / "second-client" / kServerBack).put('1');
   // Back, the server tells the client that the battle is over: it goes home, with no notice left to answer.
-  ReconnectAndGoHome(game);
-  game.WaitFor([] { return !DialogShows(kLost); }, "the notice gone");
-  game.Screenshot("team-restart-veteran-home");
-  EXPECT_FALSE(TeamSys::Instance().IsInTeam());
-  EXPECT_EQ(CurPlayerData()->Stma, kStamina) << "home shows the stamina given back";
+  ExpectHomeWithTheStaminaBack(game, "team-restart-veteran-home");
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
   ExpectNothingTakenOrPaid(game, veteranBefore, kVeteranAccount);
-  // Mira left the battle with her client before the restart: what it took waits for her next login.
-  const devserver::StoredRole miraAfter = Stored(game, mira.uin);
-  EXPECT_EQ(miraAfter.stamina, miraBefore.stamina - cost);
-  ASSERT_TRUE(miraAfter.teamBattle.has_value());
-  EXPECT_EQ(miraAfter.teamBattle->stamina, cost) << "kept to be given back at her next login";
-  EXPECT_EQ(miraAfter.gold, miraBefore.gold) << "she is paid nothing";
+  ExpectNothingTakenOrPaid(game, miraBefore, mira.uin);
 }
 
-// Run by the test above as the second player: she joins the team and its battle, and leaves with her client once
-// the battle runs.
+// Run by the test above as the second player: she joins the team and its battle and stays in it through the
+// server's restart, which takes her home as well, with her stamina back.
 TEST_F(GameTest, TheSecondPlayerJoinsTheTeamBossBattleLostWithTheServer) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   MiraInTheVeteransTeam(game);
   game.WaitForServer([] { return FightingOverTheRelay(); }, "the team's boss battle over the relay");
+  game.WaitForServer([] { return DialogShows(kLost) || AtHome(); }, "the notice of the lost connection");
+  game.Screenshot("team-restart-mira-lost");
+  const std::filesystem::path back = Game::InheritedFolder() / kServerBack;
+  game.WaitForServer([&] { return std::filesystem::exists(back); }, "the new server listening");
+  ExpectHomeWithTheStaminaBack(game, "team-restart-mira-home");
 }
 
 }  // namespace
