@@ -508,7 +508,8 @@ TEST_F(GameTest, AClaimedFeatAndAchievementLevelShowTheirRewardsInTheRewardWindo
   game.Screenshot("godtree-game-feat-reward");
   const std::vector<RewardItemEquip*>& rows = UISys::Mgr().GetWindow<GetRewardUI>()->Rows();
   EXPECT_EQ(std::ranges::count_if(rows, [](const RewardItemEquip* row) { return row->gameObject()->ActiveSelf(); }), 1);
-  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds + 30);
+  // The reward window comes with the answer; the purse with the role's push after it.
+  game.WaitForServer([&] { return CurPlayerData()->Diamond() == diamonds + 30; }, "the feat's diamonds");
   EXPECT_TRUE(ServerTree(game).achieves.at(9401).drawn);
   UISys::Mgr().CloseWindow<GetRewardUI>();
 
