@@ -9,6 +9,7 @@
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/core/ZLogger.h"
@@ -87,24 +88,29 @@ bool BattlePauseWindow::MusicOn() {
 }
 
 // The place is named by the chapter that holds the level, and by the stage within it where the chapter counts
-// stages; a level outside a named chapter shows the bare map id.
-std::string BattlePauseWindow::MapText() {
-  const LevelMgr& level = BattleSys::Instance().GetLevelMgr();
-  const uint32_t mapId = level.GetCurMapId();
-  const ResDef::LevelBaseConfig* base = level.CurrLevelBase();
+// stages; empty for a level outside a named chapter.
+std::string BattlePauseWindow::PlaceText() {
+  const ResDef::LevelBaseConfig* base = BattleSys::Instance().GetLevelMgr().CurrLevelBase();
   const ResDef::ChapterConfig* chapter =
       base != nullptr ? LevelCfgMgr::Instance().GetChapterCfg(base->ChapterID) : nullptr;
-  if (chapter == nullptr || chapter->Name.empty()) return G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_MAP_ID, mapId);
-  const std::string place = chapter->StageCount > 0
-                                ? G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_STAGE_NAME, chapter->Name, base->Sort)
-                                : chapter->Name;
+  if (chapter == nullptr || chapter->Name.empty()) return {};
+  if (chapter->StageCount <= 0) return chapter->Name;
+  return G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_STAGE_NAME, chapter->Name, base->Sort);
+}
+
+// The map id is a developer's figure: a player of the desktop build sees the place alone.
+std::string BattlePauseWindow::MapText() {
+  const std::string place = PlaceText();
+  if (!ClientGm::Instance().ShowDeveloperTools()) return place;
+  const uint32_t mapId = BattleSys::Instance().GetLevelMgr().GetCurMapId();
+  if (place.empty()) return G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_MAP_ID, mapId);
   return G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_MAP_NAME, place, mapId);
 }
 
 void BattlePauseWindow::ShowMapId(engine::ui::Text& text) {
-  const bool shown = ZPlatform::IsPcOrEditorPlatform();
-  text.GetNode().SetActive(shown);
-  if (shown) text.SetText(MapText());
+  const std::string shown = ZPlatform::IsPcOrEditorPlatform() ? MapText() : std::string();
+  text.GetNode().SetActive(!shown.empty());
+  text.SetText(shown);
 }
 
 }  // namespace LumoGame

@@ -38,8 +38,10 @@ class BattlePauseWindow : public UIWindow {
   static void OnToggleMusicChange(bool isOn, engine::Node& on, engine::Node& off);
   // The stored music setting; off when none is stored.
   static bool MusicOn();
-  // The running level's place and map id on developer builds; hidden elsewhere.
+  // On the desktop the running level's place, with its map id while the developer tools show; hidden elsewhere
+  // and where there is nothing to show.
   static void ShowMapId(engine::ui::Text& text);
+  static std::string PlaceText();
   static std::string MapText();
 
  private:

@@ -1,16 +1,20 @@
 // The spring festival, snatch treasure and the totem challenge as a player meets them, against the development
 // server: the level page's spring icon opens the festival on its wish page, yesterday's wish is received and four
-// rewards are wished for tomorrow; snatch treasure opens from the role page's "More" list, and its first cell
-// takes a put of its least five tickets; and the totem, from the same list, buys one more challenge of the day.
+// rewards are wished for tomorrow, and the gifts' discounts read as the price paid; snatch treasure opens from the role
+// page's "More" list, and its first cell takes a put of its least five tickets; and the totem, from the same list, buys
+// one more challenge of the day.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
-
 #include "GameLogic/activities/snatch/SnatchTreasureDataMgr.h"
 #include "GameLogic/activities/snatch/SnatchTreasureUI.h"
 #include "GameLogic/activities/spring/SpringActivityDataMgr.h"
+#include "GameLogic/activities/spring/SpringActivityShopPages.h"
 #include "GameLogic/activities/spring/SpringActivityUI.h"
 #include "GameLogic/activities/spring/SpringActivityWishPageUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -127,6 +131,22 @@ TEST_F(GameTest, ANewRoleMeetsTheFestivalWithNoWishDue) {
     EXPECT_EQ(label->GetText().find("Yesterday"), std::string::npos) << label->GetText();
   }
   game.Screenshot("spring-game-new-role");
+
+  // The gifts' discounts read as the price paid, the figure with its label: "3/10 price".
+  game.TapText("Gifts");
+  const auto gifts = [window] {
+    auto* page = window->PageMgr()->GetChildPage<SpringActivityGiftPageUI>();
+    return page == nullptr ? std::vector<SpringActivityGiftItem*>{} : page->Items();
+  };
+  game.WaitForServer([&] { return !gifts().empty(); }, "the festival's gifts");
+  game.Step(20);
+  game.Screenshot("spring-game-gifts");
+  for (SpringActivityGiftItem* row : gifts()) {
+    engine::Node& badge = *row->gameObject()->Find("Discount");
+    const auto& figure = *badge.Find("m_textZhekou")->GetComponent<engine::ui::Text>();
+    const auto& label = *badge.Find("m_textDisLabel")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(ReadSideBySide(figure, label), figure.GetText() + "/10 price");
+  }
 }
 
 TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
@@ -19,10 +20,13 @@
 #include "GameLogic/commerce/shop/GiftBagData.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/config/LocalizationManager.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/ISpringActivityUI.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
+#include "GameProto/res/TextDefine.h"
 #include "SpringSamples.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 namespace {
@@ -195,6 +199,26 @@ TEST_F(SpringWindowTest, AGiftShowsItsPriceAndAboveItThePriceBeforeItsDiscount) 
   same.ShowPrice1 = "12";
   row.SetValue(same);
   EXPECT_FALSE(row.ShowsFormerPrice()) << "the price itself";
+}
+
+// A gift's discount figure is the tenths of its price paid; with its label touching it, the badge reads as the price,
+// in the words of the level gifts' discount: "4.5/10 price", "3/10 price".
+TEST_F(SpringWindowTest, AGiftsDiscountReadsAsThePricePaidInTheLevelGiftsWords) {
+  testing::FillSpringSamples({42});
+  auto* page = PageOf<SpringActivityGiftPageUI>(*Open(), P::SpringActivityGift);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Items().size(), 2u);
+  driver.Screenshot("spring-gift-discounts");
+  for (auto* row : page->Items()) {
+    engine::Node& badge = *row->gameObject()->Find("Discount");
+    const auto& figure = *badge.Find("m_textZhekou")->GetComponent<engine::ui::Text>();
+    const auto& label = *badge.Find("m_textDisLabel")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(figure.GetText(), lumo::Format("{0}", row->CurData()->GreatValue / 10.0)) << "the figure stays tenths";
+    EXPECT_EQ(testing::ReadSideBySide(figure, label), G::R(ResDef::TextDefine::LabelId21180062, figure.GetText()));
+    const engine::Rect box = engine::ui::RectTransform::Of(badge).WorldRect();
+    EXPECT_GE(testing::DrawnSpan(figure).first, box.x) << figure.GetText();
+    EXPECT_LE(testing::DrawnSpan(label).second, box.x + box.w) << figure.GetText();
+  }
 }
 
 // A gift bought out while the finger presses the buy button of the first row keeps its row while the page is open:

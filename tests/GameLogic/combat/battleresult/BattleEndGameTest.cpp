@@ -26,6 +26,7 @@
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/framework/commonui/MessageBoxUI.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/console/ClientGm.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -248,15 +249,19 @@ TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {
   const float before = BattleSys::Instance().GetBattleTime();
   game.Step(150);
   EXPECT_EQ(BattleSys::Instance().GetBattleTime(), before) << "a paused battle stands still";
-  EXPECT_EQ(game.Text("PauseUI/m_mapId"), "Bamboo road stage 1 · map id 1") << "the desktop build names the place";
+  EXPECT_EQ(game.Text("PauseUI/m_mapId"), "Bamboo road stage 1") << "a player sees the place, not its map id";
   game.Screenshot("game-battle-pause");
   game.Tap("PauseUI/m_btnContinue");
   game.WaitFor([] { return !Open<PauseUI>(); }, "the pause window to close");
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
   EXPECT_GE(BattleCoreSys::Instance().PauseTime(), 2u) << "the paused seconds go to the finish report";
 
+  // A developer who has switched the console's battle tools on sees the map id beside the place.
+  ClientGm::Instance().HideBattleGm = false;
   GameEvent::Get<IBattleUI>()->ShowPauseUI();
   game.WaitFor([] { return Open<PauseUI>(); }, "the pause window again");
+  EXPECT_EQ(game.Text("PauseUI/m_mapId"), "Bamboo road stage 1 · map id 1");
+  ClientGm::Instance().HideBattleGm = true;
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   EXPECT_TRUE(Open<PauseUI>()) << "the pause window stays under the confirmation";

@@ -41,6 +41,15 @@ inline std::pair<float, float> DrawnSpan(const engine::ui::Text& text) {
   return {world.x + left * scale, world.x + right * scale};
 }
 
+// Two one-line texts side by side as a player reads them: with no space where their letters touch, one space where
+// the gap between them is about as wide as one, and a wide gap shown as three spaces.
+inline std::string ReadSideBySide(const engine::ui::Text& first, const engine::ui::Text& second) {
+  const float gap = DrawnSpan(second).first - DrawnSpan(first).second;
+  const float size = static_cast<float>(first.FontSize());
+  const char* between = gap < size / 5 ? "" : gap <= size / 2 ? " " : "   ";
+  return first.GetText() + between + second.GetText();
+}
+
 // The shown texts under a node whose own node has this name.
 inline std::vector<engine::ui::Text*> ShownTexts(const engine::Node& root, std::string_view name) {
   std::vector<engine::ui::Text*> texts = root.GetComponentsInChildren<engine::ui::Text>(false);

@@ -337,7 +337,7 @@ TEST_F(MainLevelPageTest, TheInviteButtonReadsItsCountBesideTheWord) {
   auto letters = [&](std::string_view path) {
     return testing::DrawnSpan(*page->Require(path).GetComponent<engine::ui::Text>());
   };
-  const auto word = letters("TopLayer/m_btnTeamInvite/label");
+  const auto word = letters("TopLayer/m_btnTeamInvite/m_textTeamInvite");
   const auto count = letters("TopLayer/m_btnTeamInvite/m_textTeamInviteNum");
   EXPECT_GT(count.first, word.second) << "the count after the word";
   EXPECT_LE(count.first - word.second, 12.0f) << "the gap between \"Invites\" and its count";
