@@ -113,8 +113,8 @@ TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects
   game.Screenshot("compound-game-after");
 }
 
-// A Qi pill cooks at once from two spirit herbs: the sequence plays over the herb's slot and the reward window names the
-// pill made, which the bag and the stored role hold; with one herb left the next tap says what is short.
+// A Qi pill cooks at once from two spirit herbs: the sequence plays over the herb's slot and the reward window names
+// the pill made, which the bag and the stored role hold; with one herb left the next tap says what is short.
 TEST_F(GameTest, AQiPillComposedByTapsShowsThePillMade) {
   game.Start();
   {

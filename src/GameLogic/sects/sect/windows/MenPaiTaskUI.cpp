@@ -65,9 +65,9 @@ void MenPaiTaskUIItem::InitItem(const ResDef::MenPaiTaskConfig* config) {
   m_cfgCache = config;
   m_textName->SetText(config->TaskName);
   m_textDesc->SetText(config->Desc);
-  m_textOfficeLv->SetText(
-      G::R(NeedsHigherOffice() ? TextDefine::ID_COLOR_MENPAI_TASK_LV_NOT_ENOUGH : TextDefine::ID_COLOR_MENPAI_TASK_LV_ENOUGH,
-           TaskOfficeName(config->MenPaiID, config->MinOffice)));
+  m_textOfficeLv->SetText(G::R(
+      NeedsHigherOffice() ? TextDefine::ID_COLOR_MENPAI_TASK_LV_NOT_ENOUGH : TextDefine::ID_COLOR_MENPAI_TASK_LV_ENOUGH,
+      TaskOfficeName(config->MenPaiID, config->MinOffice)));
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_COMM_HOUR2, config->TaskTime / 3600));
   const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(config->BootyID);
   const size_t count = rows == nullptr ? 0 : rows->size();
