@@ -48,6 +48,7 @@ class FashionYuanFenUIItem : public UILoopItemWidget {
  public:
   void InitItem(uint32_t id);
   uint32_t YuanFenId() const { return m_yuanfenID; }
+  const std::vector<FashionYuanFenUIItemEquipItem*>& Slots() const { return m_itemList; }
 
  protected:
   void ScriptGenerator() override;
@@ -83,6 +84,7 @@ class FashionYuanFenUI : public UIWindowTpl<FashionYuanFenUI> {
   static bool SortYuanFenList(uint32_t a, uint32_t b);
   const std::vector<uint32_t>& YuanFenIds() const { return m_yuanfenIDList; }
   std::vector<FashionYuanFenUIItem*> Items() { return m_loopListViewWidget->GetItemList(); }
+  engine::ui::LoopListView& ListView() { return *m_loopListViewWidget->LoopRectView(); }
 
  protected:
   void ScriptGenerator() override;

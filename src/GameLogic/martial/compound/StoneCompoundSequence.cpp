@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/ICommUI.h"
@@ -16,6 +17,7 @@
 #include "GameLogic/framework/foundation/audio/AudioTypes.h"
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/ItemShortTip.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
@@ -93,7 +95,11 @@ void StoneCompoundUI::CompoundDanYao() {
   const ResDef::DanYaoConfig* row = DanYaoConfigMgr::Instance().GetDanYaoCfg(m_mainGoods->ItemID());
   if (row == nullptr) return;
   for (const auto& entry : row->DanYaoComposeItemList) {
-    if (entry.ItemID != 0 && !ActorHelper::CheckItemEnough(entry.ItemID, entry.ItemCnt, true, false)) return;
+    if (entry.ItemID != 0 && !ActorHelper::CheckItemEnough(entry.ItemID, entry.ItemCnt, true, false)) {
+      // The quick-buy window answers a shortage it can sell; any other one is named, so that the tap says why.
+      if (ShopDataMgr::Instance().GetQuickBuyItemData(entry.ItemID) == nullptr) ShowItemShortTip(entry.ItemID);
+      return;
+    }
   }
   m_isPlayEffect = true;
   DanYaoNetMgr::Instance().DanYaoStartComposeReq(row->DanYaoItemID, 1, {this, &StoneCompoundUI::OnCompoundRefused});

@@ -9,6 +9,8 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/LoopListView.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "RolePage.h"
 
@@ -98,6 +100,31 @@ void ClearTheBagByConsole(Game& game) {
   game.Step(10);
 }
 
+// The node's text stands whole on one line of its box: its unwrapped width and its height fit.
+void ExpectOneLineThatFits(const engine::Node& node) {
+  const auto* text = node.GetComponent<engine::ui::Text>();
+  const engine::Vec2 box = node.GetComponent<engine::ui::RectTransform>()->Size();
+  EXPECT_LE(text->PreferredWidth(), box.x + 1) << "\"" << text->GetText() << "\" runs past its box or wraps";
+  EXPECT_LE(text->PreferredHeight(), box.y + 1) << "\"" << text->GetText() << "\" spills out of its box";
+}
+
+// Each shown costume of the bond keeps its star badge, text and all, inside its own icon, clear of the next one;
+// each shown attribute line reads as one line.
+void ExpectTheBondCardFits(const FashionYuanFenUIItem& bond) {
+  for (FashionYuanFenUIItemEquipItem* slot : bond.Slots()) {
+    const engine::Node& badge = slot->Require("m_goStar");
+    if (!slot->gameObject()->ActiveSelf() || !badge.ActiveSelf()) continue;
+    ExpectOneLineThatFits(slot->Require("m_goStar/m_textStarNum"));
+    const engine::Rect icon = slot->Require("m_tfEquipNode").GetComponent<engine::ui::RectTransform>()->WorldRect();
+    const engine::Rect star = badge.GetComponent<engine::ui::RectTransform>()->WorldRect();
+    EXPECT_GE(star.x, icon.x - 1);
+    EXPECT_LE(star.x + star.w, icon.x + icon.w + 1);
+  }
+  for (const char* line : {"AttrDesc/m_textAttr", "AttrDesc/m_textNextAttr"}) {
+    if (bond.Require(line).ActiveSelf()) ExpectOneLineThatFits(bond.Require(line));
+  }
+}
+
 void RaiseBond(Game& game, uint32_t id) {
   ASSERT_NE(BondItem(id), nullptr) << id;
   game.TapNode(BondItem(id)->Require("m_btnActive"));
@@ -126,7 +153,19 @@ TEST_F(GameTest, WithAnEmptyBagTheWardrobeDotStaysForReadyBondsAndGoesOutOnceThe
   EXPECT_EQ(shownText("AttrDesc/m_textAttr"), "Now: Health +60  Damage +8");
   EXPECT_EQ(shownText("AttrDesc/m_textNextAttr"),
             "Next level: Health <color=#2fa023>+150</color>  Damage <color=#2fa023>+20</color>");
+  ExpectTheBondCardFits(*BondItem(kCrimsonPair));
   game.Screenshot("wardrobe-bonds-raised");
+  // The bond of every owned costume names that in the line of its first level's gain.
+  const auto& ids = Window<FashionYuanFenUI>()->YuanFenIds();
+  const auto hunt = std::find(ids.begin(), ids.end(), kWinterHunt);
+  ASSERT_NE(hunt, ids.end());
+  Window<FashionYuanFenUI>()->ListView().MovePanelToItemIndex(static_cast<int>(hunt - ids.begin()));
+  game.WaitFor([] { return BondItem(kWinterHunt) != nullptr; }, "the winter hunt's card");
+  game.Step(5);
+  EXPECT_EQ(BondItem(kWinterHunt)->Require("AttrDesc/m_textNextAttr").GetComponent<engine::ui::Text>()->GetText(),
+            "On activation: Every owned costume: Damage <color=#2fa023>+5</color>");
+  ExpectTheBondCardFits(*BondItem(kWinterHunt));
+  game.Screenshot("wardrobe-bonds-every-costume");
   game.Tap("FashionYuanFenUI/bkg/m_btnClose");
   game.WaitFor([] { return Window<FashionYuanFenUI>() == nullptr; }, "the bond window closed");
   game.Tap("FashionUI/m_rectContainer/m_btnClose");

@@ -1,13 +1,14 @@
 // The gem compound by taps, against the development server: the veteran, holding five rubies, opens the compound
 // window from the role page, picks three (a fourth is refused), is refused once the server's rubies are gone, then
 // composes them, and 2.45 seconds after the success the result window opens over the masked window; the bag and
-// the stored role agree.
+// the stored role agree. A Qi pill cooked there shows what it made, and a tap short of herbs names them.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "../../framework/ui/VisibleGraphics.h"
+#include "GameLogic/framework/commonui/reward/GetRewardUI.h"
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -26,8 +27,22 @@ namespace {
 constexpr int32_t kWorld = 1;
 constexpr uint32_t kVeteranUin = 10001;
 constexpr uint32_t kRuby = 4001, kFlawlessRuby = 4002;
+constexpr uint32_t kQiPill = 6401, kSpiritHerb = 6403;
 
 StoneCompoundUI* Compound() { return UISys::Mgr().GetWindow<StoneCompoundUI>(); }
+
+void OpenCompoundWindow(Game& game) {
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(60);
+  game.TapText("Role");
+  game.Step(30);
+  game.TapStripButton("Compound");
+  game.WaitFor([] { return Compound() != nullptr && Compound()->IsCreated(); }, "the compound window");
+  game.Step(20);
+}
 
 TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects) {
   game.Start();
@@ -37,17 +52,8 @@ TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects
     devserver::GiveItems(*role, kRuby, 3);
     game.Server().Accounts().UpdateRole(kVeteranUin, *role);
   }
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  OpenCompoundWindow(game);
   game.WaitFor([] { return CurPlayerData()->GetItemNum(kRuby) == 5; }, "five rubies");
-  game.Step(60);
-  game.TapText("Role");
-  game.Step(30);
-  game.TapStripButton("Compound");
-  game.WaitFor([] { return Compound() != nullptr && Compound()->IsCreated(); }, "the compound window");
-  game.Step(20);
   ASSERT_EQ(Compound()->NowComposeType(), ComposeType::StoneCompose);
   ASSERT_EQ(Compound()->MaxSelectStoneCnt(), 3);
   game.Screenshot("compound-game-gems");
@@ -105,6 +111,51 @@ TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects
   game.Step(30);
   EXPECT_EQ(VisibleGraphicsUnder(Compound()->Require("m_rectContainer/compoundAnim")), 0);
   game.Screenshot("compound-game-after");
+}
+
+// A Qi pill cooks at once from two spirit herbs: the sequence plays over the herb's slot and the reward window names
+// the pill made, which the bag and the stored role hold; with one herb left the next tap says what is short.
+TEST_F(GameTest, AQiPillComposedByTapsShowsThePillMade) {
+  game.Start();
+  {
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+    ASSERT_TRUE(role.has_value());
+    devserver::TakeItems(*role, kSpiritHerb, devserver::ItemCount(*role, kSpiritHerb));
+    devserver::GiveItems(*role, kSpiritHerb, 3);
+    game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  }
+  OpenCompoundWindow(game);
+  const uint32_t pills = CurPlayerData()->GetItemNum(kQiPill);
+  ASSERT_EQ(CurPlayerData()->GetItemNum(kSpiritHerb), 3u);
+  game.TapNode(*Compound()->Tab(ComposeType::DanYaoCompose)->gameObject());
+  game.Step(10);
+  ASSERT_EQ(Compound()->NowComposeType(), ComposeType::DanYaoCompose);
+  CompoundBagEquipItem* pill = Compound()->ShownCell(0);
+  ASSERT_NE(pill, nullptr);
+  game.TapNode(*pill->gameObject());
+  game.Step(5);
+  ASSERT_TRUE(Compound()->CompoundButtonShown());
+  game.Screenshot("compound-game-pill-chosen");
+
+  game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
+  game.WaitFor([] { return Compound()->MaskShown(); }, "the pill's sequence under its mask");
+  EXPECT_EQ(Compound()->SubSlotEffectCount(), 1u);
+  game.WaitFor([] { return UISys::Mgr().GetWindow<GetRewardUI>() != nullptr; }, "the reward window");
+  game.Step(60);
+  game.Screenshot("compound-game-pill-made");
+  EXPECT_FALSE(Compound()->MaskShown());
+  EXPECT_EQ(CurPlayerData()->GetItemNum(kQiPill), pills + 1);
+  EXPECT_EQ(CurPlayerData()->GetItemNum(kSpiritHerb), 1u);
+  const std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  EXPECT_EQ(devserver::ItemCount(*role, kQiPill), pills + 1);
+  game.TapText("Collect");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<GetRewardUI>() == nullptr; }, "the reward window closed");
+
+  // Short of herbs, which no quick-buy sells, the tap names the herb and sends nothing.
+  game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
+  ExpectTipStands(game, "Not enough: Spirit herb", "compound-game-pill-short");
+  EXPECT_FALSE(Compound()->IsPlayEffect());
+  EXPECT_EQ(devserver::ItemCount(*game.Server().Accounts().RoleOf(kVeteranUin, kWorld), kQiPill), pills + 1);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/sprite/UIImageEffect.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/sects/sect/MenPaiCfgMgr.h"
@@ -442,7 +443,13 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
                      "the task to start again");
 }
 
-// A task for a higher office is refused in the window itself, with a tip that stands long enough to read.
+bool StartGreyed(const MenPaiTaskUIItem& item) {
+  const auto* effect = item.gameObject()->FindByName("m_btnStart")->GetComponent<UIImageEffect>();
+  return effect != nullptr && effect->IsGray();
+}
+
+// A task for a higher office shows its start greyed and is refused in the window itself, with a tip that stands
+// long enough to read.
 TEST_F(GameTest, ATaskForAHigherOfficeIsRefusedWithATipThatStands) {
   const ClockClearOfTheDaysTurns clock;
   game.Start();
@@ -460,6 +467,13 @@ TEST_F(GameTest, ATaskForAHigherOfficeIsRefusedWithATipThatStands) {
   game.Step(10);
   MenPaiTaskUIItem* gate = Window<MenPaiTaskUI>()->Items()[2];
   ASSERT_EQ(gate->Config()->TaskID, 13u);  // for the second office
+  // Before the tap, its start reads as out of reach, and the first office's do not.
+  for (MenPaiTaskUIItem* item : Window<MenPaiTaskUI>()->Items()) {
+    const bool higher = item->Config()->MinOffice > 1;
+    EXPECT_EQ(StartGreyed(*item), higher) << item->Config()->TaskID;
+    EXPECT_EQ(ShowsText(*item->gameObject(), "Needs office"), higher) << item->Config()->TaskID;
+  }
+  game.Screenshot("sect-game-task-higher-office");
   game.TapNode(*gate->gameObject()->FindByName("m_btnStart"));
   ExpectTipStands(game, "Your office is too low for this task.", "sect-game-task-refused");
   EXPECT_EQ(ServerSect(game).taskId, 0u);

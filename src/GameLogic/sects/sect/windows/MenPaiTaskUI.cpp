@@ -18,6 +18,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/ui/UIManager.h"
+#include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemNew.h"
 #include "GameLogic/sects/sect/MenPaiCfgMgr.h"
 #include "GameLogic/sects/sect/MenPaiDataMgr.h"
@@ -64,10 +65,9 @@ void MenPaiTaskUIItem::InitItem(const ResDef::MenPaiTaskConfig* config) {
   m_cfgCache = config;
   m_textName->SetText(config->TaskName);
   m_textDesc->SetText(config->Desc);
-  const bool low = MenPaiDataMgr::Instance().GetCurMenPaiOfficeLv() < config->MinOffice;
-  m_textOfficeLv->SetText(
-      G::R(low ? TextDefine::ID_COLOR_MENPAI_TASK_LV_NOT_ENOUGH : TextDefine::ID_COLOR_MENPAI_TASK_LV_ENOUGH,
-           TaskOfficeName(config->MenPaiID, config->MinOffice)));
+  m_textOfficeLv->SetText(G::R(
+      NeedsHigherOffice() ? TextDefine::ID_COLOR_MENPAI_TASK_LV_NOT_ENOUGH : TextDefine::ID_COLOR_MENPAI_TASK_LV_ENOUGH,
+      TaskOfficeName(config->MenPaiID, config->MinOffice)));
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_COMM_HOUR2, config->TaskTime / 3600));
   const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(config->BootyID);
   const size_t count = rows == nullptr ? 0 : rows->size();
@@ -95,6 +95,10 @@ size_t MenPaiTaskUIItem::ShownRewards() const {
                                            [](RewardItemNew* icon) { return icon->gameObject()->ActiveSelf(); }));
 }
 
+bool MenPaiTaskUIItem::NeedsHigherOffice() const {
+  return m_cfgCache != nullptr && MenPaiDataMgr::Instance().GetCurMenPaiOfficeLv() < m_cfgCache->MinOffice;
+}
+
 MenPaiTaskState MenPaiTaskUIItem::State() const {
   MenPaiDataMgr& data = MenPaiDataMgr::Instance();
   if (m_cfgCache == nullptr || !data.IsDoingTask(m_cfgCache->TaskID)) return MenPaiTaskState::Idle;
@@ -107,6 +111,8 @@ void MenPaiTaskUIItem::RefreshState() {
   m_goProgressBar->SetActive(state == MenPaiTaskState::Running);
   m_goGet->SetActive(state == MenPaiTaskState::Finished);
   m_goStart->SetActive(state == MenPaiTaskState::Idle);
+  // A task above the player's office keeps its button, whose tap says why, but greys it beforehand.
+  UISpriteHelper::SetGray(*m_goStart, NeedsHigherOffice());
   if (state != MenPaiTaskState::Running) return;
   const int64_t now = TimeUtil::GetServerSeconds();
   const int64_t start = MenPaiDataMgr::Instance().GetTaskStartTime(m_cfgCache->TaskID);
@@ -123,7 +129,7 @@ void MenPaiTaskUIItem::OnClickStartBtn() {
   MenPaiDataMgr& data = MenPaiDataMgr::Instance();
   const uint32_t taskId = m_cfgCache->TaskID;
   if (data.IsDoingTask(taskId)) return;
-  if (data.GetCurMenPaiOfficeLv() < m_cfgCache->MinOffice) {
+  if (NeedsHigherOffice()) {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_MENPAI_TASK_LV_NOT_ENOUGH);
     return;
   }

@@ -37,6 +37,8 @@ class MenPaiTaskUIItem : public UIWindowWidget {
   void InitItem(const ResDef::MenPaiTaskConfig* config);
   void RefreshState();
   MenPaiTaskState State() const;
+  // Whether the task asks for an office above the player's; its start button then shows greyed.
+  bool NeedsHigherOffice() const;
   const ResDef::MenPaiTaskConfig* Config() const { return m_cfgCache; }
   size_t ShownRewards() const;
   const std::string& TimeText() const;
