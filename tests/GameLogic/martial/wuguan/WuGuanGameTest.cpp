@@ -1,8 +1,8 @@
 // The martial hall as the veteran meets it, by taps against the development server: the main window's day count,
 // income and early draw; a challenge that offers the quick battle and one that starts the ladder battle, which
 // plays the rival's line-up by taps to its end, is re-run by the server and settled with the hall's result; the line-up
-// editor's refusals; the exchange shop; and a logout after which another account's role sees none of the first role's
-// ladder.
+// editor's refusals; the exchange shop; a place that another player, in a client of her own, takes while the veteran's
+// rivals are open; and a logout after which another account's role sees none of the first role's ladder.
 
 #include <gtest/gtest.h>
 

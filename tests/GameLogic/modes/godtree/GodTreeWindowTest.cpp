@@ -1,6 +1,7 @@
-// The god tree's windows over the sample state: the ticket count of a run, the countdown's end, the buy tips'
-// prices and what is left, the skill and ShenJi lists, the achievements in their order and after a logout, the
-// level rewards, the difficulty rewards without an activity, the team widget's seats, and the back key in a team.
+// The god tree's windows over the sample state: a tap on a difficulty, the ticket count of a run, the countdown's end,
+// the buy tips' prices and what is left, the skill and ShenJi lists, the achievements in their order and after a
+// logout, the level rewards, the difficulty rewards without an activity, the team widget's seats, and the back key in
+// a team.
 
 #include <gtest/gtest.h>
 
