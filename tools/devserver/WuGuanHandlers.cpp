@@ -51,7 +51,8 @@ constexpr int32_t kLossScore = 10;
 constexpr uint32_t kRobotTopFight = 20000;
 constexpr uint32_t kRobotFightStep = 800;
 constexpr uint32_t kRobotFloorFight = 1000;
-constexpr int32_t kRoleWeapon = 5001;  // a player on the board has a weapon; a robot has none
+// The client takes a hall player without a weapon for a robot: a role that wears none shows with this one.
+constexpr int32_t kRoleWeapon = 5001;
 constexpr int32_t kUnlockDefault = 0;
 constexpr int32_t kUnlockChapter = 1;
 constexpr int32_t kUnlockBattles = 2;
@@ -185,14 +186,17 @@ net::CSRoleBaseShowData RobotShow(int32_t place) {
   return {.RoleID = static_cast<uint64_t>(place), .Level = 1, .FightVal = RobotFight(place), .BodyType = 1};
 }
 
+// A role as the hall shows it, in what it wears.
 net::CSRoleBaseShowData RoleShow(const StoredRole& role) {
-  return {.RoleID = role.roleId,
-          .WorldID = static_cast<uint16_t>(role.worldId),
-          .RoleName = role.name,
-          .Level = role.level,
-          .FightVal = RoleFight(role),
-          .BodyType = static_cast<uint8_t>(role.bodyType),
-          .WeaponID = kRoleWeapon};
+  net::CSRoleBaseShowData show{.RoleID = role.roleId,
+                               .WorldID = static_cast<uint16_t>(role.worldId),
+                               .RoleName = role.name,
+                               .Level = role.level,
+                               .FightVal = RoleFight(role),
+                               .BodyType = static_cast<uint8_t>(role.bodyType)};
+  SetShownLook(show, role);
+  if (show.WeaponID == 0) show.WeaponID = kRoleWeapon;
+  return show;
 }
 
 std::vector<int32_t> RivalPlaces(const WuGuanLadder& ladder, const StoredRole& role) {

@@ -16,6 +16,7 @@
 #include "RecordingConnection.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/GameService.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/RoleFight.h"
 #include "devserver/WuGuanHandlers.h"
 
@@ -147,18 +148,31 @@ TEST_F(WuGuanHandlersTest, AQuickBattleTakesTheRivalsPlaceAndASweepNeedsAHighPla
   EXPECT_EQ(Role().wuGuan.rank, 16) << "no battle left today";
 }
 
-TEST_F(WuGuanHandlersTest, TheBoardPlacesTheRoleAmongTheRobots) {
-  Change([](StoredRole& role) { role.wuGuan.rank = 2; });
-  net::CSGetPlayerRankRes board;
-  const StoredRole role = Role();
-  const net::CSPkg none;
-  GameContext context{*connection_, accounts_, none};
-  FillWuGuanBoard(context, &role, 3, board);
-  ASSERT_EQ(board.RankList.size(), 3u);
-  EXPECT_EQ(board.RankList[0].BaseData.WeaponID, 0) << "a robot";
-  EXPECT_EQ(board.RankList[1].BaseData.RoleID, role.roleId);
-  EXPECT_NE(board.RankList[1].BaseData.WeaponID, 0);
-  EXPECT_EQ(board.SelfData.Ranking, 2);
+// The role stands on its place in what it wears, so the podium draws it so; a role that wears no weapon still shows
+// one, since the client takes a hall player without a weapon for a robot.
+TEST_F(WuGuanHandlersTest, TheBoardPlacesTheRoleAmongTheRobotsInWhatItWears) {
+  for (const bool armed : {true, false}) {
+    Change([armed](StoredRole& role) {
+      role.wuGuan.rank = 2;
+      if (!armed) role.equips.clear();
+    });
+    net::CSGetPlayerRankRes board;
+    const StoredRole role = Role();
+    const net::CSPkg none;
+    GameContext context{*connection_, accounts_, none};
+    FillWuGuanBoard(context, &role, 3, board);
+    ASSERT_EQ(board.RankList.size(), 3u);
+    EXPECT_EQ(board.RankList[0].BaseData.WeaponID, 0) << "a robot";
+    const net::CSRoleBaseShowData& shown = board.RankList[1].BaseData;
+    EXPECT_EQ(shown.RoleID, role.roleId);
+    const WornLook look = WornLookOf(role);
+    ASSERT_NE(look.cloth, 0u) << "the veteran wears a costume";
+    EXPECT_EQ(shown.ClothID, static_cast<int32_t>(look.cloth)) << armed;
+    EXPECT_EQ(shown.WingID, look.wing) << armed;
+    if (armed) EXPECT_EQ(shown.WeaponID, static_cast<int32_t>(look.weapon));
+    EXPECT_NE(shown.WeaponID, 0) << "never taken for a robot";
+    EXPECT_EQ(board.SelfData.Ranking, 2);
+  }
 }
 
 // Roles of one world beside the veteran, each on a connection of its own that keeps what it is sent.

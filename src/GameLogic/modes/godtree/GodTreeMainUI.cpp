@@ -234,6 +234,7 @@ void GodTreeMainUI::InitDifficulty(uint32_t level, int32_t diffcult) {
   for (size_t i = 0; i < m_listDifficultyItem.size(); ++i) {
     m_listDifficultyItem[i]->gameObject()->SetActive(true);
     m_listDifficultyItem[i]->InitDifficultyInfo(*rows[i], static_cast<int32_t>(i));
+    m_listDifficultyItem[i]->BindClickEvent([this](GodTreeDifficultyItem& cell) { OnClickDifficulty(cell.Index()); });
   }
   CenterAtOnce(m_curSelectIdx);
   RefreshHighlights();
@@ -287,6 +288,18 @@ void GodTreeMainUI::AskToLeaveFor(const ResDef::GodTreeMapBaseConfig& row) {
 void GodTreeMainUI::OnStartDrag() {
   if (!m_scrollDifficulty->Horizontal()) return;
   for (GodTreeDifficultyItem* cell : m_listDifficultyItem) cell->SetHighlight(false);
+}
+
+// A tap chooses the difficulty it points at, as a swipe onto it would: the carousel glides there and the selection
+// follows where the glide ends. A member's carousel stands still, so the tap asks at once to leave the team.
+void GodTreeMainUI::OnClickDifficulty(int32_t index) {
+  if (index == m_curSelectIdx) return;
+  if (!m_scrollDifficulty->Horizontal()) {
+    OnClickSelectBtn(index, false);
+    return;
+  }
+  OnStartDrag();
+  m_centerOnChild->CenterOnChild(index, false);
 }
 
 void GodTreeMainUI::OnEndDrag(int32_t index) {

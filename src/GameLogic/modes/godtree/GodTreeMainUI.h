@@ -89,11 +89,13 @@ class GodTreeMainUI : public UIWindow {
   // Stores the count and sends it to the server.
   void SetNowAwardTicketCnt(int32_t count);
   int32_t CurSelectIdx() const { return m_curSelectIdx; }
+  bool CarouselMoving() const { return m_centerOnChild && m_centerOnChild->IsMoving(); }
   const std::vector<GodTreeDifficultyItem*>& DifficultyItems() const { return m_listDifficultyItem; }
   const std::vector<GodTreeBuildLibarayItem*>& LibraryItems() const { return m_listShenJiLibraryItem; }
   GodTreeMakeTeamUI* MakeTeam() const { return m_godTreeMakeTeamUI; }
   bool OnClickSelectBtn(int32_t selectIdx, bool isInit);
   void OnEndDrag(int32_t index);
+  void OnClickDifficulty(int32_t index);
   void UpdateTime();
   int64_t RecoverTime() const { return m_recoverTime; }
 

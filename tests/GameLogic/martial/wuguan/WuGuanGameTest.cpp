@@ -1,8 +1,8 @@
 // The martial hall as the veteran meets it, by taps against the development server: the main window's day count,
 // income and early draw; a challenge that offers the quick battle and one that starts the ladder battle, which
 // plays the rival's line-up by taps to its end, is re-run by the server and settled with the hall's result; the line-up
-// editor's refusals; the exchange shop; and a logout after which another account's role sees none of the first role's
-// ladder.
+// editor's refusals; the exchange shop; a place that another player, in a client of her own, takes while the veteran's
+// rivals are open; and a logout after which another account's role sees none of the first role's ladder.
 
 #include <gtest/gtest.h>
 
@@ -300,6 +300,75 @@ TEST_F(GameTest, AChallengeOfARivalWhosePlaceAnotherPlayerTookBringsTheListUpToD
   game.WaitFor([] { return Open<WuGuanChallengeUI>(); }, "the rivals still open");
   game.Step(10);
   game.Screenshot("wuguan-game-rival-gone");
+}
+
+constexpr uint32_t kVeteransUin = 10001;
+constexpr const char* kWinner = "GameTest.TheSecondPlayerTakesTheVeteransPlaceByAQuickBattle";
+
+// The veteran holds the ladder's last place, with his rivals open, when Mira, unranked in a client of her own, takes
+// it from him: his window tells him at once that he holds no place now, and lists the rivals of his new standing,
+// Mira on his old place among them, without a Refresh.
+TEST_F(GameTest, APlaceTakenByAnotherPlayerShowsInTheOpenRivalsAtOnce) {
+  game.Start();
+  std::optional<devserver::StoredRole> veteran = game.Server().Accounts().RoleOf(kVeteransUin, 1);
+  ASSERT_TRUE(veteran.has_value());
+  veteran->wuGuan = {.rank = 20, .day = ServerDay()};
+  game.Server().Accounts().UpdateRole(kVeteransUin, *veteran);
+  const SecondPlayer mira =
+      GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) { role.wuGuan = {.day = ServerDay()}; });
+  LoginVeteranByTaps(game);
+  OpenHall(game);
+  game.Tap(std::string(kMain) + "buttons/m_btnChallenge");
+  game.WaitFor([] { return Open<WuGuanChallengeUI>(); }, "the rivals");
+  game.WaitForServer([] { return !WuGuanDataMgr::Instance().WuGuanMatchPlayerList().empty(); }, "the match list");
+  game.WaitForText("WuGuanChallengeUI/panel/m_textRank", "My rank: 20");
+
+  game.StartSecondClient(kWinner);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  game.WaitForServer(
+      [&] {
+        const auto role = game.Server().Accounts().RoleOf(mira.uin, 1);
+        return (role && role->wuGuan.rank == 20) || !game.SecondClientRunning();
+      },
+      "Mira on the veteran's place");
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+  EXPECT_EQ(game.Server().Accounts().RoleOf(kVeteransUin, 1)->wuGuan.rank, 0) << "the winner held no place to give";
+  game.WaitForText("WuGuanChallengeUI/panel/m_textRank", "My rank: Unranked");
+  game.WaitForServer(
+      [&] {
+        const auto& rivals = WuGuanDataMgr::Instance().WuGuanMatchPlayerList();
+        return std::ranges::any_of(rivals, [&](const WuGuanInfoData& r) { return r.RoleId() == mira.roleId; });
+      },
+      "Mira among the rivals");
+  const auto& rivals = WuGuanDataMgr::Instance().WuGuanMatchPlayerList();
+  const auto found = std::ranges::find_if(rivals, [&](const WuGuanInfoData& r) { return r.RoleId() == mira.roleId; });
+  EXPECT_EQ(found->Rank(), 20);
+  EXPECT_EQ(found->RoleName(), "Mira");
+  game.Step(10);
+  game.Screenshot("wuguan-game-place-lost");
+}
+
+// Run by the test above as the second player: the veteran is the one player among her rivals, whom she outmatches
+// enough to be offered the quick battle, and takes.
+TEST_F(GameTest, TheSecondPlayerTakesTheVeteransPlaceByAQuickBattle) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  OpenHall(game);
+  game.Tap(std::string(kMain) + "buttons/m_btnChallenge");
+  game.WaitFor([] { return Open<WuGuanChallengeUI>(); }, "the rivals");
+  game.WaitForServer([] { return !WuGuanDataMgr::Instance().WuGuanMatchPlayerList().empty(); }, "the match list");
+  game.Step(10);
+  const auto& rivals = WuGuanDataMgr::Instance().WuGuanMatchPlayerList();
+  const auto player = std::ranges::find_if(rivals, [](const WuGuanInfoData& r) { return !r.IsRobot(); });
+  ASSERT_NE(player, rivals.end()) << "the veteran among the rivals";
+  ASSERT_EQ(player->Rank(), 20);
+  game.TapNode(RivalButton(static_cast<size_t>(player - rivals.begin()), "m_btnChallenge"));
+  game.WaitFor([] { return Open<WuGuanChallengeTipUI>(); }, "the quick-battle offer");
+  game.Tap("WuGuanChallengeTipUI/panel/m_btnQuick");
+  game.WaitForServer([] { return Open<GetRewardUI>(); }, "the quick battle's rewards");
+  game.WaitForServer([] { return WuGuanDataMgr::Instance().GetWuGuanRank() == 20; }, "the veteran's place taken");
+  game.Screenshot("wuguan-game-place-taken");
 }
 
 // The ladder battle's skill choice, or nothing once the fight has begun or outside the battle.

@@ -1,6 +1,7 @@
-// The god tree's windows over the sample state: the ticket count of a run, the countdown's end, the buy tips'
-// prices and what is left, the skill and ShenJi lists, the achievements in their order and after a logout, the
-// level rewards, the difficulty rewards without an activity, the team widget's seats, and the back key in a team.
+// The god tree's windows over the sample state: a tap on a difficulty, the ticket count of a run, the countdown's end,
+// the buy tips' prices and what is left, the skill and ShenJi lists, the achievements in their order and after a
+// logout, the level rewards, the difficulty rewards without an activity, the team widget's seats, and the back key in
+// a team.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
+#include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/martial/shenji/ShenJiDataMgr.h"
 #include "GameLogic/modes/godtree/GodTreeAchieveUI.h"
 #include "GameLogic/modes/godtree/GodTreeAwardUI.h"
@@ -63,6 +65,39 @@ class GodTreeWindowTest : public testing::UITest {
     return window.Require("bottom/m_btnFight/m_textFight").GetComponent<engine::ui::Text>()->GetText();
   }
 };
+
+// A tap on a difficulty chooses it as a swipe onto it does: the carousel glides there, the cell lights up and the
+// run takes its level and difficulty. A team member's tap asks to leave the team, as a member's swipe does, and the
+// carousel stays on the team's row.
+TEST_F(GodTreeWindowTest, ATapOnADifficultyChoosesItAndAMembersTapAsksToLeaveTheTeam) {
+  testing::FillGodTreeSample();
+  GodTreeMainUI* window = OpenMain();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->CurSelectIdx(), 0);
+  const SelectChapterDataMgr& chosen = SelectChapterDataMgr::Instance();
+  for (int32_t index : {1, 2, 0}) {
+    TapAt(driver.WindowPoint(*window->DifficultyItems()[static_cast<size_t>(index)]->gameObject()));
+    driver.WaitFor([&] { return window->CurSelectIdx() == index && !window->CarouselMoving(); }, 120,
+                   "the tapped difficulty chosen");
+    for (GodTreeDifficultyItem* cell : window->DifficultyItems())
+      EXPECT_EQ(cell->Highlighted(), cell->Index() == index) << index;
+    EXPECT_EQ(chosen.CurSelectGodTreeLevelId, 9401u);
+    EXPECT_EQ(chosen.CurSelectGodTreeLevelDiffcult, index + 1);
+    const glm::vec2 cell = driver.WindowPoint(*window->DifficultyItems()[static_cast<size_t>(index)]->gameObject());
+    const glm::vec2 strip = driver.WindowPoint(window->Require("m_goDifficulty/m_scrollDifficulty"));
+    EXPECT_NEAR(cell.x, strip.x, 2) << "difficulty " << index + 1 << " centred";
+    if (index == 1) driver.Screenshot("godtree-tapped-difficulty");
+  }
+
+  net::CSBattleTeamPlayerEntry mate{.RoleBaseData = {.RoleID = 7001, .RoleName = "Iron Willow"}, .TeamIndex = 1};
+  TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = 9401, .LevelDiffcult = 1, .TeamPlayerData = {mate}});
+  ASSERT_TRUE(TeamSys::Instance().IsInTeam());
+  TapAt(driver.WindowPoint(*window->DifficultyItems()[1]->gameObject()));
+  driver.Step(10);
+  EXPECT_TRUE(mgr().CheckWindowValid<ButtonTipTitleConfirmUI>()) << "asked whether to leave the team";
+  EXPECT_EQ(window->CurSelectIdx(), 0) << "the team's row stays chosen";
+  EXPECT_TRUE(window->DifficultyItems()[0]->Highlighted());
+}
 
 TEST_F(GodTreeWindowTest, ARunUsesOneOfThreeTicketsAtFirstAndAddsUpToTheTicketsHeld) {
   testing::FillGodTreeSample();

@@ -159,8 +159,7 @@ void WuGuanChallengeUI::OnCreate() {
 void WuGuanChallengeUI::OnDestroy() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
 
 void WuGuanChallengeUI::RefreshUI() {
-  const WuGuanDataMgr& hall = WuGuanDataMgr::Instance();
-  m_textRank->SetText(G::R(TextDefine::LabelId21180159, WuGuanDataMgr::GetRankStr(hall.MyWuGuanRank(), false)));
+  ShowRank();
   m_textFight->SetText(G::R(TextDefine::LabelId21180160, OwnFight()));
   UpdateWuGuanData();
   if (!CheckRefreshBtn() && !m_gameTimer) {
@@ -195,8 +194,18 @@ void WuGuanChallengeUI::RefreshCoolTime() {
   }
 }
 
+void WuGuanChallengeUI::ShowRank() {
+  m_shownRank = WuGuanDataMgr::Instance().MyWuGuanRank();
+  m_textRank->SetText(G::R(TextDefine::LabelId21180159, WuGuanDataMgr::GetRankStr(m_shownRank, false)));
+}
+
+// A ladder push may bring another place: one that another player's win took from the role while the list is open
+// comes only so. The rank shows at once, and the rivals, who were those above the old place, are asked for again.
 void WuGuanChallengeUI::UpdateWuGuanData() {
   m_textBattleCnt->SetText(G::R(TextDefine::LabelId21180158, WuGuanDataMgr::Instance().MyTodayBattleCnt()));
+  if (WuGuanDataMgr::Instance().MyWuGuanRank() == m_shownRank) return;
+  ShowRank();
+  WuGuanNetMgr::Instance().WuGuanGetMatchListReq();
 }
 
 void WuGuanChallengeUI::RefreshUIByRank(net::CSRankIDCommonList type) {

@@ -75,8 +75,11 @@ class WuGuanChallengeUI : public UIWindow {
   void OnDestroy() override;
 
  private:
+  void ShowRank();
+
   std::vector<WuGuanChallengeItem*> m_challengeItems;
   GameTimerPtr m_gameTimer;
+  int32_t m_shownRank = 0;  // the rank the window shows, as `WuGuanDataMgr::MyWuGuanRank` gives it
   int32_t m_refreshBtnCoolTime = 0;
   int32_t m_time = 0;
   engine::ui::Text* m_textRank = nullptr;
