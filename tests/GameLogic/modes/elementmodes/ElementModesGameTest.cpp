@@ -269,6 +269,40 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
 }
 
+// Every card of the floor turned with the last explore item, the guardian still stands: a tap on its card says the
+// purse is empty and offers the purchase, whose items then start the guardian's fight, which the server re-runs and
+// pays.
+TEST_F(GameTest, TheCellarsGuardianTappedWithNoExploreItemLeftOffersThePurchaseItsFightNeeds) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    std::vector<devserver::StoredCellarCard> cards(8, {.kind = kBooty, .turned = true});
+    cards[5] = {.kind = kBoss, .turned = true};
+    cards[1] = {.kind = kPortal, .turned = true};
+    role.elementModes.cellar = {.floor = 1, .items = 0, .exploring = true, .cards = cards};
+  });
+  OpenCellar(game);
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.WaitForServer([&info] { return info.IsStartExplore() && info.BossState() == 1; }, "the standing guardian");
+  game.Step(20);
+  game.Screenshot("cellar-game-guardian-no-items");
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  TapCard(game, 5);
+  game.WaitFor([] { return TipShows("Out of explore items."); }, "the empty purse's tip");
+  game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the purchase offered");
+  game.Step(10);
+  game.Screenshot("cellar-game-guardian-purchase");
+  game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+  game.WaitForServer([&info] { return info.HeZuiChuCount() == 3; }, "the three explore items bought");
+  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds - 30);
+
+  TapCard(game, 5);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the guardian's battle");
+  EXPECT_EQ(StoredCellarOf(game).items, 2) << "the fight's explore item";
+  PlayToResult(game);
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
+  game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds; }, "the guardian's 30 diamonds");
+}
+
 // A floor whose guardian has fallen shows its boss card taken, as a reward card is, and a tap on it tells why no
 // fight begins, with explore items to spare or none.
 TEST_F(GameTest, TheCellarsFallenGuardiansCardIsTakenAndATapOnItSaysWhy) {
