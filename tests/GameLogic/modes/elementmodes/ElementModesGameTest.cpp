@@ -30,6 +30,7 @@
 #include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -54,6 +55,8 @@ constexpr int32_t kPortal = 4;
 constexpr int32_t kBooty = 3;
 constexpr int32_t kBoss = 1;
 constexpr const char* kBattleProgress = "BattleMainUI/m_rectContainer/m_goProgress";
+constexpr const char* kHeroesOnTheFloor = "FiveElementCellarUI/m_rectContainer/peopleRow/m_textPeople";
+constexpr const char* kSecondCellarPlayer = "GameTest.TheSecondPlayerComesOntoTheVeteransCellarFloorAndGoesDown";
 
 bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 
@@ -352,6 +355,48 @@ TEST_F(GameTest, ACardTappedWithNoExploreItemsLeftSaysSoOnOneLine) {
   const auto* tip = UISys::Mgr().GetUIWindowByType("TipUI")->FindChildComponent<engine::ui::Text>("BgImg/Text");
   EXPECT_EQ(tip->Layout().lines.size(), 1u) << tip->GetText();
   EXPECT_EQ(StoredCellarOf(game).items, 0);
+}
+
+// Two players, each in a client of its own: the veteran's cellar stands open on floor 1, alone, when Mira opens hers
+// on the same floor; both windows then count two heroes there, and once Mira goes down the veteran's counts one.
+TEST_F(GameTest, TwoPlayersOnACellarFloorReadOneCountThatFollowsTheirComingAndGoing) {
+  game.Start();
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) {
+    // Not in the cellar yet, with its floor's portal turned for her to go down by once she is.
+    std::vector<devserver::StoredCellarCard> cards(8, {.kind = kBooty});
+    cards[0] = {.kind = kPortal, .turned = true};
+    role.elementModes.cellar = {.floor = 1, .items = -1, .exploring = true, .cards = cards};
+  });
+  LoginVeteranByTaps(game);
+  OpenCellar(game);
+  game.WaitForText(kHeroesOnTheFloor, "1");
+  game.StartSecondClient(kSecondCellarPlayer);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  const auto heroes = [this] { return game.Text(kHeroesOnTheFloor); };
+  game.WaitForServer([&] { return heroes() == "2" || !game.SecondClientRunning(); }, "Mira on the veteran's floor");
+  EXPECT_EQ(heroes(), "2") << "the open window follows Mira's coming";
+  game.Screenshot("cellar-two-veteran-two-heroes");
+  game.WaitForServer([&] { return heroes() == "1" || !game.SecondClientRunning(); }, "Mira gone down");
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+  game.WaitForServer([&] { return heroes() == "1"; }, "Mira gone down");
+  game.Step(10);
+  game.Screenshot("cellar-two-veteran-alone-again");
+}
+
+// Run by the test above as the second player, in a client of its own against the first test's server.
+TEST_F(GameTest, TheSecondPlayerComesOntoTheVeteransCellarFloorAndGoesDown) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  OpenCellar(game);
+  game.WaitForText(kHeroesOnTheFloor, "2");
+  game.Step(10);
+  game.Screenshot("cellar-two-mira-two-heroes");
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.WaitForServer([&info] { return info.IsStartExplore(); }, "her floor's exploration");
+  TapCard(game, 0);
+  game.WaitForServer([&info] { return info.CurLayer() == 2; }, "the next floor");
+  game.WaitForText(kHeroesOnTheFloor, "1");
 }
 
 TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
