@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -27,6 +29,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/KeptState.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/Shortage.h"
@@ -264,6 +267,61 @@ int32_t FinalReward(StoredRole& role, net::CSBootyAwardList& awards) {
   return 0;
 }
 
+// The roles of the world on the floor, the player's own among them; a role that never entered the cellar (it has not
+// been given its starting items) is on no floor.
+int32_t PlayersOnFloor(const GameContext& context, int32_t floor) {
+  int32_t count = 0;
+  for (auto& [uin, role] : context.accounts.RolesOfWorld(context.connection.worldId)) {
+    const bool entered = uin == context.connection.uin || role.elementModes.cellar.items >= 0;
+    if (entered && CellarOf(role).floor == floor) ++count;
+  }
+  return count;
+}
+
+// The cellar's window asks for the floor's news as it opens: a role that asks has entered the cellar, and is kept
+// with its starting items, so that it stands on its floor in the count of every other player from then on. Answers
+// whether it entered now.
+bool EnterCellar(GameContext& context, StoredRole& role) {
+  if (role.elementModes.cellar.items >= 0) return false;
+  CellarOf(role);
+  context.accounts.UpdateRole(context.connection.uin, role);
+  return true;
+}
+
+// The news of the role's floor: no battle of the cellar is kept here, so the news tells of the server's sample
+// players (the ranking boards' own, under their own ids), never of a player who did nothing of the kind, and then of
+// the players' boss defeats, the latest first.
+net::CSGetWXDungeonRecordRes NewsOf(const GameContext& context, StoredRole role) {
+  const int32_t floor = CellarOf(role).floor;
+  net::CSGetWXDungeonRecordRes res{.CurrFloorID = floor, .CurrFloorPlayerCnt = PlayersOnFloor(context, floor)};
+  const uint32_t now = ElementModeNow();
+  const auto& samples = Samples().rankPlayers;
+  const std::array<std::pair<const char*, net::CSBootyAwardList>, 2> news{
+      {{"Stone guardian", Awards(kGold, 1000)}, {"Flame warden", Awards(kDiamond, 30)}}};
+  for (size_t i = 0; i < news.size() && i < samples.size(); ++i) {
+    res.RecordList.push_back({.DefeatTime = now - static_cast<uint32_t>(600 - 300 * i),
+                              .BossID = kBossMonster,
+                              .BossName = news[i].first,
+                              .RoleID = kFirstSamplePlayerId + i,
+                              .RoleName = SampleFeedName(samples[i]),
+                              .BootyAwardList = news[i].second});
+  }
+  std::lock_guard lock(g_bossMutex);
+  res.RecordList.insert(res.RecordList.end(), g_defeats.rbegin(), g_defeats.rend());
+  return res;
+}
+
+// A role has come onto the floors or left one of them: every other player online in the cellar on those floors gets
+// its floor's news anew, unasked, so that an open cellar window counts the heroes on its floor as they are.
+void TellTheFloors(const GameContext& context, std::initializer_list<int32_t> floors) {
+  for (GameConnection* other : OtherLiveRoles(context)) {
+    std::optional<StoredRole> role = context.accounts.RoleOf(other->uin, other->worldId);
+    if (!role || role->roleId != other->roleId || role->elementModes.cellar.items < 0) continue;
+    if (std::find(floors.begin(), floors.end(), CellarOf(*role).floor) == floors.end()) continue;
+    ContextOf(context, *other).Push(NewsOf(ContextOf(context, *other), *role));
+  }
+}
+
 void HandleBegin(GameContext& context) {
   ChangeRole(context, net::CSWXDungeonBeginExploreRes{}, BeginExplore,
              [&context](const StoredRole& role) { context.Push(FloorPush(role)); });
@@ -284,6 +342,8 @@ void HandleNextFloor(GameContext& context) {
   ChangeRole(context, net::CSEnterWXDungeonNextFloorRes{}, NextFloor, [&context](const StoredRole& role) {
     context.Push(ShowPush(role));
     context.Push(FloorPush(role));
+    const int32_t floor = role.elementModes.cellar.floor;
+    TellTheFloors(context, {floor - 1, floor});
   });
 }
 
@@ -305,55 +365,12 @@ void HandleFinal(GameContext& context) {
   if (paid) PushFloor(context, *role);
 }
 
-// The roles of the world on the floor, the player's own among them; a role that never entered the cellar (it has not
-// been given its starting items) is on no floor.
-int32_t PlayersOnFloor(const GameContext& context, int32_t floor) {
-  int32_t count = 0;
-  for (auto& [uin, role] : context.accounts.RolesOfWorld(context.connection.worldId)) {
-    const bool entered = uin == context.connection.uin || role.elementModes.cellar.items >= 0;
-    if (entered && CellarOf(role).floor == floor) ++count;
-  }
-  return count;
-}
-
-// The cellar's window asks for the floor's news as it opens: a role that asks has entered the cellar, and is kept
-// with its starting items, so that it stands on its floor in the count of every other player from then on.
-void EnterCellar(GameContext& context, StoredRole& role) {
-  if (role.elementModes.cellar.items >= 0) return;
-  CellarOf(role);
-  context.accounts.UpdateRole(context.connection.uin, role);
-}
-
-// The news of the floor: no battle of the cellar is kept here, so the news tells of the server's sample players
-// (the ranking boards' own, under their own ids), never of a player who did nothing of the kind.
 void HandleRecord(GameContext& context) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  net::CSGetWXDungeonRecordRes res;
-  if (!role) {
-    res.Result.Ret = kResultNoRole;
-    return context.Reply(std::move(res));
-  }
-  EnterCellar(context, *role);
-  const int32_t floor = CellarOf(*role).floor;
-  res.CurrFloorID = floor;
-  res.CurrFloorPlayerCnt = PlayersOnFloor(context, floor);
-  const uint32_t now = ElementModeNow();
-  const auto& samples = Samples().rankPlayers;
-  const std::array<std::pair<const char*, net::CSBootyAwardList>, 2> news{
-      {{"Stone guardian", Awards(kGold, 1000)}, {"Flame warden", Awards(kDiamond, 30)}}};
-  for (size_t i = 0; i < news.size() && i < samples.size(); ++i) {
-    res.RecordList.push_back({.DefeatTime = now - static_cast<uint32_t>(600 - 300 * i),
-                              .BossID = kBossMonster,
-                              .BossName = news[i].first,
-                              .RoleID = kFirstSamplePlayerId + i,
-                              .RoleName = SampleFeedName(samples[i]),
-                              .BootyAwardList = news[i].second});
-  }
-  {
-    std::lock_guard lock(g_bossMutex);
-    res.RecordList.insert(res.RecordList.end(), g_defeats.rbegin(), g_defeats.rend());
-  }
-  context.Reply(std::move(res));
+  if (!role) return context.Reply(net::CSGetWXDungeonRecordRes{.Result = {kResultNoRole}});
+  const bool entered = EnterCellar(context, *role);
+  context.Reply(NewsOf(context, *role));
+  if (entered) TellTheFloors(context, {CellarOf(*role).floor});
 }
 
 // A fight of the floor's boss: while the floor is explored, with its boss turned and standing, a fight left and the

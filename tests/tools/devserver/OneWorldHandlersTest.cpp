@@ -554,6 +554,39 @@ TEST_F(OneWorldHandlersTest, AFightValueMovedWithoutAPushReachesTheClientWithIts
   EXPECT_TRUE(mira_->Received<net::CSNotifyRoleDataDirty>().empty()) << "the client has the figure now";
 }
 
+// A hero who comes onto a cellar floor, or goes down from it, is counted at once in the news of every other player
+// online in the cellar on those floors, unasked, so that an open window reads what the world holds.
+TEST_F(OneWorldHandlersTest, AHeroComingOntoTheCellarsFloorOrLeavingItReachesTheOthersOnItsFloors) {
+  Enter(*far_, "far", "Far", 40, 2);
+  const auto heroesHeard = [](const PlayerConnection& player) {
+    std::vector<int32_t> counts;
+    for (const auto& news : player.Received<net::CSGetWXDungeonRecordRes>()) counts.push_back(news.CurrFloorPlayerCnt);
+    return counts;
+  };
+  Send(*kai_, net::CSGetWXDungeonRecordReq{});
+  Send(*far_, net::CSGetWXDungeonRecordReq{});
+  ClearAll();
+  Send(*mira_, net::CSGetWXDungeonRecordReq{});
+  EXPECT_EQ(heroesHeard(*mira_), std::vector<int32_t>{2});
+  EXPECT_EQ(heroesHeard(*kai_), std::vector<int32_t>{2}) << "Mira has come onto Kai's floor";
+  EXPECT_TRUE(heroesHeard(*far_).empty()) << "another world's cellar";
+
+  ClearAll();
+  Send(*mira_, net::CSGetWXDungeonRecordReq{});
+  EXPECT_TRUE(heroesHeard(*kai_).empty()) << "a hero on the floor already changes no count";
+
+  // Mira goes down through a turned portal: Kai's floor loses her.
+  devserver::StoredRole mira = RoleOf(*mira_);
+  mira.elementModes.cellar.exploring = true;
+  mira.elementModes.cellar.cards = {{.kind = 4, .turned = true}};
+  accounts_.UpdateRole(mira_->uin, mira);
+  ClearAll();
+  Send(*mira_, net::CSEnterWXDungeonNextFloorReq{});
+  ASSERT_EQ(mira_->Received<net::CSEnterWXDungeonNextFloorRes>().at(0).Result.Ret, 0);
+  EXPECT_EQ(heroesHeard(*kai_), std::vector<int32_t>{1});
+  EXPECT_TRUE(heroesHeard(*mira_).empty()) << "her own window asks for its floor's news itself";
+}
+
 TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {
   // The cellar's news: the sample players under their own ids, and the roles on the floor counted: the asker and
   // those who entered the cellar (opened its window, which asks for the news, or explored), not every role of the

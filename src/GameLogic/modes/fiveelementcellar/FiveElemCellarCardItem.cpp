@@ -21,6 +21,7 @@
 #include "GameLogic/modes/fiveelementcellar/FiveElemCellarConfigMgr.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarNetMgr.h"
+#include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -197,12 +198,15 @@ void FiveElemCellarCardItem::OnOpenClickHandle() {
 }
 
 // The floor's guardian is fought in the level of the cellar's boss chapter, for the explore items a fight costs;
-// the server checks the floor, the items and the fights left, and pays the boss's rewards for a win.
+// the server checks the floor, the items and the fights left, and pays the boss's rewards for a win. With none left
+// the tap offers the purchase that the fight needs, as the count's buy button does.
 void FiveElemCellarCardItem::OnBossClickHandle() {
   FiveElemCellarConfigMgr& params = FiveElemCellarConfigMgr::Instance();
   const int32_t cost = params.GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_CHALLENGE_ITEM_COST);
-  if (CardCellarInfo().HeZuiChuCount() < cost) {
+  const int32_t items = CardCellarInfo().HeZuiChuCount();
+  if (items < cost) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_EMPTY);
+    if (items <= 0) FiveElementCellarUI::OfferExploreItems();
     return;
   }
   const int32_t chapter = params.GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_CHAPTER_ID);

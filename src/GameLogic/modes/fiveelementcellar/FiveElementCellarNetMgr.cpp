@@ -18,6 +18,8 @@ void FiveElementCellarNetMgr::Init() {
   OnPush<net::CSNotifyWXDungeonFloorShowData>(&FiveElementCellarNetMgr::NotifyShowData);
   OnPush<net::CSNotifyWXDungeonFloorData>(&FiveElementCellarNetMgr::NotifyFloorData);
   OnPush<net::CSNotifyWXDungeonGiftData>(&FiveElementCellarNetMgr::NotifyGiftData);
+  // The floor's news answers the window's ask, and comes unasked when a hero comes onto the floor or leaves it.
+  OnPush<net::CSGetWXDungeonRecordRes>(&FiveElementCellarNetMgr::OnBroadInfo);  // a refusal shows its tip
 }
 
 void FiveElementCellarNetMgr::NotifyShowData(const net::CSNotifyWXDungeonFloorShowData& push) {
@@ -70,10 +72,7 @@ void FiveElementCellarNetMgr::OnFinalReward(const net::CSAwardWXDungeonFinalBoss
     comm->ShowGetRewardUI(res.BootyAwardList, false, false, AdType::AD_TYPE_SIGN);
 }
 
-void FiveElementCellarNetMgr::FiveElemGetBroadInfoReq() {
-  Request<net::CSGetWXDungeonRecordRes>(net::CSGetWXDungeonRecordReq{}, {this, &FiveElementCellarNetMgr::OnBroadInfo},
-                                        false);
-}
+void FiveElementCellarNetMgr::FiveElemGetBroadInfoReq() { Send(net::CSGetWXDungeonRecordReq{}); }
 
 void FiveElementCellarNetMgr::OnBroadInfo(const net::CSGetWXDungeonRecordRes& res) {
   NetCellarData().UpdtaFiveElemBroadData(res);

@@ -310,6 +310,10 @@ void FiveElementCellarUI::OnClickBuyChallengeCntBtn() {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_ENOUGH);
     return;
   }
+  OfferExploreItems();
+}
+
+void FiveElementCellarUI::OfferExploreItems() {
   const int32_t currency = Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_TYPE);
   const int32_t count = Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_COUNT);
   const int32_t price = Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_COUNT);

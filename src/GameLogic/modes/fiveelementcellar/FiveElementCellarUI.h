@@ -44,6 +44,8 @@ class FiveElementCellarUI : public UIWindow {
 
   // The first impact of a collection as a line: "name+value", or "name+value%" for a share; empty otherwise.
   static std::string ImpactLine(const ActorAttrImpactMgr& impacts, const std::string& prefix);
+  // The question whether to buy explore items, whose confirm sends the purchase.
+  static void OfferExploreItems();
 
   const std::vector<FiveElemCellarCardItem*>& Cards() const { return m_cardItemList; }
   FiveElemBroadLED* Banner() const { return m_broadLEDItem; }

@@ -30,6 +30,7 @@
 #include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -54,6 +55,8 @@ constexpr int32_t kPortal = 4;
 constexpr int32_t kBooty = 3;
 constexpr int32_t kBoss = 1;
 constexpr const char* kBattleProgress = "BattleMainUI/m_rectContainer/m_goProgress";
+constexpr const char* kHeroesOnTheFloor = "FiveElementCellarUI/m_rectContainer/peopleRow/m_textPeople";
+constexpr const char* kSecondCellarPlayer = "GameTest.TheSecondPlayerComesOntoTheVeteransCellarFloorAndGoesDown";
 
 bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 
@@ -269,6 +272,40 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
 }
 
+// Every card of the floor turned with the last explore item, the guardian still stands: a tap on its card says the
+// purse is empty and offers the purchase, whose items then start the guardian's fight, which the server re-runs and
+// pays.
+TEST_F(GameTest, TheCellarsGuardianTappedWithNoExploreItemLeftOffersThePurchaseItsFightNeeds) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    std::vector<devserver::StoredCellarCard> cards(8, {.kind = kBooty, .turned = true});
+    cards[5] = {.kind = kBoss, .turned = true};
+    cards[1] = {.kind = kPortal, .turned = true};
+    role.elementModes.cellar = {.floor = 1, .items = 0, .exploring = true, .cards = cards};
+  });
+  OpenCellar(game);
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.WaitForServer([&info] { return info.IsStartExplore() && info.BossState() == 1; }, "the standing guardian");
+  game.Step(20);
+  game.Screenshot("cellar-game-guardian-no-items");
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  TapCard(game, 5);
+  game.WaitFor([] { return TipShows("Out of explore items."); }, "the empty purse's tip");
+  game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the purchase offered");
+  game.Step(10);
+  game.Screenshot("cellar-game-guardian-purchase");
+  game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+  game.WaitForServer([&info] { return info.HeZuiChuCount() == 3; }, "the three explore items bought");
+  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds - 30);
+
+  TapCard(game, 5);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the guardian's battle");
+  EXPECT_EQ(StoredCellarOf(game).items, 2) << "the fight's explore item";
+  PlayToResult(game);
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
+  game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds; }, "the guardian's 30 diamonds");
+}
+
 // A floor whose guardian has fallen shows its boss card taken, as a reward card is, and a tap on it tells why no
 // fight begins, with explore items to spare or none.
 TEST_F(GameTest, TheCellarsFallenGuardiansCardIsTakenAndATapOnItSaysWhy) {
@@ -318,6 +355,48 @@ TEST_F(GameTest, ACardTappedWithNoExploreItemsLeftSaysSoOnOneLine) {
   const auto* tip = UISys::Mgr().GetUIWindowByType("TipUI")->FindChildComponent<engine::ui::Text>("BgImg/Text");
   EXPECT_EQ(tip->Layout().lines.size(), 1u) << tip->GetText();
   EXPECT_EQ(StoredCellarOf(game).items, 0);
+}
+
+// Two players, each in a client of its own: the veteran's cellar stands open on floor 1, alone, when Mira opens hers
+// on the same floor; both windows then count two heroes there, and once Mira goes down the veteran's counts one.
+TEST_F(GameTest, TwoPlayersOnACellarFloorReadOneCountThatFollowsTheirComingAndGoing) {
+  game.Start();
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) {
+    // Not in the cellar yet, with its floor's portal turned for her to go down by once she is.
+    std::vector<devserver::StoredCellarCard> cards(8, {.kind = kBooty});
+    cards[0] = {.kind = kPortal, .turned = true};
+    role.elementModes.cellar = {.floor = 1, .items = -1, .exploring = true, .cards = cards};
+  });
+  LoginVeteranByTaps(game);
+  OpenCellar(game);
+  game.WaitForText(kHeroesOnTheFloor, "1");
+  game.StartSecondClient(kSecondCellarPlayer);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  const auto heroes = [this] { return game.Text(kHeroesOnTheFloor); };
+  game.WaitForServer([&] { return heroes() == "2" || !game.SecondClientRunning(); }, "Mira on the veteran's floor");
+  EXPECT_EQ(heroes(), "2") << "the open window follows Mira's coming";
+  game.Screenshot("cellar-two-veteran-two-heroes");
+  game.WaitForServer([&] { return heroes() == "1" || !game.SecondClientRunning(); }, "Mira gone down");
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+  game.WaitForServer([&] { return heroes() == "1"; }, "Mira gone down");
+  game.Step(10);
+  game.Screenshot("cellar-two-veteran-alone-again");
+}
+
+// Run by the test above as the second player, in a client of its own against the first test's server.
+TEST_F(GameTest, TheSecondPlayerComesOntoTheVeteransCellarFloorAndGoesDown) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  OpenCellar(game);
+  game.WaitForText(kHeroesOnTheFloor, "2");
+  game.Step(10);
+  game.Screenshot("cellar-two-mira-two-heroes");
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.WaitForServer([&info] { return info.IsStartExplore(); }, "her floor's exploration");
+  TapCard(game, 0);
+  game.WaitForServer([&info] { return info.CurLayer() == 2; }, "the next floor");
+  game.WaitForText(kHeroesOnTheFloor, "1");
 }
 
 TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
