@@ -1,6 +1,9 @@
 #include "GameLogic/framework/session/GameClient.h"
 
+#include <algorithm>
+
 #include "Engine/core/Log.h"
+#include "Engine/core/Time.h"
 #include "GameBase/transport/GameClient.h"
 #include "GameBase/transport/HttpRequest.h"
 #include "GameLogic/framework/boot/BaseConfigInfo.h"
@@ -97,6 +100,7 @@ bool GameClient::Connect(const std::string& host, int32_t port, bool reconnect) 
   m_lastHbTime = 0;
   m_heatBeatTimeoutNum = 0;
   m_ping = -1;
+  m_hbEchoTime = -1;
   if (reconnect) {
     if (auto* comm = Comm()) {
       comm->ShowWaitUITip(kConnectWaitId, TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_TIPS_RECONNECTING));
@@ -224,6 +228,8 @@ void GameClient::TickHeartBeat() {
   if (now > m_lastHbTime + m_heartBeatDurTime) {
     m_lastHbTime = now;
     auto request = ProtoUtil::BuildCSMsg(net::CSHeatBeatReq{.HeatEchoTime = now});
+    m_hbEchoTime = now;
+    m_hbSentAt = engine::Time::RealtimeSinceStartup();
     SendCSMsg(request, kHeartBeatRes, {this, &GameClient::HandleHeatBeatRes}, true);
   }
 }
@@ -232,7 +238,7 @@ void GameClient::HandleHeatBeatRes(int32_t result, net::CSPkg* msg) {
   if (result == Result(CSMsgResult::NoError) && msg != nullptr) {
     const auto* res = msg->Body.Get<net::CSHeatBeatRes>();
     if (res == nullptr) return;
-    m_ping = static_cast<int32_t>((GameTime::unscaledTime - res->HeatEchoTime) * 1000);
+    m_ping = HeartBeatRoundTrip(res->HeatEchoTime);
     m_heatBeatTimeoutNum = 0;
     if (BaseConfigInfo::localAreaType == LocalAreaType::TW) ReportHeartBeat(res->ClientIp);
     ++m_currentHeartBeatCount;
@@ -240,6 +246,16 @@ void GameClient::HandleHeatBeatRes(int32_t result, net::CSPkg* msg) {
     ++m_heatBeatTimeoutNum;
     ZLogger::Warning("heat beat timeout: {0}", m_heatBeatTimeoutNum);
   }
+}
+
+// The frame time that a heartbeat carries is that of its frame's start and stands still until the next frame, so
+// the difference of two frame times counts whole frames: the time before the send and the wait for the frame that
+// reads the answer. The last heartbeat's round trip is taken on the real clock, from the moment it left; an answer
+// to an earlier one, come after its time-out, has only the frame times.
+int32_t GameClient::HeartBeatRoundTrip(float echoTime) const {
+  const double seconds = echoTime == m_hbEchoTime ? engine::Time::RealtimeSinceStartup() - m_hbSentAt
+                                                  : static_cast<double>(GameTime::unscaledTime - echoTime);
+  return static_cast<int32_t>(std::max(0.0, seconds) * 1000);
 }
 
 void GameClient::ReportHeartBeat(const std::string& clientIp) {

@@ -85,6 +85,8 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   bool PackAndSend(const net::CSPkg& request);
   void TickHeartBeat();
   void HandleHeatBeatRes(int32_t result, net::CSPkg* msg);
+  // The round trip, in whole milliseconds, of the heartbeat whose echo came back.
+  int32_t HeartBeatRoundTrip(float echoTime) const;
   // The TW area keeps the first address the server saw and reports the fourth answered heartbeat.
   void ReportHeartBeat(const std::string& clientIp);
   void OnEventConnected();
@@ -107,6 +109,9 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   int32_t m_heatBeatTimeoutMaxCount = 2;
   int32_t m_heatBeatTimeoutNum = 0;
   int32_t m_ping = -1;
+  // The last heartbeat sent: the frame time it carries and the real time it left at.
+  float m_hbEchoTime = -1;
+  double m_hbSentAt = 0;
   std::string m_clientIP;
   int32_t m_currentHeartBeatCount = 0;
   std::unique_ptr<ClientConnectWatcher> m_connectWatcher;

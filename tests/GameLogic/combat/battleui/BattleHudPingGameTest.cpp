@@ -1,9 +1,12 @@
-// The battle HUD's latency badge in a co-op battle over the loopback relay: when the relay holds frames back and
-// lets them go in bursts, the badge shows the latency, fitted to its slot.
+// The battle HUD's latency badge in a co-op battle over the loopback relay: it shows the round trip to the server,
+// fitted to its slot, and not the frames that the battle holds back to even out the relay's bursts.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
@@ -13,12 +16,16 @@
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/framework/login/PingNodeUI.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/team/TeamNetMsgMgr.h"
 #include "GameLogic/social/team/TeamSys.h"
+#include "GameProto/net/Heartbeat.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameConnection.h"
+#include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -46,22 +53,45 @@ bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
          inner.x + inner.w <= outer.x + outer.w + kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
-TEST_F(GameTest, TheCoopHudShowsTheLatencyBadgeFittedToItsSlotWhenFramesLag) {
+// The server answers each heartbeat only after `delay`, as a slow link does.
+void DelayHeartbeats(Game& game, std::chrono::milliseconds delay) {
+  devserver::GameService& service = game.Server().Game();
+  service.Script(net::CSHeatBeatReq::kCmd, [&service, delay](devserver::GameContext& context) {
+    const auto* req = context.request.Body.Get<net::CSHeatBeatReq>();
+    auto answer = std::make_shared<net::CSPkg>(
+        devserver::MakePackage(net::CSHeatBeatRes{.HeatEchoTime = req ? req->HeatEchoTime : 0, .ClientIp = "127.0.0.1"},
+                               context.request.Head.Echo));
+    std::shared_ptr<devserver::GameConnection> connection = context.connection.shared_from_this();
+    context.answered = true;
+    service.Offload([delay] { std::this_thread::sleep_for(delay); },
+                    [connection, answer] { connection->SendAtOnce(*answer); });
+  });
+}
+
+TEST_F(GameTest, TheCoopHudShowsTheRoundTripToTheServerNotTheFramesHeldBack) {
   EnterCoopBattle(game);
-  // Five frames in six are held back and go with the sixth, so the battle keeps a longer queue.
+  // Five frames in six are held back and go with the sixth, so the battle holds more frames back to run them evenly.
   std::atomic<uint32_t> sent{0};
   devserver::RelayServer& relay = game.Server().Game().Relay();
   relay.SetLinkHook([&sent](const devserver::RelayDatagram&) {
     return ++sent % 6 == 0 ? devserver::RelayLinkAction::Send : devserver::RelayLinkAction::HoldBack;
   });
-  // The latency is the relay's, on the wall clock.
-  game.WaitForServer([] { return BattleCoreSys::Instance().BattlePing() > 100; }, "the latency to grow");
+  // Longer than the most frames the battle ever holds back, nine at 30 a second.
+  constexpr int32_t kRoundTripMs = 400;
+  DelayHeartbeats(game, std::chrono::milliseconds(kRoundTripMs));
+  game.WaitForServer([] { return BattleCoreSys::Instance().SmoothWindowCount() >= 4; }, "the frames held back");
+  game.WaitForServer([] { return GameClient::Instance().Ping() >= kRoundTripMs; }, "a slow heartbeat's answer");
+  const int32_t ping = BattleCoreSys::Instance().BattlePing();
+  EXPECT_GE(ping, kRoundTripMs) << "the round trip, not " << BattleCoreSys::Instance().SmoothWindowCount()
+                                << " frames held back";
   game.WaitForServer([this] { return game.Shown(kPing); }, "the latency badge");
   game.Step(5);
   auto* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   ASSERT_NE(hud->PingBadge(), nullptr);
   const std::string text = game.Text(std::string(kPing) + "/PingNodeUI/m_imgBkg/m_textPing");
   EXPECT_TRUE(text.ends_with("ms</color>")) << text;
+  const int32_t shown = std::stoi(text.substr(text.find('>') + 1));
+  EXPECT_GE(shown, kRoundTripMs) << text;
   engine::Node* slot = hud->Lookup("m_goPing");
   ASSERT_NE(slot, nullptr);
   EXPECT_TRUE(Inside(engine::ui::RectTransform::Of(*hud->PingBadge()->gameObject()).WorldRect(),
@@ -69,6 +99,7 @@ TEST_F(GameTest, TheCoopHudShowsTheLatencyBadgeFittedToItsSlotWhenFramesLag) {
       << "the badge fits its slot";
   game.Screenshot("battle-hud-ping");
   relay.SetLinkHook({});
+  game.Server().Game().ClearScripts();
 }
 
 }  // namespace
