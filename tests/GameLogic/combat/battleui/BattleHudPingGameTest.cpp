@@ -84,8 +84,10 @@ TEST_F(GameTest, TheCoopHudShowsTheRoundTripToTheServerNotTheFramesHeldBack) {
   const int32_t ping = BattleCoreSys::Instance().BattlePing();
   EXPECT_GE(ping, kRoundTripMs) << "the round trip, not " << BattleCoreSys::Instance().SmoothWindowCount()
                                 << " frames held back";
-  game.WaitForServer([this] { return game.Shown(kPing); }, "the latency badge");
-  game.Step(5);
+  // The badge refreshes every five seconds of the game's clock: one refresh at least falls after the slow answer.
+  // An earlier one may have shown a round trip of the loaded machine's own, above the badge's threshold.
+  game.StepFor(5.5);
+  ASSERT_TRUE(game.Shown(kPing)) << "the latency badge";
   auto* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   ASSERT_NE(hud->PingBadge(), nullptr);
   const std::string text = game.Text(std::string(kPing) + "/PingNodeUI/m_imgBkg/m_textPing");
