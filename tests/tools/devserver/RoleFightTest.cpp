@@ -80,10 +80,11 @@ TEST(RoleFightScore, EachGrowthSourceRaisesTheTotalByWhatItsTablesGive) {
        [](StoredRole& r) { r.states["heroCards"] = R"({"bonds": [82301]})"; }, 90},
       {"both bonds of a hero-card chapter and the chapter (health 200 and 500, damage 40)",
        [](StoredRole& r) { r.states["heroCards"] = R"({"bonds": [82303, 82304]})"; }, 430},
-      {"a spirit at its first level and star (attack 60, vigour 110; its star's share of an attack the role lacks)",
-       [](StoredRole& r) { r.spirits.push_back({.id = 1}); }, 170},
-      {"the same spirit at its second star, which gives the role 120 health",
-       [](StoredRole& r) { r.spirits.push_back({.id = 1, .star = 2}); }, 230},
+      {"a spirit at its first level and star (attack 60, vigour 110; its star's share of the role's damage 160, "
+       "0.1 x 160 x 2)",
+       [](StoredRole& r) { r.spirits.push_back({.id = 1}); }, 202},
+      {"the same spirit at its second star, which gives the role 120 health (0.15 of the damage, 0.1 of the health)",
+       [](StoredRole& r) { r.spirits.push_back({.id = 1, .star = 2}); }, 445},
   };
   const uint32_t fresh = RoleFight(StoredRole{});
   for (const auto& c : cases) {
@@ -196,7 +197,8 @@ TEST_F(RoleFightTest, CostumeStarsBondsAndFormsRaiseTheTotalByTheirWeighedAttrib
 
 // The mount's and the wing's windows list their attributes weighed as the total weighs them, so a level gained
 // raises the total by what the window's figure gains, times the veteran's critical chance (0.0375 from its
-// meridians), which multiplies every flat amount.
+// meridians), which multiplies every flat amount, and by what the spirits' star shares of the role's attributes
+// gain with them.
 TEST_F(RoleFightTest, AMountOrWingLevelRaisesTheTotalByThePowerItsWindowGains) {
   const struct {
     const char* change;
@@ -212,7 +214,10 @@ TEST_F(RoleFightTest, AMountOrWingLevelRaisesTheTotalByThePowerItsWindowGains) {
     Change(c.apply);
     const uint32_t listed = c.listed(Role()) - c.listed(before);
     EXPECT_GT(listed, 0u);
-    EXPECT_NEAR(RoleFight(Role()) - RoleFight(before), listed * 1.0375, 1.0);
+    const double shares = static_cast<double>(devserver::SpiritsFight(Role(), devserver::RoleAttributes(Role()))) -
+                          devserver::SpiritsFight(before, devserver::RoleAttributes(before));
+    EXPECT_GT(shares, 0) << "the fox's and the crane's stars share the role's damage and health";
+    EXPECT_NEAR(RoleFight(Role()) - RoleFight(before), listed * 1.0375 + shares, 1.0);
   }
 }
 
@@ -242,14 +247,15 @@ class RoleFightPushTest : public devserver::testing::HandlerTest {
     return player_->Received<net::CSRoleLoginRes>().back().RoleData.BaseData->FightVal;
   }
   // What a gain of the listed attributes (flat amounts, and rates of the critical chance), of the listed
-  // percentages of the role's own amounts and of the listed power adds to the role's total.
+  // percentages of the role's own amounts and of the listed power adds to the role's total, with what the
+  // spirits' star shares of those attributes gain with them.
   static uint32_t ListedRise(const StoredRole& role, const std::map<int32_t, double>& listed, uint32_t power = 0,
                              const std::map<int32_t, double>& percents = {}) {
     std::map<int32_t, double> attributes = devserver::RoleAttributes(role);
-    const uint32_t before = FightScore(attributes);
+    const uint32_t before = FightScore(attributes) + devserver::SpiritsFight(role, attributes);
     for (const auto& [attrId, gain] : listed) attributes[attrId] += gain;
     for (const auto& [attrId, percent] : percents) attributes[attrId] *= 1 + percent;
-    return FightScore(attributes) - before + power;
+    return FightScore(attributes) + devserver::SpiritsFight(role, attributes) - before + power;
   }
 
   std::shared_ptr<devserver::testing::RecordingConnection> player_ =

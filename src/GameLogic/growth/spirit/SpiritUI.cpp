@@ -162,7 +162,7 @@ void SpiritUI::TriggerOnDrag(engine::ui::PointerEventData& data) {
 
 void SpiritUI::RegisterEvent() {
   AddUIEvent(ISpiritUI_Event::SpiritDataChange, &SpiritUI::OnSpiritDataChange);
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &SpiritUI::RefreshRed);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &SpiritUI::OnRoleDataChange);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &SpiritUI::OnGoldChange);
 }
 
@@ -340,6 +340,13 @@ void SpiritUI::DestroyEffect() { ActorModelEffects::DestroyEffect(m_goEffList); 
 // A push rebuilds the row and the names; the selection and the model stay.
 void SpiritUI::OnSpiritDataChange() {
   ShowItem();
+  RefreshNameInfo();
+  RefreshRed();
+}
+
+// The role's push brings its attributes with its bag, and a spirit's fight value counts its star's shares of them:
+// a break's spirit push comes before the role's, so the name block is read again once the role's arrives.
+void SpiritUI::OnRoleDataChange() {
   RefreshNameInfo();
   RefreshRed();
 }

@@ -97,6 +97,7 @@ class SpiritUI : public UIWindow {
   void CreateEffect();
   void DestroyEffect();
   void OnSpiritDataChange();
+  void OnRoleDataChange();
   void OnGoldChange(uint32_t oldValue, uint32_t newValue) { RefreshRed(); }
   void OnLeft();
   void OnRight();

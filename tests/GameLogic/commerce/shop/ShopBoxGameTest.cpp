@@ -1,7 +1,7 @@
 // The shop's free chests and the gift code as a player takes them, by taps: each free chest opens (the day's one
 // box advert spent, the next opens without one), its window lays out every award it paid and no advert's reward
-// window covers it, and its red dot goes once it is taken; the gift code is reached from the role page's "More"
-// list.
+// window covers it, the iron chest opened again pays its rising price, and its red dot goes once it is taken; the
+// gift code is reached from the role page's "More" list.
 
 #include <gtest/gtest.h>
 
@@ -59,6 +59,23 @@ std::vector<float> OpenFreeBox(Game& game, uint8_t type) {
   return places;
 }
 
+constexpr const char* kPrices = "ShopOpenBoxUI/m_goBuyAgain/m_btnBuyAgain/m_goUseCurrency";
+
+// Opened again from its window, the iron chest costs the first step of its gold ladder, which the server takes;
+// the window then asks the next step, with the first beside it struck out.
+void OpenTheIronChestAgainForGold(Game& game) {
+  EXPECT_EQ(game.Text(std::string(kPrices) + "/m_rectDiscount/m_textDiscount"), "x2000");
+  EXPECT_FALSE(game.Shown(std::string(kPrices) + "/m_rectOriginal")) << "no first price before a paid opening";
+  const uint32_t gold = CurPlayerData()->Gold;
+  game.Tap("ShopOpenBoxUI/m_goBuyAgain/m_btnBuyAgain");
+  game.WaitFor([gold] { return CurPlayerData()->Gold == gold - 2000 + 3000; }, "2000 gold paid, 3000 won");
+  game.Step(360);  // the awards fly out again and the buttons show
+  EXPECT_EQ(game.Text(std::string(kPrices) + "/m_rectDiscount/m_textDiscount"), "x4000");
+  EXPECT_EQ(game.Text(std::string(kPrices) + "/m_rectOriginal/m_textOriginal"), "x2000");
+  EXPECT_TRUE(game.Shown(std::string(kPrices) + "/m_rectOriginal/m_textOriginal/Strike")) << "the old price struck";
+  game.Screenshot("shop-game-iron-chest-again");
+}
+
 TEST_F(GameTest, TheFreeChestsOpenByTapsShowingWhatTheyPaidAndTheGiftCodeIsReachedFromMore) {
   game.Start();
   game.LoginAs("boxer", "jade-path", "Loopback", "Lan");
@@ -77,6 +94,7 @@ TEST_F(GameTest, TheFreeChestsOpenByTapsShowingWhatTheyPaidAndTheGiftCodeIsReach
   EXPECT_EQ(OpenFreeBox(game, 1), (std::vector<float>{-70, 70}));
   EXPECT_EQ(CurPlayerData()->Gold, gold + 3000);
   game.Screenshot("shop-game-iron-chest");
+  OpenTheIronChestAgainForGold(game);
   game.Tap("ShopOpenBoxUI/m_btnClose");
   game.WaitFor([] { return !Open("ShopOpenBoxUI"); }, "the box window closed");
   game.Step(10);

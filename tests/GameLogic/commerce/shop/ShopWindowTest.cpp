@@ -201,6 +201,8 @@ TEST_F(ShopWindowTest, ABoxBoughtWithDiamondsOffersTheNextLadderStepBesideTheFir
   const std::string button = "ShopOpenBoxUI/m_goBuyAgain/m_btnBuyAgain/m_goUseCurrency/";
   EXPECT_EQ(TextAt(driver, button + "m_rectDiscount/m_textDiscount"), "x180");  // step 5 of the jade chest
   EXPECT_EQ(TextAt(driver, button + "m_rectOriginal/m_textOriginal"), "x100");
+  EXPECT_TRUE(driver.Find("UIRoot/Canvas/" + button + "m_rectOriginal/m_textOriginal/Strike").ActiveInHierarchy())
+      << "the first price is struck out: the next step is the one paid";
   EXPECT_TRUE(driver.Find(PathOf("ShopOpenBoxUI", "m_textName")).ActiveSelf());  // one reward, skipping: named at once
 }
 

@@ -142,8 +142,9 @@ TEST_F(GameTest, ATechniqueLevelledByTapsRaisesHomesAndTheRolePagesFigureAlike) 
 }
 
 // The veteran at the end of Qi Refining with its stage full breaks through to Foundation (health 120 to 180,
-// damage 24 to 36, weighed 0.5 and 2, times its critical chance of 0.0375 from its meridians: 56 more), and the
-// home's panel and the role page show the new figure.
+// damage 24 to 36, weighed 0.5 and 2, times its critical chance of 0.0375 from its meridians: 56 more, and 5 more
+// from its spirits' star shares of that damage and health), and the home's panel and the role page show the new
+// figure.
 TEST_F(GameTest, ARealmBreakthroughByTapsRaisesHomesAndTheRolePagesFigureAlike) {
   constexpr uint32_t kVeteranUin = 10001;
   constexpr const char* kThrough = "RefineSoulUI/m_rectParent/m_itemDuJieRoot/m_rectLayout/";
@@ -171,7 +172,7 @@ TEST_F(GameTest, ARealmBreakthroughByTapsRaisesHomesAndTheRolePagesFigureAlike) 
   game.WaitFor([] { return RefineSoulDataMgr::Instance().Data().Level == 4; }, "the tribulation passed");
   game.WaitFor([&] { return CurPlayerData()->FightVal != before; }, "the fight value to change");
   const int64_t after = devserver::RoleFight(StoredRoleOf(game));
-  EXPECT_NEAR(after - before, 56, 1);
+  EXPECT_NEAR(after - before, 56 + 5, 1);
   EXPECT_EQ(CurPlayerData()->FightVal, after);
   UISys::Mgr().CloseWindow<RefineSoulUI>();
   game.Step(20);

@@ -26,6 +26,7 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "devserver/DevServer.h"
+#include "devserver/GrowthAttrs.h"
 #include "devserver/RoleFight.h"
 
 namespace LumoGame::testing {
@@ -117,7 +118,8 @@ TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndATokenAndAMeridianRi
 }
 
 // A tap on the metal soul feeds it one of the veteran's four essences (health 16): the window's power rises by
-// the essence's 8, and the fighting value the client shows by what the health adds to the role's total.
+// the essence's 8, and the fighting value the client shows by what the health adds to the role's total, its
+// spirits' star shares of the health with it.
 TEST_F(GameTest, ASpiritRootSoulFedByATapRaisesTheFightValueByWhatItsEssenceAdds) {
   EnterHome(game);
   OpenFromMore<LingGenUI>(game, "Spirit root");
@@ -131,9 +133,10 @@ TEST_F(GameTest, ASpiritRootSoulFedByATapRaisesTheFightValueByWhatItsEssenceAdds
   game.WaitFor([] { return SoulSys::Instance().GetDataMgr().GetSoulUsedItemCnt(301) == 1; }, "the fed soul");
   EXPECT_EQ(LingGenUI::SoulsFight(), 8u);
   auto attributes = devserver::RoleAttributes(before);
-  const uint32_t score = devserver::FightScore(attributes);
+  const uint32_t score = devserver::FightScore(attributes) + devserver::SpiritsFight(before, attributes);
   attributes[1] += 16;
-  const uint32_t expected = shown + devserver::FightScore(attributes) - score;
+  const uint32_t expected =
+      shown + devserver::FightScore(attributes) + devserver::SpiritsFight(before, attributes) - score;
   game.WaitFor([&] { return CurPlayerData()->FightVal == expected; }, "the fighting value of the fed essence");
   EXPECT_EQ(devserver::RoleFight(StoredVeteran(game)), expected);
   game.WaitFor([] { return CurPlayerData()->GetItemNum(6251) == 3u; }, "the essence paid");

@@ -55,28 +55,29 @@ TEST_F(SpiritAttrDetailUITest, TheFightingSpiritAddsItsLevelStarsAndFormationsIn
   SpiritAttrDetailUI& window = Open(1);
   // Vigour counts from its base of 100; the crit share is a percentage.
   EXPECT_EQ(Rows(window, "m_gridLvAttr"), (Lines{"Attack 90", "Vigour 20", "Critical chance 5.00 %"}));
-  // Star shares of the role's 5000 attack and 800 guard.
-  EXPECT_EQ(Rows(window, "m_gridStepAttr"), (Lines{"Attack 750", "Guard 80"}));
-  // Only the complete formation passes on: half the crane's and the hare's level attributes, and 5 % of attack.
-  EXPECT_EQ(Rows(window, "m_gridFormatAttr"), (Lines{"Guard 20", "Armour 12", "Attack 290"}));
-  EXPECT_EQ(Rows(window, "m_gridAllAttr"),
-            (Lines{"Attack 1130", "Vigour 20", "Critical chance 5.00 %", "Guard 100", "Armour 12"}));
-  EXPECT_EQ(Power(window), "1362");  // 210.05 + 830 + 322.5
+  // Star shares of the role's 5000 damage and 800 health.
+  EXPECT_EQ(Rows(window, "m_gridStepAttr"), (Lines{"Damage 750", "Health 80"}));
+  // Only the complete formation passes on: half the crane's and the hare's level attributes, and 5 % of damage.
+  EXPECT_EQ(Rows(window, "m_gridFormatAttr"), (Lines{"Guard 20", "Armour 12", "Attack 40", "Damage 250"}));
+  EXPECT_EQ(Rows(window, "m_gridAllAttr"), (Lines{"Attack 130", "Vigour 20", "Critical chance 5.00 %", "Damage 1000",
+                                                  "Health 80", "Guard 20", "Armour 12"}));
+  // Damage weighs 2 and health 0.5: 210.05 + (1500 + 40) + (20 + 12.5 + 40 + 500).
+  EXPECT_EQ(Power(window), "2322");
 }
 
 TEST_F(SpiritAttrDetailUITest, AnotherSpiritHasNoFormationRowsUntilTheSelectionMovesToTheFightingOne) {
   SpiritAttrDetailUI& window = Open(2);
   EXPECT_EQ(Rows(window, "m_gridLvAttr"), (Lines{"Guard 40", "Armour 25"}));
-  EXPECT_EQ(Rows(window, "m_gridStepAttr"), (Lines{"Guard 80"}));
+  EXPECT_EQ(Rows(window, "m_gridStepAttr"), (Lines{"Health 80"}));
   EXPECT_TRUE(Rows(window, "m_gridFormatAttr").empty());
-  EXPECT_EQ(Rows(window, "m_gridAllAttr"), (Lines{"Guard 120", "Armour 25"}));
+  EXPECT_EQ(Rows(window, "m_gridAllAttr"), (Lines{"Guard 40", "Armour 25", "Health 80"}));
 
   GameEvent::Get<ISpiritUI>()->SetCurSelectSpirit(99);  // not held: nothing changes
-  EXPECT_EQ(Rows(window, "m_gridAllAttr"), (Lines{"Guard 120", "Armour 25"}));
+  EXPECT_EQ(Rows(window, "m_gridAllAttr"), (Lines{"Guard 40", "Armour 25", "Health 80"}));
   GameEvent::Get<ISpiritUI>()->SetCurSelectSpirit(1);
   driver.Step(2);
-  EXPECT_EQ(Rows(window, "m_gridFormatAttr").size(), 3u);
-  EXPECT_EQ(Rows(window, "m_gridAllAttr").front(), "Attack 1130");  // rebuilt, not added to the crane's
+  EXPECT_EQ(Rows(window, "m_gridFormatAttr").size(), 4u);
+  EXPECT_EQ(Rows(window, "m_gridAllAttr").front(), "Attack 130");  // rebuilt, not added to the crane's
 }
 
 TEST(SpiritDataTest, AFullPushListsOwnedSpiritsFirstAndTheRestAtLevelOneAndStarOne) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/scene/Node.h"
@@ -109,6 +111,18 @@ void OpenSpirits(Game& game) {
 }
 
 constexpr const char* kPages = "SpiritUI/m_rectContainer/InfoPanel/m_tfScrollViewRoot";
+constexpr const char* kFight = "SpiritUI/m_rectContainer/m_rectFightLayout/m_textFight";
+
+std::string FightOf(uint32_t id) { return std::to_string(static_cast<int64_t>(std::floor(Spirit(id)->GetFight()))); }
+
+// The centre of a node of the break page's material row, across the screen.
+float MaterialX(const std::string& name) {
+  const std::string path = "m_rectContainer/InfoPanel/m_tfScrollViewRoot/SpiritBreakPageUI/bottomNode/tfMaterialNode/";
+  engine::Transform* node = UISys::Mgr().GetWindow<SpiritUI>()->gameObject()->GetTransform().Find(path + name);
+  if (node == nullptr) return 0;
+  const engine::Rect rect = engine::ui::RectTransform::Of(node->GetNode()).WorldRect();
+  return rect.x + rect.w / 2;
+}
 
 TEST_F(GameTest, TheBreakPageRaisesTheFoxsStarWithTheSpecialMaterial) {
   OpenSpirits(game);
@@ -117,11 +131,21 @@ TEST_F(GameTest, TheBreakPageRaisesTheFoxsStarWithTheSpecialMaterial) {
   const std::string page = std::string(kPages) + "/SpiritBreakPageUI/bottomNode";
   EXPECT_EQ(game.Text(page + "/imgGift/m_textGiftValue"), "The fox's grace: the hero's attack rises by 5%.");
   EXPECT_EQ(game.Text(page + "/imgGift/m_textGiftChange"), " the hero's attack rises by 8%");
+  // Either material pays: the page says so between them.
+  EXPECT_EQ(game.Text(page + "/tfMaterialNode/m_textOr"), "or");
+  EXPECT_LT(MaterialX("m_tfSpecItem"), MaterialX("m_textOr"));
+  EXPECT_LT(MaterialX("m_textOr"), MaterialX("m_tfNormalItem"));
   game.Screenshot("spirit-game-break");
+  const std::string before = game.Text(kFight);
+  EXPECT_EQ(before, FightOf(kFox));
   const uint32_t ore = CurPlayerData()->GetItemNum(kOre);
   game.Tap(page + "/btnNode/m_btnBreak");
   game.WaitFor([] { return Spirit(kFox)->StarLv() == 2; }, "the fox's second star");
   game.WaitFor([ore] { return CurPlayerData()->GetItemNum(kOre) == ore - 1; }, "one ore paid");
+  // The star's shares of the hero's damage and health count in the fox's fight value under the picture.
+  game.WaitFor([this] { return game.Text(kFight) == FightOf(kFox); }, "the fox's fight value of its second star");
+  EXPECT_GT(std::stoi(game.Text(kFight)), std::stoi(before));
+  game.Screenshot("spirit-game-broken");
 }
 
 TEST_F(GameTest, ASealFedToALockedSlotShowsItsPreviewAndRaisesTheProgress) {

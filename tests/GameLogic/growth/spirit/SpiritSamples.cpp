@@ -12,7 +12,8 @@ namespace LumoGame::testing {
 void FillSpiritSamples() {
   PlayerData* player = CurPlayerData();
   if (player == nullptr) player = &CreateCurPlayerData();
-  player->UpdateShowAttrData({.AttrItem = {{.AttrID = 31, .Value = 5000}, {.AttrID = 32, .Value = 800}}});
+  player->UpdateShowAttrData(
+      {.AttrItem = {{.AttrID = 2, .Value = 5000}, {.AttrID = 1, .Value = 800}}});  // damage, health
   SpiritData& spirits = player->SpiritData();
   spirits.UpdateSpiritData({.IsAll = 1,
                             .SpiritList = {{.SpiritID = 1, .IsWear = 1, .Level = 2, .StarLevel = 2},
