@@ -619,8 +619,8 @@ TEST_F(OneWorldHandlersTest, AGuardianFelledReachesTheNewsOfEveryPlayerInTheCell
   mira.elementModes.cellar.floor = 2;
   mira.elementModes.cellar.items = 9;
   mira.elementModes.cellar.exploring = true;
-  mira.elementModes.cellar.cards = {{.kind = static_cast<int32_t>(net::WXDungeonEventTypeGroup::WX_DUNGEON_EVENT_TYPE_BOSS),
-                                     .turned = true}};
+  mira.elementModes.cellar.cards = {
+      {.kind = static_cast<int32_t>(net::WXDungeonEventTypeGroup::WX_DUNGEON_EVENT_TYPE_BOSS), .turned = true}};
   accounts_.UpdateRole(mira_->uin, mira);
   const auto* level = devserver::FindRow<ResDef::LevelBaseConfig>(
       [](const auto& row) { return devserver::IsCellarBossLevel(row.LevelID); });
