@@ -399,6 +399,26 @@ TEST_F(GameTest, TheSecondPlayerComesOntoTheVeteransCellarFloorAndGoesDown) {
   game.WaitForText(kHeroesOnTheFloor, "1");
 }
 
+// The veteran's cellar stands open on floor 1, alone, when his server restarts; meanwhile Mira came onto his floor.
+// His client comes back by itself, its window still open, which counts her at once.
+TEST_F(GameTest, ACellarWindowOpenAcrossARestartCountsTheHeroWhoCameMeanwhile) {
+  game.Start();
+  const SecondPlayer mira =
+      GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) { role.elementModes.cellar.items = -1; });
+  LoginVeteranByTaps(game);
+  OpenCellar(game);
+  game.WaitForText(kHeroesOnTheFloor, "1");
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(mira.uin, 1);
+  ASSERT_TRUE(role.has_value());
+  role->elementModes.cellar = {.floor = 1, .items = 3};
+  game.Server().Accounts().UpdateRole(mira.uin, *role);
+  RestartTheServerUnderTheClient(game);
+  ASSERT_TRUE(UISys::Mgr().GetUIWindowByType("FiveElementCellarUI") != nullptr) << "the window stays open";
+  game.WaitForText(kHeroesOnTheFloor, "2");
+  game.Step(10);
+  game.Screenshot("cellar-restart-two-heroes");
+}
+
 TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
   OpenCellar(game);
