@@ -442,10 +442,17 @@ TEST_F(GameTest, AGuardianThatAnotherPlayerFellsShowsInTheOpenCellarsNewsAtOnce)
   game.StartSecondClient(kSecondGuardianFeller);
   ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
   game.WaitForServer([&] { return told() || !game.SecondClientRunning(); }, "the news of Mira's guardian");
-  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
-  EXPECT_TRUE(told()) << "the open window's news tells of Mira's guardian";
-  game.Step(30);
+  ASSERT_TRUE(told()) << "the open window's news tells of Mira's guardian";
+  // The banner, filled anew, comes to Mira's defeat after the samples' news.
+  const FiveElementCellarUI* window = UISys::Mgr().GetWindow<FiveElementCellarUI>();
+  ASSERT_NE(window, nullptr);
+  engine::Node* banner = window->gameObject()->FindByName("m_textBroad");
+  ASSERT_NE(banner, nullptr);
+  const auto* scrolled = banner->GetComponent<engine::ui::Text>();
+  game.WaitFor([scrolled] { return scrolled->GetText().starts_with("Mira defeated"); }, "Mira's news in the banner");
+  game.Step(60);
   game.Screenshot("cellar-two-guardian-news");
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
 }
 
 // Run by the test above as the second player: she fights her floor's turned guardian down.

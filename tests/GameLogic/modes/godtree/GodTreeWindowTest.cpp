@@ -410,6 +410,7 @@ TEST_F(GodTreeWindowTest, TheCaptainsSeatWearsTheLookOfTheTeamsLatestPush) {
     EXPECT_EQ(team->InviteBuilds()[0]->ModelId(), push.buildModel) << push.refit;
   }
   testing::ExpectTheLongestNamesWholeOnTheCaptainsSeat(*team, 9401, [this] { driver.Step(4); });
+  driver.Screenshot("godtree-seat-longest-name");
 }
 
 // The back key closes the god tree as its close button does: in a team it first asks whether to leave the team, and
