@@ -4,7 +4,9 @@
 // login pushes and activities, and the start and pay of their battles.
 
 #include <cstdint>
+#include <deque>
 
+#include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/Task.h"
 #include "devserver/AccountStore.h"
@@ -55,6 +57,10 @@ void PushCellarAtLogin(GameContext& context, const StoredRole& role);
 int32_t StartCellarBattle(GameContext& context, uint32_t levelId, uint64_t battleGid);
 void SettleCellarBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win,
                         net::CSFinLevelRes& res);
+// The players' cellar boss defeats, oldest first, that the news of every floor shows after the samples: shared by
+// the whole process, as the other feeds are.
+std::deque<net::CSWuXingDungeonRecord> CellarDefeats();
+void SetCellarDefeats(std::deque<net::CSWuXingDungeonRecord> defeats);
 
 // The server day of a time: days begin at 21:00 UTC, as for the other modes.
 uint32_t ElementModeDay(uint32_t seconds);

@@ -311,15 +311,22 @@ net::CSGetWXDungeonRecordRes NewsOf(const GameContext& context, StoredRole role)
   return res;
 }
 
-// A role has come onto the floors or left one of them: every other player online in the cellar on those floors gets
-// its floor's news anew, unasked, so that an open cellar window counts the heroes on its floor as they are.
-void TellTheFloors(const GameContext& context, std::initializer_list<int32_t> floors) {
+// Every other player online in the cellar whose floor `concerned` takes gets its floor's news anew, unasked, so that
+// an open cellar window shows what the world holds.
+template <class Concerned>
+void TellTheCellar(const GameContext& context, Concerned concerned) {
   for (GameConnection* other : OtherLiveRoles(context)) {
     std::optional<StoredRole> role = context.accounts.RoleOf(other->uin, other->worldId);
     if (!role || role->roleId != other->roleId || role->elementModes.cellar.items < 0) continue;
-    if (std::find(floors.begin(), floors.end(), CellarOf(*role).floor) == floors.end()) continue;
+    if (!concerned(CellarOf(*role).floor)) continue;
     ContextOf(context, *other).Push(NewsOf(ContextOf(context, *other), *role));
   }
+}
+
+// A role has come onto the floors or left one of them: the players on those floors count the heroes on theirs anew.
+void TellTheFloors(const GameContext& context, std::initializer_list<int32_t> floors) {
+  TellTheCellar(context,
+                [floors](int32_t floor) { return std::find(floors.begin(), floors.end(), floor) != floors.end(); });
 }
 
 void HandleBegin(GameContext& context) {
@@ -390,6 +397,16 @@ int32_t BeginBossFight(StoredRole& role) {
 
 }  // namespace
 
+std::deque<net::CSWuXingDungeonRecord> CellarDefeats() {
+  std::lock_guard lock(g_bossMutex);
+  return g_defeats;
+}
+
+void SetCellarDefeats(std::deque<net::CSWuXingDungeonRecord> defeats) {
+  std::lock_guard lock(g_bossMutex);
+  g_defeats = std::move(defeats);
+}
+
 bool IsCellarBossLevel(uint32_t levelId) {
   const int32_t chapter = Param(WuXingDungeonFuncID::WX_DUNGEON_CHAPTER_ID);
   const auto* row = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
@@ -440,6 +457,9 @@ void SettleCellarBattle(GameContext& context, StoredRole& role, const ServerBatt
     if (g_defeats.size() > kMaxDefeats) g_defeats.pop_front();
   }
   context.Push(FloorPush(role));
+  // The defeat leads the news of every floor: the banners open in the cellar, the winner's own among them, show it.
+  context.Push(NewsOf(context, role));
+  TellTheCellar(context, [](int32_t) { return true; });
 }
 
 bool ClaimCellarGift(GameContext& context, uint32_t goodsId) {
@@ -487,10 +507,13 @@ void AddCellarHandlers(GameService& service) {
   service.Handle(net::CSGetWXDungeonRecordReq::kCmd, HandleRecord);
 }
 
+// A role that entered the cellar gets its floor's news too: a client that comes back, its window still open, missed
+// the heroes who came and went meanwhile.
 void PushCellarAtLogin(GameContext& context, const StoredRole& role) {
   context.Push(ShowPush(role));
   context.Push(FloorPush(role));
   context.Push(GiftPush(role));
+  if (role.elementModes.cellar.items >= 0) context.Push(NewsOf(context, role));
 }
 
 }  // namespace devserver

@@ -23,10 +23,14 @@
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/RoleDetail.h"
 #include "GameProto/res/FuncOpen.h"
+#include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"
 #include "RecordingConnection.h"
 #include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
+#include "devserver/BattleRerun.h"
+#include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
 #include "devserver/LevelHandlers.h"
@@ -585,6 +589,58 @@ TEST_F(OneWorldHandlersTest, AHeroComingOntoTheCellarsFloorOrLeavingItReachesThe
   ASSERT_EQ(mira_->Received<net::CSEnterWXDungeonNextFloorRes>().at(0).Result.Ret, 0);
   EXPECT_EQ(heroesHeard(*kai_), std::vector<int32_t>{1});
   EXPECT_TRUE(heroesHeard(*mira_).empty()) << "her own window asks for its floor's news itself";
+}
+
+// A player in the cellar who comes back, his window still open, hears of the heroes who came while he was away.
+TEST_F(OneWorldHandlersTest, APlayerBackInTheCellarHearsOfTheHeroesWhoCameMeanwhile) {
+  Send(*kai_, net::CSGetWXDungeonRecordReq{});
+  service_.Forget(kai_.get());
+  Send(*mira_, net::CSGetWXDungeonRecordReq{});
+  kai_->Clear();
+  service_.Attach(*kai_);
+  net::CSPkg login;
+  GameContext kaiBack{*kai_, accounts_, login};
+  devserver::PushCellarAtLogin(kaiBack, RoleOf(*kai_));
+  ASSERT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>().size(), 1u) << "the news of his floor";
+  EXPECT_EQ(kai_->Received<net::CSGetWXDungeonRecordRes>()[0].CurrFloorPlayerCnt, 2) << "Mira came meanwhile";
+  Enter(*far_, "far", "Far", 40);
+  GameContext farLogin{*far_, accounts_, login};
+  devserver::PushCellarAtLogin(farLogin, RoleOf(*far_));
+  EXPECT_TRUE(far_->Received<net::CSGetWXDungeonRecordRes>().empty()) << "a role that never entered has none";
+}
+
+// A guardian felled leads the news of every floor: Mira fells hers a floor below Kai, and his window on floor 1
+// shows it at once, as her own does; Far, who never entered the cellar, hears nothing.
+TEST_F(OneWorldHandlersTest, AGuardianFelledReachesTheNewsOfEveryPlayerInTheCellar) {
+  Enter(*far_, "far", "Far", 40);
+  Send(*kai_, net::CSGetWXDungeonRecordReq{});
+  Send(*mira_, net::CSGetWXDungeonRecordReq{});
+  devserver::StoredRole mira = RoleOf(*mira_);
+  mira.elementModes.cellar.floor = 2;
+  mira.elementModes.cellar.items = 9;
+  mira.elementModes.cellar.exploring = true;
+  mira.elementModes.cellar.cards = {
+      {.kind = static_cast<int32_t>(net::WXDungeonEventTypeGroup::WX_DUNGEON_EVENT_TYPE_BOSS), .turned = true}};
+  accounts_.UpdateRole(mira_->uin, mira);
+  const auto* level = devserver::FindRow<ResDef::LevelBaseConfig>(
+      [](const auto& row) { return devserver::IsCellarBossLevel(row.LevelID); });
+  ASSERT_NE(level, nullptr);
+  constexpr uint64_t kBattle = 7701;
+  net::CSPkg fight;
+  GameContext miraFights{*mira_, accounts_, fight};
+  ASSERT_EQ(devserver::StartElementModeBattle(miraFights, level->LevelID, kBattle), 0);
+  mira = RoleOf(*mira_);
+  ClearAll();
+  net::CSFinLevelRes paid;
+  devserver::SettleElementModeBattle(miraFights, mira, {.battleGid = kBattle, .levelId = level->LevelID}, true, paid);
+  for (const PlayerConnection* player : {kai_.get(), mira_.get()}) {
+    const auto news = player->Received<net::CSGetWXDungeonRecordRes>();
+    ASSERT_EQ(news.size(), 1u);
+    EXPECT_TRUE(std::ranges::any_of(news[0].RecordList, [&](const net::CSWuXingDungeonRecord& record) {
+      return record.RoleID == mira.roleId && record.BossName == "Stone guardian of floor 2";
+    }));
+  }
+  EXPECT_TRUE(far_->Received<net::CSGetWXDungeonRecordRes>().empty()) << "Far is not in the cellar";
 }
 
 TEST_F(OneWorldHandlersTest, TheFeedsNameOnlySamplePlayersForWhatNoPlayerHereDid) {

@@ -1,9 +1,11 @@
 #include "ServerProcessState.h"
 
+#include <deque>
 #include <mutex>
 
 #include "BattleCore/kernel/BattleContext.h"
 #include "devserver/AccountStore.h"
+#include "devserver/ElementModes.h"
 #include "devserver/FestivalStore.h"
 #include "devserver/GameService.h"
 #include "devserver/LuckStore.h"
@@ -15,6 +17,7 @@ namespace devserver::testing {
 struct ServerProcessState::Shared {
   LuckSharedState luck;
   uint32_t fireworks = 0;
+  std::deque<net::CSWuXingDungeonRecord> cellarDefeats;
 };
 
 ServerProcessState::ServerProcessState(GameService& service) : service_(service), shared_(std::make_unique<Shared>()) {
@@ -22,6 +25,7 @@ ServerProcessState::ServerProcessState(GameService& service) : service_(service)
     std::lock_guard lock(LuckMutex());
     shared_->luck = LuckShared();
   }
+  shared_->cellarDefeats = CellarDefeats();
   std::lock_guard lock(FestivalMutex());
   shared_->fireworks = ServerFireworks();
 }
@@ -38,6 +42,7 @@ ServerProcessState::~ServerProcessState() {
     std::lock_guard lock(FestivalMutex());
     ServerFireworks() = shared_->fireworks;
   }
+  SetCellarDefeats(std::move(shared_->cellarDefeats));
   SetClockOffset(0);
   BattleCore::BattleContext::ThreadDriver(nullptr);
 }

@@ -291,9 +291,10 @@ void GodTreeMainUI::OnStartDrag() {
 }
 
 // A tap chooses the difficulty it points at, as a swipe onto it would: the carousel glides there and the selection
-// follows where the glide ends. A member's carousel stands still, so the tap asks at once to leave the team.
+// follows where the glide ends. A member's carousel stands still, so the tap asks at once to leave the team. A tap
+// on the chosen difficulty while the carousel glides away from it brings it back.
 void GodTreeMainUI::OnClickDifficulty(int32_t index) {
-  if (index == m_curSelectIdx) return;
+  if (index == m_curSelectIdx && !CarouselMoving()) return;
   if (!m_scrollDifficulty->Horizontal()) {
     OnClickSelectBtn(index, false);
     return;

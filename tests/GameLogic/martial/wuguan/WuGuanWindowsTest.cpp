@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <ctime>
+#include <string>
 
 #include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
@@ -30,6 +33,7 @@
 #include "GameLogic/martial/wuguan/ui/WuGuanRecordUI.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameProto/net/Shop.h"
+#include "Support/Utf8.h"
 #include "WuGuanSamples.h"
 
 namespace LumoGame {
@@ -222,6 +226,76 @@ TEST_F(WuGuanWindowsTest, EachChampionsNameStandsInsideItsPlateWithAMargin) {
     ++names;
   }
   EXPECT_EQ(names, 3);
+}
+
+// The longest names a role may take (twelve wide letters, or six wide signs).
+constexpr std::array<const char*, 2> kLongestNames{"WWWWWWWWWWWW", "龍虎風雲劍俠"};
+
+// Every shown name under a window's node that holds one of the longest names: whole on one line inside its box.
+// Answers how many it found.
+int ExpectTheLongestNamesWhole(const engine::Node& root, const char* where) {
+  int found = 0;
+  for (const engine::ui::Text* text : testing::ShownTexts(root, "m_textName")) {
+    const std::string& shown = text->GetText();
+    if (std::ranges::none_of(kLongestNames, [&](const char* name) { return shown.find(name) != std::string::npos; }))
+      continue;
+    ++found;
+    EXPECT_EQ(text->Layout().lines.size(), 1u) << where << ": " << shown << " breaks into lines";
+    EXPECT_EQ(text->Layout().glyphs.size(), lumo::utf8::Length(shown)) << where << ": " << shown << " is cut";
+    EXPECT_TRUE(testing::TextFitsItsRect(*text))
+        << where << ": " << shown << " at size " << text->Layout().fontSize << " runs past its box";
+  }
+  return found;
+}
+
+// Other players under the longest names, of another world, among the rivals, in the records, on the podium and
+// among last season's three: each name shows whole.
+TEST_F(WuGuanWindowsTest, TheLongestNamesOfOtherPlayersShowWholeInEveryHallList) {
+  testing::FillWuGuanSamples();
+  WuGuanDataMgr& data = WuGuanDataMgr::Instance();
+  auto player = [](size_t i, uint32_t fight) {
+    net::CSRoleBaseShowData show = testing::WuGuanPlayer(90410 + i, kLongestNames[i], fight, 5001);
+    show.WorldID = 2;
+    return show;
+  };
+  net::CSWuGuanGetMatchListRes rivals;
+  for (size_t i = 0; i < kLongestNames.size(); ++i)
+    rivals.MatchList.push_back({.ShowData = player(i, 7400), .Rank = static_cast<int32_t>(8 + i)});
+  data.UpdateWuGuanMatchPlayerData(rivals);
+  WuGuanChallengeUI* challenge = mgr().ShowWindow<WuGuanChallengeUI>();
+  challenge->RefreshUI();
+  driver.Step(2);
+  EXPECT_EQ(ExpectTheLongestNamesWhole(*challenge->gameObject(), "rivals"), 2);
+  challenge->Close();
+
+  auto* records = mgr().ShowWindow<WuGuanRecordUI>();
+  std::vector<net::CSBattleRecordEntry> battles = testing::WuGuanRecords(static_cast<uint32_t>(std::time(nullptr)));
+  for (size_t i = 0; i < kLongestNames.size(); ++i) battles[i].RoleBaseData = player(i, 7400);
+  records->UpDateWuGuanRecordData(battles);
+  driver.Step(2);
+  EXPECT_EQ(ExpectTheLongestNamesWhole(*records->gameObject(), "records"), 2);
+  driver.Screenshot("wuguan-records-longest-names");
+  records->Close();
+
+  net::CSWuGuanLastTopThreeRes top;
+  for (size_t i = 0; i < kLongestNames.size(); ++i)
+    top.LastTopList.push_back({.ShowData = player(i, 19000), .IsRobot = 0, .Rank = static_cast<int32_t>(i + 1)});
+  data.UpdataWuGuanLastTopThreeData(top);
+  WuGuanTopShowUI* champions = mgr().ShowWindow<WuGuanTopShowUI>();
+  driver.Step(10);
+  EXPECT_EQ(ExpectTheLongestNamesWhole(*champions->gameObject(), "last season"), 2);
+  champions->Close();
+
+  WuGuanMainUI* main = mgr().ShowWindow<WuGuanMainUI>();
+  net::CSGetPlayerRankRes board;
+  board.RankTypeID = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUGUAN);
+  for (size_t i = 0; i < kLongestNames.size(); ++i)
+    board.RankList.push_back({.BaseData = player(i, 19000), .SpecParam = {static_cast<int32_t>(i + 1)}});
+  PlayerRankDataMgr::Instance().UpdateRankInfo(board);
+  main->RefreshTopPlayerData(kLadderBoard);
+  driver.Step(2);
+  EXPECT_EQ(ExpectTheLongestNamesWhole(*main->gameObject(), "podium"), 2);
+  driver.Screenshot("wuguan-podium-longest-names");
 }
 
 // The result's rank row: a win on a higher place shows the old place, the arrow and the new one; a win that takes

@@ -399,6 +399,78 @@ TEST_F(GameTest, TheSecondPlayerComesOntoTheVeteransCellarFloorAndGoesDown) {
   game.WaitForText(kHeroesOnTheFloor, "1");
 }
 
+// The veteran's cellar stands open on floor 1, alone, when his server restarts; meanwhile Mira came onto his floor.
+// His client comes back by itself, its window still open, which counts her at once.
+TEST_F(GameTest, ACellarWindowOpenAcrossARestartCountsTheHeroWhoCameMeanwhile) {
+  game.Start();
+  const SecondPlayer mira =
+      GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) { role.elementModes.cellar.items = -1; });
+  LoginVeteranByTaps(game);
+  OpenCellar(game);
+  game.WaitForText(kHeroesOnTheFloor, "1");
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(mira.uin, 1);
+  ASSERT_TRUE(role.has_value());
+  role->elementModes.cellar = {.floor = 1, .items = 3};
+  game.Server().Accounts().UpdateRole(mira.uin, *role);
+  RestartTheServerUnderTheClient(game);
+  ASSERT_TRUE(UISys::Mgr().GetUIWindowByType("FiveElementCellarUI") != nullptr) << "the window stays open";
+  game.WaitForText(kHeroesOnTheFloor, "2");
+  game.Step(10);
+  game.Screenshot("cellar-restart-two-heroes");
+}
+
+constexpr const char* kSecondGuardianFeller = "GameTest.TheSecondPlayerFellsHerCellarGuardian";
+
+// The veteran's cellar stands open when Mira, in a client of her own, fells her floor's guardian: his banner's news
+// tells of it at once, without a reopening.
+TEST_F(GameTest, AGuardianThatAnotherPlayerFellsShowsInTheOpenCellarsNewsAtOnce) {
+  game.Start();
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) {
+    // On the veteran's floor with its guardian turned, and the explore items of a fight.
+    std::vector<devserver::StoredCellarCard> cards(8, {.kind = kBooty});
+    cards[0] = {.kind = kBoss, .turned = true};
+    role.elementModes.cellar = {.floor = 1, .items = 3, .exploring = true, .cards = cards};
+  });
+  LoginVeteranByTaps(game);
+  OpenCellar(game);
+  game.WaitForText(kHeroesOnTheFloor, "2");
+  const auto told = [&mira] {
+    const auto& news = FiveElementCellarDataMgr::Instance().BroadData().RecordList;
+    return std::ranges::any_of(news, [&](const net::CSWuXingDungeonRecord& r) { return r.RoleID == mira.roleId; });
+  };
+  ASSERT_FALSE(told());
+  game.StartSecondClient(kSecondGuardianFeller);
+  ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
+  game.WaitForServer([&] { return told() || !game.SecondClientRunning(); }, "the news of Mira's guardian");
+  ASSERT_TRUE(told()) << "the open window's news tells of Mira's guardian";
+  // The banner, filled anew, comes to Mira's defeat after the samples' news.
+  const FiveElementCellarUI* window = UISys::Mgr().GetWindow<FiveElementCellarUI>();
+  ASSERT_NE(window, nullptr);
+  engine::Node* banner = window->gameObject()->FindByName("m_textBroad");
+  ASSERT_NE(banner, nullptr);
+  const auto* scrolled = banner->GetComponent<engine::ui::Text>();
+  game.WaitFor([scrolled] { return scrolled->GetText().starts_with("Mira defeated"); }, "Mira's news in the banner");
+  game.Step(60);
+  game.Screenshot("cellar-two-guardian-news");
+  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
+}
+
+// Run by the test above as the second player: she fights her floor's turned guardian down.
+TEST_F(GameTest, TheSecondPlayerFellsHerCellarGuardian) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
+  game.Start();
+  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  OpenCellar(game);
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.WaitForServer([&info] { return info.IsStartExplore() && info.BossState() == 1; }, "the standing guardian");
+  game.WaitFor([&info] { return !info.IsPlayingShuffleAnim(); }, "the shuffle");
+  TapCard(game, 0);
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the guardian's battle");
+  PlayToResult(game);
+  ASSERT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  game.WaitForServer([&info] { return info.BossState() == 2; }, "the guardian fallen for the floor");
+}
+
 TEST_F(GameTest, TheCellarsCloseButtonClosesItAndOpensNoRewardTip) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
   OpenCellar(game);

@@ -89,6 +89,18 @@ TEST_F(GodTreeWindowTest, ATapOnADifficultyChoosesItAndAMembersTapAsksToLeaveThe
     if (index == 1) driver.Screenshot("godtree-tapped-difficulty");
   }
 
+  // A tap that changes its mind while the carousel glides away from difficulty 1: the last tapped difficulty is
+  // chosen, the one chosen before as well as another.
+  for (int32_t back : {0, 1}) {
+    TapAt(driver.WindowPoint(*window->DifficultyItems()[2]->gameObject()));
+    driver.Step(2);
+    ASSERT_TRUE(window->CarouselMoving());
+    TapAt(driver.WindowPoint(*window->DifficultyItems()[static_cast<size_t>(back)]->gameObject()));
+    driver.WaitFor([&] { return !window->CarouselMoving(); }, 120, "the glide's end");
+    EXPECT_EQ(window->CurSelectIdx(), back);
+    EXPECT_EQ(chosen.CurSelectGodTreeLevelDiffcult, back + 1);
+  }
+
   net::CSBattleTeamPlayerEntry mate{.RoleBaseData = {.RoleID = 7001, .RoleName = "Iron Willow"}, .TeamIndex = 1};
   TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = 9401, .LevelDiffcult = 1, .TeamPlayerData = {mate}});
   ASSERT_TRUE(TeamSys::Instance().IsInTeam());
@@ -397,6 +409,8 @@ TEST_F(GodTreeWindowTest, TheCaptainsSeatWearsTheLookOfTheTeamsLatestPush) {
     EXPECT_EQ(testing::FirstSeatsWings(*team), push.shownWing) << push.wing;
     EXPECT_EQ(team->InviteBuilds()[0]->ModelId(), push.buildModel) << push.refit;
   }
+  testing::ExpectTheLongestNamesWholeOnTheCaptainsSeat(*team, 9401, [this] { driver.Step(4); });
+  driver.Screenshot("godtree-seat-longest-name");
 }
 
 // The back key closes the god tree as its close button does: in a team it first asks whether to leave the team, and

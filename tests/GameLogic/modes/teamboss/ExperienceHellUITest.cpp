@@ -36,10 +36,12 @@ TEST_F(ExperienceHellUITest, TheCaptainsSeatWearsTheWingsOfTheTeamsLatestPush) {
   ASSERT_NE(window, nullptr);
   ASSERT_NE(window->MakeTeamPanel(), nullptr);
   ASSERT_FALSE(window->MakeTeamPanel()->InviteItems().empty());
-  testing::ExpectTheCaptainsSeatToFollowHisWings(*window->MakeTeamPanel(), testing::kWarlordsFirst, [this] {
+  const auto step = [this] {
     driver.Step(4);
     ASSERT_TRUE(mgr().CheckWindowValid<ExperienceHellUI>());
-  });
+  };
+  testing::ExpectTheCaptainsSeatToFollowHisWings(*window->MakeTeamPanel(), testing::kWarlordsFirst, step);
+  testing::ExpectTheLongestNamesWholeOnTheCaptainsSeat(*window->MakeTeamPanel(), testing::kWarlordsFirst, step);
 }
 
 }  // namespace

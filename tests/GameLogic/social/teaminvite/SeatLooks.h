@@ -1,14 +1,19 @@
 #pragma once
 
 // The look a team panel's seat shows of a teammate, from the team pushes that the tests send: the captain's entry
-// with the wings he wears, and the wings the seat's model wears. Shared by the team panels' window tests.
+// with the wings he wears, the wings the seat's model wears, and his name on the seat's plate. Shared by the team
+// panels' window tests.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "../../framework/ui/UITextChecks.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/framework/uimodel/UIActorModel.h"
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
@@ -16,6 +21,7 @@
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameLogic/social/teaminvite/InvitePlayerItem.h"
 #include "GameProto/net/Level.h"
+#include "Support/Utf8.h"
 
 namespace LumoGame::testing {
 
@@ -47,6 +53,28 @@ inline void ExpectTheCaptainsSeatToFollowHisWings(const LevelPageMakeTeamUI& pan
     TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = levelId, .TeamPlayerData = {CaptainWearing(wing, worn)}});
     step();
     EXPECT_EQ(FirstSeatsWings(panel), shown) << "wings " << wing << (worn ? " worn" : " taken off");
+  }
+}
+
+// The captain bears each of the longest names a role may take (twelve wide letters, or six wide signs), with his
+// world: the first seat's plate shows it whole, on one line inside the plate.
+inline void ExpectTheLongestNamesWholeOnTheCaptainsSeat(const LevelPageMakeTeamUI& panel, int32_t levelId,
+                                                        const std::function<void()>& step) {
+  for (const std::string name : {"WWWWWWWWWWWW", "龍虎風雲劍俠"}) {
+    net::CSBattleTeamPlayerEntry captain = CaptainWearing(0, false);
+    captain.RoleBaseData.RoleName = name;
+    captain.RoleBaseData.WorldID = 1;
+    TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = levelId, .TeamPlayerData = {captain}});
+    step();
+    ASSERT_FALSE(panel.InviteItems().empty());
+    engine::Node* plate = panel.InviteItems()[0]->gameObject()->Find("m_goNamePlate/m_textName");
+    ASSERT_NE(plate, nullptr);
+    const auto* text = plate->GetComponent<engine::ui::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->GetText().find(name), std::string::npos) << text->GetText();
+    EXPECT_EQ(text->Layout().lines.size(), 1u) << text->GetText() << " breaks into lines";
+    EXPECT_EQ(text->Layout().glyphs.size(), lumo::utf8::Length(text->GetText())) << text->GetText() << " is cut";
+    EXPECT_TRUE(TextFitsItsRect(*text)) << text->GetText() << " runs past its plate";
   }
 }
 

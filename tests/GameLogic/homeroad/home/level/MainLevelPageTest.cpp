@@ -424,6 +424,7 @@ TEST_F(MainLevelPageTest, TheCaptainsSeatOnTheTeamRoadWearsTheWingsOfTheLatestPu
   ASSERT_NE(shown.MakeTeamPanel(), nullptr);
   ASSERT_FALSE(shown.MakeTeamPanel()->InviteItems().empty());
   testing::ExpectTheCaptainsSeatToFollowHisWings(*shown.MakeTeamPanel(), 9011, [this] { driver.Step(2); });
+  testing::ExpectTheLongestNamesWholeOnTheCaptainsSeat(*shown.MakeTeamPanel(), 9011, [this] { driver.Step(2); });
   TeamSys::Instance().OnRoleLogout();
   SelectChapterDataMgr::Instance().OnRoleLogout();  // the team's push chose its stage
 }
