@@ -43,7 +43,7 @@ net::ProtoResult StartCompose(StoredRole& role, uint32_t id, uint32_t count) {
   const ResDef::DanYaoConfig* row = PillRow(id);
   if (row == nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
   if (count == 0 || count > kMaxBatch) return {GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM)};
-  if (BatchOf(role, id) != nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_MAX_USE_CNT)};
+  if (BatchOf(role, id) != nullptr) return {GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_COOKING)};
   for (const auto& part : row->DanYaoComposeItemList) {
     if (part.ItemID != 0 && ItemCount(role, part.ItemID) < part.ItemCnt * count) {
       return ShortOfItem(part.ItemID);
@@ -61,7 +61,7 @@ int32_t FinishCompose(StoredRole& role, uint32_t id, net::CSDanYaoFinishComposeR
   StoredPillBatch* batch = BatchOf(role, id);
   if (row == nullptr || batch == nullptr) return GrowthRefusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
   if (Now() < batch->start + static_cast<uint64_t>(row->ComposeTime) * batch->count) {
-    return GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_MAX_USE_CNT);
+    return GrowthRefusal(TextDefine::ID_TIPS_DAN_YAO_COOKING);
   }
   GiveItems(role, id, batch->count);
   res.BootyList.AwardItem.push_back({.AwardItemType = 1,

@@ -16,6 +16,20 @@ namespace LumoGame {
 namespace {
 
 constexpr uint32_t kFuncDanYao = 211;
+// The client's reading of the server clock runs up to a second ahead of the server's own (both readings it adds are
+// truncated), so a batch is collected a second after its end, when the server's clock has surely reached it.
+constexpr uint64_t kClockLead = 1;
+
+bool Listed(const std::vector<uint32_t>& ids, uint32_t id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// The end of a batch is computed in 32 bits, as the server's time stamps are.
+uint32_t BatchEnd(const ResDef::DanYaoConfig& row, const net::CSDanYaoComposeEntry& entry) {
+  return entry.StartComposeTime + row.ComposeTime * entry.ItemCnt;
+}
+
+uint32_t ServerNow() { return static_cast<uint32_t>(TimeUtil::GetServerSeconds()); }
 
 template <class Entry>
 Entry* FindEntry(std::vector<Entry>& entries, uint32_t id) {
@@ -48,6 +62,7 @@ void DanYaoDataMgr::OnRoleLogout() {
   m_composeEntries.clear();
   m_useEntries.clear();
   m_cookingIdList.clear();
+  m_finishingIdList.clear();
   StopTimer();
 }
 
@@ -60,8 +75,10 @@ void DanYaoDataMgr::UpdateComposeData(const net::CSNotifyDanYaoComposeData& data
       std::erase_if(m_composeEntries, [&](const auto& e) { return e.DanYaoItemID == id; });
     }
   }
+  std::erase_if(m_finishingIdList, [&](uint32_t id) { return GetComposeEntry(id) == nullptr; });
   for (const auto& entry : m_composeEntries) AddCookingId(entry.DanYaoItemID);
-  if (!m_cookingIdList.empty()) StartTimer();
+  CollectReady();  // a batch that finished while the role was away is collected as it logs in
+  if (!m_cookingIdList.empty() || AwaitsCollection()) StartTimer();
 }
 
 void DanYaoDataMgr::UpdateUseData(const net::CSNotifyDanYaoUseData& data) {
@@ -86,7 +103,6 @@ uint32_t DanYaoDataMgr::GetDanYaoUseCnt(uint32_t danyaoItemId) const {
   return entry == nullptr ? 0 : entry->UseCnt;
 }
 
-// The end of a batch is computed in 32 bits, as the server's time stamps are.
 DanYaoCookingState DanYaoDataMgr::GetCookingState(uint32_t danyaoItemId) const {
   const ResDef::DanYaoConfig* row = DanYaoConfigMgr::Instance().GetDanYaoCfg(danyaoItemId);
   if (row == nullptr) return DanYaoCookingState::NotCookingNoTime;
@@ -95,16 +111,13 @@ DanYaoCookingState DanYaoDataMgr::GetCookingState(uint32_t danyaoItemId) const {
     return row->ComposeTime != 0 ? DanYaoCookingState::NotCookingHasTime : DanYaoCookingState::NotCookingNoTime;
   }
   if (row->ComposeTime == 0) return DanYaoCookingState::CookingHasFinished;
-  const uint32_t end = entry->StartComposeTime + row->ComposeTime * entry->ItemCnt;
-  const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
-  return now >= end ? DanYaoCookingState::CookingHasFinished : DanYaoCookingState::CookingNotFinish;
+  return ServerNow() >= BatchEnd(*row, *entry) ? DanYaoCookingState::CookingHasFinished
+                                               : DanYaoCookingState::CookingNotFinish;
 }
 
 void DanYaoDataMgr::AddCookingId(uint32_t danyaoItemId) {
   if (GetCookingState(danyaoItemId) != DanYaoCookingState::CookingNotFinish) return;
-  if (std::find(m_cookingIdList.begin(), m_cookingIdList.end(), danyaoItemId) == m_cookingIdList.end()) {
-    m_cookingIdList.push_back(danyaoItemId);
-  }
+  if (!Listed(m_cookingIdList, danyaoItemId)) m_cookingIdList.push_back(danyaoItemId);
 }
 
 void DanYaoDataMgr::StartTimer() {
@@ -121,7 +134,39 @@ void DanYaoDataMgr::OnTimer() {
       m_cookingIdList.erase(m_cookingIdList.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-  if (m_cookingIdList.empty()) StopTimer();
+  CollectReady();
+  if (m_cookingIdList.empty() && !AwaitsCollection()) StopTimer();
+}
+
+// An instant pill is ready at once; its start answer asks for it, and a batch left from before a login is collected
+// here.
+bool DanYaoDataMgr::IsReadyToCollect(const net::CSDanYaoComposeEntry& entry) const {
+  const ResDef::DanYaoConfig* row = DanYaoConfigMgr::Instance().GetDanYaoCfg(entry.DanYaoItemID);
+  if (row == nullptr || Listed(m_finishingIdList, entry.DanYaoItemID)) return false;
+  return row->ComposeTime == 0 || ServerNow() >= BatchEnd(*row, entry) + kClockLead;
+}
+
+bool DanYaoDataMgr::AwaitsCollection() const {
+  return std::any_of(m_composeEntries.begin(), m_composeEntries.end(), [&](const auto& entry) {
+    return DanYaoConfigMgr::Instance().GetDanYaoCfg(entry.DanYaoItemID) != nullptr &&
+           !Listed(m_finishingIdList, entry.DanYaoItemID);
+  });
+}
+
+void DanYaoDataMgr::CollectReady() {
+  std::vector<uint32_t> ready;
+  for (const auto& entry : m_composeEntries) {
+    if (IsReadyToCollect(entry)) ready.push_back(entry.DanYaoItemID);
+  }
+  for (uint32_t id : ready) RequestFinish(id);
+}
+
+void DanYaoDataMgr::RequestFinish(uint32_t danyaoItemId, lumo::Callback<void()> onRefused) {
+  if (Listed(m_finishingIdList, danyaoItemId)) return;
+  m_finishingIdList.push_back(danyaoItemId);
+  if (!DanYaoNetMgr::Instance().DanYaoFinishComposeReq(danyaoItemId, std::move(onRefused))) {
+    std::erase(m_finishingIdList, danyaoItemId);  // not sent: the next tick asks again
+  }
 }
 
 lumo::OrderedMap<int16_t, ResDef::ResAttrImpactData> DanYaoDataMgr::GetAttrDict() const {
@@ -185,15 +230,15 @@ void DanYaoNetMgr::OnComposeData(const net::CSNotifyDanYaoComposeData& push) {
 
 void DanYaoNetMgr::OnUseData(const net::CSNotifyDanYaoUseData& push) { DanYaoDataMgr::Instance().UpdateUseData(push); }
 
-// A pill that takes no time is finished at once; one that cooks is watched until its batch ends.
+// A pill that takes no time is finished at once; one that cooks is watched until its batch ends, and then collected.
 void DanYaoNetMgr::DanYaoStartComposeReq(uint32_t danyaoItemID, uint32_t composeCnt, lumo::Callback<void()> onRefused) {
   Request<net::CSDanYaoStartComposeRes>(
       net::CSDanYaoStartComposeReq{.DanYaoItemID = danyaoItemID, .ItemCnt = composeCnt},
       {this,
-       [this, danyaoItemID, onRefused](const net::CSDanYaoStartComposeRes&) {
+       [danyaoItemID, onRefused](const net::CSDanYaoStartComposeRes&) {
          const ResDef::DanYaoConfig* row = DanYaoConfigMgr::Instance().GetDanYaoCfg(danyaoItemID);
          if (row != nullptr && row->ComposeTime == 0) {
-           DanYaoFinishComposeReq(danyaoItemID, onRefused);
+           DanYaoDataMgr::Instance().RequestFinish(danyaoItemID, onRefused);
            return;
          }
          DanYaoDataMgr::Instance().AddCookingId(danyaoItemID);
@@ -202,15 +247,15 @@ void DanYaoNetMgr::DanYaoStartComposeReq(uint32_t danyaoItemID, uint32_t compose
       true, onRefused);
 }
 
-void DanYaoNetMgr::DanYaoFinishComposeReq(uint32_t danyaoItemID, lumo::Callback<void()> onRefused) {
-  Request<net::CSDanYaoFinishComposeRes>(net::CSDanYaoFinishComposeReq{.DanYaoItemID = danyaoItemID},
-                                         {this,
-                                          [](const net::CSDanYaoFinishComposeRes& res) {
-                                            if (auto* ui = GameEvent::Get<IDanYaoUI>()) {
-                                              ui->OnDanYaoCompoundSuccess(res.BootyList);
-                                            }
-                                          }},
-                                         true, std::move(onRefused));
+bool DanYaoNetMgr::DanYaoFinishComposeReq(uint32_t danyaoItemID, lumo::Callback<void()> onRefused) {
+  return Request<net::CSDanYaoFinishComposeRes>(net::CSDanYaoFinishComposeReq{.DanYaoItemID = danyaoItemID},
+                                                {this,
+                                                 [](const net::CSDanYaoFinishComposeRes& res) {
+                                                   if (auto* ui = GameEvent::Get<IDanYaoUI>()) {
+                                                     ui->OnDanYaoCompoundSuccess(res.BootyList);
+                                                   }
+                                                 }},
+                                                true, std::move(onRefused));
 }
 
 void DanYaoNetMgr::DanYaoUseItemReq(uint32_t danyaoItemID, int32_t itemCnt) {

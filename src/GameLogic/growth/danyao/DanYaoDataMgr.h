@@ -1,7 +1,8 @@
 #pragma once
 
 // Pills: the role's cooking batches and eaten counts as the server pushes them, the one-second watch over the
-// batches still cooking, the attributes the eaten pills give and whether a pill can be eaten now.
+// batches still cooking, which collects each batch from the server once it is ready, the attributes the eaten pills
+// give and whether a pill can be eaten now.
 
 #include <cstdint>
 #include <vector>
@@ -48,14 +49,24 @@ class DanYaoDataMgr : public BaseLogicSys<DanYaoDataMgr> {
   bool CheckCanEating() const;
   bool CheckCanEatingByType(uint32_t nType) const;
   bool CheckCanEatingById(uint32_t danyaoItemId) const;
-  // The timer's tick: drops the ids whose batch has finished, and stops once none cooks.
+  // Asks the server for the pills of a finished batch, once: the id stays asked for until its entry goes, or until
+  // the role logs out when the server refuses.
+  void RequestFinish(uint32_t danyaoItemId, lumo::Callback<void()> onRefused = {});
+  const std::vector<uint32_t>& FinishingIds() const { return m_finishingIdList; }
+  // The timer's tick: drops the ids whose batch has finished, collects the batches that are ready, and stops once
+  // none cooks and none waits to be collected.
   void OnTimer();
 
  private:
+  bool IsReadyToCollect(const net::CSDanYaoComposeEntry& entry) const;
+  bool AwaitsCollection() const;
+  void CollectReady();
+
   int32_t m_danyaoTypeCnt = 0;
   std::vector<net::CSDanYaoComposeEntry> m_composeEntries;
   std::vector<net::CSDanYaoUseEntry> m_useEntries;
   std::vector<uint32_t> m_cookingIdList;
+  std::vector<uint32_t> m_finishingIdList;  // batches whose pills have been asked for
   GameTimerPtr m_gameTimer;
 };
 
@@ -65,7 +76,8 @@ class DanYaoNetMgr : public DataCenterModule<DanYaoNetMgr>, public NetMgrBase {
 
   // `onRefused` runs when the server refuses the start, or the finish that an instant pill sends at once.
   void DanYaoStartComposeReq(uint32_t danyaoItemID, uint32_t composeCnt, lumo::Callback<void()> onRefused = {});
-  void DanYaoFinishComposeReq(uint32_t danyaoItemID, lumo::Callback<void()> onRefused = {});
+  // False when it could not be sent.
+  bool DanYaoFinishComposeReq(uint32_t danyaoItemID, lumo::Callback<void()> onRefused = {});
   void DanYaoUseItemReq(uint32_t danyaoItemID, int32_t itemCnt);
   void DanYaoUseAllReq();
 

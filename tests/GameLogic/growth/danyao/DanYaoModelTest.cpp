@@ -91,12 +91,16 @@ TEST_F(DanYaoModelTest, ACookingBatchIsWatchedUntilItsEnd) {
   EXPECT_EQ(data.GetCookingState(kTigerPill), DanYaoCookingState::CookingHasFinished);
   data.OnTimer();
   EXPECT_TRUE(data.CookingIds().empty());
-  EXPECT_FALSE(data.TimerRunning());
+  // No server takes the finish here: the finished batch waits to be collected, and the watch goes on for it.
+  EXPECT_TRUE(data.FinishingIds().empty());
+  EXPECT_TRUE(data.TimerRunning());
   EXPECT_EQ(data.GetCookingState(kQiPill), DanYaoCookingState::NotCookingNoTime);
-  // A merge push that ends an entry drops it.
+  // A merge push that ends an entry drops it, and the watch ends at its next tick.
   data.UpdateComposeData({.Total = 0, .DelDanYaoComposeList = {kTigerPill}});
   EXPECT_EQ(data.GetComposeEntry(kTigerPill), nullptr);
   EXPECT_EQ(data.GetCookingState(kTigerPill), DanYaoCookingState::NotCookingHasTime);
+  data.OnTimer();
+  EXPECT_FALSE(data.TimerRunning());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The gem compound by taps, against the development server: the veteran, holding five rubies, opens the compound
 // window from the role page, picks three (a fourth is refused), is refused once the server's rubies are gone, then
 // composes them, and 2.45 seconds after the success the result window opens over the masked window; the bag and
-// the stored role agree. A Qi pill cooked there shows what it made, and a tap short of herbs names them.
+// the stored role agree. A Qi pill cooked there shows what it made, and a tap short of herbs names them; a Tiger
+// pill, which cooks a minute, is collected once its minute is up, while the window waits or after a new login.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "../../framework/ui/VisibleGraphics.h"
@@ -12,6 +15,7 @@
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/growth/forge/CompoundItems.h"
@@ -20,6 +24,7 @@
 #include "GameLogic/martial/compound/StoneCompoundUI.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
+#include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -27,9 +32,43 @@ namespace {
 constexpr int32_t kWorld = 1;
 constexpr uint32_t kVeteranUin = 10001;
 constexpr uint32_t kRuby = 4001, kFlawlessRuby = 4002;
-constexpr uint32_t kQiPill = 6401, kSpiritHerb = 6403;
+constexpr uint32_t kQiPill = 6401, kTigerPill = 6402, kSpiritHerb = 6403;
+constexpr uint32_t kTigerCookSeconds = 60;
 
 StoneCompoundUI* Compound() { return UISys::Mgr().GetWindow<StoneCompoundUI>(); }
+
+devserver::StoredRole ServerRole(Game& game) { return *game.Server().Accounts().RoleOf(kVeteranUin, kWorld); }
+
+// The veteran's stored role, changed before its login.
+void ChangeServerRole(Game& game, const std::function<void(devserver::StoredRole&)>& change) {
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  ASSERT_TRUE(role.has_value());
+  change(*role);
+  game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+}
+
+void HoldHerbs(Game& game, uint32_t count) {
+  ChangeServerRole(game, [count](devserver::StoredRole& role) {
+    devserver::TakeItems(role, kSpiritHerb, devserver::ItemCount(role, kSpiritHerb));
+    devserver::GiveItems(role, kSpiritHerb, count);
+  });
+}
+
+// Opens the pill tab and chooses the bag's recipe of that pill.
+void ChoosePill(Game& game, uint32_t pillId) {
+  game.TapNode(*Compound()->Tab(ComposeType::DanYaoCompose)->gameObject());
+  game.Step(10);
+  ASSERT_EQ(Compound()->NowComposeType(), ComposeType::DanYaoCompose);
+  const std::vector<GoodsInfoPtr>& recipes = Compound()->AllItemInfoList();
+  const auto recipe =
+      std::find_if(recipes.begin(), recipes.end(), [&](const auto& r) { return r->ItemID() == pillId; });
+  ASSERT_NE(recipe, recipes.end()) << pillId;
+  CompoundBagEquipItem* cell = Compound()->ShownCell(static_cast<size_t>(recipe - recipes.begin()));
+  ASSERT_NE(cell, nullptr) << pillId;
+  game.TapNode(*cell->gameObject());
+  game.Step(5);
+  ASSERT_TRUE(Compound()->CompoundButtonShown());
+}
 
 void OpenCompoundWindow(Game& game) {
   game.Authenticate("veteran", "veteran");
@@ -117,24 +156,11 @@ TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects
 // the pill made, which the bag and the stored role hold; with one herb left the next tap says what is short.
 TEST_F(GameTest, AQiPillComposedByTapsShowsThePillMade) {
   game.Start();
-  {
-    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
-    ASSERT_TRUE(role.has_value());
-    devserver::TakeItems(*role, kSpiritHerb, devserver::ItemCount(*role, kSpiritHerb));
-    devserver::GiveItems(*role, kSpiritHerb, 3);
-    game.Server().Accounts().UpdateRole(kVeteranUin, *role);
-  }
+  HoldHerbs(game, 3);
   OpenCompoundWindow(game);
   const uint32_t pills = CurPlayerData()->GetItemNum(kQiPill);
   ASSERT_EQ(CurPlayerData()->GetItemNum(kSpiritHerb), 3u);
-  game.TapNode(*Compound()->Tab(ComposeType::DanYaoCompose)->gameObject());
-  game.Step(10);
-  ASSERT_EQ(Compound()->NowComposeType(), ComposeType::DanYaoCompose);
-  CompoundBagEquipItem* pill = Compound()->ShownCell(0);
-  ASSERT_NE(pill, nullptr);
-  game.TapNode(*pill->gameObject());
-  game.Step(5);
-  ASSERT_TRUE(Compound()->CompoundButtonShown());
+  ChoosePill(game, kQiPill);
   game.Screenshot("compound-game-pill-chosen");
 
   game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
@@ -156,6 +182,55 @@ TEST_F(GameTest, AQiPillComposedByTapsShowsThePillMade) {
   ExpectTipStands(game, "Not enough: Spirit herb", "compound-game-pill-short");
   EXPECT_FALSE(Compound()->IsPlayEffect());
   EXPECT_EQ(devserver::ItemCount(*game.Server().Accounts().RoleOf(kVeteranUin, kWorld), kQiPill), pills + 1);
+}
+
+// The tap takes the herbs and the window waits, unmasked, while the pill cooks. Once the server's clock and the
+// game's have passed the minute, the pill is collected: the sequence plays as for an instant pill and the reward
+// window names it, and the bag and the stored role hold it with no batch left. The console moves the clock, as a
+// tester does, and tells the client.
+TEST_F(GameTest, ATimedTigerPillIsCollectedOnceItsMinuteIsUp) {
+  game.Start();
+  HoldHerbs(game, 3);
+  OpenCompoundWindow(game);
+  const uint32_t pills = CurPlayerData()->GetItemNum(kTigerPill);
+  ChoosePill(game, kTigerPill);
+  game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(kSpiritHerb) == 0; }, "the herbs taken");
+  game.WaitForAnswers();
+  ASSERT_EQ(ServerRole(game).pills.cooking.size(), 1u);
+  EXPECT_FALSE(Compound()->MaskShown());
+  EXPECT_TRUE(Compound()->IsPlayEffect());
+  game.Server().Game().SetGmAllowed(true);
+  ConsoleLine(game, SetTimeLine(devserver::Now() + kTigerCookSeconds / 2), "server time: ");
+  EXPECT_EQ(CurPlayerData()->GetItemNum(kTigerPill), pills);  // half cooked
+  EXPECT_EQ(UISys::Mgr().GetWindow<GetRewardUI>(), nullptr);
+  game.Screenshot("compound-game-tiger-cooking");
+
+  ConsoleLine(game, SetTimeLine(devserver::Now() + kTigerCookSeconds / 2 + 1), "server time: ");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<GetRewardUI>() != nullptr; }, "the reward window");
+  game.Step(60);
+  game.Screenshot("compound-game-tiger-made");
+  EXPECT_FALSE(Compound()->MaskShown());
+  EXPECT_EQ(CurPlayerData()->GetItemNum(kTigerPill), pills + 1);
+  const devserver::StoredRole role = ServerRole(game);
+  EXPECT_EQ(devserver::ItemCount(role, kTigerPill), pills + 1);
+  EXPECT_TRUE(role.pills.cooking.empty());
+}
+
+// A batch that finished while the role was away is collected as the role logs in: the pill is in the bag.
+TEST_F(GameTest, ATigerPillThatFinishedWhileAwayIsCollectedAtLogin) {
+  game.Start();
+  uint32_t pills = 0;
+  ChangeServerRole(game, [&pills](devserver::StoredRole& role) {
+    pills = devserver::ItemCount(role, kTigerPill);
+    role.pills.cooking.push_back({.itemId = kTigerPill, .count = 2, .start = devserver::Now() - 3 * kTigerCookSeconds});
+  });
+  OpenCompoundWindow(game);
+  game.WaitFor([&] { return CurPlayerData()->GetItemNum(kTigerPill) == pills + 2; }, "the two pills in the bag");
+  game.WaitForAnswers();
+  const devserver::StoredRole role = ServerRole(game);
+  EXPECT_EQ(devserver::ItemCount(role, kTigerPill), pills + 2);
+  EXPECT_TRUE(role.pills.cooking.empty());
 }
 
 }  // namespace
