@@ -172,6 +172,7 @@ GameService::~GameService() {
   io_->context.stop();
   if (thread_.joinable()) thread_.join();
   WaitForWrites();  // the store's writer posts their outcomes to the loop, which must be there, stopped or not
+  for (const auto& hook : stopHooks_) hook();
 }
 
 void GameService::Accept() {

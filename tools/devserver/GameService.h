@@ -215,6 +215,10 @@ class GameService {
   // A hook run on the loop when a role leaves the game, by its logout or by its connection's close (before the
   // service forgets the connection); its context carries no request, so what it sends goes to other connections.
   void OnClose(GameHandler hook) { closeHooks_.push_back(std::move(hook)); }
+  // A hook run once the service has stopped, its loop and worker ended, while its connections still have their
+  // loop: what a feature keeps of them beyond the service (another service of the process may read it) lets go of
+  // them there.
+  void OnStop(std::function<void()> hook) { stopHooks_.push_back(std::move(hook)); }
   // The connection's role leaves the game: the close hooks run while the connection still names it.
   void RoleLeft(GameConnection& connection);
   // A connection has closed: the close hooks run, then the service forgets it.
@@ -320,6 +324,7 @@ class GameService {
   ConnectionLimits limits_;
   bool makingRoom_ = false;  // each streak of connections closed to make room is logged once; on the loop only
   std::vector<GameHandler> closeHooks_;
+  std::vector<std::function<void()>> stopHooks_;
   std::vector<GameHandler> newDayHooks_;
   std::vector<GameHandler> afterHooks_;
   uint32_t watchedResets_ = DailyResetsBefore(Now());  // what the day watch last saw; on the loop only

@@ -698,6 +698,18 @@ RoleStateKeeper KeepBattles(const AccountStore& world) {
   return keeper;
 }
 
+// The service stopped: the checks it ran were dropped with its worker, and the reports that waited for them go with
+// its connections. A battle it served stays for the role's next login, to be checked again on its resent report.
+void DropChecksOf(const GameService& service) {
+  std::lock_guard lock(g_runsMutex);
+  for (auto& [gid, run] : g_runs) {
+    const size_t reports = run.waiting.size();
+    std::erase_if(run.waiting,
+                  [&service](const WaitingReport& report) { return &report.connection->Service() == &service; });
+    if (run.waiting.size() != reports) run.checking = false;
+  }
+}
+
 }  // namespace
 
 net::CSFinLevelRes SettleFinLevel(GameContext& context) {
@@ -791,6 +803,7 @@ void AddLevelHandlers(GameService& service) {
   service.Handle(net::CSStartLevelReq::kCmd, StartLevel);
   service.Handle(net::CSReRandLearnedSkillReq::kCmd, ReRandSkill);
   service.Handle(net::CSFinLevelReq::kCmd, FinLevel);
+  service.OnStop([&service] { DropChecksOf(service); });
   service.Handle(net::CSLevelSendGifReq::kCmd, SendGif);
   service.Handle(net::CSReportLevelRunDataReq::kCmd, ReportLevelRunData);
   service.Handle(net::CSQueryUnFinishLevelData::kCmd, QueryUnfinishedLevel);

@@ -12,6 +12,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
@@ -301,13 +302,24 @@ bool DeleteRevealed(engine::Node& row) {
   return Within(WorldRectOf(*row.FindByName("m_btnDelete")), WorldRectOf(*row.Find("m_scrollView")));
 }
 
+// Whether a press at the point (screen pixels, y up) lands in the chat window, not in a window over it.
+bool ChatWindowAt(glm::vec2 point) {
+  const engine::ui::Graphic* hit = engine::ui::EventSystem::Current().Raycast(point);
+  for (const engine::Node* node = hit == nullptr ? nullptr : &hit->GetNode(); node != nullptr; node = node->Parent()) {
+    if (node->Name() == "ChatUI") return true;
+  }
+  return false;
+}
+
 // A finger presses the row's face left of its middle, moves by `delta` (screen pixels, y up) over ten frames and lets
-// go; `held` runs just before it lets go.
+// go; `held` runs just before it lets go. As a player does, it waits first until nothing covers the row: the waiting
+// window of an answer still on its way takes a press made meanwhile.
 void DragRow(Game& game, engine::Node& row, glm::vec2 delta, const std::function<void()>& held = {}) {
   const engine::Rect face = WorldRectOf(*row.Find("m_scrollView"));
   const glm::vec2 from{face.x + face.w * 0.4f,
                        static_cast<float>(engine::ui::UiScreen::Size().y) - (face.y + face.h / 2)};
   const glm::vec2 move{delta.x, -delta.y};
+  game.WaitForServer([&] { return ChatWindowAt(from); }, "the row uncovered");
   auto& events = engine::ui::EventSystem::Current();
   events.Pointer(0, engine::ui::PointerPhase::Down, from);
   for (int i = 1; i <= 10; ++i) {
