@@ -70,6 +70,8 @@ void ExpectAStaminaReward(Game& game, uint32_t staminaBefore, const std::string&
   game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the reward window");
   game.Step(60);  // its icons show one after another
   game.Screenshot(screenshot);
+  // The role's stamina comes with the server's push, at its pace, not with the reward's frames.
+  game.WaitFor([&] { return CurPlayerData()->Stma != staminaBefore; }, "the stamina " + screenshot);
   EXPECT_EQ(CurPlayerData()->Stma, staminaBefore + 60) << screenshot;
   const std::vector<UIWindow*> before = UISys::Mgr().GetAllWindowList();
   engine::Node* row =
@@ -105,6 +107,7 @@ TEST_F(GameTest, TheFreeAndTheBoughtStaminaShowAsStaminaInTheirRewardWindows) {
   const uint32_t diamonds = CurPlayerData()->Diamond();
   game.TapText("x50");
   ExpectAStaminaReward(game, stamina, "stamina-bought-reward");
+  game.WaitFor([&] { return CurPlayerData()->Diamond() != diamonds; }, "the diamonds spent");
   EXPECT_EQ(CurPlayerData()->Diamond(), diamonds - 50);
 }
 

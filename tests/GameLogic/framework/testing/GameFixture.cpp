@@ -46,6 +46,7 @@
 #include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/framework/boot/BootScenes.h"
 #include "GameLogic/framework/boot/DIrevStartup.h"
+#include "GameLogic/framework/boot/ReleaseConfirmBehaviour.h"
 #include "GameLogic/framework/boot/ReleaseUtil.h"
 #include "GameLogic/framework/login/InputRoleNameUI.h"
 #include "GameLogic/framework/login/LoadingUI.h"
@@ -241,6 +242,16 @@ void StartTheTestsClock() {
   devserver::StartClockAt(ClearOfTheDaysTurns(static_cast<uint32_t>(start)) - now);
 }
 
+// The question that the start-up screen asks while its dialog stands open: a boot step that failed (the unpacking,
+// the version check) stops the boot there until the player answers, which no test does.
+std::optional<std::string> BootsQuestion(engine::World& world) {
+  engine::Node* node = world.Find(std::string("Canvas/") + DIrevStartup::kTemplate);
+  auto* screen = node != nullptr ? node->GetComponent<DIrevStartup>() : nullptr;
+  const ReleaseConfirmBehaviour* dialog = screen != nullptr ? screen->Confirm() : nullptr;
+  if (dialog == nullptr || !dialog->IsShown()) return std::nullopt;
+  return dialog->Content();
+}
+
 std::string ClockSetting() { return std::string(kClockVariable) + "=" + std::to_string(devserver::ClockOffset()); }
 
 }  // namespace
@@ -346,7 +357,17 @@ void Game::Start() {
   m_program = std::make_unique<Program>();
   RegisterBootScenes(m_program->world);
   m_program->world.LoadScene(DIrevStartup::kSceneName);
-  WaitForServer([] { return WindowOpen<MainLoginUI>(); }, "the main login window");
+  std::optional<std::string> question;
+  WaitForServer(
+      [&] {
+        question = BootsQuestion(m_program->world);
+        return question.has_value() || WindowOpen<MainLoginUI>();
+      },
+      "the main login window");
+  if (question.has_value()) {
+    Screenshot("boot-question");
+    throw engine::testing::DriverError("the boot stopped at its question \"" + *question + "\"");
+  }
 }
 
 void Game::StartServer(std::uint16_t webPort) {

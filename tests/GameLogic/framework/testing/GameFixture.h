@@ -49,7 +49,8 @@ class Game : public lumo::Tracked {
 
   // Boots on this package, with the server on this publish folder, instead of the build's content packaged.
   void UseContent(std::filesystem::path package, std::filesystem::path publish);
-  // Boots the program up to the open main login window.
+  // Boots the program up to the open main login window; a boot that stops at its question to the player (a boot step
+  // failed) fails at once, naming the question, which no test answers.
   void Start();
   void Step(int frames = 1);
   // Runs one frame that lasted `seconds` on the game's clocks, as a slow frame of a loaded machine does.

@@ -21,6 +21,7 @@
 #include "GameLogic/combat/skillmap/UnlockSkillUI.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
 #include "GameLogic/framework/core/TimeUtil.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
@@ -33,6 +34,7 @@
 #include "GameLogic/sects/sect/windows/MenPaiEnterTipsUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiJoinUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiPage.h"
+#include "GameProto/net/Account.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
@@ -191,6 +193,15 @@ TEST_F(GameTest, BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSe
   EXPECT_EQ(StoredRoleOf(game).sect.menPaiId, kIronGate);
 }
 
+// The server's time at which the client last took the role data that the server pushes, while it lives.
+struct RoleDataPushes : lumo::Tracked {
+  RoleDataPushes() {
+    GameClient::Instance().Dispatcher().RegCmdHandle(
+        net::CSNotifyRoleDataDirty::kCmd, {this, [this](int32_t, net::CSPkg*) { lastAt = devserver::Now(); }});
+  }
+  uint32_t lastAt = 0;
+};
+
 // The server's day turns while the result of the Bamboo road's last stage shows: the new day's role data, which leaves
 // the road where the win put it, does not take away River town's announcement at home.
 TEST_F(GameTest, TheNewChapterIsAnnouncedAtHomeThoughTheDayTurnedWhileTheResultShowed) {
@@ -207,9 +218,11 @@ TEST_F(GameTest, TheNewChapterIsAnnouncedAtHomeThoughTheDayTurnedWhileTheResultS
 
   const uint32_t turn = devserver::DayStartOf(devserver::Now()) + devserver::kDaySeconds;
   game.Server().Game().SetGmAllowed(true);
+  RoleDataPushes pushes;
   ConsoleLine(game, SetTimeLine(turn - 2), "server time: ");
   game.WaitForServer([&] { return static_cast<uint32_t>(TimeUtil::GetServerSeconds()) > turn + 1; }, "the day's turn");
-  game.Step(30);  // the new day's pushes arrive
+  // The server's day watch, once a second of its own, pushes the new day's role data at its pace.
+  game.WaitForServer([&] { return pushes.lastAt >= turn; }, "the new day's role data");
   LeaveThroughTheResult(game, "");
   std::set<std::string> screenshots;
   AnnouncedChapters().clear();

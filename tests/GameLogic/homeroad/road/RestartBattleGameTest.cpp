@@ -81,7 +81,9 @@ void RestartTheServerUnderTheBattle(Game& game) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PauseUI>(); }, "the pause window of the lost connection");
   game.Screenshot("restart-battle-paused");
   game.Tap("PauseUI/m_btnContinue");
-  game.WaitFor([] { return !BattleSys::Instance().IsPause(); }, "the battle going on");
+  // A level-up's choice that stood open, or was on its way, as the connection went holds the battle still once the
+  // pause has closed; the bot's play answers it.
+  game.WaitFor([] { return !BattleSys::Instance().IsPause() || AChoiceIsOnItsWay(); }, "the battle going on");
 }
 
 // The moments of a battle at which the server restarts under it.

@@ -231,17 +231,35 @@ void AnswerRelive(Game& game) {
   }
 }
 
+// Taps a node of an offer's window while the offer stands, once the node shows: a battle whose kernel ended with the
+// offer open ends for the player once the server has answered its end report, at the server's pace, and its result
+// closes every window of the battle, the offer's with it. An offer gone needs no answer. False when it went.
+bool TapWhileOffered(Game& game, const std::string& path, const std::function<bool()>& offered) {
+  game.WaitFor([&] { return game.Shown(path) || !offered(); }, path);
+  if (!offered()) return false;
+  try {
+    game.Tap(path);
+  } catch (const engine::testing::DriverError&) {
+    if (offered()) throw;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void AnswerOffers(Game& game) {
   for (int offer = 0; offer < 10 && !Ended(); ++offer) {
     if (Shown<NewLevelUpRandomSkillUI>()) {
-      game.Step(10);
-      game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
+      if (!TapWhileOffered(game, "NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill",
+                           Shown<NewLevelUpRandomSkillUI>)) {
+        return;
+      }
       game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
     } else if (Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>()) {
-      game.WaitFor([] { return Shown<RandomChestSkillUI>(); }, "the chest result", 1200);
-      game.Tap("RandomChestSkillUI/m_btnClose");
+      const auto turning = [] { return Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>(); };
+      game.WaitFor([&] { return Shown<RandomChestSkillUI>() || !turning(); }, "the chest result", 1200);
+      if (!TapWhileOffered(game, "RandomChestSkillUI/m_btnClose", Shown<RandomChestSkillUI>)) return;
     } else {
       return;
     }

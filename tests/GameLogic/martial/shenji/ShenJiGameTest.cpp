@@ -189,13 +189,7 @@ bool ShownOrLoading() {
 // Steps the battle until `done`, taking the first skill of each level-up offer, which pauses the battle.
 void PlayUntil(Game& game, const std::function<bool()>& done, std::string_view what) {
   for (int round = 0; round < 1500 && !done(); ++round) {
-    if (Shown<NewLevelUpRandomSkillUI>()) {
-      game.Step(10);
-      game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
-      game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
-    } else if (Shown<RandomChestSkillUI>()) {
-      game.Tap("RandomChestSkillUI/m_btnClose");
-    }
+    AnswerOffers(game);
     game.Step(2);
   }
   ASSERT_TRUE(done()) << what;
