@@ -169,7 +169,9 @@ TEST_F(WuGuanHandlersTest, TheBoardPlacesTheRoleAmongTheRobotsInWhatItWears) {
     ASSERT_NE(look.cloth, 0u) << "the veteran wears a costume";
     EXPECT_EQ(shown.ClothID, static_cast<int32_t>(look.cloth)) << armed;
     EXPECT_EQ(shown.WingID, look.wing) << armed;
-    if (armed) EXPECT_EQ(shown.WeaponID, static_cast<int32_t>(look.weapon));
+    if (armed) {
+      EXPECT_EQ(shown.WeaponID, static_cast<int32_t>(look.weapon));
+    }
     EXPECT_NE(shown.WeaponID, 0) << "never taken for a robot";
     EXPECT_EQ(board.SelfData.Ranking, 2);
   }
