@@ -109,7 +109,7 @@ void OpenWelfare(UIManager& mgr, WelfareType tab) {
                                               .GoodType = 4,
                                               .HisLimitNum = 2,
                                               .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}},
-                                              .ShowPrice1 = "$30",
+                                              .ShowPrice1 = "$20",
                                               .ShowPrice2 = "¥30"}}});
   WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31}});
   mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {

@@ -1,11 +1,12 @@
 // Welfare as a player meets it, against the development server: the level page's welfare icons in their places,
 // the hub opened from its icon, a charge through the shop's pay route that counts a successive day, whose reward
-// is then claimed by a tap, an island draw that runs its light and pays, and the second top-up reached and claimed
-// by taps.
+// is then claimed by a tap, an island draw that runs its light and pays, the second top-up reached and claimed
+// by taps, and the value bags' discounts read as the price paid.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
@@ -18,10 +19,12 @@
 #include "GameLogic/commerce/welfare/WelfareUI.h"
 #include "GameLogic/commerce/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/LianXuChargeUI.h"
+#include "GameLogic/commerce/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -261,6 +264,30 @@ TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDraw
 
 // Past level 10 the spending rank's icon stands in the welfare column while its activity runs, and a tap opens the
 // ranking of the player's own server with the activity's reward bands.
+// The server's value bags pay 6 and 3.5 tenths of their former price: each badge reads so, as the price paid.
+TEST_F(GameTest, TheValueBagsDiscountsReadAsThePricePaid) {
+  game.Start();
+  game.LoginAs("value-bags", "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  TapHomeIcon(game, "FUNC_TYPE_305");
+  game.WaitFor([] { return Open("WelfareUI"); }, "the welfare hub");
+  game.TapText("Value bags");
+  const auto rows = [] {
+    auto* hub = UISys::Mgr().GetWindow<WelfareUI>();
+    auto* page = hub == nullptr ? nullptr : hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
+    return page == nullptr ? std::vector<SuperCashGiftUIItem*>{} : page->Items();
+  };
+  game.WaitForServer([&] { return rows().size() == 2; }, "the two value bags");
+  game.Step(20);
+  game.Screenshot("welfare-game-value-bags");
+  std::vector<std::string> badges;
+  for (SuperCashGiftUIItem* row : rows()) {
+    badges.push_back(
+        row->gameObject()->Find("ImageTitle/Image/m_textZhekou")->GetComponent<engine::ui::Text>()->GetText());
+  }
+  EXPECT_EQ(badges, (std::vector<std::string>{"6/10 price", "3.5/10 price"}));
+}
+
 TEST_F(GameTest, TheSpendingRankIconOpensTheRankingOfTheOwnServer) {
   game.Start();
   game.Authenticate("veteran", "veteran");

@@ -406,6 +406,29 @@ TEST_F(WelfareWindowTest, AValueBagShowsAFormerPriceOnlyWhereItDiffersFromThePri
   EXPECT_FALSE(ShownAt(*page->Items()[2]->gameObject(), former)) << "no former price";
 }
 
+// A value bag's discount badge reads as the price paid, the festival gifts' and the level gifts' way: the bare
+// figure of tenths read as nothing a player could tell.
+TEST_F(WelfareWindowTest, AValueBagsDiscountReadsAsThePricePaid) {
+  const auto bag = [](uint32_t id, int32_t discount) {
+    return net::CSGoodsInfoEntry{.GoodsID = id,
+                                 .SortID = static_cast<int32_t>(id),
+                                 .Price = 12,
+                                 .DiscountRate = discount,
+                                 .GoodType = 4,
+                                 .HisLimitNum = 2};
+  };
+  auto* page = OpenValueBags({bag(31, 60), bag(32, 35)});
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Items().size(), 2u);
+  const std::string badge = "ImageTitle/Image/m_textZhekou";
+  EXPECT_EQ(TextAt(*page->Items()[0]->gameObject(), badge), "6/10 price");
+  EXPECT_EQ(TextAt(*page->Items()[1]->gameObject(), badge), "3.5/10 price");
+  for (const auto* row : page->Items()) {
+    const auto& text = *row->gameObject()->Find(badge)->GetComponent<engine::ui::Text>();
+    EXPECT_TRUE(testing::TextFitsItsRect(text)) << text.GetText();
+  }
+}
+
 // A value bag bought out while the finger presses the first row's buy button keeps its row while the page is open:
 // neither the lifted finger nor the next tap at its spot buys the bag behind it.
 TEST_F(WelfareWindowTest, ABoughtOutValueBagKeepsItsRowWhileThePageIsOpen) {

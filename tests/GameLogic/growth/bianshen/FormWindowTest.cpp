@@ -1,9 +1,12 @@
-// The form window over the sample forms: what a push redraws, and the pages before any form is given to them.
+// The form window over the sample forms: what a push redraws, the pages before any form is given to them, and the
+// star page's two materials.
 
 #include <gtest/gtest.h>
 
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "FormSamples.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IActorLogicEvent.h"
@@ -60,6 +63,27 @@ TEST_F(FormWindowTest, APushRedrawsTheRowAndKeepsTheChoice) {
   EXPECT_EQ(window->Items()[1]->Type(), 2u);  // worn golem, then the worn ghost by type
   EXPECT_TRUE(window->Items()[0]->Require("m_goSelect").ActiveSelf());
   EXPECT_FALSE(window->Items()[1]->Require("m_goSelect").ActiveSelf());
+}
+
+// Either material pays for a star, the special one first: the page says "or" between the two, where they read as a
+// cost of both, the short one in red while the star still rose.
+TEST_F(FormWindowTest, TheStarPageOffersItsTwoMaterialsOneOrTheOther) {
+  testing::FillFormSamples();
+  BianShenUI* window = Open<BianShenUI>();
+  ASSERT_NE(window, nullptr);
+  window->ShowPage(2);
+  driver.Step(4);
+  engine::Node* row = window->gameObject()->FindByName("m_tfSpecItem");
+  ASSERT_NE(row, nullptr);
+  row = row->Parent();
+  const auto centre = [row](const char* name) {
+    const engine::Rect rect = engine::ui::RectTransform::Of(*row->Find(name)).WorldRect();
+    return rect.x + rect.w / 2;
+  };
+  ASSERT_NE(row->Find("m_textOr"), nullptr) << "no word between the materials";
+  EXPECT_EQ(row->Find("m_textOr")->GetComponent<engine::ui::Text>()->GetText(), "or");
+  EXPECT_LT(centre("m_tfSpecItem"), centre("m_textOr"));
+  EXPECT_LT(centre("m_textOr"), centre("m_tfNormalItem"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "../../homeroad/road/RoadSteps.h"
 #include "../endless/PveGameSteps.h"
@@ -490,6 +491,25 @@ TEST_F(GameTest, AGodTreeInvitationTakenOnTheLevelPageOpensTheGodTreeOnItsDiffic
 }
 
 // A feat claimed pays its reward and shows it in the reward window; a level reward the same.
+// A tap on a difficulty's label, as a player taps it, chooses it: the carousel glides there and the page shows its
+// recommended power; a tap back on the first chooses that again.
+TEST_F(GameTest, ATapOnADifficultysLabelChoosesIt) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  OpenGodTree(game);
+  GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  ASSERT_NE(window, nullptr);
+  const std::string recommend = "GodTreeMainUI/m_goDifficulty/m_textRecommend";
+  game.WaitForText(recommend, "Recommended power: 1200");
+  for (const auto& [label, index, power] :
+       {std::tuple{"Difficulty 2", 1, "3600"}, std::tuple{"Difficulty 3", 2, "9000"},
+        std::tuple{"Difficulty 1", 0, "1200"}}) {
+    game.TapText(label);
+    game.WaitFor([&] { return window->CurSelectIdx() == index && !window->CarouselMoving(); }, label);
+    EXPECT_EQ(game.Text(recommend), std::string("Recommended power: ") + power) << label;
+    if (index == 1) game.Screenshot("godtree-game-difficulty-tapped");
+  }
+}
+
 TEST_F(GameTest, AClaimedFeatAndAchievementLevelShowTheirRewardsInTheRewardWindow) {
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.godTree = {.achieveVal = 10, .historyVal = 10, .achieves = {{9401, {.progress = 1}}}};

@@ -1,5 +1,6 @@
 // The co-op team's buttons read alike in every window with a team panel: the waiting invitations as "Invites (1)",
-// the count a space after the word, and leaving the team as "Leave team", whole on its button.
+// the count a space after the word, and leaving the team as "Leave team", whole on its button; and every seat of
+// the panels shows the longest names whole.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,10 @@
 #include "Engine/scene/Node.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/ui/UITextFormatHelper.h"
 #include "GameLogic/social/team/TeamPanelActions.h"
 #include "GameLogic/social/team/TeamSys.h"
+#include "Support/Utf8.h"
 
 namespace LumoGame {
 namespace {
@@ -63,6 +66,38 @@ TEST_F(TeamPanelButtonsTest, EveryTeamPanelReadsItsInvitationsAndItsLeaveAlike) 
     EXPECT_EQ(leaveLabel->GetText(), "Leave team") << window;
     EXPECT_TRUE(testing::TextFitsItsRect(*leaveLabel)) << window;
     driver.Screenshot(std::string("team-panel-buttons-") + window);
+    world.Destroy(root);
+    driver.Step();
+  }
+}
+
+// The seats name the player and his world, "Old Hand [S1]": the longest names a role may take (twelve narrow letters,
+// or six wide ones) read whole on one line inside the seat's plate, where they ran past it, cut.
+TEST_F(TeamPanelButtonsTest, EveryTeamPanelSeatShowsTheLongestNamesWhole) {
+  for (const char* window : {"MainLevelPage", "GodTreeMainUI", "ExperienceHellUI"}) {
+    engine::Node& root = Place(window);
+    std::vector<engine::ui::Text*> names;
+    for (engine::ui::Text* text : root.GetComponentsInChildren<engine::ui::Text>(true)) {
+      const std::string& node = text->GetNode().Name();
+      if (node == "m_textSelfName" || (node == "m_textName" && text->GetNode().Parent()->Name() == "m_goNamePlate")) {
+        names.push_back(text);
+      }
+    }
+    EXPECT_GE(names.size(), 2u) << window << ": the player's own seat and a teammate's";
+    for (const char* name : {"WWWWWWWWWWWW", "龍虎風雲劍俠"}) {
+      for (engine::ui::Text* text : names) {
+        text->SetText(UITextFormatHelper::SetPlayerNameFormat(name, 1));
+        for (engine::Node* up = &text->GetNode(); up != &root; up = up->Parent()) up->SetActive(true);
+      }
+      driver.Step(2);
+      for (const engine::ui::Text* text : names) {
+        const engine::ui::TextLayout& layout = text->Layout();
+        EXPECT_EQ(layout.lines.size(), 1u) << window << ": " << text->GetText() << " breaks into lines";
+        EXPECT_EQ(layout.glyphs.size(), lumo::utf8::Length(text->GetText())) << window << ": " << text->GetText();
+        EXPECT_TRUE(testing::TextFitsItsRect(*text)) << window << ": " << text->GetText() << " runs past its plate";
+      }
+    }
+    driver.Screenshot(std::string("team-panel-seats-long-names-") + window);
     world.Destroy(root);
     driver.Step();
   }

@@ -45,7 +45,9 @@ void SuperCashGiftUIItem::ScriptGenerator() {
 void SuperCashGiftUIItem::SetValue(const GiftBagData& bag) {
   m_curData = bag;
   m_textTitle->SetText(bag.Name);
-  m_textZhekou->SetText(lumo::Format("{0}", bag.GreatValue / 10.0));
+  // The figure is the tenths of the price paid; on its own it reads as nothing, so it carries the words that the
+  // level gifts' discount reads with: "6/10 price".
+  m_textZhekou->SetText(G::R(TextDefine::LabelId21180062, lumo::Format("{0}", bag.GreatValue / 10.0)));
   // A value bag's first display price is its price before the discount, struck through above the button, which
   // shows the price paid in the home money: the display prices would put the former price there.
   const std::string price = G::R(TextDefine::ID_LABEL_SHOP_MONEY, bag.Price);
