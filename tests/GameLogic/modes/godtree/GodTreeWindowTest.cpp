@@ -20,6 +20,7 @@
 #include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
+#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/martial/shenji/ShenJiDataMgr.h"
 #include "GameLogic/modes/godtree/GodTreeAchieveUI.h"
@@ -383,6 +384,9 @@ TEST_F(GodTreeWindowTest, TheOwnWarMachineStandsCentredInItsBuildCellInsideTheCa
 // stands, and the refit of his war ShenJi in the seat's build cell.
 TEST_F(GodTreeWindowTest, TheCaptainsSeatWearsTheLookOfTheTeamsLatestPush) {
   testing::FillGodTreeSample();
+  PlayerData& player = CreateCurPlayerData();  // the team push goes to a member, who has his own seat
+  player.roleid = 7100;
+  player.roleName = "Swift Crane";
   GodTreeMainUI* window = OpenMain();
   ASSERT_NE(window, nullptr);
   GodTreeMakeTeamUI* team = window->MakeTeam();
@@ -404,7 +408,7 @@ TEST_F(GodTreeWindowTest, TheCaptainsSeatWearsTheLookOfTheTeamsLatestPush) {
   for (const auto& push : pushes) {
     net::CSBattleTeamPlayerEntry captain = testing::CaptainWearing(push.wing, push.worn);
     captain.ShowShenJiList = {{.ShenJiID = 1, .RefitID = push.refit}};
-    TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = 9401, .LevelDiffcult = 1, .TeamPlayerData = {captain}});
+    TeamSys::Instance().OnNotifyTeamPlayerData(testing::TeamPushOf(captain, 9401, 1));
     driver.Step(4);
     EXPECT_EQ(testing::FirstSeatsWings(*team), push.shownWing) << push.wing;
     EXPECT_EQ(team->InviteBuilds()[0]->ModelId(), push.buildModel) << push.refit;

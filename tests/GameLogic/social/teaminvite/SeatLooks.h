@@ -8,13 +8,17 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
+#include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/uimodel/UIActorModel.h"
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/homeroad/home/level/LevelPageMakeTeamUI.h"
@@ -37,6 +41,15 @@ inline net::CSBattleTeamPlayerEntry CaptainWearing(uint32_t wing, bool worn) {
   return captain;
 }
 
+// A team push as the server sends it to a member: the captain at seat 0 and the player at the next free seat.
+inline net::CSNotifyTeamPlayerData TeamPushOf(const net::CSBattleTeamPlayerEntry& captain, int32_t levelId,
+                                              int32_t difficulty = 0) {
+  net::CSBattleTeamPlayerEntry self{.TeamIndex = 1};
+  self.RoleBaseData.RoleID = CurPlayerData()->roleid;
+  self.RoleBaseData.RoleName = CurPlayerData()->roleName;
+  return {.LevelID = levelId, .LevelDiffcult = difficulty, .TeamPlayerData = {captain, self}};
+}
+
 // The wings the first seat's model wears; 0 when it wears none, or has no model.
 inline uint32_t FirstSeatsWings(const LevelPageMakeTeamUI& panel) {
   const UIActorWidget* model = panel.InviteItems().empty() ? nullptr : panel.InviteItems()[0]->InviteModel();
@@ -50,21 +63,21 @@ inline void ExpectTheCaptainsSeatToFollowHisWings(const LevelPageMakeTeamUI& pan
   const std::tuple<uint32_t, bool, uint32_t> pushes[] = {
       {kDownWings, true, kDownWings}, {kCloudWings, true, kCloudWings}, {kCloudWings, false, 0}};
   for (const auto& [wing, worn, shown] : pushes) {
-    TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = levelId, .TeamPlayerData = {CaptainWearing(wing, worn)}});
+    TeamSys::Instance().OnNotifyTeamPlayerData(TeamPushOf(CaptainWearing(wing, worn), levelId));
     step();
     EXPECT_EQ(FirstSeatsWings(panel), shown) << "wings " << wing << (worn ? " worn" : " taken off");
   }
 }
 
 // The captain bears each of the longest names a role may take (twelve wide letters, or six wide signs), with his
-// world: the first seat's plate shows it whole, on one line inside the plate.
+// world: the first seat's plate shows it whole, on one line inside the plate, clear of the player's own name.
 inline void ExpectTheLongestNamesWholeOnTheCaptainsSeat(const LevelPageMakeTeamUI& panel, int32_t levelId,
                                                         const std::function<void()>& step) {
   for (const std::string name : {"WWWWWWWWWWWW", "龍虎風雲劍俠"}) {
     net::CSBattleTeamPlayerEntry captain = CaptainWearing(0, false);
     captain.RoleBaseData.RoleName = name;
     captain.RoleBaseData.WorldID = 1;
-    TeamSys::Instance().OnNotifyTeamPlayerData({.LevelID = levelId, .TeamPlayerData = {captain}});
+    TeamSys::Instance().OnNotifyTeamPlayerData(TeamPushOf(captain, levelId));
     step();
     ASSERT_FALSE(panel.InviteItems().empty());
     engine::Node* plate = panel.InviteItems()[0]->gameObject()->Find("m_goNamePlate/m_textName");
@@ -75,6 +88,11 @@ inline void ExpectTheLongestNamesWholeOnTheCaptainsSeat(const LevelPageMakeTeamU
     EXPECT_EQ(text->Layout().lines.size(), 1u) << text->GetText() << " breaks into lines";
     EXPECT_EQ(text->Layout().glyphs.size(), lumo::utf8::Length(text->GetText())) << text->GetText() << " is cut";
     EXPECT_TRUE(TextFitsItsRect(*text)) << text->GetText() << " runs past its plate";
+    const std::vector<engine::ui::Text*> own = ShownTexts(*panel.gameObject(), "m_textSelfName");
+    ASSERT_EQ(own.size(), 1u) << "the player's own seat shows his name";
+    EXPECT_FALSE(RectsOverlap(engine::ui::RectTransform::Of(own[0]->GetNode()).WorldRect(),
+                              engine::ui::RectTransform::Of(*plate).WorldRect()))
+        << text->GetText() << " lies on the player's own name";
   }
 }
 
