@@ -15,7 +15,7 @@ using devserver::StoredRole;
 using devserver::StoredSpirit;
 
 constexpr uint32_t kSpiritOre = 2001, kSpiritSeal = 7101, kEssence = 7102, kHareSoul = 7113;
-constexpr uint32_t kFox = 1, kCraneSpirit = 2, kHare = 3;
+constexpr uint32_t kFox = 1, kCraneSpirit = 2, kHare = 3, kSpiritStarDust = 40103;
 
 class SpiritHandlersTest : public devserver::testing::HandlerTest {
  public:
@@ -112,8 +112,8 @@ TEST_F(SpiritHandlersTest, RefusedRequestsChangeNothing) {
       {"past the last level", [](auto& t) { t.Send(net::CSSpiritUpLvReq{.SpiritID = kCraneSpirit}); }},
       {"a star with an item it does not take",
        [](auto& t) { t.Send(net::CSSpiritUpStarReq{.SpiritID = kFox, .UseItemID = kSpiritSeal}); }},
-      {"a star with too few rename cards",
-       [](auto& t) { t.Send(net::CSSpiritUpStarReq{.SpiritID = kFox, .UseItemID = 1003}); }},
+      {"a star with too little star dust",
+       [](auto& t) { t.Send(net::CSSpiritUpStarReq{.SpiritID = kFox, .UseItemID = kSpiritStarDust}); }},
       {"a skill not in the bag", [](auto& t) { t.Send(net::CSSpiritEquipSkillReq{.SkillID = 103, .SkillSlot = 1}); }},
       {"a skill into a locked slot",
        [](auto& t) { t.Send(net::CSSpiritEquipSkillReq{.SkillID = 101, .SkillSlot = 2}); }},
@@ -142,7 +142,7 @@ TEST_F(SpiritHandlersTest, RefusedRequestsChangeNothing) {
     c.send(*this);
     const StoredRole after = Role();
     EXPECT_EQ(after.gold, before.gold) << c.what;
-    for (uint32_t item : {kSpiritOre, kSpiritSeal, kEssence, 1003u})
+    for (uint32_t item : {kSpiritOre, kSpiritSeal, kEssence, kSpiritStarDust})
       EXPECT_EQ(ItemCount(after, item), ItemCount(before, item)) << c.what;
     ASSERT_EQ(after.spirits.size(), before.spirits.size()) << c.what;
     for (size_t i = 0; i < after.spirits.size(); ++i) {

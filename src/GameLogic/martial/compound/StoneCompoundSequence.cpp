@@ -8,6 +8,7 @@
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IActorLogicEvent.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/events/IDanYaoUI.h"
 #include "GameLogic/framework/events/IEquipUI.h"
@@ -56,6 +57,7 @@ void StoneCompoundUI::RegisterEvent() {
   AddUIEvent(IEquipUI_Event::OnItemComboundSuccess, &StoneCompoundUI::OnItemComboundSuccess);
   AddUIEvent(IHorseLogic_Event::OnSkillCompoundResult, &StoneCompoundUI::OnSkillCompoundResult);
   AddUIEvent(IDanYaoUI_Event::OnDanYaoCompoundSuccess, &StoneCompoundUI::OnDanYaoCompoundSuccess);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &StoneCompoundUI::OnBagChange);
 }
 
 void StoneCompoundUI::OnDestroy() {

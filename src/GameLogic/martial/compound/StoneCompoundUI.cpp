@@ -60,6 +60,13 @@ GoodsInfoPtr MakeGoods(uint32_t itemId, uint32_t count) {
   return info;
 }
 
+// A material slot's count: held of needed.
+std::string HeldOfNeeded(uint32_t itemId, uint32_t needed) {
+  const PlayerEquipData* data = CompoundEquipData();
+  const uint32_t held = data == nullptr ? 0 : data->GetItemNum(itemId);
+  return std::to_string(held) + "/" + std::to_string(needed);
+}
+
 void OpenCompoundTips(const GoodsInfoPtr& info) {
   if (info == nullptr) return;
   UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>([info](EquipPropertyTipsUI* tips) {
@@ -418,7 +425,6 @@ void StoneCompoundUI::ClickDanYaoItem(const GoodsInfoPtr& info) {
 void StoneCompoundUI::SelectDanYao(uint32_t itemID) {
   const ResDef::DanYaoConfig* row = DanYaoConfigMgr::Instance().GetDanYaoCfg(itemID);
   if (row == nullptr) return;
-  const PlayerEquipData* data = CompoundEquipData();
   const size_t limit = std::min({row->DanYaoComposeItemList.size(),
                                  static_cast<size_t>(std::max(m_maxSelectStoneCnt, 0)), m_selectComposeItems.size()});
   size_t filled = 0;
@@ -428,8 +434,7 @@ void StoneCompoundUI::SelectDanYao(uint32_t itemID) {
     if (entry.ItemID == 0 || cell == nullptr) continue;
     GoodsInfoPtr material = MakeGoods(entry.ItemID, entry.ItemCnt);
     cell->RefreshDataByItemId(entry.ItemID, entry.ItemCnt, kBootyGoods);
-    const uint32_t held = data == nullptr ? 0 : data->GetItemNum(entry.ItemID);
-    cell->SetTextNumString(std::to_string(held) + "/" + std::to_string(entry.ItemCnt));
+    cell->SetTextNumString(HeldOfNeeded(entry.ItemID, entry.ItemCnt));
     cell->BindClickEvent([material](UILoopItemWidget&) { OpenCompoundTips(material); });
     cell->gameObject()->SetActive(true);
     ++filled;
@@ -438,6 +443,21 @@ void StoneCompoundUI::SelectDanYao(uint32_t itemID) {
     ClearSlot(i);
   }
   m_needSubItemCnt = filled;
+}
+
+// The herbs in the bag change while the window stays open (a compose takes them, a cooked pill or another
+// window brings some): the chosen recipe's slots read the new counts; the selection and a running sequence stay.
+void StoneCompoundUI::OnBagChange() {
+  if (m_nowComposeType != ComposeType::DanYaoCompose || m_mainGoods == nullptr) return;
+  const ResDef::DanYaoConfig* row = DanYaoConfigMgr::Instance().GetDanYaoCfg(m_mainGoods->ItemID());
+  if (row == nullptr) return;
+  const size_t limit = std::min(row->DanYaoComposeItemList.size(), m_selectComposeItems.size());
+  for (size_t i = 0; i < limit; ++i) {
+    const auto& entry = row->DanYaoComposeItemList[i];
+    EquipItem* cell = m_selectComposeItems[i];
+    if (entry.ItemID != 0 && cell != nullptr && cell->gameObject()->ActiveSelf())
+      cell->SetTextNumString(HeldOfNeeded(entry.ItemID, entry.ItemCnt));
+  }
 }
 
 void StoneCompoundUI::ClearSlot(size_t slot) {

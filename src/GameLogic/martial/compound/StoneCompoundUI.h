@@ -94,6 +94,7 @@ class StoneCompoundUI : public UIWindow {
   void ClickDanYaoItem(const GoodsInfoPtr& info);
   void ClickHorseSkillItem(const GoodsInfoPtr& info, int32_t realIndex);
   void SelectDanYao(uint32_t itemID);
+  void OnBagChange();
   void RefreshSelectItemListByGid();
   void UpdateJiaHaoImg();
   void SetSelectImgState(int32_t index, bool isLock);

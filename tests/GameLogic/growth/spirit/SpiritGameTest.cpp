@@ -135,6 +135,9 @@ TEST_F(GameTest, TheBreakPageRaisesTheFoxsStarWithTheSpecialMaterial) {
   EXPECT_EQ(game.Text(page + "/tfMaterialNode/m_textOr"), "or");
   EXPECT_LT(MaterialX("m_tfSpecItem"), MaterialX("m_textOr"));
   EXPECT_LT(MaterialX("m_textOr"), MaterialX("m_tfNormalItem"));
+  const std::string normal = page + "/tfMaterialNode/m_tfNormalItem/m_textNormalMaterialName";
+  EXPECT_EQ(game.Text(normal), "Star dust");
+  EXPECT_EQ(game.Text(normal + "/m_textNormalMaterialNum"), "<color=#ff7a6a>0</color>/3");  // none held
   game.Screenshot("spirit-game-break");
   const std::string before = game.Text(kFight);
   EXPECT_EQ(before, FightOf(kFox));

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "../../framework/ui/VisibleGraphics.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -18,6 +19,7 @@
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/growth/equipment/EquipItem.h"
 #include "GameLogic/growth/forge/CompoundItems.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/martial/compound/StoneCompoundResultUI.h"
@@ -45,6 +47,11 @@ void ChangeServerRole(Game& game, const std::function<void(devserver::StoredRole
   ASSERT_TRUE(role.has_value());
   change(*role);
   game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+}
+
+// The count under the first material slot: held of needed.
+std::string FirstSlotCount() {
+  return Compound()->SelectCell(0)->Require("m_textNum").GetComponent<engine::ui::Text>()->GetText();
 }
 
 void HoldHerbs(Game& game, uint32_t count) {
@@ -194,9 +201,11 @@ TEST_F(GameTest, ATimedTigerPillIsCollectedOnceItsMinuteIsUp) {
   OpenCompoundWindow(game);
   const uint32_t pills = CurPlayerData()->GetItemNum(kTigerPill);
   ChoosePill(game, kTigerPill);
+  EXPECT_EQ(FirstSlotCount(), "3/3");
   game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
   game.WaitFor([] { return CurPlayerData()->GetItemNum(kSpiritHerb) == 0; }, "the herbs taken");
   game.WaitForAnswers();
+  EXPECT_EQ(FirstSlotCount(), "0/3");  // the slot follows the bag while the pill cooks
   ASSERT_EQ(ServerRole(game).pills.cooking.size(), 1u);
   EXPECT_FALSE(Compound()->MaskShown());
   EXPECT_TRUE(Compound()->IsPlayEffect());
@@ -212,6 +221,8 @@ TEST_F(GameTest, ATimedTigerPillIsCollectedOnceItsMinuteIsUp) {
   game.Screenshot("compound-game-tiger-made");
   EXPECT_FALSE(Compound()->MaskShown());
   EXPECT_EQ(CurPlayerData()->GetItemNum(kTigerPill), pills + 1);
+  EXPECT_EQ(Compound()->NowComposeType(), ComposeType::DanYaoCompose);
+  EXPECT_EQ(FirstSlotCount(), "0/3");
   const devserver::StoredRole role = ServerRole(game);
   EXPECT_EQ(devserver::ItemCount(role, kTigerPill), pills + 1);
   EXPECT_TRUE(role.pills.cooking.empty());
