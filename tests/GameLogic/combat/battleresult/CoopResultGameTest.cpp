@@ -84,6 +84,7 @@ void WinACoopBattle(Game& game, const std::string& account, const TeamNames& nam
   game.LoginAs(account, "jade-path", "Loopback", "Kai");
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  RaiseToTheSampleFriends(game.Server().Game(), game.Server().Accounts());
   const uint64_t inviter = InviteFromASample(game.Server().Game(), kCoopLevel, 1);
   ASSERT_NE(inviter, 0u) << "a sample friend near the player's level";
   TeamNetMsgMgr::Instance().AccpetInviteBattleReq(inviter, kCoopLevel, 1, 1);

@@ -39,6 +39,7 @@ void EnterCoopBattle(Game& game) {
   game.LoginAs("coop-ping", "jade-path", "Loopback", "Kai");
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  RaiseToTheSampleFriends(game.Server().Game(), game.Server().Accounts());
   const uint64_t inviter = InviteFromASample(game.Server().Game(), 1011, 1);
   ASSERT_NE(inviter, 0u) << "a sample friend near the player's level";
   TeamNetMsgMgr::Instance().AccpetInviteBattleReq(inviter, 1011, 1, 1);
