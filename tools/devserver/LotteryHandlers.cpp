@@ -335,14 +335,14 @@ void Append(net::CSBootyAwardList& into, const net::CSBootyAwardList& from) {
 
 // Runs `change` on the role and its lottery state under the lock; a success keeps the role, answers, pushes the
 // role data and the carnival's or the shop's state (both, when diamonds were paid). A refusal answers its text alone
-// and pays nothing, and leaves the state as it was.
+// and pays nothing.
 template <class Res, class Change>
 void ChangeLottery(GameContext& context, Res res, bool theme, Change change) {
   const uint32_t now = Now();
   std::lock_guard lock(g_lotteryMutex);
   LotteryRoleState& state = LotteryStateOf(context.connection.roleId, now);
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? ChangeCopy(state, [&](LotteryRoleState& s) { return change(*role, s, res); }) : kResultNoRole;
+  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;
