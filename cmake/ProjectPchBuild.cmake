@@ -12,7 +12,7 @@
 # checkout that the list's headers are found in, by their paths from SOURCE_DIR, separated by colons),
 # GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP, DEPFILE, CODEGEN (ON: the sources leave
 # the header's inline code to its object), RECORD and TRIGGER (the record of the outside headers' content that
-# cmake/PchWatch.py checks at every build, and the file that it touches to run this again).
+# cmake/PchWatch.py checks at every build, and the file that it touches to run this again; none without them).
 #
 # With -D OBJECT=<stamp> instead (and COMPILER, FLAGS_FILE, HEADER, LINK), it compiles the inline functions and
 # template instances of the header that LINK points at into the folder's object, once per folder, and touches the
@@ -99,7 +99,9 @@ foreach(dep IN LISTS deps)
   list(APPEND rels ${rel})
 endforeach()
 lumo_pch_hashes(outside_key ${outside})
-lumo_pch_write_record(${RECORD} ${TRIGGER} "${outside_key_RECORD}")
+if(RECORD)
+  lumo_pch_write_record(${RECORD} ${TRIGGER} "${outside_key_RECORD}")
+endif()
 string(APPEND key_text "${outside_key}")
 string(SHA1 key "${key_text}")
 set(dir ${CACHE_DIR}/lumo-pch/project-${key})
