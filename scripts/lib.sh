@@ -15,12 +15,24 @@ die() { echo "$(basename "$0"): $*" >&2; exit 1; }
 
 # configure <preset> [folder]: runs CMake for a preset when its folder has no build files, or when a CMake file is
 # newer than they are. Ninja would run it too, but only once the generated sources that the unity planner reads
-# are made by the build files as they stand, which a change of the build's own files may have broken.
+# are made by the build files as they stand, which a change of the build's own files may have broken. The same when an
+# outside header of the precompiled headers made when configuring has changed (pch_headers_changed): ninja would
+# first compile the generators' sources behind the old precompiled headers.
 configure() {
   local preset="$1" folder="${2:-$ROOT/build/$1}"
-  if [[ ! -f "$folder/build.ninja" || -n "$(cmake_files_newer_than "$folder/build.ninja")" ]]; then
+  if [[ ! -f "$folder/build.ninja" || -n "$(cmake_files_newer_than "$folder/build.ninja")" ]] ||
+    pch_headers_changed "$folder"; then
     cmake --preset "$preset" -S "$ROOT" -B "$folder" >/dev/null || die "configuring $preset failed"
   fi
+}
+
+# pch_headers_changed <folder>: the build's own check of the precompiled headers' outside headers (cmake/PchWatch.sh)
+# found one of those made when configuring changed, as a package update changes a system header under its old time.
+pch_headers_changed() {
+  local inputs="$1/pch/inputs"
+  [[ -d "$inputs" ]] || return 1
+  sh "$ROOT/cmake/PchWatch.sh" "$inputs" python3 "$ROOT/cmake/PchWatch.py" >/dev/null
+  [[ "$inputs/configure.stamp" -nt "$1/build.ninja" ]]
 }
 
 # cmake_files_newer_than <file>: the project's CMake files changed since the file was written.
