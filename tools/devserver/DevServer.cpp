@@ -57,7 +57,7 @@ const std::filesystem::path& WithBattleContent(const DevServerOptions& options) 
 }  // namespace
 
 DevServer::DevServer(const DevServerOptions& options, LogSink log)
-    : folder_(options.dataFolder),
+    : folder_(options.dataFolder, log),
       http_(options.port, log),
       clock_(options.dataFolder),
       content_(WithBattleContent(options)),
