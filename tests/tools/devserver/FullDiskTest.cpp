@@ -41,8 +41,8 @@ constexpr const char* kNoSpace = "No space left on device";
 
 // A game service over the data folder's store, and a connection that plays the veteran's role, each request's
 // handler run on the caller's thread.
-struct Server {
-  explicit Server(const fs::path& folder) : accounts(folder, "veteran") {
+struct ServerOnTheFolder {
+  explicit ServerOnTheFolder(const fs::path& folder) : accounts(folder, "veteran") {
     service.SetGmAllowed(true);
     const devserver::Session session = *accounts.Authenticate(AccountStore::kVeteran, "veteran");
     connection->uin = session.uin;
@@ -96,7 +96,7 @@ class FullDiskTest : public ::testing::Test {
     clock_.reset();
     devserver::SetClockOffset(-123);  // what the process held is gone with it
     clock_ = std::make_unique<devserver::KeptClock>(folder_);
-    server_ = std::make_unique<Server>(folder_);
+    server_ = std::make_unique<ServerOnTheFolder>(folder_);
   }
   // Runs `act` with the disk full, the store's complaints kept off the test's output.
   template <class Act>
@@ -117,7 +117,7 @@ class FullDiskTest : public ::testing::Test {
 
   fs::path folder_ = fs::temp_directory_path() / ("lumo-full-disk-" + std::to_string(::getpid()));
   std::unique_ptr<devserver::KeptClock> clock_ = std::make_unique<devserver::KeptClock>(folder_);
-  std::unique_ptr<Server> server_ = std::make_unique<Server>(folder_);
+  std::unique_ptr<ServerOnTheFolder> server_ = std::make_unique<ServerOnTheFolder>(folder_);
 };
 
 TEST_F(FullDiskTest, AClockMoveThatCannotBeKeptIsRefusedAndTheClockStays) {
@@ -157,7 +157,7 @@ TEST_F(FullDiskTest, EveryConsoleLineIsAnsweredAndARoleChangeIsRefusedAsNotKept)
     OnAFullDisk([&] { answers = server_->Console(l.line); });
     ASSERT_EQ(answers.size(), 1u) << l.line;
     EXPECT_EQ(answers[0] == notKept, l.changes) << l.line << ": " << answers[0];
-    if (l.changes) EXPECT_TRUE(server_->connection->Received<net::CSNotifyRoleDataDirty>().empty()) << l.line;
+    EXPECT_TRUE(!l.changes || server_->connection->Received<net::CSNotifyRoleDataDirty>().empty()) << l.line;
   }
   for (const std::string& line : server_->LogLines()) EXPECT_EQ(line.find("no reply"), std::string::npos) << line;
   EXPECT_EQ(server_->Role().gold, role.gold);
