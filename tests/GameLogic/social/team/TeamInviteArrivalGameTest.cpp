@@ -32,6 +32,7 @@
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/CSPkg.h"
 #include "GameProto/net/Level.h"
+#include "SampleInvitation.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
@@ -48,12 +49,9 @@ MainLevelPage* LevelPage() {
   return home == nullptr ? nullptr : dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
 }
 
-// A friend online invites the veteran to the god tree's first difficulty, as the server pushes it.
+// A sample friend invites the veteran to the god tree's first difficulty, as the server sends it.
 void PushAnInvitation(Game& game) {
-  net::CSNotifyInviteBattle invite{.InviteRoleBaseData = {.RoleID = 7000001, .WorldID = 1, .RoleName = "Mei Ling"},
-                                   .LevelID = 9401,
-                                   .LevelDiffcult = 1};
-  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(invite), 0));
+  ASSERT_NE(InviteFromASample(game.Server().Game(), 9401, 1), 0u) << "a sample friend near the veteran's level";
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
 }
 
