@@ -111,6 +111,7 @@ std::mutex& ChargesCheckedMutex() {
 struct PlacedOrder {
   bool unchecked = false;  // no charge check of the goods there
   bool limited = false;
+  bool full = false;  // the store has no order number left to give
   std::optional<uint64_t> number;
 };
 
@@ -126,6 +127,7 @@ PlacedOrder PlaceOrder(AccountStore& accounts, const GameConnection& connection,
   placed.limited = !placed.unchecked && LimitReached(accounts, connection, roleId, goods);
   if (placed.unchecked || placed.limited) return placed;
   placed.number = accounts.PlaceOrder(uin, roleId, goods.GoodsID);
+  placed.full = !placed.number && !accounts.OrderNumberLeft();
   if (placed.number) ChargesChecked().erase(checked);
   return placed;
 }
@@ -208,6 +210,7 @@ std::optional<Response> ChargeService::CreateOrder(const Request& request, const
     if (!work.delivered) return respond(Refused("the role is not logged in"));
     if (placed->unchecked) return respond(Refused("no charge check of the goods on the role's connection"));
     if (placed->limited) return respond(Refused("the goods' limit is reached"));
+    if (placed->full) return respond(Refused(AccountStore::kNoOrderNumberLeft));
     if (!work.kept || !placed->number) return respond(Refused("the account store could not keep the order"));
     respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(*placed->number)}, {"goodid", goodsId}}.dump()));
   });
