@@ -75,6 +75,16 @@ server_data_folder() {
   fi
 }
 
+# client_data_folder: the game's own data folder, where it keeps a player's account, settings and the agreement's
+# answer when it is given no --data: lumo in the user's data folder, as the game picks it.
+client_data_folder() {
+  if [[ "${XDG_DATA_HOME:-}" == /* ]]; then
+    echo "$XDG_DATA_HOME/lumo"
+  else
+    echo "${HOME:?}/.local/share/lumo"
+  fi
+}
+
 # The development server that serves a data folder holds a lock on the folder's server.lock for as long as it runs,
 # and writes its process and web address into it ("pid N", "web URL"); a second server over the folder is refused.
 

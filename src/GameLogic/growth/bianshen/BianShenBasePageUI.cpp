@@ -60,7 +60,8 @@ void BianShenBasePageUI::ScriptGenerator() {
 
 void BianShenBasePageUI::RefreshPage() {
   const BianShenInfo& info = *m_bianShenInfo;
-  m_isMaxLevel = info.IsMaxLv();
+  // A form not yet active shows what activating it costs, whatever its level rows.
+  m_isMaxLevel = info.IsActive() && info.IsMaxLv();
   m_textName->SetText(info.BianShenName());
   m_textLevel->SetText(std::to_string(info.Level()));
   const auto* level = info.GetBianShenLevelConfig();
@@ -115,7 +116,7 @@ void BianShenBasePageUI::ShowRed() {
 void BianShenBasePageUI::OnClickActive() {
   if (m_bianShenInfo == nullptr) return;
   if (!m_bianShenInfo->CheckActiveOrLvUpNeedItem()) {
-    UIManager::ShowTipMsg(TextDefine::ID_LABEL_FIREWORKS_ITEM_NOT_ENOUGH);
+    ShowItemShortTip(m_bianShenInfo->ActiveOrLvUpItemID());
     return;
   }
   BianShenNetMgr::Instance().ActivateBianShenReq(m_bianShenInfo->BianShenType());

@@ -173,23 +173,26 @@ void BianShenData::ClearData() {
 }
 
 // A full push starts over, fight list included, until the next fight push; a partial one updates its forms in
-// place, so a placeholder turns active where it stands.
+// place, so a placeholder turns active where it stands. A full push fills the infos it finds anew rather than make
+// new ones, since an open form window holds them across a new login (after the server's restart, say).
 void BianShenData::UpdateBianShenData(const net::CSNotifyBianShenData* data) {
   if (data == nullptr) return;
+  BianShenInfoList before;
   if (data->IsTotal != 0) {
+    before = std::move(m_bianShenBagInfos);
     ClearData();
     for (const net::CSBianShenEntry& entry : data->BianShenList) {
       m_bianShenBagEntries.push_back(entry);
-      AddInfo(m_bianShenBagEntries.back());
+      AddInfo(m_bianShenBagEntries.back(), before);
     }
   } else {
     for (const net::CSBianShenEntry& entry : data->BianShenList) {
       net::CSBianShenEntry& stored = StoredEntry(entry.BianShenType);
       stored = entry;
-      AddInfo(stored);
+      AddInfo(stored, before);
     }
   }
-  AddPlaceholders();
+  AddPlaceholders(before);
 }
 
 void BianShenData::UpdateBianShenFightData(const net::CSNotifyBianShenFightData& data) {
@@ -203,19 +206,26 @@ net::CSBianShenEntry& BianShenData::StoredEntry(uint32_t bianShenType) {
   return m_bianShenBagEntries.emplace_back();
 }
 
-void BianShenData::AddInfo(const net::CSBianShenEntry& entry) {
+// The info of a form not listed yet: the one `reused` held for it, else a new one.
+BianShenInfo& BianShenData::AppendInfo(uint32_t bianShenType, BianShenInfoList& reused) {
+  auto found = std::find_if(reused.begin(), reused.end(),
+                            [&](const auto& info) { return info->BianShenType() == bianShenType; });
+  std::shared_ptr<BianShenInfo> info = found == reused.end() ? std::make_shared<BianShenInfo>() : *found;
+  if (found != reused.end()) reused.erase(found);
+  return *m_bianShenBagInfos.emplace_back(std::move(info));
+}
+
+void BianShenData::AddInfo(const net::CSBianShenEntry& entry, BianShenInfoList& reused) {
   BianShenInfo* info = GetBianShenInfo(entry.BianShenType);
-  if (info == nullptr) info = m_bianShenBagInfos.emplace_back(std::make_shared<BianShenInfo>()).get();
+  if (info == nullptr) info = &AppendInfo(entry.BianShenType, reused);
   info->UpdateInfo(entry);
 }
 
-void BianShenData::AddPlaceholders() {
+void BianShenData::AddPlaceholders(BianShenInfoList& reused) {
   for (const ResDef::BianShenBaseConfig& row : Cfg().GetBianShenBaseConfigs()) {
     if (GetBianShenInfo(row.BianShenType) != nullptr) continue;
     if (Cfg().GetBianShenBaseConfig(row.BianShenType) == nullptr) continue;
-    auto info = std::make_shared<BianShenInfo>();
-    info->UpdateInfo(row.BianShenType);
-    m_bianShenBagInfos.push_back(std::move(info));
+    AppendInfo(row.BianShenType, reused).UpdateInfo(row.BianShenType);
   }
 }
 

@@ -72,7 +72,7 @@ class BianShenData {
 
   BianShenInfo* GetBianShenInfo(uint32_t bianShenType);
   const BianShenInfo* GetBianShenInfo(uint32_t bianShenType) const;
-  // Infos keep their place in memory for the role's session, so windows may hold them.
+  // Infos keep their place in memory for the role's session, full pushes included, so windows may hold them.
   BianShenInfoList& GetBianShenInfos() { return m_bianShenBagInfos; }
   const BianShenInfoList& GetBianShenInfos() const { return m_bianShenBagInfos; }
   const std::vector<uint32_t>& BianShenFightList() const { return m_bianShenFightList; }
@@ -104,8 +104,9 @@ class BianShenData {
 
  private:
   net::CSBianShenEntry& StoredEntry(uint32_t bianShenType);
-  void AddInfo(const net::CSBianShenEntry& entry);
-  void AddPlaceholders();
+  BianShenInfo& AppendInfo(uint32_t bianShenType, BianShenInfoList& reused);
+  void AddInfo(const net::CSBianShenEntry& entry, BianShenInfoList& reused);
+  void AddPlaceholders(BianShenInfoList& reused);
   template <class Pred>
   bool AnyInfo(Pred pred) const;
 

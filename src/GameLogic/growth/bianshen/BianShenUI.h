@@ -60,6 +60,7 @@ class BianShenUI : public UIWindowTpl<BianShenUI> {
   // Shows a page as its tab does: 0 base, 1 skills, 2 stars.
   void ShowPage(int32_t page) { m_switchPageMgr->SwichPage(page); }
   const std::vector<BianShenItem*>& Items() const { return m_bianShenItems; }
+  UIActorWidget* ModelWidget() const { return m_modelWidget; }
   void OnClickLeft();
   void OnClickRight();
   void OnScroll(float value);

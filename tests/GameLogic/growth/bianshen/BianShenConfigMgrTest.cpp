@@ -17,7 +17,8 @@ TEST(BianShenConfigMgrTest, LookupsFindTheSampleRowsByTheirKeys) {
   const auto* level = cfg.GetBianShenLevelConfig(3, 2);
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->MinPlayerLv, 25u);
-  EXPECT_EQ(cfg.GetBianShenLevelConfig(2, 3), nullptr);  // the parts swapped name no row
+  ASSERT_NE(cfg.GetBianShenLevelConfig(1, 3), nullptr);
+  EXPECT_EQ(cfg.GetBianShenLevelConfig(3, 1), nullptr);  // the parts swapped name no row
   const auto* star = cfg.GetBianShenUpStarLvConfig(1, 2);
   ASSERT_NE(star, nullptr);
   EXPECT_EQ(star->StarName, "Jade, two stars");

@@ -55,6 +55,20 @@ TEST_F(BianShenDataTest, AFullPushListsEveryFormAndAPartialOneActivatesItInPlace
   EXPECT_TRUE(ghost->IsActive());
   Forms().UpdateBianShenData(nullptr);  // changes nothing
   EXPECT_TRUE(Forms().GetBianShenInfo(2)->IsActive());
+
+  // A new login's full push fills the same infos anew, which the open form window holds: the golem listed first,
+  // the ghost a placeholder again.
+  const BianShenInfo* dragon = Forms().GetBianShenInfo(3);
+  const BianShenInfo* golem = Forms().GetBianShenInfo(1);
+  net::CSNotifyBianShenData again{.IsTotal = 1, .BianShenList = {Golem(2)}};
+  Forms().UpdateBianShenData(&again);
+  ASSERT_EQ(infos.size(), 3u);
+  EXPECT_EQ(infos[0].get(), golem);
+  EXPECT_EQ(Forms().GetBianShenInfo(3), dragon);
+  EXPECT_EQ(Forms().GetBianShenInfo(2), ghost);
+  EXPECT_EQ(golem->Level(), 2u);
+  EXPECT_TRUE(golem->IsActive());
+  EXPECT_FALSE(ghost->IsActive());
 }
 
 TEST_F(BianShenDataTest, SkillLevelsDefaultToOneAndTheChecksFollowTheRole) {

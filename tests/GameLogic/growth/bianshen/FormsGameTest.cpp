@@ -1,14 +1,23 @@
 // The forms by taps alone, against the development server: the veteran is refused the ghost without its token,
-// activates the golem with one, and places it in the first fight slot.
+// activates the golem with one, and places it in the first fight slot; each form's page shows that form, what
+// activating it costs, its picture and figures, before and after the server's restart.
 
 #include <gtest/gtest.h>
 
 #include "../costume/RolePage.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UITextFormatHelper.h"
+#include "GameLogic/framework/uimodel/UIActorModel.h"
+#include "GameLogic/framework/uimodel/UIActorWidget.h"
+#include "GameLogic/growth/bianshen/BianShenBasePageUI.h"
+#include "GameLogic/growth/bianshen/BianShenConfigMgr.h"
 #include "GameLogic/growth/bianshen/BianShenData.h"
 #include "GameLogic/growth/bianshen/BianShenFightUI.h"
 #include "GameLogic/growth/bianshen/BianShenUI.h"
@@ -16,7 +25,7 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kGolem = 1, kGhost = 2;
+constexpr uint32_t kGolem = 1, kGhost = 2, kDragon = 3;
 
 template <class T>
 T* Window() {
@@ -32,6 +41,42 @@ BianShenItem& Cell(uint32_t type) {
   throw std::runtime_error("no cell for form " + std::to_string(type));
 }
 
+engine::Node& BasePage() {
+  engine::Node* page = Window<BianShenUI>()->gameObject()->FindByName(BianShenBasePageUI::kName);
+  if (page == nullptr) throw std::runtime_error("no base page");
+  return *page;
+}
+
+engine::Node& OnPage(const char* name) {
+  engine::Node* node = BasePage().FindByName(name);
+  if (node == nullptr) throw std::runtime_error(std::string("no ") + name + " on the base page");
+  return *node;
+}
+
+std::string PageText(const char* name) { return OnPage(name).GetComponent<engine::ui::Text>()->GetText(); }
+
+int ShownAttrLines() {
+  int shown = 0;
+  engine::Node& lines = OnPage("m_vlayAttr");
+  for (size_t i = 0; i < lines.ChildCount(); ++i) shown += lines.Child(i)->ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+uint32_t ShownModel() { return Window<BianShenUI>()->ModelWidget()->UIActor()->Display()->DisplayInfo().BodyResId(); }
+
+// The page of the chosen form: its name, its model above it, what activating it costs and four figures.
+void ExpectTheUnownedFormsPage(uint32_t type, const std::string& name, const std::string& token) {
+  SCOPED_TRACE(name);
+  EXPECT_EQ(Window<BianShenUI>()->CurSelectBianShenType(), type);
+  EXPECT_EQ(PageText("m_textName"), name);
+  EXPECT_EQ(ShownModel(), BianShenConfigMgr::Instance().GetBianShenBaseConfig(type)->ModelID);
+  EXPECT_TRUE(OnPage("m_goMaterialNode").ActiveSelf());
+  EXPECT_FALSE(OnPage("m_textMaxLevel").ActiveSelf()) << "an unowned form at its top level";
+  EXPECT_EQ(PageText("m_textMaterialName"), token + UITextFormatHelper::kLabelColon);
+  EXPECT_EQ(ShownAttrLines(), 4);
+  EXPECT_TRUE(OnPage("m_btnActive").ActiveSelf());
+}
+
 TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) {
   OpenVeteranRolePage(game);
   game.TapStripButton("Forms");
@@ -41,8 +86,9 @@ TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) 
 
   game.TapNode(*Cell(kGhost).gameObject());
   game.Step(5);
+  ExpectTheUnownedFormsPage(kGhost, "Wandering ghost", "Ghost token");
   game.TapText("Activate");
-  game.WaitFor([] { return TipShows("Not enough items."); }, "the shortage tip");
+  game.WaitFor([] { return TipShows("Not enough: Ghost token"); }, "the shortage tip naming the token");
   game.Step(30);
   EXPECT_FALSE(Form(kGhost)->IsActive());
 
@@ -68,6 +114,32 @@ TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) 
   game.Step(10);
   EXPECT_TRUE(Cell(kGolem).Require("m_goFighting").ActiveInHierarchy());
   game.Screenshot("forms-game-fighting");
+}
+
+// The server's restart brings a new login and its full push of the forms while the window stays open: the page
+// goes on showing the chosen form under its own picture, and the dragon, chosen then, has its picture and figures.
+TEST_F(GameTest, TheFormPageShowsTheChosenFormAcrossTheServersRestart) {
+  OpenVeteranRolePage(game);
+  game.TapStripButton("Forms");
+  game.WaitFor([] { return Window<BianShenUI>() != nullptr; }, "the form window");
+  game.Step(20);
+  game.TapNode(*Cell(kGhost).gameObject());
+  game.Step(5);
+  ExpectTheUnownedFormsPage(kGhost, "Wandering ghost", "Ghost token");
+
+  game.RestartServer();
+  game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
+  game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the role back on the restarted server");
+  game.WaitForAnswers();
+  game.Step(20);
+  ExpectTheUnownedFormsPage(kGhost, "Wandering ghost", "Ghost token");
+  game.Screenshot("forms-game-after-restart");
+
+  game.TapNode(*Cell(kDragon).gameObject());
+  game.Step(20);
+  ExpectTheUnownedFormsPage(kDragon, "Azure dragon", "Dragon scale");
+  EXPECT_NE(ShownModel(), 0u) << "the dragon's picture";
+  game.Screenshot("forms-game-dragon");
 }
 
 }  // namespace

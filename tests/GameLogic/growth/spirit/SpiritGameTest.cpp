@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <string>
 
 #include "Engine/animation/SkeletonRenderer.h"
@@ -13,8 +14,11 @@
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/combat/battleresult/FightChangeUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/growth/horse/HorseNetMsgMgr.h"
@@ -149,6 +153,41 @@ TEST_F(GameTest, TheBreakPageRaisesTheFoxsStarWithTheSpecialMaterial) {
   game.WaitFor([this] { return game.Text(kFight) == FightOf(kFox); }, "the fox's fight value of its second star");
   EXPECT_GT(std::stoi(game.Text(kFight)), std::stoi(before));
   game.Screenshot("spirit-game-broken");
+}
+
+// The fox's figure under the picture is one figure, whether drawn right after its star rose or after the new
+// login of the server's restart; the banner of the star's rise counts up by what the role's power rose by.
+TEST_F(GameTest, TheFoxsFigureAfterItsStarRoseIsTheOneANewLoginShows) {
+  OpenSpirits(game);
+  game.TapText("Stars");
+  game.Step(10);
+  const uint32_t powerBefore = CurPlayerData()->FightVal;
+  const std::string before = game.Text(kFight);
+  game.Tap(std::string(kPages) + "/SpiritBreakPageUI/bottomNode/btnNode/m_btnBreak");
+  game.WaitFor([] { return Spirit(kFox)->StarLv() == 2; }, "the fox's second star");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<FightChangeUI>() != nullptr; }, "the power banner");
+  game.WaitForAnswers();
+  game.Step(10);
+  const uint32_t powerAfter = CurPlayerData()->FightVal;
+  const std::string risen = UISys::Mgr()
+                                .GetWindow<FightChangeUI>()
+                                ->gameObject()
+                                ->FindByName("m_textAdd")
+                                ->GetComponent<engine::ui::Text>()
+                                ->GetText();
+  const std::string broken = game.Text(kFight);
+  std::cout << "fox " << before << " -> " << broken << ", power " << powerBefore << " -> " << powerAfter << " banner +"
+            << risen << std::endl;
+  EXPECT_EQ(risen, std::to_string(powerAfter - powerBefore));
+
+  game.RestartServer();
+  game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
+  game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the role back on the restarted server");
+  game.WaitForAnswers();
+  game.Step(20);
+  std::cout << "after the login: fox " << game.Text(kFight) << ", power " << CurPlayerData()->FightVal << std::endl;
+  EXPECT_EQ(game.Text(kFight), broken);
+  EXPECT_EQ(CurPlayerData()->FightVal, powerAfter);
 }
 
 TEST_F(GameTest, ASealFedToALockedSlotShowsItsPreviewAndRaisesTheProgress) {
