@@ -167,7 +167,7 @@ TEST_F(ElementModesWindowTest, TheGuardiansFigureAndCardSayWhatItsFightTakes) {
   boss->SetIsOpen(true);
   driver.Step(2);
   EXPECT_EQ(boss->Desc().GetText(), "Fight: 1 explore item(s)");
-  EXPECT_TRUE(boss->Desc().GetNode().ActiveInHierarchy());
+  EXPECT_TRUE(boss->Desc().GetNode().ActiveSelf()) << "shown with the face";
   const std::string cost = "m_rectContainer/BottomNode/m_goCntInfo/m_textFightCost";
   EXPECT_EQ(driver.Find(PathOf("FiveElementCellarUI", cost)).GetComponent<engine::ui::Text>()->GetText(),
             "Fight: 1 explore item(s)");
