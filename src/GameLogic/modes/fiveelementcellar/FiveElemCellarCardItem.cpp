@@ -121,7 +121,8 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
   m_imgCard->GetNode().SetActive(!event.Icon.empty());
   const bool buff = m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BUFF) ||
                     m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF);
-  m_textDesc->GetNode().SetActive(buff);
+  const bool boss = m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOSS);
+  m_textDesc->GetNode().SetActive(buff || boss);
   if (!event.Icon.empty()) UICommonCfg::SetSprite(*m_imgCard, event.Icon);
   const bool exploring = CardCellarInfo().IsStartExplore();
   switch (static_cast<EventType>(m_itemType)) {
@@ -130,6 +131,7 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
       break;
     case EventType::WX_DUNGEON_EVENT_TYPE_BOSS:
       m_textName->SetText("BOSS");
+      m_textDesc->SetText(G::R(TextDefine::ID_LABEL_FIVE_ELEM_BOSS_FIGHT_COST, FiveElementCellarUI::BossFightCost()));
       RefreshBoss(exploring);
       break;
     case EventType::WX_DUNGEON_EVENT_TYPE_BUFF:
@@ -202,11 +204,11 @@ void FiveElemCellarCardItem::OnOpenClickHandle() {
 // the tap offers the purchase that the fight needs, as the count's buy button does.
 void FiveElemCellarCardItem::OnBossClickHandle() {
   FiveElemCellarConfigMgr& params = FiveElemCellarConfigMgr::Instance();
-  const int32_t cost = params.GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_CHALLENGE_ITEM_COST);
+  const int32_t cost = FiveElementCellarUI::BossFightCost();
   const int32_t items = CardCellarInfo().HeZuiChuCount();
   if (items < cost) {
+    if (items <= 0) return FiveElementCellarUI::OfferExploreItems(true);
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_EMPTY);
-    if (items <= 0) FiveElementCellarUI::OfferExploreItems();
     return;
   }
   const int32_t chapter = params.GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_CHAPTER_ID);

@@ -36,6 +36,7 @@
 #include "GameLogic/modes/fiveelementcellar/FiveElemCellarConfigMgr.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarNetMgr.h"
+#include "GameProto/net/ElementDungeon.h"
 #include "GameProto/res/Activity.h"
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/Buff.h"
@@ -105,6 +106,7 @@ void FiveElementCellarUI::ScriptGenerator() {
   Bind(m_goCntInfo, "m_rectContainer/BottomNode/m_goCntInfo");
   Bind(m_textLeftCnt, "m_rectContainer/BottomNode/m_goCntInfo/m_rectTransformCost/m_textLeftCnt");
   Bind(m_rectTransformCost, "m_rectContainer/BottomNode/m_goCntInfo/m_rectTransformCost");
+  Bind(m_textFightCost, "m_rectContainer/BottomNode/m_goCntInfo/m_textFightCost");
   Bind(m_rectAwardParent, "m_rectContainer/m_rectAwardParent");
   Bind(m_itemAward, "m_rectContainer/m_itemAward");
   Bind(m_rectContent, "m_rectContainer/m_rectContent");
@@ -124,6 +126,7 @@ void FiveElementCellarUI::ScriptGenerator() {
     if (auto* cellar = GameEvent::Get<IFiveElementCellarUI>()) cellar->ShowFiveElementBuyGiftUI();
   });
   OnClick("m_rectContainer/BottomNode/m_btnFight", &FiveElementCellarUI::OnClickFightBtn);
+  OnClick("m_rectContainer/m_btnBossFigure", &FiveElementCellarUI::OnClickBossFigure);
   OnClick("m_rectContainer/BottomNode/m_goCntInfo/m_rectTransformCost/m_btnBuyChallengeCnt",
           &FiveElementCellarUI::OnClickBuyChallengeCntBtn);
 }
@@ -219,6 +222,7 @@ void FiveElementCellarUI::RefreshInfo() {
   m_goCntInfo->SetActive(info.IsStartExplore());
   m_textLeftCnt->SetText(
       lumo::Format("{0}/{1}", info.HeZuiChuCount(), Param(WuXingDungeonFuncID::WX_DUNGEON_INIT_ITEM_COUNT)));
+  m_textFightCost->SetText(G::R(TextDefine::ID_LABEL_FIVE_ELEM_BOSS_FIGHT_COST, BossFightCost()));
   m_textRecTips->SetActive(info.IsRecFinalReward());
   RefreshBuffLine();
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectTransformCost));
@@ -313,14 +317,28 @@ void FiveElementCellarUI::OnClickBuyChallengeCntBtn() {
   OfferExploreItems();
 }
 
-void FiveElementCellarUI::OfferExploreItems() {
+int32_t FiveElementCellarUI::BossFightCost() {
+  return std::max(Param(WuXingDungeonFuncID::WX_DUNGEON_CHALLENGE_ITEM_COST), 0);
+}
+
+// The guardian's figure does what its card does, once the card is turned; before, the fight is not yet offered.
+void FiveElementCellarUI::OnClickBossFigure() {
+  const auto boss = static_cast<int32_t>(net::WXDungeonEventTypeGroup::WX_DUNGEON_EVENT_TYPE_BOSS);
+  for (FiveElemCellarCardItem* card : m_cardItemList) {
+    if (card->ItemType() == boss && card->IsOpen()) return card->OnClickClickBtn();
+  }
+}
+
+void FiveElementCellarUI::OfferExploreItems(bool forBossFight) {
   const int32_t currency = Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_TYPE);
   const int32_t count = Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_COUNT);
   const int32_t price = Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_COUNT);
+  const std::string icon = UICommonCfg::GetCurrencyIconName(currency, true);
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundClick);
-  ButtonTipTitleConfirmUIParam param(G::R(TextDefine::ID_LABEL_FIVE_ELEM_CELLAR_BUY_ITEM, price,
-                                          UICommonCfg::GetCurrencyIconName(currency, true), count),
-                                     G::R(TextDefine::ID_LABEL_COMM_TIP));
+  ButtonTipTitleConfirmUIParam param(
+      forBossFight ? G::R(TextDefine::ID_LABEL_FIVE_ELEM_BOSS_BUY_ITEM, BossFightCost(), price, icon, count)
+                   : G::R(TextDefine::ID_LABEL_FIVE_ELEM_CELLAR_BUY_ITEM, price, icon, count),
+      G::R(TextDefine::ID_LABEL_COMM_TIP));
   param.m_pivotType = 0;  // centred
   param.SetCancelConfirm(G::R(TextDefine::ID_LABEL_COMM_CANCEL), G::R(TextDefine::ID_LABEL_COMM_CONFIRM),
                          [] { FiveElementCellarNetMgr::Instance().FiveElemBuyExploreItemReq(1); });

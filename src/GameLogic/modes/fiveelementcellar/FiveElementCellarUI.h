@@ -44,8 +44,11 @@ class FiveElementCellarUI : public UIWindow {
 
   // The first impact of a collection as a line: "name+value", or "name+value%" for a share; empty otherwise.
   static std::string ImpactLine(const ActorAttrImpactMgr& impacts, const std::string& prefix);
-  // The question whether to buy explore items, whose confirm sends the purchase.
-  static void OfferExploreItems();
+  // The question whether to buy explore items, whose confirm sends the purchase; for a fight of the guardian it says
+  // first what the fight takes.
+  static void OfferExploreItems(bool forBossFight = false);
+  // The explore items that a fight of the floor's guardian takes.
+  static int32_t BossFightCost();
 
   const std::vector<FiveElemCellarCardItem*>& Cards() const { return m_cardItemList; }
   FiveElemBroadLED* Banner() const { return m_broadLEDItem; }
@@ -53,6 +56,7 @@ class FiveElementCellarUI : public UIWindow {
   void OnClickFightBtn();
   void OnClickBuyChallengeCntBtn();
   void OnClickBackBtn();
+  void OnClickBossFigure();
   void AnimEvent(int32_t id);
 
  protected:
@@ -92,6 +96,7 @@ class FiveElementCellarUI : public UIWindow {
   engine::Node* m_btnFight = nullptr;
   engine::Node* m_goCntInfo = nullptr;
   engine::ui::Text* m_textLeftCnt = nullptr;
+  engine::ui::Text* m_textFightCost = nullptr;
   engine::Node* m_rectTransformCost = nullptr;
   engine::Node* m_rectAwardParent = nullptr;
   engine::Node* m_itemAward = nullptr;

@@ -252,6 +252,8 @@ void MysticalGrottoDataMgr::ShowSkill(const std::vector<uint32_t>& lastSkill, ui
     isReset = false;
     return;
   }
+  // A reconnection's login pushes the whole run again, skills known: away from the grotto that is no draw to tell.
+  if (!MysticalGrottoUIController::IsMainUIOpen()) return;
   UIManager::ShowTipMsg(ResDef::TextDefine::LabelId21180215);
   RaiseTween();
 }

@@ -68,4 +68,8 @@ bool MysticalGrottoUIController::IsGetSkillUIOpen() {
   return UISys::HasMgr() && UISys::Mgr().GetWindow<MysticalGrottoGetSkillUI>() != nullptr;
 }
 
+bool MysticalGrottoUIController::IsMainUIOpen() {
+  return UISys::HasMgr() && UISys::Mgr().CheckWindowValid<MysticalGrottoUI>();
+}
+
 }  // namespace LumoGame

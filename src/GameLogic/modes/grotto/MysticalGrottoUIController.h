@@ -29,6 +29,8 @@ class MysticalGrottoUIController : public IUiController {
   static void ShowRewards(std::vector<net::CSBootyAwardItem> awards, std::function<void()> onClose);
   // The skill draw window is open: skill notices wait while it is.
   static bool IsGetSkillUIOpen();
+  // The grotto's own window is open: what a dig brought is told only there.
+  static bool IsMainUIOpen();
 
  private:
   void ShowMysticalGrottoUI();

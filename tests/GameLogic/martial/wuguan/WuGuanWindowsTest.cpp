@@ -140,6 +140,29 @@ TEST_F(WuGuanWindowsTest, TheExchangeListsOnlyItsOwnShopAndOffersFreeGoodsUpToTh
   EXPECT_NE(mgr().GetWindow<ShopBuyNewGoodsUI>(), nullptr) << "four left: the count window offers them";
 }
 
+// Until the ranking answers, the podium's places show their badges and nothing else: no place reads the first rank
+// and no power, as all ten did for a moment after every ladder battle; then each place reads its own entry.
+TEST_F(WuGuanWindowsTest, ThePodiumReadsNoRankOrPowerBeforeTheRankingAnswers) {
+  testing::FillWuGuanSamples();
+  WuGuanMainUI* window = mgr().ShowWindow<WuGuanMainUI>();
+  driver.Step(2);
+  ASSERT_EQ(window->Players().size(), 10u);
+  for (const WuGuanMainUIPlayerItem* place : window->Players()) {
+    for (const char* text : {"m_textName", "m_textRank", "m_textFight"})
+      EXPECT_TRUE(testing::ShownTexts(*place->gameObject(), text).empty()) << text << " shows before the ranking";
+  }
+  driver.Screenshot("wuguan-podium-waiting");
+  testing::FillWuGuanBoard();
+  window->RefreshTopPlayerData(kLadderBoard);
+  driver.Step(2);
+  const std::vector<engine::ui::Text*> rank = testing::ShownTexts(*window->Players()[2]->gameObject(), "m_textRank");
+  ASSERT_EQ(rank.size(), 1u);
+  EXPECT_EQ(rank.front()->GetText(), "3");
+  const std::vector<engine::ui::Text*> name = testing::ShownTexts(*window->Players()[2]->gameObject(), "m_textName");
+  ASSERT_EQ(name.size(), 1u);
+  EXPECT_EQ(name.front()->GetText(), "Red Pine");
+}
+
 TEST_F(WuGuanWindowsTest, ThePodiumDrawsAPlayersWingWithoutWritingItIntoTheRanking) {
   testing::FillWuGuanSamples();
   mgr().ShowWindow<WuGuanMainUI>();

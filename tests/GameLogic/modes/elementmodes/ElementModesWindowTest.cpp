@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/modes/customboss/BossBuffItem.h"
 #include "GameLogic/modes/customboss/CustomBossCfgMgr.h"
@@ -46,8 +48,8 @@ class ElementModesWindowTest : public testing::UITest {
     driver.Step(3);
     return window;
   }
-  FiveElementCellarUI* OpenCellar(bool exploring) {
-    testing::FillCellar(exploring, 2);
+  FiveElementCellarUI* OpenCellar(bool exploring, int32_t items = 2) {
+    testing::FillCellar(exploring, items);
     FiveElementCellarUI* window = Open<FiveElementCellarUI>();
     driver.Step(3);
     return window;
@@ -154,6 +156,30 @@ TEST_F(ElementModesWindowTest, TurnedCardsShowTheirFacesBuffTextAndFloorBacks) {
           .GetComponent<engine::ui::Text>()
           ->GetText(),
       "Damage+10%");
+}
+
+// The guardian's card and the explore items' line say what a fight takes; with no item left, a tap on the guardian's
+// figure does what a tap on its card does, and the purchase it offers says first that the fight takes an item.
+TEST_F(ElementModesWindowTest, TheGuardiansFigureAndCardSayWhatItsFightTakes) {
+  FiveElementCellarUI* window = OpenCellar(true, 0);
+  FiveElemCellarCardItem* boss = window->Cards()[0];
+  boss->Refresh(testing::CellarCard(1, "icon_dragon"));
+  boss->SetIsOpen(true);
+  driver.Step(2);
+  EXPECT_EQ(boss->Desc().GetText(), "Fight: 1 explore item(s)");
+  EXPECT_TRUE(boss->Desc().GetNode().ActiveSelf()) << "shown with the face";
+  const std::string cost = "m_rectContainer/BottomNode/m_goCntInfo/m_textFightCost";
+  EXPECT_EQ(driver.Find(PathOf("FiveElementCellarUI", cost)).GetComponent<engine::ui::Text>()->GetText(),
+            "Fight: 1 explore item(s)");
+  driver.Tap(PathOf("FiveElementCellarUI", "m_rectContainer/m_btnBossFigure"));
+  driver.Step(4);
+  auto* offer = mgr().GetWindow<ButtonTipTitleConfirmUI>();
+  ASSERT_NE(offer, nullptr) << "the figure's tap offers explore items";
+  const auto texts = offer->gameObject()->GetComponentsInChildren<engine::ui::Text>();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const engine::ui::Text* text) {
+    return text->GetText().starts_with("A fight of the guardian takes 1 explore item(s).");
+  }));
+  driver.Screenshot("cellar-guardian-offer");
 }
 
 TEST_F(ElementModesWindowTest, TheShuffleHoldsCardTapsAndTheBackButton) {

@@ -94,6 +94,20 @@ GrottoGridItem* CellAt(MysticalGrottoUI& window, int32_t x, int32_t y) {
   return nullptr;
 }
 
+// A reconnection's login pushes the whole run again, with the skills the client holds already: away from the grotto
+// no "Nothing new this time." comes up over the home screen. In the grotto a draw that brings nothing new says so.
+TEST_F(GrottoWindowTest, OnlyTheGrottoSaysThatADrawBroughtNothingNew) {
+  testing::FillGrottoSample();
+  driver.Step(2);
+  const net::CSNotifyMysticalGrottoData again = GrottoRun(testing::SampleGrottoCells());
+  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&again);
+  EXPECT_EQ(LastTip(), "") << "the login's push away from the grotto";
+  OpenMain();
+  const net::CSNotifyMysticalGrottoData draw = GrottoRun({}, 1);
+  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&draw);
+  EXPECT_EQ(LastTip(), TipUI::Wrap("Nothing new this time."));
+}
+
 TEST_F(GrottoWindowTest, TheGridDrawsEveryCellAndOnlyTheOpenedCellsNeighboursAreTappable) {
   MysticalGrottoUI& window = OpenMain();
   ASSERT_EQ(window.GridItems().size(), 20u);

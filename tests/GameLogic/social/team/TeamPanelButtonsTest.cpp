@@ -12,6 +12,7 @@
 #include "../../modes/teamboss/TeamBossSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/template/TemplateLibrary.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/ui/UITextFormatHelper.h"
 #include "GameLogic/social/team/TeamPanelActions.h"
@@ -101,6 +102,29 @@ TEST_F(TeamPanelButtonsTest, EveryTeamPanelSeatShowsTheLongestNamesWhole) {
     world.Destroy(root);
     driver.Step();
   }
+}
+
+// A member's urge and leave buttons take the place of the enter button on the level page: whole above the home's
+// chat bar, which they ran under.
+TEST_F(TeamPanelButtonsTest, TheMembersButtonsOnTheLevelPageStandClearOfTheChatBar) {
+  engine::Node& home = Place("GameMainUI");
+  engine::Node& page = Place("MainLevelPage");
+  engine::Node* chat = home.FindByName("m_btnhomeChatMsg");
+  engine::Node* teammate = page.FindByName("m_goTeammate");
+  ASSERT_TRUE(chat != nullptr && teammate != nullptr);
+  chat->SetActive(true);
+  teammate->SetActive(true);
+  driver.Step(2);
+  const engine::Rect bar = engine::ui::RectTransform::Of(*chat).WorldRect();
+  for (const char* button : {"m_btnUrge", "m_btnLeave", "m_btnEnter"}) {
+    engine::Node* node = page.FindByName(button);
+    ASSERT_NE(node, nullptr) << button;
+    EXPECT_FALSE(testing::RectsOverlap(engine::ui::RectTransform::Of(*node).WorldRect(), bar)) << button;
+  }
+  driver.Screenshot("level-page-member-buttons");
+  world.Destroy(page);
+  world.Destroy(home);
+  driver.Step();
 }
 
 }  // namespace

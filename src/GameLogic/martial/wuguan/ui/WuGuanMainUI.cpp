@@ -90,6 +90,7 @@ void DrawOwnHallModel(UIActorWidget& model, const PlayerData& player) {
 void WuGuanMainUIPlayerItem::ScriptGenerator() {
   Bind(m_imgRank, "m_imgRank");
   Bind(m_tfModel, "m_tfModel");
+  Bind(m_goInfo, "info");
   Bind(m_textName, "info/m_textName");
   Bind(m_textRankLabel, "info/m_textRankLabel");
   Bind(m_textRank, "info/m_textRank");
@@ -104,7 +105,10 @@ void WuGuanMainUIPlayerItem::BindMemberProperty() {
   m_mainActorModel = CreateWidgetByType<UIActorWidget>(&m_tfModel->GetTransform(), true);
 }
 
+// The plate waits hidden for the place's entry of the ranking, so that no place reads a rank and a power that
+// nobody holds.
 void WuGuanMainUIPlayerItem::Init(const std::string& iconStr, float scaleNum, int32_t posX, int32_t posY) {
+  m_goInfo->SetActive(false);
   m_textRankLabel->SetText(G::R(TextDefine::LabelId21180184));
   UICommonCfg::SetSprite(*m_imgRank, iconStr);
   m_imgRank->GetNode().GetTransform().SetLocalScale({scaleNum, scaleNum, scaleNum});
@@ -114,6 +118,7 @@ void WuGuanMainUIPlayerItem::Init(const std::string& iconStr, float scaleNum, in
 
 // The entry is copied: a wing drawn for a player without one never changes the ranking's data.
 void WuGuanMainUIPlayerItem::RefreshData(int32_t rankNum, const net::CSRoleBaseShowData& playerData) {
+  m_goInfo->SetActive(true);
   m_tfModel->GetTransform().SetLocalScale({kModelAnchorScale, kModelAnchorScale, kModelAnchorScale});
   m_textRank->SetText(std::to_string(rankNum));
   m_isRobot = playerData.WeaponID == 0;

@@ -48,6 +48,7 @@ class WuGuanMainUIPlayerItem : public UIEventItem<WuGuanMainUIPlayerItem> {
   WuGuanInfoData m_infoData;
   engine::ui::Image* m_imgRank = nullptr;
   engine::Node* m_tfModel = nullptr;
+  engine::Node* m_goInfo = nullptr;
   engine::ui::Text* m_textName = nullptr;
   engine::ui::Text* m_textRankLabel = nullptr;
   engine::ui::Text* m_textRank = nullptr;
