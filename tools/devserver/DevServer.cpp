@@ -70,7 +70,8 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       loginTexts_([this] { return http_.BaseUrl(); }),
       photos_(options.dataFolder),
       charge_(accounts_, game_),
-      phone_(accounts_, game_) {
+      phone_(accounts_, game_),
+      voiceClips_(accounts_, options.dataFolder) {
   http_.Serve(MakeRouter());
   folder_.Announce(http_.BaseUrl());
   KeepGamePorts(options.dataFolder, game_, log);

@@ -238,6 +238,14 @@ TEST_F(DevServerTest, OversizedAndMalformedRequestsAreAnsweredWithTheirStatus) {
   std::string manyHeaders;
   for (int i = 0; i < 10000; ++i) manyHeaders += "X-" + std::to_string(i) + ": v\r\n";
   const std::string upload(1500 * 1024, 'u');
+  const std::string minuteOfVoice(1920044, 'v');  // the longest recording the client makes, as long as one is
+  const auto post = [](const std::string& target, const std::string& body) {
+    return "POST " + target + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           body;
+  };
+  std::string chunked = "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (int i = 0; i < 3; ++i) chunked += "80000\r\n" + std::string(512 * 1024, 'c') + "\r\n";
+  chunked += "0\r\n\r\n";
   struct Case {
     const char* name;
     std::string request;
@@ -247,9 +255,11 @@ TEST_F(DevServerTest, OversizedAndMalformedRequestsAreAnsweredWithTheirStatus) {
       {"a 9 KB target", "GET /content/" + std::string(9 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", 414},
       {"a 100 KB header", "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(100 * 1024, 'b') + "\r\n\r\n", 431},
       {"10000 headers", "GET / HTTP/1.1\r\nHost: x\r\n" + manyHeaders + "\r\n", 431},
-      {"a 1.5 MB upload",
-       "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(upload.size()) + "\r\n\r\n" + upload,
-       413},
+      {"a 1.5 MB upload", post("/upload", upload), 413},
+      {"a 1.5 MB upload in chunks", chunked, 413},
+      {"a minute of voice clip", post("/voice/upload", minuteOfVoice), 200},
+      {"a 1.5 MB body elsewhere", post("/auth", upload), 413},
+      {"a 4 MB voice upload", post("/voice/upload", std::string(4 << 20, 'v')), 413},
       {"a bad chunk size",
        "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n\r\n", 400},
       {"Content-Length -1", "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", 400},
