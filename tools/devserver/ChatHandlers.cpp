@@ -77,23 +77,26 @@ bool GlobalChatTooSoon(const StoredRole& role) {
 
 bool FreeGlobalChatLeft(const StoredRole& role) { return role.freeGlobalChats < kFreeGlobalChats; }
 
-int32_t CheckSpeak(const StoredRole& role, const net::CSChatSpeakReq& req) {
-  if (req.ChatType < 2 || req.ChatType > 5) return kBadChannel;
-  if (req.Text.empty()) return kEmpty;
+// A channel's level refusal names the level the channel opens at.
+net::ProtoResult LevelRefusal(int32_t openLevel) { return {.Ret = kLevel, .Params = {std::to_string(openLevel)}}; }
+
+net::ProtoResult CheckSpeak(const StoredRole& role, const net::CSChatSpeakReq& req) {
+  if (req.ChatType < 2 || req.ChatType > 5) return AsResult(kBadChannel);
+  if (req.Text.empty()) return AsResult(kEmpty);
   if (req.Text.size() > kMostTextBytes || req.VoiceID.size() > kMostVoiceIdBytes ||
       req.VoiceUrl.size() > kMostVoiceUrlBytes) {
-    return static_cast<int32_t>(ResDef::TextDefine::ID_CHAT_MSG_TOO_LONG);
+    return AsResult(static_cast<int32_t>(ResDef::TextDefine::ID_CHAT_MSG_TOO_LONG));
   }
   const auto* channel =
       FindRow<ResDef::ChatChannelConfig>([&](const auto& row) { return row.ChannelId == req.ChatType; });
   if (channel != nullptr && role.level < static_cast<uint32_t>(channel->OpenLv)) {
-    return kLevel;
+    return LevelRefusal(channel->OpenLv);
   }
-  if (req.ChatType != 4) return 0;
-  if (role.level < static_cast<uint32_t>(kGlobalChatLevel)) return kLevel;
-  if (GlobalChatTooSoon(role)) return kTooSoon;
-  if (!FreeGlobalChatLeft(role) && ItemCount(role, kGlobalChatHorn) == 0) return kNoHorn;
-  return 0;
+  if (req.ChatType != 4) return {};
+  if (role.level < static_cast<uint32_t>(kGlobalChatLevel)) return LevelRefusal(kGlobalChatLevel);
+  if (GlobalChatTooSoon(role)) return AsResult(kTooSoon);
+  if (!FreeGlobalChatLeft(role) && ItemCount(role, kGlobalChatHorn) == 0) return AsResult(kNoHorn);
+  return {};
 }
 
 void PaySpeak(StoredRole& role, const net::CSChatSpeakReq& req) {
@@ -255,9 +258,10 @@ void PushGlobalChat(GameContext& context, const StoredRole& role) {
   context.Push(net::CSNotifyGlobalChatData{.TotalFreeChatCnt = role.freeGlobalChats});
 }
 
-int32_t Speak(const GameContext& context, StoredRole& role, const net::CSChatSpeakReq& req, net::CSChatItemData& item) {
-  const int32_t refusal = CheckSpeak(role, req);
-  if (refusal != 0) return refusal;
+net::ProtoResult Speak(const GameContext& context, StoredRole& role, const net::CSChatSpeakReq& req,
+                       net::CSChatItemData& item) {
+  net::ProtoResult refusal = CheckSpeak(role, req);
+  if (refusal.Ret != 0) return refusal;
   item.ChatType = req.ChatType;
   item.Time = Now();
   item.IsSender = 1;
@@ -271,14 +275,14 @@ int32_t Speak(const GameContext& context, StoredRole& role, const net::CSChatSpe
   const bool isPrivate = req.ChatType == 3 || req.ChatType == 5;
   if (isPrivate) {
     std::optional<StoredRole> partner = Partner(context, role, req.ToRoleID);
-    if (!partner) return kNoSuchRole;
+    if (!partner) return AsResult(kNoSuchRole);
     item.RoleBaseData = RoleShowData(*partner);
   } else {
     item.RoleBaseData = RoleShowData(role);
   }
   item.SenderRoleNO = static_cast<uint32_t>(role.roleId);
   PaySpeak(role, req);
-  return 0;
+  return {};
 }
 
 // The players online who receive a message of the channel besides its sender.

@@ -143,8 +143,14 @@ TEST_F(OneWorldHandlersTest, TheChannelsLevelsAreCheckedOnTheServer) {
   ClearAll();
   Send(*kai_, net::CSChatSpeakReq{.ChatType = 2, .Text = "too early"});  // the world channel opens at 5
   Send(*kai_, net::CSChatSpeakReq{.ChatType = 4, .Text = "too early"});  // the cross-server one at 10
-  for (const auto& res : kai_->Received<net::CSChatSpeakRes>()) EXPECT_EQ(res.Result.Ret, 20240082);
-  EXPECT_EQ(kai_->Received<net::CSChatSpeakRes>().size(), 2u);
+  const auto& answers = kai_->Received<net::CSChatSpeakRes>();
+  ASSERT_EQ(answers.size(), 2u);
+  // Each refusal names the level its channel opens at.
+  const std::vector<std::vector<std::string>> levels{{"5"}, {"10"}};
+  for (size_t i = 0; i < answers.size(); ++i) {
+    EXPECT_EQ(answers[i].Result.Ret, 20240082);
+    EXPECT_EQ(answers[i].Result.Params, levels[i]);
+  }
   EXPECT_TRUE(Heard(*mira_).empty());
 }
 

@@ -234,7 +234,8 @@ void LookItemTipsUI::ShowYuanFenText(uint32_t fashionId) {
       }
     }
     if (!text.empty()) text += "\n";
-    text += G::R(TextDefine::ID_LABEL_FASHION_ITEM_TIP_UI_YUANFEN_TEXT, row->Name, names);
+    // A bond of this costume alone has no other costume to name: its line is its name.
+    text += names.empty() ? row->Name : G::R(TextDefine::ID_LABEL_FASHION_ITEM_TIP_UI_YUANFEN_TEXT, row->Name, names);
   }
   m_textYuanFen->SetText(text);
   if (gold) SetGoldGradient(*m_textYuanFen);

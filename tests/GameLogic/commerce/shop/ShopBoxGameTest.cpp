@@ -17,6 +17,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameProto/res/BuyBox.h"
@@ -125,6 +126,19 @@ TEST_F(GameTest, TheFreeChestsOpenByTapsShowingWhatTheyPaidAndTheGiftCodeIsReach
   game.WaitFor([] { return Open("GetRewardUI"); }, "the code's rewards");
   game.Step(120);  // the rewards revealed
   game.Screenshot("shop-game-gift-code");
+
+  // The same code again is refused, and the tip leaves the window's title and close button in sight.
+  game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
+  game.WaitFor([] { return !Open("GetRewardUI"); }, "the rewards closed");
+  game.Tap("ExChangeGiftUI/bkg/m_btnExChange");  // the field keeps the code
+  game.WaitFor([] { return TipShows("This code has been used."); }, "the used code's tip");
+  const auto rectOf = [](const char* window, const char* path) {
+    return engine::ui::RectTransform::Of(UISys::Mgr().GetUIWindowByType(window)->Require(path)).WorldRect();
+  };
+  const engine::Rect tip = rectOf("TipUI", "BgImg");
+  EXPECT_FALSE(RectsOverlap(tip, rectOf("ExChangeGiftUI", "bkg/titleBg"))) << "the tip over the title";
+  EXPECT_FALSE(RectsOverlap(tip, rectOf("ExChangeGiftUI", "bkg/m_btnClose"))) << "the tip over the close button";
+  game.Screenshot("shop-game-gift-code-used");
 }
 
 }  // namespace

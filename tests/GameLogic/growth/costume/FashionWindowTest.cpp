@@ -201,6 +201,14 @@ TEST_F(FashionWindowTest, TheRobeTipsListTheirBondsAboveTheDescription) {
   const std::string bonds = PathOf("FashionItemTipsUI", "bg1/bottomNode/m_goYuanFen/TextGroup/m_textYuanFen");
   const std::string text = Text(bonds);
   EXPECT_NE(text.find("Jade pair: with "), std::string::npos) << text;
+  // The hidden pair asks for the robe alone: its line is its name, with no "with" that names nothing.
+  EXPECT_NE(text.find("\nHidden pair"), std::string::npos) << text;
+  EXPECT_EQ(text.find(": with \n"), std::string::npos) << text;
+  EXPECT_FALSE(text.ends_with(": with ")) << text;
+  // The count under the use level says what it counts.
+  EXPECT_EQ(Text(PathOf("FashionItemTipsUI", "bg1/goodsNode/m_imgMiddleBg/m_vlayGood/textGoodNum/m_textGoodNumLabel")),
+            "Count:");
+  EXPECT_EQ(Text(PathOf("FashionItemTipsUI", "bg1/goodsNode/m_imgMiddleBg/m_vlayGood/textGoodNum/m_textGoodNum")), "1");
   const std::string description = PathOf("FashionItemTipsUI", "bg1/bottomNode/m_goGetWay/TextGroup/m_textGetWay");
   EXPECT_EQ(Text(description), "A robe of green silk.");
   driver.Screenshot("costume-robe-tips-bonds");

@@ -123,6 +123,17 @@ void ExpectTheBondCardFits(const FashionYuanFenUIItem& bond) {
   for (const char* line : {"AttrDesc/m_textAttr", "AttrDesc/m_textNextAttr"}) {
     if (bond.Require(line).ActiveSelf()) ExpectOneLineThatFits(bond.Require(line));
   }
+  // The badges' figures are the stars the bond asks of its costumes, and the card says so, clear of the bond's name.
+  const engine::Node& legend = bond.Require("StarLegend");
+  EXPECT_TRUE(legend.ActiveInHierarchy());
+  EXPECT_EQ(bond.Require("StarLegend/m_textStarLegend").GetComponent<engine::ui::Text>()->GetText(), "Star needed");
+  const auto* name = bond.Require("Title/m_textName").GetComponent<engine::ui::Text>();
+  const auto* titleBox = name->GetNode().GetComponent<engine::ui::RectTransform>();
+  const engine::Rect title = titleBox->WorldRect();
+  const float toScreen = title.w / titleBox->Size().x;  // the world is in screen pixels, the text in its own units
+  const float nameRight = title.x + (title.w + name->PreferredWidth() * toScreen) / 2;
+  EXPECT_GE(legend.GetComponent<engine::ui::RectTransform>()->WorldRect().x, nameRight)
+      << "the legend over the bond's name";
 }
 
 void RaiseBond(Game& game, uint32_t id) {

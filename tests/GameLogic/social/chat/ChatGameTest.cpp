@@ -235,13 +235,14 @@ TEST_F(GameTest, TheSenderSeesEachOfItsWorldMessagesInTheOpenWindow) {
   game.Screenshot("chat-game-own-messages");
 }
 
-// The world channel opens at level 5: a role below it is refused with the refusal's text, and what it typed stays
-// for when it may speak.
+// The world channel opens at level 5: a role below it is refused with the refusal's text, which names that level,
+// and what it typed stays for when it may speak.
 TEST_F(GameTest, AWorldMessageOfALowRoleIsRefusedWithItsTextAndTheInputStays) {
   OpenWorldChatAsANewRole(game, "novice", "Bo", 1);
   game.Type(kInput, "hello, world");
   game.Tap(kSend);
-  game.WaitFor([] { return TipShows("Your level is too low for this channel."); }, "the level tip");
+  game.WaitFor([] { return TipShows("Your level is too low for this channel: it opens at level 5."); },
+               "the level tip");
   EXPECT_EQ(game.Text(kInputText), "hello, world");
   EXPECT_TRUE(ChatSys::Instance().GetChatData(2).empty());
   game.Step(10);
