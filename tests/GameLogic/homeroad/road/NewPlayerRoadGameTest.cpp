@@ -1,7 +1,7 @@
 // The new player's whole road in the real client against the development server, by mouse and keyboard: role
 // creation, the opening story, level 1011 played to its end, the result, the home screen and the next stage, 1012,
-// played to its end too, a skill offered at each level-up of both. A second start of the program then goes straight home, on the stage after them, with
-// what the server holds.
+// played to its end too, a skill offered at each level-up of both. A second start of the program then goes straight
+// home, on the stage after them, with what the server holds.
 
 #include <gtest/gtest.h>
 
