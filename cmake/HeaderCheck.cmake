@@ -229,14 +229,17 @@ function(_lumo_header_tier_use target source tier flags)
     endif()
     set(list ${CMAKE_BINARY_DIR}/header-check/tiers/${tier}.h)
     set(flags_file ${dir}/${flags}.flags)
+    lumo_pch_record_of(tier-${tier}-${flags} record)
     add_custom_command(
       OUTPUT ${stamp}
       BYPRODUCTS ${link}.h ${link}.h.pch
       COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
               -DFLAGS_FILE=${flags_file} -DLEAD= -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DROOTS=${roots}
               -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
-              -DDEPFILE=${link}.h.deps -DCODEGEN=OFF -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+              -DDEPFILE=${link}.h.deps -DCODEGEN=OFF -DRECORD=${record} -DTRIGGER=${record_TRIGGER}
+              -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
       DEPENDS ${list} ${flags_file} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${PROJECT_SOURCE_DIR}/cmake/PchInputs.cmake
+              ${record_TRIGGER}
       DEPFILE ${link}.h.deps
       COMMENT "Precompiling the header check's prefix ${tier} (${flags})"
       VERBATIM)

@@ -34,12 +34,30 @@ function(lumo_pch_inputs out compiler header)
 endfunction()
 
 # lumo_pch_hashes(<out> <files>...): ";<path>=<content hash>" for each file, the part of a precompiled header's key
-# that the files give.
+# that the files give; <out>_RECORD holds the same as the lines of a record (lumo_pch_write_record).
 function(lumo_pch_hashes out)
   set(text "")
+  set(record "")
   foreach(file IN LISTS ARGN)
     file(SHA1 ${file} hash)
     string(APPEND text ";${file}=${hash}")
+    string(APPEND record "${hash}\t${file}\n")
   endforeach()
   set(${out} "${text}" PARENT_SCOPE)
+  set(${out}_RECORD "${record}" PARENT_SCOPE)
+endfunction()
+
+# lumo_pch_write_record(<record> <trigger> <lines>): writes the record that cmake/PchWatch.py checks at every build:
+# the content hashes of the outside headers that a precompiled header was made from (lumo_pch_hashes), which the
+# package manager's updates change without a time that CMake or ninja would see, and the trigger that it touches
+# when they no longer hold, on which the step that makes the header depends.
+function(lumo_pch_write_record record trigger lines)
+  set(text "${trigger}\n${lines}")
+  if(EXISTS ${record})
+    file(READ ${record} old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE ${record} "${text}")
 endfunction()

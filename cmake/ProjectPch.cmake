@@ -8,8 +8,9 @@
 # these headers whose first virtual function a source defines, and -g1 has no type information to share.)
 #
 # The header is made at build time by cmake/ProjectPchBuild.cmake, again whenever a header it includes has
-# changed, in a folder outside the checkout named by the headers' content (so a second checkout uses the same file
-# and the compiler cache still hits), which build/<preset>/pch/<list> links to. The sources find that folder's
+# changed (a project header by its time, an outside one by its content: cmake/PchWatch.sh), in a folder outside
+# the checkout named by the headers' content (so a second checkout uses the same file and the compiler cache still
+# hits), which build/<preset>/pch/<list> links to. The sources find that folder's
 # copies of the headers first on their include path. Headers are still checked alone without it
 # (cmake/HeaderCheck.cmake).
 
@@ -74,15 +75,18 @@ function(lumo_use_project_pch target list)
   endif()
   list(JOIN roots ":" roots_arg)
   list(JOIN lead ":" lead_arg)
+  get_filename_component(link_name ${link} NAME)
+  lumo_pch_record_of(${link_name} record)
   add_custom_command(
     OUTPUT ${stamp}
     BYPRODUCTS ${link}.h ${link}.h.pch
     COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
             -DFLAGS_FILE=${flags_file} -DLEAD=${lead_arg} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
-            -DDEPFILE=${depfile} -DCODEGEN=${codegen} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+            -DDEPFILE=${depfile} -DCODEGEN=${codegen} -DRECORD=${record} -DTRIGGER=${record_TRIGGER}
+            -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
     DEPENDS ${list} ${lead} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${PROJECT_SOURCE_DIR}/cmake/PchInputs.cmake
-            ${flags_file}
+            ${flags_file} ${record_TRIGGER}
     DEPFILE ${depfile}
     COMMENT "Precompiling the project headers of ${name} for ${target}"
     VERBATIM)

@@ -10,8 +10,9 @@
 # Takes -D COMPILER, COMPILER_VERSION, FLAGS_FILE (one flag a line), LEAD (the lists of outside headers that come
 # first, separated by colons), HEADER (the list of project headers), SOURCE_DIR, ROOTS (the include folders of the
 # checkout that the list's headers are found in, by their paths from SOURCE_DIR, separated by colons),
-# GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP, DEPFILE and CODEGEN (ON: the sources leave
-# the header's inline code to its object).
+# GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP, DEPFILE, CODEGEN (ON: the sources leave
+# the header's inline code to its object), RECORD and TRIGGER (the record of the outside headers' content that
+# cmake/PchWatch.py checks at every build, and the file that it touches to run this again; none without them).
 #
 # With -D OBJECT=<stamp> instead (and COMPILER, FLAGS_FILE, HEADER, LINK), it compiles the inline functions and
 # template instances of the header that LINK points at into the folder's object, once per folder, and touches the
@@ -64,7 +65,8 @@ endforeach()
 
 # The headers that the list includes, as the compiler finds them in the checkout: the project's are copied, the
 # outside ones (the system's among them) are read where they are, and all of them name the folder by their content
-# and make the header again when they change.
+# and make the header again when they change: the project's by their time (the dependency file), the outside ones
+# by their content (the record), as a package manager installs a header with the package's time.
 set(scan ${LINK}.scan.h)
 file(WRITE ${scan} "${text}")
 lumo_pch_inputs(deps ${COMPILER} ${scan} ${flags} ${checkout_includes} -I${GENERATED_DIR})
@@ -97,6 +99,9 @@ foreach(dep IN LISTS deps)
   list(APPEND rels ${rel})
 endforeach()
 lumo_pch_hashes(outside_key ${outside})
+if(RECORD)
+  lumo_pch_write_record(${RECORD} ${TRIGGER} "${outside_key_RECORD}")
+endif()
 string(APPEND key_text "${outside_key}")
 string(SHA1 key "${key_text}")
 set(dir ${CACHE_DIR}/lumo-pch/project-${key})
@@ -154,6 +159,5 @@ foreach(suffix "" .pch)
   endif()
 endforeach()
 list(JOIN headers " " dep_text)
-list(JOIN outside " " outside_text)
 list(JOIN lead " " lead_text)
-file(WRITE ${DEPFILE} "${STAMP}: ${HEADER} ${lead_text} ${dep_text} ${outside_text}\n")
+file(WRITE ${DEPFILE} "${STAMP}: ${HEADER} ${lead_text} ${dep_text}\n")

@@ -8,6 +8,7 @@
 # the precompiled one does not fit; clang is given exactly the flags it was built with.
 
 include(${CMAKE_CURRENT_LIST_DIR}/PchInputs.cmake)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(LUMO_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/StdHeaders.h)
 set(LUMO_TEST_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.h)
@@ -18,10 +19,49 @@ function(_lumo_pch_flags out)
   set(${out} ${base} ${LUMO_CXX_OPTIONS} -D_GLIBCXX_ASSERTIONS -DGTEST_HAS_PTHREAD=1 -std=c++20 PARENT_SCOPE)
 endfunction()
 
+# The records of the outside headers that each precompiled header was made from, which cmake/PchWatch.py checks at
+# every build (cmake/PchInputs.cmake).
+set(LUMO_PCH_RECORDS ${CMAKE_BINARY_DIR}/pch/inputs)
+file(MAKE_DIRECTORY ${LUMO_PCH_RECORDS})
+
+# lumo_pch_record_of(<name> <out>): the record of the precompiled header <name> that is made at build time, as
+# <out>, and its trigger as <out>_TRIGGER, a file on which the step that makes it depends; made now when missing.
+function(lumo_pch_record_of name out)
+  set(trigger ${LUMO_PCH_RECORDS}/${name}.stamp)
+  if(NOT EXISTS ${trigger})
+    file(TOUCH ${trigger})
+  endif()
+  set(${out} ${LUMO_PCH_RECORDS}/${name}.txt PARENT_SCOPE)
+  set(${out}_TRIGGER ${trigger} PARENT_SCOPE)
+endfunction()
+
+# _lumo_pch_watch(): the step that runs cmake/PchWatch.sh at every build, before ninja reads its build files: the
+# records' outside headers are checked by content, as a package manager gives the headers it installs the package's
+# own time. Its trigger for the headers made when configuring is one of CMake's configure dependencies, so that
+# CMake runs again when one of their headers changed; the others' steps depend on their own triggers.
+function(_lumo_pch_watch)
+  set(trigger ${LUMO_PCH_RECORDS}/configure.stamp)
+  if(NOT EXISTS ${trigger})
+    file(TOUCH ${trigger})
+  endif()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${trigger})
+  # The output is never made, so the step always runs; the trigger moves only when a header changed.
+  add_custom_command(
+    OUTPUT ${LUMO_PCH_RECORDS}/always
+    BYPRODUCTS ${trigger}
+    COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/PchWatch.sh ${LUMO_PCH_RECORDS} ${Python3_EXECUTABLE}
+            ${PROJECT_SOURCE_DIR}/cmake/PchWatch.py
+    COMMENT "Checking the outside headers of the precompiled headers"
+    VERBATIM)
+  add_custom_target(lumo_pch_watch DEPENDS ${LUMO_PCH_RECORDS}/always)
+  set(LUMO_PCH_CONFIGURE_TRIGGER ${trigger} PARENT_SCOPE)
+endfunction()
+
 # _lumo_precompile(<name> <header text> <cache variable>): precompiles the text as <name>.h, and sets the cache
 # variable to the compile options that include it (empty when precompiling failed). The folder's key holds the
-# content of every header that the text includes (cmake/PchInputs.cmake), and CMake runs again when one of them
-# changes, as a system update may change the C library's headers under a configured build.
+# content of every header that the text includes (cmake/PchInputs.cmake), and its record those of the outside
+# ones, so that CMake runs again when one of them changes, as a system update may change the C library's headers
+# under a configured build, with their old times.
 function(_lumo_precompile name header var)
   _lumo_pch_flags(flags)
   set(scan ${CMAKE_BINARY_DIR}/pch/${name}.scan.h)
@@ -32,8 +72,8 @@ function(_lumo_precompile name header var)
     message(WARNING "scanning ${name}.h failed; building without it:\n${inputs_ERRORS}")
     return()
   endif()
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
   lumo_pch_hashes(inputs_key ${inputs})
+  lumo_pch_write_record(${LUMO_PCH_RECORDS}/${name}.txt ${LUMO_PCH_CONFIGURE_TRIGGER} "${inputs_key_RECORD}")
   string(SHA1 key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_VERSION};${flags};${header}${inputs_key}")
   if(DEFINED ENV{XDG_CACHE_HOME})
     set(cache $ENV{XDG_CACHE_HOME})
@@ -66,6 +106,7 @@ function(_lumo_precompile name header var)
 endfunction()
 
 function(lumo_prepare_std_pch)
+  _lumo_pch_watch()
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LUMO_PCH_SOURCE}
                                                                                        ${LUMO_TEST_PCH_SOURCE})
   file(READ ${LUMO_PCH_SOURCE} std)

@@ -15,12 +15,24 @@ die() { echo "$(basename "$0"): $*" >&2; exit 1; }
 
 # configure <preset> [folder]: runs CMake for a preset when its folder has no build files, or when a CMake file is
 # newer than they are. Ninja would run it too, but only once the generated sources that the unity planner reads
-# are made by the build files as they stand, which a change of the build's own files may have broken.
+# are made by the build files as they stand, which a change of the build's own files may have broken. The same when an
+# outside header of the precompiled headers made when configuring has changed (pch_headers_changed): ninja would
+# first compile the generators' sources behind the old precompiled headers.
 configure() {
   local preset="$1" folder="${2:-$ROOT/build/$1}"
-  if [[ ! -f "$folder/build.ninja" || -n "$(cmake_files_newer_than "$folder/build.ninja")" ]]; then
+  if [[ ! -f "$folder/build.ninja" || -n "$(cmake_files_newer_than "$folder/build.ninja")" ]] ||
+    pch_headers_changed "$folder"; then
     cmake --preset "$preset" -S "$ROOT" -B "$folder" >/dev/null || die "configuring $preset failed"
   fi
+}
+
+# pch_headers_changed <folder>: the build's own check of the precompiled headers' outside headers (cmake/PchWatch.sh)
+# found one of those made when configuring changed, as a package update changes a system header under its old time.
+pch_headers_changed() {
+  local inputs="$1/pch/inputs"
+  [[ -d "$inputs" ]] || return 1
+  sh "$ROOT/cmake/PchWatch.sh" "$inputs" python3 "$ROOT/cmake/PchWatch.py" >/dev/null
+  [[ "$inputs/configure.stamp" -nt "$1/build.ninja" ]]
 }
 
 # cmake_files_newer_than <file>: the project's CMake files changed since the file was written.
@@ -85,17 +97,18 @@ client_data_folder() {
   fi
 }
 
-# The development server that serves a data folder holds a lock on the folder's server.lock for as long as it runs,
-# and writes its process and web address into it ("pid N", "web URL"); a second server over the folder is refused.
+# The development server that serves a data folder holds a lock on the folder itself for as long as it runs, and
+# writes its process and web address into the folder's server.lock ("pid N", "web URL"), which it writes again when
+# the file is removed; a second server over the folder is refused.
 
 # folder_server_pid <data folder>: the process that holds the folder's lock, the server that serves the folder now;
 # nothing when none does.
 folder_server_pid() {
-  local file="$1/server.lock" major minor inode
-  [[ -e "$file" ]] || return 0
-  read -r major minor inode < <(stat -c '%Hd %Ld %i' "$file")
-  awk -v file="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
-    '$2 == "FLOCK" && $4 == "WRITE" && $6 == file { print $5; exit }' /proc/locks
+  local major minor inode
+  [[ -d "$1" ]] || return 0
+  read -r major minor inode < <(stat -c '%Hd %Ld %i' "$1")
+  awk -v folder="$(printf '%02x:%02x:%s' "$major" "$minor" "$inode")" \
+    '$2 == "FLOCK" && $4 == "WRITE" && $6 == folder { print $5; exit }' /proc/locks
 }
 
 # folder_server_url <data folder>: the web address of the server that serves the folder now, once it listens; fails
@@ -105,9 +118,10 @@ folder_server_url() {
   for _ in $(seq 100); do
     pid="$(folder_server_pid "$1")"
     [[ -n "$pid" ]] || return 1
-    url="$(awk -v pid="$pid" '$1 == "pid" { mine = $2 == pid } $1 == "web" && mine { print $2 }' "$1/server.lock")"
+    url="$(awk -v pid="$pid" '$1 == "pid" { mine = $2 == pid } $1 == "web" && mine { print $2 }' "$1/server.lock" \
+      2>/dev/null)"
     [[ -n "$url" ]] && { echo "$url"; return 0; }
-    sleep 0.1  # still starting
+    sleep 0.1  # still starting, or writing its removed file again
   done
   return 1
 }

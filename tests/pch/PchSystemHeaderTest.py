@@ -2,9 +2,12 @@
 """Every kind of precompiled header that the build makes is made again when a system header that it holds changes:
 builds the project of fixture/ (a program behind the precompiled outside headers, behind the project headers' and
 behind each kind of the header check's prefixes) over a stand-in system header in a folder of its own, changes the
-stand-in's content and not its size (which the compiler's own check of a precompiled header's inputs would see),
-then builds the same folder again, as an existing checkout does after a system update, and a new folder over the
-same cache of precompiled headers, as a fresh clone does. Each program must print the stand-in's new value.
+stand-in as a package manager does (new content written beside it, given the old file's time and renamed over it)
+and not its size (which the compiler's own check of a precompiled header's inputs would see), then builds the same
+folder again, as an existing checkout does after a system update, and a new folder over the same cache of
+precompiled headers, as a fresh clone does; then changes it back the same way and builds the first folder again.
+Each program must print the stand-in's value of the time. The stand-in installed again as it was must rebuild
+nothing.
 
 Usage: PchSystemHeaderTest.py <cmake> <ninja> <C++ compiler> <compiler id> <scratch folder>
 """
@@ -12,6 +15,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -26,9 +30,28 @@ def programs(compiler_id):
     return names
 
 
+def settle(tools, build, env):
+    """Builds the folder again once its records are older than the status change times that the build's check of
+    the outside headers trusts (cmake/PchWatch.sh), so that the next change is found by that check and not by a
+    record written since."""
+    time.sleep(2.5)
+    return run([tools[0], "--build", build], env, f"building {build} again")
+
+
 def write_standin(system, value):
-    with open(os.path.join(system, "standin.h"), "w", encoding="utf-8") as out:
+    """Writes the stand-in as a package manager installs a file: beside it, with the time of the one it replaces
+    (the package's own, older than the build's outputs), then renamed over it."""
+    path = os.path.join(system, "standin.h")
+    new = path + ".new"
+    with open(new, "w", encoding="utf-8") as out:
         out.write(STANDIN.format(value))
+    if os.path.exists(path):
+        old = os.stat(path)
+        os.utime(new, ns=(old.st_atime_ns, old.st_mtime_ns))
+    else:
+        # The first one is older than anything that the build makes.
+        os.utime(new, (1_000_000_000, 1_000_000_000))
+    os.replace(new, path)
 
 
 def run(command, env, what):
@@ -59,6 +82,18 @@ def check(tools, build, env, names, value, what):
     return failures
 
 
+def reinstall(tools, build, env, names, system):
+    """The stand-in installed again as it was, as a package reinstalled: a new file of the same content and time
+    (and so a new inode and status change time). The build makes nothing again."""
+    made = {name: os.stat(os.path.join(build, name)).st_mtime_ns for name in names}
+    write_standin(system, 1)
+    failures = check(tools, build, env, names, 1, "the same folder after the stand-in was installed again")
+    for name in names:
+        if os.stat(os.path.join(build, name)).st_mtime_ns != made[name]:
+            failures.append(f"the stand-in was installed again as it was, and {name} was built again")
+    return failures
+
+
 def main():
     cmake, ninja, compiler, compiler_id, scratch = sys.argv[1:6]
     tools = (cmake, ninja, compiler)
@@ -76,12 +111,18 @@ def main():
     first = os.path.join(scratch, "first")
     failures = [f for f in [configure(tools, source, first, system, env)] if f]
     failures = failures or check(tools, first, env, names, 1, "the first build")
+    failures = failures or [f for f in [settle(tools, first, env)] if f]
     if not failures:
         write_standin(system, 2)
         failures += check(tools, first, env, names, 2, "the same folder after the stand-in changed")
         second = os.path.join(scratch, "second")
         failure = configure(tools, source, second, system, env)
         failures += [failure] if failure else check(tools, second, env, names, 2, "a new folder over the same cache")
+        failures += [f for f in [settle(tools, first, env)] if f]
+        write_standin(system, 1)
+        failures += check(tools, first, env, names, 1, "the same folder after the stand-in changed back")
+        failures += [f for f in [settle(tools, first, env)] if f]
+        failures += reinstall(tools, first, env, names, system)
     for failure in failures:
         print(failure)
     sys.exit(1 if failures else 0)

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "devserver/DiskWrites.h"
+
 namespace devserver {
 
 namespace {
@@ -135,7 +137,8 @@ AccountDatabase::AccountDatabase(std::filesystem::path file, std::chrono::millis
   const bool made = !std::filesystem::exists(file_, error);
   try {
     const int flags = SQLITE_OPEN_READWRITE | (made ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(file_.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    UseStoreVfs();
+    if (sqlite3_open_v2(file_.c_str(), &db_, flags, kStoreVfs) != SQLITE_OK) {
       Fail(db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory");
     }
     sqlite3_busy_timeout(db_, static_cast<int>(busyTimeout.count()));

@@ -199,18 +199,18 @@ void AccountStore::Import(const std::filesystem::path& file) {
 namespace {
 
 // The next number to give: past its counter and every number stored, so that a counter gone or behind never gives one
-// twice.
-int64_t NextNumber(const AccountDatabase& db, const char* counter, Numbered what, int64_t first) {
-  return std::max({first, db.Counter(counter).value_or(first), db.Largest(what) + 1});
+// twice. The tables hold neither below 0; past the largest number they hold, the next is one that cannot be given.
+uint64_t NextNumber(const AccountDatabase& db, const char* counter, Numbered what, uint64_t first) {
+  const auto stored = static_cast<uint64_t>(db.Counter(counter).value_or(0));
+  return std::max({first, stored, static_cast<uint64_t>(db.Largest(what)) + 1});
 }
 
 }  // namespace
 
 void AccountStore::Load() {
-  nextUin_ = static_cast<uint64_t>(NextNumber(*db_, "nextUin", Numbered::kAccount, static_cast<int64_t>(nextUin_)));
-  nextRoleId_ =
-      static_cast<uint64_t>(NextNumber(*db_, "nextRoleId", Numbered::kRole, static_cast<int64_t>(nextRoleId_)));
-  nextOrder_ = static_cast<uint64_t>(NextNumber(*db_, "nextOrder", Numbered::kOrder, static_cast<int64_t>(nextOrder_)));
+  nextUin_ = NextNumber(*db_, "nextUin", Numbered::kAccount, nextUin_);
+  nextRoleId_ = NextNumber(*db_, "nextRoleId", Numbered::kRole, nextRoleId_);
+  nextOrder_ = NextNumber(*db_, "nextOrder", Numbered::kOrder, nextOrder_);
   db_->EachOrder([this](const ChargeOrder& order) { orders_[order.id] = order; });
   db_->EachPhone([this](const PhoneRow& row) { phones_[row.uin] = row.mobile; });
   db_->EachAccount([this](const AccountRow& row) {
@@ -235,6 +235,11 @@ void AccountStore::LoadRole(const RoleRow& row) {
     content = json::parse(row.content);
   } catch (const json::exception& e) {
     throw StoreError(where + " cannot be read: " + role + ": " + e.what());
+  }
+  // Its public number would be another role's.
+  if (row.roleId > kLastRoleId) {
+    throw StoreError(where + " cannot be read: " + role + " is past the last role number " +
+                     std::to_string(kLastRoleId) + ", which a role's public number holds");
   }
   StoredRole read = ReadRole(where, row.roleId, content);
   // The row's number is the role's: a content of another number would be written back under that one, beside it.
@@ -271,8 +276,9 @@ void AccountStore::SeedVeteran(const std::string& password) {
   for (const auto& [uin, a] : accounts_) {
     if (a.name == kVeteran) return;
   }
-  if (nextUin_ > kLastUin) {
-    throw StoreError("the account store " + db_->File().string() + " cannot seed the veteran: " + kNoNumberLeft);
+  if (nextUin_ > kLastUin || nextRoleId_ > kLastRoleId) {
+    throw StoreError("the account store " + db_->File().string() +
+                     " cannot seed the veteran: " + (nextUin_ > kLastUin ? kNoNumberLeft : kNoRoleNumberLeft));
   }
   StoredAccount veteran{static_cast<uint32_t>(nextUin_++), kVeteran, RandomHex(8), "", {}};
   veteran.digest = Digest(veteran.salt, password);
@@ -448,6 +454,10 @@ std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId
     for (const auto& role : account->roles) {
       if (role.worldId == worldId) return std::nullopt;  // one role a world
     }
+    if (nextRoleId_ > kLastRoleId) {
+      std::fprintf(stderr, "a new role was refused: %s\n", kNoRoleNumberLeft);
+      return std::nullopt;
+    }
     StoredRole role = Samples().newRole;
     role.roleId = nextRoleId_++;
     role.worldId = worldId;
@@ -511,11 +521,20 @@ std::optional<uint64_t> AccountStore::PlaceOrder(uint32_t uin, uint64_t roleId, 
     std::lock_guard lock(mutex_);
     Change& change = *Open();
     if (change.refused || FindRole(uin, roleId) == nullptr) return std::nullopt;
+    if (nextOrder_ > kLastOrder) {
+      std::fprintf(stderr, "an order was refused: %s\n", kNoOrderNumberLeft);
+      return std::nullopt;
+    }
     const uint64_t id = nextOrder_++;
     TouchOrder(change, id, nullptr);
     orders_[id] = ChargeOrder{.id = id, .uin = uin, .roleId = roleId, .goodsId = goodsId};
     return id;
   });
+}
+
+bool AccountStore::OrderNumberLeft() const {
+  std::lock_guard lock(mutex_);
+  return nextOrder_ <= kLastOrder;
 }
 
 std::optional<ChargeOrder> AccountStore::Order(uint64_t id) const {

@@ -701,6 +701,13 @@ class AccountStore {
   // refused with `kNoNumberLeft`.
   static constexpr uint64_t kLastUin = 4294967295;
   static constexpr const char* kNoNumberLeft = "the account store has no account number left to give";
+  // The last role number: a role's id is its public number (`RoleNO`), which the client's records hold in 32 bits. A
+  // stored role past it stops the start; past it a new role is refused.
+  static constexpr uint64_t kLastRoleId = 4294967295;
+  static constexpr const char* kNoRoleNumberLeft = "the account store has no role number left to give";
+  // The last order number, the largest the store's tables hold; past it an order is refused.
+  static constexpr uint64_t kLastOrder = 9223372036854775807;
+  static constexpr const char* kNoOrderNumberLeft = "the account store has no order number left to give";
 
   // Every change below is made in memory and written by the store's writer, in the order memory took the changes,
   // before the call returns. One that the store cannot write (another process holds its write lock past the busy
@@ -734,8 +741,10 @@ class AccountStore {
   std::optional<StoredAccount> Account(uint32_t uin) const;
 
   // Makes a charge order of the goods for the account's role and answers its number, one the store has never given
-  // before, across restarts too; none without the role, or when the order was not kept.
+  // before, across restarts too; none without the role, when the order was not kept or when no number is left
+  // (`OrderNumberLeft`), which refuses that order alone.
   std::optional<uint64_t> PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId);
+  bool OrderNumberLeft() const;
   std::optional<ChargeOrder> Order(uint64_t id) const;
   // Marks the order paid, within the change that delivers its goods, so that the two are kept together; false, and
   // nothing changed, for an order that is unknown or paid already. `uncountedDiamonds` marks one paid while its role

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <future>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -153,10 +154,21 @@ void AccountStore::RefuseChange() {
   open->refused = true;
 }
 
+namespace {
+
+// The counter as the store's tables hold it: one past the largest number they hold is kept as that largest one,
+// which the number stored under it then passes, so that no write ever carries a counter the tables refuse.
+int64_t Stored(uint64_t next) {
+  constexpr auto kLargest = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+  return static_cast<int64_t>(std::min(next, kLargest));
+}
+
+}  // namespace
+
 void AccountStore::Queue(Write write) {
-  write.nextUin = nextUin_;
-  write.nextRoleId = static_cast<int64_t>(nextRoleId_);
-  write.nextOrder = static_cast<int64_t>(nextOrder_);
+  write.nextUin = Stored(nextUin_);
+  write.nextRoleId = Stored(nextRoleId_);
+  write.nextOrder = Stored(nextOrder_);
   {
     std::lock_guard queue(queueMutex_);
     queue_.push_back(std::move(write));

@@ -157,14 +157,17 @@ std::optional<Response> ChargeService::CreateOrder(const Request& request, const
   // The store outlives the game service, whose loop runs the order; this service may not.
   auto number = std::make_shared<std::optional<uint64_t>>();
   auto limited = std::make_shared<bool>(false);
-  const auto place = [&accounts = accounts_, uin, roleId, goods, number, limited](GameConnection& connection) {
+  auto full = std::make_shared<bool>(false);
+  const auto place = [&accounts = accounts_, uin, roleId, goods, number, limited, full](GameConnection& connection) {
     *limited = LimitReached(accounts, connection, roleId, *goods);
     if (!*limited) *number = accounts.PlaceOrder(uin, roleId, goods->GoodsID);
+    *full = !*number && !accounts.OrderNumberLeft();
   };
   game_.WithRoleConnectionThen(
-      uin, roleId, place, [number, limited, goodsId, respond](const GameService::RoleWork& work) {
+      uin, roleId, place, [number, limited, full, goodsId, respond](const GameService::RoleWork& work) {
         if (!work.delivered) return respond(Refused("the role is not logged in"));
         if (*limited) return respond(Refused("the goods' limit is reached"));
+        if (*full) return respond(Refused(AccountStore::kNoOrderNumberLeft));
         if (!work.kept || !*number) return respond(Refused("the account store could not keep the order"));
         respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(**number)}, {"goodid", goodsId}}.dump()));
       });

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 namespace devserver {
 
@@ -50,48 +52,113 @@ std::string Refusal(const std::filesystem::path& folder, const std::filesystem::
          " already; play against that one, stop it first, or give this one another --data folder";
 }
 
+// Locks the open file, or the folder, for this open description alone: a second server in the same process is
+// refused as well. False when another holds it.
+bool TakeLock(int fd, const std::filesystem::path& what) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  if (errno == EWOULDBLOCK) return false;
+  throw std::runtime_error("cannot lock " + what.string() + ": " + std::strerror(errno));
+}
+
+// Whether another process holds a lock on the file; false for a file that is not there.
+bool LockedByAnother(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool locked = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+  ::close(fd);
+  return locked;
+}
+
+// The refusal of a folder that another process holds: its lock file names the holder, unless it is not the file the
+// holder locked (removed, or another moved over it), which the holder writes again within a second.
+std::string HeldRefusal(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  if (LockedByAnother(file)) return Refusal(folder, file);
+  return "the data folder " + folder.string() + " is served by a server already, whose lock file " + file.string() +
+         " was removed or replaced (the server writes it again, with its address, within a second); play against "
+         "that one, stop it first, or give this one another --data folder";
+}
+
+int LockFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot open the data folder " + folder.string() + ": " + std::strerror(errno));
+  try {
+    if (TakeLock(fd, folder)) return fd;
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+  throw std::runtime_error(HeldRefusal(folder, file));
+}
+
+// Whether the name leads to the open file: not removed, nor another file moved over it.
+bool IsTheFileAt(int fd, const std::filesystem::path& file) {
+  struct stat held{};
+  struct stat named{};
+  return ::fstat(fd, &held) == 0 && ::stat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
+std::string Text(int fd) {
+  std::string text(256, '\0');
+  const ssize_t n = ::pread(fd, text.data(), text.size(), 0);
+  text.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return text;
+}
+
 }  // namespace
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder, LogSink log)
+    : file_(folder.empty() ? folder : folder / kFileName),
+      log_(log ? std::move(log) : LogSink([](const std::string&) {})) {
   if (folder.empty()) return;
   std::filesystem::create_directories(folder);
-  const std::filesystem::path file = folder / kFileName;
-  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) {
-    throw std::runtime_error("cannot open " + file.string() + ": " + std::strerror(errno));
-  }
-  // A lock of the open file, not of the process: a second server in the same process is refused as well.
-  if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    ::close(fd_);
-    fd_ = -1;
-    if (error != EWOULDBLOCK) {
-      throw std::runtime_error("cannot lock " + file.string() + ": " + std::strerror(error));
+  try {
+    folderFd_ = LockFolder(folder, file_);
+    fd_ = ::open(file_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) throw std::runtime_error("cannot open " + file_.string() + ": " + std::strerror(errno));
+    // An older server holds the file's lock alone.
+    if (!TakeLock(fd_, file_)) throw std::runtime_error(Refusal(folder, file_));
+    // What a server killed outright left is gone before this one's text goes in: written over in place, a longer
+    // process number of the old one's would show beside the new one's, and its web address as this one's.
+    if (::ftruncate(fd_, 0) != 0) {
+      throw std::runtime_error("cannot empty " + file_.string() + ": " + std::strerror(errno));
     }
-    throw std::runtime_error(Refusal(folder, file));
+    text_ = PidLine();
+    Write(text_);
+  } catch (...) {
+    Release();
+    throw;
   }
-  // What a server killed outright left is gone before this one's text goes in: written over in place, a longer
-  // process number of the old one's would show beside the new one's, and its web address as this one's.
-  if (::ftruncate(fd_, 0) != 0) {
-    const int error = errno;
-    ::close(fd_);
-    fd_ = -1;
-    throw std::runtime_error("cannot empty " + file.string() + ": " + std::strerror(error));
-  }
-  Write(PidLine());
+  watcher_ = std::thread([this] { Watch(); });
 }
 
 DataFolderLock::~DataFolderLock() {
-  if (fd_ < 0) return;
+  if (folderFd_ < 0) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  stop_.notify_all();
+  watcher_.join();
   // Nobody is to read an ended server's address; after a kill the next holder writes over it.
-  if (::ftruncate(fd_, 0) != 0) {
+  if (IsTheFileAt(fd_, file_) && ::ftruncate(fd_, 0) != 0) {
     // left as it is: the next holder writes over it too
   }
-  ::close(fd_);
+  Release();
+}
+
+void DataFolderLock::Release() {
+  if (fd_ >= 0) ::close(fd_);
+  if (folderFd_ >= 0) ::close(folderFd_);
+  fd_ = folderFd_ = -1;
 }
 
 void DataFolderLock::Announce(const std::string& webAddress) {
-  if (fd_ >= 0) Write(PidLine() + "web " + webAddress + "\n");
+  if (folderFd_ < 0) return;
+  std::lock_guard lock(mutex_);
+  text_ = PidLine() + "web " + webAddress + "\n";
+  Write(text_);
 }
 
 // Each text begins with the one before it, so a reader never sees less than the last one whole.
@@ -100,6 +167,57 @@ void DataFolderLock::Write(const std::string& text) {
       ::ftruncate(fd_, static_cast<off_t>(text.size())) != 0) {
     throw std::runtime_error(std::string("cannot write the data folder's lock file: ") + std::strerror(errno));
   }
+}
+
+bool DataFolderLock::Keep() {
+  if (folderFd_ < 0) return false;
+  std::lock_guard lock(mutex_);
+  return KeepHeld();
+}
+
+bool DataFolderLock::KeepHeld() {
+  const bool held = IsTheFileAt(fd_, file_);
+  if (held && Text(fd_) == text_) {
+    failing_ = false;
+    return false;
+  }
+  try {
+    if (held) {
+      Write(text_);
+    } else {
+      PutBack();
+    }
+    log_("the data folder's lock file " + file_.string() + (held ? " was written over" : " was removed or replaced") +
+         ": this server, which holds the folder, has written it again");
+    failing_ = false;
+  } catch (const std::runtime_error& e) {
+    if (!failing_) log_(std::string(e.what()) + "; the folder stays this server's all the same");
+    failing_ = true;
+  }
+  return true;
+}
+
+// A new file, locked and written whole before it takes the name, so that a reader never finds it empty.
+void DataFolderLock::PutBack() {
+  std::filesystem::path next = file_;
+  next += ".new";
+  const int fd = ::open(next.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) throw std::runtime_error("cannot write " + next.string() + ": " + std::strerror(errno));
+  const bool written = ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                       ::pwrite(fd, text_.data(), text_.size(), 0) == static_cast<ssize_t>(text_.size());
+  if (!written || ::rename(next.c_str(), file_.c_str()) != 0) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(next.c_str());
+    throw std::runtime_error("cannot write " + file_.string() + " again: " + std::strerror(error));
+  }
+  ::close(fd_);
+  fd_ = fd;
+}
+
+void DataFolderLock::Watch() {
+  std::unique_lock lock(mutex_);
+  while (!stop_.wait_for(lock, kLookEvery, [this] { return stopping_; })) KeepHeld();
 }
 
 }  // namespace devserver

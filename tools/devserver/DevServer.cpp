@@ -57,7 +57,7 @@ const std::filesystem::path& WithBattleContent(const DevServerOptions& options) 
 }  // namespace
 
 DevServer::DevServer(const DevServerOptions& options, LogSink log)
-    : folder_(options.dataFolder),
+    : folder_(options.dataFolder, log),
       http_(options.port, log),
       clock_(options.dataFolder),
       content_(WithBattleContent(options)),
@@ -70,7 +70,8 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       loginTexts_([this] { return http_.BaseUrl(); }),
       photos_(options.dataFolder),
       charge_(accounts_, game_),
-      phone_(accounts_, game_) {
+      phone_(accounts_, game_),
+      voiceClips_(accounts_, options.dataFolder) {
   http_.Serve(MakeRouter());
   folder_.Announce(http_.BaseUrl());
   KeepGamePorts(options.dataFolder, game_, log);

@@ -57,6 +57,7 @@ class DevServer {
   const AnalyticsService& Analytics() const { return analytics_; }
   GameService& Game() { return game_; }
   AccountStore& Accounts() { return accounts_; }
+  DataFolderLock& Folder() { return folder_; }
 
  private:
   Router MakeRouter() const;

@@ -303,7 +303,7 @@ void GameService::SaveStatesAfterEachRequest() {
         for (const GameHandler& hook : afterHooks_) hook(context);
         SaveRoleStates(context.connection);
         PushMovedFight(context);
-        return context.answered;
+        return context.answered && !context.answeredAtOnce;
       });
     };
   }

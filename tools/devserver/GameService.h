@@ -66,6 +66,9 @@ struct GameContext {
   uint64_t unkeptBefore = AccountStore::UnkeptChanges();  // the handlers of a request run on one thread
   // Set by the reply, so that a handler that fails after it is not answered twice.
   mutable bool answered = false;
+  // Set with `answered` by an answer sent at once, outside the change (the heartbeat's echo): it tells of the
+  // connection, not of the change, so a change not kept leaves it standing and answers nothing more.
+  mutable bool answeredAtOnce = false;
 
   // Whether every change made since the context was made has been kept.
   bool ChangesKept() const { return AccountStore::UnkeptChanges() == unkeptBefore; }
@@ -351,7 +354,11 @@ net::CSPkg MakePackage(T record, uint32_t echo);
 using FailedReply = net::CSPkg (*)(int32_t ret, uint32_t echo);
 // Keeps the failed answer of a reply record by the record's name. Each record that the server sends and that carries
 // a result is kept so, before the service starts.
+// A record without a result (the console's answer) may keep one too, that tells the failure in its own way.
 bool KeepFailedReply(std::string_view replyName, FailedReply make);
+// The failed answer of a request: its reply is the record named as the request's with "Res" for "Req"; null when
+// no such record is kept.
+FailedReply FailedReplyOf(uint16_t requestCmd);
 
 template <class T>
 inline const bool kFailedReplyKept = KeepFailedReply(T::kName, [](int32_t ret, uint32_t echo) {
@@ -387,6 +394,8 @@ void GameContext::Reply(T record) const {
   if (!ChangesKept()) {
     if constexpr (requires { record.Result.Ret; }) {
       connection.Send(MakePackage(T{.Result = {.Ret = kResultNotKept}}, request.Head.Echo));
+    } else if (FailedReply make = FailedReplyOf(request.Head.Cmd)) {
+      connection.Send(make(kResultNotKept, request.Head.Echo));
     } else {
       connection.Service().Log("game: request " + std::to_string(request.Head.Cmd) +
                                " is not answered: its change was not kept");

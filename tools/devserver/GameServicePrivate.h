@@ -72,8 +72,4 @@ std::optional<std::string> FailureOf(const std::function<void()>& act);
 // the change, and answers true; a change not kept drops it. Outside one it answers false: the caller sends at once.
 bool HoldUntilKept(std::function<void()> send);
 
-// The failed answer of a request: its reply is the record named as the request's with "Res" for "Req"; null when
-// no such record is kept.
-FailedReply FailedReplyOf(uint16_t requestCmd);
-
 }  // namespace devserver

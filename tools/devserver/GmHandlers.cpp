@@ -29,6 +29,18 @@ namespace {
 
 constexpr const char* kGmOff = "GM commands are off on this server";
 
+// The console's answer has no result: a line that failed, or whose change the store could not keep, is answered
+// with a text saying so, which the console shows. The texts are the client's own for those results.
+std::string FailureText(int32_t ret) {
+  if (ret == kResultNotKept) return "not kept: The server could not keep this change, so nothing of it was made.";
+  if (ret == kResultRoleNotLoggedIn) return "not done: Your role is not logged in on this world. Log in again.";
+  return "failed: The server could not carry out this request. Try again.";
+}
+
+[[maybe_unused]] const bool kGmFailureKept = KeepFailedReply(net::CSGMRes::kName, [](int32_t ret, uint32_t echo) {
+  return MakePackage(net::CSGMRes{.msg = FailureText(ret)}, echo);
+});
+
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -171,22 +183,30 @@ void TellTheClock(GameContext& context) {
   service.RollDays();
 }
 
-// Lines that only read or move the server clock.
+// The clock's distance from the machine's that the line moves it to, or nothing for a line that moves nothing.
+std::optional<int64_t> MovedOffset(const std::vector<std::string>& words, std::string& usage) {
+  const std::string& word = words[0];
+  if (word == "nexthour") return ClockOffset() + 3600;
+  if (word != "settime") return std::nullopt;
+  if (words.size() == 1) return 0;
+  std::optional<int64_t> at = ParseTime(words[1] + " " + (words.size() > 2 ? words[2] : "00:00:00"));
+  if (!at) usage = "usage: settime yyyy-MM-dd HH:mm:ss";
+  return at ? *at - static_cast<int64_t>(std::time(nullptr)) : ClockOffset();
+}
+
+// Lines that only read or move the server clock. A move the data folder cannot keep is refused, and the clock stays.
 std::string ClockLine(GameContext& context, const std::vector<std::string>& words, bool& handled) {
   handled = true;
-  const std::string& word = words[0];
-  if (word == "seetime") return "server time: " + TimeText(Now());
-  if (word == "nexthour") {
-    SetClockOffset(ClockOffset() + 3600);
-  } else if (word == "settime" && words.size() == 1) {
-    SetClockOffset(0);
-  } else if (word == "settime") {
-    std::optional<int64_t> at = ParseTime(words[1] + " " + (words.size() > 2 ? words[2] : "00:00:00"));
-    if (!at) return "usage: settime yyyy-MM-dd HH:mm:ss";
-    SetClockOffset(*at - static_cast<int64_t>(std::time(nullptr)));
-  } else {
+  if (words[0] == "seetime") return "server time: " + TimeText(Now());
+  std::string usage;
+  std::optional<int64_t> offset = MovedOffset(words, usage);
+  if (!offset) {
     handled = false;
     return {};
+  }
+  if (!usage.empty()) return usage;
+  if (std::optional<std::string> failure = SetClockOffset(*offset)) {
+    return "not kept: the server could not keep its clock (" + *failure + "), so it stays at " + TimeText(Now());
   }
   TellTheClock(context);
   return "server time: " + TimeText(Now());
@@ -229,11 +249,11 @@ void OnGm(const GameService& service, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSGMReq>();
   if (req == nullptr) return;
   if (!service.GmAllowed()) {
-    context.Push(net::CSGMRes{.msg = kGmOff});
+    context.Reply(net::CSGMRes{.msg = kGmOff});
     return;
   }
-  std::string answer = RunLine(context, req->input);
-  context.Push(net::CSGMRes{.msg = answer});
+  // A reply, so that a change the store could not keep is answered with the text that says so.
+  context.Reply(net::CSGMRes{.msg = RunLine(context, req->input)});
 }
 
 // The test battle names its own level and seed: it was never started by the server.

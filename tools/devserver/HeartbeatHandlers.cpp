@@ -15,6 +15,7 @@ void AddHeartbeatHandlers(GameService& service) {
         MakePackage(net::CSHeatBeatRes{.HeatEchoTime = req ? req->HeatEchoTime : 0, .ClientIp = "127.0.0.1"},
                     context.request.Head.Echo));
     context.answered = true;
+    context.answeredAtOnce = true;
     PushTourOnTheHour(context);
   });
 }

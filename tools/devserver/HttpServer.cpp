@@ -180,6 +180,15 @@ std::optional<Response> Unreadable(const beast::error_code& error, std::string_v
   return std::nullopt;
 }
 
+// Sets the route's own limit on the body still to read, and refuses a declared length over it.
+beast::error_code LimitBody(http::request_parser<http::string_body>& parser) {
+  const bool voice = parser.get().target().starts_with(VoiceClipService::kUploadRoute);
+  const std::size_t limit = voice ? kMaxVoiceRequestBody : kMaxRequestBody;
+  if (parser.content_length().value_or(0) > limit) return http::error::body_limit;
+  parser.body_limit(limit);
+  return {};
+}
+
 awaitable<void> AnswerAndClose(beast::tcp_stream& stream, const Response& response) {
   http::response<http::string_body> out(static_cast<http::status>(response.status), 11);
   out.set(http::field::server, "lumo-devserver");
@@ -266,12 +275,14 @@ awaitable<void> ServeSession(beast::tcp_stream stream, const Router& router, con
   for (;;) {
     http::request_parser<http::string_body> parser;
     parser.header_limit(kMaxRequestHead);
+    // A declared length is checked against the limit as the header ends, before the route is known: the largest
+    // limit first, then the route's own.
+    parser.body_limit(kMaxVoiceRequestBody);
     stream.expires_after(kIdleTimeout);
     places.Wait(place, stream);
     auto [error, read] = co_await http::async_read_header(stream, buffer, parser, asio::as_tuple(use_awaitable));
+    if (!error) error = LimitBody(parser);
     if (!error) {
-      const bool voice = parser.get().target().starts_with(VoiceClipService::kUploadRoute);
-      parser.body_limit(voice ? kMaxVoiceRequestBody : kMaxRequestBody);
       std::tie(error, read) = co_await http::async_read(stream, buffer, parser, asio::as_tuple(use_awaitable));
     }
     places.Busy(place);

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/image/PictureFormat.h"
+#include "devserver/DiskWrites.h"
 
 namespace devserver {
 
@@ -63,19 +64,9 @@ std::optional<std::string> ReadPicture(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Written aside and renamed, so that a picture is never read half written.
-bool WritePicture(const std::string& name, const std::string& bytes) {
-  const fs::path file = Store().folder / name;
-  fs::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) return false;
-  }
-  std::error_code error;
-  fs::rename(temporary, file, error);
-  return !error;
+// Written whole, so that a picture is never read half written; answers why it could not be, or nothing.
+std::optional<std::string> WritePicture(const std::string& name, const std::string& bytes) {
+  return WriteWhole(Store().folder / name, bytes);
 }
 
 std::string Md5Hex(const std::string& bytes) {
@@ -182,7 +173,7 @@ Response PhotoService::Upload(const Request& request) {
   const std::string name = Md5Hex(*file);
   {
     std::lock_guard lock(Store().mutex);
-    if (!WritePicture(name, *file)) return Refused(5, "the picture could not be stored");
+    if (auto failure = WritePicture(name, *file)) return Refused(5, "the picture could not be stored: " + *failure);
   }
   return Response::Json(nlohmann::json{{"ret", 0}, {"data", {{"file", name}}}}.dump());
 }

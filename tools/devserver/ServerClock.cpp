@@ -12,6 +12,7 @@
 #include <system_error>
 #include <utility>
 
+#include "devserver/DiskWrites.h"
 #include "devserver/HandlerKit.h"
 
 namespace devserver {
@@ -26,26 +27,18 @@ std::filesystem::path g_keptFile;
 
 std::filesystem::path ClockFile(const std::filesystem::path& dataFolder) { return dataFolder / "server-clock"; }
 
-// Written whole and then renamed, so that a start never reads half of it.
-bool WriteClock(const std::filesystem::path& file) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    out << "open " << g_worldOpenTime.load() << "\noffset " << g_clockOffset.load() << "\n";
-    if (!out.flush()) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  return !error;
+std::string ClockText() {
+  return "open " + std::to_string(g_worldOpenTime.load()) + "\noffset " + std::to_string(g_clockOffset.load()) + "\n";
 }
 
-// Every move of the clock reaches the file in the order the moves were made.
-void KeepTheClock() {
+// Every move of the clock reaches the file in the order the moves were made. Answers why the file could not be
+// written, or nothing once it was (or when no file keeps the clock).
+std::optional<std::string> KeepTheClock() {
   std::lock_guard lock(g_keptMutex);
-  if (g_keptFile.empty() || WriteClock(g_keptFile)) return;
-  std::cerr << "devserver: cannot keep the clock in " << g_keptFile.string()
-            << ", so a restart goes back to the clock kept before\n";
+  if (g_keptFile.empty()) return std::nullopt;
+  std::optional<std::string> failure = WriteWhole(g_keptFile, ClockText());
+  if (failure) std::cerr << "devserver: cannot keep the clock in " << g_keptFile.string() << ": " << *failure << "\n";
+  return failure;
 }
 
 // The world's opening and the clock's offset as the file holds them; throws when it does not read.
@@ -76,9 +69,12 @@ uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr) + g_clockOffset
 
 int64_t ClockOffset() { return g_clockOffset.load(); }
 
-void SetClockOffset(int64_t seconds) {
-  g_clockOffset = seconds;
-  KeepTheClock();
+std::optional<std::string> SetClockOffset(int64_t seconds) {
+  const int64_t before = g_clockOffset.exchange(seconds);
+  std::optional<std::string> failure = KeepTheClock();
+  // A move that a restart would undo is no move.
+  if (failure) g_clockOffset = before;
+  return failure;
 }
 
 uint32_t WorldOpenTime() { return g_worldOpenTime.load(); }
@@ -97,7 +93,9 @@ KeptClock::KeptClock(const std::filesystem::path& dataFolder) {
     ReadClock(file);
   } else {
     std::filesystem::create_directories(dataFolder, error);
-    if (!WriteClock(file)) throw std::runtime_error("the server's clock " + file.string() + " cannot be written");
+    if (std::optional<std::string> failure = WriteWhole(file, ClockText())) {
+      throw std::runtime_error("the server's clock " + file.string() + " cannot be written: " + *failure);
+    }
   }
   std::lock_guard lock(g_keptMutex);
   before_ = std::exchange(g_keptFile, file);

@@ -5,13 +5,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace devserver {
 
 uint32_t Now();
 // The clock's distance from the machine's, in seconds.
 int64_t ClockOffset();
-void SetClockOffset(int64_t seconds);
+// Moves the clock to this distance from the machine's. On a data folder the move is kept there first: one that
+// cannot be written is not made, and the reason is answered (nothing once the move is made).
+std::optional<std::string> SetClockOffset(int64_t seconds);
 // When this world opened: the first start of a server on its data folder, or the start of one without a folder.
 // The sample events count their windows and days from the server day it opened on.
 uint32_t WorldOpenTime();

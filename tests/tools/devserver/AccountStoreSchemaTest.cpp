@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct Kept {
   uint32_t mira = 0;
   uint64_t miraRole = 0;
   uint64_t paidOrder = 0;
+  uint32_t miraGold = 0;
 };
 
 Kept MakeStore(const fs::path& folder) {
@@ -83,6 +85,7 @@ Kept MakeStore(const fs::path& folder) {
   kept.veteranRole = store.RoleOf(kept.veteran, 1)->roleId;
   kept.mira = store.Authenticate("mira", "pw")->uin;
   kept.miraRole = store.CreateRole(kept.mira, 1, "Mira", 1)->roleId;
+  kept.miraGold = store.RoleOf(kept.mira, 1)->gold;
   kept.paidOrder = *store.PlaceOrder(kept.veteran, kept.veteranRole, 1);
   EXPECT_TRUE(store.MarkOrderPaid(kept.paidOrder));
   EXPECT_EQ(store.BindPhone(kept.mira, "5550100"), AccountStore::PhoneBinding::kBound);
@@ -324,6 +327,66 @@ TEST_F(AccountStoreSchemaTest, PastTheLastAccountNumberARegistrationIsRefusedWit
   }
 }
 
+// A counter at its end, or a number stored at the last one, refuses the one request that needs a new number, with
+// its reason, and nothing else: every other change of every account is kept, after a restart too. The last order
+// number is the largest the tables hold, the last role number the largest a role's public number holds.
+TEST_F(AccountStoreSchemaTest, ACounterAtItsEndRefusesOnlyTheRequestThatNeedsANumber) {
+  struct Case {
+    bool orders;
+    std::string damage;
+    bool oneLeft;
+  };
+  const Case cases[] = {
+      {true, "UPDATE counters SET value = 9223372036854775807 WHERE name = 'nextOrder'", true},
+      {true, "INSERT INTO orders SELECT 9223372036854775807, uin, roleId, 1, 0, NULL FROM orders", false},
+      {false, "UPDATE counters SET value = 4294967295 WHERE name = 'nextRoleId'", true},
+      {false, R"(INSERT INTO roles SELECT 4294967295, uin, '{"roleId":4294967295,"worldId":9,"name":"Z"}' FROM roles
+                 WHERE roleId = (SELECT min(roleId) FROM roles))",
+       false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    const Kept kept = MakeStore(folder_);
+    ASSERT_EQ(Exec(c.damage), "") << c.damage;
+    const uint64_t last = c.orders ? AccountStore::kLastOrder : AccountStore::kLastRoleId;
+    const char* reason = c.orders ? AccountStore::kNoOrderNumberLeft : AccountStore::kNoRoleNumberLeft;
+    for (int restart = 0; restart < 2; ++restart) {
+      AccountStore store(folder_, "vet-pass");
+      const uint64_t unkept = AccountStore::UnkeptChanges();
+      const auto fresh = store.Authenticate("fresh", "pw");
+      ASSERT_TRUE(fresh) << c.damage;
+      const auto give = [&](int32_t world) -> std::optional<uint64_t> {
+        if (c.orders) return store.PlaceOrder(kept.mira, kept.miraRole, 2);
+        const auto role = store.CreateRole(fresh->uin, world, "Fresh " + std::to_string(world), 1);
+        return role ? std::optional<uint64_t>(role->roleId) : std::nullopt;
+      };
+      if (c.oneLeft && restart == 0) {
+        EXPECT_EQ(give(2), last) << c.damage;
+      }
+      ::testing::internal::CaptureStderr();
+      const std::optional<uint64_t> refused = give(3);
+      const std::string log = ::testing::internal::GetCapturedStderr();
+      EXPECT_FALSE(refused) << c.damage << ": " << refused.value_or(0);
+      EXPECT_NE(log.find(reason), std::string::npos) << c.damage << ": " << log;
+      const auto mira = store.Authenticate("mira", "pw");
+      ASSERT_TRUE(mira) << c.damage;
+      EXPECT_EQ(mira->uin, kept.mira) << c.damage;
+      devserver::StoredRole role = *store.RoleOf(kept.mira, 1);
+      role.gold += 5;
+      EXPECT_TRUE(store.UpdateRole(kept.mira, role)) << c.damage;
+      if (c.orders) {
+        EXPECT_TRUE(store.CreateRole(fresh->uin, 4 + restart, "Other " + std::to_string(restart), 1)) << c.damage;
+      } else {
+        EXPECT_TRUE(store.PlaceOrder(kept.mira, kept.miraRole, 2)) << c.damage;
+      }
+      EXPECT_EQ(AccountStore::UnkeptChanges(), unkept) << c.damage;
+    }
+    AccountStore restarted(folder_, "vet-pass");
+    EXPECT_EQ(restarted.RoleOf(kept.mira, 1)->gold, kept.miraGold + 10) << c.damage;
+    EXPECT_TRUE(restarted.Order(kept.paidOrder)->paid) << c.damage;
+  }
+}
+
 // A role row that another program wrote for an account the store lacks, as a second role of an account on one world,
 // or holding another role's content, stops the start naming it and the store is left as it was: none is dropped nor
 // shadows another.
@@ -343,6 +406,9 @@ TEST_F(AccountStoreSchemaTest, ARoleOfNoAccountOrASecondOnOneWorldStopsTheStart)
        "role 3000001 is a second role of account " + mira + " on world 1, beside role " + miraRole, 3},
       {"UPDATE roles SET content = json_set(content, '$.roleId', 3000001) WHERE roleId = " + miraRole,
        "role " + miraRole + " holds the content of role 3000001", 2},
+      // Its public number, cut to 32 bits, would be the veteran's.
+      {"INSERT INTO roles VALUES (4295967297, " + mira + R"(, '{"roleId":4295967297,"worldId":2,"name":"Far"}'))",
+       "role 4295967297 is past the last role number 4294967295", 3},
   };
   for (const Case& c : cases) {
     fs::remove_all(folder_);

@@ -199,6 +199,40 @@ TEST_F(ChargeServiceTest, AnOrderIsPaidAcrossARestartToItsOwnRoleAndOnlyOnce) {
   EXPECT_EQ(Diamonds(a), aBefore + kFirstPackDiamonds);
 }
 
+// With the order counter at the last number the store holds, that number is given and paid; the order after it is
+// refused with its reason, and nothing else is: logins, registrations, roles and payments of every account go on.
+TEST_F(ChargeServiceTest, AnOrderPastTheLastNumberIsRefusedAndNothingElse) {
+  Player a;
+  Enter(a, "payer-a");
+  Order(a);
+  server_.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(storefile::Db(folder_ / "data").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE counters SET value = 9223372036854775807 WHERE name = 'nextOrder'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  Start();
+  Enter(a, "payer-a");
+  const uint32_t before = Diamonds(a);
+  const std::string last = Order(a);
+  EXPECT_EQ(last, "LUMO9223372036854775807");
+  ::testing::internal::CaptureStderr();
+  const json refused = OrderAnswer(a);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(refused.value("info", ""), AccountStore::kNoOrderNumberLeft) << refused;
+  EXPECT_EQ(Get("/auth?uuid=payer-a&passwd=pw").value("ret", -1), 0);
+  EXPECT_EQ(Get("/auth?uuid=payer-new&passwd=pw").value("ret", -1), 0);
+  Player b;
+  Enter(b, "payer-b");
+  EXPECT_EQ(Pay(last).value("ret", -1), 0);
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+  Start();
+  Enter(a, "payer-a");
+  EXPECT_EQ(Diamonds(a), before + kFirstPackDiamonds);
+  EXPECT_EQ(OrderAnswer(a).value("info", ""), AccountStore::kNoOrderNumberLeft);
+}
+
 // A goods sold once (the growth gift, at 30) is ordered and paid once; another order of it is refused, as the
 // client's own check before a charge refuses it, so that no one pays for what cannot be delivered.
 TEST_F(ChargeServiceTest, AGoodsAtItsLimitIsNotOrderedAgain) {

@@ -17,6 +17,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -236,6 +238,14 @@ TEST_F(DevServerTest, OversizedAndMalformedRequestsAreAnsweredWithTheirStatus) {
   std::string manyHeaders;
   for (int i = 0; i < 10000; ++i) manyHeaders += "X-" + std::to_string(i) + ": v\r\n";
   const std::string upload(1500 * 1024, 'u');
+  const std::string minuteOfVoice(1920044, 'v');  // the longest recording the client makes, as long as one is
+  const auto post = [](const std::string& target, const std::string& body) {
+    return "POST " + target + " HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+           body;
+  };
+  std::string chunked = "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (int i = 0; i < 3; ++i) chunked += "80000\r\n" + std::string(512 * 1024, 'c') + "\r\n";
+  chunked += "0\r\n\r\n";
   struct Case {
     const char* name;
     std::string request;
@@ -245,9 +255,11 @@ TEST_F(DevServerTest, OversizedAndMalformedRequestsAreAnsweredWithTheirStatus) {
       {"a 9 KB target", "GET /content/" + std::string(9 * 1024, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n", 414},
       {"a 100 KB header", "GET / HTTP/1.1\r\nHost: x\r\nX-Big: " + std::string(100 * 1024, 'b') + "\r\n\r\n", 431},
       {"10000 headers", "GET / HTTP/1.1\r\nHost: x\r\n" + manyHeaders + "\r\n", 431},
-      {"a 1.5 MB upload",
-       "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(upload.size()) + "\r\n\r\n" + upload,
-       413},
+      {"a 1.5 MB upload", post("/upload", upload), 413},
+      {"a 1.5 MB upload in chunks", chunked, 413},
+      {"a minute of voice clip", post("/voice/upload", minuteOfVoice), 200},
+      {"a 1.5 MB body elsewhere", post("/auth", upload), 413},
+      {"a 4 MB voice upload", post("/voice/upload", std::string(4 << 20, 'v')), 413},
       {"a bad chunk size",
        "POST /upload HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n\r\n", 400},
       {"Content-Length -1", "POST /upload HTTP/1.1\r\nHost: x\r\nContent-Length: -1\r\n\r\n", 400},
@@ -474,6 +486,64 @@ TEST_F(DevServerTest, ASecondServerOverADataFolderIsRefusedUntilTheFirstEnds) {
   EXPECT_EQ(auth(after, "pw")["uin"], registered["uin"]);
   EXPECT_EQ(after.Game().Port(), ports.game);
   EXPECT_EQ(after.Game().WebSocketPort(), ports.webSocket);
+}
+
+std::string TextOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A lock file removed, moved away, replaced by another or written over under a running server leaves the folder that
+// server's: a second start is refused at once, the first writes its file again (by itself too, within a second), and
+// every change it answered meanwhile is kept.
+TEST_F(DevServerTest, ALockFileTamperedWithUnderARunningServerLetsNoSecondServerIn) {
+  DevServerOptions options = Options();
+  options.dataFolder = publish_.base / "data";
+  const fs::path file = options.dataFolder / DataFolderLock::kFileName;
+  const fs::path other = options.dataFolder / "other.lock";
+  const std::vector<std::pair<std::string, std::function<void()>>> tampers = {
+      {"removed", [&] { fs::remove(file); }},
+      {"moved-away", [&] { fs::rename(file, options.dataFolder / "stale.lock"); }},
+      {"replaced",
+       [&] {
+         WriteFile(other, "pid 1\nweb http://127.0.0.1:1\n");
+         fs::rename(other, file);
+       }},
+      {"written-over", [&] { std::ofstream(file, std::ios::trunc) << "pid 1\n"; }},
+  };
+  const auto auth = [this](DevServer& server, const std::string& name) {
+    return json::parse(Fetch(server.Http().BaseUrl() + "/auth?uuid=" + name + "&passwd=pw").body, nullptr, false);
+  };
+  std::optional<DevServer> first;
+  first.emplace(options, [](const std::string&) {});
+  first->Http().Start();
+  const std::string text = TextOf(file);
+  ASSERT_NE(text.find("web " + first->Http().BaseUrl()), std::string::npos) << text;
+  std::vector<std::pair<std::string, json>> registered;
+  for (const auto& [how, tamper] : tampers) {
+    tamper();
+    try {
+      DevServer second(options, [](const std::string&) {});
+      ADD_FAILURE() << "a second server started over the folder whose lock file was " << how;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(options.dataFolder.string()), std::string::npos) << e.what();
+    }
+    first->Folder().Keep();
+    EXPECT_EQ(TextOf(file), text) << how;
+    ExpectRefused(options, first->Http().BaseUrl());
+    registered.emplace_back(how, auth(*first, how));
+    EXPECT_EQ(registered.back().second.value("ret", -1), 0) << how << ": " << registered.back().second;
+  }
+  fs::remove(file);
+  for (int waited = 0; TextOf(file) != text && waited < 600; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_EQ(TextOf(file), text) << "the running server did not write its removed lock file again";
+  first.reset();
+
+  DevServer after(options, [](const std::string&) {});
+  after.Http().Start();
+  for (const auto& [name, answer] : registered) EXPECT_EQ(auth(after, name)["uin"], answer["uin"]) << name;
 }
 
 // A server process killed outright leaves its data folder to the next start: the system lets go of its hold.

@@ -11,8 +11,10 @@
 #include "Engine/audio/AudioSource.h"
 #include "Engine/scene/World.h"
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/platform/voice/SpeechRecognizer.h"
 #include "GameLogic/framework/platform/voice/VoiceCapture.h"
+#include "GameLogic/framework/session/AccountAuthMgr.h"
 #include "GameLogic/framework/session/PlatformConfigMgr.h"
 #include "Support/Format.h"
 #include "ZavProtoBase/BLogger.h"
@@ -129,10 +131,22 @@ void DesktopVoiceService::DropPending() {
   m_pending.reset();
 }
 
+// The clip is the role's: the upload names its account and world with the account's login key, which the service
+// checks.
+std::string DesktopVoiceService::UploadUrl() {
+  DataCenterSys& center = DataCenterSys::Instance();
+  const AuthAccountObject* account = center.AuthMgr().CurrAuthAccount();
+  HttpRequestUrl url(PlatformConfigMgr::Instance().VoiceUploadPath().value_or(""));
+  url.AddParam("uin", std::to_string(account != nullptr ? account->uin : 0));
+  url.AddParam("worldid", std::to_string(center.DirMgr().LoginWorldId()));
+  url.AddParam("loginkey", account != nullptr ? account->loginkey : std::string());
+  return url.UrlFullPath();
+}
+
 void DesktopVoiceService::Upload() {
   engine::net::HttpRequest request;
   request.method = "POST";
-  request.url = PlatformConfigMgr::Instance().VoiceUploadPath().value_or("");
+  request.url = UploadUrl();
   request.headers.emplace_back("Content-Type", "audio/wav");
   request.body = ReadFile(m_pending->localPath);
   request.timeoutSeconds = 30;

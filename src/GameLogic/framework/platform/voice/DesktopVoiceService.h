@@ -3,9 +3,9 @@
 // The voice service of the desktop build, behind the same interface as a phone's voice SDK. A recording is taken
 // from a capture (the first capture device, or a file standing in for it), kept as a mono 16 kHz WAV file in the
 // voice folder, at most a minute of it; stopping uploads it to the service's clip upload and recognises its speech
-// on a worker thread, then reports both together. Playback downloads a clip by its address into the voice folder
-// (once: the file is named by the clip's id) and plays it; a newer playback ends the older one, and every
-// playback that began reports its end once.
+// on a worker thread, then reports both together; the upload carries the role's account and its login key. Playback
+// downloads a clip by its address into the voice folder (once: the file is named by the clip's id) and plays it; a
+// newer playback ends the older one, and every playback that began reports its end once.
 
 #include <cstdint>
 #include <future>
@@ -103,6 +103,7 @@ class DesktopVoiceService : public IVoiceService, public BehaviourSingleton<Desk
   using Playback = DesktopVoicePlayback;
 
   void TakeCaptured();
+  static std::string UploadUrl();
   void Upload();
   void OnUploaded(const engine::net::HttpResponse& response);
   void DeliverResult();
