@@ -80,14 +80,16 @@ void PushAchievements(GameContext& context, const StoredRole& role, const Events
   context.Push(std::move(push));
 }
 
-// Runs `claim` on the role and its state under the lock; a success pays, answers and pushes the role and the list.
+// Runs `claim` on the role and its state under the lock; a success pays, answers and pushes the role and the list,
+// and a refusal leaves the state as it was.
 template <class Res, class Claim>
 void ChangeAchievements(GameContext& context, Claim claim) {
   std::lock_guard lock(EventsMutex());
   EventsRoleState& state = EventsStateOf(context.connection.roleId);
   Res res;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? claim(*role, state, res.BootyList) : kResultNoRole;
+  res.Result.Ret =
+      role ? ChangeCopy(state, [&](EventsRoleState& s) { return claim(*role, s, res.BootyList); }) : kResultNoRole;
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;

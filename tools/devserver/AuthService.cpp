@@ -25,9 +25,10 @@ constexpr int kWrongPassword = 8;
 // The service's own failure: the account store could not write the registration or the login key, so nothing of
 // it was kept, or it has no account number left to register one. The client shows it as a login failed with this code.
 constexpr int kNotKept = 1;
-// An account name that is not clean text: not valid UTF-8, or holding a control character (a line break among
-// them) or a format character (a bidirectional control, a zero-width space). The store keeps text that any reader
-// of it can decode and show as it was typed; the client shows this code with its text for unknown failures.
+// An account name that is not clean text: not valid UTF-8, holding a control character (a line break among them) or
+// a format character (a bidirectional control, a zero-width space), or a combining mark with no letter before it,
+// as role names may not. The store keeps text that any reader of it can decode and show as it was typed; the
+// client shows this code with its text for unknown failures.
 constexpr int kNameNotText = 10;
 
 Response Answer(const Authentication& outcome) {
@@ -62,7 +63,7 @@ void AuthService::AddRoutes(Router& router) const {
         // No account opens with an empty password, a new one included; the name is taken without the blanks
         // around it.
         const std::string name(engine::names::Trim(FormText(request, "uuid")));
-        if (!engine::names::ShowsEveryCharacter(name)) {
+        if (!engine::names::CharactersAllowed(name)) {
           return Response::Json(json{{"ret", kNameNotText}, {"info", "the account name is not clean text"}}.dump());
         }
         if (password.empty()) return Answer({});

@@ -14,6 +14,9 @@ class AuthService {
   void AddRoutes(Router& router) const;
 
   static constexpr const char* kChannelName = "dev";
+  // The refusal of a web request for an account that does not carry the key of the account's present login: the
+  // web side acts for an account, and tells of its roles, only on that account's own login.
+  static constexpr const char* kNotTheAccountsKey = "the account's login does not hold that key";
 
  private:
   AccountStore& accounts_;

@@ -57,7 +57,7 @@ net::CSNotifyCaveTreasureData CaveData(const StoredRole& role, const CaveTreasur
 }
 
 // Runs `change` on the role and its cave state; a success pays the awards it sets, answers and pushes the data. A
-// refusal may name what it lacks in the result it is given.
+// refusal may name what it lacks in the result it is given, and leaves the state as it was.
 template <class Res, class Change>
 void ChangeCave(GameContext& context, Change change) {
   std::lock_guard lock(EventsMutex());
@@ -65,7 +65,8 @@ void ChangeCave(GameContext& context, Change change) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   Res res;
   net::CSBootyAwardList awards;
-  res.Result.Ret = role ? change(*role, cave, awards, res.Result) : kResultNoRole;
+  res.Result.Ret = role ? ChangeCopy(cave, [&](CaveTreasureState& s) { return change(*role, s, awards, res.Result); })
+                        : kResultNoRole;
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;

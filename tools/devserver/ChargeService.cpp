@@ -1,10 +1,13 @@
 #include "devserver/ChargeService.h"
 
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Shop.h"
@@ -90,6 +93,45 @@ bool LimitReached(AccountStore& accounts, const GameConnection& connection, uint
   return ChargeLimitReached(*role, goods);
 }
 
+// A connection (by the number it was opened under, which no other connection of the process has), the role logged
+// in on it and a goods whose charge check passed there.
+using ChargeCheck = std::tuple<uint64_t, uint64_t, uint32_t>;
+
+// The checks that no order has taken since, on the game services' loops; callers hold the mutex.
+std::set<ChargeCheck>& ChargesChecked() {
+  static std::set<ChargeCheck> checked;
+  return checked;
+}
+std::mutex& ChargesCheckedMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// What an order came to on its role's connection.
+struct PlacedOrder {
+  bool unchecked = false;  // no charge check of the goods there
+  bool limited = false;
+  bool full = false;  // the store has no order number left to give
+  std::optional<uint64_t> number;
+};
+
+// The order request carries no key of the account's: what makes it the role's own is its connection's charge check
+// of the goods, which the client asks just before, and which the order takes, one order a check. Anyone else who
+// knows the account's number and the role's id is refused.
+PlacedOrder PlaceOrder(AccountStore& accounts, const GameConnection& connection, uint32_t uin, uint64_t roleId,
+                       const net::CSGoodsInfoEntry& goods) {
+  PlacedOrder placed;
+  std::lock_guard lock(ChargesCheckedMutex());
+  const auto checked = ChargesChecked().find({connection.opened, roleId, goods.GoodsID});
+  placed.unchecked = checked == ChargesChecked().end();
+  placed.limited = !placed.unchecked && LimitReached(accounts, connection, roleId, goods);
+  if (placed.unchecked || placed.limited) return placed;
+  placed.number = accounts.PlaceOrder(uin, roleId, goods.GoodsID);
+  placed.full = !placed.number && !accounts.OrderNumberLeft();
+  if (placed.number) ChargesChecked().erase(checked);
+  return placed;
+}
+
 // Tells the role's connection of the charge, and the features that count charges.
 void TellTheCharge(AccountStore& accounts, GameConnection& connection, const StoredRole& role, const ChargeOrder& order,
                    const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
@@ -125,6 +167,11 @@ void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrd
 
 }  // namespace
 
+void NoteChargeChecked(const GameConnection& connection, uint32_t goodsId) {
+  std::lock_guard lock(ChargesCheckedMutex());
+  ChargesChecked().insert({connection.opened, connection.roleId, goodsId});
+}
+
 // Within the login's change, so that an order's mark is cleared only with what its count moved.
 void CountChargesPaidAway(GameContext& context) {
   const GameConnection& connection = context.connection;
@@ -155,22 +202,18 @@ std::optional<Response> ChargeService::CreateOrder(const Request& request, const
   const net::CSGoodsInfoEntry* goods = SampleGoods(goodsId);
   if (goods == nullptr) return Refused("no such goods");
   // The store outlives the game service, whose loop runs the order; this service may not.
-  auto number = std::make_shared<std::optional<uint64_t>>();
-  auto limited = std::make_shared<bool>(false);
-  auto full = std::make_shared<bool>(false);
-  const auto place = [&accounts = accounts_, uin, roleId, goods, number, limited, full](GameConnection& connection) {
-    *limited = LimitReached(accounts, connection, roleId, *goods);
-    if (!*limited) *number = accounts.PlaceOrder(uin, roleId, goods->GoodsID);
-    *full = !*number && !accounts.OrderNumberLeft();
+  auto placed = std::make_shared<PlacedOrder>();
+  const auto place = [&accounts = accounts_, uin, roleId, goods, placed](GameConnection& connection) {
+    *placed = PlaceOrder(accounts, connection, uin, roleId, *goods);
   };
-  game_.WithRoleConnectionThen(
-      uin, roleId, place, [number, limited, full, goodsId, respond](const GameService::RoleWork& work) {
-        if (!work.delivered) return respond(Refused("the role is not logged in"));
-        if (*limited) return respond(Refused("the goods' limit is reached"));
-        if (*full) return respond(Refused(AccountStore::kNoOrderNumberLeft));
-        if (!work.kept || !*number) return respond(Refused("the account store could not keep the order"));
-        respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(**number)}, {"goodid", goodsId}}.dump()));
-      });
+  game_.WithRoleConnectionThen(uin, roleId, place, [placed, goodsId, respond](const GameService::RoleWork& work) {
+    if (!work.delivered) return respond(Refused("the role is not logged in"));
+    if (placed->unchecked) return respond(Refused("no charge check of the goods on the role's connection"));
+    if (placed->limited) return respond(Refused("the goods' limit is reached"));
+    if (placed->full) return respond(Refused(AccountStore::kNoOrderNumberLeft));
+    if (!work.kept || !placed->number) return respond(Refused("the account store could not keep the order"));
+    respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(*placed->number)}, {"goodid", goodsId}}.dump()));
+  });
   return std::nullopt;
 }
 

@@ -18,7 +18,13 @@
 namespace devserver {
 
 class AccountStore;
+class GameConnection;
 class GameService;
+
+// Notes that the charge check of the goods (4305) passed for the role logged in on the connection: the web side's
+// charge order, which carries no key of the account's, is the role's own only for a goods so checked there, one order
+// a check. On the game service's loop, as the order is placed there.
+void NoteChargeChecked(const GameConnection& connection, uint32_t goodsId);
 
 class ChargeService {
  public:

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AuthService.h"
+
 namespace devserver {
 using nlohmann::json;
 
@@ -17,7 +19,12 @@ void DirService::AddRoutes(Router& router) const {
     json roles = json::array();
     auto uin = request.query.find("uin");
     if (uin != request.query.end()) {
-      auto account = accounts_.Account(static_cast<uint32_t>(std::strtoul(uin->second.c_str(), nullptr, 10)));
+      // An account's roles are told only to its own login, as the key that /auth gave it shows.
+      uint32_t number = 0;
+      if (!ParseNumber(uin->second, number) || !accounts_.CheckLoginKey(number, QueryText(request, "loginkey"))) {
+        return Response{403, "application/json", json{{"ret", 1}, {"info", AuthService::kNotTheAccountsKey}}.dump()};
+      }
+      auto account = accounts_.Account(number);
       for (const auto& role : account ? account->roles : std::vector<StoredRole>{}) {
         roles.push_back({{"world_id", std::to_string(role.worldId)},
                          {"level", std::to_string(role.level)},

@@ -29,14 +29,15 @@ constexpr int32_t kSweepGold = 300;
 constexpr uint32_t kSweepOre = 2001;
 
 // Runs `change` on the role and its event state under the lock; a success pays the awards it sets, keeps the
-// role, answers and runs `pushes`. A refusal pays nothing and shows nothing.
+// role, answers and runs `pushes`. A refusal pays nothing, shows nothing and leaves the state as it was.
 template <class Res, class Change, class Pushes>
 void ChangeEvents(GameContext& context, Res res, Change change, Pushes pushes) {
   std::lock_guard lock(EventsMutex());
   EventsRoleState& state = EventsStateOf(context.connection.roleId);
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   net::CSBootyAwardList awards;
-  res.Result.Ret = role ? change(*role, state, awards) : kResultNoRole;
+  res.Result.Ret =
+      role ? ChangeCopy(state, [&](EventsRoleState& s) { return change(*role, s, awards); }) : kResultNoRole;
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;

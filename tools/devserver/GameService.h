@@ -444,8 +444,8 @@ void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
 
 // Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
 // (`stateOf` finds the state by role id). A success keeps the role, answers, pushes the role's data and hands the
-// state to `pushes`; a refusal pays nothing and answers with its result alone, and so does a role that the store
-// could not keep, which leaves the state as it was.
+// state to `pushes`; a refusal pays nothing, leaves the state as it was and answers with its result alone, and so
+// does a role that the store could not keep.
 template <class Res, class Mutex, class StateOf, class Change, class Pushes>
 void ChangeRoleState(GameContext& context, Mutex& mutex, StateOf stateOf, Res res, Change change, Pushes pushes) {
   std::lock_guard lock(mutex);
@@ -454,10 +454,10 @@ void ChangeRoleState(GameContext& context, Mutex& mutex, StateOf stateOf, Res re
   auto before = state;
   res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
   if (res.Result.Ret == 0 && !context.accounts.UpdateRole(context.connection.uin, *role)) {
-    state = std::move(before);
     res.Result.Ret = kResultNotKept;
   }
   if (res.Result.Ret != 0) {
+    state = std::move(before);
     context.Reply(Res{.Result = res.Result});
     return;
   }

@@ -69,7 +69,7 @@ void PushPicture(GameContext& context, const GatheringState& g) {
 }
 
 // Runs `change` on the role and its gathering state; a success pays the awards it sets, answers, pushes the role
-// and runs `pushes`.
+// and runs `pushes`; a refusal leaves the state as it was.
 template <class Res, class Change, class Pushes>
 void ChangeGathering(GameContext& context, Change change, Pushes pushes) {
   std::lock_guard lock(EventsMutex());
@@ -77,7 +77,8 @@ void ChangeGathering(GameContext& context, Change change, Pushes pushes) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   Res res;
   net::CSBootyAwardList awards;
-  res.Result.Ret = role ? change(*role, g, awards, res) : kResultNoRole;
+  res.Result.Ret =
+      role ? ChangeCopy(g, [&](GatheringState& s) { return change(*role, s, awards, res); }) : kResultNoRole;
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;

@@ -152,6 +152,13 @@ void ActLogin(GameContext& context) {
     context.Reply(std::move(res));
     return;
   }
+  // A world the directory does not list is none of this server's: a login there would make the account a role of
+  // its own there, beside the account's role and under a name taken on a listed world.
+  if (!DirService::Lists(req->SvrID)) {
+    res.Result.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SVR_STATE_NOT_OPEN);
+    context.Reply(std::move(res));
+    return;
+  }
   if (!TakeAccountOver(context, req->Uin)) return;
   auto role = context.accounts.RoleOf(req->Uin, req->SvrID);
   // A reconnect resumes the role in play, and the client asks no role login again, only where this server holds

@@ -167,14 +167,15 @@ int32_t SpendOrRefuse(StoredRole& role, LuckRoleState& s, uint32_t currency, uin
 }
 
 // Runs `change` on the role and its state under the lock; a success pays the awards it sets, keeps the role,
-// answers and runs `pushes`. A refusal pays nothing.
+// answers and runs `pushes`. A refusal pays nothing and leaves the state as it was.
 template <class Res, class Change, class Pushes>
 void ChangeLuck(GameContext& context, Res res, Change change, Pushes pushes) {
   std::lock_guard lock(LuckMutex());
   LuckRoleState& state = LuckStateOf(context.connection.roleId);
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   net::CSBootyAwardList awards;
-  res.Result.Ret = role ? change(*role, state, res, awards) : kResultNoRole;
+  res.Result.Ret =
+      role ? ChangeCopy(state, [&](LuckRoleState& s) { return change(*role, s, res, awards); }) : kResultNoRole;
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;
@@ -376,8 +377,9 @@ void WheelBox(GameContext& c) {
         auto box = std::find_if(boxes.begin(), boxes.end(), [&](const auto& b) {
           return b.TurnTableType == req.TurnTableType && b.NeedTurnCnt == req.NeedTurnCnt;
         });
-        WheelKindState& wheel = s.wheels[req.TurnTableType];
-        if (box == boxes.end() || wheel.turns < req.NeedTurnCnt) return kErrNotReached;
+        if (box == boxes.end()) return kErrNotReached;
+        WheelKindState& wheel = s.wheels[req.TurnTableType];  // a wheel of the table's
+        if (wheel.turns < req.NeedTurnCnt) return kErrNotReached;
         if (std::find(wheel.boxes.begin(), wheel.boxes.end(), req.NeedTurnCnt) != wheel.boxes.end()) return kErrClaimed;
         wheel.boxes.push_back(req.NeedTurnCnt);
         awards = box->BootyList;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devserver/AccountStore.h"
+#include "devserver/AuthService.h"
 #include "devserver/GameService.h"
 #include "devserver/WelfareStore.h"
 
@@ -39,12 +40,20 @@ void PhoneService::AddRoutes(Router& router) const {
                     [this](const Request& request, const Responder& respond) { return Bind(request, respond); });
 }
 
-std::optional<Response> PhoneService::SendCode(const Request& request, const Responder& respond) const {
-  uint32_t uin = 0;
-  uint64_t roleId = 0;
+// The role of the request's account, whose login key it must carry: the number given is the caller's phone, so a
+// code or binding asked for another account's role would bind that account to the caller's number.
+std::optional<Response> PhoneService::RoleOfRequest(const Request& request, uint32_t& uin, uint64_t& roleId) const {
   if (!ParseNumber(QueryText(request, "uin"), uin) || !ParseNumber(QueryText(request, "roleid"), roleId)) {
     return Answer("uin and roleid are numbers");
   }
+  if (!accounts_.CheckLoginKey(uin, QueryText(request, "loginkey"))) return Answer(AuthService::kNotTheAccountsKey);
+  return std::nullopt;
+}
+
+std::optional<Response> PhoneService::SendCode(const Request& request, const Responder& respond) const {
+  uint32_t uin = 0;
+  uint64_t roleId = 0;
+  if (auto refused = RoleOfRequest(request, uin, roleId)) return refused;
   const std::string mobile = QueryText(request, "mobile");
   auto refusal = std::make_shared<std::string>();
   auto code = std::make_shared<std::string>();
@@ -66,9 +75,7 @@ std::optional<Response> PhoneService::SendCode(const Request& request, const Res
 std::optional<Response> PhoneService::Bind(const Request& request, const Responder& respond) const {
   uint32_t uin = 0;
   uint64_t roleId = 0;
-  if (!ParseNumber(QueryText(request, "uin"), uin) || !ParseNumber(QueryText(request, "roleid"), roleId)) {
-    return Answer("uin and roleid are numbers");
-  }
+  if (auto refused = RoleOfRequest(request, uin, roleId)) return refused;
   auto refusal = std::make_shared<std::string>();
   const auto bind = [&accounts = accounts_, mobile = QueryText(request, "mobile"), code = QueryText(request, "code"),
                      refusal](GameConnection& connection) {

@@ -3,8 +3,10 @@
 // The phone service that a desktop client uses in place of the platform SDK's ("PhoneBindPath" of the client's
 // platform configuration): "/code" makes a code for the logged-in role and the number, which the server's log
 // shows in place of a phone message; "/bind" binds the role's account when number and code match, and pushes the
-// role its new bind state. Answers are the SDK's JSON: "ret" 0, or another value with the reason in "info".
+// role its new bind state. Both carry the key of the account's login ("loginkey"), as the SDK's own service knows
+// whose phone it binds. Answers are the SDK's JSON: "ret" 0, or another value with the reason in "info".
 
+#include <cstdint>
 #include <optional>
 
 #include "devserver/Router.h"
@@ -23,6 +25,7 @@ class PhoneService {
   void AddRoutes(Router& router) const;
 
  private:
+  std::optional<Response> RoleOfRequest(const Request& request, uint32_t& uin, uint64_t& roleId) const;
   std::optional<Response> SendCode(const Request& request, const Responder& respond) const;
   std::optional<Response> Bind(const Request& request, const Responder& respond) const;
 

@@ -24,6 +24,7 @@
 #include "GameProto/res/RandomSkillPvp.h"
 #include "GameProto/res/Shop.h"
 #include "GameProto/res/TextDefine.h"
+#include "devserver/ChargeService.h"
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
@@ -497,6 +498,7 @@ void ChargeCheck(GameContext& context) {
     NewShopDay(*role, ShopNow());
     res.Result.Ret = goods == nullptr ? kErrGoods : CheckLimits(*role, *goods);
   }
+  if (res.Result.Ret == 0) NoteChargeChecked(context.connection, goodId);
   context.Reply(std::move(res));
 }
 

@@ -229,13 +229,13 @@ void PushWeekCard(GameContext& c, const SpringRoleState& s) { c.Push(WeekCardDat
 // ---- Requests ----
 
 // Runs `change` on the role and its festival state under the lock; a success keeps the role, answers and runs
-// `pushes`. A refusal pays nothing and answers with its result alone.
+// `pushes`. A refusal pays nothing, leaves the state as it was and answers with its result alone.
 template <class Res, class Change, class Pushes>
 void ChangeSpring(GameContext& context, Res res, Change change, Pushes pushes) {
   std::lock_guard lock(SpringMutex());
   SpringRoleState& state = SpringStateOf(context.connection.roleId);
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
+  res.Result.Ret = role ? ChangeCopy(state, [&](SpringRoleState& s) { return change(*role, s, res); }) : kResultNoRole;
   const bool changed = res.Result.Ret == 0;
   if (!changed) {
     res = Res{.Result = res.Result};

@@ -78,15 +78,6 @@ class World {
   void SeedSamplePass();
 };
 
-// The first sample player whose level lies within a team's level gap of the given level, or none.
-std::optional<size_t> SampleFriendNear(uint32_t level) {
-  const auto& players = Samples().rankPlayers;
-  for (size_t i = 0; i < players.size(); ++i) {
-    if (!LevelsTooFarApart(players[i].level, level)) return i;
-  }
-  return std::nullopt;
-}
-
 // The award levels in table order.
 std::vector<uint32_t> AwardLevels() {
   std::vector<uint32_t> levels;
@@ -339,21 +330,33 @@ void PushTeamBossAtLogin(GameContext& context, const StoredRole& role) {
   context.Push(WorldPush(world, role.roleId));
 }
 
-void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId) {
-  if (TeamBossChapterOf(static_cast<uint32_t>(levelId)) == nullptr) return;
+std::optional<size_t> SampleFriendNear(uint32_t level) {
+  const auto& players = Samples().rankPlayers;
+  for (size_t i = 0; i < players.size(); ++i) {
+    if (!LevelsTooFarApart(players[i].level, level)) return i;
+  }
+  return std::nullopt;
+}
+
+std::optional<net::CSNotifyInviteBattle> SampleInvitationToTeamBossLevel(GameContext& context, int32_t levelId) {
+  if (TeamBossChapterOf(static_cast<uint32_t>(levelId)) == nullptr) return std::nullopt;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   const std::optional<size_t> friendIndex = role ? SampleFriendNear(role->level) : std::nullopt;
-  if (!friendIndex) return;
+  if (!friendIndex) return std::nullopt;
   World& world = TheWorld();
   {
     std::lock_guard lock(world.mutex);
     uint32_t& last = world.lastInvite[context.connection.roleId];
-    if (last != 0 && Now() < last + kInviteInterval) return;
+    if (last != 0 && Now() < last + kInviteInterval) return std::nullopt;
     last = Now();
   }
-  net::CSRoleBaseShowData inviter = SamplePlayerShowData(*friendIndex);
-  inviter.WorldID = static_cast<uint16_t>(context.connection.worldId);
-  context.Push(net::CSNotifyInviteBattle{.InviteRoleBaseData = inviter, .LevelID = levelId, .LevelDiffcult = 1});
+  return SampleInvitation(*friendIndex, context.connection.worldId, levelId, 1);
+}
+
+net::CSNotifyInviteBattle SampleInvitation(size_t sample, int32_t worldId, int32_t levelId, int32_t levelDiffcult) {
+  net::CSRoleBaseShowData inviter = SamplePlayerShowData(sample);
+  inviter.WorldID = static_cast<uint16_t>(worldId);
+  return {.InviteRoleBaseData = inviter, .LevelID = levelId, .LevelDiffcult = levelDiffcult};
 }
 
 void AddTeamBossHandlers(GameService& service) { service.Handle(net::CSTeamBossPassLevelAwardReq::kCmd, ClaimAward); }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -49,7 +51,20 @@ constexpr int32_t kErrNoSuchMember = Refusal(TextDefine::ID_TIPS_SRV_NOT_A_TEAMM
 constexpr int32_t kErrBadInvite = Refusal(TextDefine::ID_TIPS_SRV_BAD_INVITE);
 constexpr int32_t kErrNoLevel = Refusal(TextDefine::ID_TIPS_SRV_TEAM_NO_LEVEL);
 constexpr int32_t kErrTeamFull = Refusal(TextDefine::ID_TIPS_SRV_TEAM_FULL);
+constexpr int32_t kErrInvitationClosed = Refusal(TextDefine::ID_TIPS_SRV_INVITE_CLOSED);
 constexpr size_t kMostMembers = 3;
+// How long past the invitee's own time to answer an invitation still holds on the server: the push's way to the
+// invitee and the answer's way back, and a finger held on Accept as the invitee's time runs out, which the client
+// waits for.
+constexpr uint32_t kAnswerWaySeconds = 10;
+
+// How long an invitee has to answer an invitation, as the client's table gives it: its own client refuses the
+// invitation by itself once that has passed since it came.
+uint32_t AnswerSeconds() {
+  const auto* row = FindRow<ResDef::FuncParamConfig>(
+      [](const auto& r) { return r.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::TeamInviteRespondTime); });
+  return row != nullptr && row->FuncVal > 0 ? static_cast<uint32_t>(row->FuncVal) : 0;
+}
 
 std::atomic<uint32_t> g_nextRoom{1};
 
@@ -61,6 +76,17 @@ uint64_t NewProcessNumber() {
       (static_cast<uint64_t>(device()) << 32 | device()) ^ static_cast<uint64_t>(std::time(nullptr));
   return number == 0 ? 1 : number;
 }
+
+// An invitation that the server sent, a player's or a sample player's, as the server sent it: its accept forms the
+// team of this level, whatever the accept says.
+struct Invitation {
+  uint32_t sent = 0;
+  int32_t levelId = 0;
+  int32_t levelDiffcult = 0;
+  int32_t worldId = 0;  // the inviter's
+
+  bool OpenAt(uint32_t now) const { return int64_t{now} - sent < int64_t{TeamInvitationSeconds()}; }
+};
 
 struct Team {
   int32_t levelId = 0;
@@ -104,9 +130,20 @@ class Teams {
     }
     return ended;
   }
-  // The invitations sent to players online here that are still unanswered, as (inviter, invited) pairs.
-  void Invited(uint64_t inviter, uint64_t invited) { invitations_.insert({inviter, invited}); }
-  bool TakeInvitation(uint64_t inviter, uint64_t invited) { return invitations_.erase({inviter, invited}) > 0; }
+  // The invitations sent to players online here that are still unanswered, by (inviter, invited): a new one of the
+  // same inviter replaces the last, and those that have run out go.
+  void Invited(uint64_t inviter, uint64_t invited, const Invitation& invitation) {
+    std::erase_if(invitations_, [now = invitation.sent](const auto& entry) { return !entry.second.OpenAt(now); });
+    invitations_[{inviter, invited}] = invitation;
+  }
+  // The invitation answered, which is then gone, run out or not; none when none was sent or it was answered before.
+  std::optional<Invitation> TakeInvitation(uint64_t inviter, uint64_t invited) {
+    auto found = invitations_.find({inviter, invited});
+    if (found == invitations_.end()) return std::nullopt;
+    const Invitation invitation = found->second;
+    invitations_.erase(found);
+    return invitation;
+  }
   std::optional<uint32_t> TakeRoom(uint64_t roleId) {
     auto found = rooms_.find(roleId);
     if (found == rooms_.end()) return std::nullopt;
@@ -123,7 +160,7 @@ class Teams {
     std::set<uint64_t> playing;
   };
   std::map<uint32_t, Battle> battles_;
-  std::set<std::pair<uint64_t, uint64_t>> invitations_;
+  std::map<std::pair<uint64_t, uint64_t>, Invitation> invitations_;
 };
 
 // The role of a member who plays here: the player's own, or that of a player online on another connection.
@@ -259,6 +296,16 @@ std::vector<uint64_t> MemberIds(const Team& team) {
   return ids;
 }
 
+// Sends the invitation to a player online here, who may accept it until it runs out.
+void SendInvitation(Teams& teams, GameConnection& invited, const net::CSNotifyInviteBattle& invitation) {
+  teams.Invited(invitation.InviteRoleBaseData.RoleID, invited.roleId,
+                {.sent = Now(),
+                 .levelId = invitation.LevelID,
+                 .levelDiffcult = invitation.LevelDiffcult,
+                 .worldId = invitation.InviteRoleBaseData.WorldID});
+  PushTo(invited, invitation);
+}
+
 bool Blocks(const StoredRole& role, uint64_t other) {
   return std::ranges::find(role.friends.blackList, other) != role.friends.blackList.end();
 }
@@ -300,10 +347,10 @@ void Invite(Teams& teams, GameContext& context) {
       context.Push(RefusalBy(*role));
       continue;
     }
-    teams.Invited(context.connection.roleId, entry.RoleID);
-    PushTo(*invited, net::CSNotifyInviteBattle{.InviteRoleBaseData = LiveShowData(context.accounts, context.connection),
-                                               .LevelID = req->LevelID,
-                                               .LevelDiffcult = req->LevelDiffcult});
+    SendInvitation(teams, *invited,
+                   net::CSNotifyInviteBattle{.InviteRoleBaseData = LiveShowData(context.accounts, context.connection),
+                                             .LevelID = req->LevelID,
+                                             .LevelDiffcult = req->LevelDiffcult});
   }
 }
 
@@ -359,50 +406,69 @@ void Quit(Teams& teams, const GameContext& context) {
 }
 
 // Joins the team of an inviter online here, which the inviter leads from the invitation's level.
-void JoinLive(Teams& teams, GameContext& context, const net::CSAccpetInviteBattleReq& req) {
-  const Team* joined = teams.Of(req.RoleID);
+void JoinLive(Teams& teams, GameContext& context, uint64_t inviter, const Invitation& invitation) {
+  const Team* joined = teams.Of(inviter);
   if (joined != nullptr && joined->members.size() >= kMostMembers) {
     ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrTeamFull);
     return;
   }
   Quit(teams, context);
-  Team* team = teams.Of(req.RoleID);
+  Team* team = teams.Of(inviter);
   if (team == nullptr) {
-    team = &teams.Form(req.RoleID);
-    team->levelId = req.LevelID;
-    team->levelDiffcult = req.LevelDiffcult;
-    team->members = {Member(context, req.RoleID, req.WorldID, true, 0)};
+    team = &teams.Form(inviter);
+    team->levelId = invitation.levelId;
+    team->levelDiffcult = invitation.levelDiffcult;
+    team->members = {Member(context, inviter, invitation.worldId, true, 0)};
   }
   team->members.push_back(
       Member(context, context.connection.roleId, context.connection.worldId, false, FreeSeat(*team)));
-  teams.Join(context.connection.roleId, req.RoleID);
+  teams.Join(context.connection.roleId, inviter);
   ReplyResult<net::CSAccpetInviteBattleRes>(context, 0);
   PushTeam(context, team);
   PushTeamToMates(context, *team);
 }
 
-void Accept(Teams& teams, GameContext& context) {
-  const auto* req = context.request.Body.Get<net::CSAccpetInviteBattleReq>();
-  if (req == nullptr || req->RoleID == 0 || req->RoleID == context.connection.roleId) {
-    ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrBadInvite);
-    return;
-  }
-  if (TooFarApart(context, req->RoleID, context.connection.roleId)) {
-    return RefuseLevelGap<net::CSAccpetInviteBattleRes>(context);
-  }
-  if (FirstNotReached(context, {context.connection.roleId}, static_cast<uint32_t>(req->LevelID))) {
-    return ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrStageLocked);
-  }
-  teams.TakeInvitation(req->RoleID, context.connection.roleId);
-  if (LiveRole(context, req->RoleID) != nullptr) return JoinLive(teams, context, *req);
+// Forms the team that a sample player leads on the player's side.
+void JoinSample(Teams& teams, GameContext& context, uint64_t inviter, const Invitation& invitation) {
   Quit(teams, context);
   Team& team = teams.Form(context.connection);
-  team.levelId = req->LevelID;
-  team.levelDiffcult = req->LevelDiffcult;
-  team.members = {Member(context, req->RoleID, req->WorldID, true, 0),
+  team.levelId = invitation.levelId;
+  team.levelDiffcult = invitation.levelDiffcult;
+  team.members = {Member(context, inviter, invitation.worldId, true, 0),
                   Member(context, context.connection.roleId, context.connection.worldId, false, 1)};
   ReplyResult<net::CSAccpetInviteBattleRes>(context, 0);
   PushTeam(context, &team);
+}
+
+// Whether the inviter may still be joined: a player online here who has not blocked the joiner since, or a sample
+// player.
+bool StillInvites(const GameContext& context, uint64_t inviter, uint64_t joiner) {
+  if (LiveRole(context, inviter) == nullptr) return SampleIndexOf(inviter).has_value();
+  const std::optional<StoredRole> role = RoleHere(context, inviter);
+  return role && !Blocks(*role, joiner);
+}
+
+// An accept is taken only for an invitation that the server sent to the player and that is still open: it joins the
+// team of the invitation's level, whatever level the accept names.
+void Accept(Teams& teams, GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSAccpetInviteBattleReq>();
+  const uint64_t self = context.connection.roleId;
+  if (req == nullptr || req->RoleID == 0 || req->RoleID == self) {
+    ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrBadInvite);
+    return;
+  }
+  const std::optional<Invitation> invitation = teams.TakeInvitation(req->RoleID, self);
+  if (!invitation || !invitation->OpenAt(Now()) || !StillInvites(context, req->RoleID, self)) {
+    return ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrInvitationClosed);
+  }
+  if (TooFarApart(context, req->RoleID, self)) {
+    return RefuseLevelGap<net::CSAccpetInviteBattleRes>(context);
+  }
+  if (FirstNotReached(context, {self}, static_cast<uint32_t>(invitation->levelId))) {
+    return ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrStageLocked);
+  }
+  if (LiveRole(context, req->RoleID) != nullptr) return JoinLive(teams, context, req->RoleID, *invitation);
+  JoinSample(teams, context, req->RoleID, *invitation);
 }
 
 void Kick(Teams& teams, GameContext& context) {
@@ -467,7 +533,9 @@ void ChangeLevel(Teams& teams, GameContext& context) {
   }
   if (team == nullptr) {  // a player alone chooses for himself
     ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
-    InviteAloneToTeamBossLevel(context, req->LevelID);
+    if (auto invitation = SampleInvitationToTeamBossLevel(context, req->LevelID)) {
+      SendInvitation(teams, context.connection, *invitation);
+    }
     return;
   }
   if (auto behind = FirstNotReached(context, MemberIds(*team), static_cast<uint32_t>(req->LevelID))) {
@@ -729,7 +797,27 @@ void RefreshOwnSeat(Teams& teams, GameContext& context) {
   PushTeamToMates(context, *team);
 }
 
+// The teams of each service, for an invitation that comes from outside its requests (a test's sample invitation).
+struct ServiceTeams {
+  std::mutex mutex;
+  std::map<const GameService*, std::weak_ptr<Teams>> teams;
+};
+
+ServiceTeams& TeamsOfServices() {
+  static ServiceTeams teams;
+  return teams;
+}
+
+std::shared_ptr<Teams> TeamsOf(const GameService& service) {
+  ServiceTeams& all = TeamsOfServices();
+  std::lock_guard lock(all.mutex);
+  auto found = all.teams.find(&service);
+  return found == all.teams.end() ? nullptr : found->second.lock();
+}
+
 }  // namespace
+
+uint32_t TeamInvitationSeconds() { return AnswerSeconds() + kAnswerWaySeconds; }
 
 int32_t MostTeamLevelGap() {
   const auto* row = FindRow<ResDef::FuncParamConfig>(
@@ -742,8 +830,26 @@ bool LevelsTooFarApart(uint32_t one, uint32_t other) {
   return gap > 0 && std::abs(static_cast<int32_t>(one) - static_cast<int32_t>(other)) > gap;
 }
 
+uint64_t InviteFromSample(GameConnection& invited, int32_t levelId, int32_t levelDiffcult) {
+  const std::shared_ptr<Teams> teams = TeamsOf(invited.Service());
+  const std::optional<StoredRole> role = invited.Service().Accounts().RoleOf(invited.uin, invited.worldId);
+  const std::optional<size_t> sample = role ? SampleFriendNear(role->level) : std::nullopt;
+  if (teams == nullptr || !sample) return 0;
+  const net::CSNotifyInviteBattle invitation = SampleInvitation(*sample, invited.worldId, levelId, levelDiffcult);
+  SendInvitation(*teams, invited, invitation);
+  return invitation.InviteRoleBaseData.RoleID;
+}
+
 void AddTeamHandlers(GameService& service) {
   auto teams = std::make_shared<Teams>();
+  {
+    std::lock_guard lock(TeamsOfServices().mutex);
+    TeamsOfServices().teams[&service] = teams;
+  }
+  service.OnStop([&service] {
+    std::lock_guard lock(TeamsOfServices().mutex);
+    TeamsOfServices().teams.erase(&service);
+  });
   // A level that teams play, started in a team, is a co-op battle over the relay; any other level is the level
   // flow's own start for the player alone.
   GameHandler solo = service.HandlerOf(net::CSStartLevelReq::kCmd);

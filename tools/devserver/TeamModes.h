@@ -9,12 +9,14 @@
 #include <optional>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/Task.h"
 #include "devserver/AccountStore.h"
 
 namespace devserver {
 
+class GameConnection;
 class GameService;
 struct GameContext;
 struct ServerBattle;
@@ -37,10 +39,21 @@ void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t le
 void SettleRankedBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
 void AddTeamBossHandlers(GameService& service);
 // A sample friend's invitation to the team-boss level that a player alone has just picked, as a friend online would
-// send it, at most once a minute, from the first sample player within the team's level gap of the player; nothing
+// send it, at most once a minute, from the first sample player within the team's level gap of the player; none
 // for a level of another mode or when no sample player is near enough. A player in a team gets none: its window
 // would show it beside the team it has.
-void InviteAloneToTeamBossLevel(GameContext& context, int32_t levelId);
+std::optional<net::CSNotifyInviteBattle> SampleInvitationToTeamBossLevel(GameContext& context, int32_t levelId);
+// How long after the server sent an invitation its accept is still taken, in the server's seconds: the invitee's time
+// to answer (after which its client refuses by itself) and the answer's way.
+uint32_t TeamInvitationSeconds();
+// A sample player's invitation (by its place in the samples) to a player of the world to the level.
+net::CSNotifyInviteBattle SampleInvitation(size_t sample, int32_t worldId, int32_t levelId, int32_t levelDiffcult);
+// The first sample player whose level lies within a team's level gap of the given level, or none.
+std::optional<size_t> SampleFriendNear(uint32_t level);
+// Sends the invitation of the first sample player near the level of the role of a connection here, as the server
+// sends its sample friends' own, so that its accept is taken: for the tests of a team with a sample player. Answers
+// the sample player's role id, or 0 when no sample player is near enough. On the service's loop, as in a handler.
+uint64_t InviteFromSample(GameConnection& invited, int32_t levelId, int32_t levelDiffcult);
 // The widest level gap between two players of a team, as the client's table gives it (0 is none), and whether two
 // levels lie further apart than that: a sample player's invitation obeys it as a player's does.
 int32_t MostTeamLevelGap();

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <ctime>
 #include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <string_view>
 
@@ -104,9 +106,28 @@ void RollShareDay(WelfareRoleState& s, uint32_t now) {
   s.shareTasksDrawn.clear();
 }
 
+// Whether another role of the account has drawn the phone's award, which is the account's, paid once for its number.
+// The store holds what the claim kept: a role's states are written with each of its requests.
+bool PhoneAwardDrawnElsewhere(const GameContext& c) {
+  const std::optional<StoredAccount> account = c.accounts.Account(c.connection.uin);
+  if (!account) return false;
+  return std::ranges::any_of(account->roles, [&c](const StoredRole& role) {
+    const auto stored = role.states.find("welfare");
+    if (role.roleId == c.connection.roleId || stored == role.states.end()) return false;
+    const nlohmann::json state = nlohmann::json::parse(stored->second, nullptr, false);
+    const auto drawn = state.is_object() ? state.find("phoneAwardDrawn") : state.end();
+    return drawn != state.end() && drawn->is_boolean() && drawn->get<bool>();
+  });
+}
+
+// The award drawn on another role of the account is drawn for this one too.
+bool PhoneAwardDrawn(const GameContext& c, const WelfareRoleState& s) {
+  return s.phoneAwardDrawn || PhoneAwardDrawnElsewhere(c);
+}
+
 void PushPhone(GameContext& c, const WelfareRoleState& s) {
   c.Push(net::CSMobileBindData{.BindTime = s.phoneBindTime,
-                               .IsDraw = static_cast<uint8_t>(s.phoneAwardDrawn ? 1 : 0),
+                               .IsDraw = static_cast<uint8_t>(PhoneAwardDrawn(c, s) ? 1 : 0),
                                .RedDot = static_cast<uint8_t>(s.phoneClicked ? 1 : 0)});
 }
 
@@ -129,7 +150,7 @@ void ClaimPhone(GameContext& c) {
       c, net::CSMobileBindAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         if (s.phoneBindTime == 0) return kErrNotReached;
-        if (s.phoneAwardDrawn) return kErrClaimed;
+        if (PhoneAwardDrawn(c, s)) return kErrClaimed;
         s.phoneAwardDrawn = true;
         out.Award = MobileBindConfig().Award;
         CreditWelfareAwards(role, out.Award);

@@ -285,13 +285,13 @@ void Append(net::CSBootyAwardList& into, const net::CSBootyAwardList& from) {
 }
 
 // Runs `change` on the role and its wheel state under the lock; a success keeps the role, answers and pushes the
-// role data and the feature's state. A refusal answers its text alone and pays nothing.
+// role data and the feature's state. A refusal answers its text alone, pays nothing and leaves the state as it was.
 template <class Res, class Change, class PushState>
 void ChangeWheel(GameContext& context, Res res, Change change, PushState push) {
   std::lock_guard lock(g_wheelMutex);
   WheelRoleState& state = WheelStateOf(context.connection.roleId);
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
+  res.Result.Ret = role ? ChangeCopy(state, [&](WheelRoleState& s) { return change(*role, s, res); }) : kResultNoRole;
   if (res.Result.Ret != 0) {
     context.Reply(Res{.Result = res.Result});
     return;

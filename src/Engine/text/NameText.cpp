@@ -173,7 +173,7 @@ std::string_view Trim(std::string_view name) {
 
 NameFault Check(std::string_view name, int32_t maxLength) {
   if (name.empty()) return NameFault::kEmpty;
-  if (!ShowsEveryCharacter(name) || HasMarkOnNothing(name)) return NameFault::kNotAllowed;
+  if (!CharactersAllowed(name)) return NameFault::kNotAllowed;
   if (maxLength > 0 && CountedLength(name) > maxLength) return NameFault::kTooLong;  // a limit of 0 is none
   if (HoldsReservedName(name)) return NameFault::kNotAllowed;
   return NameFault::kNone;
@@ -189,6 +189,8 @@ bool ShowsEveryCharacter(std::string_view name) {
   if (!utf8::IsValid(name)) return false;
   return std::ranges::none_of(utf8::ToUtf32(name), [](char32_t c) { return IsControl(c) || InRanges(kHidden, c); });
 }
+
+bool CharactersAllowed(std::string_view name) { return ShowsEveryCharacter(name) && !HasMarkOnNothing(name); }
 
 ComparedForm Compared(std::string_view name) {
   const std::string collapsed = Collapsed(name);

@@ -41,6 +41,11 @@ int32_t CountedLength(std::string_view name);
 // another's or like none.
 bool ShowsEveryCharacter(std::string_view name);
 
+// Whether the name's characters are those a name may hold: every one shows as itself (`ShowsEveryCharacter`), and
+// every combining mark has a letter before it to sit on. Account names follow this part of a role name's rule too,
+// since a name of marks alone, or of a mark on a blank, shows as nothing that tells it apart.
+bool CharactersAllowed(std::string_view name);
+
 // The forms in which two names that read alike meet, each run of blanks in them as one space: the skeleton of the
 // name folded (its compatibility form in small letters: fullwidth, ligatures, styled letters, capitals and
 // composed or decomposed accents are one name, and so are letters of other scripts that look alike in small

@@ -24,6 +24,7 @@
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/Heartbeat.h"
+#include "GameProto/res/TextDefine.h"
 #include "StoreFile.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameServicePrivate.h"
@@ -287,6 +288,45 @@ TEST_F(BeforeRoleLoginTest, AnAccountLoginOnAConnectionPlayingARolePlaysNoRoleUn
     RoleLogin();
     AccountLoginHere(AccountStore::kVeteran, "veteran", 1);
     ClaimsPayOnlyAfterTheRoleLogin();
+  }
+}
+
+// The account login takes the worlds the directory lists, and no other: a world id of its own choosing (one past
+// the list, 0, a negative one) is refused with the client's text, on a fresh connection or on one logged in on a
+// listed world, so that the account makes no role there and its role name is not taken again beside its own.
+TEST_F(BeforeRoleLoginTest, AnAccountLoginNamingAWorldTheDirectoryDoesNotListIsRefused) {
+  const auto session = server_->Accounts().Authenticate("roamer", "pw");
+  ASSERT_TRUE(session);
+  const auto login = [&](int32_t world) {
+    client_->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = world, .LoginKey = session->loginKey});
+    const auto in = client_->Await<net::CSActLoginRes>(kLongWait);
+    return in ? in->Result.Ret : -1;
+  };
+  const auto create = [&] {
+    client_->Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = "Roamer"});
+    const auto created = client_->Await<net::CSRoleCreateRes>(kLongWait);
+    return created ? created->Result.Ret : -1;
+  };
+  constexpr int32_t kNotListed = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SVR_STATE_NOT_OPEN);
+  for (const bool afterAListedOne : {false, true}) {
+    for (const int32_t world : {3, 999, 0, -1}) {
+      SCOPED_TRACE("world " + std::to_string(world) + (afterAListedOne ? " after world 1" : ""));
+      client_ = std::make_unique<BareClient>(server_->Game().Port());
+      if (afterAListedOne) {
+        ASSERT_EQ(login(1), 0);
+      }
+      EXPECT_EQ(login(world), kNotListed);
+      if (!afterAListedOne) {
+        EXPECT_NE(create(), 0);
+      }
+      EXPECT_FALSE(server_->Accounts().RoleOf(session->uin, world));
+    }
+  }
+  for (const int32_t world : {1, 2}) {
+    client_ = std::make_unique<BareClient>(server_->Game().Port());
+    ASSERT_EQ(login(world), 0) << world;
+    EXPECT_EQ(create(), 0) << world;
+    EXPECT_TRUE(server_->Accounts().RoleOf(session->uin, world)) << world;
   }
 }
 

@@ -22,6 +22,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/EventShare.h"
+#include "GameProto/net/Shop.h"
 #include "HttpGet.h"
 #include "StoreFile.h"
 #include "devserver/DevServer.h"
@@ -41,6 +42,7 @@ constexpr uint32_t kFirstPackDiamonds = 120;
 struct Player {
   uint32_t uin = 0;
   uint64_t roleId = 0;
+  std::string loginKey;  // the key its authentication gave
   std::unique_ptr<BareClient> client;
 };
 
@@ -75,15 +77,16 @@ class ChargeServiceTest : public ::testing::Test {
     EnterAccount(player, name);
     ASSERT_EQ(RoleLogin(player), 0);
   }
-  // Logs the player's account in on a new connection, registering it and making its role the first time.
-  void EnterAccount(Player& player, const std::string& name) {
+  // Logs the player's account in on a new connection, registering it and making its role on the world the first time.
+  void EnterAccount(Player& player, const std::string& name, int32_t world = 1) {
     player.client.reset();
     const auto session = server_->Accounts().Authenticate(name, "pw");
     ASSERT_TRUE(session);
-    if (!server_->Accounts().RoleOf(session->uin, 1)) server_->Accounts().CreateRole(session->uin, 1, name, 1);
+    if (!server_->Accounts().RoleOf(session->uin, world)) server_->Accounts().CreateRole(session->uin, world, name, 1);
     player.uin = session->uin;
+    player.loginKey = session->loginKey;
     player.client = std::make_unique<BareClient>(server_->Game().Port());
-    player.client->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
+    player.client->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = world, .LoginKey = session->loginKey});
     const auto in = player.client->Await<net::CSActLoginRes>(kLongWait);
     ASSERT_TRUE(in && in->Result.Ret == 0);
     player.roleId = in->UinInfo.RoleID;
@@ -111,9 +114,27 @@ class ChargeServiceTest : public ::testing::Test {
     EXPECT_EQ(order.value("ret", -1), 0) << order;
     return order.value("OrderID", "");
   }
+  // The order that the player's client asks once its connection's charge check of the goods is answered.
   json OrderAnswer(const Player& player, uint32_t goodsId = kDiamondPack) {
-    return Get("/charge/order?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) +
-               "&goodid=" + std::to_string(goodsId));
+    EXPECT_EQ(ChargeCheck(player, goodsId), 0);
+    return Get(OrderTarget(player, goodsId));
+  }
+  int32_t ChargeCheck(const Player& player, uint32_t goodsId) {
+    player.client->Send(net::CSChargeCheckReq{.GoodId = goodsId});
+    const auto checked = player.client->Await<net::CSChargeCheckRes>(kLongWait);
+    return checked ? checked->Result.Ret : -1;
+  }
+  static std::string OrderTarget(const Player& player, uint32_t goodsId = kDiamondPack) {
+    return "/charge/order?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) +
+           "&goodid=" + std::to_string(goodsId);
+  }
+  // The phone service's query for the player's role, with the key of the player's login, and the number.
+  static std::string PhoneQuery(const Player& player, const std::string& mobile) {
+    return PhoneQuery(player, player.loginKey, mobile);
+  }
+  static std::string PhoneQuery(const Player& player, const std::string& loginKey, const std::string& mobile) {
+    return "?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) + "&loginkey=" + loginKey +
+           "&mobile=" + mobile;
   }
   json Pay(const std::string& orderId, const std::string& amount = "6") {
     return Get("/charge/pay?order_id=platform&app_order_id=" + orderId + "&amount=" + amount);
@@ -241,12 +262,16 @@ TEST_F(ChargeServiceTest, AGoodsAtItsLimitIsNotOrderedAgain) {
   Enter(a, "payer-a");
   const json first = OrderAnswer(a, kOnceOnlyGift);
   ASSERT_EQ(first.value("ret", -1), 0) << first;
+  // A second check passes while the first order is unpaid; once that is paid, the order it allowed is refused.
+  ASSERT_EQ(ChargeCheck(a, kOnceOnlyGift), 0);
   EXPECT_EQ(Pay(first.value("OrderID", ""), "30").value("ret", -1), 0);
-  const json again = OrderAnswer(a, kOnceOnlyGift);
+  const json again = Get(OrderTarget(a, kOnceOnlyGift));
   EXPECT_EQ(again.value("info", ""), "the goods' limit is reached") << again;
+  EXPECT_NE(ChargeCheck(a, kOnceOnlyGift), 0) << "the check refuses it too";
   Start();
   Enter(a, "payer-a");
-  EXPECT_EQ(OrderAnswer(a, kOnceOnlyGift).value("info", ""), "the goods' limit is reached");
+  EXPECT_NE(ChargeCheck(a, kOnceOnlyGift), 0);
+  EXPECT_FALSE(Get(OrderTarget(a, kOnceOnlyGift)).contains("OrderID"));
   EXPECT_EQ(OrderAnswer(a).value("ret", -1), 0) << "a goods without a limit is ordered as before";
 }
 
@@ -468,7 +493,7 @@ TEST_F(PhoneServiceTest, ABindingThatIsNotKeptIsRefusedAndBindsLater) {
   Start(std::chrono::milliseconds(50));
   Player a;
   Enter(a, "phone-a");
-  const std::string role = "?uin=" + std::to_string(a.uin) + "&roleid=" + std::to_string(a.roleId) + "&mobile=5550100";
+  const std::string role = PhoneQuery(a, "5550100");
   EXPECT_EQ(Get("/phone/code" + role).value("ret", -1), 0);
   json refused;
   UnderTheLock([&] { refused = Get("/phone/bind" + role + "&code=" + PhoneCode("5550100")); });
@@ -488,8 +513,7 @@ TEST_F(PhoneServiceTest, ANumberBindsOneAccount) {
   Enter(a, "phone-a");
   Enter(b, "phone-b");
   const auto bind = [&](const Player& player, const std::string& mobile) {
-    const std::string role =
-        "?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) + "&mobile=" + mobile;
+    const std::string role = PhoneQuery(player, mobile);
     EXPECT_EQ(Get("/phone/code" + role).value("ret", -1), 0);
     return Get("/phone/bind" + role + "&code=" + PhoneCode(mobile));
   };
@@ -518,7 +542,7 @@ TEST_F(PhoneServiceTest, ANumberThatIsNotDigitsIsRefusedAndSendsNoCode) {
   Start();
   Player a;
   Enter(a, "phone-b");
-  const std::string role = "?uin=" + std::to_string(a.uin) + "&roleid=" + std::to_string(a.roleId) + "&mobile=";
+  const std::string role = PhoneQuery(a, "");
   for (const char* mobile : {"555%0Aphone%20code%20for%20999:%20111111", "555abc", "%2B", "5%C2%A05", "%2B%2B55"}) {
     const json refused = Get("/phone/code" + role + mobile);
     EXPECT_EQ(refused.value("info", ""), "A phone number holds digits only.") << mobile << " " << refused;
@@ -535,6 +559,90 @@ TEST_F(PhoneServiceTest, ANumberThatIsNotDigitsIsRefusedAndSendsNoCode) {
   }
   EXPECT_EQ(PhoneCode(std::string(100, '5')), "");
   EXPECT_EQ(Get("/phone/code" + role + "%2B123456789012345").value("ret", -1), 0);
+}
+
+// A phone's award is the account's, paid once for its number: the account's role on the other world binds the same
+// number, and its claim is refused as claimed, after a restart too, and pays nothing.
+TEST_F(PhoneServiceTest, APhonesAwardIsPaidOnceToItsAccountWhateverWorldItsRolesPlayOn) {
+  const auto bind = [&](const Player& player) {
+    EXPECT_EQ(Get("/phone/code" + PhoneQuery(player, "5550100")).value("ret", -1), 0);
+    return Get("/phone/bind" + PhoneQuery(player, "5550100") + "&code=" + PhoneCode("5550100"));
+  };
+  const auto claim = [](const Player& player) {
+    player.client->Send(net::CSMobileBindAwardReq{});
+    const auto claimed = player.client->Await<net::CSMobileBindAwardRes>(kLongWait);
+    return claimed ? claimed->Result.Ret : -1;
+  };
+  Player first;
+  Enter(first, "phone-a");
+  ASSERT_EQ(bind(first).value("ret", -1), 0);
+  ASSERT_EQ(claim(first), 0);
+  for (int restart = 0; restart < 2; ++restart) {
+    Player second;
+    EnterAccount(second, "phone-a", 2);
+    ASSERT_EQ(RoleLogin(second), 0);
+    const StoredRole before = *server_->Accounts().RoleOf(second.uin, 2);
+    if (restart == 0) {
+      EXPECT_EQ(bind(second).value("ret", -1), 0) << "the account's own number binds its other role";
+    }
+    EXPECT_NE(claim(second), 0);
+    const StoredRole after = *server_->Accounts().RoleOf(second.uin, 2);
+    EXPECT_EQ(after.gold, before.gold);
+    EXPECT_EQ(after.diamond, before.diamond);
+    Start();
+  }
+}
+
+// A stranger who knows another account's number and its role's id (the role's public number), and has a login of its
+// own, is refused what the web side does for that account: a phone code and a binding to the stranger's phone, a
+// charge order for its role, the directory's list of its roles. The account's own requests go through after it.
+TEST_F(PhoneServiceTest, AStrangerIsRefusedWhatTheWebSideDoesForAnotherAccount) {
+  Player owner;
+  Player stranger;
+  Enter(owner, "owner");
+  Enter(stranger, "stranger");
+  const std::string notTheKey = "the account's login does not hold that key";
+  for (const std::string& key : {std::string(), stranger.loginKey, owner.loginKey + "0"}) {
+    const json code = Get("/phone/code" + PhoneQuery(owner, key, "5550199"));
+    EXPECT_EQ(code.value("ret", -1), 1) << code;
+    EXPECT_EQ(code.value("info", ""), notTheKey) << code;
+  }
+  EXPECT_EQ(PhoneCode("5550199"), "") << "no code was sent";
+  ASSERT_EQ(Get("/phone/code" + PhoneQuery(stranger, "5550199")).value("ret", -1), 0);
+  const json bound =
+      Get("/phone/bind" + PhoneQuery(owner, stranger.loginKey, "5550199") + "&code=" + PhoneCode("5550199"));
+  EXPECT_EQ(bound.value("info", ""), notTheKey) << bound;
+  EXPECT_EQ(Welfare(owner).value("phoneBindTime", 0), 0);
+
+  // The order as the client asks it carries no key: it is the role's own once its game connection's charge check
+  // of the goods has passed, one order a check.
+  const json order = Get(OrderTarget(owner));
+  EXPECT_EQ(order.value("ret", -1), 1) << order;
+  EXPECT_EQ(order.value("info", ""), "no charge check of the goods on the role's connection") << order;
+  ASSERT_EQ(ChargeCheck(stranger, kDiamondPack), 0);
+  EXPECT_FALSE(Get(OrderTarget(owner)).contains("OrderID"));
+  EXPECT_EQ(OrderAnswer(owner).value("ret", -1), 0);
+  EXPECT_FALSE(Get(OrderTarget(owner)).contains("OrderID")) << "one order a check";
+
+  const auto dir = [&](const std::string& query) {
+    return testing::HttpGet(server_->Http().Port(), "/dir?channelname=dev&uin=" + std::to_string(owner.uin) + query);
+  };
+  for (const std::string& query : {std::string(), "&loginkey=" + stranger.loginKey}) {
+    const testing::HttpAnswer refused = dir(query);
+    EXPECT_EQ(refused.status, 403) << query;
+    EXPECT_EQ(refused.body.find("owner"), std::string::npos) << refused.body;
+  }
+  const json listed = json::parse(dir("&loginkey=" + owner.loginKey).body, nullptr, false);
+  ASSERT_TRUE(listed.contains("role_world_ids")) << listed;
+  EXPECT_EQ(listed["role_world_ids"].size(), 1U);
+  EXPECT_EQ(listed["role_world_ids"][0].value("role_name", ""), "owner");
+  const json anonymous = json::parse(testing::HttpGet(server_->Http().Port(), "/dir?channelname=dev").body);
+  EXPECT_EQ(anonymous["world_list"].size(), 2U);
+  EXPECT_TRUE(anonymous["role_world_ids"].empty());
+
+  EXPECT_EQ(Get("/phone/code" + PhoneQuery(owner, "5550100")).value("ret", -1), 0);
+  EXPECT_EQ(Get("/phone/bind" + PhoneQuery(owner, "5550100") + "&code=" + PhoneCode("5550100")).value("ret", -1), 0);
+  EXPECT_NE(Welfare(owner).value("phoneBindTime", 0), 0);
 }
 
 }  // namespace

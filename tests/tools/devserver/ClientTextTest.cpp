@@ -195,7 +195,8 @@ TEST_F(ClientTextTest, ANameThatIsBlankOrNotCleanTextIsRefusedAtCreationAndRenam
 // Each name at role creation, at rename and as an account name. A role's name must show something and must not
 // read as the game's own messages or as another role's: blanks of every kind are no name, a mark needs a letter to
 // sit on, and the reserved names and the taken ones are matched in any width, case and way of writing an accent.
-// An account name, which no other player sees, must be clean text, so that the store stays readable.
+// An account name, which no other player sees, follows the same rule for blanks and marks and must be clean text, so
+// that the store stays readable.
 TEST_F(ClientTextTest, ANameThatReadsAsBlankOrAsAnothersIsRefusedAtCreationAndRename) {
   constexpr int32_t kEmpty = Text(TextDefine::ID_TIPS_PLS_ENTER_NAME);
   constexpr int32_t kNotAllowed = Text(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
@@ -218,8 +219,9 @@ TEST_F(ClientTextTest, ANameThatReadsAsBlankOrAsAnothersIsRefusedAtCreationAndRe
   } cases[] = {
       {"\u2003\u2003\u2003", kEmpty, kNoAccount},                     // em spaces
       {"\u2800\u2800\u2800", kEmpty, kNoAccount},                     // braille blanks
-      {"\u0301\u0308\u0327", kNotAllowed, 0},                         // combining marks alone: home shows no name
-      {"Lin \u0301", kNotAllowed, 0},                                 // a mark on a space
+      {"\u0301\u0308\u0327", kNotAllowed, kNotCleanText},             // combining marks alone: home shows no name
+      {"\u0301\u0301", kNotAllowed, kNotCleanText},                   //
+      {"Lin \u0301", kNotAllowed, kNotCleanText},                     // a mark on a space
       {"GM", kNotAllowed, 0},                                         // reserved, at creation too
       {"System", kNotAllowed, 0},                                     //
       {"sYsTeM Lin", kNotAllowed, 0},                                 //
@@ -281,7 +283,7 @@ TEST_F(ClientTextTest, ANameThatReadsAsBlankOrAsAnothersIsRefusedAtCreationAndRe
   EXPECT_EQ(AuthAnswer("v\u0435teran")["ret"], kNoAccount);
   EXPECT_EQ(AuthAnswer("v\u0435teran", "veteran")["uin"], veteranUin_);
   for (const std::string& name : storefile::AccountNames(folder_)) {
-    EXPECT_TRUE(engine::names::ShowsEveryCharacter(name)) << ::testing::PrintToString(name);
+    EXPECT_TRUE(engine::names::CharactersAllowed(name)) << ::testing::PrintToString(name);
   }
 
   // A name is one role's however its accent is written, whichever way comes first.

@@ -12,6 +12,7 @@
 
 #include "../../GameLogic/framework/platform/RecordingNativeHost.h"
 #include "../../GameLogic/framework/testing/BuiltTables.h"
+#include "../../GameLogic/social/team/SampleInvitation.h"
 #include "Engine/content/ContentLibrary.h"
 #include "Engine/net/Poll.h"
 #include "Engine/scene/World.h"
@@ -74,30 +75,38 @@ TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
   ASSERT_TRUE(EnterRole(probe_.roleId));
   TeamSys& team = TeamSys::Instance();
   TeamNetMsgMgr& net = TeamNetMsgMgr::Instance();
-  constexpr uint64_t kInviter = 777001;
+  constexpr uint64_t kNobody = 777001;
 
   int left = 0;
   net.LeaveBattleTeamReq([&] { ++left; });  // no team yet: fails, and the callback is not called
   Step(60);
   EXPECT_EQ(left, 0);
 
-  net.InviteFriendBattleReq(kInviter, 1011, 1, 1, 1);
-  ASSERT_TRUE(WaitForServer([&] { return team.GetInviteCoolTime(kInviter) != 0; }));
+  net.InviteFriendBattleReq(kNobody, 1011, 1, 1, 1);
+  ASSERT_TRUE(WaitForServer([&] { return team.GetInviteCoolTime(kNobody) != 0; }));
 
-  net.AccpetInviteBattleReq(kInviter, 1011, 1, 1);
+  const uint64_t inviter = LumoGame::testing::InviteFromASample(server_.Game(), 1011, 1);
+  ASSERT_NE(inviter, 0u);
+  ASSERT_TRUE(WaitForServer([&] { return !team.GetAllInviteList().empty(); }));
+  constexpr uint64_t kNowhere = 987654321;  // a role of no world, which invited nobody: refused before the real one
+  net.AccpetInviteBattleReq(kNowhere, 1011, 77, 1);
+  net.AccpetInviteBattleReq(inviter, 1011, 1, 1);
   ASSERT_TRUE(WaitForServer([&] { return team.IsInTeam(); }));
-  EXPECT_TRUE(team.IsTeammate(kInviter));
+  EXPECT_FALSE(team.IsTeammate(kNowhere));
+  EXPECT_TRUE(team.IsTeammate(inviter));
   EXPECT_FALSE(team.IsSelfCaptain());
   EXPECT_EQ(team.getmySelfSeatID(), 1);
   EXPECT_EQ(team.LevelID(), 1011);
-  EXPECT_EQ(team.GetInviteCoolTime(kInviter), 0);  // joining clears the wait
+  EXPECT_EQ(team.GetInviteCoolTime(kNobody), 0);  // joining clears the wait
 
   int kicked = 0;
-  net.KickBattleTeamPlayerReq(kInviter, [&] { ++kicked; });
+  net.KickBattleTeamPlayerReq(inviter, [&] { ++kicked; });
   ASSERT_TRUE(WaitForServer([&] { return kicked == 1; }));
   ASSERT_TRUE(WaitForServer([&] { return !team.IsInTeam(); }));
 
-  net.AccpetInviteBattleReq(kInviter, 1011, 1, 1);
+  // Kicked, the player joins again only by a new invitation.
+  ASSERT_EQ(LumoGame::testing::InviteFromASample(server_.Game(), 1011, 1), inviter);
+  net.AccpetInviteBattleReq(inviter, 1011, 1, 1);
   ASSERT_TRUE(WaitForServer([&] { return team.IsInTeam(); }));
   net.LeaveBattleTeamReq([&] { ++left; });
   ASSERT_TRUE(WaitForServer([&] { return left == 1 && !team.IsInTeam(); }));
@@ -107,7 +116,9 @@ TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
 TEST_F(LoginRoadTeamTest, ALevelStartedInATeamRunsOverARelayRoom) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(EnterRole(probe_.roleId));
-  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(777002, 1011, 1, 1);
+  const uint64_t inviter = LumoGame::testing::InviteFromASample(server_.Game(), 1011, 1);
+  ASSERT_NE(inviter, 0u);
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(inviter, 1011, 1, 1);
   ASSERT_TRUE(StepUntil([&] { return TeamSys::Instance().IsInTeam(); }));
   devserver::RelayServer& relay = server_.Game().Relay();
   EXPECT_EQ(relay.OpenRoomCount(), 0u);

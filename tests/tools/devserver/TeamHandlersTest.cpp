@@ -51,6 +51,7 @@
 #include "devserver/SampleData.h"
 #include "devserver/ServerClock.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 
 namespace {
 
@@ -270,12 +271,14 @@ class TeamHandlersTest : public ::testing::Test {
     GameContext context{from, accounts_, pkg};
     service_.HandlerOf(Req::kCmd)(context);
   }
-  void InviteAndAccept() {
-    Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
-                                                 .LevelID = kGodTreeLevel,
-                                                 .LevelDiffcult = 2});
-    Send(*member_, net::CSAccpetInviteBattleReq{
-                       .RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld, .LevelDiffcult = 2});
+  void InviteAndAccept() { InviteAndAccept(*member_); }
+  // The captain invites the player to his god-tree team, and the player accepts.
+  void InviteAndAccept(PlayerConnection& player) {
+    Send(*captain_,
+         net::CSInviteFriendBattleReq{
+             .RoleList = {{.RoleID = player.roleId, .WorldID = kWorld}}, .LevelID = kGodTreeLevel, .LevelDiffcult = 2});
+    Send(player, net::CSAccpetInviteBattleReq{
+                     .RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld, .LevelDiffcult = 2});
   }
   // The captain starts the team's god-tree level; the enter push each member got.
   std::vector<net::CSNotifyEnterLevel> StartGodTree() {
@@ -398,6 +401,77 @@ TEST_F(TeamHandlersTest, TheInvitationListsShowAPlayersOwnStaminaAndWhetherItIsI
   EXPECT_EQ(captain_->Received<net::CSFriendInviteDataRes>().at(0).InviteData.at(0).IsBattle, 1);
 }
 
+// An accept is taken only for an invitation that the server sent to the player and that is still open: never one
+// nobody sent, one of a role that is nowhere, one answered already (a kicked member's again), one whose inviter has
+// blocked the player since or has left, nor one that has run out on the server's clock (the invitee's time to
+// answer and ten seconds more since it was sent). Each refusal has its text and touches no team; a taken one forms
+// the team of the invitation's level, whatever level the accept names.
+TEST_F(TeamHandlersTest, AnAcceptIsTakenOnlyForAnOpenInvitationTheServerSentToThePlayer) {
+  const int32_t closed = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_INVITE_CLOSED);
+  const auto invite = [this] {
+    Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
+                                                 .LevelID = kGodTreeLevel,
+                                                 .LevelDiffcult = 2});
+  };
+  const auto accept = [this](uint64_t inviter, int32_t world = kWorld) {
+    captain_->Clear();
+    member_->Clear();
+    Send(*member_,
+         net::CSAccpetInviteBattleReq{.RoleID = inviter, .LevelID = kFirstStage, .WorldID = world, .LevelDiffcult = 1});
+    const auto answers = member_->Received<net::CSAccpetInviteBattleRes>();
+    return answers.size() == 1 ? answers[0].Result.Ret : -1;
+  };
+  const auto noTeam = [this] {
+    return captain_->Received<net::CSNotifyTeamPlayerData>().empty() &&
+           member_->Received<net::CSNotifyTeamPlayerData>().empty();
+  };
+  const uint32_t answerTime = devserver::TeamInvitationSeconds();
+  ASSERT_EQ(answerTime, 30u + 10u) << "the table's 30 seconds to answer, and ten for the answer's way";
+
+  EXPECT_EQ(accept(captain_->roleId), closed) << "nobody invited her";
+  EXPECT_TRUE(noTeam());
+  EXPECT_EQ(accept(987654321, 77), closed) << "a role that is nowhere";
+  EXPECT_TRUE(noTeam());
+
+  invite();
+  Send(*captain_, net::CSAddBlackListReq{.RoleID = member_->roleId, .WorldID = kWorld});
+  EXPECT_EQ(accept(captain_->roleId), closed) << "he blocked her after he invited her";
+  EXPECT_TRUE(noTeam());
+  Send(*captain_, net::CSDelBlackListReq{.RoleID = member_->roleId});
+
+  invite();
+  Send(*member_, net::CSRefuseInviteBattleReq{.InviteRoleID = captain_->roleId, .WorldID = kWorld});
+  EXPECT_EQ(accept(captain_->roleId), closed) << "refused already";
+  EXPECT_TRUE(noTeam());
+
+  for (const int64_t late : {int64_t{answerTime} - 1, int64_t{answerTime}}) {
+    invite();
+    devserver::SetClockOffset(devserver::ClockOffset() + late);
+    const int32_t ret = accept(captain_->roleId);
+    devserver::SetClockOffset(devserver::ClockOffset() - late);
+    if (late == answerTime) {
+      EXPECT_EQ(ret, closed) << "run out";
+      EXPECT_TRUE(noTeam());
+      continue;
+    }
+    ASSERT_EQ(ret, 0) << "still open " << late << " seconds after it was sent";
+    const auto teams = member_->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(Members(teams[0]), (std::vector<uint64_t>{captain_->roleId, member_->roleId}));
+    EXPECT_EQ(teams[0].LevelID, kGodTreeLevel) << "the invitation's level, not the accept's";
+    EXPECT_EQ(teams[0].LevelDiffcult, 2);
+  }
+
+  Send(*captain_, net::CSKickBattleTeamPlayerReq{.RoleID = member_->roleId});
+  EXPECT_EQ(accept(captain_->roleId), closed) << "kicked, she needs a new invitation";
+  EXPECT_TRUE(noTeam());
+
+  invite();
+  service_.Closed(*captain_);
+  EXPECT_EQ(accept(captain_->roleId), closed) << "he left the game";
+  EXPECT_TRUE(member_->Received<net::CSNotifyTeamPlayerData>().empty());
+}
+
 TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLevelAndEndsWhenTheMemberLeaves) {
   InviteAndAccept();
   for (PlayerConnection* player : {captain_.get(), member_.get()}) {
@@ -448,7 +522,9 @@ TEST_F(TeamHandlersTest, AnEliteTeamWaitsForEveryPlayerToReachItsStage) {
   const net::CSAccpetInviteBattleReq accept{
       .RoleID = captain_->roleId, .LevelID = kEliteStage, .WorldID = kWorld, .LevelDiffcult = 1};
   Send(*member_, accept);
-  EXPECT_EQ(member_->Received<net::CSAccpetInviteBattleRes>().at(0).Result.Ret, devserver::kErrStageLocked);
+  EXPECT_EQ(member_->Received<net::CSAccpetInviteBattleRes>().at(0).Result.Ret,
+            static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_INVITE_CLOSED))
+      << "the refused invitation was never sent";
   EXPECT_TRUE(member_->Received<net::CSNotifyTeamPlayerData>().empty());
 
   InviteAndAccept();  // a god-tree team, which asks for no stage of the road
@@ -533,8 +609,8 @@ TEST_F(TeamHandlersTest, ASampleFriendInvitesOnlyAPlayerAloneToTheTeamBossLevelI
                      .RoleID = devserver::kFirstSamplePlayerId, .LevelID = kTeamBossLevel, .WorldID = kWorld});
   const auto refused = member_->Received<net::CSAccpetInviteBattleRes>();
   ASSERT_FALSE(refused.empty());
-  EXPECT_EQ(refused.back().Result.Ret, static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT))
-      << "the sample 12 levels above is too far to join";
+  EXPECT_EQ(refused.back().Result.Ret, static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_INVITE_CLOSED))
+      << "the sample 12 levels above, too far to join, invited nobody";
 
   // One within the gap leads the team it forms, named and levelled as the sample it is.
   member_->Clear();
@@ -565,8 +641,8 @@ TEST_F(TeamHandlersTest, AFullTeamRefusesAnotherMemberAndAnInvitationOfNobodyOnl
   auto fourth = std::make_shared<PlayerConnection>(service_);
   Enter(*third, "third");
   Enter(*fourth, "fourth");
-  Send(*third, net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld});
-  Send(*fourth, net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld});
+  InviteAndAccept(*third);
+  InviteAndAccept(*fourth);
   ASSERT_EQ(fourth->Received<net::CSAccpetInviteBattleRes>().size(), 1u);
   EXPECT_NE(fourth->Received<net::CSAccpetInviteBattleRes>()[0].Result.Ret, 0) << "three is the most";
   EXPECT_EQ(Members(member_->Received<net::CSNotifyTeamPlayerData>().back()).size(), 3u);
@@ -586,7 +662,7 @@ TEST_F(TeamHandlersTest, AClosedConnectionLeavesTheTeamAndAClosedCaptainEndsIt) 
   InviteAndAccept();
   auto third = std::make_shared<PlayerConnection>(service_);
   Enter(*third, "third");
-  Send(*third, net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld});
+  InviteAndAccept(*third);
   captain_->Clear();
   member_->Clear();
 

@@ -7,6 +7,7 @@
 #include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/AccountAuthMgr.h"
 #include "GameLogic/framework/session/PlatformConfigMgr.h"
 #include "GameLogic/framework/ui/UIManager.h"
 
@@ -19,6 +20,12 @@ std::string FailureText(const std::string& info) {
   reply.AddDictData("ret", int64_t{-1});
   reply.AddDictData("info", info);
   return ZJson::Serialize(reply).value_or("");
+}
+
+// The key of the account's login, which the phone service asks so as to bind the account that asks, and no other.
+std::string LoginKey() {
+  const auto* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
+  return account != nullptr ? account->loginkey : std::string();
 }
 
 }  // namespace
@@ -35,6 +42,7 @@ void DesktopPhoneBind::SendCode(const std::string& mobile) {
   HttpRequestUrl url(*base + "/code");
   url.AddParam("uin", std::to_string(DataCenterSys::Instance().AccountUin()));
   url.AddParam("roleid", std::to_string(player->roleid));
+  url.AddParam("loginkey", LoginKey());
   url.AddParam("mobile", mobile);
   ZHttpRequest::Request(url.UrlFullPath(), {this, &DesktopPhoneBind::OnSendCode}, 0, false);
 }
@@ -57,6 +65,7 @@ void DesktopPhoneBind::BindPhone(const std::string& mobile, const std::string& v
   HttpRequestUrl url(*base + "/bind");
   url.AddParam("uin", uin);
   url.AddParam("roleid", roleId);
+  url.AddParam("loginkey", LoginKey());
   url.AddParam("worldid", worldId);
   url.AddParam("mobile", mobile);
   url.AddParam("code", verifyCode);

@@ -186,6 +186,11 @@ std::string WorldDirMgr::DirRequestUrl() const {
     url.AddParam("haveHotNativeLib", ZZavLib::HaveHotNativeLib() ? "1" : "0");
   }
   if (BaseConfigInfo::localAreaType == LocalAreaType::TW) url.AddParam("isTarvo", BaseConfigInfo::IsTarvo ? "1" : "0");
+  // The directory tells an account's roles only to that account's login: the key the authentication gave goes
+  // with its uin, after the parameters every directory reads.
+  if (const auto* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount()) {
+    url.AddParam("loginkey", account->loginkey);
+  }
   return url.UrlFullPath();
 }
 

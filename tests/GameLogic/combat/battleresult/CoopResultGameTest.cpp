@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "../../social/team/SampleInvitation.h"
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
@@ -30,7 +31,6 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint64_t kInviter = 777005;  // a sample player whose invitation the server keeps open
 constexpr int32_t kCoopLevel = 1011;
 constexpr int32_t kGoldMask = 4;  // a sample head of sex 0
 
@@ -56,8 +56,8 @@ struct TeamNames {
 };
 
 // The server settles the team's report with a win whose kill list names both players.
-void AnswerWithTheTeam(Game& game, const TeamNames& names = {}) {
-  game.Server().Game().Script(net::CSFinLevelReq::kCmd, [names](devserver::GameContext& context) {
+void AnswerWithTheTeam(Game& game, uint64_t inviter, const TeamNames& names) {
+  game.Server().Game().Script(net::CSFinLevelReq::kCmd, [names, inviter](devserver::GameContext& context) {
     net::CSFinLevelRes res;
     res.LevelID = kCoopLevel;
     res.IsWin = 1;
@@ -69,7 +69,7 @@ void AnswerWithTheTeam(Game& game, const TeamNames& names = {}) {
                                .BodyType = static_cast<uint8_t>(net::RoleBodyType::ROLE_BODY_MALE),
                                .Head = kGoldMask,
                                .KillMonsterNum = 7},
-                              {.RoleID = kInviter,
+                              {.RoleID = inviter,
                                .RoleName = names.other,
                                .BodyType = static_cast<uint8_t>(net::RoleBodyType::ROLE_BODY_MALE),
                                .HeadURL = "photo/iron-willow.png",
@@ -84,13 +84,16 @@ void WinACoopBattle(Game& game, const std::string& account, const TeamNames& nam
   game.LoginAs(account, "jade-path", "Loopback", "Kai");
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(kInviter, kCoopLevel, 1, 1);
+  RaiseToTheSampleFriends(game.Server().Game(), game.Server().Accounts());
+  const uint64_t inviter = InviteFromASample(game.Server().Game(), kCoopLevel, 1);
+  ASSERT_NE(inviter, 0u) << "a sample friend near the player's level";
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(inviter, kCoopLevel, 1, 1);
   game.WaitFor([] { return TeamSys::Instance().IsInTeam(); }, "the team");
   LevelNetMsgMgr::Instance().StartLevelReq(kCoopLevel, 1);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleMainUI>() && BattleSys::Instance().IsLevelLoaded(); },
                "the co-op battle");
   ASSERT_TRUE(BattleSys::Instance().IsMulti());
-  AnswerWithTheTeam(game, names);
+  AnswerWithTheTeam(game, inviter, names);
   BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleResultUI>(); }, "the result window");
   game.WaitForNode("BattleResultUI/m_btnClose");

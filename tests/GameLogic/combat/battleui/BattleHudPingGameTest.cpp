@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "../../social/team/SampleInvitation.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -34,12 +35,14 @@ constexpr const char* kPing = "BattleMainUI/m_rectContainer/m_goPing";
 
 // A co-op battle of level 1011 over the relay: an invitation accepted at home, then the level started in the team.
 void EnterCoopBattle(Game& game) {
-  constexpr uint64_t kInviter = 777005;
   game.Start();
   game.LoginAs("coop-ping", "jade-path", "Loopback", "Kai");
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(kInviter, 1011, 1, 1);
+  RaiseToTheSampleFriends(game.Server().Game(), game.Server().Accounts());
+  const uint64_t inviter = InviteFromASample(game.Server().Game(), 1011, 1);
+  ASSERT_NE(inviter, 0u) << "a sample friend near the player's level";
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(inviter, 1011, 1, 1);
   game.WaitFor([] { return TeamSys::Instance().IsInTeam(); }, "the team");
   LevelNetMsgMgr::Instance().StartLevelReq(1011, 1);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleMainUI>() && BattleSys::Instance().IsLevelLoaded(); },

@@ -17,6 +17,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/session/GameClient.h"
+#include "GameLogic/framework/session/WorldDirMgr.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -87,6 +88,9 @@ TEST_F(GameTest, AfterARestartInTheProcessTheSecondLoginFindsTheStoredRoleAndPla
   LogInAgain(game);
   game.Screenshot("restart-second-login-home");
   EXPECT_FALSE(Shown<InputRoleNameUI>()) << "the role exists: no role creation";
+  const AccoundLoginInfo* listed = DataCenterSys::Instance().DirMgr().GetAccoundSvrLoginInfo(1);
+  ASSERT_NE(listed, nullptr) << "the directory lists the account's role to the account's own login";
+  EXPECT_EQ(listed->m_playerName, "Kai");
   ASSERT_NE(CurPlayerData(), nullptr);
   EXPECT_EQ(CurPlayerData()->roleid, roleId);
   EXPECT_EQ(CurPlayerData()->Level(), before.level);

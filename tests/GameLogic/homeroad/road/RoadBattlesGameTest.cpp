@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <span>
 
 #include "Engine/core/Memory.h"
 #include "Engine/render/Texture.h"
@@ -106,8 +108,24 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// The memory after each battle, in megabytes: the process's resident size, the heap in use, and the decoded
+// pictures that the heap holds.
+struct MemoryAfterABattle {
+  double resident;
+  double heap;
+  double pictures;
+};
+
+MemoryAfterABattle MemoryNow() {
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  return {ResidentMegabytes(), static_cast<double>(engine::HeapBytesInUse()) / kMegabyte,
+          static_cast<double>(engine::Texture::HeldPixelBytes()) / kMegabyte};
+}
+
 // Run by the release build's tests and by scripts/measure: the sanitizers of the test build hold freed memory
-// back, so the figures mean something only without them.
+// back, so the figures mean something only without them. The resident size hangs on the machine as much as on the
+// game (beside other builds it has read 7 MB more than on a quiet machine, as flat): its bound is scripts/measure's.
+// The test holds what the game decides: memory that stays flat, the heap it holds and the pictures it keeps.
 TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -121,21 +139,30 @@ TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
   engine::ReturnLargeBlocksToTheSystem();  // as the client's start does
   DesktopInput input(game);
   EnterHome(game, "marathon");
-  std::vector<double> after;
+  std::vector<MemoryAfterABattle> after;
   for (int battle = 1; battle <= kBattles; ++battle) {
     EnterSelectedStage(game);
     PlayAWhile(game, input);
     QuitThroughPause(game);
     LeaveThroughTheResult(game, "");
     game.Step(60);
-    after.push_back(ResidentMegabytes());
-    constexpr double kMegabyte = 1024.0 * 1024.0;
+    after.push_back(MemoryNow());
     std::printf("after battle %d: %.1f MB resident, %.1f MB heap, %.1f MB of it decoded pictures\n", battle,
-                after.back(), static_cast<double>(engine::HeapBytesInUse()) / kMegabyte,
-                static_cast<double>(engine::Texture::HeldPixelBytes()) / kMegabyte);
+                after.back().resident, after.back().heap, after.back().pictures);
   }
-  EXPECT_LT(*std::max_element(after.begin(), after.end()), 115.0);
-  EXPECT_LT(after.back() - after[4], 10.0) << "from the fifth battle on, memory stays flat";
+  // The first five battles fill what the game keeps between battles; a reading after one of them may fall in a dip
+  // (a cache let go before it is filled again), so the most of them is what the last battle is held to.
+  MemoryAfterABattle firstFive{};
+  for (const MemoryAfterABattle& memory : std::span(after).first(5)) {
+    firstFive.resident = std::max(firstFive.resident, memory.resident);
+    firstFive.heap = std::max(firstFive.heap, memory.heap);
+  }
+  EXPECT_LT(after.back().resident - firstFive.resident, 10.0) << "from the fifth battle on, memory stays flat";
+  EXPECT_LT(after.back().heap - firstFive.heap, 2.0) << "from the fifth battle on, the heap holds nothing more";
+  for (const MemoryAfterABattle& memory : after) {
+    EXPECT_LT(memory.heap, 48.0) << "the heap holds the home and what a battle leaves, no more";
+    EXPECT_LT(memory.pictures, 2.0) << "the pictures that the renderer has uploaded are not kept decoded";
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "../../homeroad/road/RoadSteps.h"
+#include "../../social/team/SampleInvitation.h"
 #include "../endless/PveGameSteps.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
@@ -408,7 +409,9 @@ TEST_F(GameTest, AFallenOwnShenJiHoldsItsBedUntilPulledDownAndIsOfferedAgainThen
 TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndItsOwnBed) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1}; });
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(777007, 9401, 1, 1);
+  const uint64_t inviter = InviteFromASample(game.Server().Game(), 9401, 1);
+  ASSERT_NE(inviter, 0u) << "a sample friend near the veteran's level";
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(inviter, 9401, 1, 1);
   game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the team");
   LevelNetMsgMgr::Instance().StartLevelReq(9401, 1);
   game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsLevelLoaded(); },
@@ -439,12 +442,9 @@ TEST_F(GameTest, ATeamsGodTreeBattleOverTheRelayGivesEachSeatItsSpawnPointAndIts
   game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team left");
 }
 
-// A friend online invites the veteran to the god tree's second difficulty, as the server pushes it.
+// A sample friend invites the veteran to the god tree's second difficulty, as the server sends it.
 void PushGodTreeInvitation(Game& game) {
-  net::CSNotifyInviteBattle invite{.InviteRoleBaseData = {.RoleID = 7000001, .WorldID = 1, .RoleName = "Mei Ling"},
-                                   .LevelID = 9401,
-                                   .LevelDiffcult = 2};
-  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(invite), 0));
+  ASSERT_NE(InviteFromASample(game.Server().Game(), 9401, 2), 0u) << "a sample friend near the veteran's level";
 }
 
 TEST_F(GameTest, AGodTreeInvitationTakenOnTheLevelPageOpensTheGodTreeOnItsDifficultyAsAMember) {

@@ -32,6 +32,7 @@
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/CSPkg.h"
 #include "GameProto/net/Level.h"
+#include "SampleInvitation.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
@@ -48,12 +49,9 @@ MainLevelPage* LevelPage() {
   return home == nullptr ? nullptr : dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
 }
 
-// A friend online invites the veteran to the god tree's first difficulty, as the server pushes it.
+// A sample friend invites the veteran to the god tree's first difficulty, as the server sends it.
 void PushAnInvitation(Game& game) {
-  net::CSNotifyInviteBattle invite{.InviteRoleBaseData = {.RoleID = 7000001, .WorldID = 1, .RoleName = "Mei Ling"},
-                                   .LevelID = 9401,
-                                   .LevelDiffcult = 1};
-  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(invite), 0));
+  ASSERT_NE(InviteFromASample(game.Server().Game(), 9401, 1), 0u) << "a sample friend near the veteran's level";
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
 }
 
@@ -196,19 +194,26 @@ TeamInviteInfoUIItem& OpenTheInvitationsRow(Game& game) {
   return *UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
 }
 
-// The finger goes down on the row's Accept a frame before the invitation runs out, stays down while its time passes,
-// and lifts: on the button, a tap; away from it, no answer.
+// The finger goes down on the row's Accept while the invitation still waits, a frame or two before it runs out, stays
+// down while its time passes, which leaves the invitation waiting for it, and lifts: on the button, a tap; away from
+// it, no answer.
 void PressAcceptAcrossTheTimeOut(Game& game, TeamInviteInfoUIItem& row, bool liftOnTheButton) {
   const float due = TeamSys::Instance().GetAllInviteList().front()->m_timer->TriggerTime();
   engine::Node& accept = *row.gameObject()->FindByName("m_btnAccept");
   game.ScrollIntoView(accept);
-  while (GameTime::time + GameTime::deltaTime < due) game.Step();
+  // Thirty seconds are a whole number of frames, so the time-out falls on a frame's time but for the rounding of the
+  // clocks, which a sum of the test's own does not repeat to the last bit: a frame ahead, it has taken the frame of
+  // the time-out for the one before it in about a fifth of the frames an invitation can come in. Two frames ahead,
+  // the next frame is a whole frame short of the time-out.
+  while (GameTime::time + 2 * GameTime::deltaTime < due) game.Step();
   const engine::Rect rect = engine::ui::RectTransform::Of(accept).WorldRect();
   const glm::vec2 point{rect.x + rect.w / 2, engine::ui::UiScreen::Size().y - (rect.y + rect.h / 2)};
+  ASSERT_EQ(TeamSys::Instance().GetAllInviteList().size(), 1u) << "the finger goes down before the time-out";
   auto& events = engine::ui::EventSystem::Current();
   events.Pointer(0, engine::ui::PointerPhase::Down, point);
   game.Step(6);
   ASSERT_GT(GameTime::time, due) << "the invitation's time is over while the finger is down";
+  ASSERT_EQ(TeamSys::Instance().GetAllInviteList().size(), 1u) << "the time-out waits for the finger";
   events.Pointer(0, engine::ui::PointerPhase::Up, liftOnTheButton ? point : glm::vec2{point.x, 40});
   game.Step();
 }
