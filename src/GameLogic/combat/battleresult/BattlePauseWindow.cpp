@@ -1,5 +1,7 @@
 #include "GameLogic/combat/battleresult/BattlePauseWindow.h"
 
+#include "GameLogic/combat/battleresult/BattleResultUI.h"
+
 #include "BattleCore/actors/ActorEntity.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
@@ -87,15 +89,15 @@ bool BattlePauseWindow::MusicOn() {
   return settings.size() > kMusicSetting && settings[kMusicSetting] != 0;
 }
 
-// The place is named by the chapter that holds the level, and by the stage within it where the chapter counts
-// stages; empty for a level outside a named chapter.
+// The place is named by the chapter that holds the level; a stage of a chapter that counts stages is named as the
+// battle's report names it. Empty for a level outside a named chapter.
 std::string BattlePauseWindow::PlaceText() {
   const ResDef::LevelBaseConfig* base = BattleSys::Instance().GetLevelMgr().CurrLevelBase();
   const ResDef::ChapterConfig* chapter =
       base != nullptr ? LevelCfgMgr::Instance().GetChapterCfg(base->ChapterID) : nullptr;
   if (chapter == nullptr || chapter->Name.empty()) return {};
-  if (chapter->StageCount <= 0) return chapter->Name;
-  return G::R(ResDef::TextDefine::ID_LABEL_BATTLE_PAUSE_STAGE_NAME, chapter->Name, base->Sort);
+  if (chapter->StageCount <= 0 || chapter->IsLocked != 0) return chapter->Name;
+  return BattleResultUI::RoadStageName(*chapter, *base);
 }
 
 // The map id is a developer's figure: a player of the desktop build sees the place alone.

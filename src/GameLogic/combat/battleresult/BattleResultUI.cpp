@@ -233,12 +233,16 @@ void BattleResultUI::FillStageText(const net::CSFinLevelRes& resData, const ResD
         m_textStage->SetText(chapter.Name);
         break;
       }
-      const std::string difficulty =
-          chapter.ChapterType == kNormal ? UICommonCfg::GetLevelDifficultName(chapter.Difficult) : std::string();
-      m_textStage->SetText(G::R(TextDefine::LabelId21180066, difficulty, chapter.ChapterNum, level.Sort));
+      m_textStage->SetText(RoadStageName(chapter, level));
     }
   }
   if (LocalizationManager::Instance().IsEnglish()) m_labChapterEn->SetActive(false);
+}
+
+std::string BattleResultUI::RoadStageName(const ResDef::ChapterConfig& chapter, const ResDef::LevelBaseConfig& level) {
+  const std::string difficulty =
+      chapter.ChapterType == kNormal ? UICommonCfg::GetLevelDifficultName(chapter.Difficult) : std::string();
+  return G::R(TextDefine::LabelId21180066, difficulty, chapter.ChapterNum, level.Sort);
 }
 
 // ---- the experience bar

@@ -51,6 +51,9 @@ class BattleResultUI : public BattleResultWindow {
   // The kill rows: the first own entry, then every other entry in message order.
   static std::vector<net::CSFinLevelStatDataEntry> SortPlayerKillInfo(const net::CSFinLevelRes& resData);
   static int32_t GetMaxKillNum(const std::vector<net::CSFinLevelStatDataEntry>& list);
+  // A road stage's name as the report shows it: the difficulty of a normal chapter, the chapter's number and the
+  // stage's place in it ("Normal 3-1"); the pause window names the battle so too.
+  static std::string RoadStageName(const ResDef::ChapterConfig& chapter, const ResDef::LevelBaseConfig& level);
   // What the experience bar does: the end fraction, the wraps passed on and the experience text.
   struct ExpBarPlan {
     float beginFraction = 0;

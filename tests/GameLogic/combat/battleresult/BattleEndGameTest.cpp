@@ -249,7 +249,8 @@ TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {
   const float before = BattleSys::Instance().GetBattleTime();
   game.Step(150);
   EXPECT_EQ(BattleSys::Instance().GetBattleTime(), before) << "a paused battle stands still";
-  EXPECT_EQ(game.Text("PauseUI/m_mapId"), "Bamboo road stage 1") << "a player sees the place, not its map id";
+  // The place reads as the battle's report names the stage.
+  EXPECT_EQ(game.Text("PauseUI/m_mapId"), "Normal 1-1") << "a player sees the place, not its map id";
   game.Screenshot("game-battle-pause");
   game.Tap("PauseUI/m_btnContinue");
   game.WaitFor([] { return !Open<PauseUI>(); }, "the pause window to close");
@@ -260,7 +261,7 @@ TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {
   ClientGm::Instance().HideBattleGm = false;
   GameEvent::Get<IBattleUI>()->ShowPauseUI();
   game.WaitFor([] { return Open<PauseUI>(); }, "the pause window again");
-  EXPECT_EQ(game.Text("PauseUI/m_mapId"), "Bamboo road stage 1 · map id 1");
+  EXPECT_EQ(game.Text("PauseUI/m_mapId"), "Normal 1-1 · map id 1");
   ClientGm::Instance().HideBattleGm = true;
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");

@@ -321,5 +321,34 @@ TEST_F(SkillOfferTest, TheChestResultClosesItselfAfterItsCountdown) {
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
 }
 
+// A chest of five skills, the most a chest gives, keeps its countdown inside the panel, under the last skill.
+TEST_F(SkillOfferTest, TheChestResultsCountdownStandsInsideThePanelUnderFiveSkills) {
+  RandomChestSkillUI* chest = nullptr;
+  mgr().ShowWindowAsync<RandomChestSkillUI>([&](RandomChestSkillUI* window) {
+    std::vector<SkillItemCfg> five = ChestWinnings();
+    for (int32_t id : {14, 16}) five.push_back({.m_skillID = id, .m_skillLv = 1, .m_index = int32_t(five.size())});
+    window->Init(five);
+    chest = window;
+  });
+  driver.Step(3);
+  ASSERT_NE(chest, nullptr);
+  driver.Screenshot("skilloffer-chest-five");
+  const engine::Node& cells = chest->Require("m_tfRoot");
+  const engine::Rect panel = engine::ui::RectTransform::Of(*cells.Parent()).WorldRect();
+  const engine::Rect time = engine::ui::RectTransform::Of(chest->Require("m_textTime")).WorldRect();
+  EXPECT_TRUE(RectHolds(panel, time)) << "the countdown falls out of the panel";
+  int shown = 0;
+  for (size_t i = 0; i < cells.ChildCount(); ++i) {
+    engine::Node* cell = cells.Child(i);
+    if (!cell->ActiveSelf()) continue;
+    ++shown;
+    const engine::Rect rect = engine::ui::RectTransform::Of(*cell).WorldRect();
+    EXPECT_TRUE(RectHolds(panel, rect)) << "skill " << shown << " falls out of the panel";
+    EXPECT_FALSE(RectsOverlap(rect, time)) << "skill " << shown << " covers the countdown";
+  }
+  EXPECT_EQ(shown, 5);
+  chest->Hide();
+}
+
 }  // namespace
 }  // namespace LumoGame::testing

@@ -429,6 +429,22 @@ TEST_F(WelfareWindowTest, AValueBagsDiscountReadsAsThePricePaid) {
   }
 }
 
+// The value bags' banner says what the page sells under its title, with its picture, as the other pages' banners
+// do, and its countdown reads days to seconds (the page's own format).
+TEST_F(WelfareWindowTest, TheValueBagsBannerSaysWhatThePageSells) {
+  auto* page = OpenValueBags({{.GoodsID = 31, .SortID = 31, .Price = 12, .GoodType = 4, .HisLimitNum = 2}});
+  ASSERT_NE(page, nullptr);
+  driver.Screenshot("welfare-value-bags");
+  engine::Node& root = *page->gameObject();
+  EXPECT_EQ(TextAt(root, "ActiveImage/m_textTitle"), "Value gift bags");
+  ASSERT_TRUE(ShownAt(root, "ActiveImage/ImgChargedDay/m_textCumCDay")) << "the banner holds its title alone";
+  const auto& line = *root.Find("ActiveImage/ImgChargedDay/m_textCumCDay")->GetComponent<engine::ui::Text>();
+  EXPECT_FALSE(line.GetText().empty());
+  EXPECT_TRUE(testing::TextFitsItsRect(line)) << line.GetText();
+  EXPECT_TRUE(ShownAt(root, "ActiveImage/m_imgTtitle")) << "the banner has no picture";
+  EXPECT_EQ(TextAt(root, "LimitTime/m_textTime"), "Ends in 7d 00h 00m 00s");
+}
+
 // A value bag bought out while the finger presses the first row's buy button keeps its row while the page is open:
 // neither the lifted finger nor the next tap at its spot buys the bag behind it.
 TEST_F(WelfareWindowTest, ABoughtOutValueBagKeepsItsRowWhileThePageIsOpen) {

@@ -1,7 +1,7 @@
 // The new player's whole road in the real client against the development server, by mouse and keyboard: role
 // creation, the opening story, level 1011 played to its end, the result, the home screen and the next stage, 1012,
-// played to its end too. A second start of the program then goes straight home, on the stage after them, with
-// what the server holds.
+// played to its end too, a skill offered at each level-up of both. A second start of the program then goes straight
+// home, on the stage after them, with what the server holds.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/login/LoadingUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -74,15 +78,33 @@ void ExpectTheResultsExperience(Game& game) {
   EXPECT_EQ(text("m_textExp"), std::to_string(stored->exp) + "/" + std::to_string(row->Exp));
 }
 
+// Counts the level-up choices that the battle screens are asked to show.
+struct LevelUpChoices : lumo::Tracked {
+  LevelUpChoices() { GameEvent::AddListener(IBattleUI_Event::ShowRandomSkillUI.Id(), this, &LevelUpChoices::On); }
+  void On(const BattleCore::LevelEventParam&) { ++shown; }
+  // Each level the hero gained in the battle came with its choice; a level-up on the battle's last blow may see the
+  // battle end before its choice shows.
+  void ExpectOnePerLevelUp(std::string_view stage) {
+    const BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+    ASSERT_NE(hero, nullptr) << stage;
+    const int gained = hero->Data().ExpLevel() - 1;
+    EXPECT_GT(gained, 0) << stage;
+    EXPECT_GE(shown, gained - 1) << stage << ": " << gained << " level-ups, " << shown << " choices";
+    shown = 0;
+  }
+  int shown = 0;
+};
+
 BattleMainUI* Hud() { return UISys::Mgr().GetWindow<BattleMainUI>(); }
 
 // Stage 1012's field is wider than the screen: its ranged ghosts come back into sight and its boss raises the
 // HUD's boss bar; the stage is won before its time limit and the home screen moves on to the next.
-void PlayTheSecondStage(Game& game, DesktopInput& input) {
+void PlayTheSecondStage(Game& game, DesktopInput& input, LevelUpChoices& choices) {
   if (!PlayUntil(game, input, [] { return Hud() != nullptr && Hud()->IsShowingBossHp(); }, "the boss's bar")) return;
   EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goBossHp"));
   game.Screenshot("road-second-boss");
   PlayToTheEnd(game, input);
+  choices.ExpectOnePerLevelUp("the second stage");
   LeaveThroughTheResult(game, "road-second-result");
   const std::optional<devserver::StoredRole> stored = StoredRoleOfPlayer(game);
   ASSERT_TRUE(stored.has_value());
@@ -92,6 +114,7 @@ void PlayTheSecondStage(Game& game, DesktopInput& input) {
 
 TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
   ErrorLog errors;
+  LevelUpChoices choices;
   DesktopInput input(game);
   game.Start();
   game.LoginAs(kAccount, kPassword, "Loopback", "Lan");
@@ -109,6 +132,7 @@ TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond)
   // head and all, on the screen.
   WalkToEdge(game, input, SDLK_UP, "road-first-top");
   PlayToTheEnd(game, input);
+  choices.ExpectOnePerLevelUp("the first stage");
   ExpectTheResultsExperience(game);
   LeaveThroughTheResult(game, "road-first-result");
   EXPECT_GT(CurPlayerData()->Gold, goldBefore) << "the won stage paid";
@@ -121,7 +145,7 @@ TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond)
   EnterSelectedStage(game);
   EXPECT_EQ(BattleSys::Instance().CurLevelID(), 1012u);
   game.Screenshot("road-second-battle");
-  PlayTheSecondStage(game, input);
+  PlayTheSecondStage(game, input, choices);
   EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
   ExpectTheServersRole(game);
 
