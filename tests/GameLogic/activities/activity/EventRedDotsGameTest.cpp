@@ -95,7 +95,8 @@ void DoTheTribalCarnivalsDay(Game& game) {
   EXPECT_EQ(data.ExchangeScore(), 0);
   game.TapText("Claim");
   CollectRewards(game);
-  EXPECT_FALSE(data.CheckSevenLoginRedPoint()) << "today signed";
+  // The day's new state comes by push, which may follow the claim's answer and its reward window.
+  game.WaitFor([&] { return !data.CheckSevenLoginRedPoint(); }, "today signed");
   game.TapText("Fortune");
   game.Step(20);
   game.Screenshot("game-event-dots-carnival-fortune");

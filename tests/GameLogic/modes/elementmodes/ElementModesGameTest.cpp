@@ -289,8 +289,14 @@ TEST_F(GameTest, TheCellarsGuardianTappedWithNoExploreItemLeftOffersThePurchaseI
   game.Screenshot("cellar-game-guardian-no-items");
   const uint32_t diamonds = CurPlayerData()->Diamond();
   TapCard(game, 5);
-  game.WaitFor([] { return TipShows("Out of explore items."); }, "the empty purse's tip");
+  // With none left, the offer itself says what the fight takes, where a tip of the empty purse stood before it.
   game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the purchase offered");
+  const auto texts =
+      UISys::Mgr().GetWindow<ButtonTipTitleConfirmUI>()->gameObject()->GetComponentsInChildren<engine::ui::Text>();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const engine::ui::Text* text) {
+    return text->GetText().starts_with("A fight of the guardian takes 1 explore item(s).");
+  })) << "the offer says what the fight takes";
+  EXPECT_FALSE(TipShows("Out of explore items."));
   game.Step(10);
   game.Screenshot("cellar-game-guardian-purchase");
   game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
