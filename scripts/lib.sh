@@ -31,7 +31,7 @@ configure() {
 pch_headers_changed() {
   local inputs="$1/pch/inputs"
   [[ -d "$inputs" ]] || return 1
-  sh "$ROOT/cmake/PchWatch.sh" "$inputs" python3 "$ROOT/cmake/PchWatch.py" >/dev/null
+  sh "$ROOT/cmake/PchWatch.sh" "$inputs" python3 "$ROOT/cmake/PchWatch.py" "$1" "$ROOT" >/dev/null
   [[ "$inputs/configure.stamp" -nt "$1/build.ninja" ]]
 }
 
