@@ -359,7 +359,7 @@ void LookItemTipsUI::ShowRangeItem() {
   const uint32_t pos = ItemConfigMgr::GetEquipRangeFashionType(m_fashionConfig->FashionType);
   const GoodsInfoPtr* piece =
       player == nullptr ? nullptr : &player->EquipData().GetEquippedEquipDataByPos(static_cast<int32_t>(pos));
-  if (piece != nullptr && *piece && (*piece)->ItemID() != 0) {
+  if (piece != nullptr && !GoodsInfo::IsNull(piece->get())) {
     m_equipItem->RefreshData(*piece, true);
     m_equipItem->SetEquipFashionRange(m_fashionConfig->FashionID);
   } else {

@@ -144,7 +144,7 @@ TEST(GoodsInfoTest, ChecksOfGoodsRows) {
   EXPECT_EQ(GoodsInfo::MaxFashionDebrisNum(clip), 2u);  // five fragments a costume
   GoodsInfo robe;
   robe.UpdateData(3002, 0, 1);
-  EXPECT_TRUE(GoodsInfo::IsFashionRangeItem(&robe));
+  EXPECT_FALSE(GoodsInfo::IsFashionRangeItem(&robe));  // the robe dresses the body: no equipment look
   EXPECT_FALSE(GoodsInfo::IsFashionDebris(robe));
   GoodsInfo ore;
   ore.UpdateData(2001, 0, 1);

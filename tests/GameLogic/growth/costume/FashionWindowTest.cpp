@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <string>
+#include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
 #include "CostumeSamples.h"
@@ -17,6 +18,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/GoodsInfo.h"
+#include "GameLogic/framework/player/ItemConfigMgr.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
@@ -28,6 +30,7 @@
 #include "GameLogic/growth/costume/FashionUIController.h"
 #include "GameLogic/growth/costume/UpStarUI.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/res/Goods.h"
 
 namespace LumoGame {
 namespace {
@@ -224,12 +227,16 @@ struct CostumeLook {
   const char* body;
 };
 
+// Every sample item that activates a costume, with the body its costume dresses a body-type-1 hero in.
+constexpr CostumeLook kCostumeLooks[] = {{3002, "hero_man_jade"}, {3005, "hero_man_crimson"}, {3006, "hero_man_snow"}};
+
 class CostumeTipsLook : public FashionWindowTest, public ::testing::WithParamInterface<CostumeLook> {};
 
-// The role wears the robe; each costume item's tips show the hero in that item's costume instead (the robe's own
-// item shows its equipment look, not the hero).
+// The role wears no costume; each costume item's tips show the hero in that item's costume, in the preview.
 TEST_P(CostumeTipsLook, TheTipsShowTheHeroWearingTheItemsCostume) {
   testing::FillCostumeSamples(false);
+  CurPlayerData()->FashionData().UpdateFashionData(
+      {.FashionList = {{.FashionID = 801, .StarLevel = 1}, {.FashionID = 805, .StarLevel = 7}}});
   auto goods = std::make_shared<GoodsInfo>();
   goods->UpdateData(GetParam().item, 1, 1);
   mgr().ShowWindowAsync<FashionItemTipsUI>([goods](FashionItemTipsUI* window) { window->Init(goods, 1, true); });
@@ -240,10 +247,24 @@ TEST_P(CostumeTipsLook, TheTipsShowTheHeroWearingTheItemsCostume) {
   };
   driver.WaitFor([&] { return body() != nullptr; }, 600, "the hero's model in the costume's tips");
   EXPECT_EQ(body()->Name(), GetParam().body);
+  EXPECT_TRUE(body()->ActiveInHierarchy()) << "the preview hides the model";
+  EXPECT_FALSE(Active(PathOf("FashionItemTipsUI", "bg1/middleNode/ModelNode/m_tfFashionItemNode")))
+      << "the preview shows an item cell in place of the model";
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleCostumes, CostumeTipsLook,
-                         ::testing::Values(CostumeLook{3005, "hero_man_crimson"}, CostumeLook{3006, "hero_man_snow"}));
+INSTANTIATE_TEST_SUITE_P(SampleCostumes, CostumeTipsLook, ::testing::ValuesIn(kCostumeLooks));
+
+// The looks above are every item of the sample tables that activates a costume.
+TEST(CostumeTipsLooks, NameEveryItemThatActivatesACostume) {
+  std::vector<uint32_t> items;
+  for (const ResDef::GoodsConfig* row : ItemConfigMgr::Instance().GetAllGoosdCfg()) {
+    if (row->ActiveFashionID != 0) items.push_back(static_cast<uint32_t>(row->ItemID));
+  }
+  std::vector<uint32_t> listed;
+  for (const CostumeLook& look : kCostumeLooks) listed.push_back(look.item);
+  std::ranges::sort(items);
+  EXPECT_EQ(items, listed);
+}
 
 }  // namespace
 }  // namespace LumoGame

@@ -101,10 +101,10 @@ TEST_F(EquipItemTest, TheTipsLayoutShowsTheCountOnlyForItemsThePlayerDoesNotHold
 TEST_F(EquipItemTest, ACostumeShowsItsIconAndRangeLookAndHidesTheCount) {
   EquipItem* item = Make();
   FashionInfo ring;
-  FashionInfoParam param{.m_fashionID = 801};
+  FashionInfoParam param{.m_fashionID = 804};
   ring.UpdateInfo(&param);
   item->RefreshDataByFashionInfo(&ring);
-  EXPECT_TRUE(Active(*item, "m_imgFahionRange"));  // 801 has a range look
+  EXPECT_TRUE(Active(*item, "m_imgFahionRange"));  // 804 has a range look
   EXPECT_FALSE(Active(*item, "m_textNum"));
   EXPECT_FALSE(Active(*item, "m_goPinJie"));
   item->SetEquipFashionRange(802);  // no range row

@@ -88,6 +88,19 @@ TEST_F(SelectChapterUITest, EachOpenChapterOfARoadHasItsOwnPicture) {
   }
 }
 
+// The window, the road's title, the pause window and the report name a chapter by its row's name: each chapter of
+// either road is named after its place.
+TEST_F(SelectChapterUITest, EachChapterIsNamedAfterItsPlace) {
+  const std::map<int32_t, std::string> names{{101, "Bamboo road"},   {102, "River town"}, {103, "Iron pass"},
+                                             {901, "Mountain gate"}, {902, "River fort"}, {903, "Iron keep"},
+                                             {904, "Closed gate"}};
+  for (const auto& [id, name] : names) {
+    const ResDef::ChapterConfig* chapter = LevelCfgMgr::Instance().GetChapterCfg(id);
+    ASSERT_NE(chapter, nullptr) << id;
+    EXPECT_EQ(chapter->Name, name) << id;
+  }
+}
+
 TEST_F(SelectChapterUITest, ElitesTabIsLockedWhileItsFeatureIsClosed) {
   SelectChapterUI& shown = Open(1011);
   EXPECT_TRUE(Shown("m_rectContainer/m_goDifficultNode/m_itemElite/LockNode"));

@@ -75,8 +75,11 @@ TEST_F(RewardItemEquipTest, CountsAndLevelsReadAsTheirFillWrites) {
 
 TEST_F(RewardItemEquipTest, GoodsShowTheirCostumeOverlayOnlyWithARangeRowAndAnEmptyItemHidesTheIcon) {
   RewardItemEquip* item = Make();
-  item->RefreshData(Piece(3002, 0, 1));  // unlocks costume 801, which has a range row
+  item->SetEquipFashionRange(804);  // the ring look has a range row
   EXPECT_TRUE(item->FashionRangeImage()->GetNode().ActiveSelf());
+  item->RefreshData(Piece(3002, 0, 1));  // unlocks the robe, a costume of the body with no range row
+  EXPECT_FALSE(item->FashionRangeImage()->GetNode().ActiveSelf());
+  item->SetEquipFashionRange(804);
   item->RefreshData(Piece(2001, 0, 4));
   EXPECT_FALSE(item->FashionRangeImage()->GetNode().ActiveSelf());
   item->SetEquipFashionRange(424242);  // no range row
