@@ -52,6 +52,7 @@ constexpr int32_t kErrBadInvite = Refusal(TextDefine::ID_TIPS_SRV_BAD_INVITE);
 constexpr int32_t kErrNoLevel = Refusal(TextDefine::ID_TIPS_SRV_TEAM_NO_LEVEL);
 constexpr int32_t kErrTeamFull = Refusal(TextDefine::ID_TIPS_SRV_TEAM_FULL);
 constexpr int32_t kErrInvitationClosed = Refusal(TextDefine::ID_TIPS_SRV_INVITE_CLOSED);
+constexpr int32_t kErrNotCaptain = Refusal(TextDefine::ID_TIPS_TEAM_ONLY_TEAMER_CAN_KICK);
 constexpr size_t kMostMembers = 3;
 // How long past the invitee's own time to answer an invitation still holds on the server: the push's way to the
 // invitee and the answer's way back, and a finger held on Accept as the invitee's time runs out, which the client
@@ -418,10 +419,11 @@ void JoinLive(Teams& teams, GameContext& context, uint64_t inviter, const Invita
   Team* team = teams.Of(inviter);
   if (team == nullptr) {
     team = &teams.Form(inviter);
-    team->levelId = invitation.levelId;
-    team->levelDiffcult = invitation.levelDiffcult;
     team->members = {Member(context, inviter, invitation.worldId, true, 0)};
   }
+  // The captain invited from the level his window shows, which the members already in the team follow too.
+  team->levelId = invitation.levelId;
+  team->levelDiffcult = invitation.levelDiffcult;
   team->members.push_back(
       Member(context, context.connection.roleId, context.connection.worldId, false, FreeSeat(*team)));
   teams.Join(context.connection.roleId, inviter);
@@ -473,17 +475,24 @@ void Accept(Teams& teams, GameContext& context) {
   JoinSample(teams, context, req->RoleID, *invitation);
 }
 
+// Only the captain removes a member. A team of one left ends, as a captain's leaving does: the captain is alone
+// again, and his next invitation forms a new team on its own level.
 void Kick(Teams& teams, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSKickBattleTeamPlayerReq>();
+  const uint64_t self = context.connection.roleId;
   Team* team = teams.Of(context.connection);
   if (team == nullptr || req == nullptr) {
     ReplyResult<net::CSKickBattleTeamPlayerRes>(context, kErrNoTeam);
     if (team == nullptr) PushTeam(context, nullptr);  // a client that still shows a team drops it
     return;
   }
+  if (!IsCaptainOf(*team, self)) {
+    ReplyResult<net::CSKickBattleTeamPlayerRes>(context, kErrNotCaptain);
+    return;
+  }
   auto& members = team->members;
   auto found = std::find_if(members.begin(), members.end(), [&](const net::CSBattleTeamPlayerEntry& entry) {
-    return entry.RoleBaseData.RoleID == req->RoleID && req->RoleID != context.connection.roleId;
+    return entry.RoleBaseData.RoleID == req->RoleID && req->RoleID != self;
   });
   if (found == members.end()) {
     ReplyResult<net::CSKickBattleTeamPlayerRes>(context, kErrNoSuchMember);
@@ -491,9 +500,12 @@ void Kick(Teams& teams, GameContext& context) {
   }
   members.erase(found);
   ReplyResult<net::CSKickBattleTeamPlayerRes>(context, 0);
-  if (GameConnection* kicked = LiveRole(context, req->RoleID)) {
-    teams.Drop(req->RoleID);
-    PushTo(*kicked, TeamPush(nullptr));
+  teams.Drop(req->RoleID);
+  if (GameConnection* kicked = LiveRole(context, req->RoleID)) PushTo(*kicked, TeamPush(nullptr));
+  if (members.size() < 2) {
+    teams.Drop(self);  // `team` is gone now
+    PushTeam(context, nullptr);
+    return;
   }
   PushTeam(context, team);
   PushTeamToMates(context, *team);

@@ -99,18 +99,20 @@ TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
   EXPECT_EQ(team.LevelID(), 1011);
   EXPECT_EQ(team.GetInviteCoolTime(kNobody), 0);  // joining clears the wait
 
+  // A member removes nobody, the captain least of all; the answers come in order, the refusal before the leave's.
   int kicked = 0;
   net.KickBattleTeamPlayerReq(inviter, [&] { ++kicked; });
-  ASSERT_TRUE(WaitForServer([&] { return kicked == 1; }));
-  ASSERT_TRUE(WaitForServer([&] { return !team.IsInTeam(); }));
+  net.LeaveBattleTeamReq([&] { ++left; });
+  ASSERT_TRUE(WaitForServer([&] { return left == 1 && !team.IsInTeam(); }));
+  EXPECT_EQ(kicked, 0);
+  EXPECT_TRUE(team.IsSelfCaptain());  // an empty team push
 
-  // Kicked, the player joins again only by a new invitation.
+  // Out of the team, the player joins again only by a new invitation.
   ASSERT_EQ(LumoGame::testing::InviteFromASample(server_.Game(), 1011, 1), inviter);
   net.AccpetInviteBattleReq(inviter, 1011, 1, 1);
   ASSERT_TRUE(WaitForServer([&] { return team.IsInTeam(); }));
   net.LeaveBattleTeamReq([&] { ++left; });
-  ASSERT_TRUE(WaitForServer([&] { return left == 1 && !team.IsInTeam(); }));
-  EXPECT_TRUE(team.IsSelfCaptain());  // an empty team push
+  ASSERT_TRUE(WaitForServer([&] { return left == 2 && !team.IsInTeam(); }));
 }
 
 TEST_F(LoginRoadTeamTest, ALevelStartedInATeamRunsOverARelayRoom) {

@@ -686,6 +686,46 @@ TEST_F(TeamHandlersTest, AClosedConnectionLeavesTheTeamAndAClosedCaptainEndsIt) 
   EXPECT_NE(member_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0);
 }
 
+// Only the captain removes a member; removing the last one ends the team, so that the captain's next invitation,
+// from another level, forms a team on that level rather than on the one the captain chose alone meanwhile.
+TEST_F(TeamHandlersTest, ACaptainWhoRemovesHisLastMemberIsAloneAndHisNextInvitationSetsTheTeamsLevel) {
+  InviteAndAccept();
+  captain_->Clear();
+  member_->Clear();
+  Send(*member_, net::CSKickBattleTeamPlayerReq{.RoleID = captain_->roleId});
+  ASSERT_EQ(member_->Received<net::CSKickBattleTeamPlayerRes>().size(), 1u);
+  EXPECT_EQ(member_->Received<net::CSKickBattleTeamPlayerRes>()[0].Result.Ret,
+            devserver::Refusal(ResDef::TextDefine::ID_TIPS_TEAM_ONLY_TEAMER_CAN_KICK))
+      << "a member removes nobody";
+  EXPECT_TRUE(captain_->Received<net::CSNotifyTeamPlayerData>().empty()) << "the team as it was";
+
+  Send(*captain_, net::CSKickBattleTeamPlayerReq{.RoleID = member_->roleId});
+  EXPECT_EQ(captain_->Received<net::CSKickBattleTeamPlayerRes>().at(0).Result.Ret, 0);
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    const auto teams = player->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_TRUE(teams[0].TeamPlayerData.empty()) << "a team of one left ends";
+  }
+  Send(*captain_, net::CSLeaveBattleTeamReq{});
+  EXPECT_NE(captain_->Received<net::CSLeaveBattleTeamRes>().at(0).Result.Ret, 0) << "no longer in a team";
+  Send(*captain_, net::CSTeamChangeSelectLevelReq{.LevelID = 1011, .LevelDiffcult = 1});  // a choice of his own
+
+  captain_->Clear();
+  member_->Clear();
+  Send(*captain_,
+       net::CSInviteFriendBattleReq{
+           .RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}}, .LevelID = kGodTreeLevel, .LevelDiffcult = 3});
+  Send(*member_, net::CSAccpetInviteBattleReq{
+                     .RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld, .LevelDiffcult = 3});
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    const auto teams = player->Received<net::CSNotifyTeamPlayerData>();
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(Members(teams[0]), (std::vector<uint64_t>{captain_->roleId, member_->roleId}));
+    EXPECT_EQ(teams[0].LevelID, kGodTreeLevel) << "the level the invitation came from";
+    EXPECT_EQ(teams[0].LevelDiffcult, 3);
+  }
+}
+
 // A logout leaves the team at once, though the client keeps its connection a moment longer.
 TEST_F(TeamHandlersTest, AMemberWhoLogsOutLeavesTheTeamAtOnce) {
   InviteAndAccept();

@@ -122,7 +122,8 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
   const bool buff = m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BUFF) ||
                     m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF);
   const bool boss = m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BOSS);
-  m_textDesc->GetNode().SetActive(buff || boss);
+  // A fallen guardian has no fight left to price.
+  m_textDesc->GetNode().SetActive(buff || (boss && CardCellarInfo().BossState() != 2));
   if (!event.Icon.empty()) UICommonCfg::SetSprite(*m_imgCard, event.Icon);
   const bool exploring = CardCellarInfo().IsStartExplore();
   switch (static_cast<EventType>(m_itemType)) {

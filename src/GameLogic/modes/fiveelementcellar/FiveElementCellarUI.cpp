@@ -223,6 +223,7 @@ void FiveElementCellarUI::RefreshInfo() {
   m_textLeftCnt->SetText(
       lumo::Format("{0}/{1}", info.HeZuiChuCount(), Param(WuXingDungeonFuncID::WX_DUNGEON_INIT_ITEM_COUNT)));
   m_textFightCost->SetText(G::R(TextDefine::ID_LABEL_FIVE_ELEM_BOSS_FIGHT_COST, BossFightCost()));
+  m_textFightCost->GetNode().SetActive(info.BossState() != 2);
   m_textRecTips->SetActive(info.IsRecFinalReward());
   RefreshBuffLine();
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectTransformCost));

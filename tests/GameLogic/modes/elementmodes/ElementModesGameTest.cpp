@@ -327,7 +327,13 @@ TEST_F(GameTest, TheCellarsFallenGuardiansCardIsTakenAndATapOnItSaysWhy) {
   game.WaitForServer([&info] { return info.IsStartExplore() && info.BossState() == 2; }, "the fallen guardian");
   game.WaitFor([] { return !UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[0]->IsFlipping(); }, "the flip");
   game.Step(20);
-  EXPECT_TRUE(UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[0]->TakenShown());
+  FiveElemCellarCardItem& guardian = *UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[0];
+  EXPECT_TRUE(guardian.TakenShown());
+  // No fight is left to price, on its card or under the explore count.
+  EXPECT_FALSE(guardian.gameObject()->FindByName("m_textDesc")->ActiveInHierarchy());
+  EXPECT_FALSE(game.Shown("FiveElementCellarUI/m_rectContainer/BottomNode/m_goCntInfo/m_textFightCost"));
+  EXPECT_TRUE(
+      game.Shown("FiveElementCellarUI/m_rectContainer/BottomNode/m_goCntInfo/m_rectTransformCost/m_textLeftCnt"));
   game.Screenshot("cellar-game-fallen-guardian");
 
   const std::string why = "This floor's guardian has fallen, or its card is not turned yet.";
