@@ -9,15 +9,32 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/ContentError.h"
 #include "Package.h"
+#include "Support/GeneratorRun.h"
 #include "steps/BattleStep.h"
 #include "steps/BundlePacker.h"
 #include "steps/CopyStep.h"
 #include "steps/PhotoStep.h"
 #include "steps/TableStep.h"
+
+namespace {
+
+// What the build takes for the whole output: the files that every run writes.
+std::vector<std::filesystem::path> PackageStamps(const std::filesystem::path& package,
+                                                 const std::filesystem::path& publish) {
+  std::vector<std::filesystem::path> stamps{package / "Config.bytes"};
+  if (!publish.empty()) {
+    stamps.push_back(publish / "root.bytes");
+  }
+  return stamps;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Builds the game's content from its text recipes."};
@@ -48,6 +65,12 @@ int main(int argc, char** argv) {
 
   auto start = std::chrono::steady_clock::now();
   try {
+    // The package's configuration and the published index stand for the whole build; they take the time the
+    // run began, so that a source saved while it ran is newer and the next build runs it again.
+    std::optional<lumo::GeneratorRun> run;
+    if (!package.empty()) {
+      run.emplace(package);
+    }
     auto builder = engine::content::MakeContentBuilder(source, out);
     builder.AddStep(std::make_unique<lumo::tables::TableStep>());
     builder.AddStep(std::make_unique<lumo::content::CopyStep>());
@@ -80,6 +103,9 @@ int main(int argc, char** argv) {
     if (!publish.empty()) {
       lumo::content::PublishPackage(package, publish);
       std::cout << "lumo-content: published into " << publish << "\n";
+    }
+    if (run) {
+      run->DateBack(PackageStamps(package, publish));
     }
     return 0;
   } catch (const engine::content::ContentError& e) {

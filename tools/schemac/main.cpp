@@ -2,18 +2,18 @@
 //
 //   schemac --out DIR --prefix GameProto [--commands] [--command-list FILE] [--root DIR] FILE.schema...
 //
-// A generated file is written only when its content changes, so a schema edit rebuilds only what it touches.
+// A generated file is written only when its content changes, so a schema edit rebuilds only what it touches; a
+// schema saved while it runs leaves the generated files dated before the save, so the next build compiles again.
 // --commands also writes CommandIds.h and CommandTable.cpp, which know every command of the given families.
 // --command-list checks every declared message against the protocol's list of commands.
 // --events reads event-interface files instead: one header and source per interface, and EventProxyList.*.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "EventInterfaces.h"
 #include "Schema.h"
+#include "Support/GeneratorRun.h"
 
 namespace fs = std::filesystem;
 
@@ -54,53 +54,40 @@ Options ParseArgs(int argc, char** argv) {
   return o;
 }
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + p.string());
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteIfChanged(const fs::path& p, const std::string& text) {
-  std::error_code ec;
-  if (fs::exists(p, ec)) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (s.str() == text) return;
-  }
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + p.string());
-}
-
 std::string Shown(const Options& o, const fs::path& p) {
   return o.root.empty() ? p.filename().string() : fs::relative(p, o.root).generic_string();
 }
 
-int RunEvents(const Options& o) {
-  schemac::events::EventSchema schema;
-  for (const auto& path : o.files) schemac::events::ParseEvents(Shown(o, path), ReadFile(path), schema);
-  schemac::events::CheckEvents(schema);
-  fs::create_directories(o.out);
-  for (const auto& [name, text] : schemac::events::EmitEvents(schema, o.prefix).files)
-    WriteIfChanged(o.out / name, text);
+// A source saved while the compiler ran is compiled again at the next build.
+int Finished(const Options& o, const lumo::GeneratorRun& run) {
+  for (const fs::path& path : run.Finish())
+    std::cout << "schemac: " << Shown(o, path) << " changed while it was compiled; the next build compiles it again\n";
   return 0;
 }
 
+int RunEvents(const Options& o) {
+  lumo::GeneratorRun run(o.out);
+  schemac::events::EventSchema schema;
+  for (const auto& path : o.files) schemac::events::ParseEvents(Shown(o, path), run.Read(path), schema);
+  schemac::events::CheckEvents(schema);
+  fs::create_directories(o.out);
+  for (const auto& [name, text] : schemac::events::EmitEvents(schema, o.prefix).files) run.Write(o.out / name, text);
+  return Finished(o, run);
+}
+
 // Families arrive one by one, so a listed command without a record is counted, not refused.
-void CheckCommands(const Options& o, const std::vector<schemac::Family>& families) {
-  const auto list = schemac::ParseCommandList(Shown(o, o.commandList), ReadFile(o.commandList));
+void CheckCommands(const Options& o, const std::vector<schemac::Family>& families, lumo::GeneratorRun& run) {
+  const auto list = schemac::ParseCommandList(Shown(o, o.commandList), run.Read(o.commandList));
   const int missing = schemac::CheckAgainstList(families, list);
   if (missing > 0) std::cout << "schemac: " << missing << " listed commands have no record yet\n";
 }
 
 int Run(const Options& o) {
   if (o.events) return RunEvents(o);
+  lumo::GeneratorRun run(o.out);
   std::vector<schemac::Family> families;
   for (const auto& path : o.files) {
-    auto family = schemac::ParseFamily(Shown(o, path), ReadFile(path));
+    auto family = schemac::ParseFamily(Shown(o, path), run.Read(path));
     family.name = path.stem().string();
     // Families of different folders may share a name, so the generated files keep the folder.
     family.file = path.parent_path().filename().string() + "/" + family.name;
@@ -108,20 +95,20 @@ int Run(const Options& o) {
   }
   const auto index = schemac::BuildIndex(families);
   for (auto& f : families) schemac::Check(f, index);
-  if (!o.commandList.empty()) CheckCommands(o, families);
+  if (!o.commandList.empty()) CheckCommands(o, families, run);
   fs::create_directories(o.out);
   for (const auto& f : families) {
     auto out = schemac::EmitFamily(f, index, o.prefix);
     fs::create_directories((o.out / f.file).parent_path());
-    WriteIfChanged(o.out / (f.file + ".h"), out.header);
-    WriteIfChanged(o.out / (f.file + ".cpp"), out.source);
+    run.Write(o.out / (f.file + ".h"), out.header);
+    run.Write(o.out / (f.file + ".cpp"), out.source);
   }
   if (o.commands) {
     auto out = schemac::EmitCommandTable(families, o.prefix);
-    WriteIfChanged(o.out / "CommandIds.h", out.header);
-    WriteIfChanged(o.out / "CommandTable.cpp", out.source);
+    run.Write(o.out / "CommandIds.h", out.header);
+    run.Write(o.out / "CommandTable.cpp", out.source);
   }
-  return 0;
+  return Finished(o, run);
 }
 
 }  // namespace

@@ -9,34 +9,17 @@
 // in SCHEMA_DIR: DIR/<Family>.h declares them and DIR/<Family>.cpp instantiates them (tables/TableForms.h).
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
 
 #include "Schema.h"
+#include "Support/GeneratorRun.h"
 #include "tables/TableForms.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + p.string());
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void WriteIfChanged(const fs::path& p, const std::string& text) {
-  std::error_code ec;
-  if (fs::exists(p, ec) && ReadFile(p) == text) return;
-  fs::create_directories(p.parent_path());
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + p.string());
-}
 
 std::string FunctionName(const std::string& folder, const std::string& stem) { return "Add_" + folder + "_" + stem; }
 
@@ -127,36 +110,47 @@ std::string Shown(const fs::path& root, const fs::path& p) {
   return root.empty() ? p.filename().string() : fs::relative(p, root).generic_string();
 }
 
+// A source saved while the generator ran is read again at the next build.
+void Finished(const fs::path& root, const lumo::GeneratorRun& run) {
+  for (const fs::path& path : run.Finish())
+    std::cout << "lumo-recordgen: " << Shown(root, path)
+              << " changed while it was read; the next build reads it again\n";
+}
+
 void RunGameTables(const fs::path& out, const fs::path& schemas, const fs::path& root,
                    const std::vector<fs::path>& lists) {
+  lumo::GeneratorRun run(out);
   for (const auto& list : lists) {
     const fs::path schema = schemas / (list.stem().string() + ".schema");
     if (!fs::exists(schema)) throw std::runtime_error(Shown(root, list) + ": no family " + schema.string());
-    const auto family = schemac::ParseFamily(Shown(root, schema), ReadFile(schema));
+    const auto family = schemac::ParseFamily(Shown(root, schema), run.Read(schema));
     lumo::tables::FamilyTables tables{
         list.stem().string(), schemas.filename().string(), family.ns, Shown(root, list), {}};
-    tables.forms = lumo::tables::ParseTableForms(tables.list, ReadFile(list), TablesOf(family));
+    tables.forms = lumo::tables::ParseTableForms(tables.list, run.Read(list), TablesOf(family));
     const auto code = lumo::tables::EmitTableForms(tables);
-    WriteIfChanged(out / (tables.family + ".h"), code.header);
-    WriteIfChanged(out / (tables.family + ".cpp"), code.source);
+    run.Write(out / (tables.family + ".h"), code.header);
+    run.Write(out / (tables.family + ".cpp"), code.source);
   }
+  Finished(root, run);
 }
 
 void RunIndex(const fs::path& out, const std::vector<fs::path>& files) {
+  lumo::GeneratorRun run(out);
   std::vector<std::string> functions;
   uint32_t tableHash = 2166136261u;
   for (const auto& path : files) {
-    const std::string text = ReadFile(path);
+    const std::string text = run.Read(path);
     auto family = schemac::ParseFamily(path.filename().string(), text);
     if (family.ns != "net") tableHash = Hash(Hash(tableHash, path.filename().string()), text);
     const std::string folder = path.parent_path().filename().string();
     family.name = path.stem().string();
     family.file = folder + "/" + family.name;
     family.path = "schema/" + family.file + ".schema";
-    WriteIfChanged(out / folder / (family.name + ".cpp"), EmitFamily(family, folder));
+    run.Write(out / folder / (family.name + ".cpp"), EmitFamily(family, folder));
     functions.push_back(FunctionName(folder, family.name));
   }
-  WriteIfChanged(out / "Index.cpp", EmitIndex(functions, tableHash));
+  run.Write(out / "Index.cpp", EmitIndex(functions, tableHash));
+  Finished({}, run);
 }
 
 int Run(int argc, char** argv) {

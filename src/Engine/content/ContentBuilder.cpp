@@ -125,9 +125,13 @@ std::vector<ContentBuilder::Job> ContentBuilder::PlanJobs() const {
     throw ContentError(source_.string(), 0, "is not a folder");
   }
   std::map<std::pair<size_t, std::string>, Job> jobs;
-  for (const SourceFile& file : Sources(source_)) {
+  for (SourceFile& file : Sources(source_)) {
     for (size_t i = 0; i < steps_.size(); ++i) {
       if (steps_[i]->Accepts(file.relative)) {
+        // Read once, for the hash and for every step that builds from it.
+        if (!file.bytes) {
+          file.bytes = std::make_shared<const std::string>(ReadSource(file));
+        }
         std::string group = steps_[i]->GroupOf(file.relative);
         Job& job = jobs[{i, group}];
         job.step = steps_[i].get();
@@ -147,7 +151,7 @@ std::vector<ContentBuilder::Job> ContentBuilder::PlanJobs() const {
     }
     for (const SourceFile& f : job.inputs) {
       Mix(job.hash, f.relative);
-      Mix(job.hash, ReadSource(f));
+      Mix(job.hash, *f.bytes);
     }
     Mix(stepHashes.try_emplace(job.step->Name(), kFnvOffset).first->second, std::to_string(job.hash));
     out.push_back(std::move(job));
@@ -217,10 +221,11 @@ void ContentBuilder::RemoveStale(const std::vector<Job>& jobs, BuildReport& repo
 BuildReport ContentBuilder::Build() {
   BuildReport report;
   std::vector<Job> jobs = PlanJobs();
+  // First, so that a later step never checks against what a removed group once built.
+  RemoveStale(jobs, report);
   for (const Job& job : jobs) {
     (BuildJob(job) ? report.built : report.skipped).push_back(job.Label());
   }
-  RemoveStale(jobs, report);
   return report;
 }
 

@@ -4,8 +4,9 @@
 //
 // Every source is offered to the steps; each step groups the sources it accepts, and a group is built again
 // only when the hash of its sources (names and bytes, with the step's name and version) differs from the one
-// recorded at its last successful build. The first mistake stops the build with a ContentError; outputs of
-// groups already built stay, and the failed group keeps its last good output.
+// recorded at its last successful build. A step builds from the very bytes that were hashed, so that a source saved
+// while the build runs is built at the next one, never hidden under a stamp of other content. The first mistake stops
+// the build with a ContentError; outputs of groups already built stay, and the failed group keeps its last good output.
 
 #include <filesystem>
 #include <memory>

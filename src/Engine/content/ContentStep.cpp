@@ -20,6 +20,9 @@ bool ExtensionStep::Accepts(const std::string& relative) const {
 }
 
 std::string ReadSource(const SourceFile& file) {
+  if (file.bytes) {
+    return *file.bytes;
+  }
   // In one read by the file's size: every source is read to hash it, and a stream iterator goes byte by byte.
   std::ifstream in(file.path, std::ios::binary | std::ios::ate);
   const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;

@@ -5,6 +5,7 @@
 // into place only when the step succeeded, so a mistake never replaces good output.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace engine::content {
 struct SourceFile {
   std::filesystem::path path;  // on disk
   std::string relative;        // under the content folder, with '/' separators: "ui/art/theme.sprites"
+  // The bytes that the build hashed when it planned, which the step builds from: a file saved while the build
+  // runs never leaves output made from other bytes than its stamp records. Read from `path` when null.
+  std::shared_ptr<const std::string> bytes;
 };
 
 // One run of a step over one group of its sources.
@@ -52,7 +56,7 @@ class ExtensionStep : public ContentStep {
   std::string extension_;
 };
 
-// Reads a source file whole; a ContentError names it when it cannot be read.
+// A source's bytes: those the build hashed, or the file read whole; a ContentError names it when it cannot be read.
 std::string ReadSource(const SourceFile& file);
 // Writes bytes to a file under a step's output folder, making the folders on the way.
 void WriteOutput(const std::filesystem::path& path, const void* data, size_t size);

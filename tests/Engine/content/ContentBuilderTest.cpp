@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/content/Atlas.h"
 #include "Engine/content/ContentError.h"
 #include "Engine/content/ContentFixture.h"
@@ -110,6 +112,59 @@ TEST_F(ContentBuilderTest, StepsArePluggable) {
   builder.AddStep(std::make_unique<CountStep>());
   EXPECT_EQ(builder.Build().built, (Labels{"sprites arena", "sprites ui", "sounds ui", "count ui"}));
   EXPECT_EQ(Read(out / "ui/count.txt"), "2");
+}
+
+// Copies its files, after `saving` has changed a source on disk: a save, a stash or a checkout while the build runs.
+class SavedWhileRunningStep final : public content::ExtensionStep {
+ public:
+  explicit SavedWhileRunningStep(std::function<void()> saving) : ExtensionStep(".note"), saving_(std::move(saving)) {}
+  std::string Name() const override { return "notes"; }
+  int Version() const override { return 1; }
+  void Run(const content::StepJob& job) const override {
+    saving_();
+    for (const auto& file : job.inputs) {
+      std::string text = content::ReadSource(file);
+      content::WriteOutput(job.outDir / std::filesystem::path(file.relative).filename(), text.data(), text.size());
+    }
+  }
+
+ private:
+  std::function<void()> saving_;
+};
+
+TEST_F(ContentBuilderTest, ASourceChangedWhileItsStepRunsIsBuiltAgainAtTheNextBuild) {
+  struct Case {
+    const char* name;
+    const char* duringBuild;  // written while the step runs
+    const char* afterBuild;   // then written before the next build (null: left as it is)
+  };
+  const Case cases[] = {
+      {"an editor's save", "Fourth pass", nullptr},
+      {"a stash while the build runs, popped after it", "Third pass", "Fourth pass"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(out);
+    Write("road/chapter.note", "Fourth pass");
+    std::function<void()> saving = [&] { Write("road/chapter.note", c.duringBuild); };
+    auto build = [&] {
+      content::ContentBuilder builder = content::MakeContentBuilder(source, out);
+      builder.AddStep(std::make_unique<SavedWhileRunningStep>([&] { saving(); }));
+      return builder.Build();
+    };
+    EXPECT_EQ(build().built.back(), "notes road");
+    // What the step built is what the build hashed.
+    EXPECT_EQ(Read(out / "road/chapter.note"), "Fourth pass");
+
+    saving = [] {};
+    if (c.afterBuild != nullptr) {
+      Write("road/chapter.note", c.afterBuild);
+    }
+    const std::string now = Read(source / "road/chapter.note");
+    content::BuildReport second = build();
+    EXPECT_EQ(Read(out / "road/chapter.note"), now);
+    EXPECT_EQ(!second.built.empty(), now != "Fourth pass");
+  }
 }
 
 // A later step that names sprites: each line of a `.uses` file is a sprite that must exist.

@@ -1,5 +1,7 @@
 // Templates as a step of the content build.
 
+#include <functional>
+
 #include "../content/ContentFixture.h"
 #include "Engine/content/ContentError.h"
 
@@ -45,6 +47,32 @@ TEST_F(TemplateStepTest, AMistakeStopsTheBuildWithFileLineAndKeepsTheLastGoodOut
       EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
     }
     EXPECT_EQ(Read(built), good);
+  }
+}
+
+// The templates are checked against the sprites that this build made, not against what an earlier build checked.
+TEST_F(TemplateStepTest, AnUnchangedTemplateIsCheckedAgainWhenTheSpriteItNamesGoes) {
+  Write("shop/art/shop.sprites", "sword : svg rect w=8 h=8\n");
+  Write("shop/Shop.ui", "template ShopUI : Card\n  m_imgIcon sprite=shop/sword\n");
+  Build();
+  ASSERT_TRUE(std::filesystem::exists(out / "templates" / "shop" / "Shop.ui"));
+
+  const std::function<void()> goes[] = {
+      [&] { Write("shop/art/shop.sprites", "axe : svg rect w=8 h=8\n"); },
+      [&] { std::filesystem::remove(source / "shop/art/shop.sprites"); },
+  };
+  for (const auto& go : goes) {
+    Write("shop/art/shop.sprites", "sword : svg rect w=8 h=8\n");
+    Build();
+    go();
+    try {
+      Build();
+      ADD_FAILURE() << "the missing sprite passed";
+    } catch (const content::ContentError& e) {
+      EXPECT_EQ(e.File(), "shop/Shop.ui");
+      EXPECT_EQ(e.Line(), 2);
+      EXPECT_NE(e.Reason().find("unknown sprite 'shop/sword'"), std::string::npos) << e.what();
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/core/ZavPlatform.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/framework/ui/text/TickerRun.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -70,13 +71,13 @@ void GameWorldTip::PreparePlayMsg() {
     TakeNext();
   }
   m_textTip->SetText(MessageText(*m_nowMsg));
-  const float distance = m_textTip->PreferredWidth() + m_maskWidth;
-  m_duration = distance / m_speed;
+  const TickerRun run = TickerRunOf(m_textTip->PreferredWidth(), m_maskWidth / 2, -m_maskWidth / 2);
+  m_duration = run.Distance() / m_speed;
   // The text sits at the centre of its strip, so its anchored position is its local position.
   auto& text = engine::ui::RectTransform::Of(m_textTip->GetNode());
   const engine::Vec2 at = text.AnchoredPosition();
-  m_beginPos = {distance / 2, at.y, 0};
-  m_endPos = {-distance / 2, at.y, 0};
+  m_beginPos = {run.beginX, at.y, 0};
+  m_endPos = {run.endX, at.y, 0};
   text.SetAnchoredPosition({m_beginPos.x, m_beginPos.y});
   m_moveTime = engine::Time::UnscaledTime();
   m_pageState = GameWorldTipState::scroll;

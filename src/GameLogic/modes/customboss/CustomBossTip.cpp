@@ -2,7 +2,9 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/tween/Tween.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/ui/text/TickerRun.h"
 
 namespace LumoGame {
 
@@ -34,20 +36,15 @@ void CustomBossTip::AddMessage(const std::string& msg) {
 void CustomBossTip::SetText(const std::string& msg) {
   StopScrolling();
   m_textTip->SetText(msg);
-  engine::Node& node = m_textTip->GetNode();
-  const engine::Vec3 at = node.GetTransform().LocalPosition();
-  node.GetTransform().SetLocalPosition({0, at.y, at.z});
+  auto& rect = engine::ui::RectTransform::Of(m_textTip->GetNode());
+  rect.SetAnchoredPosition({0, rect.AnchoredPosition().y});
 }
 
 engine::Task CustomBossTip::Scrolling(lumo::Ref<CustomBossTip> tip) {
   while (tip && tip->m_index < tip->m_msgQueue.size()) {
     engine::ui::Text& text = *tip->m_textTip;
     text.SetText(tip->m_msgQueue[tip->m_index]);
-    engine::Transform& transform = text.GetNode().GetTransform();
-    const engine::Vec3 at = transform.LocalPosition();
-    transform.SetLocalPosition({kBeginX, at.y, at.z});
-    const float seconds = ScrollSeconds(text.PreferredWidth());
-    engine::Tween::MoveLocalX(text.GetNode(), kLeftX, seconds);
+    const float seconds = StartTickerRun(text, kBeginX, kLeftX, kSpeed);
     co_await engine::WaitSeconds(seconds);
     if (!tip) co_return;
     tip->m_index = tip->m_msgQueue.empty() ? 0 : (tip->m_index + 1) % tip->m_msgQueue.size();

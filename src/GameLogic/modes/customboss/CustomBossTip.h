@@ -1,7 +1,8 @@
 #pragma once
 
 // The custom-boss window's defeat-record ticker: its texts scroll one after the other from right to left, in
-// the order they came, and start over after the last for as long as the widget lives.
+// the order they came, and start over after the last for as long as the widget lives. Each text comes in whole
+// from beyond the right edge (`kBeginX`) and leaves whole past the left one (`kLeftX`).
 
 #include <optional>
 #include <string>
@@ -32,7 +33,7 @@ class CustomBossTip : public UIWindowWidget {
   const std::vector<std::string>& Messages() const { return m_msgQueue; }
   size_t Index() const { return m_index; }
   bool IsScrolling() const { return m_isScrolling; }
-  // The seconds a text of that preferred width takes from the right edge to the left.
+  // The seconds a text of that preferred width takes from the right edge to the left, at `kSpeed`.
   static float ScrollSeconds(float width) { return (width + kBeginX - kLeftX) / kSpeed; }
 
  protected:

@@ -5,6 +5,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/commonui/reward/BootyHelper.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/ui/text/TickerRun.h"
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -61,14 +62,10 @@ engine::Task FiveElemBroadLED::Scrolling(lumo::Ref<FiveElemBroadLED> banner) {
     }
     engine::ui::Text& text = *banner->m_textTip;
     text.SetText(banner->TakeNext());
-    const float seconds = ScrollSeconds(text.PreferredWidth());
     banner->m_isScrolling = true;
     for (int32_t pass = 0; pass < kLoopCount; ++pass) {
       if (!banner) co_return;
-      engine::Transform& transform = text.GetNode().GetTransform();
-      const engine::Vec3 at = transform.LocalPosition();
-      transform.SetLocalPosition({kBeginX, at.y, at.z});
-      engine::Tween::MoveLocalX(text.GetNode(), kLeftX, seconds);
+      const float seconds = StartTickerRun(text, kBeginX, kLeftX, kSpeed);
       co_await engine::WaitSeconds(seconds);
     }
     co_await engine::NextFrame();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The cellar's news banner: each boss defeat of the floor scrolls across, the newest first, then the older ones,
-// then again from the newest, for as long as there are messages.
+// then again from the newest, for as long as there are messages. Each comes in whole from beyond the right edge
+// (`kBeginX`) and leaves whole past the left one (`kLeftX`).
 
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/combat/battle/actor/ActorConfigs.h"
@@ -293,6 +294,10 @@ void WorldBossMainUI::SetBattleInfo() {
              line.gameObject()->SetActive(true);
              line.SetValue(lines[i]);
            });
+  // The newest news is the last line: the panel scrolls down to it.
+  engine::Node* panel = m_tfBattleInfo->Parent();
+  auto* scroll = panel != nullptr ? panel->GetComponent<engine::ui::ScrollRect>() : nullptr;
+  if (scroll != nullptr) scroll->SetVerticalNormalizedPosition(0);
 }
 
 void WorldBossMainUI::RefreshAD() {

@@ -2,12 +2,16 @@
 
 // Checks of how texts are drawn in a window: whole inside their own boxes, found by their node's name.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "Engine/scene/Node.h"
+#include "Engine/testing/UiDriver.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -39,6 +43,33 @@ inline std::pair<float, float> DrawnSpan(const engine::ui::Text& text) {
   const float left = glyphs.front().pen.x - local.x;
   const float right = glyphs.back().pen.x + glyphs.back().advance - local.x;
   return {world.x + left * scale, world.x + right * scale};
+}
+
+// A ticker's line crosses its strip whole: laid out on one line with every letter, it comes in from beyond the
+// strip's right edge and, before the next line or pass takes its place, goes out past the left one. Steps the driver
+// through the pass that has just begun, at most `frames` frames and one.
+inline void ExpectTheWholeLineCrosses(engine::testing::UiDriver& driver, const engine::ui::Text& text,
+                                      engine::Node& strip, int frames) {
+  constexpr float kFrameSlack = 5;  // what a line moves in a frame or two
+  const std::string line = text.GetText();
+  const engine::ui::TextLayout& layout = text.Layout();
+  EXPECT_EQ(layout.lines.size(), 1u) << line;
+  const auto letters = std::count_if(line.begin(), line.end(), [](char c) { return c != ' '; });
+  const auto laid =
+      std::count_if(layout.glyphs.begin(), layout.glyphs.end(), [](const auto& g) { return g.c != U' '; });
+  EXPECT_EQ(laid, letters) << line << " loses letters";
+  const engine::Rect frame = engine::ui::RectTransform::Of(strip).WorldRect();
+  driver.Step();  // where the line was put shows in its rectangle from the next frame on
+  const std::pair<float, float> first = DrawnSpan(text);
+  std::pair<float, float> last = first;
+  for (int i = 0; i < frames; ++i) {
+    driver.Step();
+    const std::pair<float, float> span = DrawnSpan(text);
+    if (span.first > last.first + kFrameSlack) break;  // back at the start: the pass is over
+    last = span;
+  }
+  EXPECT_GE(first.first, frame.x + frame.w - kFrameSlack) << line << " comes in already cut by its strip";
+  EXPECT_LE(last.second, frame.x + kFrameSlack) << line << " is still cut by its strip when it goes";
 }
 
 // Two one-line texts side by side as a player reads them: with no space where their letters touch, one space where

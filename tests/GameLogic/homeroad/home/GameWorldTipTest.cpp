@@ -8,6 +8,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/framework/ui/UITextChecks.h"
 
 namespace LumoGame {
 namespace {
@@ -55,6 +56,26 @@ TEST_F(GameWorldTipTest, ALoopLastsTheTextWidthAndTheMaskOverTheSpeed) {
   EXPECT_EQ(text->GetText(), "Lan slew the boss at Jade Peak");
   EXPECT_FLOAT_EQ(tip->Duration(), (text->PreferredWidth() + 420) / 150);
   driver.Screenshot("home-world-tip");
+}
+
+// The world boss's news of a fight, with the longest role name the game allows and the largest damage a report can
+// carry, scrolls across the banner's strip whole, in both its loops.
+TEST_F(GameWorldTipTest, TheLongestWorldBossNewsCrossesTheStripWholeInBothLoops) {
+  GameEvent::Get<ICommUI>()->ShowGameWorldTip(
+      Broadcast("{0} dealt {1} damage to {2}.", {"WWWWWWWWWWWW", "18446744073709551615", "Iron-horn ogre"}));
+  GameWorldTip* tip = nullptr;
+  driver.WaitFor(
+      [&] {
+        tip = mgr().GetWindow<GameWorldTip>();
+        return tip != nullptr && tip->IsCreated() && tip->State() == GameWorldTipState::scroll;
+      },
+      600, "the banner's first loop");
+  const engine::ui::Text* text = tip->Require("m_tfTipPanel/tipNode/m_textTip").GetComponent<engine::ui::Text>();
+  ASSERT_EQ(text->GetText(), "WWWWWWWWWWWW dealt 18446744073709551615 damage to Iron-horn ogre.");
+  // The first loop ends as the second begins; the second is followed to its last frame, before the banner closes.
+  const int loopFrames = static_cast<int>(tip->Duration() * 60);
+  testing::ExpectTheWholeLineCrosses(driver, *text, tip->Require("m_tfTipPanel/tipNode"), loopFrames + 10);
+  testing::ExpectTheWholeLineCrosses(driver, *text, tip->Require("m_tfTipPanel/tipNode"), loopFrames);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What the custom boss's, the cellar's and the element team's windows redraw: the choose-all tick follows the
-// buff toggles, a refetched record or news list is shown once, cards show their buff text and backs, the shuffle
-// holds taps and the back button, the skill choice pauses the battle once however many re-rolls come, and a free
-// gift's button says it is free.
+// buff toggles, a refetched record or news list is shown once, and its longest lines cross their strips whole, cards
+// show their buff text and backs, the shuffle holds taps and the back button, the skill choice pauses the battle once
+// however many re-rolls come, and a free gift's button says it is free.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,11 @@
 
 #include "../../commerce/shop/ShopSamples.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "ElementModeSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
@@ -22,6 +24,7 @@
 #include "GameLogic/modes/customboss/BossBuffItem.h"
 #include "GameLogic/modes/customboss/CustomBossCfgMgr.h"
 #include "GameLogic/modes/customboss/CustomBossDataMgr.h"
+#include "GameLogic/modes/customboss/CustomBossHistoryUI.h"
 #include "GameLogic/modes/customboss/CustomBossMainUI.h"
 #include "GameLogic/modes/customboss/CustomBossTip.h"
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
@@ -110,6 +113,63 @@ TEST_F(ElementModesWindowTest, ARefetchedDefeatRecordTicksOnceAndASingleLineKeep
   driver.Step(static_cast<int>(CustomBossTip::ScrollSeconds(1000) * 60 * 2));
   EXPECT_TRUE(window->Ticker()->IsScrolling());
   EXPECT_EQ(window->Ticker()->Index(), 0u);
+}
+
+// The longest role name the game allows (`RoleNameMaxLen`, 12): twelve of the widest letter.
+constexpr const char* kLongestRoleName = "WWWWWWWWWWWW";
+
+// Each boss's defeat line with the longest name comes in whole from beyond the ticker's right edge and goes out whole
+// past its left one: no letter of it is cut by the strip when it appears or when the next pass starts.
+TEST_F(ElementModesWindowTest, TheLongestDefeatLineOfEveryBossCrossesTheTickerWhole) {
+  CustomBossMainUI* window = OpenBoss();
+  engine::Node& strip = window->Require("m_rectContainer/m_tfPlayerBattleInfo");
+  const auto& text = *window->Ticker()->gameObject()->FindByName("m_textTip")->GetComponent<engine::ui::Text>();
+  for (const ResDef::CustomBossConfig* boss : CustomBossCfgMgr::Instance().GetCustomBossList()) {
+    CustomBossDataMgr::Instance().HandbattleHistory(
+        {.RecordList = {{.BossID = static_cast<uint32_t>(boss->BossID), .RoleName = kLongestRoleName}}});
+    const std::string line = kLongestRoleName + std::string(" defeated ") + std::string(boss->BossName) + " Lv." +
+                             std::to_string(boss->BossLevel) + "!";
+    driver.WaitFor([&] { return text.GetText() == line; }, 60, "the boss's line on the ticker");
+    testing::ExpectTheWholeLineCrosses(driver, text, strip, static_cast<int>(CustomBossTip::ScrollSeconds(2000) * 60));
+  }
+}
+
+// The defeat record's window lists the same lines, each of them whole in its row: none runs past its box or the list.
+TEST_F(ElementModesWindowTest, TheDefeatRecordShowsEveryBossLongestLineWholeInItsRow) {
+  net::CSGetCustomBossRecordRes record;
+  for (const ResDef::CustomBossConfig* boss : CustomBossCfgMgr::Instance().GetCustomBossList())
+    record.RecordList.push_back({.BossID = static_cast<uint32_t>(boss->BossID), .RoleName = kLongestRoleName});
+  CustomBossDataMgr::Instance().HandbattleHistory(record);
+  CustomBossHistoryUI* window = Open<CustomBossHistoryUI>();
+  ASSERT_NE(window, nullptr);
+  driver.Step(3);
+  driver.Screenshot("customboss-record-longest-names");
+  ASSERT_EQ(window->Lines().size(), record.RecordList.size());
+  const engine::Rect list = engine::ui::RectTransform::Of(window->Require("Scroll")).WorldRect();
+  for (const CustomBossHistoryUIItem* line : window->Lines()) {
+    const auto& text = *line->gameObject()->FindByName("m_textContent")->GetComponent<engine::ui::Text>();
+    EXPECT_EQ(text.GetText().rfind(kLongestRoleName, 0), 0u) << text.GetText();
+    EXPECT_TRUE(testing::TextFitsItsRect(text)) << text.GetText() << " runs out of its box";
+    testing::ExpectReadableCaption(text, 18, 1);
+    const auto [left, right] = testing::DrawnSpan(text);
+    EXPECT_GE(left, list.x) << text.GetText();
+    EXPECT_LE(right, list.x + list.w) << text.GetText() << " runs past the list";
+  }
+}
+
+// The cellar's news line of the longest name and the largest reward counts crosses the banner's strip whole.
+TEST_F(ElementModesWindowTest, TheLongestCellarNewsLineCrossesTheBannerWhole) {
+  FiveElementCellarUI* window = OpenCellar(false);
+  constexpr int32_t kLargest = 2147483647;
+  const net::CSBootyAwardList rewards{
+      .AwardItem = {{.AwardItemType = 2, .AwardItemCnt = kLargest}, {.AwardItemType = 3, .AwardItemCnt = kLargest}}};
+  FiveElementCellarDataMgr::Instance().UpdtaFiveElemBroadData(
+      {.RecordList = {{.BossName = "Flame warden", .RoleName = kLongestRoleName, .BootyAwardList = rewards}}});
+  FiveElemBroadLED& banner = *window->Banner();
+  const auto& text = *banner.gameObject()->FindByName("m_textBroad")->GetComponent<engine::ui::Text>();
+  driver.WaitFor([&] { return text.GetText().starts_with(kLongestRoleName); }, 60, "the news line on the banner");
+  testing::ExpectTheWholeLineCrosses(driver, text, *banner.gameObject()->FindByName("bg"),
+                                     static_cast<int>(FiveElemBroadLED::ScrollSeconds(3000) * 60));
 }
 
 TEST_F(ElementModesWindowTest, ARefetchedNewsListRunsOnceFromTheNewest) {

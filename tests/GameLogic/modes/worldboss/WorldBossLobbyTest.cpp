@@ -1,23 +1,32 @@
-// The world boss's lobby as drawn: its fights-left line reads against what lies behind it, and the fights' news on
-// the broadcast banner scroll clear of the lobby's and its exchange's headings.
+// The world boss's lobby as drawn: its fights-left line reads against what lies behind it, the fights' news on the
+// broadcast banner scroll clear of the lobby's and its exchange's headings, and its own battle news keeps every line
+// in its panel.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
+#include "GameLogic/framework/ui/UITextChecks.h"
 #include "GameLogic/homeroad/home/GameWorldTip.h"
+#include "GameLogic/modes/worldboss/WorldBossDataMgr.h"
 #include "GameLogic/modes/worldboss/WorldBossMainUI.h"
 #include "WorldBossSamples.h"
 
 namespace LumoGame {
 namespace {
 
-class WorldBossLobbyTest : public testing::UITest {};
+class WorldBossLobbyTest : public testing::UITest {
+ protected:
+  ~WorldBossLobbyTest() override { WorldBossDataMgr::Instance().OnRoleLogout(); }
+};
 
 // The line's two colours are its own ("Fights left" dark brown, the count green), so what lies behind them must
 // be pale: the lair's backdrop is dark at the edges and brown in the middle.
@@ -79,6 +88,33 @@ TEST_F(WorldBossLobbyTest, TheBannersNewsScrollsClearOfTheLobbysAndTheExchangesH
   };
   for (const auto& heading : headings)
     EXPECT_FALSE(testing::RectsOverlap(banner, rect(*heading.window, heading.node))) << heading.node;
+}
+
+// A day of fights told in the battle news, each with the longest role name the game allows and the largest damage a
+// report can carry: every line wraps inside its width without losing a letter, and the panel, which clips what lies
+// beyond it, shows the newest line whole.
+TEST_F(WorldBossLobbyTest, TheBattleNewsKeepsItsLongestLinesWholeAndShowsTheNewest) {
+  testing::FillWorldBoss(2, 1, 0);
+  net::CSBroadcastNotifyRes news{.Type = 4, .Msg = "{0} dealt {1} damage to {2}."};
+  news.FormatMsg.Params = {"WWWWWWWWWWWW", "18446744073709551615", "Iron-horn ogre"};
+  for (int fight = 0; fight < 12; ++fight) WorldBossDataMgr::Instance().HandBossEvent(news);
+  WorldBossMainUI* lobby = Open<WorldBossMainUI>();
+  ASSERT_NE(lobby, nullptr);
+  driver.Step(10);
+  driver.Screenshot("worldboss-lobby-battle-news");
+  engine::Node& list = lobby->Require("m_rectContainer/m_tfBattleInfo");
+  std::vector<engine::ui::Text*> lines = list.GetComponentsInChildren<engine::ui::Text>(false);
+  ASSERT_EQ(lines.size(), 12u);
+  for (const engine::ui::Text* line : lines) {
+    EXPECT_EQ(line->GetText(), "WWWWWWWWWWWW dealt 18446744073709551615 damage to Iron-horn ogre.");
+    EXPECT_TRUE(testing::TextFitsItsRect(*line)) << "a line runs out of its box";
+    testing::ExpectReadableCaption(*line, 22, 2);
+  }
+  engine::Node& panel = *list.Parent();
+  EXPECT_NE(panel.GetComponent<engine::ui::RectMask2D>(), nullptr) << "the lines beyond the panel show over the lobby";
+  const engine::Rect frame = engine::ui::RectTransform::Of(panel).WorldRect();
+  EXPECT_TRUE(testing::RectHolds(frame, engine::ui::RectTransform::Of(lines.back()->GetNode()).WorldRect()))
+      << "the newest line is not shown whole";
 }
 
 }  // namespace
