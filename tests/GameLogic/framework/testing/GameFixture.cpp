@@ -24,6 +24,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
 #include "Engine/input/EventPump.h"
+#include "Engine/net/HttpClient.h"
 #include "Engine/net/Poll.h"
 #include "Engine/physics/Physics.h"
 #include "Engine/platform/Platform.h"
@@ -396,13 +397,14 @@ void Game::RestartServer(const std::function<void()>& whileDown) {
   }
 }
 
-// The server answers on its own threads: while the client waits for an answer (behind its waiting window or not)
+// The server answers on its own threads: while the client waits for an answer (behind its waiting window or not),
+// for a web request (the login's, whose tries outlast the waiting window that closes by itself after ten seconds)
 // or for the answer to a battle's finish report, which the server re-runs first, it is waiting on the server.
 namespace {
 bool AwaitingTheServer() {
   auto* waiting = UISys::HasMgr() ? UISys::Mgr().GetWindow<WaitingUI>() : nullptr;
   if (waiting != nullptr && waiting->Visible()) return true;
-  if (AwaitingAnAnswer()) return true;
+  if (AwaitingAnAnswer() || engine::net::HttpRequestsInFlight() > 0) return true;
   return BattleSys::HasInstance() && BattleSys::Instance().IsInBattle() &&
          BattleSys::Instance().GetLevelMgr().Status() == LevelStatus::StatusWaitFinLevel;
 }
@@ -748,7 +750,19 @@ void Game::Authenticate(const std::string& account, const std::string& password)
   Type(panel + "m_inputUser", account);
   Type(panel + "m_inputPwd", password);
   Tap(panel + "m_btnLogin");
-  WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  // The world button shows once the authentication and then the server directory have answered, each a web request
+  // of three tries of ten seconds. A directory whose tries all run out (a server too loaded to answer) ends the
+  // login with its dialog, which waits for the player: the wait ends there and says so.
+  constexpr const char* kWorldButton = "MainLoginUI/m_rectContainer/m_btnSelectSrv";
+  const auto directoryFailed = [] {
+    return DataCenterSys::Instance().AuthMgr().IsAuthSuccess() &&
+           DataCenterSys::Instance().DirMgr().State() == WorldDirMgr::DirState::FAILED;
+  };
+  WaitFor([&] { return Shown(kWorldButton) || directoryFailed(); }, kWorldButton, 600);
+  if (!Shown(kWorldButton)) {
+    Screenshot("directory-failed");
+    throw engine::testing::DriverError("the server directory did not load: its web request ran out of its tries");
+  }
   CloseLoginTexts();
 }
 

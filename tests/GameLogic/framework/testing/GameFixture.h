@@ -70,7 +70,7 @@ class Game : public lumo::Tracked {
   void WaitForServer(const std::function<bool()>& done, std::string_view what);
   // Steps until the client waits for no answer of the server: the login's last requests, say.
   void WaitForAnswers();
-  // Whether the client now waits on the server: an answer, its waiting window, or a battle's re-run.
+  // Whether the client now waits on the server: an answer, its waiting window, a web request, or a battle's re-run.
   static bool AwaitsTheServer();
   // Whether the client now waits on what the machine's load paces: the server, or a resource read on a loader's thread.
   static bool WaitsOnTheMachine();
