@@ -52,12 +52,17 @@ endfunction()
 # package manager's updates change without a time that CMake or ninja would see, and the trigger that it touches
 # when they no longer hold, on which the step that makes the header depends.
 function(lumo_pch_write_record record trigger lines)
-  set(text "${trigger}\n${lines}")
-  if(EXISTS ${record})
-    file(READ ${record} old)
+  lumo_pch_write_changed(${record} "${trigger}\n${lines}")
+endfunction()
+
+# lumo_pch_write_changed(<file> <text>): writes the text into the file unless it holds it already, so that its time
+# tells when it last changed.
+function(lumo_pch_write_changed file text)
+  if(EXISTS ${file})
+    file(READ ${file} old)
     if(old STREQUAL text)
       return()
     endif()
   endif()
-  file(WRITE ${record} "${text}")
+  file(WRITE ${file} "${text}")
 endfunction()

@@ -35,11 +35,23 @@ function(lumo_pch_record_of name out)
   set(${out}_TRIGGER ${trigger} PARENT_SCOPE)
 endfunction()
 
+# _lumo_pch_search(): writes the compiler's folders of system headers, in the order that it searches them, into the
+# records' folder, where cmake/PchWatch.py watches for a new header that hides one that the build includes.
+function(_lumo_pch_search)
+  _lumo_pch_flags(flags)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -x c++ ${flags} -E -v - INPUT_FILE /dev/null OUTPUT_QUIET
+                  ERROR_VARIABLE listing)
+  string(REGEX MATCH "#include <\\.\\.\\.> search starts here:\n(.*)\nEnd of search list" _ "${listing}")
+  string(REGEX REPLACE "(^|\n) +" "\\1" folders "${CMAKE_MATCH_1}")
+  lumo_pch_write_changed(${LUMO_PCH_RECORDS}/search "${folders}\n")
+endfunction()
+
 # _lumo_pch_watch(): the step that runs cmake/PchWatch.sh at every build, before ninja reads its build files: the
 # records' outside headers are checked by content, as a package manager gives the headers it installs the package's
 # own time. Its trigger for the headers made when configuring is one of CMake's configure dependencies, so that
 # CMake runs again when one of their headers changed; the others' steps depend on their own triggers.
 function(_lumo_pch_watch)
+  _lumo_pch_search()
   set(trigger ${LUMO_PCH_RECORDS}/configure.stamp)
   if(NOT EXISTS ${trigger})
     file(TOUCH ${trigger})
@@ -50,7 +62,7 @@ function(_lumo_pch_watch)
     OUTPUT ${LUMO_PCH_RECORDS}/always
     BYPRODUCTS ${trigger}
     COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/PchWatch.sh ${LUMO_PCH_RECORDS} ${Python3_EXECUTABLE}
-            ${PROJECT_SOURCE_DIR}/cmake/PchWatch.py
+            ${PROJECT_SOURCE_DIR}/cmake/PchWatch.py ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}
     COMMENT "Checking the outside headers of the precompiled headers"
     VERBATIM)
   add_custom_target(lumo_pch_watch DEPENDS ${LUMO_PCH_RECORDS}/always)

@@ -17,11 +17,13 @@ die() { echo "$(basename "$0"): $*" >&2; exit 1; }
 # newer than they are. Ninja would run it too, but only once the generated sources that the unity planner reads
 # are made by the build files as they stand, which a change of the build's own files may have broken. The same when an
 # outside header of the precompiled headers made when configuring has changed (pch_headers_changed): ninja would
-# first compile the generators' sources behind the old precompiled headers.
+# first compile the generators' sources behind the old precompiled headers. That check runs first in any case: the
+# objects that it removes, as an outside header that they include changed, are gone before ninja looks at them (ninja
+# runs it too, but beside the generators' steps, whose objects it has looked at already).
 configure() {
-  local preset="$1" folder="${2:-$ROOT/build/$1}"
-  if [[ ! -f "$folder/build.ninja" || -n "$(cmake_files_newer_than "$folder/build.ninja")" ]] ||
-    pch_headers_changed "$folder"; then
+  local preset="$1" folder="${2:-$ROOT/build/$1}" changed=""
+  pch_headers_changed "$folder" && changed=1
+  if [[ -n "$changed" || ! -f "$folder/build.ninja" || -n "$(cmake_files_newer_than "$folder/build.ninja")" ]]; then
     cmake --preset "$preset" -S "$ROOT" -B "$folder" >/dev/null || die "configuring $preset failed"
   fi
 }
@@ -31,7 +33,7 @@ configure() {
 pch_headers_changed() {
   local inputs="$1/pch/inputs"
   [[ -d "$inputs" ]] || return 1
-  sh "$ROOT/cmake/PchWatch.sh" "$inputs" python3 "$ROOT/cmake/PchWatch.py" >/dev/null
+  sh "$ROOT/cmake/PchWatch.sh" "$inputs" python3 "$ROOT/cmake/PchWatch.py" "$1" "$ROOT" >/dev/null
   [[ "$inputs/configure.stamp" -nt "$1/build.ninja" ]]
 }
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Every kind of precompiled header that the build makes is made again when a system header that it holds changes:
-builds the project of fixture/ (a program behind the precompiled outside headers, behind the project headers' and
-behind each kind of the header check's prefixes) over a stand-in system header in a folder of its own, changes the
-stand-in as a package manager does (new content written beside it, given the old file's time and renamed over it)
-and not its size (which the compiler's own check of a precompiled header's inputs would see), then builds the same
-folder again, as an existing checkout does after a system update, and a new folder over the same cache of
-precompiled headers, as a fresh clone does; then changes it back the same way and builds the first folder again.
-Each program must print the stand-in's value of the time. The stand-in installed again as it was must rebuild
-nothing.
+"""Every kind of precompiled header that the build makes is made again when a system header that it holds changes,
+and every object compiled again when one that it includes changes: builds the project of fixture/ (a program
+behind the precompiled outside headers, behind the project headers' and behind each kind of the header check's
+prefixes, and one behind none, over a stand-in that none holds) over stand-in system headers in a folder of their
+own, changes them as a package manager does (new content written beside each, given the old file's time and
+renamed over it) and not their size (which the compiler's own check of a precompiled header's inputs would see),
+then builds the same folder again, as an existing checkout does after a system update, and a new folder over the
+same cache of precompiled headers, as a fresh clone does; then changes them back the same way and builds the first
+folder again. Each program must print the stand-ins' value of the time. The stand-ins installed again as they were
+must rebuild nothing.
 
 Usage: PchSystemHeaderTest.py <cmake> <ninja> <C++ compiler> <compiler id> <scratch folder>
 """
@@ -19,12 +20,16 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-# A declaration, not a macro: the compiler reads a macro's digits again from the header's text.
-STANDIN = "#ifndef STANDIN_H\n#define STANDIN_H\ninline constexpr int standinValue = {};\n#endif\n"
+# A declaration, not a macro: the compiler reads a macro's digits again from the header's text. The plain one is
+# held by no precompiled header.
+STANDINS = {
+    "standin.h": "#ifndef STANDIN_H\n#define STANDIN_H\ninline constexpr int standinValue = {};\n#endif\n",
+    "plain-standin.h": "#pragma once\ninline constexpr int plainStandinValue = {};\n",
+}
 
 
 def programs(compiler_id):
-    names = ["std-user"]
+    names = ["plain-user", "std-user"]
     if compiler_id == "Clang":
         names += ["project-user", "outside-tier-user", "project-tier-user"]
     return names
@@ -39,19 +44,20 @@ def settle(tools, build, env):
 
 
 def write_standin(system, value):
-    """Writes the stand-in as a package manager installs a file: beside it, with the time of the one it replaces
+    """Writes the stand-ins as a package manager installs a file: beside it, with the time of the one it replaces
     (the package's own, older than the build's outputs), then renamed over it."""
-    path = os.path.join(system, "standin.h")
-    new = path + ".new"
-    with open(new, "w", encoding="utf-8") as out:
-        out.write(STANDIN.format(value))
-    if os.path.exists(path):
-        old = os.stat(path)
-        os.utime(new, ns=(old.st_atime_ns, old.st_mtime_ns))
-    else:
-        # The first one is older than anything that the build makes.
-        os.utime(new, (1_000_000_000, 1_000_000_000))
-    os.replace(new, path)
+    for name, text in STANDINS.items():
+        path = os.path.join(system, name)
+        new = path + ".new"
+        with open(new, "w", encoding="utf-8") as out:
+            out.write(text.format(value))
+        if os.path.exists(path):
+            old = os.stat(path)
+            os.utime(new, ns=(old.st_atime_ns, old.st_mtime_ns))
+        else:
+            # The first one is older than anything that the build makes.
+            os.utime(new, (1_000_000_000, 1_000_000_000))
+        os.replace(new, path)
 
 
 def run(command, env, what):
@@ -61,10 +67,12 @@ def run(command, env, what):
     return None
 
 
-def configure(tools, source, build, system, env):
+def configure(tools, source, build, folders, env):
+    """Configures the build over the stand-ins' folders, searched in their order, as the compiler's own are."""
     cmake, ninja, compiler = tools
+    flags = " ".join(f"-isystem {folder}" for folder in folders)
     return run([cmake, "-G", "Ninja", f"-DCMAKE_MAKE_PROGRAM={ninja}", f"-DCMAKE_CXX_COMPILER={compiler}",
-                f"-DCMAKE_CXX_FLAGS=-isystem {system}", "-S", source, "-B", build], env, f"configuring {build}")
+                f"-DCMAKE_CXX_FLAGS={flags}", "-S", source, "-B", build], env, f"configuring {build}")
 
 
 def check(tools, build, env, names, value, what):
@@ -78,7 +86,7 @@ def check(tools, build, env, names, value, what):
         printed = result.stdout.strip()
         if result.returncode != 0 or printed != str(value):
             failures.append(f"{what}: {name} printed {printed or 'nothing'} (exit {result.returncode}), the stand-in "
-                            f"holds {value}: a stale precompiled header was used")
+                            f"holds {value}: it was built from an older one")
     return failures
 
 
@@ -94,6 +102,36 @@ def reinstall(tools, build, env, names, system):
     return failures
 
 
+def hide(tools, build, env, names, early):
+    """New stand-ins installed into a folder searched before theirs, as a package may install a header that hides
+    another one's, then removed again: each time, every program takes the one that the compiler finds."""
+    write_standin(early, 3)
+    failures = check(tools, build, env, names, 3, "the same folder after new stand-ins hid the old ones")
+    failures += [f for f in [settle(tools, build, env)] if f]
+    for name in STANDINS:
+        os.remove(os.path.join(early, name))
+    return failures + check(tools, build, env, names, 1, "the same folder after the new stand-ins were removed")
+
+
+def follow(tools, source, scratch, env, names, folders):
+    """After the first build: the stand-ins changed, a new folder, the change back, the same installed again, and
+    new ones that hide them."""
+    early, system = folders
+    first = os.path.join(scratch, "first")
+    write_standin(system, 2)
+    failures = check(tools, first, env, names, 2, "the same folder after the stand-in changed")
+    second = os.path.join(scratch, "second")
+    failure = configure(tools, source, second, folders, env)
+    failures += [failure] if failure else check(tools, second, env, names, 2, "a new folder over the same cache")
+    failures += [f for f in [settle(tools, first, env)] if f]
+    write_standin(system, 1)
+    failures += check(tools, first, env, names, 1, "the same folder after the stand-in changed back")
+    failures += [f for f in [settle(tools, first, env)] if f]
+    failures += reinstall(tools, first, env, names, system)
+    failures += [f for f in [settle(tools, first, env)] if f]
+    return failures + hide(tools, first, env, names, early)
+
+
 def main():
     cmake, ninja, compiler, compiler_id, scratch = sys.argv[1:6]
     tools = (cmake, ninja, compiler)
@@ -102,27 +140,20 @@ def main():
     shutil.copytree(os.path.join(HERE, "fixture"), source)
     os.symlink(os.path.join(ROOT, "cmake"), os.path.join(source, "cmake"))
     system = os.path.join(scratch, "system")
+    early = os.path.join(scratch, "early")
     os.makedirs(system)
+    os.makedirs(early)
     # The precompiled headers' cache of the fixture's own, which both builds share.
     env = dict(os.environ, XDG_CACHE_HOME=os.path.join(scratch, "cache"))
     env.pop("CCACHE_DISABLE", None)
     names = programs(compiler_id)
     write_standin(system, 1)
     first = os.path.join(scratch, "first")
-    failures = [f for f in [configure(tools, source, first, system, env)] if f]
+    failures = [f for f in [configure(tools, source, first, (early, system), env)] if f]
     failures = failures or check(tools, first, env, names, 1, "the first build")
     failures = failures or [f for f in [settle(tools, first, env)] if f]
     if not failures:
-        write_standin(system, 2)
-        failures += check(tools, first, env, names, 2, "the same folder after the stand-in changed")
-        second = os.path.join(scratch, "second")
-        failure = configure(tools, source, second, system, env)
-        failures += [failure] if failure else check(tools, second, env, names, 2, "a new folder over the same cache")
-        failures += [f for f in [settle(tools, first, env)] if f]
-        write_standin(system, 1)
-        failures += check(tools, first, env, names, 1, "the same folder after the stand-in changed back")
-        failures += [f for f in [settle(tools, first, env)] if f]
-        failures += reinstall(tools, first, env, names, system)
+        failures = follow(tools, source, scratch, env, names, (early, system))
     for failure in failures:
         print(failure)
     sys.exit(1 if failures else 0)

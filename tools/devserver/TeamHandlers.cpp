@@ -53,6 +53,7 @@ constexpr int32_t kErrNoLevel = Refusal(TextDefine::ID_TIPS_SRV_TEAM_NO_LEVEL);
 constexpr int32_t kErrTeamFull = Refusal(TextDefine::ID_TIPS_SRV_TEAM_FULL);
 constexpr int32_t kErrInvitationClosed = Refusal(TextDefine::ID_TIPS_SRV_INVITE_CLOSED);
 constexpr int32_t kErrNotCaptain = Refusal(TextDefine::ID_TIPS_TEAM_ONLY_TEAMER_CAN_KICK);
+constexpr int32_t kErrOnlyCaptainInvites = Refusal(TextDefine::LabelId21180106);
 constexpr size_t kMostMembers = 3;
 // How long past the invitee's own time to answer an invitation still holds on the server: the push's way to the
 // invitee and the answer's way back, and a finger held on Accept as the invitee's time runs out, which the client
@@ -242,6 +243,16 @@ bool IsCaptainOf(const Team& team, uint64_t roleId) {
   });
 }
 
+// Whether the role may choose the team's level and start its battle: its captain, or the one player of a team that
+// sample players fill, which the sample captain, not online here, leaves to that player. A member of a team of
+// players acts for nobody but himself.
+bool ActsForTeam(const Team& team, uint64_t roleId) {
+  if (IsCaptainOf(team, roleId)) return true;
+  return std::ranges::all_of(team.members, [roleId](const net::CSBattleTeamPlayerEntry& entry) {
+    return entry.RoleBaseData.RoleID == roleId || SampleIndexOf(entry.RoleBaseData.RoleID).has_value();
+  });
+}
+
 // The lowest seat of a member that nobody holds.
 int32_t FreeSeat(const Team& team) {
   for (int32_t seat = 1;; ++seat) {
@@ -319,9 +330,14 @@ net::CSNotifyRefuseInviteBattle RefusalBy(const StoredRole& role) {
 // further apart in level than a team allows is refused, as the player's own invitation window refuses it, and so
 // is one to a stage that an invited player has not reached (an elite stage before its elite chapters open). A
 // player who refuses all invitations refuses it at once; one who blocked the inviter does not hear of it, as of the
-// inviter's friend applications.
+// inviter's friend applications. Only a player alone or a team's captain invites: the invitation's accept sets the
+// team's level.
 void Invite(Teams& teams, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSInviteFriendBattleReq>();
+  if (const Team* team = teams.Of(context.connection);
+      team != nullptr && !IsCaptainOf(*team, context.connection.roleId)) {
+    return ReplyResult<net::CSInviteFriendBattleRes>(context, kErrOnlyCaptainInvites);
+  }
   bool valid = req != nullptr && req->RoleCnt() > 0 &&
                std::none_of(req->RoleList.begin(), req->RoleList.end(), [&](const net::CSInviteFriendEntry& entry) {
                  return entry.RoleID == 0 || entry.RoleID == context.connection.roleId;
@@ -550,6 +566,12 @@ void ChangeLevel(Teams& teams, GameContext& context) {
     }
     return;
   }
+  // A member's window that opens on the team's level asks for that level too: it is answered, and the team stays
+  // as the captain chose it.
+  if (!ActsForTeam(*team, context.connection.roleId)) {
+    return ReplyResult<net::CSTeamChangeSelectLevelRes>(context,
+                                                        req->LevelID == team->levelId ? 0 : kErrOnlyCaptainChooses);
+  }
   if (auto behind = FirstNotReached(context, MemberIds(*team), static_cast<uint32_t>(req->LevelID))) {
     return context.Reply(net::CSTeamChangeSelectLevelRes{.Result = StageNotReached(*behind)});
   }
@@ -685,11 +707,12 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
   res.LevelID = req ? req->LevelID : 0;
   const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
   const uint32_t stamina = StageStaminaCost(levelId);
-  res.Result.Ret = !own                             ? kResultNoRole
-                   : !req || !IsKnownLevel(levelId) ? kErrNoLevel
-                   : !StageReached(*role, levelId)  ? kErrStageLocked
-                   : role->stamina < stamina        ? kErrNoStamina
-                                                    : 0;
+  res.Result.Ret = !own                                            ? kResultNoRole
+                   : !ActsForTeam(team, context.connection.roleId) ? kErrOnlyCaptainStarts
+                   : !req || !IsKnownLevel(levelId)                ? kErrNoLevel
+                   : !StageReached(*role, levelId)                 ? kErrStageLocked
+                   : role->stamina < stamina                       ? kErrNoStamina
+                                                                   : 0;
   if (auto behind = res.Result.Ret == 0 ? FirstNotReached(context, MemberIds(team), levelId) : std::nullopt) {
     res.Result = StageNotReached(*behind);
   }

@@ -43,6 +43,10 @@ void AddTeamBossHandlers(GameService& service);
 // for a level of another mode or when no sample player is near enough. A player in a team gets none: its window
 // would show it beside the team it has.
 std::optional<net::CSNotifyInviteBattle> SampleInvitationToTeamBossLevel(GameContext& context, int32_t levelId);
+// The refusals of a member's start of the team's battle and of his choice of its level, which only the captain makes
+// (texts of the client's table by number).
+inline constexpr int32_t kErrOnlyCaptainStarts = 20270081;
+inline constexpr int32_t kErrOnlyCaptainChooses = 20270082;
 // How long after the server sent an invitation its accept is still taken, in the server's seconds: the invitee's time
 // to answer (after which its client refuses by itself) and the answer's way.
 uint32_t TeamInvitationSeconds();

@@ -964,6 +964,49 @@ TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWi
   }
 }
 
+// Only the captain chooses the team's level, starts its battle and invites into it: a member's requests, which his
+// own client never sends since it hides those buttons, are refused and change nothing, and the captain's still work.
+TEST_F(TeamHandlersTest, AMemberNeitherChoosesTheTeamsLevelNorStartsItsBattleNorInvitesIntoIt) {
+  constexpr int32_t kTeamBossLevel = 4043;
+  const uint32_t cost = devserver::StageStaminaCost(kTeamBossLevel);
+  for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
+    devserver::StoredRole role = RoleOf(*player);
+    role.stamina = 2 * cost;
+    accounts_.UpdateRole(player->uin, role);
+  }
+  InviteAndAccept();
+  Enter(*third_, "third");
+  captain_->Clear();
+  member_->Clear();
+
+  Send(*member_, net::CSTeamChangeSelectLevelReq{.LevelID = kTeamBossLevel, .LevelDiffcult = 1});
+  EXPECT_EQ(member_->Received<net::CSTeamChangeSelectLevelRes>().at(0).Result.Ret, devserver::kErrOnlyCaptainChooses);
+  // The member's window that opens on the team's own level asks for it, as his client does: answered, nothing moved.
+  Send(*member_, net::CSTeamChangeSelectLevelReq{.LevelID = kGodTreeLevel, .LevelDiffcult = 1});
+  EXPECT_EQ(member_->Received<net::CSTeamChangeSelectLevelRes>().at(1).Result.Ret, 0);
+  Send(*member_, net::CSStartLevelReq{.LevelID = kTeamBossLevel});
+  EXPECT_EQ(member_->Received<net::CSStartLevelRes>().at(0).Result.Ret, devserver::kErrOnlyCaptainStarts);
+  Send(*member_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = third_->roleId, .WorldID = kWorld}},
+                                              .LevelID = kTeamBossLevel});
+  EXPECT_EQ(member_->Received<net::CSInviteFriendBattleRes>().at(0).Result.Ret,
+            devserver::Refusal(ResDef::TextDefine::LabelId21180106));
+  EXPECT_TRUE(third_->Received<net::CSNotifyInviteBattle>().empty()) << "nobody is invited";
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    EXPECT_TRUE(player->Received<net::CSNotifyTeamPlayerData>().empty()) << "the team's level as it was";
+    EXPECT_TRUE(player->Received<net::CSNotifyEnterLevel>().empty()) << "no battle started";
+    EXPECT_EQ(RoleOf(*player).stamina, 2 * cost) << "nobody charged";
+  }
+
+  Send(*captain_, net::CSTeamChangeSelectLevelReq{.LevelID = kTeamBossLevel, .LevelDiffcult = 1});
+  EXPECT_EQ(captain_->Received<net::CSTeamChangeSelectLevelRes>().at(0).Result.Ret, 0);
+  const auto moved = member_->Received<net::CSNotifyTeamPlayerData>();
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].LevelID, kTeamBossLevel) << "the captain's choice reaches the member";
+  Send(*captain_, net::CSStartLevelReq{.LevelID = kTeamBossLevel});
+  EXPECT_EQ(member_->Received<net::CSNotifyEnterLevel>().size(), 1u);
+  EXPECT_EQ(RoleOf(*member_).stamina, cost);
+}
+
 // A win that teaches a teammate whose fight value is at least 2.5 times lower pays the battle's gold twice more, on
 // the first five such battles of a day; the weaker player, and a pair of like fight values, are paid plainly.
 TEST_F(TeamHandlersTest, TeachingAMuchWeakerTeammatePaysExtraGoldFiveTimesADay) {

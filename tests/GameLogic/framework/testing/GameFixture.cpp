@@ -522,14 +522,17 @@ void Game::WaitForText(std::string_view path, std::string_view text, int maxFram
 }
 
 // A player waits while the waiting indicator or a passing pop-up covers what they want to tap; so does the test.
-void Game::WhenUncovered(std::string_view path, const std::function<void()>& act) {
-  WaitForNode(path);
+bool Game::WhenUncovered(std::string_view path, const std::function<void()>& act, bool mayGo) {
+  if (!mayGo) WaitForNode(path);
   std::string covered;
+  bool acted = false;
   try {
     WaitFor(
         [&] {
+          if (mayGo && !Shown(path)) return true;
           try {
             act();
+            acted = true;
             return true;
           } catch (const engine::testing::DriverError& error) {
             if (std::string_view(error.what()).find(" is covered by ") == std::string_view::npos) throw;
@@ -542,10 +545,15 @@ void Game::WhenUncovered(std::string_view path, const std::function<void()>& act
     if (covered.empty()) throw;
     throw engine::testing::DriverError(std::string(error.what()) + ": " + covered);
   }
+  return acted;
 }
 
 void Game::Tap(std::string_view path) {
   WhenUncovered(path, [&] { m_program->driver.Tap(WindowPath(path)); });
+}
+
+bool Game::TapUnlessGone(std::string_view path) {
+  return WhenUncovered(path, [&] { m_program->driver.Tap(WindowPath(path)); }, true);
 }
 
 void Game::Hold(std::string_view path, int frames, glm::vec2 drag) {
