@@ -565,6 +565,8 @@ void PushHeadsAtLogin(GameContext& context, const StoredRole& role);
 // first login, the pushes of the role login, and the store review's activity.
 void AddMailHandlers(GameService& service);
 void GiveSampleMails(StoredRole& role);
+// Answers a mail list query with the role's mails sent after the time it names, as the handler does.
+void QueryMailList(GameContext& context);
 void PushSocialAtLogin(GameContext& context, StoredRole& role);
 void AddSocialActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 // The lottery events: the tribal carnival and the theme shop.

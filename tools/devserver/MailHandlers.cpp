@@ -109,28 +109,6 @@ void PushRoleData(GameContext& context, const StoredRole& role) {
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
 }
 
-void QueryList(GameContext& context) {
-  const auto* req = context.request.Body.Get<net::CSMailQueryListReq>();
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  net::CSMailQueryListRes res;
-  const uint32_t now = Now();
-  if (req == nullptr || !role || !IsFeatureOpen(*role, static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_MAIL), now)) {
-    context.Reply(std::move(res));
-    return;
-  }
-  std::vector<const StoredMail*> newer;
-  for (const StoredMail& mail : role->social.mails) {
-    if (mail.sendTime > req->LatestTime && !Expired(mail, now)) newer.push_back(&mail);
-  }
-  std::stable_sort(newer.begin(), newer.end(),
-                   [](const StoredMail* a, const StoredMail* b) { return a->sendTime < b->sendTime; });
-  const bool more = newer.size() > kMostListed;
-  if (more) newer.resize(kMostListed);
-  for (const StoredMail* mail : newer) res.MailListData.push_back(Header(*mail));
-  context.Reply(std::move(res));
-  if (more) context.Push(net::CSMailQueryNewNumRes{.NewMailNum = 1});
-}
-
 // Runs `change` on the role, which fills the reply; keeps a changed role, replies, and pushes the role's data
 // when the change paid something.
 template <class Res, class Change>
@@ -219,8 +197,30 @@ void GiveSampleMails(StoredRole& role) {
   }
 }
 
+void QueryMailList(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSMailQueryListReq>();
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  net::CSMailQueryListRes res;
+  const uint32_t now = Now();
+  if (req == nullptr || !role || !IsFeatureOpen(*role, static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_MAIL), now)) {
+    context.Reply(std::move(res));
+    return;
+  }
+  std::vector<const StoredMail*> newer;
+  for (const StoredMail& mail : role->social.mails) {
+    if (mail.sendTime > req->LatestTime && !Expired(mail, now)) newer.push_back(&mail);
+  }
+  std::stable_sort(newer.begin(), newer.end(),
+                   [](const StoredMail* a, const StoredMail* b) { return a->sendTime < b->sendTime; });
+  const bool more = newer.size() > kMostListed;
+  if (more) newer.resize(kMostListed);
+  for (const StoredMail* mail : newer) res.MailListData.push_back(Header(*mail));
+  context.Reply(std::move(res));
+  if (more) context.Push(net::CSMailQueryNewNumRes{.NewMailNum = 1});
+}
+
 void AddMailHandlers(GameService& service) {
-  service.Handle(net::CSMailQueryListReq::kCmd, QueryList);
+  service.Handle(net::CSMailQueryListReq::kCmd, QueryMailList);
   service.Handle(net::CSMailQueryDetailReq::kCmd, QueryDetail);
   service.Handle(net::CSMailGetAttachReq::kCmd, GetAttach);
   service.Handle(net::CSMailGetAllAttachReq::kCmd, GetAllAttach);

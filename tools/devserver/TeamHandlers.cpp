@@ -138,6 +138,8 @@ class Teams {
     std::erase_if(invitations_, [now = invitation.sent](const auto& entry) { return !entry.second.OpenAt(now); });
     invitations_[{inviter, invited}] = invitation;
   }
+  // Whether an invitation of the inviter to the invited player waits for its answer, run out or not.
+  bool HoldsInvitation(uint64_t inviter, uint64_t invited) const { return invitations_.contains({inviter, invited}); }
   // The invitation answered, which is then gone, run out or not; none when none was sent or it was answered before.
   std::optional<Invitation> TakeInvitation(uint64_t inviter, uint64_t invited) {
     auto found = invitations_.find({inviter, invited});
@@ -873,6 +875,11 @@ uint64_t InviteFromSample(GameConnection& invited, int32_t levelId, int32_t leve
   const net::CSNotifyInviteBattle invitation = SampleInvitation(*sample, invited.worldId, levelId, levelDiffcult);
   SendInvitation(*teams, invited, invitation);
   return invitation.InviteRoleBaseData.RoleID;
+}
+
+bool HoldsInvitation(GameConnection& invited, uint64_t inviter) {
+  const std::shared_ptr<Teams> teams = TeamsOf(invited.Service());
+  return teams != nullptr && teams->HoldsInvitation(inviter, invited.roleId);
 }
 
 void AddTeamHandlers(GameService& service) {

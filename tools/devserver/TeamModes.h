@@ -58,6 +58,10 @@ std::optional<size_t> SampleFriendNear(uint32_t level);
 // sends its sample friends' own, so that its accept is taken: for the tests of a team with a sample player. Answers
 // the sample player's role id, or 0 when no sample player is near enough. On the service's loop, as in a handler.
 uint64_t InviteFromSample(GameConnection& invited, int32_t levelId, int32_t levelDiffcult);
+// Whether the server holds an invitation of the inviter to the role of a connection here that waits for its answer. A
+// refusal has no answer, and the server reads it when it comes to it: a test that sends the same inviter's next
+// invitation first waits for this to turn false, or the late refusal takes the new one. On the service's loop.
+bool HoldsInvitation(GameConnection& invited, uint64_t inviter);
 // The widest level gap between two players of a team, as the client's table gives it (0 is none), and whether two
 // levels lie further apart than that: a sample player's invitation obeys it as a player's does.
 int32_t MostTeamLevelGap();

@@ -79,6 +79,12 @@ TEST_F(HttpRequests, EveryTryTimingOutGivesPingTimeOutAfterThreeTries) {
   ZHttpRequest::Request(server.Url("/slow"), Into(answer), 0.1f, false);  // 0.1 s is used as it is
   ASSERT_TRUE(StepUntilAnswered(answer));
   EXPECT_EQ(answer.result, CSMsgResult::PingTimeOut);
+  // The server's threads read the last try's request when the machine gets to them, which on a loaded one is after
+  // the try has run out: the count is awaited, as long as an answer is.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (server.Requests() < 3 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_EQ(server.Requests(), 3);
 }
 

@@ -188,13 +188,17 @@ class GameConnectionsTest : public ::testing::Test {
     server_.Game().WithRoleConnection(0, 0, [](GameConnection&) {});
   }
   // The veteran's account login on the client's connection.
-  bool LogIn(BareClient& client) {
-    const auto session = server_.Accounts().Authenticate("veteran", "veteran");
+  bool LogIn(BareClient& client) { return LogIn(client, Veteran()); }
+  // The same with a session authenticated before: a connection that must log in within a short time is opened
+  // after the store's write of the session, which a loaded machine may take longer than that for.
+  bool LogIn(BareClient& client, const std::optional<Session>& session) {
+    if (!session) return false;
     client.Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
     const auto res = client.Await<net::CSActLoginRes>(kLongWait);
     roleId_ = res ? res->UinInfo.RoleID : 0;
     return res && res->Result.Ret == 0;
   }
+  std::optional<Session> Veteran() { return server_.Accounts().Authenticate("veteran", "veteran"); }
   // Then the veteran's role login, after which the client hears the world's chat.
   bool EnterRole(BareClient& client) {
     client.Send(net::CSRoleLoginReq{.RoleID = roleId_});
@@ -280,8 +284,9 @@ TEST_F(GameConnectionsTest, ALoggedInConnectionIsKeptWhileItBeatsAndClosedOnceIt
     limits.login = milliseconds(300);
     limits.silence = milliseconds(1000);
   });
+  const std::optional<Session> session = Veteran();
   BareClient client(server_.Game().Port());
-  ASSERT_TRUE(LogIn(client));
+  ASSERT_TRUE(LogIn(client, session));
   for (const auto until = Clock::now() + milliseconds(2000); Clock::now() < until;) {
     ASSERT_TRUE(client.Beats());
     std::this_thread::sleep_for(milliseconds(100));

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -289,9 +288,9 @@ TEST_F(HeldLockTest, AClaimRefusedUnderTheLockIsPaidOnceWhenTheLockIsGone) {
   EXPECT_EQ(server_->ClaimDayOne(), kClaimed);
 }
 
-// While another process holds the store's write lock, one player's claims and renames wait for the store and
-// registrations wait with them; a player who does nothing but beat is answered at once all the while. Once the lock
-// is gone the waiting claim is paid once.
+// While another process holds the store's write lock, one player's claim and rename wait for the store and
+// registrations wait with them; a player who does nothing but beat is answered all the while, however long the lock
+// stands. Once the lock is gone the waiting claim is paid once.
 TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
   using devserver::testing::BareClient;
   using devserver::testing::kLongWait;
@@ -299,6 +298,9 @@ TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
   devserver::DevServerOptions options;
   options.publishFolder = folder_ / "publish";
   options.dataFolder = folder_ / "data";
+  // The store waits for the lock for as long as the test holds it: a heartbeat that waited for the store would be
+  // answered only after the lock has gone.
+  options.storeBusyTimeout = 6 * kLongWait;
   devserver::DevServer server(options, [](const std::string&) {});
   AccountStore& accounts = server.Accounts();
   const auto enter = [&](BareClient& client, const devserver::Session& session) {
@@ -315,9 +317,6 @@ TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
   BareClient busy(server.Game().Port());
   enter(busy, *busySession);
 
-  std::atomic<bool> locked = true;
-  std::vector<int32_t> claims;
-  std::vector<std::thread> waiting;
   std::optional<storefile::WriteLock> lock;
   for (const auto until = Clock::now() + kLongWait; !(lock && lock->Held()) && Clock::now() < until;) {
     lock.reset();
@@ -325,38 +324,36 @@ TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
   }
   ASSERT_TRUE(lock->Held());
   ::testing::internal::CaptureStderr();
-  waiting.emplace_back([&] {
-    while (locked) {
-      busy.Send(net::CSDailySignActSignReq{.SignDay = 1});
-      busy.Send(net::CSSetPersonalSignReq{.Sign = "waiting"});
-      const auto claim = busy.Await<net::CSDailySignActSignRes>(kLongWait);
-      claims.push_back(claim ? claim->Result.Ret : -1);
-    }
-  });
+  busy.Send(net::CSDailySignActSignReq{.SignDay = 1});
+  busy.Send(net::CSSetPersonalSignReq{.Sign = "waiting"});
+  std::vector<std::thread> registrations;
   for (int i = 0; i < 4; ++i) {
-    waiting.emplace_back([&accounts, i] { accounts.Authenticate("waiting" + std::to_string(i), "pw"); });
+    registrations.emplace_back([&accounts, i] { accounts.Authenticate("waiting" + std::to_string(i), "pw"); });
   }
-  milliseconds longest{0};
-  for (const auto until = Clock::now() + std::chrono::seconds(5); Clock::now() < until;) {
-    const auto sent = Clock::now();
+  // The claim is paid in memory while its write waits for the lock.
+  const auto paidInMemory = [&] { return accounts.RoleOf(busySession->uin, 1)->gold == gold + kDayOneGold; };
+  for (const auto until = Clock::now() + kLongWait; !paidInMemory() && Clock::now() < until;) {
+    std::this_thread::sleep_for(milliseconds(1));
+  }
+  EXPECT_TRUE(paidInMemory()) << "the claim did not reach the server";
+  constexpr int kBeats = 5;
+  for (int beat = 0; beat < kBeats; ++beat) {
     if (!idle.Beats()) {
-      ADD_FAILURE() << "a heartbeat went unanswered";
+      ADD_FAILURE() << "heartbeat " << beat << " went unanswered while the claim waited for the store";
       break;
     }
-    longest = std::max(longest, std::chrono::duration_cast<milliseconds>(Clock::now() - sent));
-    std::this_thread::sleep_for(milliseconds(100));
   }
+  EXPECT_FALSE(busy.Await<net::CSDailySignActSignRes>(milliseconds(0))) << "the claim was answered before it was kept";
   lock.reset();
-  locked = false;
-  for (std::thread& thread : waiting) thread.join();
+  for (std::thread& thread : registrations) thread.join();
+  const auto claimed = busy.Await<net::CSDailySignActSignRes>(kLongWait);
   ::testing::internal::GetCapturedStderr();
-  EXPECT_LT(longest, milliseconds(1000));
-  ASSERT_FALSE(claims.empty());
-  EXPECT_EQ(claims.front(), devserver::kResultNotKept);
+  ASSERT_TRUE(claimed);
+  EXPECT_EQ(claimed->Result.Ret, 0) << "the claim is kept once the lock is gone";
   busy.Send(net::CSDailySignActSignReq{.SignDay = 1});
-  const auto paid = busy.Await<net::CSDailySignActSignRes>(kLongWait);
-  ASSERT_TRUE(paid);
-  EXPECT_EQ(paid->Result.Ret, claims.back() == 0 ? kClaimed : 0);
+  const auto again = busy.Await<net::CSDailySignActSignRes>(kLongWait);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Result.Ret, kClaimed);
   EXPECT_EQ(accounts.RoleOf(busySession->uin, 1)->gold, gold + kDayOneGold);
 }
 

@@ -6,6 +6,8 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/login/LoadingUI.h"
+#include "GameLogic/framework/ui/UISys.h"
 #include "Support/Utf8.h"
 
 namespace LumoGame {
@@ -85,15 +87,32 @@ void TipUI::ShowNewTip(const std::string& tip) {
 
 void TipUI::SetStatus(int status) {
   m_status = status;
-  m_statusTime = engine::Time::UnscaledTime();
   m_statusFrame = engine::Time::FrameCount();
+  m_seenSeconds = 0;
   m_onScreen = false;
 }
 
-void TipUI::OnUpdate() { Step(); }
+// A loading screen opened after the tip lies over it (the way home after a battle, which a reconnection may start
+// while a tip shows): the tip is not seen there.
+bool TipUI::UnderALoadingScreen() const {
+  if (!LoadingUI::HasInstance() || !UISys::HasMgr()) return false;
+  const LoadingUI* loading = UISys::Mgr().GetWindow<LoadingUI>();
+  return loading != nullptr && loading->SortingOrder() > SortingOrder();
+}
+
+// The time of a status counts the frames in which it was seen: not those under a loading screen, nor those in which
+// the window was hidden and did not run, so that a tip stands its whole time once it can be read again.
+void TipUI::OnUpdate() {
+  const int64_t frame = engine::Time::FrameCount();
+  const double now = engine::Time::UnscaledTime();
+  if (m_onScreen && frame == m_lastUpdateFrame + 1 && !UnderALoadingScreen()) m_seenSeconds += now - m_lastUpdateTime;
+  m_lastUpdateFrame = frame;
+  m_lastUpdateTime = now;
+  Step();
+}
 
 void TipUI::Step() {
-  double elapsed = engine::Time::UnscaledTime() - m_statusTime;
+  const double elapsed = m_seenSeconds;
   switch (m_status) {
     case 0:
       if (m_waitTip.empty()) return;
@@ -107,7 +126,6 @@ void TipUI::Step() {
       if (!m_onScreen) {
         if (engine::Time::FrameCount() == m_statusFrame) return;
         m_onScreen = true;
-        m_statusTime = engine::Time::UnscaledTime();
         return;
       }
       if (elapsed <= kShowSeconds) return;
@@ -117,6 +135,7 @@ void TipUI::Step() {
       }
       ShowText("");
       SetStatus(2);
+      m_onScreen = true;  // the blank counts at once
       return;
     default:
       if (elapsed <= kGapSeconds) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 // The floating tip: short messages shown one after another, a second each on screen with a short gap between them.
+// The second is the time the tip can be read: it stands still while a loading screen lies over the tip.
 
 #include <cstdint>
 #include <deque>
@@ -36,6 +37,7 @@ class TipUI : public UIWindow {
 
  private:
   static size_t LeavingNoWordAlone(const std::u32string& chars, size_t space);
+  bool UnderALoadingScreen() const;
   void SetStatus(int status);
   void ShowText(const std::string& tip);
   void SetShownText(const std::string& text);
@@ -44,10 +46,12 @@ class TipUI : public UIWindow {
   engine::Node* m_goBg = nullptr;
   engine::ui::Text* m_text = nullptr;
   std::deque<std::string> m_waitTip;
-  int m_status = 0;  // 0 idle, 1 showing, 2 gap
-  double m_statusTime = 0;
+  int m_status = 0;          // 0 idle, 1 showing, 2 gap
+  double m_seenSeconds = 0;  // how long the status has been seen, in unscaled seconds
   int64_t m_statusFrame = 0;
   bool m_onScreen = false;  // the shown text has been drawn: its time runs
+  int64_t m_lastUpdateFrame = -1;
+  double m_lastUpdateTime = 0;
 };
 
 }  // namespace LumoGame

@@ -40,8 +40,6 @@
 #include "GameLogic/homeroad/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/homeroad/chapter/SelectChapterUI.h"
 #include "GameLogic/homeroad/home/level/LevelPageMakeTeamUI.h"
-#include "GameLogic/modes/elementteam/ElementTeamDataMgr.h"
-#include "GameLogic/modes/elementteam/ElementTeamNetMgr.h"
 #include "GameLogic/modes/teamboss/ExperiencHellDataMgr.h"
 #include "GameLogic/social/rank/RankConfigMgr.h"
 #include "GameLogic/social/team/TeamNetMsgMgr.h"
@@ -99,7 +97,6 @@ void ExperienceHellUI::ScriptGenerator() {
   Bind(m_goRightRed, "m_rectContainer/m_btnRight/m_goRed");
   Bind(m_tfMakeTeam, "m_rectContainer/m_tfMakeTeam");
   Bind(m_btnEnter, "m_rectContainer/m_btnEnter");
-  Bind(m_btnElementTower, "m_rectContainer/m_btnElementTower");
   Bind(m_textCostStma, "m_rectContainer/m_btnEnter/cost/m_textCostStma");
   Bind(m_tfCurrency, "m_rectContainer/m_tfCurrency");
   Bind(m_goTeammate, "m_rectContainer/m_goTeammate");
@@ -112,7 +109,6 @@ void ExperienceHellUI::ScriptGenerator() {
   OnClick("m_rectContainer/m_goBottom/m_btnRank", &ExperienceHellUI::OnClickRankBtn);
   OnClick("m_rectContainer/m_goBottom/m_btnRule", &ExperienceHellUI::OnClickRuleBtn);
   OnClick("m_rectContainer/m_btnEnter", &ExperienceHellUI::OnClickEnterBtn);
-  OnClick("m_rectContainer/m_btnElementTower", &ExperienceHellUI::OnClickElementTowerBtn);
   OnClick("m_rectContainer/m_goTeammate/m_btnUrge", &ExperienceHellUI::OnClickUrgeBtn);
   OnClick("m_rectContainer/m_goTeammate/m_btnLeave", &ExperienceHellUI::OnClickLeaveBtn);
   OnClick("m_rectContainer/m_btnTeamInvite", &ExperienceHellUI::OnClickTeamInviteBtn);
@@ -402,19 +398,7 @@ void ExperienceHellUI::OnTeamInfoChange() {
                         ActorHelper::GetChapterIsUnlock(CenteredChapter()->ChapterID));
   m_scrollChapter->SetHorizontal(!member);
   m_goTeammate->SetActive(member);
-  RefreshElementTowerBtn();
   RefreshExtraAwardTips();
-}
-
-void ExperienceHellUI::RefreshElementTowerBtn() {
-  const auto& team = TeamSys::Instance();
-  m_btnElementTower->SetActive(team.IsInTeam() && team.IsSelfCaptain() &&
-                               ElementTeamDataMgr::Instance().GetTodayTowerFirstLevel() != 0);
-}
-
-void ExperienceHellUI::OnClickElementTowerBtn() {
-  AudioSys::GameMgr().PlayUISoundEffect(SysSoundClickBattleStart);
-  ElementTeamNetMgr::Instance().StartTodayTower();
 }
 
 void ExperienceHellUI::RefreshExtraAwardTips() {

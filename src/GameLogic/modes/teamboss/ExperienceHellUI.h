@@ -85,9 +85,6 @@ class ExperienceHellUI : public UIWindow {
   void OnClickRuleBtn();
   void OnClickEnterBtn();
   void OnClickUrgeBtn();
-  // Today's element tower for the captain's team, which the team formed here can climb together.
-  void OnClickElementTowerBtn();
-  void RefreshElementTowerBtn();
   void OnClickLeaveBtn() { OnLeaveClose({}); }
   void OnClickTeamInviteBtn();
   void OnClickFirstPassBtn();
@@ -126,7 +123,6 @@ class ExperienceHellUI : public UIWindow {
   engine::Node* m_goRightRed = nullptr;
   engine::Node* m_tfMakeTeam = nullptr;
   engine::Node* m_btnEnter = nullptr;
-  engine::Node* m_btnElementTower = nullptr;
   engine::ui::Text* m_textCostStma = nullptr;
   engine::Node* m_tfCurrency = nullptr;
   engine::Node* m_goTeammate = nullptr;

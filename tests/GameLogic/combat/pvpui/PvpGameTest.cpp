@@ -122,6 +122,8 @@ TEST_F(GameTest, AMatchGoesFromWaitingToReadyIntoTheBattleAndToItsResult) {
   EXPECT_FALSE(game.Shown("PvpMatchWaitReadyUI/Context/m_tfPlayerIconRoot/m_itemPlayer2"));
   game.Screenshot("pvp-match-wait-live");
 
+  // The automatic confirm is answered by the script before the server's own handler takes over.
+  game.WaitForAnswers();
   server.ClearScripts();
   game.Tap("PvpMatchWaitReadyUI/Context/m_goBtnNode/m_btnConfirm");
   game.WaitFor([&] { return pvp.GetBattlePlayerData(self) != nullptr; }, "the battle's players");

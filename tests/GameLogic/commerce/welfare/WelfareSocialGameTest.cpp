@@ -53,6 +53,7 @@ void EnterAsVeteran(Game& game) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return SocialWindowOpen("GameMainUI"); }, "the home screen");
+  game.WaitForAnswers();  // the login's last requests
   game.Step(60);
 }
 
@@ -76,7 +77,9 @@ void OpenFromMore(Game& game, const char* line) {
 // opening drops the red point, and whose entrance check box hides the VIP icon.
 TEST_F(GameTest, TheOfficialWelfareIconOpensBothPagesAndTheVipPageShowsItsPicturesAndClearsItsRedPoint) {
   EnterAsVeteran(game);
-  game.WaitFor([] { return SVIPDataMgr::Instance().IsOpen(); }, "the VIP switch");
+  // The red point stands on the VIP switch and on the activity's own push, which may come after it.
+  game.WaitFor([] { return SVIPDataMgr::Instance().IsOpen() && ActivityDataMgr::Instance().IsActivtyOpen(100); },
+               "the VIP switch and its activity");
   EXPECT_TRUE(SVIPDataMgr::Instance().CheckSVIPRedPoint());
   ASSERT_TRUE(FuncOpenMgr::IsOpen(390));
   ASSERT_TRUE(ActivityDataMgr::Instance().IsActivtyOpen(100));

@@ -55,7 +55,7 @@ inline void CloseTheAnnouncements(Game& game) {
     } else if (UISys::Mgr().CheckWindowValid<UnlockNewChapterUI>()) {
       game.Tap("UnlockNewChapterUI/m_btnClose");
     } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
-      game.Tap("FuncOpenUI/m_btnBkg");
+      game.TapUnlessGone("FuncOpenUI/m_btnBkg");  // it flies off by itself in time
     } else if (UISys::Mgr().GetUIWindowByType("LevelUpUI") != nullptr) {
       game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
     } else if (UISys::Mgr().GetUIWindowByType("TargetGiftUI") != nullptr) {

@@ -24,6 +24,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
 #include "Engine/input/EventPump.h"
+#include "Engine/net/HttpClient.h"
 #include "Engine/net/Poll.h"
 #include "Engine/physics/Physics.h"
 #include "Engine/platform/Platform.h"
@@ -396,13 +397,14 @@ void Game::RestartServer(const std::function<void()>& whileDown) {
   }
 }
 
-// The server answers on its own threads: while the client waits for an answer (behind its waiting window or not)
+// The server answers on its own threads: while the client waits for an answer (behind its waiting window or not),
+// for a web request (the login's, whose tries outlast the waiting window that closes by itself after ten seconds)
 // or for the answer to a battle's finish report, which the server re-runs first, it is waiting on the server.
 namespace {
 bool AwaitingTheServer() {
   auto* waiting = UISys::HasMgr() ? UISys::Mgr().GetWindow<WaitingUI>() : nullptr;
   if (waiting != nullptr && waiting->Visible()) return true;
-  if (AwaitingAnAnswer()) return true;
+  if (AwaitingAnAnswer() || engine::net::HttpRequestsInFlight() > 0) return true;
   return BattleSys::HasInstance() && BattleSys::Instance().IsInBattle() &&
          BattleSys::Instance().GetLevelMgr().Status() == LevelStatus::StatusWaitFinLevel;
 }
@@ -522,14 +524,17 @@ void Game::WaitForText(std::string_view path, std::string_view text, int maxFram
 }
 
 // A player waits while the waiting indicator or a passing pop-up covers what they want to tap; so does the test.
-void Game::WhenUncovered(std::string_view path, const std::function<void()>& act) {
-  WaitForNode(path);
+bool Game::WhenUncovered(std::string_view path, const std::function<void()>& act, bool mayGo) {
+  if (!mayGo) WaitForNode(path);
   std::string covered;
+  bool acted = false;
   try {
     WaitFor(
         [&] {
+          if (mayGo && !Shown(path)) return true;
           try {
             act();
+            acted = true;
             return true;
           } catch (const engine::testing::DriverError& error) {
             if (std::string_view(error.what()).find(" is covered by ") == std::string_view::npos) throw;
@@ -542,10 +547,15 @@ void Game::WhenUncovered(std::string_view path, const std::function<void()>& act
     if (covered.empty()) throw;
     throw engine::testing::DriverError(std::string(error.what()) + ": " + covered);
   }
+  return acted;
 }
 
 void Game::Tap(std::string_view path) {
   WhenUncovered(path, [&] { m_program->driver.Tap(WindowPath(path)); });
+}
+
+bool Game::TapUnlessGone(std::string_view path) {
+  return WhenUncovered(path, [&] { m_program->driver.Tap(WindowPath(path)); }, true);
 }
 
 void Game::Hold(std::string_view path, int frames, glm::vec2 drag) {
@@ -740,7 +750,19 @@ void Game::Authenticate(const std::string& account, const std::string& password)
   Type(panel + "m_inputUser", account);
   Type(panel + "m_inputPwd", password);
   Tap(panel + "m_btnLogin");
-  WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  // The world button shows once the authentication and then the server directory have answered, each a web request
+  // of three tries of ten seconds. A directory whose tries all run out (a server too loaded to answer) ends the
+  // login with its dialog, which waits for the player: the wait ends there and says so.
+  constexpr const char* kWorldButton = "MainLoginUI/m_rectContainer/m_btnSelectSrv";
+  const auto directoryFailed = [] {
+    return DataCenterSys::Instance().AuthMgr().IsAuthSuccess() &&
+           DataCenterSys::Instance().DirMgr().State() == WorldDirMgr::DirState::FAILED;
+  };
+  WaitFor([&] { return Shown(kWorldButton) || directoryFailed(); }, kWorldButton, 600);
+  if (!Shown(kWorldButton)) {
+    Screenshot("directory-failed");
+    throw engine::testing::DriverError("the server directory did not load: its web request ran out of its tries");
+  }
   CloseLoginTexts();
 }
 

@@ -70,7 +70,7 @@ class Game : public lumo::Tracked {
   void WaitForServer(const std::function<bool()>& done, std::string_view what);
   // Steps until the client waits for no answer of the server: the login's last requests, say.
   void WaitForAnswers();
-  // Whether the client now waits on the server: an answer, its waiting window, or a battle's re-run.
+  // Whether the client now waits on the server: an answer, its waiting window, a web request, or a battle's re-run.
   static bool AwaitsTheServer();
   // Whether the client now waits on what the machine's load paces: the server, or a resource read on a loader's thread.
   static bool WaitsOnTheMachine();
@@ -83,6 +83,9 @@ class Game : public lumo::Tracked {
   // Paths start at a window: "MainLoginUI/m_rectContainer/m_btnStart". Every tap waits, as a player does, until
   // its node shows, its window takes presses and nothing covers it (the waiting window, a passing pop-up).
   void Tap(std::string_view path);
+  // The same for a node that may go by itself while the tap waits (an announcement that flies off on its own timer
+  // while the waiting window covers it): answers whether the node was tapped before it went.
+  bool TapUnlessGone(std::string_view path);
   // Taps the active, reachable node showing exactly this text (its button, when it is a button's label).
   void TapText(std::string_view text);
   // Holds a press on the node for `frames` frames; with a `drag`, the finger moves that far (screen pixels, y up)
@@ -159,8 +162,9 @@ class Game : public lumo::Tracked {
   static std::filesystem::path InheritedFolder();
 
  private:
-  // Runs `act` once the node is in the tree and nothing covers it.
-  void WhenUncovered(std::string_view path, const std::function<void()>& act);
+  // Runs `act` once the node is in the tree and nothing covers it; with `mayGo`, gives up without running it once the
+  // node has gone (hidden or out of the tree), and answers whether it ran.
+  bool WhenUncovered(std::string_view path, const std::function<void()>& act, bool mayGo = false);
   // Waits until a tap would reach the node, and answers the point to tap; none when the node went away meanwhile.
   std::optional<glm::vec2> AwaitTappable(const engine::Node& node);
   // Empty when a tap now would reach the node (and `point` is where), else why not.

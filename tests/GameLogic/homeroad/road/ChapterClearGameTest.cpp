@@ -90,7 +90,7 @@ void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
       game.Tap("UnlockNewChapterUI/m_btnClose");
     } else if (UISys::Mgr().GetUIWindowByType("FuncOpenUI") != nullptr) {
       shot("chapter-clear-feature-open");
-      game.Tap("FuncOpenUI/m_btnBkg");
+      game.TapUnlessGone("FuncOpenUI/m_btnBkg");  // it flies off by itself in time
     } else if (UISys::Mgr().GetUIWindowByType("TargetGiftUI") != nullptr) {
       shot("chapter-clear-chapter-gift");  // the chapter's gift, offered once it is cleared
       game.Tap("TargetGiftUI/Content/m_btnClose");

@@ -453,8 +453,10 @@ TEST_F(GameTest, AGuardianThatAnotherPlayerFellsShowsInTheOpenCellarsNewsAtOnce)
   ASSERT_FALSE(told());
   game.StartSecondClient(kSecondGuardianFeller);
   ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
-  game.WaitForServer([&] { return told() || !game.SecondClientRunning(); }, "the news of Mira's guardian");
-  ASSERT_TRUE(told()) << "the open window's news tells of Mira's guardian";
+  // The server sends the news to the open windows before it answers her battle, but her test may end, once her own
+  // client has the answer, before this client has read the news: it is awaited once she has felled the guardian.
+  ASSERT_TRUE(game.FinishSecondClient()) << "the second player fells her guardian";
+  game.WaitForServer(told, "the news of Mira's guardian");
   // The banner, filled anew, comes to Mira's defeat after the samples' news.
   const FiveElementCellarUI* window = UISys::Mgr().GetWindow<FiveElementCellarUI>();
   ASSERT_NE(window, nullptr);
@@ -464,7 +466,6 @@ TEST_F(GameTest, AGuardianThatAnotherPlayerFellsShowsInTheOpenCellarsNewsAtOnce)
   game.WaitFor([scrolled] { return scrolled->GetText().starts_with("Mira defeated"); }, "Mira's news in the banner");
   game.Step(60);
   game.Screenshot("cellar-two-guardian-news");
-  EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
 }
 
 // Run by the test above as the second player: she fights her floor's turned guardian down.

@@ -1,10 +1,10 @@
 // Two players climb today's element tower in one team, each in a client of its own on one server, by taps: the
-// veteran invites Mira from the team-boss chapters' empty seat, and then, as the team's captain, starts the tower with
-// the window's "Element tower" button, which takes both into one battle. Each gets the skill choice of its own battle,
-// with the skills listed; each takes them with the start button (a team's choice counts down and does not hold the
-// battle), and each member's skills are then in the battle on both clients. Both play the floor to its won result,
-// felling its foes as fast as one player alone does; each result shows each member's own kills, which the server's
-// re-run of the team's battle bears out, so that the floor counts for both.
+// veteran invites Mira from the team-boss chapters' empty seat, and then, as the team's captain, starts the tower from
+// the "More" list, which takes both into one battle. Each gets the skill choice of its own battle, with the skills
+// listed; each takes them with the start button (a team's choice counts down and does not hold the battle), and each
+// member's skills are then in the battle on both clients. Both play the floor to its won result, felling its foes as
+// fast as one player alone does; each result shows each member's own kills, which the server's re-run of the team's
+// battle bears out, so that the floor counts for both.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/elementteam/ElementTeamDataMgr.h"
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
@@ -170,10 +171,12 @@ TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
       << "the second player's test ended early";
   ASSERT_TRUE(TeamSys::Instance().IsTeammate(mira.roleId));
 
-  // The team-boss window stays open (closing it would leave the team) and offers the captain today's tower.
-  game.WaitFor([&] { return game.Shown("ExperienceHellUI/m_rectContainer/m_btnElementTower"); }, "the tower button");
+  // The team-boss window stays open (closing it would leave the team); the "More" list opens over it.
   game.Screenshot("elementtower-two-team");
-  game.Tap("ExperienceHellUI/m_rectContainer/m_btnElementTower");
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.TapText("Element tower");
   devserver::AccountStore& accounts = game.Server().Accounts();
   const TowerResult own = ClimbTheTowersFloor(game, "veteran", mira.roleId, [&] {
     std::vector<uint32_t> skills;

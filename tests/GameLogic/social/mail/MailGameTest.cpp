@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -24,6 +28,7 @@
 #include "GameProto/net/Mail.h"
 #include "GameProto/res/FuncOpen.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 #include "devserver/ServerClock.h"
 
 namespace LumoGame::testing {
@@ -128,17 +133,44 @@ engine::Node* MailDot() {
   return found == page->BtnDict().end() ? nullptr : found->second->RedPoint();
 }
 
+// The echo numbers of the mail list queries that the server answered, in their order: a query's echo tells whether
+// it was sent before a moment of the test.
+class AnsweredQueries {
+ public:
+  void Add(uint32_t echo) {
+    std::lock_guard lock(m_mutex);
+    m_echoes.push_back(echo);
+  }
+  std::optional<uint32_t> First() const {
+    std::lock_guard lock(m_mutex);
+    return m_echoes.empty() ? std::nullopt : std::optional<uint32_t>(m_echoes.front());
+  }
+
+ private:
+  mutable std::mutex m_mutex;
+  std::vector<uint32_t> m_echoes;
+};
+
 // A start finds the veteran's four sample mails unread: the server tells of them at the role's login, and the mail
-// button's dot shows before the home page's own list query (five seconds in) has run, from what the server holds.
+// button's dot shows from the list query that the tell prompts, sent before home, not from the home page's own query
+// (five seconds in), however long the server takes to answer.
 TEST_F(GameTest, TheMailDotShowsTheUnreadMailsTheServerHoldsFromTheFirstMomentAtHome) {
   game.Start();
+  auto answered = std::make_shared<AnsweredQueries>();
+  game.Server().Game().Script(net::CSMailQueryListReq::kCmd, [answered](devserver::GameContext& context) {
+    answered->Add(context.request.Head.Echo);
+    devserver::QueryMailList(context);
+  });
   game.Authenticate("veteran", "veteran");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return MailDot() != nullptr; }, "the level page's mail button");
-  const float home = GameTime::time;
-  game.WaitFor([&] { return MailDot()->ActiveInHierarchy() || GameTime::time - home > 4.0f; }, "the mail dot");
-  EXPECT_TRUE(MailDot()->ActiveInHierarchy()) << "no dot " << GameTime::time - home << " s after home";
+  const uint32_t atHome = LastEcho();
+  // The server answers in the order it was asked: the tell's query, if sent, is answered before any later one.
+  game.WaitForServer([] { return MailDot()->ActiveInHierarchy(); }, "the mail dot");
+  const std::optional<uint32_t> first = answered->First();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_LE(*first, atHome) << "the dot waited for the home page's own query";
   EXPECT_EQ(MailDataMgr::Instance().GetUnReadMailCnt(), 4);
 }
 

@@ -29,6 +29,18 @@ inline uint64_t InviteFromASample(devserver::GameService& service, int32_t level
   return inviter;
 }
 
+// Whether the server still holds an invitation of the inviter to the player, waiting for its answer.
+inline bool ServerHoldsInvitationFrom(devserver::GameService& service, uint64_t inviter) {
+  const AuthAccountObject* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
+  const PlayerData* player = CurPlayerData();
+  if (account == nullptr || player == nullptr) return false;
+  bool holds = false;
+  service.WithRoleConnection(account->uin, player->roleid, [&](devserver::GameConnection& connection) {
+    holds = devserver::HoldsInvitation(connection, inviter);
+  });
+  return holds;
+}
+
 // Raises the player's stored role to a level that the sample friends team with, as the console's experience would:
 // a new hero is further below every one of them than a team allows.
 inline void RaiseToTheSampleFriends(devserver::GameService& service, devserver::AccountStore& accounts) {

@@ -49,9 +49,18 @@ MainLevelPage* LevelPage() {
   return home == nullptr ? nullptr : dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
 }
 
-// A sample friend invites the veteran to the god tree's first difficulty, as the server sends it.
+// A sample friend invites the veteran to the god tree's first difficulty, as the server sends it. The client's answer
+// to the friend's last invitation, a refusal above all, which has no answer, reaches the server when its loop comes
+// to it: sent before that, the next invitation would be the one that the late refusal takes, and an accept of it would
+// find none. It is sent once the server has the last one's answer. (Each game test runs in a process of its own.)
 void PushAnInvitation(Game& game) {
-  ASSERT_NE(InviteFromASample(game.Server().Game(), 9401, 1), 0u) << "a sample friend near the veteran's level";
+  static uint64_t lastInviter = 0;
+  if (lastInviter != 0) {
+    game.WaitForServer([&] { return !ServerHoldsInvitationFrom(game.Server().Game(), lastInviter); },
+                       "the server's reading of the answer to the last invitation");
+  }
+  lastInviter = InviteFromASample(game.Server().Game(), 9401, 1);
+  ASSERT_NE(lastInviter, 0u) << "a sample friend near the veteran's level";
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
 }
 
@@ -65,6 +74,9 @@ engine::Node& GodTreeInvites() {
 // refuses, which leaves the button hidden.
 void AnswerByTheInvitesButton(Game& game, engine::Node& button, const std::string& screenshot, bool accept) {
   game.WaitFor([&] { return button.ActiveInHierarchy(); }, "the invitations button");
+  // The waiting window of an answer still on its way (a battle's report, say) lies over the whole screen for a
+  // moment, as long as the server takes: a tap then waits, and the check is of what the page draws over the button.
+  game.WaitForAnswers();
   game.Step(10);
   game.Screenshot(screenshot);
   ExpectATapReaches(game, button);

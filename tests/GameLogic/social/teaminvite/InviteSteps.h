@@ -67,8 +67,10 @@ inline bool InviteFromTheEmptySeat(Game& game, const LevelPageMakeTeamUI& panel,
 }
 
 // A tap at the middle of the node reaches the node itself, not a graphic of its own window or another drawn over it
-// (the test's taps see only another window over the point).
+// (the test's taps see only another window over the point). The waiting window of a request still on its way passes
+// over everything: the look waits for the answers first.
 inline void ExpectATapReaches(Game& game, const engine::Node& node) {
+  game.WaitForAnswers();
   std::string path = node.GetTransform().Path();
   path.erase(0, path.find('/', path.find('/') + 1) + 1);  // the path below the UI root's canvas
   const engine::Node* hit = game.HitAt(path);
