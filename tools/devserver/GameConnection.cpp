@@ -71,17 +71,20 @@ class LoopConnection : public GameConnection {
     Watch();
     Begin();
   }
-  // What was sent before still goes out, a kick say, unless the peer was too slow for it: the transport closes once
-  // the queue is written, or after a moment at most.
+  // What was sent before still goes out, a kick say, unless the peer was too slow for it: once the queue is written
+  // the sending side ends, and what the peer still sends is read and dropped until it closes too. A socket closed
+  // with bytes unread resets the line, and the reset drops what the peer has not yet taken of the queue. A peer that
+  // does not close is cut after the time a silent peer is given.
   void Close() final {
     if (closed_) return;
     closed_ = true;
     service_.Closed(*this);
-    if (writing_ == 0 || tooSlow_) return Shut();
-    watch_.expires_after(kLinger);
+    if (tooSlow_) return Shut();
+    watch_.expires_after(limits_.silence);
     watch_.async_wait([self = Shared<LoopConnection>()](boost::system::error_code error) {
       if (!error) self->Shut();
     });
+    if (writing_ == 0) EndSending();
   }
 
  protected:
@@ -112,10 +115,20 @@ class LoopConnection : public GameConnection {
     return std::static_pointer_cast<Self>(shared_from_this());
   }
 
+  // The peer closed or failed: after the service's own close, the transport closes.
+  void Ended() {
+    if (closed_) return Shut();
+    Close();
+  }
+  // Whether reads go on: while open, and after the close until the peer closes too.
+  bool Reading() const { return IsOpen() || (closed_ && TransportOpen()); }
+
   // The handshake, if any, then the reads.
   virtual void Begin() = 0;
   virtual bool TransportOpen() const = 0;
   virtual void CloseTransport() = 0;
+  // Ends the sending side once all is written: the peer reads the end after the last byte.
+  virtual void EndTransportSending() = 0;
   // Writes what the transport takes without waiting, and answers how many bytes that was.
   virtual size_t WriteNow(const Frame& frame) = 0;
   // Writes frames from the front of the queue, at least one, and answers how many; `written` follows.
@@ -135,7 +148,11 @@ class LoopConnection : public GameConnection {
       return Shut();
     }
     if (!queue_.empty() && !tooSlow_ && TransportOpen()) return WriteNext();
-    if (closed_) Shut();
+    if (closed_) EndSending();
+  }
+  void EndSending() {
+    if (tooSlow_ || !TransportOpen()) return Shut();
+    EndTransportSending();
   }
   void Shut() {
     watch_.cancel();
@@ -148,8 +165,6 @@ class LoopConnection : public GameConnection {
                  " bytes waiting for it (at most " + std::to_string(limits_.mostQueued) + ")");
     asio::post(watch_.get_executor(), [self = Shared<LoopConnection>()] { self->Close(); });
   }
-
-  static constexpr auto kLinger = std::chrono::seconds(2);
 
   Clock::time_point Due() const { return uin != 0 ? heardAt_ + limits_.silence : loginBy_; }
   void Watch() {
@@ -193,6 +208,10 @@ class TcpGameConnection : public LoopConnection {
     socket_.shutdown(tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
   }
+  void EndTransportSending() override {
+    boost::system::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_send, ignored);
+  }
   size_t WriteNow(const Frame& frame) override {
     boost::system::error_code error;  // a failure shows again in the queued write, which closes
     const size_t n = socket_.write_some(asio::buffer(frame), error);
@@ -212,13 +231,13 @@ class TcpGameConnection : public LoopConnection {
 
   void Read() {
     socket_.async_wait(tcp::socket::wait_read, [self = Shared<TcpGameConnection>()](boost::system::error_code error) {
-      if (error) return self->Close();
+      if (error) return self->Ended();
       auto& chunk = ReadArray();
       const size_t n = self->socket_.read_some(asio::buffer(chunk), error);
       if (error == asio::error::would_block) return self->Read();
-      if (error) return self->Close();
-      self->Heard(chunk.data(), n);
-      if (self->IsOpen()) self->Read();
+      if (error) return self->Ended();
+      if (self->IsOpen()) self->Heard(chunk.data(), n);
+      if (self->Reading()) self->Read();
     });
   }
 
@@ -244,6 +263,10 @@ class WsGameConnection : public LoopConnection {
     boost::beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ignored);
     boost::beast::get_lowest_layer(ws_).close(ignored);
   }
+  void EndTransportSending() override {
+    boost::system::error_code ignored;
+    boost::beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_send, ignored);
+  }
   // The stream writes whole messages only, each one in its turn.
   size_t WriteNow(const Frame&) override { return 0; }
   // One frame a message.
@@ -260,14 +283,14 @@ class WsGameConnection : public LoopConnection {
     ws_.async_read(buffer_, [self = Shared<WsGameConnection>()](boost::system::error_code error, size_t) {
       if (error) {
         if (error == websocket::error::message_too_big) self->service_.Log("game: WebSocket message too large");
-        return self->Close();
+        return self->Ended();
       }
       auto data = self->buffer_.data();
-      self->Heard(static_cast<const uint8_t*>(data.data()), data.size());
+      if (self->IsOpen()) self->Heard(static_cast<const uint8_t*>(data.data()), data.size());
       self->buffer_.consume(self->buffer_.size());
       // An idle connection holds little, whatever it was sent before.
       if (self->buffer_.capacity() > static_cast<size_t>(kLoginFrameLimit)) self->buffer_.shrink_to_fit();
-      if (self->IsOpen()) self->Read();
+      if (self->Reading()) self->Read();
     });
   }
 

@@ -75,10 +75,7 @@ class WindowOverlapTest : public testing::UITest, public ::testing::WithParamInt
 TEST_P(WindowOverlapTest, TheLabelAndWhatItLabelsDrawApart) {
   const Apart& apart = GetParam();
   const WindowRow& row = RowNamed(apart.row);
-  PrepareRowOpening();
-  row.open(mgr());
-  driver.Step(row.frames);
-  UIWindow* window = mgr().GetUIWindowByType(row.window);
+  UIWindow* window = OpenRow(mgr(), row, [this](int frames) { driver.Step(frames); });
   ASSERT_NE(window, nullptr) << row.window;
   UIWindow* top = window;
   if (apart.over != nullptr) {

@@ -67,6 +67,13 @@ void PrepareRowOpening() {
   UICommonCfg::Init();
 }
 
+UIWindow* OpenRow(UIManager& mgr, const WindowRow& row, const std::function<void(int frames)>& step) {
+  PrepareRowOpening();
+  row.open(mgr);
+  step(row.frames);
+  return mgr.GetUIWindowByType(row.window);
+}
+
 void SampleRole() {
   TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
   PlayerData& player = CreateCurPlayerData();

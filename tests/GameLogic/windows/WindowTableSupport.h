@@ -38,6 +38,10 @@ const WindowRow& RowNamed(std::string_view screenshot);
 // rich texts' icon prefix and sprites, which the game sets up with its data centre, whatever a test before emptied.
 void PrepareRowOpening();
 
+// Opens a row's window on what `PrepareRowOpening` gives, steps its frames with `step` and answers the window, or
+// null when it did not open.
+UIWindow* OpenRow(UIManager& mgr, const WindowRow& row, const std::function<void(int frames)>& step);
+
 // A role a day old with two rename cards in its bag and no free rename left.
 void SampleRole();
 

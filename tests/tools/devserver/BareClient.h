@@ -32,6 +32,14 @@ using std::chrono::milliseconds;
 
 inline constexpr const char* kKey = "LumoDevFrameKey!";
 inline constexpr milliseconds kLongWait{10000};
+// A wait that ends with the answer or with the connection's close, however long the server takes: for an answer
+// whose time hangs on the machine's speed, such as the last of hundreds of requests.
+inline constexpr milliseconds kUntilAnswered = milliseconds::max();
+
+// The time a wait ends; none for a wait until the answer.
+inline Clock::time_point Deadline(milliseconds wait) {
+  return wait == kUntilAnswered ? Clock::time_point::max() : Clock::now() + wait;
+}
 
 // The head of a binary WebSocket message of `length` bytes from a client, masked with a key of zeros, so that the
 // bytes after it go as they stand.
@@ -86,7 +94,7 @@ class BareClient {
   // closes the connection first.
   template <class T>
   std::optional<T> Await(milliseconds wait) {
-    const auto until = Clock::now() + wait;
+    const auto until = Deadline(wait);
     do {
       while (std::optional<net::CSPkg> pkg = NextPackage()) {
         if (const T* record = pkg->Body.Get<T>()) return *record;
@@ -98,7 +106,7 @@ class BareClient {
   // closes the connection first.
   template <class T>
   std::vector<net::CSPkg> AwaitAllUntil(milliseconds wait) {
-    const auto until = Clock::now() + wait;
+    const auto until = Deadline(wait);
     std::vector<net::CSPkg> arrived;
     do {
       while (std::optional<net::CSPkg> pkg = NextPackage()) {
@@ -117,7 +125,7 @@ class BareClient {
   // The text that arrives until it holds `ending`, or all that came within the wait; it is taken from what the
   // client has read, so that the next wait reads the next answer.
   std::string AwaitText(std::string_view ending, milliseconds wait = kLongWait) {
-    const auto until = Clock::now() + wait;
+    const auto until = Deadline(wait);
     auto text = [this] { return std::string(inbox_.begin(), inbox_.end()); };
     while (text().find(ending) == std::string::npos && ReadSome(until)) {
     }
@@ -127,7 +135,7 @@ class BareClient {
   }
   // Whether the server closes the connection within the wait; what it sends meanwhile is dropped.
   bool ClosedWithin(milliseconds wait) {
-    const auto until = Clock::now() + wait;
+    const auto until = Deadline(wait);
     while (ReadSome(until)) inbox_.clear();
     return closed_;
   }
@@ -140,9 +148,10 @@ class BareClient {
   // Takes in what arrives before `until`; false once the time is up or the connection has closed.
   bool ReadSome(Clock::time_point until) {
     if (closed_) return false;
-    const auto left = std::chrono::duration_cast<milliseconds>(until - Clock::now()).count();
+    const bool endless = until == Clock::time_point::max();
+    const auto left = endless ? -1 : std::chrono::duration_cast<milliseconds>(until - Clock::now()).count();
     pollfd ready{.fd = socket_.native_handle(), .events = POLLIN, .revents = 0};
-    if (left <= 0 || ::poll(&ready, 1, static_cast<int>(left)) <= 0) return false;
+    if ((!endless && left <= 0) || ::poll(&ready, 1, static_cast<int>(left)) <= 0) return false;
     std::vector<uint8_t> chunk(65536);
     boost::system::error_code error;
     const size_t n = socket_.read_some(asio::buffer(chunk), error);

@@ -34,7 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::BareClient;
-using testing::kLongWait;
+using testing::kUntilAnswered;
 
 // A once-only claim: its request, with a body that pays a logged-in role, and how its answer's result reads.
 struct OnceOnlyClaim {
@@ -126,17 +126,17 @@ class BeforeRoleLoginTest : public ::testing::Test {
     auto client = std::make_unique<BareClient>(server_->Game().Port());
     client->Send(net::CSActLoginReq{
         .Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey, .Reconnect = static_cast<uint8_t>(reconnect)});
-    const auto in = client->Await<net::CSActLoginRes>(kLongWait);
+    const auto in = client->Await<net::CSActLoginRes>(kUntilAnswered);
     client_ = std::move(client);
     ASSERT_TRUE(in);
     ASSERT_EQ(in->Result.Ret, 0);
     EXPECT_EQ(in->Reconnect, 0) << "no role is resumed";
     roleId_ = in->UinInfo.RoleID;
-    ASSERT_TRUE(client_->Beats()) << "what the login pushed is read";
+    ASSERT_TRUE(client_->Beats(kUntilAnswered)) << "what the login pushed is read";
   }
   void RoleLogin() {
     client_->Send(net::CSRoleLoginReq{.RoleID = roleId_});
-    const auto in = client_->Await<net::CSRoleLoginRes>(kLongWait);
+    const auto in = client_->Await<net::CSRoleLoginRes>(kUntilAnswered);
     ASSERT_TRUE(in);
     ASSERT_EQ(in->Result.Ret, 0);
   }
@@ -144,7 +144,7 @@ class BeforeRoleLoginTest : public ::testing::Test {
   int32_t Claim(const OnceOnlyClaim& claim) {
     const uint32_t echo = client_->SendPackage(claim.request());
     client_->Send(net::CSHeatBeatReq{});
-    for (const net::CSPkg& answer : client_->AwaitAllUntil<net::CSHeatBeatRes>(kLongWait)) {
+    for (const net::CSPkg& answer : client_->AwaitAllUntil<net::CSHeatBeatRes>(kUntilAnswered)) {
       if (answer.Head.Echo == echo) return claim.result(answer).value_or(-1);
     }
     return -1;
@@ -180,7 +180,7 @@ class BeforeRoleLoginTest : public ::testing::Test {
     ASSERT_GT(sent.size(), 400u);
     for (const auto& [cmd, claim] : paying) ASSERT_TRUE(server_->Game().HandlerOf(cmd)) << cmd;
     client_->Send(net::CSHeatBeatReq{});
-    const std::vector<net::CSPkg> arrived = client_->AwaitAllUntil<net::CSHeatBeatRes>(kLongWait);
+    const std::vector<net::CSPkg> arrived = client_->AwaitAllUntil<net::CSHeatBeatRes>(kUntilAnswered);
     ASSERT_FALSE(arrived.empty()) << "the heartbeat after them is answered";
     std::map<uint32_t, const net::CSPkg*> answers;
     for (size_t i = 0; i + 1 < arrived.size(); ++i) {
@@ -217,11 +217,11 @@ class BeforeRoleLoginTest : public ::testing::Test {
     if (!server_->Accounts().RoleOf(session->uin, world)) server_->Accounts().CreateRole(session->uin, world, name, 1);
     uin_ = session->uin;
     client_->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = world, .LoginKey = session->loginKey});
-    const auto in = client_->Await<net::CSActLoginRes>(kLongWait);
+    const auto in = client_->Await<net::CSActLoginRes>(kUntilAnswered);
     ASSERT_TRUE(in);
     ASSERT_EQ(in->Result.Ret, 0);
     roleId_ = in->UinInfo.RoleID;
-    ASSERT_TRUE(client_->Beats());
+    ASSERT_TRUE(client_->Beats(kUntilAnswered));
   }
 
   fs::path folder_ =
@@ -299,12 +299,12 @@ TEST_F(BeforeRoleLoginTest, AnAccountLoginNamingAWorldTheDirectoryDoesNotListIsR
   ASSERT_TRUE(session);
   const auto login = [&](int32_t world) {
     client_->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = world, .LoginKey = session->loginKey});
-    const auto in = client_->Await<net::CSActLoginRes>(kLongWait);
+    const auto in = client_->Await<net::CSActLoginRes>(kUntilAnswered);
     return in ? in->Result.Ret : -1;
   };
   const auto create = [&] {
     client_->Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = "Roamer"});
-    const auto created = client_->Await<net::CSRoleCreateRes>(kLongWait);
+    const auto created = client_->Await<net::CSRoleCreateRes>(kUntilAnswered);
     return created ? created->Result.Ret : -1;
   };
   constexpr int32_t kNotListed = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SVR_STATE_NOT_OPEN);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "BareClient.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/Heartbeat.h"
 #include "devserver/DevServer.h"
@@ -245,6 +246,24 @@ TEST_F(GameConnectionsTest, APeerThatStopsReadingIsClosedWhileTheOthersAreAnswer
   EXPECT_TRUE(Logged("closed as too slow"));
   EXPECT_TRUE(stopped.ClosedWithin(kLongWait));
   EXPECT_TRUE(other.Beats());
+}
+
+// A kick pushed after much else and followed at once by the close reaches a client that reads slowly, though the
+// client sends on meanwhile: the close drops nothing that was sent before it.
+TEST_F(GameConnectionsTest, WhatIsSentBeforeACloseReachesAClientThatReadsSlowly) {
+  BareClient slow(server_.Game().Port(), 4096);
+  ASSERT_TRUE(LogIn(slow) && EnterRole(slow));
+  net::CSChatNotifySpeak chat;
+  chat.ChatItemData.assign(10, net::CSChatItemData{.ChatType = 2, .Text = std::string(250, 'w')});
+  for (int i = 0; i < 100; ++i) server_.Game().PushToAll(net::BuildCSMsg(chat, 0));
+  server_.Game().PushToAll(net::BuildCSMsg(net::CSActLogoutRes{.GameReason = 3}, 0));
+  server_.Game().CutAll();
+  AwaitTheLoop();
+  slow.Send(net::CSHeatBeatReq{.HeatEchoTime = 1});
+  const std::optional<net::CSActLogoutRes> kick = slow.Await<net::CSActLogoutRes>(kLongWait);
+  ASSERT_TRUE(kick.has_value());
+  EXPECT_EQ(kick->GameReason, 3);
+  EXPECT_TRUE(slow.ClosedWithin(kLongWait));
 }
 
 // Neither a bare socket nor a WebSocket that never shakes hands holds its descriptor past the login's time.
