@@ -93,9 +93,9 @@ TEST_F(GameTest, TwoPlayersBuyTogetherInTheGroupOneOfThemOpened) {
   // Mira starts from his card on another device; her purchase seats her beside him in the window he keeps open.
   ::setenv(kCaptainVariable, std::to_string(kaiId).c_str(), 1);
   game.StartSecondClient(kSecondPlayer);
-  game.WaitForServer([&] { return data.GetGroupBuyDataList().size() == 2 || !game.SecondClientRunning(); },
-                     "Mira in his group");
-  ASSERT_EQ(data.GetGroupBuyDataList().size(), 2u) << "the second player's test ended early";
+  ASSERT_TRUE(
+      game.WaitForTheSecondPlayersDeed([&] { return data.GetGroupBuyDataList().size() == 2; }, "Mira in his group"))
+      << "the second player's test failed";
   game.WaitFor([&] { return window->Seats()[1]->HeadShown(); }, "Mira's head in the second seat");
   EXPECT_FALSE(window->Seats()[1]->CaptainShown());
   EXPECT_FALSE(window->Seats()[2]->HeadShown());

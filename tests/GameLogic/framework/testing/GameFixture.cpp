@@ -894,6 +894,14 @@ bool Game::FinishSecondClient() {
   return m_secondClientPassed;
 }
 
+bool Game::WaitForTheSecondPlayersDeed(const std::function<bool()>& done, std::string_view what) {
+  WaitForServer([&] { return done() || !SecondClientRunning(); }, what);
+  if (done()) return true;
+  if (!m_secondClientPassed) return false;
+  WaitForServer(done, what);
+  return done();
+}
+
 bool Game::IsSecondClient() {
   const char* server = std::getenv(kServerVariable);
   return server != nullptr && *server != '\0';

@@ -150,6 +150,10 @@ class Game : public lumo::Tracked {
   bool FinishSecondClient();
   // Whether the second client still runs; a wait on what it does gives up once it has ended.
   bool SecondClientRunning();
+  // Waits for what this client sees only after the second player acted; true once `done`. The second player's test
+  // may rightly end as soon as its own client has its answer, before this one has read the push: only a second
+  // player's test that failed ends the wait early.
+  bool WaitForTheSecondPlayersDeed(const std::function<bool()>& done, std::string_view what);
   // Whether this process is such a second client.
   static bool IsSecondClient();
 

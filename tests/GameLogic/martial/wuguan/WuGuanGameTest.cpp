@@ -325,10 +325,10 @@ TEST_F(GameTest, APlaceTakenByAnotherPlayerShowsInTheOpenRivalsAtOnce) {
 
   game.StartSecondClient(kWinner);
   ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
-  game.WaitForServer(
+  game.WaitForTheSecondPlayersDeed(
       [&] {
         const auto role = game.Server().Accounts().RoleOf(mira.uin, 1);
-        return (role && role->wuGuan.rank == 20) || !game.SecondClientRunning();
+        return role && role->wuGuan.rank == 20;
       },
       "Mira on the veteran's place");
   EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";

@@ -153,10 +153,9 @@ TEST_F(GameTest, TwoPlayersOnOneServerChatBefriendAndSeeEachOthersDetail) {
   game.WaitFor([&] { return friends.IsFriend(miraId); }, "Mira as the veteran's friend");
 
   // Her private message and her stamina reach him while he stays in the friend window.
-  game.WaitForServer([&] { return HeardFrom(miraId, kThanks) || !game.SecondClientRunning(); }, "Mira's message");
-  EXPECT_TRUE(HeardFrom(miraId, kThanks));
-  game.WaitForServer([&] { return WaitingGiftFrom(miraId) || !game.SecondClientRunning(); }, "Mira's stamina");
-  ASSERT_TRUE(WaitingGiftFrom(miraId)) << "the second player's test ended early";
+  EXPECT_TRUE(game.WaitForTheSecondPlayersDeed([&] { return HeardFrom(miraId, kThanks); }, "Mira's message"));
+  ASSERT_TRUE(game.WaitForTheSecondPlayersDeed([&] { return WaitingGiftFrom(miraId); }, "Mira's stamina"))
+      << "the second player's test failed";
   game.TapText("Stamina");
   game.WaitFor([] { return InRowOf("FriendUI", "Mira", "m_btnMyGet") != nullptr; }, "Mira's gift row");
   const uint32_t stamina = CurPlayerData()->Stma;

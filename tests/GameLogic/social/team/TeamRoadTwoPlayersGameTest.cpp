@@ -113,9 +113,9 @@ TEST_F(GameTest, TwoPlayersTeamUpOnTheTeamRoad) {
   OpenTheInvitationWindowOnTheTeamRoad(game);
   InviteOnlinePlayer(game, miraId, "team-road-veteran-invites");
 
-  game.WaitForServer([&] { return TeamSys::Instance().IsTeammate(miraId) || !game.SecondClientRunning(); },
-                     "Mira in the veteran's team");
-  ASSERT_TRUE(TeamSys::Instance().IsTeammate(miraId)) << "the second player's test ended early";
+  ASSERT_TRUE(game.WaitForTheSecondPlayersDeed([&] { return TeamSys::Instance().IsTeammate(miraId); },
+                                               "Mira in the veteran's team"))
+      << "the second player's test failed";
   EXPECT_TRUE(TeamSys::Instance().IsSelfCaptain());
   game.Step(30);
   game.Screenshot("team-road-veteran-team");

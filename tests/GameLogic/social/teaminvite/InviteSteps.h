@@ -55,9 +55,10 @@ inline bool InviteFromTheEmptySeat(Game& game, const LevelPageMakeTeamUI& panel,
   game.TapNode(*seat);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InviteTeammateUI>(); }, "the invitation window");
   InviteOnlinePlayer(game, roleId);
-  game.WaitForServer([&] { return TeamSys::Instance().IsTeammate(roleId) || !game.SecondClientRunning(); },
-                     "the other player in the team");
-  if (!TeamSys::Instance().IsTeammate(roleId)) return false;
+  if (!game.WaitForTheSecondPlayersDeed([&] { return TeamSys::Instance().IsTeammate(roleId); },
+                                        "the other player in the team")) {
+    return false;
+  }
   if (UISys::Mgr().CheckWindowValid<InviteTeammateUI>()) {
     game.TapNode(*UISys::Mgr().GetWindow<InviteTeammateUI>()->gameObject()->FindByName("m_btnClose"));
     game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<InviteTeammateUI>(); }, "the invitation window closed");
