@@ -60,11 +60,20 @@ void QYSHNetMgr::GetUseDrawFragmentCntAwardReq(int32_t stage) {
                                               ShowAwards<net::CSGetSelfDrawFragmentAwardRes>(this));
 }
 
+// The answer's handlers hold the token: it ends with the last of them, when the session has delivered the answer or
+// let the request go for good (a new connection, a logout).
 void QYSHNetMgr::UseScratchCardReq(uint32_t count, lumo::Callback<void()> onRefused) {
+  auto out = std::make_shared<const bool>(true);
+  m_scratchOut = out;
+  m_scratchGeneration = GameClient::Instance().RoleGeneration();
   Request<net::CSUseScratchCardRes>(
       net::CSUseScratchCardReq{.UseCnt = count},
-      {this, [](const net::CSUseScratchCardRes& res) { QYSHData().UpdateQYSHScratchTicketAwardData(res); }}, true,
-      std::move(onRefused));
+      {this, [out](const net::CSUseScratchCardRes& res) { QYSHData().UpdateQYSHScratchTicketAwardData(res); }}, true,
+      {this, [out, onRefused = std::move(onRefused)] { onRefused(); }});
+}
+
+bool QYSHNetMgr::ScratchOut() const {
+  return !m_scratchOut.expired() && m_scratchGeneration == GameClient::Instance().RoleGeneration();
 }
 
 void QYSHNetMgr::ScratchTicketChargeAwardReq(uint32_t money) {

@@ -138,8 +138,9 @@ void QYSHScratchTicketItem::OnDestroy() {
   KillTimer(m_awardShowTime);
 }
 
+// A scratch still out, timed out or not, may yet bring its card and spend its ticket: no second one goes meanwhile.
 void QYSHScratchTicketItem::OnTouch() {
-  if (QYSHData().CheckCurrScratchTicketIsStart(m_index) || m_drawing) return;
+  if (QYSHData().CheckCurrScratchTicketIsStart(m_index) || m_drawing || QYSHNetMgr::Instance().ScratchOut()) return;
   m_drawing = true;
   QYSHData().SetCurrUseIndex(m_index);
   QYSHNetMgr::Instance().UseScratchCardReq(1, {this, [this] { m_drawing = false; }});
@@ -505,6 +506,8 @@ void QYSHScartchTicketPage::OnShowBoxTip(const net::CSBootyAwardList& awards, fl
 }
 
 void QYSHScartchTicketPage::OnOneKey() {
+  // The scratch still out keeps the slots it answers for.
+  if (QYSHNetMgr::Instance().ScratchOut()) return;
   QYSHData().SetCurrUseIndex(QYSHDataMgr::kAllSlots);
   std::vector<uint32_t>& slots = QYSHData().CurrUseIndexs();
   slots.clear();

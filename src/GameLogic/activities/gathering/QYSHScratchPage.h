@@ -56,7 +56,8 @@ class QYSHScratchTicketItem : public UIWindowWidget {
   void HideCover() { m_eraseMask.RefreshOver(); }
   void RestoreCover() { m_eraseMask.RefreshShow(); }
   void OverAction();
-  // The touch of a fresh cover asks for its card, once until the answer or the refusal.
+  // The touch of a fresh cover asks for its card, once until the answer or the refusal, and never while another
+  // scratch is still out.
   void OnTouch();
   const std::vector<RewardItemEx*>& Symbols() const { return m_rewardItems; }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "devserver/DevServer.h"
 #include "devserver/EventsSamples.h"
 #include "devserver/GameService.h"
+#include "devserver/GameServicePrivate.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -124,55 +127,102 @@ TEST_F(GameTest, ClaimAllTurnsGreyOnceNothingIsLeftToClaim) {
   EXPECT_EQ(claims, 1);
 }
 
-TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
-  LoginVeteranWithTickets(game);
+// Keeps every request of one command unanswered, as a server still busy with it, until the test answers them with
+// the server's own handler, on the role's connection as a request's turn would.
+class HeldRequests {
+ public:
+  HeldRequests(Game& game, uint16_t cmd) : m_game(game), m_handler(game.Server().Game().HandlerOf(cmd)) {
+    // The server's thread may still be in the script as the test ends: what it writes outlives the holder.
+    game.Server().Game().Script(cmd, [held = m_held](devserver::GameContext& context) {
+      std::lock_guard lock(held->mutex);
+      held->packages.push_back(std::make_shared<const devserver::LaterPackage>(context.request));
+    });
+  }
+  ~HeldRequests() { m_game.Server().Game().ClearScripts(); }
+
+  int Count() const {
+    std::lock_guard lock(m_held->mutex);
+    return static_cast<int>(m_held->packages.size());
+  }
+
+  // Answers the requests held so far, in their order.
+  void AnswerAll(uint32_t uin, uint64_t roleId) {
+    std::vector<std::shared_ptr<const devserver::LaterPackage>> packages;
+    {
+      std::lock_guard lock(m_held->mutex);
+      packages = m_held->packages;
+    }
+    for (const auto& package : packages) {
+      const bool delivered = m_game.Server().Game().WithRoleConnection(uin, roleId, [&](devserver::GameConnection& c) {
+        package->Use([&](const net::CSPkg& request) {
+          devserver::GameContext context{c, m_game.Server().Accounts(), request};
+          m_handler(context);
+        });
+      });
+      ASSERT_TRUE(delivered) << "the role's connection";
+    }
+  }
+
+ private:
+  struct Held {
+    std::mutex mutex;
+    std::vector<std::shared_ptr<const devserver::LaterPackage>> packages;
+  };
+
+  Game& m_game;
+  devserver::GameHandler m_handler;
+  std::shared_ptr<Held> m_held = std::make_shared<Held>();
+};
+
+QYSHScartchTicketPage* OpenScratchPage(Game& game) {
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_398") != nullptr && HomeIcon("FUNC_TYPE_398")->ActiveInHierarchy(); },
                "the gathering icon");
   game.TapNode(*HomeIcon("FUNC_TYPE_398"));
   game.WaitFor([] { return UISys::Mgr().GetWindow<QYSHMainUI>() != nullptr; }, "the gathering window");
+  // The window asks for its data as it opens; on a loaded machine the answers come late.
+  game.WaitForAnswers();
   game.Step(20);
   game.Screenshot("gathering-game-picture");
   game.TapText("Scratch");
+  game.WaitForAnswers();
   game.Step(20);
-  auto* page = UISys::Mgr().GetWindow<QYSHMainUI>()->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  return UISys::Mgr().GetWindow<QYSHMainUI>()->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+}
+
+// A touch of a ticket while its scratch is out sends nothing: at once, before the waiting window covers the ticket,
+// and once the request has timed out while its answer is still to come. The answer then brings one card for one
+// ticket.
+TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
+  LoginVeteranWithTickets(game);
+  const uint64_t roleId = game.Server().Accounts().RoleOf(kVeteranUin, kWorld)->roleId;
+  QYSHScartchTicketPage* page = OpenScratchPage(game);
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->Tickets()[1]->gameObject()->ActiveSelf());
   EXPECT_FALSE(page->Tickets()[2]->gameObject()->ActiveSelf()) << "two tickets, two slots";
 
-  // The first touch's request goes unanswered for a while: a second touch meanwhile sends nothing.
-  std::atomic<int> scratches = 0;
-  game.Server().Game().Script(net::CSUseScratchCardReq::kCmd, [&scratches](devserver::GameContext&) { ++scratches; });
+  HeldRequests scratches(game, net::CSUseScratchCardReq::kCmd);
   QYSHScratchTicketItem& ticket = *page->Tickets()[0];
   engine::Node* cover = ticket.gameObject()->FindByName("m_rectTopSTBG");
   ASSERT_NE(cover, nullptr);
   game.TapNode(*cover);
   game.TapNode(*cover);
-  // The server counts on its own threads, at the machine's pace.
-  game.WaitForServer([&scratches] { return scratches >= 1; }, "the first touch's request");
-  game.Step(10);
-  EXPECT_EQ(scratches, 1);
-  EXPECT_TRUE(ticket.IsDrawing());
-  // Unanswered, the request times out as a refusal, and the slot can be touched again.
+  game.WaitForServer([&scratches] { return scratches.Count() >= 1; }, "the first touch's request");
   game.WaitFor([&ticket] { return !ticket.IsDrawing(); }, "the time-out");
-  game.Server().Game().ClearScripts();
-  game.Step(30);
   game.TapNode(*cover);
-  game.WaitFor([] { return CurPlayerData()->GetItemNum(devserver::kScratchTicket) == 1; }, "one ticket spent");
+  EXPECT_FALSE(ticket.IsDrawing()) << "a touch after the time-out, its answer still to come, drew again";
+
+  scratches.AnswerAll(kVeteranUin, roleId);
   game.WaitFor([] { return QYSHDataMgr::Instance().CheckCurrScratchTicketIsStart(0); }, "the card");
-  EXPECT_EQ(scratches, 1) << "the touch while drawing sent nothing";
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(devserver::kScratchTicket) == 1; }, "one ticket spent");
+  // A second scratch sent meanwhile would still be held, and awaited until its own time-out.
+  game.WaitForAnswers();
+  EXPECT_EQ(scratches.Count(), 1) << "scratch requests for one card";
   game.Screenshot("gathering-game-scratch");
 }
 
 TEST_F(GameTest, OneKeyWithTwoTicketsScratchesBothShownSlotsAtOnce) {
   LoginVeteranWithTickets(game);
-  game.WaitFor([] { return HomeIcon("FUNC_TYPE_398") != nullptr && HomeIcon("FUNC_TYPE_398")->ActiveInHierarchy(); },
-               "the gathering icon");
-  game.TapNode(*HomeIcon("FUNC_TYPE_398"));
-  game.WaitFor([] { return UISys::Mgr().GetWindow<QYSHMainUI>() != nullptr; }, "the gathering window");
-  game.Step(20);
-  game.TapText("Scratch");
-  game.Step(20);
-  auto* page = UISys::Mgr().GetWindow<QYSHMainUI>()->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  QYSHScartchTicketPage* page = OpenScratchPage(game);
   ASSERT_NE(page, nullptr);
 
   // The request asks for the tickets held, not the three slots; this first one is refused.
