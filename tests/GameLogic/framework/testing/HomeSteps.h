@@ -116,15 +116,17 @@ inline SecondPlayer WaitForTheSecondPlayersOwnRole(Game& game) {
   return {.uin = uin, .roleId = roleId};
 }
 
-// Waits until the second client has the second player in the game; false when that client ended first.
+// Waits until the second client has the second player in the game; false when that client failed first. A client
+// that ended with its test passed had her in the game, though it may have done its part before this looked.
 inline bool WaitForTheSecondPlayer(Game& game, const SecondPlayer& player) {
+  bool seen = false;
   game.WaitForServer(
       [&] {
-        return game.Server().Game().WithRoleConnection(player.uin, player.roleId, [](auto&) {}) ||
-               !game.SecondClientRunning();
+        seen = game.Server().Game().WithRoleConnection(player.uin, player.roleId, [](auto&) {});
+        return seen || !game.SecondClientRunning();
       },
       "the second player in the game");
-  return game.SecondClientRunning();
+  return seen || game.FinishSecondClient();
 }
 
 // Starts the client and logs the veteran in: the test then stands at home.

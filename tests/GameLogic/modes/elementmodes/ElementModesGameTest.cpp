@@ -43,6 +43,7 @@
 #include "GameLogic/modes/fiveelementcellar/FiveElemCellarCardItem.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
+#include "GameLogic/social/chat/ChatSys.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -369,8 +370,19 @@ TEST_F(GameTest, ACardTappedWithNoExploreItemsLeftSaysSoOnOneLine) {
   EXPECT_EQ(StoredCellarOf(game).items, 0);
 }
 
+// The veteran's word to Mira, in the world chat, that his window has counted her on his floor.
+constexpr const char* kCountedYou = "I count two of us here";
+
+bool HeardTheVeteransCount() {
+  return std::ranges::any_of(ChatSys::Instance().GetChatData(ChatChannel::World), [](const ChatDataPtr& message) {
+    return message->chatText == kCountedYou && !message->isSender;
+  });
+}
+
 // Two players, each in a client of its own: the veteran's cellar stands open on floor 1, alone, when Mira opens hers
 // on the same floor; both windows then count two heroes there, and once Mira goes down the veteran's counts one.
+// Her two on the floor last only until she goes down, at her own pace: she goes once he has told her that his window
+// counted her.
 TEST_F(GameTest, TwoPlayersOnACellarFloorReadOneCountThatFollowsTheirComingAndGoing) {
   game.Start();
   const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole& role) {
@@ -388,6 +400,7 @@ TEST_F(GameTest, TwoPlayersOnACellarFloorReadOneCountThatFollowsTheirComingAndGo
   game.WaitForServer([&] { return heroes() == "2" || !game.SecondClientRunning(); }, "Mira on the veteran's floor");
   EXPECT_EQ(heroes(), "2") << "the open window follows Mira's coming";
   game.Screenshot("cellar-two-veteran-two-heroes");
+  ChatSys::Instance().SendChatMsgReq(ChatMsgParam(ChatChannel::World, kCountedYou));
   game.WaitForServer([&] { return heroes() == "1" || !game.SecondClientRunning(); }, "Mira gone down");
   EXPECT_TRUE(game.FinishSecondClient()) << "the second player's test failed";
   game.WaitForServer([&] { return heroes() == "1"; }, "Mira gone down");
@@ -404,6 +417,7 @@ TEST_F(GameTest, TheSecondPlayerComesOntoTheVeteransCellarFloorAndGoesDown) {
   game.WaitForText(kHeroesOnTheFloor, "2");
   game.Step(10);
   game.Screenshot("cellar-two-mira-two-heroes");
+  game.WaitForServer(HeardTheVeteransCount, "the veteran's count of her");
   FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
   game.WaitForServer([&info] { return info.IsStartExplore(); }, "her floor's exploration");
   TapCard(game, 0);

@@ -1,6 +1,6 @@
 // Two players climb today's element tower in one team, each in a client of its own on one server, by taps: the
-// veteran invites Mira from the team-boss chapters' empty seat, and then, as the team's captain, starts the tower from
-// the "More" list, which takes both into one battle. Each gets the skill choice of its own battle, with the skills
+// veteran invites Mira from the elite chapters' empty seat and then, as the team's captain, starts the tower from the
+// role page's "More" list, taking both into one battle. Each gets the skill choice of its own battle, with the skills
 // listed; each takes them with the start button (a team's choice counts down and does not hold the battle), and each
 // member's skills are then in the battle on both clients. Both play the floor to its won result, felling its foes as
 // fast as one player alone does; each result shows each member's own kills, which the server's re-run of the team's
@@ -31,24 +31,24 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
+#include "GameLogic/homeroad/home/level/MainLevelPage.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/elementteam/ElementTeamDataMgr.h"
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
-#include "GameLogic/modes/teamboss/ExperienceHellUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 #include "devserver/LevelHandlers.h"
+#include "devserver/StageProgress.h"
 
 namespace LumoGame::testing {
 namespace {
 
 constexpr const char* kSecondPlayer = "GameTest.TheSecondPlayerClimbsTheElementTowerInTheVeteransTeam";
 constexpr uint32_t kTowerVeteranUin = 10001;
-// The team-boss chapters' first level, whose window shows the team's seats.
-constexpr int32_t kTowerTeamLevel = 4041;
 // Alone, the veteran fells the floor's foes (six of them, on the clock of their waves) and its guard in about 64
 // seconds of the battle; a team of two, each as strong, takes no longer.
 constexpr float kSoloSeconds = 70.0f;
@@ -153,29 +153,50 @@ TowerResult ClimbTheTowersFloor(Game& game, const std::string& name, uint64_t ma
   return read;
 }
 
+// The level page's team panel of the elite chapters, once it shows.
+const LevelPageMakeTeamUI* TheLevelPagesTeamPanel() {
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  auto* page = home == nullptr ? nullptr : dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
+  return page == nullptr || !page->gameObject()->ActiveInHierarchy() ? nullptr : page->MakeTeamPanel();
+}
+
+// The role page's "More" button, once it shows.
+engine::Node* TheRolePagesMoreButton() {
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  HomeChildPage* page = home == nullptr ? nullptr : home->GetChildPage(BtnRole);
+  engine::Node* button = page == nullptr ? nullptr : page->gameObject()->FindByName("m_btnMore");
+  return button != nullptr && button->ActiveInHierarchy() ? button : nullptr;
+}
+
 TEST_F(GameTest, TwoPlayersClimbTheElementTowerInOneTeam) {
   const ClockClearOfTheDaysTurns clock;  // the floor paid counts for the day the test reads it on
   game.Start();
-  const SecondPlayer mira = GiveTheSecondPlayerARole(game, [](devserver::StoredRole&) {});
+  // The elite chapters, whose page shows the team's seats, open once the road's second chapter is won; both have won
+  // it, since the server refuses an invitation to an elite stage that the invited player has not reached.
+  devserver::StoredRole veteran = *game.Server().Accounts().RoleOf(kTowerVeteranUin, 1);
+  devserver::OpenAllStages(veteran);
+  game.Server().Accounts().UpdateRole(kTowerVeteranUin, veteran);
+  const SecondPlayer mira = GiveTheSecondPlayerARole(game, devserver::OpenAllStages);
   LoginVeteranByTaps(game);
   game.StartSecondClient(kSecondPlayer);
   ASSERT_TRUE(WaitForTheSecondPlayer(game, mira)) << "the second player's test ended early";
   game.WaitForServer([] { return ElementTeamDataMgr::Instance().GetTodayTower() != 0; }, "today's tower");
 
-  TapChallenge(game, 113);
-  game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team-boss chapters");
-  ExperienceHellUI* window = UISys::Mgr().GetWindow<ExperienceHellUI>();
-  game.WaitFor([&] { return window->SelectLevelID() == kTowerTeamLevel && window->MakeTeamPanel() != nullptr; },
-               "the first chapter's first level and its seats");
-  ASSERT_TRUE(InviteFromTheEmptySeat(game, *window->MakeTeamPanel(), mira.roleId))
+  game.TapText("Elite");
+  game.WaitFor([] { return TheLevelPagesTeamPanel() != nullptr; }, "the elite chapters' seats");
+  ASSERT_TRUE(InviteFromTheEmptySeat(game, *TheLevelPagesTeamPanel(), mira.roleId))
       << "the second player's test ended early";
   ASSERT_TRUE(TeamSys::Instance().IsTeammate(mira.roleId));
-
-  // The team-boss window stays open (closing it would leave the team); the "More" list opens over it.
   game.Screenshot("elementtower-two-team");
-  RoleMoreUI::Show();  // the role page's "More" button
+
+  // The team stays while its captain goes to the role page, whose "More" list holds the tower.
+  game.TapText("Role");
+  game.WaitFor([] { return TheRolePagesMoreButton() != nullptr; }, "the role page's More button");
+  game.TapNode(*TheRolePagesMoreButton());
   game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
   game.Step(10);
+  ASSERT_TRUE(TeamSys::Instance().IsTeammate(mira.roleId)) << "the team dropped on the way to the tower";
+  game.Screenshot("elementtower-two-more");
   game.TapText("Element tower");
   devserver::AccountStore& accounts = game.Server().Accounts();
   const TowerResult own = ClimbTheTowersFloor(game, "veteran", mira.roleId, [&] {
@@ -200,7 +221,6 @@ TEST_F(GameTest, TheSecondPlayerClimbsTheElementTowerInTheVeteransTeam) {
   game.Start();
   LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
   TakeTheInvitationFromTheLevelPage(game);
-  game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team boss of the team");
   const TowerResult own = ClimbTheTowersFloor(game, "mira", 0, {});
   EXPECT_LE(own.seconds, kSoloSeconds) << own.kills << " and " << own.mateKills << " kills";
 }
