@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 
 namespace devserver {
 
@@ -25,6 +26,11 @@ struct ConnectionLimits {
   // Half the descriptors, so that the web side (the authentication, the directory) always has some. At the most, a
   // new connection takes the place of the oldest one without an account login, and is closed at once when none is.
   std::size_t mostConnections = DescriptorShare(0.5);
+  // The clock the time-outs above are read on: the machine's steady one when empty. A test gives one that moves
+  // only when it moves it, so that a loaded machine's stalls count for nothing.
+  std::function<std::chrono::steady_clock::time_point()> clock;
+
+  std::chrono::steady_clock::time_point Now() const { return clock ? clock() : std::chrono::steady_clock::now(); }
 };
 
 }  // namespace devserver

@@ -66,7 +66,7 @@ class LoopConnection : public GameConnection {
       : GameConnection(service), watch_(executor), limits_(service.Limits()) {}
 
   void Start() final {
-    heardAt_ = Clock::now();
+    heardAt_ = limits_.Now();
     loginBy_ = heardAt_ + limits_.login;
     Watch();
     Begin();
@@ -101,11 +101,12 @@ class LoopConnection : public GameConnection {
     if (queued_ > limits_.mostQueued) return TooSlow();
     if (writing_ == 0) WriteNext();
   }
-  // Bytes from the peer, which shows that it is alive.
+  // Bytes from the peer, which shows that it is alive: heard before they are handled, whose answers may reach the
+  // peer before the handling ends.
   void Heard(const uint8_t* data, size_t n) {
     const bool wasIn = uin != 0;
+    heardAt_ = limits_.Now();
     OnBytes(data, n);
-    heardAt_ = Clock::now();
     // While the connection is logged in, and at its logout, the time to log in starts again: once logged out, it
     // has the whole of it to log in anew.
     if (wasIn || uin != 0) loginBy_ = heardAt_ + limits_.login;
@@ -167,11 +168,12 @@ class LoopConnection : public GameConnection {
   }
 
   Clock::time_point Due() const { return uin != 0 ? heardAt_ + limits_.silence : loginBy_; }
+  // The timer waits out on the machine's clock what is left by the limits' clock, then reads that clock again.
   void Watch() {
-    watch_.expires_at(Due());
+    watch_.expires_after(Due() - limits_.Now());
     watch_.async_wait([self = Shared<LoopConnection>()](boost::system::error_code error) {
       if (error || self->closed_) return;
-      if (Clock::now() < self->Due()) return self->Watch();
+      if (self->limits_.Now() < self->Due()) return self->Watch();
       self->service_.Log(self->uin != 0
                              ? "game: connection of uin " + std::to_string(self->uin) + " closed, nothing heard for " +
                                    SecondsText(self->limits_.silence)

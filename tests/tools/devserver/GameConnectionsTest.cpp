@@ -278,19 +278,36 @@ TEST_F(GameConnectionsTest, AConnectionThatNeverLogsInIsClosed) {
   EXPECT_TRUE(Logged("no account login within 300 ms"));
 }
 
+// The clock of the connections' time-outs, which moves only when the test moves it: what a loaded machine takes
+// between two beats counts for nothing.
+class SteppedClock {
+ public:
+  Clock::time_point Now() const { return start_ + milliseconds(elapsed_.load()); }
+  void Advance(milliseconds by) { elapsed_ += by.count(); }
+
+ private:
+  const Clock::time_point start_ = Clock::now();
+  std::atomic<int64_t> elapsed_ = 0;
+};
+
 // A logged-in client that beats is kept past both time-outs; once its heartbeats stop, it is closed.
 TEST_F(GameConnectionsTest, ALoggedInConnectionIsKeptWhileItBeatsAndClosedOnceItFallsSilent) {
-  Limit([](ConnectionLimits& limits) {
+  // Shared with the server, whose connections may read it until they have gone.
+  const auto clock = std::make_shared<SteppedClock>();
+  Limit([clock](ConnectionLimits& limits) {
     limits.login = milliseconds(300);
     limits.silence = milliseconds(1000);
+    limits.clock = [clock] { return clock->Now(); };
   });
   const std::optional<Session> session = Veteran();
   BareClient client(server_.Game().Port());
   ASSERT_TRUE(LogIn(client, session));
-  for (const auto until = Clock::now() + milliseconds(2000); Clock::now() < until;) {
-    ASSERT_TRUE(client.Beats());
-    std::this_thread::sleep_for(milliseconds(100));
+  // Each beat is answered, so heard by the server, before the clock moves on.
+  for (int beat = 0; beat < 20; ++beat) {
+    clock->Advance(milliseconds(100));
+    ASSERT_TRUE(client.Beats()) << "beat " << beat;
   }
+  clock->Advance(milliseconds(1000));
   EXPECT_TRUE(client.ClosedWithin(kLongWait));
   EXPECT_TRUE(Logged("nothing heard for 1 s"));
 }

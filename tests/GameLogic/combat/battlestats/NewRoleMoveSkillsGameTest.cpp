@@ -87,6 +87,7 @@ TEST_F(GameTest, ANewRolesMoveSkillsShowWhatTheyDealtInTheLadder) {
   game.WaitFor([] { return Open<WuGuanMainUI>(); }, "the hall's main window");
   game.WaitForServer([] { return Open<WuGuanTopShowUI>(); }, "last season's top three");
   game.WaitForNode("WuGuanTopShowUI/m_textTip");
+  game.WaitForAnswers();  // the waiting window of the hall's other requests takes a click as a player's
   DesktopInput(game).Click(*UISys::Mgr().GetWindow<WuGuanTopShowUI>()->gameObject()->FindByName("m_textFight"));
   game.WaitFor([] { return !Open<WuGuanTopShowUI>(); }, "the top three dismissed");
   game.Tap("WuGuanMainUI/m_rectContainer/buttons/m_btnChallenge");

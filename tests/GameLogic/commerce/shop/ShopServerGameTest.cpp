@@ -49,6 +49,10 @@ TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAn
   game.WaitOutTheChargeGuard();
   const uint32_t diamonds = CurPlayerData()->Diamond();
   ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack680);
+  // A second check within 2 s is refused on the client and sends nothing: made at once, however long the first
+  // one's answer takes.
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack680);
+  game.WaitFor([] { return TipShows("Please wait a moment before buying again."); }, "the charge guard");
   // The charge goes through the order and pay addresses over HTTP, which no waiting window covers.
   game.WaitForServer([&] { return !shop.IsFirstBuy(kServerPack680); }, "the new charge records");
   game.WaitForServer([&] { return CurPlayerData()->Diamond() == diamonds + 780; },
@@ -56,9 +60,6 @@ TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAn
   game.WaitFor(&RewardShown, "the pack's rewards");
   EXPECT_EQ(RewardCounts(game), std::vector<std::string>{"780"}) << "the window shows what arrived, extra included";
   CloseReward();
-  // A second check within 2 s is refused on the client and sends nothing.
-  ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack680);
-  game.WaitFor([] { return TipShows("Please wait a moment before buying again."); }, "the charge guard");
 
   // Stamina: the day's first purchase costs the ladder's first step.
   const uint32_t stamina = CurPlayerData()->Stma;

@@ -89,6 +89,7 @@ void ClaimWhile(Game& game, engine::Node& page, const std::function<bool()>& lef
       if (!left()) break;
       game.ScrollIntoView(*button);
       game.TapNode(*button);
+      game.WaitForAnswers();  // the claim's reward comes with its answer, however late
       game.Step(60);
       if (UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr) CloseEveryReward(game);
     }

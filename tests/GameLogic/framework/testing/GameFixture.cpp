@@ -537,6 +537,8 @@ bool Game::WhenUncovered(std::string_view path, const std::function<void()>& act
             acted = true;
             return true;
           } catch (const engine::testing::DriverError& error) {
+            // The frames a tap settles in may be the ones in which the node goes by itself.
+            if (mayGo && !Shown(path)) return true;
             if (std::string_view(error.what()).find(" is covered by ") == std::string_view::npos) throw;
             covered = error.what();
             return false;

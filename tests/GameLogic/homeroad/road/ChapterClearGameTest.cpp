@@ -78,6 +78,7 @@ void CloseTheAnnouncements(Game& game, std::set<std::string>& screenshots) {
   };
   for (int shown = 0; shown < 20; ++shown) {
     game.Step(40);
+    game.WaitForAnswers();  // an answer still on its way may bring one more (the chapter's gift)
     if (UISys::Mgr().CheckWindowValid<LevelUpUI>()) {
       shot("chapter-clear-level-up");
       game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");

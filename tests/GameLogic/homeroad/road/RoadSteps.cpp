@@ -35,6 +35,7 @@
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battle/visual/BattleScreenFrame.h"
+#include "GameLogic/combat/battle/visual/CameraMgr.h"
 #include "GameLogic/combat/battle/visual/CollectItemVisual.h"
 #include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
@@ -593,6 +594,35 @@ std::string Place(const engine::Vec3& shown) {
   return "(" + std::to_string(std::lround(shown.x)) + ", " + std::to_string(std::lround(shown.y)) + ")";
 }
 
+std::string Hundredths(double value) {
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%.2f", value);
+  return text.data();
+}
+
+// Whom the boss fights, as this client's kernel has it.
+std::string Whom(const BattleCore::ActorEntity& boss) {
+  const BattleCore::ActorEntity* target = boss.Target();
+  if (target == nullptr) return "no one";
+  const std::string id = " " + std::to_string(target->ActorID()) + (target->IsDied() ? ", fallen," : "");
+  if (target == BattleCoreSys::Instance().GetCurrCtrlEntity()) return "this hero" + id;
+  return "kind " + std::to_string(static_cast<int32_t>(target->ActorType())) + id;
+}
+
+// Where this client's hero shows, and how far the shown camera trails the kernel's box of that hero, in world units.
+std::string HeroAndCamera() {
+  const BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  if (hero == nullptr) return ", no hero";
+  std::string seen = ", the hero at " + Place(OnScreen(TsToVec(hero->Position())));
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  CameraMgr* cameras = BattleSys::Instance().GetCameraMgr();
+  BattleCore::BattleCameraEntity* box =
+      battle && battle->CameraMgr ? battle->CameraMgr->GetBattleCameraEntity(hero->ActorID()) : nullptr;
+  if (box == nullptr || cameras == nullptr || cameras->Root() == nullptr) return seen;
+  const engine::Vec3 lag = cameras->Root()->GetTransform().Position() - TsToVec(box->Box().CameraPos());
+  return seen + ", the camera " + Hundredths(glm::length(glm::vec2(lag.x, lag.z))) + " behind its box";
+}
+
 }  // namespace
 
 BandWatch::BandWatch()
@@ -626,7 +656,7 @@ void BandWatch::LookAtTheBosses() {
     const engine::Vec3 foot = OnScreen(feet);
     const engine::Vec3 head = OnScreen(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));
     if (foot.y > low - kBandSlack && head.y < high + kBandSlack) continue;
-    m_outside += " boss feet " + Place(foot) + " head " + Place(head);
+    Note(" boss feet " + Place(foot) + " head " + Place(head) + " fighting " + Whom(*actor) + HeroAndCamera(), *now);
   }
 }
 
@@ -644,8 +674,25 @@ void BandWatch::LookAtTheDrops() {
     ++m_drops;
     const engine::Vec3 shown = OnScreen(TsToVec(item->transform->position()));
     if (inBand(shown)) continue;
-    m_outside += " item " + std::to_string(item->ItemId()) + " at " + Place(shown);
+    m_outside.push_back({.what = " item " + std::to_string(item->ItemId()) + " at " + Place(shown)});
   }
+}
+
+void BandWatch::Note(const std::string& what, double now) {
+  if (m_outside.empty() || m_outside.back().what != what) m_outside.push_back({.what = what, .from = now});
+  m_outside.back().until = now;
+  ++m_outside.back().looks;
+}
+
+std::string BandWatch::Outside() const {
+  std::string seen;
+  for (const Seen& entry : m_outside) {
+    seen += entry.what;
+    if (entry.looks == 0) continue;
+    seen += ", " + std::to_string(entry.looks) + " looks from " + Hundredths(entry.from) + " s to " +
+            Hundredths(entry.until) + " s of battle time;";
+  }
+  return seen;
 }
 
 void LeaveThroughTheResult(Game& game, const std::string& screenshot) {

@@ -113,8 +113,9 @@ class BandWatch : public lumo::Tracked {
   int32_t Bosses() const { return static_cast<int32_t>(m_bosses.size()); }
   int32_t StandingLooks() const { return m_standing; }
   int32_t Drops() const { return m_drops; }
-  // What stood or lay outside the band, with its place in screen pixels from the bottom left.
-  const std::string& Outside() const { return m_outside; }
+  // What stood or lay outside the band, with its place in screen pixels from the bottom left: a boss with whom it
+  // fights, where this client's hero shows, how far the camera trails, and the looks and battle times it stood so.
+  std::string Outside() const;
 
  private:
   // Where the boss stood at the last look, and the battle times of its first look and of the look since which it
@@ -124,15 +125,23 @@ class BandWatch : public lumo::Tracked {
     double seen = 0;
     double still = 0;
   };
+  // A thing seen outside the band, and for a boss, the looks that saw it so on end.
+  struct Seen {
+    std::string what;
+    double from = 0;
+    double until = 0;
+    int32_t looks = 0;
+  };
   void LookAtTheBosses();
   void LookAtTheDrops();
+  void Note(const std::string& what, double now);
 
   int m_hook = 0;
   std::map<uint32_t, Boss> m_bosses;
   std::set<uint32_t> m_dropsSeen;
   int32_t m_standing = 0;
   int32_t m_drops = 0;
-  std::string m_outside;
+  std::vector<Seen> m_outside;
 };
 
 // Waits for the result's close button, taps it and waits for home.
