@@ -65,7 +65,7 @@ void ServerClock::Set(Clock clock) { g_serverClock = clock; }
 double ServerClock::Now() { return g_serverClock != nullptr ? g_serverClock() : engine::Time::RealtimeSinceStartup(); }
 
 void TimeUtil::SetServerTime(uint64_t curSvrTime, int32_t Secswest) {
-  lastUpdateSeverTime = static_cast<float>(ServerClock::Now());
+  lastUpdateSeverTime = ServerClock::Now();
   ServerTime = curSvrTime;
   ServerTimeGreenwich = Secswest;
 }
@@ -77,7 +77,7 @@ int32_t TimeUtil::GetServerSeconds() {
 }
 
 double TimeUtil::GetServerDetailSeconds() {
-  return static_cast<double>(ServerTime) + (ServerClock::Now() - static_cast<double>(lastUpdateSeverTime));
+  return static_cast<double>(ServerTime) + (ServerClock::Now() - lastUpdateSeverTime);
 }
 
 int32_t TimeUtil::GetSvrLocalSec() { return GetServerSeconds() + ServerTimeGreenwich; }

@@ -36,7 +36,7 @@ class GuaJiDataMgrTest : public testing::UITest {
  private:
   uint64_t m_time = TimeUtil::ServerTime;
   int32_t m_west = TimeUtil::ServerTimeGreenwich;
-  float m_last = TimeUtil::lastUpdateSeverTime;
+  double m_last = TimeUtil::lastUpdateSeverTime;
 };
 
 TEST_F(GuaJiDataMgrTest, RedPointFollowsTheFetchIntervalThenTheExtraStamina) {
