@@ -34,7 +34,10 @@ A new header that hides one of these, installed into a folder that the compiler 
 holds it (`search`, written when configuring), changes what a record or an object would hold too. A new file
 changes the folder that holds it: the folders where one would appear are watched (`folders`), and when one of them
 changed, every header's hiding places are looked at, and a header that came there since the last check makes the
-records and the objects that hold the hidden one again.
+records and the objects that hold the hidden one again. The compiler cache finds an object's result by the headers
+that it included when it was compiled, which a new header that hides one leaves as they were: so the search path's
+headers that hide another (`hiders`, written only when they change) go into what the cache hashes for every
+compilation (cmake/StdPch.cmake), and an object compiled again for a new one misses.
 
 It writes what cmake/PchWatch.sh reads to tell when to run it again: every header of the records and the objects,
 those folders and ninja's log (`watched`, each path ended by a zero byte, as `find -files0-from` reads them, the
@@ -316,21 +319,50 @@ def nearest_folder(path):
     return path
 
 
+def hiding_headers(search):
+    """(the lines of `hiders`, the folders walked): each header under a folder of the compiler's search path (`search`)
+    that hides one of the same name under a later folder, followed by those that it hides, tab-separated; and every
+    folder under the ones searched before the last, where a new header would hide one."""
+    lines = []
+    walked = set()
+    for index, base in enumerate(search[:-1]):
+        walked.add(nearest_folder(os.path.join(base, "")))
+        for root, folders, files in os.walk(base):
+            folders.sort()
+            walked.add(root)
+            for name in sorted(files):
+                path = os.path.join(root, name)
+                relative = os.path.relpath(path, base)
+                hidden = [os.path.join(later, relative) for later in search[index + 1:]
+                          if os.path.isfile(os.path.join(later, relative))]
+                if hidden:
+                    lines.append("\t".join([path, *hidden]))
+    return lines, walked
+
+
 def watch_hiders(folder, headers, since, before):
     """({header: when the header that hides it came}, the folders to watch): each header that a header come since the
     last check (one whose status changed since `since`) hides on the compiler's search path (`search`, written when
-    configuring). A new file changes the folder that holds it: the folders where one would hide a header are written
-    to `folders` for cmake/PchWatch.sh to watch. Every header is looked at again when one of them changed (or is
-    gone), else only those that were not hashed before (`before`)."""
+    configuring). A new file changes the folder that holds it: the folders where one would hide a header, and every
+    folder under those searched before the last, are written to `folders` for cmake/PchWatch.sh to watch. Every
+    header is looked at again when one of them changed (or is gone), else only those that were not hashed before
+    (`before`); the search path's hiding headers are then written to `hiders`, which the compiler cache hashes into
+    every compilation (cmake/StdPch.cmake), so that an object compiled again for a new header that hides one is not
+    given back its old result."""
     folders_file = os.path.join(folder, "folders")
+    hiders_file = os.path.join(folder, "hiders")
     search = [os.path.normpath(line) for line in read_lines(os.path.join(folder, "search")) if line]
     folders = read_lines(folders_file)
-    moved = since is None or not folders or any((change_time(f) or since) >= since for f in folders)
+    moved = since is None or not folders or not os.path.exists(hiders_file)
+    moved = moved or any((change_time(f) or since) >= since for f in folders)
     looked = headers if moved else [header for header in headers if header not in before]
-    if not looked:
+    if not looked and not moved:
         return {}, folders
+    watched = set(folders)
+    if moved:
+        hiders, watched = hiding_headers(search)
+        write_lines(hiders_file, hiders)
     hidden = {}
-    watched = set() if moved else set(folders)
     for header in looked:
         for place in hiding_places(header, search):
             watched.add(nearest_folder(place))

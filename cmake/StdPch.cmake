@@ -24,6 +24,20 @@ endfunction()
 set(LUMO_PCH_RECORDS ${CMAKE_BINARY_DIR}/pch/inputs)
 file(MAKE_DIRECTORY ${LUMO_PCH_RECORDS})
 
+# The compiler cache finds an object's result by the content of the headers that it included when it was compiled:
+# a new header that hides one of them earlier on the search path changes none of those, and the cache would give
+# the object back as it was. cmake/PchWatch.py writes the search path's headers that hide another into `hiders`
+# (only when they change, before anything is compiled), and the cache hashes that file into every compilation.
+foreach(lang C CXX)
+  set(launcher "${CMAKE_${lang}_COMPILER_LAUNCHER};")
+  list(GET launcher 0 launcher)
+  get_filename_component(launcher "${launcher}" NAME)
+  if(launcher STREQUAL "ccache")
+    set(CMAKE_${lang}_COMPILER_LAUNCHER env CCACHE_EXTRAFILES=${LUMO_PCH_RECORDS}/hiders
+                                        ${CMAKE_${lang}_COMPILER_LAUNCHER})
+  endif()
+endforeach()
+
 # lumo_pch_record_of(<name> <out>): the record of the precompiled header <name> that is made at build time, as
 # <out>, and its trigger as <out>_TRIGGER, a file on which the step that makes it depends; made now when missing.
 function(lumo_pch_record_of name out)

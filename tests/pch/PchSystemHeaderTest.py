@@ -8,10 +8,13 @@ renamed over it) and not their size (which the compiler's own check of a precomp
 then builds the same folder again, as an existing checkout does after a system update, and a new folder over the
 same cache of precompiled headers, as a fresh clone does; then changes them back the same way and builds the first
 folder again. Each program must print the stand-ins' value of the time. The stand-ins installed again as they were
-must rebuild nothing.
+must rebuild nothing. Every build goes through the compiler cache as the project's builds do (the presets' launcher,
+the settings of scripts/lib.sh), in a cache of the test's own, so that an object given back by the cache from before
+a change is seen too.
 
 Usage: PchSystemHeaderTest.py <cmake> <ninja> <C++ compiler> <compiler id> <scratch folder>
 """
+import json
 import os
 import shutil
 import subprocess
@@ -67,12 +70,43 @@ def run(command, env, what):
     return None
 
 
+def launcher():
+    """The compiler launcher that the project's presets build with."""
+    with open(os.path.join(ROOT, "CMakePresets.json"), encoding="utf-8") as stream:
+        presets = json.load(stream)["configurePresets"]
+    base = next(preset for preset in presets if preset["name"] == "base")
+    return base["cacheVariables"]["CMAKE_CXX_COMPILER_LAUNCHER"]
+
+
+def cache_env(scratch, source):
+    """The environment of the builds: the compiler cache's settings that scripts/lib.sh gives the project's builds,
+    with the fixture's source as the checkout, over a cache of the test's own and the fixture's cache of precompiled
+    headers, which every build shares."""
+    script = f'. "{os.path.join(ROOT, "scripts", "lib.sh")}" && env -0'
+    listing = subprocess.run(["bash", "-c", script], capture_output=True, text=True, check=True).stdout
+    settings = dict(entry.split("=", 1) for entry in listing.split("\0") if entry.startswith("CCACHE_"))
+    env = dict(os.environ, **settings, XDG_CACHE_HOME=os.path.join(scratch, "cache"))
+    env.update(CCACHE_BASEDIR=source, CCACHE_DIR=os.path.join(scratch, "ccache"))
+    env.pop("CCACHE_DISABLE", None)
+    return env
+
+
+def cache_used(env):
+    """A failure unless the builds found results in the compiler cache: else they tell nothing of what it gives back."""
+    listing = subprocess.run(["ccache", "--print-stats"], env=env, capture_output=True, text=True).stdout
+    stats = dict(line.split("\t", 1) for line in listing.splitlines() if "\t" in line)
+    if int(stats.get("direct_cache_hit", "0")) == 0:
+        return ["no build found a result in the compiler cache: it was not used as the project's builds use it"]
+    return []
+
+
 def configure(tools, source, build, folders, env):
     """Configures the build over the stand-ins' folders, searched in their order, as the compiler's own are."""
     cmake, ninja, compiler = tools
     flags = " ".join(f"-isystem {folder}" for folder in folders)
     return run([cmake, "-G", "Ninja", f"-DCMAKE_MAKE_PROGRAM={ninja}", f"-DCMAKE_CXX_COMPILER={compiler}",
-                f"-DCMAKE_CXX_FLAGS={flags}", "-S", source, "-B", build], env, f"configuring {build}")
+                f"-DCMAKE_CXX_COMPILER_LAUNCHER={launcher()}", f"-DCMAKE_CXX_FLAGS={flags}", "-S", source, "-B",
+                build], env, f"configuring {build}")
 
 
 def check(tools, build, env, names, value, what):
@@ -143,9 +177,7 @@ def main():
     early = os.path.join(scratch, "early")
     os.makedirs(system)
     os.makedirs(early)
-    # The precompiled headers' cache of the fixture's own, which both builds share.
-    env = dict(os.environ, XDG_CACHE_HOME=os.path.join(scratch, "cache"))
-    env.pop("CCACHE_DISABLE", None)
+    env = cache_env(scratch, source)
     names = programs(compiler_id)
     write_standin(system, 1)
     first = os.path.join(scratch, "first")
@@ -153,7 +185,7 @@ def main():
     failures = failures or check(tools, first, env, names, 1, "the first build")
     failures = failures or [f for f in [settle(tools, first, env)] if f]
     if not failures:
-        failures = follow(tools, source, scratch, env, names, (early, system))
+        failures = follow(tools, source, scratch, env, names, (early, system)) + cache_used(env)
     for failure in failures:
         print(failure)
     sys.exit(1 if failures else 0)

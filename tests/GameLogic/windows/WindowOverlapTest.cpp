@@ -41,6 +41,9 @@ const Apart kApart[] = {
     {"costume-active", "m_goNode", "m_goNewActive", "battleresult-fight-change"},
     // A raised bond's bonus, now and at the next level, beside its Raise button.
     {"costume-yuanfen-raised", "AttrDesc", "m_btnActive"},
+    // "Waiting for the others", which a team's battle shows while the tower's skill choice still stands, off its row
+    // of skills.
+    {"elementteam-skill", "panel", "m_rectItemRoot", "login-wait-other"},
 };
 
 void Collect(engine::Node& node, std::string_view name, std::vector<engine::Node*>& found) {

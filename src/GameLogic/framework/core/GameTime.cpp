@@ -12,7 +12,7 @@ void GameTime::StartFrame() {
   unscaledTime = static_cast<float>(engine::Time::UnscaledTime());
 }
 
-float GameTime::realtimeSinceStartup() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
+double GameTime::realtimeSinceStartup() { return engine::Time::RealtimeSinceStartup(); }
 
 void GameRuntime::SetIsSkillEditor(bool on) { m_isSkillEditor = on && ZavPlatform::IsEditorPlatform(); }
 

@@ -11,7 +11,7 @@ class GameTime {
  public:
   static void StartFrame();
   // Read live at each call; not part of the snapshot.
-  static float realtimeSinceStartup();
+  static double realtimeSinceStartup();
 
   static inline float time = 0;          // scaled seconds since start
   static inline float deltaTime = 0;     // this frame's duration

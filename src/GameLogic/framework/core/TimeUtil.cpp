@@ -4,8 +4,9 @@
 #include <cmath>
 #include <ctime>
 
+#include "Engine/core/Time.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
-#include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/ServerClock.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -53,8 +54,18 @@ int64_t DateTime::DayNumber() const {
   return FloorDiv(static_cast<int64_t>(std::floor(seconds)), kDay) + kEpochDayNumber;
 }
 
+namespace {
+
+ServerClock::Clock g_serverClock = nullptr;
+
+}  // namespace
+
+void ServerClock::Set(Clock clock) { g_serverClock = clock; }
+
+double ServerClock::Now() { return g_serverClock != nullptr ? g_serverClock() : engine::Time::RealtimeSinceStartup(); }
+
 void TimeUtil::SetServerTime(uint64_t curSvrTime, int32_t Secswest) {
-  lastUpdateSeverTime = GameTime::realtimeSinceStartup();
+  lastUpdateSeverTime = ServerClock::Now();
   ServerTime = curSvrTime;
   ServerTimeGreenwich = Secswest;
 }
@@ -62,12 +73,11 @@ void TimeUtil::SetServerTime(uint64_t curSvrTime, int32_t Secswest) {
 // Each clock reading is truncated on its own, not their difference.
 int32_t TimeUtil::GetServerSeconds() {
   auto base = static_cast<int32_t>(static_cast<uint32_t>(ServerTime));
-  return base + static_cast<int32_t>(GameTime::realtimeSinceStartup()) - static_cast<int32_t>(lastUpdateSeverTime);
+  return base + static_cast<int32_t>(ServerClock::Now()) - static_cast<int32_t>(lastUpdateSeverTime);
 }
 
 double TimeUtil::GetServerDetailSeconds() {
-  return static_cast<double>(ServerTime) +
-         (static_cast<double>(GameTime::realtimeSinceStartup()) - static_cast<double>(lastUpdateSeverTime));
+  return static_cast<double>(ServerTime) + (ServerClock::Now() - lastUpdateSeverTime);
 }
 
 int32_t TimeUtil::GetSvrLocalSec() { return GetServerSeconds() + ServerTimeGreenwich; }

@@ -76,7 +76,8 @@ class TimeUtil {
 
   static inline uint64_t ServerTime = 0;
   static inline int32_t ServerTimeGreenwich = 0;
-  static inline float lastUpdateSeverTime = 0;
+  // Where the server clock stood at the last push, in its seconds: a float would lose whole seconds of a long session.
+  static inline double lastUpdateSeverTime = 0;
   static inline int32_t LoginTime = 0;
 };
 

@@ -51,7 +51,7 @@ struct ServerClockGuard {
   }
   uint64_t time = TimeUtil::ServerTime;
   int32_t west = TimeUtil::ServerTimeGreenwich;
-  float last = TimeUtil::lastUpdateSeverTime;
+  double last = TimeUtil::lastUpdateSeverTime;
 };
 
 }  // namespace LumoGame::testing

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "CoreTestSupport.h"
 #include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/ServerClock.h"
 
 namespace LumoGame {
 namespace {
@@ -70,6 +72,23 @@ TEST(TimeUtilTest, TheServerClockRunsOnFromItsLastPush) {
   EXPECT_EQ(TimeUtil::GetSvrLocalSec(), now + 28800);
   EXPECT_GE(TimeUtil::GetServerDetailSeconds(), 1'700'000'000.0);
   EXPECT_EQ(TimeUtil::GetSvrDateTime(false).Hour(), DateTime{static_cast<double>(now + 28800)}.Hour());
+}
+
+// A session's clock a day and more along, read a thousandth of a second before a whole second and again after it:
+// the server's time has moved by the seconds the clock passed, and holds its fractions.
+double g_sessionClock = 0;
+TEST(TimeUtilTest, TheServerClockKeepsItsSecondsLateInALongSession) {
+  testing::ServerClockGuard restore;
+  ServerClock::Set([] { return g_sessionClock; });
+  for (const double pushed : {100'000.999, 4'000'000.9995}) {
+    g_sessionClock = pushed;
+    TimeUtil::SetServerTime(1'700'000'000, 0);
+    EXPECT_EQ(TimeUtil::GetServerSeconds(), 1'700'000'000) << pushed;
+    g_sessionClock = pushed + 0.5;
+    EXPECT_EQ(TimeUtil::GetServerSeconds(), 1'700'000'001) << pushed;
+    EXPECT_NEAR(TimeUtil::GetServerDetailSeconds(), 1'700'000'000.5, 1e-6) << pushed;
+  }
+  ServerClock::Set(nullptr);
 }
 
 TEST(TimeUtilTest, SpansOfPastAndFutureTimes) {

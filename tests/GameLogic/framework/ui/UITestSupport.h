@@ -1,7 +1,7 @@
 #pragma once
 
-// A fresh UI per test: a world on the stepped clock, the UI system with its root and controllers, the game
-// timers driven each frame, and the test driver's real pointer.
+// A fresh UI per test: a world on the stepped clock, the server's clock running on it, the UI system with its
+// root and controllers, the game timers driven each frame, and the test driver's real pointer.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Engine/EngineTest.h"
+#include "Engine/core/Time.h"
 #include "Engine/platform/TempFolder.h"
 #include "Engine/render/Color.h"
 #include "Engine/storage/KeyValueStore.h"
@@ -31,6 +32,8 @@
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/core/GameTimer.h"
+#include "GameLogic/framework/core/ServerClock.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/core/ZavPlatform.h"
 #include "GameLogic/framework/platform/ZPlatform.h"
 #include "GameLogic/framework/resources/ZResources.h"
@@ -108,6 +111,24 @@ inline void ExpectReadableCaption(const engine::ui::Text& caption, int minSize, 
     EXPECT_TRUE(before == ' ' || before == '-') << name << " breaks inside a word";
   }
 }
+
+// For the life of a window test, the server's clock runs on the frames the test steps, not on the wall clock: a
+// countdown a window starts reads what the test set, however long the machine took to open the window, and it
+// moves only as the test steps frames, a second in sixty. The server's time stands where it was at each change.
+class SteppedServerClock {
+ public:
+  SteppedServerClock() { RunOn(&engine::Time::UnclampedTime); }
+  ~SteppedServerClock() { RunOn(nullptr); }
+  SteppedServerClock(const SteppedServerClock&) = delete;
+  SteppedServerClock& operator=(const SteppedServerClock&) = delete;
+
+ private:
+  static void RunOn(ServerClock::Clock clock) {
+    const auto now = static_cast<uint64_t>(TimeUtil::GetServerSeconds());
+    ServerClock::Set(clock);
+    TimeUtil::SetServerTime(now, TimeUtil::ServerTimeGreenwich);
+  }
+};
 
 class UITest : public engine::testing::EngineTest {
  protected:
@@ -203,6 +224,7 @@ class UITest : public engine::testing::EngineTest {
     driver.Step(30);
   }
 
+  SteppedServerClock serverClock;
   std::filesystem::path saveFolder;
   engine::testing::UiDriver driver{world};
 };

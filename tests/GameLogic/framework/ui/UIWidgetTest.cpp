@@ -10,6 +10,7 @@
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/core/ServerClock.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/ui/ChildPageBase.h"
 #include "GameLogic/framework/ui/UILoopListViewWidget.h"
@@ -327,13 +328,23 @@ TEST_F(UIWidgetTest, ACountdownShowsTheTimeLeftAndEndsOnce) {
   auto* text = Node("m_goItem/m_textName").GetComponent<engine::ui::Text>();
   int ended = 0;
   host->StartCountdown(*text, TimeUtil::GetServerSeconds() + 3600, "Ends in {0}");
-  EXPECT_TRUE(text->GetText().starts_with("Ends in 00:59:") || text->GetText() == "Ends in 01:00:00")
-      << text->GetText();
+  EXPECT_EQ(text->GetText(), "Ends in 01:00:00");
   host->StartCountdown(*text, TimeUtil::GetServerSeconds() - 5, {}, {host, [&] { ++ended; }});
   driver.Step(90);
   EXPECT_EQ(text->GetText(), "00:00:00");
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(host->TimerCount(), 0u);  // the ticking stops with the last countdown
+}
+
+// A window test's server clock moves with the frames the test steps, a second in sixty, and not with the time the
+// machine takes to run them.
+TEST_F(UIWidgetTest, TheServerClockMovesWithTheSteppedFramesAlone) {
+  TimeUtil::SetServerTime(1'800'000'000, 0);
+  const int32_t start = TimeUtil::GetServerSeconds();
+  for (int32_t second = 1; second <= 3; ++second) {
+    driver.Step(60);
+    EXPECT_EQ(TimeUtil::GetServerSeconds(), start + second);
+  }
 }
 
 TEST_F(UIWidgetTest, APageWithoutATemplateIsSkipped) {

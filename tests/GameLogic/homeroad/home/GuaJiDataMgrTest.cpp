@@ -24,21 +24,19 @@ class GuaJiDataMgrTest : public testing::UITest {
     TimeUtil::lastUpdateSeverTime = m_last;
   }
 
-  // The red point when the last fetch was `ago` seconds before now; retried when a real second passes.
+  // The red point when the last fetch was `ago` seconds before now: the server's clock stands still between the
+  // frames a window test steps.
   static bool RedPointAfter(uint32_t ago, uint8_t isOpen) {
     constexpr uint32_t kNow = 1'800'000'000;
-    for (;;) {
-      TimeUtil::SetServerTime(kNow, 0);
-      GuaJiDataMgr::Instance().UpdateGuaJiData({.IsOpen = isOpen, .LastFetchTime = kNow - ago});
-      bool answer = GuaJiDataMgr::Instance().CheckGuaJiRedPoint();
-      if (TimeUtil::GetServerSeconds() == static_cast<int32_t>(kNow)) return answer;
-    }
+    TimeUtil::SetServerTime(kNow, 0);
+    GuaJiDataMgr::Instance().UpdateGuaJiData({.IsOpen = isOpen, .LastFetchTime = kNow - ago});
+    return GuaJiDataMgr::Instance().CheckGuaJiRedPoint();
   }
 
  private:
   uint64_t m_time = TimeUtil::ServerTime;
   int32_t m_west = TimeUtil::ServerTimeGreenwich;
-  float m_last = TimeUtil::lastUpdateSeverTime;
+  double m_last = TimeUtil::lastUpdateSeverTime;
 };
 
 TEST_F(GuaJiDataMgrTest, RedPointFollowsTheFetchIntervalThenTheExtraStamina) {

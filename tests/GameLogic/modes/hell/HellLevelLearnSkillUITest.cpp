@@ -38,7 +38,7 @@ class HellLevelLearnSkillUITest : public testing::UITest {
  private:
   uint64_t m_serverTime = TimeUtil::ServerTime;
   int32_t m_greenwich = TimeUtil::ServerTimeGreenwich;
-  float m_lastUpdate = TimeUtil::lastUpdateSeverTime;
+  double m_lastUpdate = TimeUtil::lastUpdateSeverTime;
 };
 
 TEST_F(HellLevelLearnSkillUITest, TheCountdownRunsFromTheLevelsStartAndAReRollKeepsIt) {
