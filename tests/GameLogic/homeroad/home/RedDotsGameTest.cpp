@@ -178,6 +178,8 @@ TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
     game.Screenshot(std::string("game-red-dot-look-") + look.window);
     UISys::Mgr().CloseWindow(window);
     game.WaitFor([&] { return UISys::Mgr().GetUIWindowByType(window) == nullptr; }, "the window closed");
+    // The look is told to the server, whose answer puts the dot out: however late it comes, it comes before the check.
+    game.WaitForAnswers();
     game.Step(30);
     EXPECT_FALSE(IconDotShown(look.icon)) << "looked at once";
   }

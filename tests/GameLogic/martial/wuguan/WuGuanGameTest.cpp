@@ -75,6 +75,8 @@ void WaitForHall(Game& game) {
   game.WaitFor([] { return Open<WuGuanMainUI>(); }, "the hall's main window");
   game.WaitForServer([] { return Open<WuGuanTopShowUI>(); }, "last season's top three");
   game.WaitForNode("WuGuanTopShowUI/m_textTip");
+  // The hall's own answers may still be on their way: their waiting window then covers the top three.
+  game.WaitForAnswers();
   game.Step(10);
   game.Screenshot("wuguan-game-top-three");
   for (const char* part : {"WuGuanTopShowUI/title", "WuGuanTopShowUI/podium/first/npc",
