@@ -209,8 +209,10 @@ inline int64_t SteadySpiritEnergy(Game& game) {
 // which only the developer's step debugger otherwise takes; the ledger gives the callback up when it closes.
 class SpiritEnergyLedger {
  public:
+  // A crystal that stands collected as the ledger opens is in the energy already: it is no income of the ledger's.
   SpiritEnergyLedger() : m_step(BattleCoreSys::Instance().GetBattleStep()), m_opened(HeldSpiritEnergy()) {
-    if (m_step != nullptr) m_step->SetLateStepAction([this](uint32_t) { CountTheFramesCrystals(); }, {});
+    CountTheFramesCrystals(false);
+    if (m_step != nullptr) m_step->SetLateStepAction([this](uint32_t) { CountTheFramesCrystals(true); }, {});
   }
   ~SpiritEnergyLedger() {
     if (m_step != nullptr && BattleCoreSys::Instance().GetBattleStep() == m_step) m_step->SetLateStepAction({}, {});
@@ -225,7 +227,7 @@ class SpiritEnergyLedger {
  private:
   // A crystal collected in a battle frame stands collected at that frame's end and is freed in the next frame that
   // updates the map's items: each is counted once, by the value its row gives the player it was dropped for.
-  void CountTheFramesCrystals() {
+  void CountTheFramesCrystals(bool asIncome) {
     BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
     const BattleCore::LevelCollectItemMgr* items = GodTreeLogic() ? GodTreeLogic()->CollectItems() : nullptr;
     if (self == nullptr || items == nullptr) return;
@@ -233,7 +235,7 @@ class SpiritEnergyLedger {
     for (const auto& item : items->Items()) {
       if (!CollectedFor(*item, *self)) continue;
       collected.insert(item.get());
-      if (!m_collected.contains(item.get())) m_income += item->ItemCfg->FuncParam1;
+      if (asIncome && !m_collected.contains(item.get())) m_income += item->ItemCfg->FuncParam1;
     }
     m_collected = std::move(collected);
   }
