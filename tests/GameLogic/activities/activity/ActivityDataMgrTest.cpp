@@ -17,14 +17,6 @@ namespace {
 constexpr int32_t kFireworks = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_YANHUA);
 constexpr int32_t kPeak = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_PEAK_ACT);
 
-// The answer of a query at a server second.
-template <class F>
-auto At(int32_t now, F query) {
-  return testing::AtServerSecond(now, query);
-}
-
-using testing::ServerClockGuard;
-
 class ActivityDataMgrTest : public ::testing::Test {
  protected:
   void Push(std::vector<net::CSActivityOpenEntry> entries) {
@@ -35,19 +27,20 @@ class ActivityDataMgrTest : public ::testing::Test {
     return {.ActivityType = type, .OpenTime = open, .EndTime = end, .DelayTime = delay};
   }
 
-  ServerClockGuard clock;
+  testing::HeldServerClock clock;
   ActivityDataMgr mgr;
 };
 
 TEST_F(ActivityDataMgrTest, TheFirstEntryOfATypeDecidesOpennessWhileTheEntryGetterSearchesOn) {
   Push({Entry(kFireworks, 100, 200), Entry(kFireworks, 1000, 2000), Entry(kPeak, 0, 5)});
-  EXPECT_FALSE(At(1500, [&] { return mgr.IsActivtyOpen(kFireworks); }));
-  const net::CSActivityOpenEntry* entry = At(1500, [&] { return mgr.GetActivityEntry(kFireworks); });
+  clock.At(1500);
+  EXPECT_FALSE(mgr.IsActivtyOpen(kFireworks));
+  const net::CSActivityOpenEntry* entry = mgr.GetActivityEntry(kFireworks);
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->OpenTime, 1000u);
   // Opening at 0 is always open, and never the entry of a countdown.
-  EXPECT_TRUE(At(1500, [&] { return mgr.IsActivtyOpen(kPeak) && mgr.IsActivtyOpenAndDelay(kPeak); }));
-  EXPECT_EQ(At(1500, [&] { return mgr.GetActivityEntry(kPeak); }), nullptr);
+  EXPECT_TRUE(mgr.IsActivtyOpen(kPeak) && mgr.IsActivtyOpenAndDelay(kPeak));
+  EXPECT_EQ(mgr.GetActivityEntry(kPeak), nullptr);
   EXPECT_FALSE(mgr.IsActivtyOpen(kFireworks + 1));
 }
 
@@ -63,19 +56,21 @@ TEST_F(ActivityDataMgrTest, OpenAndEndAreIncludedAndTheGracePeriodFollowsTheEnd)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.now);
-    EXPECT_EQ(At(c.now, [&] { return mgr.IsActivtyOpen(kFireworks); }), c.open);
-    EXPECT_EQ(At(c.now, [&] { return mgr.IsActivtyOpenAndDelay(kFireworks); }), c.openAndDelay);
-    EXPECT_EQ(At(c.now, [&] { return mgr.IsActivityDelayDisappear(kFireworks); }), c.delayDisappear);
-    EXPECT_EQ(At(c.now, [&] { return mgr.GetDelayActivityEntry(kFireworks) != nullptr; }), c.delayDisappear);
+    clock.At(c.now);
+    EXPECT_EQ(mgr.IsActivtyOpen(kFireworks), c.open);
+    EXPECT_EQ(mgr.IsActivtyOpenAndDelay(kFireworks), c.openAndDelay);
+    EXPECT_EQ(mgr.IsActivityDelayDisappear(kFireworks), c.delayDisappear);
+    EXPECT_EQ(mgr.GetDelayActivityEntry(kFireworks) != nullptr, c.delayDisappear);
   }
 }
 
 TEST_F(ActivityDataMgrTest, TimesNearTheTopOfTheUnsignedRangeDoNotWrap) {
   // The end lies past the signed range of the clock; the sum with the delay wraps in 32 bits, as the server's.
   Push({Entry(kFireworks, 1000, 0xFFFFFFF0u, 0x20u)});
-  EXPECT_TRUE(At(2000, [&] { return mgr.IsActivtyOpen(kFireworks); }));
-  EXPECT_FALSE(At(2000, [&] { return mgr.IsActivtyOpenAndDelay(kFireworks); }));
-  EXPECT_FALSE(At(2000, [&] { return mgr.IsActivityDelayDisappear(kFireworks); }));
+  clock.At(2000);
+  EXPECT_TRUE(mgr.IsActivtyOpen(kFireworks));
+  EXPECT_FALSE(mgr.IsActivtyOpenAndDelay(kFireworks));
+  EXPECT_FALSE(mgr.IsActivityDelayDisappear(kFireworks));
 }
 
 // The change event is seen over loopback, where the game's events are set up.

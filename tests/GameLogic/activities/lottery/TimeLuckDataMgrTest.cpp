@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "../../framework/core/CoreTestSupport.h"
 #include "GameLogic/activities/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 
@@ -32,6 +33,7 @@ class TimeLuckDataMgrTest : public ::testing::Test {
   }
 
   TimeLuckDataMgr& data = TimeLuckDataMgr::Instance();
+  testing::HeldServerClock clock;  // a boundary second reads as the second it is
 };
 
 TEST_F(TimeLuckDataMgrTest, TheSingleDrawIsFreeOnceTheIntervalHasPassed) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../framework/core/CoreTestSupport.h"
 #include "../../framework/player/PlayerTables.h"
 #include "GameBase/json/ZJson.h"
 #include "GameComponents/json/JsonImp.h"
@@ -44,6 +45,7 @@ class ShopDataMgrTest : public ::testing::Test {
   }
 
   ShopDataMgr& shop = ShopDataMgr::Instance();
+  testing::HeldServerClock clock;  // a boundary second reads as the second it is
 };
 
 TEST_F(ShopDataMgrTest, TheGoodsListIsSortedByKindAndTargetGiftsOutliveTheirList) {
@@ -112,7 +114,6 @@ TEST_F(ShopDataMgrTest, ChargeClicksWaitTheParameterIntervalAndARefusalKeepsTheT
   EXPECT_FALSE(shop.CheckCanClick());
   at(103);
   EXPECT_TRUE(shop.CheckCanClick());
-  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
 }
 
 TEST_F(ShopDataMgrTest, ThePreloadTextJoinsTheProductIdsOfTheRunningPackageOnly) {
@@ -192,7 +193,6 @@ TEST_F(ShopDataMgrTest, ALogoutLeavesNothingOfTheRoleForTheNext) {
   EXPECT_EQ(shop.GetQuickBuyItemData(1001), nullptr);
   EXPECT_FALSE(shop.CheckHasBuyByIndex(2));
   EXPECT_TRUE(shop.CheckCanClick());  // the next role's first click is its own
-  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
 }
 
 TEST(ShopConfigMgrTest, BoxRowsByTypeAndLevelAndRefreshPricesPastTheLastStep) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "../../framework/core/CoreTestSupport.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameLogic/commerce/welfare/carnival/SevenDayHappyUI.h"
@@ -25,6 +26,7 @@ class WelfareCardsDataTest : public ::testing::Test {
     if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
   }
   void TearDown() override { testing::ClearWelfareCardSamples(); }
+  testing::HeldServerClock clock;  // a boundary second reads as the second it is
 };
 
 std::vector<net::CSSignActAwardDataEntry> Milestones(std::vector<int16_t> days) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../framework/core/CoreTestSupport.h"
 #include "../../framework/platform/RecordingNativeHost.h"
 #include "../../framework/player/PlayerTables.h"
 #include "Engine/platform/Platform.h"
@@ -36,6 +37,7 @@ class WelfareDataMgrTest : public ::testing::Test {
   }
   void TearDown() override { testing::ClearWelfareSamples(); }
   WelfareDataMgr& data = WelfareDataMgr::Instance();
+  testing::HeldServerClock clock;  // a count-down reads the seconds the test set
 };
 
 net::CSLianXuChargeActCfgEntry Day(int32_t tier, int32_t day, bool total = false) {

@@ -8,7 +8,6 @@
 
 #include "CoreTestSupport.h"
 #include "GameLogic/framework/core/GameTime.h"
-#include "GameLogic/framework/core/ServerClock.h"
 
 namespace LumoGame {
 namespace {
@@ -64,35 +63,40 @@ TEST(TimeUtilTest, DatesWithAndWithoutTheServerZone) {
   EXPECT_EQ(TimeUtil::GetDateFormat(0, nullptr, true), std::nullopt);
 }
 
+// Between pushes the server's time runs on with the clock under it: the real-time clock, unless a test puts its own.
 TEST(TimeUtilTest, TheServerClockRunsOnFromItsLastPush) {
   TimeUtil::SetServerTime(1'700'000'000, 28800);
-  int32_t now = TimeUtil::GetServerSeconds();
-  EXPECT_GE(now, 1'700'000'000);
-  EXPECT_LE(now, 1'700'000'001);
-  EXPECT_EQ(TimeUtil::GetSvrLocalSec(), now + 28800);
+  EXPECT_GE(TimeUtil::GetServerSeconds(), 1'700'000'000);
   EXPECT_GE(TimeUtil::GetServerDetailSeconds(), 1'700'000'000.0);
+
+  testing::HeldServerClock clock;
+  clock.Stand(50.25);
+  TimeUtil::SetServerTime(1'700'000'000, 28800);
+  clock.Stand(52.75);
+  const int32_t now = TimeUtil::GetServerSeconds();
+  EXPECT_EQ(now, 1'700'000'002);  // 52 - 50: each reading truncated on its own
+  EXPECT_DOUBLE_EQ(TimeUtil::GetServerDetailSeconds(), 1'700'000'002.5);
+  EXPECT_EQ(TimeUtil::GetSvrLocalSec(), now + 28800);
   EXPECT_EQ(TimeUtil::GetSvrDateTime(false).Hour(), DateTime{static_cast<double>(now + 28800)}.Hour());
 }
 
 // A session's clock a day and more along, read a thousandth of a second before a whole second and again after it:
 // the server's time has moved by the seconds the clock passed, and holds its fractions.
-double g_sessionClock = 0;
 TEST(TimeUtilTest, TheServerClockKeepsItsSecondsLateInALongSession) {
-  testing::ServerClockGuard restore;
-  ServerClock::Set([] { return g_sessionClock; });
+  testing::HeldServerClock clock;
   for (const double pushed : {100'000.999, 4'000'000.9995}) {
-    g_sessionClock = pushed;
+    clock.Stand(pushed);
     TimeUtil::SetServerTime(1'700'000'000, 0);
     EXPECT_EQ(TimeUtil::GetServerSeconds(), 1'700'000'000) << pushed;
-    g_sessionClock = pushed + 0.5;
+    clock.Stand(pushed + 0.5);
     EXPECT_EQ(TimeUtil::GetServerSeconds(), 1'700'000'001) << pushed;
     EXPECT_NEAR(TimeUtil::GetServerDetailSeconds(), 1'700'000'000.5, 1e-6) << pushed;
   }
-  ServerClock::Set(nullptr);
 }
 
 TEST(TimeUtilTest, SpansOfPastAndFutureTimes) {
-  TimeUtil::SetServerTime(1'700'000'000, 0);
+  testing::HeldServerClock clock;
+  clock.At(1'700'000'000);
   uint32_t now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
   // A future time reads as now, like a time a few seconds ago.
   EXPECT_EQ(TimeUtil::GetSpanTimeFormat(now + 100), TimeUtil::GetSpanTimeFormat(now - 10));

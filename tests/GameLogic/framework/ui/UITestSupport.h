@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/CoreTestSupport.h"
 #include "Engine/EngineTest.h"
 #include "Engine/core/Time.h"
 #include "Engine/platform/TempFolder.h"
@@ -115,19 +116,9 @@ inline void ExpectReadableCaption(const engine::ui::Text& caption, int minSize, 
 // For the life of a window test, the server's clock runs on the frames the test steps, not on the wall clock: a
 // countdown a window starts reads what the test set, however long the machine took to open the window, and it
 // moves only as the test steps frames, a second in sixty. The server's time stands where it was at each change.
-class SteppedServerClock {
+class SteppedServerClock : public ServerClockInPlace {
  public:
-  SteppedServerClock() { RunOn(&engine::Time::UnclampedTime); }
-  ~SteppedServerClock() { RunOn(nullptr); }
-  SteppedServerClock(const SteppedServerClock&) = delete;
-  SteppedServerClock& operator=(const SteppedServerClock&) = delete;
-
- private:
-  static void RunOn(ServerClock::Clock clock) {
-    const auto now = static_cast<uint64_t>(TimeUtil::GetServerSeconds());
-    ServerClock::Set(clock);
-    TimeUtil::SetServerTime(now, TimeUtil::ServerTimeGreenwich);
-  }
+  SteppedServerClock() : ServerClockInPlace(&engine::Time::UnclampedTime) {}
 };
 
 class UITest : public engine::testing::EngineTest {

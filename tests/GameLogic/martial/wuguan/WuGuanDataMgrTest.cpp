@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "../../framework/core/CoreTestSupport.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/homeroad/home/activity/MainActivityPage.h"
@@ -248,6 +249,7 @@ TEST(WuGuanSeasonTest, TheChallengesCardAndTheHallCountDownToOneWeeklyReset) {
 // (21:00 UTC, with no server offset), not at midnight.
 TEST(WuGuanDayTest, TheHallsDayTurnsWithTheServerDay) {
   constexpr int32_t kTurn = 1798750800;  // 2026-12-31 21:00:00 UTC
+  testing::HeldServerClock clock;
   struct Case {
     int32_t saved, now;
     bool newDay;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "../../framework/core/CoreTestSupport.h"
 #include "GameLogic/framework/player/GoodsInfo.h"
 #include "GameLogic/modes/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/modes/grotto/MysticalGrottoDataMgr.h"
@@ -34,6 +35,7 @@ std::vector<int32_t> Clickable() {
 
 class GrottoDataMgrTest : public ::testing::Test {
  protected:
+  testing::HeldServerClock clock;  // a boundary second reads as the second it is
   void SetUp() override {
     testing::OpenGrottoActivity();
     Data().OnRoleLogout();

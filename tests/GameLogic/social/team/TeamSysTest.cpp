@@ -37,12 +37,6 @@ net::CSBattleTeamPlayerEntry Member(uint64_t roleId, uint8_t captain, int32_t se
   return {.RoleBaseData = Role(roleId), .IsCaptain = captain, .TeamIndex = seat};
 }
 
-// The answer of a query at a server second.
-template <class F>
-auto At(int32_t now, F query) {
-  return testing::AtServerSecond(now, query);
-}
-
 using testing::ServerClockGuard;
 
 class TeamSysTest : public testing::UITest {
@@ -125,7 +119,8 @@ TEST_F(TeamSysTest, TheTeamPushListsTheOthersAndSwitchesTheLevelOfAKnownChapter)
   EXPECT_FALSE(team.IsInTeam());
   EXPECT_EQ(probe.teamChanges, 1);
 
-  At(1000, [&] { return (team.HanldInviteFriendBattleRes(kFriend), 0); });
+  serverClock.At(1000);
+  team.HanldInviteFriendBattleRes(kFriend);
   team.OnNotifyTeamPlayerData({.LevelID = 1011, .TeamPlayerData = {Member(kSelf, 0, 2), Member(kFriend, 1, 1)}});
   EXPECT_TRUE(team.IsInTeam());
   EXPECT_FALSE(team.IsSelfCaptain());
@@ -153,16 +148,20 @@ TEST_F(TeamSysTest, TheTeamPushListsTheOthersAndSwitchesTheLevelOfAKnownChapter)
 
 TEST_F(TeamSysTest, AnInvitedFriendWaitsUntilTheTimeIsOverOrAChapterIsSelected) {
   ContactsData online(net::CSOneFriendData{.RoleBaseData = Role(kFriend), .IsOnline = 1});
-  EXPECT_EQ(At(1000, [&] { return team.CalcState(&online); }), InviteTeammateUIState::eInvite);
-  At(1000, [&] { return (team.HanldInviteFriendBattleRes(kFriend), 0); });
+  serverClock.At(1000);
+  EXPECT_EQ(team.CalcState(&online), InviteTeammateUIState::eInvite);
+  team.HanldInviteFriendBattleRes(kFriend);
   EXPECT_EQ(probe.timeChanges, 1);
-  EXPECT_EQ(At(1000 + kWait, [&] { return team.CalcState(&online); }), InviteTeammateUIState::eWaiting);
-  EXPECT_EQ(At(1001 + kWait, [&] { return team.CalcState(&online); }), InviteTeammateUIState::eInvite);
-  EXPECT_EQ(At(1010, [&] { return team.GetMaxWaitingTime(); }), kWait - 10);
+  serverClock.At(1000 + kWait);
+  EXPECT_EQ(team.CalcState(&online), InviteTeammateUIState::eWaiting);
+  serverClock.At(1001 + kWait);
+  EXPECT_EQ(team.CalcState(&online), InviteTeammateUIState::eInvite);
+  serverClock.At(1010);
+  EXPECT_EQ(team.GetMaxWaitingTime(), kWait - 10);
   GameEvent::Get<ILevelUI>()->OnSelectChapter(101, ResDef::LevelDifficultType::DifficultNormal,
                                               ResDef::ChapterType::CHAPTER_TYPE_NORMAL);
-  EXPECT_EQ(At(1010, [&] { return team.CalcState(&online); }), InviteTeammateUIState::eInvite);
-  EXPECT_EQ(At(1010, [&] { return team.GetMaxWaitingTime(); }), 0);
+  EXPECT_EQ(team.CalcState(&online), InviteTeammateUIState::eInvite);
+  EXPECT_EQ(team.GetMaxWaitingTime(), 0);
 }
 
 TEST_F(TeamSysTest, TheFriendsStateFollowsTheOrderOfTheRules) {
@@ -188,16 +187,26 @@ TEST_F(TeamSysTest, TheFriendsStateFollowsTheOrderOfTheRules) {
 
 TEST_F(TeamSysTest, CoolDownsRefuseUntilTheirEndHasPassed) {
   EXPECT_TRUE(team.CheckCanUrge(false));
-  At(1000, [&] { return (team.HandleOnUrge(), team.HandleManualRefresh(), team.HandleAutoRefresh(), 0); });
-  EXPECT_FALSE(At(1010, [&] { return team.CheckCanUrge(false); }));  // the end second still refuses
-  EXPECT_TRUE(At(1011, [&] { return team.CheckCanUrge(false); }));
-  EXPECT_FALSE(At(1005, [&] { return team.CheckCanManualRefresh(false); }));
-  EXPECT_TRUE(At(1006, [&] { return team.CheckCanManualRefresh(false); }));
-  EXPECT_FALSE(At(1030, [&] { return team.CheckCanAutoRefresh(); }));
-  EXPECT_TRUE(At(1031, [&] { return team.CheckCanAutoRefresh(); }));
+  serverClock.At(1000);
+  team.HandleOnUrge();
+  team.HandleManualRefresh();
+  team.HandleAutoRefresh();
+  serverClock.At(1010);
+  EXPECT_FALSE(team.CheckCanUrge(false));  // the end second still refuses
+  serverClock.At(1011);
+  EXPECT_TRUE(team.CheckCanUrge(false));
+  serverClock.At(1005);
+  EXPECT_FALSE(team.CheckCanManualRefresh(false));
+  serverClock.At(1006);
+  EXPECT_TRUE(team.CheckCanManualRefresh(false));
+  serverClock.At(1030);
+  EXPECT_FALSE(team.CheckCanAutoRefresh());
+  serverClock.At(1031);
+  EXPECT_TRUE(team.CheckCanAutoRefresh());
   EXPECT_EQ(team.GetManualRefreshCD(), 1005);
   team.ClearData();
-  EXPECT_TRUE(At(1001, [&] { return team.CheckCanUrge(false) && team.CheckCanManualRefresh(false); }));
+  serverClock.At(1001);
+  EXPECT_TRUE(team.CheckCanUrge(false) && team.CheckCanManualRefresh(false));
 }
 
 }  // namespace

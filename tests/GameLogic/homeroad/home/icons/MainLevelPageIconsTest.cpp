@@ -10,7 +10,6 @@
 
 #include "../../../FeatureTables.h"
 #include "../../../framework/config/TableFixture.h"
-#include "../../../framework/core/CoreTestSupport.h"
 #include "../../../framework/ui/UITextChecks.h"
 #include "../../../framework/ui/sprite/SpritePixels.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -361,14 +360,11 @@ TEST_F(MainLevelPageIconsTest, TheTourDotWaitsForTheRewardsToAgeAndTheFastTourMa
                                             {.AwardItemType = 2, .AwardItemCnt = 1},
                                             {.AwardItemType = 2, .AwardItemCnt = 1}}};
   const auto wait = static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(277));
-  const auto [dotAtTheWait, dotPastTheWait] = testing::AtServerSecond(static_cast<int32_t>(kNow), [&] {
-    shown.RefreshReceiveRed(kNow - wait, three);  // exactly parameter 277 ago
-    const bool at = dot.ActiveSelf();
-    shown.RefreshReceiveRed(kNow - wait - 1, three);
-    return std::pair{at, dot.ActiveSelf()};
-  });
-  EXPECT_FALSE(dotAtTheWait);
-  EXPECT_TRUE(dotPastTheWait);
+  serverClock.At(kNow);
+  shown.RefreshReceiveRed(kNow - wait, three);  // exactly parameter 277 ago
+  EXPECT_FALSE(dot.ActiveSelf());
+  shown.RefreshReceiveRed(kNow - wait - 1, three);
+  EXPECT_TRUE(dot.ActiveSelf());
   shown.RefreshReceiveRed(kNow - 7200, {});
   EXPECT_FALSE(dot.ActiveSelf());
 
