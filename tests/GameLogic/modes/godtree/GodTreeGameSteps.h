@@ -8,12 +8,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../endless/PveGameSteps.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/levels/collect/CollectItemKinds.h"
+#include "BattleCore/levels/collect/LevelCollectItemMgr.h"
+#include "BattleCore/levels/config/LevelModeCfgMgr.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
@@ -194,6 +200,69 @@ inline int64_t SteadySpiritEnergy(Game& game) {
     held = now;
   }
   return held;
+}
+
+// The controlled player's spirit energy as the battle itself moves it, counted frame by frame of the battle: each
+// crystal that reaches the player's purse in a battle frame is income, however many battle frames one client frame
+// runs (over the relay, a slow client catches up several at once). What the energy lost beyond that income since
+// the ledger opened is what the battle charged. Read after each battle frame in the kernel's own step callback,
+// which only the developer's step debugger otherwise takes; the ledger gives the callback up when it closes.
+class SpiritEnergyLedger {
+ public:
+  // A crystal that stands collected as the ledger opens is in the energy already: it is no income of the ledger's.
+  SpiritEnergyLedger() : m_step(BattleCoreSys::Instance().GetBattleStep()), m_opened(HeldSpiritEnergy()) {
+    CountTheFramesCrystals(false);
+    if (m_step != nullptr) m_step->SetLateStepAction([this](uint32_t) { CountTheFramesCrystals(true); }, {});
+  }
+  ~SpiritEnergyLedger() {
+    if (m_step != nullptr && BattleCoreSys::Instance().GetBattleStep() == m_step) m_step->SetLateStepAction({}, {});
+  }
+  SpiritEnergyLedger(const SpiritEnergyLedger&) = delete;
+  SpiritEnergyLedger& operator=(const SpiritEnergyLedger&) = delete;
+
+  bool Open() const { return m_step != nullptr; }
+  int64_t Income() const { return m_income; }
+  int64_t Charged() const { return m_opened + m_income - HeldSpiritEnergy(); }
+
+ private:
+  // A crystal collected in a battle frame stands collected at that frame's end and is freed in the next frame that
+  // updates the map's items: each is counted once, by the value its row gives the player it was dropped for.
+  void CountTheFramesCrystals(bool asIncome) {
+    BattleCore::ActorEntity* self = BattleCoreSys::Instance().GetCurrCtrlEntity();
+    const BattleCore::LevelCollectItemMgr* items = GodTreeLogic() ? GodTreeLogic()->CollectItems() : nullptr;
+    if (self == nullptr || items == nullptr) return;
+    std::set<const BattleCore::CollectItemEntity*> collected;
+    for (const auto& item : items->Items()) {
+      if (!CollectedFor(*item, *self)) continue;
+      collected.insert(item.get());
+      if (asIncome && !m_collected.contains(item.get())) m_income += item->ItemCfg->FuncParam1;
+    }
+    m_collected = std::move(collected);
+  }
+
+  static bool CollectedFor(const BattleCore::CollectItemEntity& item, const BattleCore::ActorEntity& owner) {
+    const BattleCore::ActorEntity* collector = item.CurTouchActor.Get();
+    return dynamic_cast<const BattleCore::CollectItemKuangShiEntity*>(&item) != nullptr && item.ItemCfg != nullptr &&
+           item.ItemState == static_cast<int32_t>(BattleCore::CollectItemState::Collected) &&
+           item.ToAtkActor.Get() == &owner && collector != nullptr && !collector->IsDied();
+  }
+
+  BattleCore::BattleStep* m_step;
+  int64_t m_opened;
+  int64_t m_income = 0;
+  std::set<const BattleCore::CollectItemEntity*> m_collected;  // those collected by the last frame's end
+};
+
+// The price of a library machine, from the god tree's own tables for the battle's library.
+inline int64_t LibraryPrice(uint32_t shenJiId) {
+  const BattleCore::GodTreeParam* param = GodTreeLogic() ? GodTreeLogic()->GetGodTreeParam() : nullptr;
+  const auto* rows =
+      param ? BattleCore::GodTreeConfigMgr::Instance().GetShenJiLibraryCfg(param->ShenJiLibraryID) : nullptr;
+  if (rows == nullptr) return -1;
+  for (const BattleCore::GodTreeShenJiLibraryConfig* row : *rows) {
+    if (row->ShenJiID == shenJiId) return row->BuildCost;
+  }
+  return -1;
 }
 
 // The open build panel stands below the energy readout, which stays in sight while the player chooses.

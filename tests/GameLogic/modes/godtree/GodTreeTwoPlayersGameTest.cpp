@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
@@ -77,25 +76,21 @@ void SwapForAFrame(Game& game, int32_t bedIndex) {
   EXPECT_TRUE(PanelClearsTheLowerControls("m_rectTaOperate")) << "Destroy above the skill buttons, which take its taps";
   game.TapNode(GodTreeOperateWidget()->Require("m_rectTaOperate/m_btnDestroy"));
   game.WaitFor([&] { return !bed->HaveBuilding(); }, "the own ShenJi taken down", 600);
-  SteadySpiritEnergy(game);
   TapGodTreeBed(game, *GodTreeBed(bedIndex));
   game.WaitFor([] { return GodTreeOperateWidget()->InfoShown(); }, "the bed's build panel");
   ASSERT_EQ(GodTreeOperateWidget()->InfoItems().size(), 3u);
-  // The frame is paid for in one frame; the teammate's crystals may still fly in over the relay meanwhile, so the
-  // charge is read as the largest fall from one frame to the next, and the exact price is the solo battle's test.
-  int64_t last = HeldSpiritEnergy();
-  int64_t charged = 0;
-  game.TapNode(*GodTreeOperateWidget()->InfoItems()[1]->gameObject());
-  game.WaitFor(
-      [&] {
-        const int64_t now = HeldSpiritEnergy();
-        charged = std::max(charged, last - now);
-        last = now;
-        return bed->HaveBuilding();
-      },
-      "the frame on the bed", 600);
+  // The teammate's crystals may still fly in over the relay while the frame is bought, in the same client frame as
+  // its price when this client catches up on several battle frames at once: the charge is what the energy lost
+  // beyond the crystals that the battle counted in, and it is the frame's price in the god tree's tables.
+  const BattleShenJiInfoItem& offer = *GodTreeOperateWidget()->InfoItems()[1];
+  const int64_t price = LibraryPrice(offer.ShenJiId());
+  ASSERT_GT(price, 0) << "the frame in the battle's library";
+  SpiritEnergyLedger ledger;
+  ASSERT_TRUE(ledger.Open());
+  game.TapNode(*offer.gameObject());
+  game.WaitFor([&] { return bed->HaveBuilding(); }, "the frame on the bed", 600);
   EXPECT_TRUE(GodTreeLogic()->Machines().at(bedIndex).IsFormSys);
-  EXPECT_GE(charged, 30);
+  EXPECT_EQ(ledger.Charged(), price) << "the frame's price, with " << ledger.Income() << " in crystals meanwhile";
 }
 
 // The other seat's bed, tapped once in sight, opens nothing.
