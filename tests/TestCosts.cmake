@@ -20,7 +20,6 @@ endif()
 # Game tests are discovered when CTest runs, so their costs are set by a script that it includes after them. Each
 # boots the client and its server, which costs more than most unit entries; these few play for minutes.
 set(lumo_game_test_costs
-    WindowsOpenedAgainAfterALongSessionShowTheirPicturesAsBefore=200
     BothChaptersClearedMakeTheFeatClaimableTheSkillRowsOpenAndTheSectOpen=170
     RandomTapsAndDragsOverABattleThrowNothing=167
     TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder=132
@@ -28,6 +27,7 @@ set(lumo_game_test_costs
     RandomTapsAndDragsOverTheHomeScreensThrowNothing=115
     ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond=108
     ContentBuiltAsTheReadmeSaysWinsTheFirstStageAndEntersTheSecond=101
+    WindowsOpenedAgainAfterALongSessionShowTheirPicturesAsBefore=100
     TheFirstWinShowsItsLevelUpOnceThenOpensTheRolePageWithItsPopupAndTheSkillBook=82
     TheDisconnectPromptReconnectsTheSamePlayerOrReturnsToTheLoginScreen=72
     AStageWithoutItsBattleDataDoesNotStartAndSaysWhichFile=48

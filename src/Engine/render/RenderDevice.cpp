@@ -672,6 +672,16 @@ int64_t RenderDevice::CachedTextureBytes() const {
   return bytes;
 }
 
+uint64_t RenderDevice::Frame() const { return impl_->frame; }
+
+uint64_t RenderDevice::OldestDrawnFrame() const {
+  uint64_t oldest = impl_->frame;
+  for (const auto& [key, upload] : impl_->uploads) {
+    oldest = std::min(oldest, upload.lastUsed);
+  }
+  return oldest;
+}
+
 int64_t RenderDevice::UploadedBytes() { return uploadedBytes; }
 
 int RenderDevice::Recoveries() const { return impl_->recoveries; }

@@ -63,6 +63,11 @@ class RenderDevice {
   size_t CachedTextureCount() const;
   // The bytes of the textures held on the device (four a texel).
   int64_t CachedTextureBytes() const;
+  // The frames this device has begun.
+  uint64_t Frame() const;
+  // The frame in which the texture held longest undrawn was last drawn; the current frame when the device holds
+  // none. A texture not drawn for a while is let go, so this stays a little behind the current frame.
+  uint64_t OldestDrawnFrame() const;
   // The bytes of every device's textures: for the memory read-outs.
   static int64_t UploadedBytes();
   // How often this device was made again after a reset.

@@ -183,6 +183,24 @@ std::vector<Color32> PagePixels(int side) {
   return pixels;
 }
 
+// The oldest frame in which something the device holds was drawn: it stays at a hidden sprite's last frame until
+// the device lets that sprite's texture go, and follows the frames once it holds only what it draws.
+TEST_F(RenderTest, TheOldestDrawnFrameStaysWithAHiddenTextureUntilTheDeviceLetsItGo) {
+  AddSprite("shown", kRed, {-16, 0});
+  SpriteRenderer& hidden = AddSprite("hidden", kGreen, {16, 0});
+  Frame();
+  const uint64_t hiddenFrom = device->Frame() + 1;
+  EXPECT_EQ(device->OldestDrawnFrame(), device->Frame());
+  hidden.GetNode().SetActive(false);
+  int frames = 0;
+  for (; frames < 1000 && device->OldestDrawnFrame() < hiddenFrom; ++frames) Frame();
+  EXPECT_GE(frames, 300) << "let go before it went undrawn for a while";
+  EXPECT_LT(frames, 1000) << "never let go";
+  EXPECT_EQ(device->CachedTextureCount(), 1u);
+  Frame();
+  EXPECT_EQ(device->OldestDrawnFrame(), device->Frame()) << "the shown sprite is drawn every frame";
+}
+
 TEST_F(RenderTest, APageAndItsLooksAreUploadedForTheDrawnSpritesAloneAndDrawAsTheWholePage) {
   constexpr int kPage = 256;
   auto page = std::make_shared<Texture>(kPage, kPage, Texture::PixelSource([] { return PagePixels(kPage); }), "page");

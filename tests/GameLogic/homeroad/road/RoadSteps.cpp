@@ -609,15 +609,30 @@ std::string Whom(const BattleCore::ActorEntity& boss) {
   return "kind " + std::to_string(static_cast<int32_t>(target->ActorType())) + id;
 }
 
+// The kernel's camera entity of this client's hero, the box its screen shows; none without a hero.
+BattleCore::BattleCameraEntity* HerosCamera() {
+  const BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  if (hero == nullptr || battle == nullptr || !battle->CameraMgr) return nullptr;
+  return battle->CameraMgr->GetBattleCameraEntity(hero->ActorID());
+}
+
+// Whether this client's view is pulling out, or back, as a boss wave's view change asks: the pull takes a second of
+// battle time, in which a boss that stands still moves on the screen, and the view frames the fight once it holds.
+bool ViewPulling() {
+  const BattleCore::BattleCameraEntity* camera = HerosCamera();
+  if (camera == nullptr) return false;
+  const BattleCore::ViewChgStateType phase = camera->ViewChgState();
+  return phase == BattleCore::ViewChgStateType::Start || phase == BattleCore::ViewChgStateType::Revert;
+}
+
 // Where this client's hero shows, and how far the shown camera trails the kernel's box of that hero, in world units.
 std::string HeroAndCamera() {
   const BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
   if (hero == nullptr) return ", no hero";
   std::string seen = ", the hero at " + Place(OnScreen(TsToVec(hero->Position())));
-  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
   CameraMgr* cameras = BattleSys::Instance().GetCameraMgr();
-  BattleCore::BattleCameraEntity* box =
-      battle && battle->CameraMgr ? battle->CameraMgr->GetBattleCameraEntity(hero->ActorID()) : nullptr;
+  BattleCore::BattleCameraEntity* box = HerosCamera();
   if (box == nullptr || cameras == nullptr || cameras->Root() == nullptr) return seen;
   const engine::Vec3 lag = cameras->Root()->GetTransform().Position() - TsToVec(box->Box().CameraPos());
   return seen + ", the camera " + Hundredths(glm::length(glm::vec2(lag.x, lag.z))) + " behind its box";
@@ -641,6 +656,7 @@ void BandWatch::LookAtTheBosses() {
   const auto [low, high] = BandRows();
   const std::optional<double> now = BattleTime();
   if (!now) return;
+  const bool pulling = ViewPulling();
   for (BattleCore::ActorEntity* actor : BattleCoreSys::Instance().Context()->actorMgr->Actors()) {
     if (!actor || !actor->IsBoss() || actor->IsDied()) continue;
     GameActor* shown = ActorManager::Instance().GetActorByID(actor->ActorID());
@@ -651,7 +667,9 @@ void BandWatch::LookAtTheBosses() {
     if (first || boss.x != feet.x || boss.z != feet.z) boss.still = *now;
     boss.x = feet.x;
     boss.z = feet.z;
-    if (*now - boss.seen < kBornTime || *now - boss.still < kStandingTime || FightsATeammate(*actor)) continue;
+    if (*now - boss.seen < kBornTime || *now - boss.still < kStandingTime || pulling || FightsATeammate(*actor)) {
+      continue;
+    }
     ++m_standing;
     const engine::Vec3 foot = OnScreen(feet);
     const engine::Vec3 head = OnScreen(feet + engine::Vec3(0, 0, shown->Display()->GetHpBarHeight()));

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "GameLogic/framework/session/AccountAuthMgr.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameLogic/social/rank/PlayerRankNetMgr.h"
@@ -200,27 +202,58 @@ TEST_F(GameTest, AfterTheGraphicsDeviceIsResetTheHomeAndAWindowLookAsBefore) {
   ExpectTheSameAfterAReset(game, kept, "device-reset-level-board");
 }
 
+// The home's current page, or -1 when the home is not open.
+int32_t ShownPage() {
+  const GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  return home != nullptr ? home->GetCurPageIndex() : -1;
+}
+
 constexpr const char* kShopPageButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgShopBg/m_btnShop";
 constexpr const char* kBattlePageButton =
     "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgChallengeBg/m_btnChallenge";
 
-// The level board and the shop page, each drawn by the kept device as a fresh one draws it; the board's frame.
+// The middle of the screen, where the board's panel stands: beside it the home's red points pulse on their own clock.
+constexpr size_t kPanelFrom = 60;
+constexpr size_t kPanelTo = 690;
+
+// Steps until `shown` holds and the kept device has drawn the middle of the screen alike in two frames in a row while
+// nothing was awaited of the server or a loader: what the game shows there has come to rest, with all its pictures.
+void WaitUntilStill(Game& game, KeptDevice& kept, const std::function<bool()>& shown, std::string_view what) {
+  std::vector<engine::Color32> last;
+  kept.render.RequestCapture();
+  game.WaitFor(
+      [&] {
+        const std::shared_ptr<engine::Texture> frame = kept.render.TakeCapture();
+        kept.render.RequestCapture();
+        if (frame == nullptr) return false;
+        const bool still = !last.empty() && Differing(last, frame->Pixels(), kPanelFrom, kPanelTo) == 0;
+        last = Game::WaitsOnTheMachine() || !shown() ? std::vector<engine::Color32>{} : frame->Pixels();
+        return still && !last.empty();
+      },
+      what);
+}
+
+// Steps until the kept device holds nothing that it drew before `frame` and has not drawn since: it has let go of
+// everything shown then and hidden since, by its own rule.
+void WaitUntilLetGo(Game& game, KeptDevice& kept, uint64_t frame) {
+  game.WaitFor([&] { return kept.device->OldestDrawnFrame() >= frame; }, "the kept device to let go of old pictures");
+}
+
+// The level board and the shop page, each at rest and drawn by the kept device as a fresh one draws it; the board's
+// frame.
 std::vector<engine::Color32> OpenTheBoardAndTheShopPage(Game& game, KeptDevice& kept, const std::string& when) {
   GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
   game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
-  game.Step(10);
+  WaitUntilStill(game, kept, [&] { return game.Shown("PlayerRankUI/m_goSelf"); }, "the level board at rest");
   std::vector<engine::Color32> board = ExpectAsAFreshDevice(game, kept, "long-session-level-board-" + when);
   game.Tap("PlayerRankUI/m_btnClose");
-  game.Step(10);
   game.Tap(kShopPageButton);
-  game.Step(30);
+  WaitUntilStill(game, kept, [] { return ShownPage() == BtnShop; }, "the shop page at rest");
   ExpectAsAFreshDevice(game, kept, "long-session-shop-page-" + when);
-  game.Tap(kBattlePageButton);
-  game.Step(30);
   return board;
 }
 
-// A long session on one device, as in a window: windows opened again after other windows, battles, the bundles
+// A long session on one device, as in a window: windows opened again after other windows, a battle, the bundles
 // that nothing shows let go and the device's own eviction of what it no longer drew, show their pictures as a
 // fresh device draws them and as they showed the first time.
 TEST_F(GameTest, WindowsOpenedAgainAfterALongSessionShowTheirPicturesAsBefore) {
@@ -228,20 +261,18 @@ TEST_F(GameTest, WindowsOpenedAgainAfterALongSessionShowTheirPicturesAsBefore) {
   game.LoginAs("long-session", "jade-path", "Loopback", "Kai");
   game.SkipOpeningStoryAndBattle();
   KeptDevice kept;
-  game.Step(5);
   const std::vector<engine::Color32> first = OpenTheBoardAndTheShopPage(game, kept, "first");
-  for (int battle = 1; battle <= 2; ++battle) {
-    SCOPED_TRACE("battle " + std::to_string(battle));
-    EnterSelectedStage(game);
-    QuitThroughPause(game);
-    LeaveThroughTheResult(game, "");
-  }
+  game.Tap(kBattlePageButton);
+  EnterSelectedStage(game);
+  const uint64_t battleBegan = kept.device->Frame();
+  QuitThroughPause(game);
+  LeaveThroughTheResult(game, "");  // the battle's end lets go of the bundles that nothing shows
   const int64_t readsBefore = engine::Texture::SourceReads();
-  game.Step(400);  // longer than the device keeps what it no longer draws
+  WaitUntilLetGo(game, kept, battleBegan);  // the windows' pictures among them
   const std::vector<engine::Color32> again = OpenTheBoardAndTheShopPage(game, kept, "again");
   EXPECT_GT(engine::Texture::SourceReads(), readsBefore) << "pages were read again";
-  // The board's panel: beside it the home's red points pulse on their own clock.
-  EXPECT_EQ(Differing(first, again, 60, 690), 0) << "pixels of the level board that differ from the first time";
+  EXPECT_EQ(Differing(first, again, kPanelFrom, kPanelTo), 0)
+      << "pixels of the level board that differ from the first time";
 }
 
 // Every shown row's name stays inside its own column, clear of the first-clear time beside it.
