@@ -191,7 +191,7 @@ std::optional<int64_t> MovedOffset(const std::vector<std::string>& words, std::s
   if (words.size() == 1) return 0;
   std::optional<int64_t> at = ParseTime(words[1] + " " + (words.size() > 2 ? words[2] : "00:00:00"));
   if (!at) usage = "usage: settime yyyy-MM-dd HH:mm:ss";
-  return at ? *at - static_cast<int64_t>(std::time(nullptr)) : ClockOffset();
+  return at ? *at - MachineSeconds() : ClockOffset();
 }
 
 // Lines that only read or move the server clock. A move the data folder cannot keep is refused, and the clock stays.

@@ -18,7 +18,8 @@
 namespace devserver {
 
 namespace {
-std::atomic<int64_t> g_clockOffset{0};  // shared by every connection
+std::atomic<MachineClock> g_machineClock{nullptr};  // read by every connection's thread
+std::atomic<int64_t> g_clockOffset{0};              // shared by every connection
 std::atomic<uint32_t> g_worldOpenTime{static_cast<uint32_t>(std::time(nullptr))};
 
 // Where the running server keeps its clock: empty while none does.
@@ -65,7 +66,14 @@ int64_t FirstDayStart() { return DayStartOf(g_worldOpenTime.load()); }
 
 }  // namespace
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr) + g_clockOffset.load()); }
+void SetMachineClock(MachineClock clock) { g_machineClock = clock; }
+
+int64_t MachineSeconds() {
+  const MachineClock clock = g_machineClock.load();
+  return clock != nullptr ? clock() : static_cast<int64_t>(std::time(nullptr));
+}
+
+uint32_t Now() { return static_cast<uint32_t>(MachineSeconds() + g_clockOffset.load()); }
 
 int64_t ClockOffset() { return g_clockOffset.load(); }
 
@@ -138,7 +146,7 @@ uint32_t DailyResetsBefore(uint32_t seconds) {
 
 void MoveClockToWorldDay(uint32_t day) {
   const int64_t at = static_cast<int64_t>(g_worldOpenTime.load()) + (static_cast<int64_t>(day) - 1) * 86400 + 60;
-  SetClockOffset(at - static_cast<int64_t>(std::time(nullptr)));
+  SetClockOffset(at - MachineSeconds());
 }
 
 }  // namespace devserver

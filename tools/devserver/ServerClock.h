@@ -10,6 +10,14 @@
 
 namespace devserver {
 
+// The machine's second that the clock runs from: the system's real-time clock, unless a test puts its own in its
+// place (one it holds still or steps), so that what a test compares in seconds does not hang on how fast the
+// machine runs the lines between two reads.
+using MachineClock = int64_t (*)();
+// Null puts the system's clock back.
+void SetMachineClock(MachineClock clock);
+int64_t MachineSeconds();
+
 uint32_t Now();
 // The clock's distance from the machine's, in seconds.
 int64_t ClockOffset();

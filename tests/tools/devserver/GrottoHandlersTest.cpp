@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "GameProto/net/Grotto.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/RandomSkillPvp.h"
@@ -101,7 +99,7 @@ TEST_F(GrottoHandlersTest, StaminaIsBoughtAtEachStepOfItsLadderUpToTheDaysLimit)
 
 // The day's purchases start again at 12:00 UTC, where the grotto window's day begins, and not at midnight.
 TEST_F(GrottoHandlersTest, TheDaysPurchasesStartAgainAtNoon) {
-  const int64_t now = std::time(nullptr);
+  const int64_t now = devserver::MachineSeconds();
   const auto moveClock = [now](int64_t pastMidnight) {
     devserver::SetClockOffset((now / 86400 + 1) * 86400 + pastMidnight - now);
   };

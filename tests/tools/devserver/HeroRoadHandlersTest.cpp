@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "GameProto/net/HeroRoad.h"
 #include "GameProto/net/LevelFlow.h"
 #include "VeteranHandlerFixture.h"
@@ -15,11 +13,11 @@
 
 namespace {
 
-uint32_t RoadDay() { return static_cast<uint32_t>(std::time(nullptr)) / 86400; }
+uint32_t RoadDay() { return devserver::Now() / 86400; }
 
 // Moves the server's clock to `seconds` after the coming midnight UTC.
 void MoveClockPastMidnight(int64_t seconds) {
-  const int64_t now = std::time(nullptr);
+  const int64_t now = devserver::MachineSeconds();
   devserver::SetClockOffset((now / 86400 + 1) * 86400 + seconds - now);
 }
 

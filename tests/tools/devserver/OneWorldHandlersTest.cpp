@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -267,7 +266,7 @@ TEST_F(OneWorldHandlersTest, AMailboxOpenedByTheFirstWinTellsTheClientOfItsMails
   devserver::GiveSampleMails(role);
   ASSERT_FALSE(role.social.mails.empty());
   const auto mail = static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_MAIL);
-  const std::vector<uint32_t> shut = devserver::OpenFeatures(role, static_cast<uint32_t>(std::time(nullptr)));
+  const std::vector<uint32_t> shut = devserver::OpenFeatures(role, devserver::Now());
   ASSERT_EQ(std::ranges::find(shut, mail), shut.end()) << "the sample tables open the mailbox later";
 
   devserver::WinStage(role, 1011);  // the first win
@@ -280,7 +279,7 @@ TEST_F(OneWorldHandlersTest, AMailboxOpenedByTheFirstWinTellsTheClientOfItsMails
   EXPECT_GT(kai_->Received<net::CSMailQueryNewNumRes>()[0].NewMailNum, 0);
 
   // With the box open already, another opened function says nothing of mail.
-  std::vector<uint32_t> open = devserver::OpenFeatures(role, static_cast<uint32_t>(std::time(nullptr)));
+  std::vector<uint32_t> open = devserver::OpenFeatures(role, devserver::Now());
   open.erase(std::ranges::find_if(open, [&](uint32_t id) { return id != mail; }));
   ClearAll();
   devserver::PushOpenedFeatures(context, open, role);

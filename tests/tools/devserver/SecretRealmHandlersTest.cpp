@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,12 +16,13 @@
 #include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
 #include "devserver/RoadModes.h"
+#include "devserver/ServerClock.h"
 
 namespace {
 
 constexpr uint32_t kRealmLevel = 8911;
 
-uint32_t RealmDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
+uint32_t RealmDay() { return (devserver::Now() - 75600) / 86400; }
 
 class SecretRealmHandlersTest : public devserver::testing::VeteranHandlerFixture {
  public:

@@ -7,7 +7,9 @@
 #include <ctime>
 #include <functional>
 #include <initializer_list>
+#include <iomanip>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "GameProto/net/Account.h"
@@ -17,6 +19,7 @@
 #include "GameProto/net/Sect.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/net/WorldBoss.h"
+#include "HeldServerClock.h"
 #include "RecordingConnection.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
@@ -39,6 +42,15 @@ class ServerClockTest : public devserver::testing::VeteranHandlerFixture {
   ~ServerClockTest() override { devserver::SetClockOffset(0); }
 
   void Console(const std::string& line) { Send(net::CSGMReq{.input = line}); }
+  // The console's line that sets the clock to `second`, written in local time as a tester writes it.
+  static std::string SetTimeLine(uint32_t second) {
+    const auto t = static_cast<std::time_t>(second);
+    std::tm local{};
+    localtime_r(&t, &local);
+    std::ostringstream line;
+    line << "settime " << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
+    return line.str();
+  }
 };
 
 TEST_F(ServerClockTest, NextHourMovesTheSectsCultivationAndTaskClocks) {
@@ -68,6 +80,19 @@ TEST_F(ServerClockTest, SetTimeWithoutADateReturnsToTheMachinesClock) {
   Console("settime");
   EXPECT_EQ(devserver::ClockOffset(), 0);
   EXPECT_EQ(devserver::MakePackage(net::CSGMRes{}, 0).Head.SvrTime, devserver::Now());
+}
+
+// The console's times are taken from the machine's second that the clock runs from, whatever clock that is: a held
+// one here, far from the system's.
+TEST_F(ServerClockTest, TheConsolesTimesCountFromTheMachinesSecondTheClockRunsFrom) {
+  devserver::testing::HeldServerClock::At(1'900'000'000);
+  const uint32_t at = 1'900'000'000 + 10 * devserver::kDaySeconds + 7;
+  Console(SetTimeLine(at));
+  EXPECT_EQ(devserver::Now(), at);
+  devserver::testing::HeldServerClock::Step(5);
+  EXPECT_EQ(devserver::Now(), at + 5) << "the clock runs on from the machine's second";
+  devserver::MoveClockToWorldDay(3);
+  EXPECT_EQ(devserver::Now(), devserver::WorldOpenTime() + 2 * devserver::kDaySeconds + 60);
 }
 
 }  // namespace
@@ -124,7 +149,7 @@ class ServerDayTest : public ::testing::Test {
   // Sets the server clock to this second of the current server day's 00:00 UTC calendar day.
   static void ClockAt(uint32_t secondOfDay) {
     const uint32_t midnight = devserver::Now() / devserver::kDaySeconds * devserver::kDaySeconds;
-    devserver::SetClockOffset(static_cast<int64_t>(midnight + secondOfDay) - std::time(nullptr));
+    devserver::SetClockOffset(static_cast<int64_t>(midnight + secondOfDay) - devserver::MachineSeconds());
   }
   static void ClearAll(std::initializer_list<Player*> players) {
     for (Player* player : players) player->Clear();
@@ -140,6 +165,7 @@ class ServerDayTest : public ::testing::Test {
   }
 
   static constexpr int32_t kWorldBossActivity = 12;
+  devserver::testing::HeldServerClock clock_;  // a moment before a reset stays the moment before it
   devserver::AccountStore accounts_{{}, "veteran"};
   devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
   std::shared_ptr<Player> kai_ = std::make_shared<Player>(service_);

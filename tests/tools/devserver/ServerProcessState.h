@@ -2,13 +2,16 @@
 
 // What the development server keeps for its whole process rather than in one service or store, for the tests that
 // run its handlers on their own thread: the roles' kept states (by role id, which every fresh store gives its
-// sample roles alike), the feeds that the roles of a world share, the clock moved by the console's commands and
-// the kernel host that a battle's re-run gives the calling thread. A fixture holds one after its service, so that
+// sample roles alike), the feeds that the roles of a world share, the clock moved by the console's commands (held
+// still meanwhile at the machine's second the test started at: see HeldServerClock) and the kernel host that a
+// battle's re-run gives the calling thread. A fixture holds one after its service, so that
 // each test starts as a fresh server would and leaves the process as it found it.
 
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "HeldServerClock.h"
 
 namespace devserver {
 class GameService;
@@ -33,6 +36,7 @@ class ServerProcessState {
   GameService& service_;
   std::vector<uint64_t> roles_;
   std::unique_ptr<Shared> shared_;
+  HeldServerClock clock_;
 };
 
 }  // namespace devserver::testing

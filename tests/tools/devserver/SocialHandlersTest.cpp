@@ -4,18 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "GameProto/net/EventShare.h"
 #include "GameProto/net/EventStoreReview.h"
 #include "GameProto/net/Mail.h"
 #include "HandlerFixture.h"
 #include "devserver/GameService.h"
 #include "devserver/SampleData.h"
+#include "devserver/ServerClock.h"
 
 namespace {
-
-uint32_t SocialNow() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 class SocialHandlersTest : public devserver::testing::HandlerTest {
  public:
@@ -23,7 +20,7 @@ class SocialHandlersTest : public devserver::testing::HandlerTest {
 };
 
 TEST_F(SocialHandlersTest, AnAttachmentIsPaidOnceAndNeverForAnExpiredMailOrOneWithout) {
-  const uint32_t now = SocialNow();
+  const uint32_t now = devserver::Now();
   Change([&](devserver::StoredRole& role) {
     role.social = {.mailsGiven = true};
     role.social.mails = {{.id = 1, .sendTime = now - 5, .attach = {{.type = 2, .count = 10}}},
@@ -50,13 +47,13 @@ TEST_F(SocialHandlersTest, AnAttachmentIsPaidOnceAndNeverForAnExpiredMailOrOneWi
 
 TEST_F(SocialHandlersTest, TheSampleMailsComeOnceWithTheirTimes) {
   devserver::StoredRole role = Role();
-  role.createTime = SocialNow() - 3 * 86400;  // older than every sample
+  role.createTime = devserver::Now() - 3 * 86400;  // older than every sample
   devserver::GiveSampleMails(role);
   devserver::GiveSampleMails(role);
   const auto& samples = devserver::Samples().mails;
   ASSERT_EQ(role.social.mails.size(), samples.size());
   for (size_t i = 0; i < samples.size(); ++i) {
-    EXPECT_LE(role.social.mails[i].sendTime, SocialNow() - samples[i].age);
+    EXPECT_LE(role.social.mails[i].sendTime, devserver::Now() - samples[i].age);
     EXPECT_EQ(role.social.mails[i].expireTime == 0, samples[i].expiresIn == 0);
   }
 }
@@ -65,12 +62,12 @@ TEST_F(SocialHandlersTest, TheSampleMailsComeOnceWithTheirTimes) {
 TEST_F(SocialHandlersTest, ANewRolesSampleMailsAreNotOlderThanTheRole) {
   devserver::StoredRole role = Role();
   role.social = {};
-  role.createTime = SocialNow() - 60;
+  role.createTime = devserver::Now() - 60;
   devserver::GiveSampleMails(role);
   ASSERT_EQ(role.social.mails.size(), devserver::Samples().mails.size());
   for (const auto& mail : role.social.mails) {
     EXPECT_GE(mail.sendTime, role.createTime) << mail.title;
-    EXPECT_LE(mail.sendTime, SocialNow()) << mail.title;
+    EXPECT_LE(mail.sendTime, devserver::Now()) << mail.title;
   }
 }
 
@@ -79,7 +76,7 @@ TEST_F(SocialHandlersTest, TheReviewRewardWaitsForTheReviewAndPaysOnceAndANewRol
   Send(net::CSStoreCommentGuideCommentedReq{});
   EXPECT_FALSE(Role().social.storeCommented) << "a role of today is not asked for a review";
 
-  Change([](devserver::StoredRole& role) { role.createTime = SocialNow() - 2 * 86400; });
+  Change([](devserver::StoredRole& role) { role.createTime = devserver::Now() - 2 * 86400; });
   Send(net::CSStoreCommentGuideGetAwardReq{});
   EXPECT_EQ(Role().diamond, diamonds) << "no review yet";
   Send(net::CSStoreCommentGuideCommentedReq{});

@@ -37,6 +37,7 @@
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
+#include "HeldServerClock.h"
 #include "PaidAwards.h"
 #include "RecordingConnection.h"
 #include "ReportedCheck.h"
@@ -444,11 +445,11 @@ TEST_F(TeamHandlersTest, AnAcceptIsTakenOnlyForAnOpenInvitationTheServerSentToTh
   EXPECT_EQ(accept(captain_->roleId), closed) << "refused already";
   EXPECT_TRUE(noTeam());
 
+  // The machine's clock stands still between the invitation and the accept but for the seconds the test moves it.
   for (const int64_t late : {int64_t{answerTime} - 1, int64_t{answerTime}}) {
     invite();
-    devserver::SetClockOffset(devserver::ClockOffset() + late);
+    devserver::testing::HeldServerClock::Step(late);
     const int32_t ret = accept(captain_->roleId);
-    devserver::SetClockOffset(devserver::ClockOffset() - late);
     if (late == answerTime) {
       EXPECT_EQ(ret, closed) << "run out";
       EXPECT_TRUE(noTeam());

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <mutex>
 
 #include "GameProto/net/Account.h"
@@ -13,6 +12,7 @@
 #include "GameProto/net/Heartbeat.h"
 #include "HandlerFixture.h"
 #include "devserver/AccountStore.h"
+#include "devserver/ServerClock.h"
 #include "devserver/WelfareStore.h"
 
 namespace {
@@ -26,8 +26,7 @@ class WelfareOfferHandlersTest : public devserver::testing::HandlerTest {
   WelfareOfferHandlersTest() {
     connection_->roleId = Role().roleId;
     std::lock_guard lock(devserver::WelfareMutex());
-    devserver::WelfareStateOf(connection_->roleId) = {
-        .startDay = devserver::ServerDay(static_cast<uint32_t>(std::time(nullptr)))};
+    devserver::WelfareStateOf(connection_->roleId) = {.startDay = devserver::ServerDay(devserver::Now())};
   }
 
   devserver::WelfareRoleState State() {

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -15,13 +14,14 @@
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/PveModes.h"
+#include "devserver/ServerClock.h"
 
 namespace {
 
 constexpr uint32_t kFirstBoss = 3001;
 constexpr uint32_t kSecondBoss = 3002;
 
-uint32_t BossDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
+uint32_t BossDay() { return (devserver::Now() - 75600) / 86400; }
 
 class WorldBossHandlersTest : public devserver::testing::VeteranHandlerFixture {
  protected:

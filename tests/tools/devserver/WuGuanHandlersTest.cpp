@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,12 +17,12 @@
 #include "devserver/GameService.h"
 #include "devserver/LivePlayers.h"
 #include "devserver/RoleFight.h"
+#include "devserver/ServerClock.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver::testing {
 namespace {
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 uint32_t Today() { return (Now() - 75600) / 86400; }
 
 class WuGuanHandlersTest : public VeteranHandlerFixture {

@@ -9,6 +9,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/RoadModes.h"
+#include "devserver/ServerClock.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr uint32_t kNormalLevel = 8901;
 constexpr uint32_t kAdventureLevel = 8902;
 constexpr uint32_t kDaySeconds = 86400;
 
-uint32_t XianDaoDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / kDaySeconds; }
+uint32_t XianDaoDay() { return (devserver::Now() - 75600) / kDaySeconds; }
 
 class XianDaoHandlersTest : public devserver::testing::VeteranHandlerFixture {
  protected:
