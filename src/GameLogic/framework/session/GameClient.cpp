@@ -13,6 +13,7 @@
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/platform/ZEventLogReport.h"
+#include "GameLogic/framework/session/SentCommands.h"
 #include "GameLogic/framework/ui/LogUI.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameProto/net/Heartbeat.h"
@@ -173,6 +174,7 @@ bool GameClient::PackAndSend(const net::CSPkg& request) {
   }
   if (!m_connect || !m_connect->SendCsMsg(m_sendBuff, false)) return false;
   m_sentEchoes[request.Head.Echo % m_sentEchoes.size()] = request.Head.Echo;
+  SentCommands::Record(request.Head.Echo, request.Head.Cmd);
   return true;
 }
 

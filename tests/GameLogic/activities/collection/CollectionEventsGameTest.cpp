@@ -22,6 +22,7 @@
 #include "GameLogic/framework/events/IAchieveUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/sprite/UIImageEffect.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -122,8 +123,11 @@ TEST_F(GameTest, ClaimAllTurnsGreyOnceNothingIsLeftToClaim) {
   game.Step(30);
   EXPECT_TRUE(ClaimAllGrey());
   game.Screenshot("achieve-game-all-claimed");
+  const SentRequests moreClaims(net::CSAchieveAllAwardReq::kCmd);
   game.Tap("AchieveUI/BtnNode/m_btnQuickGet");
   game.Step(30);
+  EXPECT_EQ(moreClaims.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_EQ(claims, 1);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
+#include "GameLogic/framework/session/SentCommands.h"
 #include "GameProto/net/Account.h"
 
 namespace LumoGame {
@@ -31,9 +32,23 @@ TEST(GameClientTest, TheStatusAdmitsRequestsAndAFailedSendTellsTheHandlerThenThe
   EXPECT_FALSE(client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{}), 2006, handler, true));
   EXPECT_TRUE(calls.empty());  // refused requests call nobody
 
-  EXPECT_FALSE(client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSActLoginReq{}), 2002, handler, true));
+  const net::CSPkg unsent = ProtoUtil::BuildCSMsg(net::CSActLoginReq{});
+  EXPECT_FALSE(client.SendCSMsg(unsent, 2002, handler, true));
   EXPECT_EQ(calls, (std::vector<std::string>{"response 2", "command 2"}));
+  EXPECT_FALSE(SentCommands::SentAs(unsent.Head.Echo, unsent.Head.Cmd)) << "a failed send went out";
   client.SetStatus(GameClientStatus::StatusInit);
+}
+
+// The record of what went out tells a request by its echo and command, until a request as many echoes later as it
+// keeps takes its place.
+TEST(GameClientTest, TheRecordOfSentRequestsTellsTheirCommandsForItsLastEchoes) {
+  SentCommands::Record(1000, net::CSActLoginReq::kCmd);
+  EXPECT_TRUE(SentCommands::SentAs(1000, net::CSActLoginReq::kCmd));
+  EXPECT_FALSE(SentCommands::SentAs(1000, net::CSRoleLoginReq::kCmd));
+  EXPECT_FALSE(SentCommands::SentAs(1001, net::CSActLoginReq::kCmd));
+  SentCommands::Record(1000 + SentCommands::kKept, net::CSRoleLoginReq::kCmd);
+  EXPECT_FALSE(SentCommands::SentAs(1000, net::CSActLoginReq::kCmd));
+  EXPECT_TRUE(SentCommands::SentAs(1000 + SentCommands::kKept, net::CSRoleLoginReq::kCmd));
 }
 
 // The log line of a request that cannot be packed names the field that failed, and the handler is told.

@@ -12,6 +12,8 @@
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
+#include "GameProto/net/Costume.h"
 #include "RolePage.h"
 
 #include "GameLogic/framework/core/GameEvent.h"
@@ -241,9 +243,11 @@ TEST_F(GameTest, AStarIsRefusedWithoutItsMaterialAndTheRobeRisesToItsLastStar) {
   game.Step(10);
   EXPECT_EQ(game.Text("UpStarUI/m_goMaterial/m_itemCost1/m_textMaterialNum"), "0/7");
   game.Screenshot("costume-game-up-star-short");
+  const SentRequests stars(net::CSUpFashionQualityReq::kCmd);
   game.Tap("UpStarUI/m_btnUpStar");
   game.WaitFor([] { return TipShows("Not enough materials for the next star."); }, "the shortage tip");
-  game.Step(30);
+  EXPECT_EQ(stars.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_EQ(StoredStar(game, kCoat), 7u);
   game.Tap("UpStarUI/m_btnClose");
   game.WaitFor([] { return Window<UpStarUI>() == nullptr; }, "the up-star window closed");

@@ -16,6 +16,7 @@
 #include "GameLogic/combat/battle/actor/GameActorAttrData.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -27,6 +28,7 @@
 #include "GameLogic/growth/wing/WingMainUI.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameProto/net/Mount.h"
 #include "GameProto/res/Realm.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
@@ -87,8 +89,11 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   game.TapText("Remove");
   game.Step(20);
   game.Screenshot("horse-game-remove-ask");
+  const SentRequests removals(net::CSHorseSkillUnloadReq::kCmd);
   game.TapText("Cancel");
   game.Step(30);
+  EXPECT_EQ(removals.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_EQ(mount.GetSkillDic().Size(), 3u);
   EXPECT_EQ(StoredRoleOf(game).mount.skills.size(), 3u);
 

@@ -10,11 +10,13 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/growth/summon/SummonDataMgr.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "GameProto/net/Summon.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -41,9 +43,11 @@ TEST_F(GameTest, ASummonIsFreedAndLevelledByTapsAndRefusalsChangeNothing) {
   game.Screenshot("summon-game-levelled");
 
   // Level 3 needs a role of level 5: the window says so and sends nothing.
+  const SentRequests levelUps(net::CSSummonUpLvReq::kCmd);
   game.TapText("Level up");
   game.WaitFor([] { return TipShows("Raise your own level first."); }, "the level tip");
-  game.Step(30);
+  EXPECT_EQ(levelUps.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_EQ(game.Text(kName), "Azure Dragon Lv.2");
   EXPECT_EQ(CurPlayerData()->GetItemNum(kBead), 2u);
 

@@ -8,6 +8,7 @@
 #include "Engine/scene/Node.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/growth/tianfu/TianFuDataMgr.h"
@@ -16,6 +17,7 @@
 #include "GameLogic/growth/tianfu/TianFuUI.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
+#include "GameProto/net/Talent.h"
 #include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
@@ -65,9 +67,11 @@ TEST_F(GameTest, TalentsAreCollectedByTapsAndAFullBagRefusesACollect) {
   game.WaitFor([] { return TianFuDataMgr::Instance().GetRecordBagInfos().size() == 1; }, "the collected piece");
   EXPECT_EQ(StoredQiYuans(game), 256u);
   game.Step(10);
+  const SentRequests collects(net::CSQiYuanCollectReq::kCmd);
   game.TapText("Collect");
   game.WaitFor([] { return TipShows("The bag is full."); }, "the full-bag tip");
-  game.Step(20);
+  EXPECT_EQ(collects.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_EQ(StoredQiYuans(game), 256u);
 
   game.TapText("Worn talents");

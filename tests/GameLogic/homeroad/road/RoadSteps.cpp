@@ -14,6 +14,8 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/ai/AICmpt.h"
+#include "BattleCore/actors/ai/AITasks.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
@@ -617,6 +619,28 @@ BattleCore::BattleCameraEntity* HerosCamera() {
   return battle->CameraMgr->GetBattleCameraEntity(hero->ActorID());
 }
 
+// The square of the reach within which the boss's AI strikes its target, as its tree has it; none for a tree that
+// does not choose by the distance.
+std::optional<BattleCore::FP> StrikingReachSquared(const BattleCore::AIBaseTask& task) {
+  if (const auto* choice = dynamic_cast<const BattleCore::AIBasedPlayerDistanceTask*>(&task)) return choice->m_Distance;
+  for (const auto& child : task.Children()) {
+    if (const std::optional<BattleCore::FP> reach = child ? StrikingReachSquared(*child) : std::nullopt) return reach;
+  }
+  return std::nullopt;
+}
+
+// Whether the boss stands beyond its striking reach of this client's hero. It strikes from within that reach, its
+// blow once begun plays out where it stands, and then it waits a moment facing her before it rushes at her again:
+// a hero who steps out of the blow leaves it standing farther off, where the view's pull-out does not promise its
+// head under the top strip.
+bool BeyondItsReach(const BattleCore::ActorEntity& boss) {
+  const BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  const auto* ai = boss.GetCmpt<BattleCore::AICmpt>();
+  if (hero == nullptr || ai == nullptr || ai->Root() == nullptr) return false;
+  const std::optional<BattleCore::FP> reach = StrikingReachSquared(*ai->Root());
+  return reach && BattleCore::TSVector::DistanceSquare(boss.Position(), hero->Position()) > *reach;
+}
+
 // Whether this client's view is pulling out, or back, as a boss wave's view change asks: the pull takes a second of
 // battle time, in which a boss that stands still moves on the screen, and the view frames the fight once it holds.
 bool ViewPulling() {
@@ -667,7 +691,8 @@ void BandWatch::LookAtTheBosses() {
     if (first || boss.x != feet.x || boss.z != feet.z) boss.still = *now;
     boss.x = feet.x;
     boss.z = feet.z;
-    if (*now - boss.seen < kBornTime || *now - boss.still < kStandingTime || pulling || FightsATeammate(*actor)) {
+    if (*now - boss.seen < kBornTime || *now - boss.still < kStandingTime || pulling || FightsATeammate(*actor) ||
+        BeyondItsReach(*actor)) {
       continue;
     }
     ++m_standing;

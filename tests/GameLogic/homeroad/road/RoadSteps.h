@@ -97,10 +97,10 @@ void TapStageCircle(Game& game, size_t index);
 void ChooseEliteChapter(Game& game, int32_t chapterId, const std::string& screenshot = "");
 
 // Where the battle's boss stands still to fight and where each drop first comes to rest, as this client's screen
-// shows them: the boss clear of the HUD's top strip and its bottom controls while it fights this client's hero, once
-// the view has pulled out as its wave asks (beside a teammate it may stand past the screen's side, and while it
-// fights the teammate, where the teammate stands), and every drop of a monster felled in view in the band, inside
-// the screen's sides.
+// shows them: the boss clear of the HUD's top strip and its bottom controls while it fights this client's hero within
+// its striking reach, once the view has pulled out as its wave asks (beyond that reach it finishes a blow she stepped
+// out of and waits; beside a teammate it may stand past the screen's side, and while it fights the teammate, where
+// the teammate stands), and every drop of a monster felled in view in the band, inside the screen's sides.
 // Looks at every frame of the game's world while it lives.
 class BandWatch : public lumo::Tracked {
  public:

@@ -16,6 +16,7 @@
 #include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/martial/compound/StoneCompoundResultUI.h"
 #include "GameLogic/martial/compound/StoneCompoundUI.h"
+#include "GameProto/net/Pill.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServerClock.h"
@@ -185,9 +187,12 @@ TEST_F(GameTest, AQiPillComposedByTapsShowsThePillMade) {
   game.WaitFor([] { return UISys::Mgr().GetWindow<GetRewardUI>() == nullptr; }, "the reward window closed");
 
   // Short of herbs, which no quick-buy sells, the tap names the herb and sends nothing.
+  const SentRequests composes(net::CSDanYaoStartComposeReq::kCmd);
   game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
   ExpectTipStands(game, "Not enough: Spirit herb", "compound-game-pill-short");
+  EXPECT_EQ(composes.Count(), 0);
   EXPECT_FALSE(Compound()->IsPlayEffect());
+  game.WaitForAnswers();
   EXPECT_EQ(devserver::ItemCount(*game.Server().Accounts().RoleOf(kVeteranUin, kWorld), kQiPill), pills + 1);
 }
 

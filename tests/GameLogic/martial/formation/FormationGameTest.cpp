@@ -13,6 +13,7 @@
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/martial/formation/ZhenFaSelectUI.h"
 #include "GameLogic/martial/formation/ZhenFaVolumeDecomposeUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameProto/net/Formation.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
@@ -105,10 +107,13 @@ TEST_F(GameTest, AnEnhanceShortOfItsManualOpensTheManualsQuickBuy) {
   game.Step(20);
   const std::string material = game.Text("ZhenFaEnhanceTipUI/panel/m_goTips/m_rectMaterial/material/m_textMaterialNum");
   EXPECT_EQ(material, "<color=#ff7a6a>0</color>/1") << "none of the one manual the step costs";
+  const SentRequests enhances(net::CSZhenFaEnhanceReq::kCmd);
   game.Tap("ZhenFaEnhanceTipUI/panel/m_btnEnhance");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ShopBuyNewGoodsUI>(); }, "the manual's quick buy");
   EXPECT_FALSE(UISys::Mgr().CheckWindowValid<ZhenFaEnhanceTipUI>());
   game.Step(20);
+  EXPECT_EQ(enhances.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_EQ(ZhenFaDataMgr::Instance().GetZhenFaData(kEightGates)->EnhanceLevel, 1u) << "nothing enhanced";
   game.Screenshot("formation-game-manual-quick-buy");
 }

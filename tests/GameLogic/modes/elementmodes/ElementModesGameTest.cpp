@@ -30,6 +30,7 @@
 #include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
@@ -45,6 +46,7 @@
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
 #include "GameLogic/social/chat/ChatSys.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame::testing {
@@ -338,10 +340,12 @@ TEST_F(GameTest, TheCellarsFallenGuardiansCardIsTakenAndATapOnItSaysWhy) {
   game.Screenshot("cellar-game-fallen-guardian");
 
   const std::string why = "This floor's guardian has fallen, or its card is not turned yet.";
+  const SentRequests fights(net::CSStartLevelReq::kCmd);
   TapCard(game, 0);
   game.WaitFor([&why] { return TipShows(why); }, "the reason no fight begins");
   game.Screenshot("cellar-game-fallen-guardian-tapped");
-  game.Step(30);
+  EXPECT_EQ(fights.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
   EXPECT_EQ(StoredCellarOf(game).items, 3) << "no explore item is spent on a fallen guardian";
 }

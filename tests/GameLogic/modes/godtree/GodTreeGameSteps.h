@@ -16,6 +16,7 @@
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/kernel/relay/BattleClient.h"
 #include "BattleCore/levels/collect/CollectItemKinds.h"
 #include "BattleCore/levels/collect/LevelCollectItemMgr.h"
 #include "BattleCore/levels/config/LevelModeCfgMgr.h"
@@ -31,6 +32,7 @@
 #include "Engine/window/Screen.h"
 #include "GameLogic/combat/battle/core/BattleCoreSys.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
+#include "GameLogic/combat/battle/relay/RelayBattleMgr.h"
 #include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/combat/battleui/BattleGodTreePage.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
@@ -79,18 +81,45 @@ inline bool BedInSight(const LevelItemVisual& bed) {
   return at.x > kEdge && at.x < engine::ui::UiScreen::Size().x - kEdge && at.y > low && at.y < high;
 }
 
+// How long a walk may go without coming nearer, in frames of the battle that could show it. Over the relay a key held
+// now moves the hero only in the frames that the relay makes from now on, on the wall clock, and a client that stalled
+// runs them late (it catches up by one frame a frame's time): its own steps say nothing of them. A local battle runs
+// a frame a step.
+class WalkPatience {
+ public:
+  void Restart() {
+    const BattleCore::BattleClient* client = RelayClient();
+    m_from = client != nullptr ? client->SvrRunFrameId() : 0;
+    m_turns = 0;
+  }
+  void Turn() { ++m_turns; }
+  bool RanOut() const {
+    constexpr int kTurns = 100;       // held keys, in a local battle
+    constexpr uint32_t kFrames = 60;  // a second of the relay battle's clock
+    const BattleCore::BattleClient* client = RelayClient();
+    return client != nullptr ? client->ClientRunFrameId() >= m_from + kFrames : m_turns >= kTurns;
+  }
+
+ private:
+  static const BattleCore::BattleClient* RelayClient() {
+    return BattleSys::Instance().IsMulti() ? BattleSys::Instance().GetRelayMgr().Client() : nullptr;
+  }
+  uint32_t m_from = 0;
+  int m_turns = 0;
+};
+
 // Walks the hero to the bed by the arrow keys while it is out of sight, as after a wave fought far from it, and lets
 // the camera come after her. Over the relay a held key moves her only as the relay's frames come, however fast this
 // client steps: the walk goes on while she comes nearer.
 inline void BringTheBedIntoSight(Game& game, const LevelItemVisual& bed) {
-  constexpr int kHold = 10;       // frames
-  constexpr int kPatience = 100;  // turns without coming nearer
+  constexpr int kHold = 10;  // frames
   constexpr int kMaxTurns = 5000;
   constexpr float kBeside = 0.5f;  // world units
   constexpr float kNearer = 0.05f;
   DesktopInput input(game);
   float nearest = std::numeric_limits<float>::max();
-  for (int turn = 0, idle = 0; turn < kMaxTurns && idle < kPatience && !BedInSight(bed); ++turn) {
+  WalkPatience patience;
+  for (int turn = 0; turn < kMaxTurns && !BedInSight(bed); ++turn) {
     BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
     ASSERT_NE(hero, nullptr);
     const float dx = bed.Position().x - hero->Position().x.AsFloat();
@@ -99,10 +128,11 @@ inline void BringTheBedIntoSight(Game& game, const LevelItemVisual& bed) {
     // Slow steps add up: only a gain on the nearest yet counts, however many turns it took.
     if (distance < nearest - kNearer) {
       nearest = distance;
-      idle = 0;
-    } else {
-      ++idle;
+      patience.Restart();
+    } else if (patience.RanOut()) {
+      break;
     }
+    patience.Turn();
     if (std::max(std::abs(dx), std::abs(dz)) < kBeside) {
       game.Step(kHold);
     } else if (std::abs(dx) > std::abs(dz)) {

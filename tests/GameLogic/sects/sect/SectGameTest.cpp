@@ -24,6 +24,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/ItemConfigData.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -44,6 +45,7 @@
 #include "GameLogic/sects/sect/windows/MenPaiTaskUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiUpOfficeUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
+#include "GameProto/net/Sect.h"
 #include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
@@ -281,11 +283,14 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.WaitFor([] { return SectPage()->JoinView()->Visible(); }, "the join view again");
   EXPECT_EQ(ServerSect(game).gongXian, 420u);  // 500, a donation's 10 and the salary's 10, less 100
   game.Step(10);
+  const SentRequests joins(net::CSJoinMenPaiReq::kCmd);
   game.TapNode(*SectPage()->JoinView()->Items()[0]->gameObject());
   game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the rejoin confirmation");
   game.Step(10);
   game.Screenshot("sect-game-rejoin");
-  EXPECT_EQ(ServerSect(game).menPaiId, 0u);  // nothing is sent before the player agrees
+  EXPECT_EQ(joins.Count(), 0);  // nothing is sent before the player agrees
+  game.WaitForAnswers();
+  EXPECT_EQ(ServerSect(game).menPaiId, 0u);
 }
 
 // A tap on one of the courtyard's buttons opens its window, which then closes.
@@ -498,9 +503,13 @@ TEST_F(GameTest, ALeaveShortOfItsDiscountedCostSaysSoAndSendsNothing) {
   game.Step(10);
   EXPECT_TRUE(ShowsText(Window<ButtonTipTitleConfirmUI>()->Require("m_richTextContent"), "It costs 75 contribution."));
   game.Screenshot("sect-game-leave-short");
+  // The server, which knows nothing of the privilege, would refuse a leave sent anyway: only the client's own record
+  // of what went out tells that the confirmation sent none.
+  const SentRequests leaves(net::CSLeaveMenPaiReq::kCmd);
   game.TapText("Confirm");
   game.WaitFor([] { return TipShows("Not enough contribution to leave."); }, "the shortfall tip");
-  game.Step(30);
+  EXPECT_EQ(leaves.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_TRUE(MenPaiDataMgr::Instance().isInMenPai());
   EXPECT_EQ(ServerSect(game).menPaiId, 1u);
   EXPECT_EQ(ServerSect(game).gongXian, 74u);

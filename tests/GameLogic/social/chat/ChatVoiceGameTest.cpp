@@ -22,6 +22,7 @@
 #include "GameLogic/framework/platform/voice/VoiceClip.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -186,10 +187,13 @@ TEST_F(GameTest, AHeldVoiceButtonSendsTheRecognisedPhraseToAnotherPlayerWhoseVoi
   EXPECT_FALSE(OthersPlayButton()->FindByName("m_goVoiceRed")->ActiveSelf()) << "played well";
 
   // Released under a second, or dragged away, nothing is sent.
+  const SentRequests speeches(net::CSChatSpeakReq::kCmd);
   game.Hold(kVoiceButton, 20);
   game.WaitFor([] { return TipShows("The recording is too short."); }, "the too-short tip");
   game.Hold(kVoiceButton, kTwoSeconds, {0, 300});
   game.Step(60);
+  EXPECT_EQ(speeches.Count(), 0);
+  game.WaitForAnswers();
   EXPECT_EQ(OwnVoiceMessages(), 1u);
   service.WithRoleConnection(uin, self, [&](devserver::GameConnection&) { service.Forget(other.get()); });
 }
