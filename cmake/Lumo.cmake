@@ -156,19 +156,33 @@ function(lumo_test layer)
   lumo_sharded_test(${layer} ${target} "${LUMO_TEST_SHARDS_${layer}}")
 endfunction()
 
-# lumo_sharded_test(<name> <target> <shards>): the target's tests as one CTest entry, or as <name>.shard<i> of
-# <shards> entries.
+# lumo_sharded_test(<name> <target> <shards> [<argument>...]): the target's tests as one CTest entry, or as
+# <name>.shard<i> of <shards> entries; each runs the target with the arguments (a filter of the tests it runs).
 function(lumo_sharded_test name target shards)
   if(NOT shards OR shards LESS 2)
-    add_test(NAME ${name} COMMAND ${target})
+    add_test(NAME ${name} COMMAND ${target} ${ARGN})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "LUMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     return()
   endif()
   math(EXPR last "${shards} - 1")
   foreach(index RANGE ${last})
-    add_test(NAME ${name}.shard${index} COMMAND ${target})
+    add_test(NAME ${name}.shard${index} COMMAND ${target} ${ARGN})
     set_tests_properties(${name}.shard${index} PROPERTIES ENVIRONMENT
       "LUMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
+# lumo_sharded_cost(<name> <shards> <seconds>): what the tests of lumo_sharded_test(<name> ...) cost CTest, shared
+# among its shards (tests/TestCosts.cmake). Call it in the folder that made the entries, where CTest can see them.
+function(lumo_sharded_cost name shards seconds)
+  if(NOT shards OR shards LESS 2)
+    set_tests_properties(${name} PROPERTIES COST ${seconds})
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  math(EXPR share "${seconds} / ${shards}")
+  foreach(index RANGE ${last})
+    set_tests_properties(${name}.shard${index} PROPERTIES COST ${share})
   endforeach()
 endfunction()
 

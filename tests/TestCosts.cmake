@@ -3,15 +3,9 @@
 # suite. Without them the longest entries may start last and end the run minutes late.
 
 # The game layer's unit tests, in one process or split among its shards.
-set(lumo_game_unit_cost 320)
-if(TEST GameLogic)
-  set_tests_properties(GameLogic PROPERTIES COST ${lumo_game_unit_cost})
-elseif(TEST GameLogic.shard0)
-  math(EXPR last "${LUMO_TEST_SHARDS_GameLogic} - 1")
-  math(EXPR share "${lumo_game_unit_cost} / ${LUMO_TEST_SHARDS_GameLogic}")
-  foreach(index RANGE ${last})
-    set_tests_properties(GameLogic.shard${index} PROPERTIES COST ${share})
-  endforeach()
+# The tools' and the development server's suites set theirs in their own folders, where CTest sees their entries.
+if(TEST GameLogic OR TEST GameLogic.shard0)
+  lumo_sharded_cost(GameLogic "${LUMO_TEST_SHARDS_GameLogic}" 320)
 endif()
 if(TEST GameLogic.boot)
   set_tests_properties(GameLogic.boot PROPERTIES COST 32)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -479,14 +480,24 @@ TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin)
   }
   std::vector<BareClient> waiting(Listeners().size());  // opened now: a connect takes no descriptor
   std::vector<uint16_t> ports;
-  for (const Listener& listener : Listeners()) ports.push_back(listener.port(server_));
+  std::vector<std::string> shortages;
+  for (const Listener& listener : Listeners()) {
+    ports.push_back(listener.port(server_));
+    shortages.push_back(listener.name + std::string(": cannot accept"));
+  }
+  const auto metTheShortage = [&log = log_, &shortages] {
+    return std::ranges::all_of(shortages, [&log](const std::string& text) { return log.Holds(text); });
+  };
   double cpu = 0;
   const milliseconds measured{1000};
   {
     // Nothing here calls through a class with virtual members, which the sanitizer could not check.
     NoFreeDescriptors none;
     for (size_t i = 0; i < waiting.size(); ++i) waiting[i].Connect(ports[i]);
-    std::this_thread::sleep_for(milliseconds(300));  // every listener has met the shortage
+    // Every listener has met the shortage before the spin is measured, however late its thread runs.
+    for (const auto until = Clock::now() + kLongWait; !metTheShortage() && Clock::now() < until;) {
+      std::this_thread::sleep_for(milliseconds(10));
+    }
     const double before = CpuSeconds();
     std::this_thread::sleep_for(measured);
     cpu = CpuSeconds() - before;

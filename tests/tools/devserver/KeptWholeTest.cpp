@@ -205,7 +205,9 @@ class HeldLockTest : public KeptWholeTest {
     return server_->Answered<Res>();
   }
 
-  std::unique_ptr<Server> server_ = std::make_unique<Server>(folder_, milliseconds(5));
+  // A write meets the lock at once and is refused: a time-out waited out in each of hundreds of requests adds
+  // seconds, and refuses nothing that a longer one would let through, since the lock stands until the test ends it.
+  std::unique_ptr<Server> server_ = std::make_unique<Server>(folder_, milliseconds(0));
   uint32_t uin_ = 0;
   uint32_t miraUin_ = 0;
   uint64_t miraRoleId_ = 0;
