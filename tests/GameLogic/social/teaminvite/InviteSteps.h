@@ -13,6 +13,7 @@
 #include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/uimodel/UIActorModel.h"
@@ -44,9 +45,35 @@ inline void InviteOnlinePlayer(Game& game, uint64_t roleId, const std::string& s
   game.TapNode(*row->gameObject()->FindByName("m_btnOperation"));
 }
 
+// Whether a player has been this client's teammate since the watch began, as each team push left the team. The
+// other player's test may end as soon as her own client is in the team, and the server then ends the team: a
+// client that stalled handles the push that formed the team and the one that ended it in the same frame, and a
+// look between frames never sees her in it.
+class TeammateWatch : public lumo::Tracked {
+ public:
+  explicit TeammateWatch(uint64_t roleId)
+      : m_roleId(roleId), m_handler(this, [this](int32_t, net::CSPkg*) { m_seen = m_seen || Now(); }) {
+    // After the team's own handler, which registered at the start: the push has been taken in.
+    GameClient::Instance().RegCmdHandle(net::CSNotifyTeamPlayerData::kCmd, m_handler);
+  }
+  ~TeammateWatch() override { GameClient::Instance().RmvCmdHandle(net::CSNotifyTeamPlayerData::kCmd, m_handler); }
+  TeammateWatch(const TeammateWatch&) = delete;
+  TeammateWatch& operator=(const TeammateWatch&) = delete;
+
+  bool Seen() const { return m_seen || Now(); }
+
+ private:
+  bool Now() const { return TeamSys::Instance().IsTeammate(m_roleId); }
+
+  uint64_t m_roleId;
+  bool m_seen = false;
+  CSMsgDelegate m_handler;
+};
+
 // From a team panel's empty first seat: the invitation window, the other player among the online players, and the
-// wait until the server has put them in the team; the invitation window is then closed, and the panel's own check
-// of the team state (once a second) has run. False when the other player's client ended first.
+// wait until the server has put them in the team (seen in a push, though her test may end the team right after);
+// the invitation window is then closed, and the panel's own check of the team state (once a second) has run. False
+// when the other player's test failed.
 inline bool InviteFromTheEmptySeat(Game& game, const LevelPageMakeTeamUI& panel, uint64_t roleId) {
   engine::Node* seat = panel.gameObject()->FindByName("m_btnInvite_1");
   EXPECT_NE(seat, nullptr);
@@ -54,9 +81,9 @@ inline bool InviteFromTheEmptySeat(Game& game, const LevelPageMakeTeamUI& panel,
   game.WaitFor([&] { return seat->ActiveInHierarchy(); }, "the empty team seat");
   game.TapNode(*seat);
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<InviteTeammateUI>(); }, "the invitation window");
+  const TeammateWatch watch(roleId);
   InviteOnlinePlayer(game, roleId);
-  if (!game.WaitForTheSecondPlayersDeed([&] { return TeamSys::Instance().IsTeammate(roleId); },
-                                        "the other player in the team")) {
+  if (!game.WaitForTheSecondPlayersDeed([&] { return watch.Seen(); }, "the other player in the team")) {
     return false;
   }
   if (UISys::Mgr().CheckWindowValid<InviteTeammateUI>()) {
