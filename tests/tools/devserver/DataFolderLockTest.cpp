@@ -133,6 +133,7 @@ TEST_F(DataFolderLockTest, ThePutBackWritesOnlyAFileOfItsOwn) {
     SCOPED_TRACE("the lock file removed and " + plant.what + " planted as " + next.filename().string());
     PlantOther();
     plant.make(next, other_);
+    if (!fs::exists(fs::symlink_status(next))) continue;  // no device made here
     fs::remove(file_);
     // The server's own look, once a second, may put it back first.
     lock.Keep();
