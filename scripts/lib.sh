@@ -113,6 +113,14 @@ folder_server_pid() {
     '$2 == "FLOCK" && $4 == "WRITE" && $6 == folder { print $5; exit }' /proc/locks
 }
 
+# lock_file_text <file>: what a server wrote in a lock file; nothing when something else stands at its name. It is
+# read only as a plain file, never waiting on a FIFO or a device, never through a link, and no more than a server
+# writes.
+lock_file_text() {
+  [[ -f "$1" && ! -L "$1" ]] || return 0
+  dd if="$1" iflag=nonblock,nofollow bs=4096 count=1 status=none 2>/dev/null || true
+}
+
 # folder_server_url <data folder>: the web address of the server that serves the folder now, once it listens; fails
 # when no server serves it.
 folder_server_url() {
@@ -120,8 +128,8 @@ folder_server_url() {
   for _ in $(seq 100); do
     pid="$(folder_server_pid "$1")"
     [[ -n "$pid" ]] || return 1
-    url="$(awk -v pid="$pid" '$1 == "pid" { mine = $2 == pid } $1 == "web" && mine { print $2 }' "$1/server.lock" \
-      2>/dev/null)"
+    url="$(lock_file_text "$1/server.lock" |
+      awk -v pid="$pid" '$1 == "pid" { mine = $2 == pid } $1 == "web" && mine { print $2 }')"
     [[ -n "$url" ]] && { echo "$url"; return 0; }
     sleep 0.1  # still starting, or writing its removed file again
   done

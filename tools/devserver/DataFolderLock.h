@@ -12,7 +12,9 @@
 // so that a second start over the folder is refused with them, and scripts find the server that serves the folder
 // now (the process that holds the folder's lock) and play against it or stop it. People remove a lock file they take
 // for a stale one: the server looks at its file every second and writes it again, whole, when it is gone, another
-// file has taken its place or its text is not the server's.
+// file has taken its place or its text is not the server's; only ever as a file of its own making, never through a
+// link or into a file that it did not make. A lock file that is no plain file (a link, a FIFO, a folder, a device)
+// is refused at a start, at once, never waited on.
 
 #include <chrono>
 #include <condition_variable>
