@@ -128,8 +128,24 @@ bool IsCombiningMark(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)
 bool IsDrawnAsItself(char32_t c) {
   const auto code = static_cast<UChar32>(c);
   return (U_GET_GC_MASK(code) & kNotDrawnCategories) == 0 &&
-         !u_hasBinaryProperty(code, UCHAR_NONCHARACTER_CODE_POINT) &&
-         !u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) && ublock_getCode(code) != UBLOCK_SPECIALS;
+         !u_hasBinaryProperty(code, UCHAR_NONCHARACTER_CODE_POINT) && !IsIgnoredByDefault(c) &&
+         ublock_getCode(code) != UBLOCK_SPECIALS;
+}
+
+bool IsIgnoredByDefault(char32_t c) {
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) != 0;
+}
+
+bool BreaksAround(char32_t c) {
+  switch (u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_LINE_BREAK)) {
+    case U_LB_IDEOGRAPHIC:
+    case U_LB_E_BASE:
+    case U_LB_H2:
+    case U_LB_H3:
+      return true;
+    default:
+      return false;
+  }
 }
 
 std::vector<std::string_view> Graphemes(std::string_view text) {

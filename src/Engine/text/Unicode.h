@@ -48,6 +48,15 @@ bool IsCombiningMark(char32_t c);
 // there (the replacement and object replacement characters).
 bool IsDrawnAsItself(char32_t c);
 
+// Whether the character is ignored by default (the Default_Ignorable_Code_Point property): joiners, variation
+// selectors, bidirectional controls, tags, fillers; where it cannot shape its neighbours it is drawn as nothing.
+bool IsIgnoredByDefault(char32_t c);
+
+// Whether a line may break before and after the character without a space: the ideographs, kana and the other
+// characters of the ideographic class of line breaking (the pictographic emoji among them), the emoji that take a
+// skin tone, and Hangul syllables. Closing punctuation such as "。" is not one: no line breaks before it.
+bool BreaksAround(char32_t c);
+
 // The characters as a reader counts them (extended grapheme clusters: a letter with its marks, a whole emoji
 // sequence), in order. A text that is not valid UTF-8 comes back as one.
 std::vector<std::string_view> Graphemes(std::string_view text);
