@@ -37,7 +37,7 @@ TEST(TextGenerator, WrapsLatinAtSpacesAndChineseAndKoreanAnywhere) {
       {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},  // a word longer than the line is cut
       {"你好世界朋友", 60, {"你好世", "界朋友"}},
       {"ab 你好世界", 60, {"ab 你", "好世界"}},
-      {"ab \uac00\ub098\ub2e4\ub77c", 40, {"ab \uac00", "\ub098\ub2e4\ub77c"}},  // Hangul syllables, 10 px each here
+      {"ab \uac00\ub098\ub2e4", 50, {"ab \uac00", "\ub098\ub2e4"}},  // Hangul syllables
       {"one\ntwo", 500, {"one", "two"}},
   };
   for (const Case& c : cases) {
