@@ -165,29 +165,4 @@ void PopBack(std::string& text) {
   text.erase(pos);
 }
 
-bool IsCjk(char32_t c) {
-  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x3000 && c <= 0x303F) ||
-         (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2A6DF);
-}
-
-namespace {
-
-bool IsSpace(char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0xA0 || c == 0x3000; }
-
-}  // namespace
-
-std::string_view TrimSpaces(std::string_view text) {
-  size_t begin = 0;
-  while (begin < text.size()) {
-    size_t next = begin;
-    if (!IsSpace(Next(text, next))) break;
-    begin = next;
-  }
-  size_t end = begin;
-  for (size_t pos = begin; pos < text.size();) {
-    if (!IsSpace(Next(text, pos))) end = pos;
-  }
-  return text.substr(begin, end - begin);
-}
-
 }  // namespace lumo::utf8

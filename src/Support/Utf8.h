@@ -34,10 +34,4 @@ size_t ByteOffset(std::string_view text, size_t index);
 // Removes the last code point, as a backspace does.
 void PopBack(std::string& text);
 
-bool IsCjk(char32_t c);
-
-// The text without the white space at either end: ASCII spaces, tabs and line ends, the no-break space and the
-// ideographic space. A name typed as spaces trims to nothing.
-std::string_view TrimSpaces(std::string_view text);
-
 }  // namespace lumo::utf8

@@ -77,15 +77,6 @@ TEST(Utf8, CountsCutsAndConverts) {
   std::string typed = text;
   utf8::PopBack(typed);
   EXPECT_EQ(typed, "剑a");
-  EXPECT_TRUE(utf8::IsCjk(U'剑'));
-}
-
-TEST(Utf8, TrimmingTakesTheSpacesAtBothEndsOnly) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"  Lin ", "Lin"},        {"\tLin Yu\n", "Lin Yu"},   {"   ", ""},   {"", ""},
-      {"\u3000剑\u3000", "剑"}, {"\u00a0a b\u00a0", "a b"}, {"剑 ", "剑"},
-  };
-  for (const auto& [text, trimmed] : cases) EXPECT_EQ(utf8::TrimSpaces(text), trimmed) << text;
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {

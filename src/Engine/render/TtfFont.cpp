@@ -12,6 +12,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/render/Fonts.h"
 #include "Engine/render/GlyphAtlas.h"
+#include "Engine/text/Unicode.h"
 
 namespace engine {
 namespace {
@@ -49,10 +50,9 @@ std::vector<Color32> BoxPixels(int w, int h) {
   return pixels;
 }
 
-// Joiners and variation selectors shape their neighbours and draw nothing themselves.
-bool IsInvisible(char32_t c) {
-  return c == 0x200B || c == 0x200C || c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF);
-}
+// Joiners, variation selectors and the other characters ignored by default shape their neighbours, or nothing, and
+// draw nothing themselves.
+bool IsInvisible(char32_t c) { return unicode::IsIgnoredByDefault(c); }
 
 bool StartTtf() {
   static bool started = TTF_Init() == 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
 #include <vector>
 
 #include "Engine/text/Unicode.h"
@@ -14,86 +13,24 @@ namespace utf8 = lumo::utf8;
 
 namespace {
 
-struct Range {
-  char32_t first;
-  char32_t last;
-};
+// The braille blank is no white space to Unicode, but it is drawn as an empty cell: a name of it shows nothing.
+constexpr char32_t kBrailleBlank = 0x2800;
 
-// The format characters and the other characters ignored by default, in order.
-constexpr Range kHidden[] = {
-    {0x00AD, 0x00AD},    // soft hyphen
-    {0x034F, 0x034F},    // combining grapheme joiner
-    {0x0600, 0x0605},    // Arabic number signs
-    {0x061C, 0x061C},    // Arabic letter mark
-    {0x06DD, 0x06DD},    // Arabic end of ayah
-    {0x070F, 0x070F},    // Syriac abbreviation mark
-    {0x0890, 0x0891},    // Arabic pound and piastre marks above
-    {0x08E2, 0x08E2},    // Arabic disputed end of ayah
-    {0x115F, 0x1160},    // Hangul fillers
-    {0x17B4, 0x17B5},    // Khmer inherent vowels
-    {0x180B, 0x180F},    // Mongolian variation selectors and vowel separator
-    {0x200B, 0x200F},    // zero-width space, non-joiner and joiner; left-to-right and right-to-left marks
-    {0x202A, 0x202E},    // bidirectional embeddings and overrides
-    {0x2060, 0x206F},    // word joiner, invisible operators, bidirectional isolates, deprecated format characters
-    {0x3164, 0x3164},    // Hangul filler
-    {0xFE00, 0xFE0F},    // variation selectors
-    {0xFEFF, 0xFEFF},    // zero-width no-break space, the byte order mark
-    {0xFFA0, 0xFFA0},    // halfwidth Hangul filler
-    {0xFFF0, 0xFFFB},    // unassigned specials and the interlinear annotation characters
-    {0x110BD, 0x110BD},  // Kaithi number sign
-    {0x110CD, 0x110CD},  // Kaithi number sign above
-    {0x13430, 0x1343F},  // Egyptian hieroglyph format controls
-    {0x1BCA0, 0x1BCA3},  // shorthand format controls
-    {0x1D173, 0x1D17A},  // musical symbol format controls
-    {0xE0000, 0xE0FFF},  // tags and the variation selectors supplement
-};
+bool IsBlank(char32_t c) { return unicode::IsWhiteSpace(c) || c == kBrailleBlank; }
 
-// What is drawn as an empty space: the white space of every kind, the line controls among it, and the braille
-// blank, which is no white space but looks like one.
-constexpr Range kBlank[] = {
-    {0x0009, 0x000D},  // tab and the line ends
-    {0x0020, 0x0020},  // space
-    {0x0085, 0x0085},  // next line
-    {0x00A0, 0x00A0},  // no-break space
-    {0x1680, 0x1680},  // Ogham space mark
-    {0x2000, 0x200A},  // the typographic spaces, en quad to hair space
-    {0x2028, 0x2029},  // line and paragraph separators
-    {0x202F, 0x202F},  // narrow no-break space
-    {0x205F, 0x205F},  // medium mathematical space
-    {0x2800, 0x2800},  // braille pattern blank
-    {0x3000, 0x3000},  // ideographic space
-};
-
-// The combining marks that any script may put on a letter. Alone, or after a blank, they are drawn on nothing.
-// The marks of one script's own block (Thai vowels, Devanagari signs) are not listed: the fonts draw them with a
-// placeholder of their own.
-constexpr Range kCombining[] = {
-    {0x0300, 0x036F},  // combining diacritical marks
-    {0x0483, 0x0489},  // combining Cyrillic marks
-    {0x1AB0, 0x1AFF},  // combining diacritical marks extended
-    {0x1DC0, 0x1DFF},  // combining diacritical marks supplement
-    {0x20D0, 0x20FF},  // combining marks for symbols
-    {0xFE20, 0xFE2F},  // combining half marks
-};
-
-template <size_t N>
-bool InRanges(const Range (&ranges)[N], char32_t c) {
-  auto range = std::upper_bound(std::begin(ranges), std::end(ranges), c,
-                                [](char32_t value, const Range& r) { return value < r.first; });
-  return range != std::begin(ranges) && c <= std::prev(range)->last;
-}
-
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
-bool IsBlank(char32_t c) { return InRanges(kBlank, c); }
-
-// A combining mark at the start, or after a blank, has no letter to sit on.
-bool HasMarkOnNothing(std::string_view name) {
-  bool afterLetter = false;
-  for (char32_t c : utf8::ToUtf32(name)) {
-    if (InRanges(kCombining, c) && !afterLetter) return true;
-    afterLetter = !IsBlank(c);
+// Whether each character of one grapheme shows as itself, and each combining mark in it sits on a base character:
+// a letter, digit, sign or symbol before it, or a mark on one, as in a combining sequence; never the start of the
+// name, nor a blank. `onBase` carries over from the grapheme before.
+bool ShowsAsItself(std::string_view grapheme, bool& onBase) {
+  for (char32_t c : utf8::ToUtf32(grapheme)) {
+    if (!unicode::IsDrawnAsItself(c)) return false;
+    if (unicode::IsCombiningMark(c)) {
+      if (!onBase) return false;
+      continue;
+    }
+    onBase = !IsBlank(c);
   }
-  return false;
+  return true;
 }
 
 // The trimmed name with each run of blanks as one space.
@@ -185,12 +122,20 @@ int32_t CountedLength(std::string_view name) {
   return length;
 }
 
-bool ShowsEveryCharacter(std::string_view name) {
+// An emoji sequence shows as its emoji, though its variation selector, joiners and tags are drawn as nothing on
+// their own.
+bool CharactersAllowed(std::string_view name) {
   if (!utf8::IsValid(name)) return false;
-  return std::ranges::none_of(utf8::ToUtf32(name), [](char32_t c) { return IsControl(c) || InRanges(kHidden, c); });
+  bool onBase = false;
+  for (std::string_view grapheme : unicode::Graphemes(name)) {
+    if (unicode::IsEmoji(grapheme)) {
+      onBase = true;
+      continue;
+    }
+    if (!ShowsAsItself(grapheme, onBase)) return false;
+  }
+  return true;
 }
-
-bool CharactersAllowed(std::string_view name) { return ShowsEveryCharacter(name) && !HasMarkOnNothing(name); }
 
 ComparedForm Compared(std::string_view name) {
   const std::string collapsed = Collapsed(name);

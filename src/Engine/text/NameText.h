@@ -13,7 +13,7 @@ namespace engine::names {
 enum class NameFault {
   kNone,
   kEmpty,
-  kNotAllowed,  // a character that does not show as itself, nothing for a mark to sit on, or a reserved name
+  kNotAllowed,  // a character not drawn as itself, a mark on nothing, or a reserved name
   kTooLong,
 };
 
@@ -21,12 +21,11 @@ enum class NameFault {
 // one. A name typed as blanks trims to nothing.
 std::string_view Trim(std::string_view name);
 
-// The first rule that a trimmed name breaks: it is empty; it does not show every character as itself
-// (`ShowsEveryCharacter`) or holds a combining mark with no letter before it to sit on; it counts more than
-// `maxLength` (`CountedLength`); or it holds, as a word of its own, a word that reads as a name kept for the game's
-// own messages ("GM", "Admin", "System"): in any width, case or style of letters, or in letters of other scripts
-// that look like them. A word is set apart by blanks, by punctuation of any script or by what reads as ASCII
-// punctuation, and by the characters of a script written without spaces ("GM小明").
+// The first rule that a trimmed name breaks: it is empty; it holds a character that a name may not
+// (`CharactersAllowed`); it counts more than `maxLength` (`CountedLength`); or it holds, as a word of its own, a
+// word that reads as a name kept for the game's own messages ("GM", "Admin", "System"): in any width, case or style
+// of letters, or in letters of other scripts that look like them. A word is set apart by blanks, by punctuation of any
+// script or by what reads as ASCII punctuation, and by the characters of a script written without spaces ("GM小明").
 NameFault Check(std::string_view name, int32_t maxLength);
 
 // The length of a name as it is counted against the longest a name may be, in its composed form (a letter typed
@@ -34,16 +33,13 @@ NameFault Check(std::string_view name, int32_t maxLength);
 // the others two.
 int32_t CountedLength(std::string_view name);
 
-// Whether the name is valid UTF-8 and every character of it shows as itself: no control character (C0, C1, delete,
-// the line and paragraph separators) and no character that is drawn as nothing or changes how the others are drawn
-// (a format character such as a bidirectional control or a zero-width character, or another character that is
-// ignored by default, such as a variation selector or a Hangul filler). A name with one of them could look like
-// another's or like none.
-bool ShowsEveryCharacter(std::string_view name);
-
-// Whether the name's characters are those a name may hold: every one shows as itself (`ShowsEveryCharacter`), and
-// every combining mark has a letter before it to sit on. Account names follow this part of a role name's rule too,
-// since a name of marks alone, or of a mark on a blank, shows as nothing that tells it apart.
+// Whether the name's characters are those a name may hold, by their Unicode properties: it is valid UTF-8; every
+// character is drawn as one of its own (`unicode::IsDrawnAsItself`: no control, format, private-use, unassigned or
+// noncharacter code point, no character ignored by default such as a variation selector or a Hangul filler, and no
+// stand-in for a missing character), since a name with one could look like another's or like none; and every
+// combining mark sits on a base character, a letter, digit, sign or symbol before it or a mark on one, never at the
+// start or on a blank. An emoji sequence counts as its emoji, with its variation selector, joiners and tags. Account
+// names follow this part of a role name's rule too, since a name of marks alone shows as nothing that tells it apart.
 bool CharactersAllowed(std::string_view name);
 
 // The forms in which two names that read alike meet, each run of blanks in them as one space: the skeleton of the

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::unicode {
 
@@ -32,5 +33,37 @@ bool IsPunctuation(char32_t c);
 // Whether the character is of a script that is written without spaces between its words (Han, hiragana,
 // katakana), so that a word of another script beside it stands apart.
 bool IsOfAnUnspacedScript(char32_t c);
+
+// Whether the character is white space of any kind (the White_Space property): the spaces of every width, the
+// tab and the line ends.
+bool IsWhiteSpace(char32_t c);
+
+// Whether the character is a combining mark (a nonspacing, spacing or enclosing mark), which is drawn on the
+// character before it.
+bool IsCombiningMark(char32_t c);
+
+// Whether the character is drawn as a character of its own: not a control, a format character, a surrogate, a
+// private-use, unassigned or noncharacter code point, a line or paragraph separator, a character ignored by default
+// (a variation selector, a Hangul filler), nor one of the Specials block's stand-ins for a character that is not
+// there (the replacement and object replacement characters).
+bool IsDrawnAsItself(char32_t c);
+
+// Whether the character is ignored by default (the Default_Ignorable_Code_Point property): joiners, variation
+// selectors, bidirectional controls, tags, fillers; where it cannot shape its neighbours it is drawn as nothing.
+bool IsIgnoredByDefault(char32_t c);
+
+// Whether a line may break before and after the character without a space: the ideographs, kana and the other
+// characters of the ideographic class of line breaking (the pictographic emoji among them), the emoji that take a
+// skin tone, and Hangul syllables. Closing punctuation such as "。" is not one: no line breaks before it.
+bool BreaksAround(char32_t c);
+
+// The characters as a reader counts them (extended grapheme clusters: a letter with its marks, a whole emoji
+// sequence), in order. A text that is not valid UTF-8 comes back as one.
+std::vector<std::string_view> Graphemes(std::string_view text);
+
+// Whether the text is one emoji sequence: one that Unicode recommends for general interchange (with its variation
+// selector, skin tone, joiners, keycap or tags, or a flag), or an emoji character with its text or emoji
+// presentation selector.
+bool IsEmoji(std::string_view text);
 
 }  // namespace engine::unicode

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Engine/text/Unicode.h"
 #include "Support/Utf8.h"
 
 namespace engine::ui {
@@ -80,9 +81,6 @@ size_t ApplyTag(std::u32string_view rest, TagState& state) {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-// A line may break before `c` without a space: Chinese, Japanese and Korean text, and emoji.
-bool BreaksAnywhere(char32_t c) { return lumo::utf8::IsCjk(c) || c >= 0x1F000; }
-
 struct Measured {
   std::vector<TextGlyph> glyphs;
   std::vector<TextLine> lines;
@@ -139,8 +137,8 @@ Measured Measure(Font& font, std::vector<TextGlyph> glyphs, float maxWidth, floa
     g.pen.x = x;
     bool fits = maxWidth <= 0 || x + g.advance <= maxWidth + 0.01f || IsSpace(g.c);
     if (!fits && i > lineStart) {
-      if (BreaksAnywhere(g.c) || !breakAt) {
-        m.brokeWord = m.brokeWord || !BreaksAnywhere(g.c);
+      if (unicode::BreaksAround(g.c) || !breakAt) {
+        m.brokeWord = m.brokeWord || !unicode::BreaksAround(g.c);
         breakAt = i;
       }
       size_t next = *breakAt;
@@ -152,9 +150,9 @@ Measured Measure(Font& font, std::vector<TextGlyph> glyphs, float maxWidth, floa
     x += g.advance;
     if (IsSpace(g.c)) {
       breakAt = i + 1;
-    } else if (BreaksAnywhere(g.c)) {
+    } else if (unicode::BreaksAround(g.c)) {
       breakAt = i + 1;
-    } else if (i + 1 < glyphs.size() && BreaksAnywhere(glyphs[i + 1].c)) {
+    } else if (i + 1 < glyphs.size() && unicode::BreaksAround(glyphs[i + 1].c)) {
       breakAt = i + 1;
     }
   }

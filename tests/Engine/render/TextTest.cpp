@@ -32,6 +32,17 @@ TEST(FontTest, MetricsCoverLatinChineseAndEmojiWithoutRasterising) {
   EXPECT_GT(font->Descent(32), 0);
 }
 
+// A joiner, a selector, a soft hyphen, a bidirectional isolate, a filler or a tag takes no room and draws no box.
+TEST(FontTest, CharactersIgnoredByDefaultTakeNoRoom) {
+  auto font = Font::Default();
+  for (char32_t c : {U'\u200d', U'\ufe0f', U'\u00ad', U'\u2066', U'\u3164', U'\U000e0041', U'\U000e0100'}) {
+    const GlyphMetrics m = font->Metrics(c, 32);
+    EXPECT_TRUE(m.found) << static_cast<uint32_t>(c);
+    EXPECT_EQ(m.advance, 0) << static_cast<uint32_t>(c);
+    EXPECT_EQ(m.width, 0) << static_cast<uint32_t>(c);
+  }
+}
+
 TEST(FontTest, GlyphImagesKeepEmojiColoursAndTintTheRest) {
   auto font = Font::Default();
   GlyphImage letter = font->Image(U'W', 40);

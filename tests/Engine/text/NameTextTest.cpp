@@ -1,5 +1,6 @@
-// The name rule's parts that the wire tests do not show one by one: what counts as blank at the ends, which names
-// read alike and so are one name, which words read as a reserved one, and how long a name counts.
+// The name rule's parts that the wire tests do not show one by one: which characters a name may hold, what counts as
+// blank at the ends, which names read alike and so are one name, which words read as a reserved one, and how long a
+// name counts.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,161 @@
 
 namespace engine::names {
 namespace {
+
+bool Allowed(std::string_view name) { return CharactersAllowed(name) && Check(name, 0) == NameFault::kNone; }
+
+// A combining mark of every category, one of each script here, with a letter of its script: on the letter it is part
+// of a name; alone, at the name's start or on a blank of any kind it is drawn on nothing.
+TEST(NameText, ACombiningMarkOfAnyScriptSitsOnlyOnABaseCharacter) {
+  const struct {
+    const char* category;
+    const char* script;
+    std::string_view base;
+    std::string_view mark;
+  } cases[] = {
+      {"Mn", "Latin", "e", "\u0301"},
+      {"Mn", "Greek", "\u03b1", "\u0342"},
+      {"Mn", "Cyrillic", "\u0410", "\u0483"},
+      {"Mn", "Hebrew", "\u05d0", "\u0591"},
+      {"Mn", "Arabic", "\u0628", "\u064b"},
+      {"Mn", "Syriac", "\u0710", "\u0730"},
+      {"Mn", "Thaana", "\u0780", "\u07a6"},
+      {"Mn", "Devanagari", "\u0915", "\u094d"},
+      {"Mn", "Gurmukhi", "\u0a15", "\u0a4d"},
+      {"Mn", "Thai", "\u0e01", "\u0e47"},
+      {"Mn", "Lao", "\u0e81", "\u0eb1"},
+      {"Mn", "Tibetan", "\u0f40", "\u0f71"},
+      {"Mn", "Ethiopic", "\u1200", "\u135d"},
+      {"Mn", "Mongolian", "\u1820", "\u18a9"},
+      {"Mn", "Buginese", "\u1a00", "\u1a17"},
+      {"Mn", "Balinese", "\u1b13", "\u1b34"},
+      {"Mn", "Japanese", "\u304b", "\u3099"},
+      {"Mn", "Han", "\u4e2d", "\u302a"},
+      {"Mn", "Brahmi", "\U00011013", "\U00011001"},
+      {"Mn", "Nyiakeng Puachue Hmong", "\U0001e100", "\U0001e130"},
+      {"Mc", "Devanagari", "\u0915", "\u093e"},
+      {"Mc", "Bengali", "\u0995", "\u09be"},
+      {"Mc", "Oriya", "\u0b15", "\u0b3e"},
+      {"Mc", "Gujarati", "\u0a95", "\u0abe"},
+      {"Mc", "Tamil", "\u0b95", "\u0bbe"},
+      {"Mc", "Telugu", "\u0c15", "\u0c41"},
+      {"Mc", "Kannada", "\u0c95", "\u0cbe"},
+      {"Mc", "Malayalam", "\u0d15", "\u0d3e"},
+      {"Mc", "Sinhala", "\u0d9a", "\u0dcf"},
+      {"Mc", "Myanmar", "\u1000", "\u102b"},
+      {"Mc", "Khmer", "\u1780", "\u17b6"},
+      {"Mc", "Tai Tham", "\u1a20", "\u1a6e"},
+      {"Mc", "Balinese", "\u1b13", "\u1b35"},
+      {"Mc", "Javanese", "\ua98f", "\ua983"},
+      {"Mc", "Hangul", "\uac00", "\u302e"},
+      {"Mc", "Brahmi", "\U00011013", "\U00011000"},
+      {"Mc", "Miao", "\U00016f00", "\U00016f51"},
+      {"Me", "Cyrillic", "\u0410", "\u0488"},
+      {"Me", "Cyrillic", "\u0410", "\ua670"},
+      {"Me", "symbols", "A", "\u20dd"},
+      {"Me", "symbols", "1", "\u20e3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.category) + " " + c.script);
+    const std::string base(c.base);
+    const std::string mark(c.mark);
+    EXPECT_TRUE(Allowed("Lin " + base + mark));
+    EXPECT_TRUE(Allowed(base + mark + mark));  // a mark on a mark on the letter
+    for (const std::string& onNothing : {mark, mark + mark, mark + base, "Lin " + mark, "Lin\u3000" + mark,
+                                         "Lin\u00a0" + mark, "Lin\u2800" + mark, base + " " + mark + base}) {
+      EXPECT_FALSE(CharactersAllowed(onNothing)) << onNothing;
+      EXPECT_EQ(Check(onNothing, 0), NameFault::kNotAllowed) << onNothing;
+    }
+  }
+}
+
+// What is drawn as nothing, as something else or as a stand-in, of each category, one of each script here: refused
+// alone and inside a name.
+TEST(NameText, ACharacterNotDrawnAsItselfIsRefusedWhereverItStands) {
+  const struct {
+    const char* category;
+    const char* script;
+    std::string_view character;
+  } cases[] = {
+      {"Cc", "C0", "\a"},
+      {"Cc", "C1", "\u009b"},
+      {"Cf", "common", "\u200b"},
+      {"Cf", "bidirectional", "\u202e"},
+      {"Cf", "bidirectional isolate", "\u2066"},
+      {"Cf", "soft hyphen", "\u00ad"},
+      {"Cf", "byte order mark", "\ufeff"},
+      {"Cf", "Arabic", "\u0600"},
+      {"Cf", "Syriac", "\u070f"},
+      {"Cf", "Mongolian", "\u180e"},
+      {"Cf", "Kaithi", "\U000110bd"},
+      {"Cf", "Egyptian hieroglyphs", "\U00013430"},
+      {"Cf", "shorthand", "\U0001bca0"},
+      {"Cf", "musical symbols", "\U0001d173"},
+      {"Cf", "tags", "\U000e0041"},
+      {"Cs", "high surrogate", "\xed\xa0\x80"},
+      {"Cs", "low surrogate", "\xed\xbf\xbf"},
+      {"Co", "private use", "\ue000"},
+      {"Co", "private use", "\uf8ff"},
+      {"Co", "supplementary private use A", "\U000f0000"},
+      {"Co", "supplementary private use B", "\U0010fffd"},
+      {"Cn", "Greek block", "\u0378"},
+      {"Cn", "Hebrew block", "\u05ff"},
+      {"Cn", "Thai block", "\u0e00"},
+      {"Cn", "variation selectors supplement", "\U000e01f0"},
+      {"noncharacter", "Arabic presentation forms", "\ufdd0"},
+      {"noncharacter", "specials", "\ufffe"},
+      {"noncharacter", "specials", "\uffff"},
+      {"noncharacter", "plane 1", "\U0001fffe"},
+      {"noncharacter", "plane 16", "\U0010ffff"},
+      {"ignored by default", "Hangul filler", "\u3164"},
+      {"ignored by default", "Hangul choseong filler", "\u115f"},
+      {"ignored by default", "halfwidth Hangul filler", "\uffa0"},
+      {"ignored by default", "combining grapheme joiner", "\u034f"},
+      {"ignored by default", "Khmer", "\u17b4"},
+      {"ignored by default", "Mongolian", "\u180b"},
+      {"ignored by default", "variation selector", "\ufe00"},
+      {"ignored by default", "variation selector supplement", "\U000e0100"},
+      {"Zl", "line separator", "\u2028"},
+      {"Zp", "paragraph separator", "\u2029"},
+      {"specials", "object replacement", "\ufffc"},
+      {"specials", "replacement", "\ufffd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.category) + " " + c.script);
+    const std::string character(c.character);
+    for (const std::string& name : {character, "Lin" + character + "Feng", "Lin" + character}) {
+      EXPECT_FALSE(CharactersAllowed(name));
+      EXPECT_EQ(Check(name, 0), NameFault::kNotAllowed);
+    }
+  }
+}
+
+// An emoji's variation selector, joiners, skin tone and tags sit on it; on anything else, or alone, they are drawn
+// as nothing.
+TEST(NameText, AnEmojiSequenceIsOneCharacterOfAName) {
+  for (std::string_view name : {
+           "Lin\u2764\ufe0f",                                                        // a heart as an emoji
+           "Lin\u263a\ufe0e",                                                        // a smile as text
+           "\U0001f600\ufe0f",                                                       // an emoji asked for as one
+           "#\ufe0f\u20e3",                                                          // a keycap
+           "Lin\U0001f44d\U0001f3fd",                                                // a skin tone
+           "\U0001f468\u200d\U0001f469\u200d\U0001f467",                             // a family, joined
+           "\U0001f1e8\U0001f1f3",                                                   // a flag
+           "\U0001f3f4\U000e0067\U000e0062\U000e0065\U000e006e\U000e0067\U000e007f"  // a flag of tags
+       }) {
+    EXPECT_TRUE(Allowed(name)) << name;
+  }
+  for (std::string_view name : {
+           "\ufe0f", "Lin \ufe0f", "Lee\ufe0f",  // alone, on a blank, on a letter
+           "\u2764\ufe0f\ufe0f",                 // twice
+           "Lin\u2764\ufe00",                    // a selector of no emoji
+           "Lin\u200dFeng",                      // a joiner between letters
+           "\U0001f468\u200d",                   // a joiner with nothing after it
+           "\U000e0067\U000e007f",               // tags without their flag
+       }) {
+    EXPECT_FALSE(CharactersAllowed(name)) << name;
+  }
+}
 
 TEST(NameText, TrimmingTakesEveryKindOfBlankAtBothEndsOnly) {
   const std::pair<std::string_view, std::string_view> cases[] = {

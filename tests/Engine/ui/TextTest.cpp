@@ -23,7 +23,7 @@ std::vector<std::string> Lines(const TextLayout& layout) {
   return out;
 }
 
-TEST(TextGenerator, WrapsLatinAtSpacesAndChineseAnywhere) {
+TEST(TextGenerator, WrapsLatinAtSpacesAndChineseAndKoreanAnywhere) {
   testing::FixedFont font;
   TextSettings settings;
   settings.fontSize = 20;  // Latin 10 px, CJK 20 px
@@ -37,6 +37,7 @@ TEST(TextGenerator, WrapsLatinAtSpacesAndChineseAnywhere) {
       {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},  // a word longer than the line is cut
       {"你好世界朋友", 60, {"你好世", "界朋友"}},
       {"ab 你好世界", 60, {"ab 你", "好世界"}},
+      {"ab \uac00\ub098\ub2e4", 50, {"ab \uac00", "\ub098\ub2e4"}},  // Hangul syllables
       {"one\ntwo", 500, {"one", "two"}},
   };
   for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 #include "Engine/EngineTest.h"
 #include "Engine/core/Time.h"
 #include "Engine/render/Font.h"
+#include "Engine/text/Unicode.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Image.h"
@@ -19,15 +20,15 @@
 
 namespace engine::ui::testing {
 
-// Every Latin character is half the pixel size wide, every CJK character and emoji a full size; a line is
-// 1.25 sizes high. Spaces advance like letters and have no bitmap.
+// Every Latin character is half the pixel size wide, every character that a line may break around (CJK, emoji,
+// Hangul syllables) a full size; a line is 1.25 sizes high. Spaces advance like letters and have no bitmap.
 class FixedFont : public Font {
  public:
   FixedFont() : atlas_(std::make_shared<Texture>(4, 4, "glyphs")) {}
   const std::string& Name() const override { return name_; }
   GlyphMetrics Metrics(char32_t c, int size) override {
     GlyphMetrics m;
-    bool wide = lumo::utf8::IsCjk(c) || c >= 0x1F000;
+    bool wide = engine::unicode::BreaksAround(c);
     m.advance = wide ? static_cast<float>(size) : static_cast<float>(size) / 2;
     m.found = true;
     if (c != U' ') {

@@ -190,6 +190,13 @@ TEST_F(ClientTextTest, ANameThatIsBlankOrNotCleanTextIsRefusedAtCreationAndRenam
   Send(net::CSRoleRenameReq{.RoleName = " 山川湖海风云\u3000"});
   EXPECT_EQ(Last<net::CSRoleRenameRes>().Result.Ret, 0);
   EXPECT_EQ(StoredVeteran().value("name", std::string()), "山川湖海风云");
+
+  // An emoji's variation selector sits on it.
+  AsNewcomer();
+  Send(net::CSRoleCreateReq{.BodyType = 1, .RoleName = "Kai\u2764\ufe0f"});
+  EXPECT_EQ(Last<net::CSRoleCreateRes>().Result.Ret, 0);
+  ASSERT_TRUE(accounts_.RoleOf(newcomerUin_, 1));
+  EXPECT_EQ(accounts_.RoleOf(newcomerUin_, 1)->name, "Kai\u2764\ufe0f");
 }
 
 // Each name at role creation, at rename and as an account name. A role's name must show something and must not
@@ -222,6 +229,15 @@ TEST_F(ClientTextTest, ANameThatReadsAsBlankOrAsAnothersIsRefusedAtCreationAndRe
       {"\u0301\u0308\u0327", kNotAllowed, kNotCleanText},             // combining marks alone: home shows no name
       {"\u0301\u0301", kNotAllowed, kNotCleanText},                   //
       {"Lin \u0301", kNotAllowed, kNotCleanText},                     // a mark on a space
+      {"\u0591", kNotAllowed, kNotCleanText},                         // a Hebrew accent alone
+      {"\u0e47\u0e47", kNotAllowed, kNotCleanText},                   // Thai marks alone
+      {"\u094d", kNotAllowed, kNotCleanText},                         // the Devanagari virama alone
+      {"Lin \u0e47", kNotAllowed, kNotCleanText},                     // a Thai mark on a space
+      {"\ufffc", kNotAllowed, kNotCleanText},                         // the object replacement character
+      {"Kai\ufffd", kNotAllowed, kNotCleanText},                      // the replacement character
+      {"\ue000", kNotAllowed, kNotCleanText},                         // private use
+      {"Kai\u0378", kNotAllowed, kNotCleanText},                      // unassigned
+      {"\uffff", kNotAllowed, kNotCleanText},                         // a noncharacter
       {"GM", kNotAllowed, 0},                                         // reserved, at creation too
       {"System", kNotAllowed, 0},                                     //
       {"sYsTeM Lin", kNotAllowed, 0},                                 //

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Engine/text/Unicode.h"
 #include "Support/Utf8.h"
 #include "ZavGameLib/resources/ResourcePath.h"
 
@@ -29,7 +30,7 @@ std::string StringUtility::JoinWords(std::string_view first, std::string_view se
   if (first.empty() || second.empty()) return std::string(first) + std::string(second);
   const std::u32string last = lumo::utf8::ToUtf32(lumo::utf8::Substring(first, lumo::utf8::Length(first) - 1));
   const std::u32string next = lumo::utf8::ToUtf32(lumo::utf8::Prefix(second, 1));
-  const auto spaced = [](char32_t c) { return c > U' ' && !lumo::utf8::IsCjk(c); };
+  const auto spaced = [](char32_t c) { return c > U' ' && !engine::unicode::IsOfAnUnspacedScript(c); };
   const bool space = spaced(last.front()) && spaced(next.front());
   return std::string(first) + (space ? " " : "") + std::string(second);
 }

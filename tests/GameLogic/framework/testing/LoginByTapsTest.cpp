@@ -152,8 +152,9 @@ TEST_F(GameTest, TheWebWorldSaysItCannotBeReachedFromTheDesktop) {
   EXPECT_EQ(UISys::Mgr().GetUIWindowByType("WaitingUI"), nullptr) << "no spinner is left waiting";
 }
 
-// A hero name of spaces only is refused with its tip, as a player sees it, and nothing is created.
-TEST_F(GameTest, AHeroNameOfSpacesIsRefusedWithItsTip) {
+// A hero name of spaces only, or of combining marks with no letter to sit on, is refused with its tip, as a player
+// sees it, and nothing is created.
+TEST_F(GameTest, AHeroNameOfSpacesOrOfMarksAloneIsRefusedWithItsTip) {
   game.Start();
   game.Authenticate("spacer", "blank-name");
   game.ChooseWorld(kWorld);
@@ -168,6 +169,12 @@ TEST_F(GameTest, AHeroNameOfSpacesIsRefusedWithItsTip) {
   game.TapText("Create");
   game.WaitFor([] { return TipShows("Please enter a name."); }, "the empty name's tip");
   game.Screenshot("game-login-hero-name-of-spaces");
+
+  field->GetComponent<engine::ui::InputField>()->SetText("");
+  game.Type(nameField, "\u0e47\u0591\u094d");  // a Thai, a Hebrew and a Devanagari mark
+  game.TapText("Create");
+  game.WaitFor([] { return TipShows("That name is not allowed."); }, "the refusal of marks alone");
+  game.Screenshot("game-login-hero-name-of-marks");
   game.Step(30);
   EXPECT_EQ(CurPlayerData(), nullptr) << "no role was made";
 }
