@@ -1,5 +1,6 @@
 #include "devserver/LivePlayers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "GameProto/res/Fashion.h"
@@ -33,6 +34,13 @@ GameConnection* LiveRole(const GameContext& context, uint64_t roleId) {
     if (connection->roleId == roleId) return connection;
   }
   return nullptr;
+}
+
+bool PlaysElsewhere(const GameContext& context) {
+  const std::vector<GameConnection*> online = context.connection.Service().RoleConnections();
+  return std::ranges::any_of(online, [&](const GameConnection* other) {
+    return other != &context.connection && other->roleId == context.connection.roleId;
+  });
 }
 
 namespace {

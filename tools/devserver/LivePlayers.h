@@ -17,6 +17,9 @@ namespace devserver {
 
 // The connection of another player online in the context's world with that role, or none.
 GameConnection* LiveRole(const GameContext& context, uint64_t roleId);
+// Whether the connection's role is logged in on another connection as well: a client that came back before the
+// server saw its old connection close.
+bool PlaysElsewhere(const GameContext& context);
 // Every other player online in the context's world.
 std::vector<GameConnection*> OtherLiveRoles(const GameContext& context);
 // Every other player online in any world, as the cross-server channel reaches them.

@@ -1,6 +1,8 @@
 // PvP matching: the development server has no other players online, so a match is formed of the player alone as
 // soon as matching starts; confirming it opens a relay room and enters the battle (6407). Cancelling ends the
-// matching, and so does a confirm without a found match.
+// matching, and so does a confirm without a found match. A new battle ends the one it replaces. A player who
+// leaves the game leaves its matching; its battle's room waits a while for it, and a login while it waits is told
+// of the battle left unfinished (6429), which it goes on with (6430) or leaves (6427).
 //
 // The arena standing: the veteran starts the sample season in the third division with a few battles and a battle
 // record behind it; every other role starts it in the lowest division with no battle fought. The reward tables, the
@@ -26,6 +28,7 @@
 #include "devserver/GameService.h"
 #include "devserver/KeptState.h"
 #include "devserver/LevelHandlers.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/ServerClock.h"
 #include "devserver/ShopRules.h"
 
@@ -44,8 +47,8 @@ using net::MatchTeamPlayerStatus;
 
 struct Matching {
   std::map<uint64_t, net::MatchPlayerData> found;  // role id → its found match (the player alone)
-  // role id → the enter push of its battle, from the confirmation until the player leaves it; nothing else ends a
-  // battle here, as its end is the relay's.
+  // role id → the enter push of its battle, from the confirmation until the player leaves it, a new battle
+  // replaces it, or its relay room has ended with its player gone.
   std::map<uint64_t, net::CSPvpNotifyEnterBattle> battles;
   std::map<uint64_t, int32_t> relives;  // role id → the relives bought in its battle
 };
@@ -81,6 +84,24 @@ void StartMatch(Matching& matching, GameContext& context) {
   context.Push(std::move(succ));
 }
 
+// The role is done with its battle, if it has one: its relay room closes.
+void EndBattle(RelayServer& relay, Matching& matching, uint64_t roleId) {
+  if (auto battle = matching.battles.find(roleId); battle != matching.battles.end()) {
+    relay.FinishRoom(battle->second.RelayRoomInfo.RoomID, roleId);
+    matching.battles.erase(battle);
+  }
+  matching.relives.erase(roleId);
+}
+
+// Forgets the battles whose rooms have ended, having waited in vain for their players.
+void DropEndedBattles(RelayServer& relay, Matching& matching) {
+  std::erase_if(matching.battles, [&](const auto& entry) {
+    if (relay.IsRoomOpen(entry.second.RelayRoomInfo.RoomID)) return false;
+    matching.relives.erase(entry.first);
+    return true;
+  });
+}
+
 void ConfirmMatch(GameService& service, Matching& matching, GameContext& context) {
   auto found = matching.found.find(context.connection.roleId);
   net::CSPvpConfirmMatchRes res;
@@ -96,6 +117,8 @@ void ConfirmMatch(GameService& service, Matching& matching, GameContext& context
        .Status = static_cast<int32_t>(MatchTeamPlayerStatus::MATCH_TEAM_PLAYER_STATUS_TEAM_CONFIRMED)});
   context.Push(std::move(states));
 
+  EndBattle(service.Relay(), matching, player.RoleBaseShowData.RoleID);
+  DropEndedBattles(service.Relay(), matching);
   const uint32_t roomId = g_nextPvpRoom++;
   const uint32_t key = service.Relay().OpenRoom({.roomId = roomId, .roleIds = {player.RoleBaseShowData.RoleID}}).at(0);
   net::CSPvpNotifyEnterBattle enter;
@@ -153,16 +176,32 @@ void ContinueBattle(const Matching& matching, GameContext& context) {
 
 void LeaveBattle(Matching& matching, GameContext& context) {
   net::CSPvpBattleLeaveRes res;
-  auto battle = matching.battles.find(context.connection.roleId);
-  if (battle == matching.battles.end()) {
-    res.Result.Ret = kErrNoMatch;
-  } else {
-    // The battle is over for its one player: its relay room closes.
-    context.connection.Service().Relay().FinishRoom(battle->second.RelayRoomInfo.RoomID, context.connection.roleId);
-    matching.battles.erase(battle);
-  }
-  matching.relives.erase(context.connection.roleId);
+  if (!matching.battles.contains(context.connection.roleId)) res.Result.Ret = kErrNoMatch;
+  // The battle is over for its one player: its relay room closes.
+  EndBattle(context.connection.Service().Relay(), matching, context.connection.roleId);
   context.Reply(res);
+}
+
+// A player who leaves the game, and plays on no other connection, leaves its matching; its battle's room waits for
+// it to come back.
+void LeaveGame(RelayServer& relay, Matching& matching, const GameContext& context) {
+  const uint64_t roleId = context.connection.roleId;
+  if (roleId == 0 || PlaysElsewhere(context)) return;
+  matching.found.erase(roleId);
+  if (auto battle = matching.battles.find(roleId); battle != matching.battles.end())
+    relay.DisconnectFromRoom(battle->second.RelayRoomInfo.RoomID, roleId);
+  DropEndedBattles(relay, matching);
+}
+
+// A role that logs in while its battle's room still waits is back in the room, and its client asks the player
+// whether to go on with the battle.
+void TellOfUnfinishedBattle(RelayServer& relay, Matching& matching, GameContext& context) {
+  DropEndedBattles(relay, matching);
+  const uint64_t roleId = context.connection.roleId;
+  auto battle = matching.battles.find(roleId);
+  if (roleId == 0 || battle == matching.battles.end()) return;
+  relay.ReturnToRoom(battle->second.RelayRoomInfo.RoomID, roleId);
+  context.Push(net::CSNotifyUnfinishPvpBattleData{});
 }
 
 // ---- the arena standing
@@ -450,6 +489,12 @@ void AddPvpHandlers(GameService& service) {
   service.Handle(net::CSContinuePvpBattleReq::kCmd,
                  [matching](GameContext& context) { ContinueBattle(*matching, context); });
   service.Handle(net::CSPvpBattleLeaveReq::kCmd, [matching](GameContext& context) { LeaveBattle(*matching, context); });
+  service.OnClose([matching, &service](GameContext& context) { LeaveGame(service.Relay(), *matching, context); });
+  GameHandler login = service.HandlerOf(net::CSRoleLoginReq::kCmd);
+  service.Handle(net::CSRoleLoginReq::kCmd, [login, matching, &service](GameContext& context) {
+    if (login) login(context);
+    TellOfUnfinishedBattle(service.Relay(), *matching, context);
+  });
 }
 
 }  // namespace devserver

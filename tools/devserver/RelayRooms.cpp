@@ -67,20 +67,42 @@ RelayRooms::Player* RelayRooms::FindPlayer(uint32_t roomId, uint64_t roleId) {
   return player == room->players.end() ? nullptr : &*player;
 }
 
-void RelayRooms::Finish(uint32_t roomId, uint64_t roleId, std::vector<RelayDatagram>& out) {
+void RelayRooms::Finish(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out) {
   if (Player* player = FindPlayer(roomId, roleId)) player->finished = true;
-  CloseIfLeft(roomId, out);
+  Settle(roomId, second, out);
 }
 
-void RelayRooms::Disconnect(uint32_t roomId, uint64_t roleId, std::vector<RelayDatagram>& out) {
+void RelayRooms::Disconnect(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out) {
   if (Player* player = FindPlayer(roomId, roleId)) player->gone = true;
-  CloseIfLeft(roomId, out);
+  Settle(roomId, second, out);
 }
 
-void RelayRooms::CloseIfLeft(uint32_t roomId, std::vector<RelayDatagram>& out) {
-  const Room* room = FindRoom(roomId);
-  if (room && std::ranges::all_of(room->players, [](const Player& p) { return p.finished || p.gone; }))
-    Close(roomId, out);
+void RelayRooms::Return(uint32_t roomId, uint64_t roleId) {
+  Room* room = FindRoom(roomId);
+  Player* player = room ? FindPlayer(roomId, roleId) : nullptr;
+  if (player) Back(*room, *player);
+}
+
+void RelayRooms::Back(Room& room, Player& player) {
+  player.gone = false;
+  if (!player.finished) room.leftSince.reset();
+}
+
+void RelayRooms::Settle(uint32_t roomId, int64_t second, std::vector<RelayDatagram>& out) {
+  Room* room = FindRoom(roomId);
+  if (!room) return;
+  if (std::ranges::all_of(room->players, &Player::finished)) return Close(roomId, out);
+  if (std::ranges::all_of(room->players, [](const Player& p) { return p.finished || p.gone; })) {
+    if (!room->leftSince) room->leftSince = second;
+  }
+}
+
+void RelayRooms::CloseAbandoned(int64_t second, std::vector<RelayDatagram>& out) {
+  std::vector<uint32_t> abandoned;
+  for (const auto& [id, room] : rooms_) {
+    if (room.leftSince && second - *room.leftSince >= kAbandonedSeconds) abandoned.push_back(id);
+  }
+  for (uint32_t id : abandoned) Close(id, out);
 }
 
 bool RelayRooms::IsOpen(uint32_t roomId) const { return rooms_.contains(roomId); }
@@ -136,7 +158,7 @@ void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const Battl
   }
   // The player's own key: a join from a new address is the player's rejoin, and moves it there.
   player->at = from;
-  player->gone = false;
+  Back(*room, *player);
   res.AllPlayerInfo = PlayersOf(*room);
   res.SlowMode = room->setup.slowMode ? 1 : 0;
   Send(pkg, from, player->roleId, out);
@@ -149,7 +171,7 @@ void RelayRooms::OnReady(const BattleCore::CSRelayReadyBattleReq& req, const Bat
   if (!player) return;
   // A ready request with the player's key is its rejoin after a silence, from wherever its client now is.
   player->at = from;
-  player->gone = false;
+  Back(*room, *player);
   const auto serverFrame = static_cast<uint32_t>(room->frames.size());
   player->ready = true;
   player->acked = std::min(req.ClientFrameId, serverFrame);
@@ -173,7 +195,7 @@ void RelayRooms::OnSync(const BattleCore::CSRelaySyncFrameDataReq& req, const Ba
   Player* player = room ? FindByKey(*room, req.RoomPlayerID, req.RoomInfo.RoomSeq) : nullptr;
   // Commands come from the address the player joined or readied from.
   if (!player || player->at != from || room->status != RelayRoomStatus::Running) return;
-  player->gone = false;
+  Back(*room, *player);
   const auto serverFrame = static_cast<uint32_t>(room->frames.size());
   player->acked = std::max(player->acked, std::min(req.RevClientFrameID, serverFrame));
   for (const BattleCore::BattleFrameCmd& cmd : req.FrameData.FrameCmd) {
@@ -184,6 +206,12 @@ void RelayRooms::OnSync(const BattleCore::CSRelaySyncFrameDataReq& req, const Ba
 void RelayRooms::Tick(double now, std::vector<RelayDatagram>& out) {
   for (auto& [id, room] : rooms_) {
     if (room.status != RelayRoomStatus::Running) continue;
+    // A room that waits for its players makes no frames meanwhile: nobody takes them, and a player who comes back
+    // goes on from where it left.
+    if (room.leftSince) {
+      room.nextFrameAt = now;
+      continue;
+    }
     const double step = 1.0 / room.setup.frameRate;
     bool made = false;
     while (now >= room.nextFrameAt) {

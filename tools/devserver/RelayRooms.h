@@ -4,7 +4,9 @@
 // each player has acknowledged. Pure state: the UDP server hands it datagrams and the time, and sends what it
 // returns. Frames go on being made until the room is closed, whatever the battles on the clients do, because a
 // battle's end waits on a battle timer that needs frames to run; the room closes, and its frames are freed, once
-// every player has left it: reported its battle's end, or gone from the game.
+// every player has reported its battle's end. A room whose players have all left it, by that report or by leaving
+// the game, is kept for a while for a client that comes back into its battle, making no frames meanwhile, and
+// closed once that while has gone by with none of them back.
 //
 // Each player of a room gets a key of its own, which the game server hands that player alone as its room
 // sequence and which every datagram of the player carries. A datagram speaks for a player only with its key, and
@@ -49,15 +51,23 @@ class RelayRooms {
   static constexpr size_t kMaxDatagram = 1400;      // a broadcast stays below this
   static constexpr size_t kMaxFramesPerBroadcast = 10;
   static constexpr size_t kMaxPendingCmds = 8;
+  // How long a room that all its players have left waits for one of them to come back, in the server's seconds:
+  // the client's own reconnects and the player's answer to its prompt of the lost connection fit in it.
+  static constexpr int64_t kAbandonedSeconds = 60;
 
   // Opens a room; answers each player's key, in room player id order.
   std::vector<uint32_t> Open(const RelayRoomSetup& setup, double now);
   // Finishes a room: the players it knows the address of are told, and the room and its frames are gone.
   void Close(uint32_t roomId, std::vector<RelayDatagram>& out);
   // A player has reported the end of its battle: it is done with the room, which closes when its last player is.
-  void Finish(uint32_t roomId, uint64_t roleId, std::vector<RelayDatagram>& out);
-  // A player's game connection has closed: it counts as gone from the room until it speaks to it again.
-  void Disconnect(uint32_t roomId, uint64_t roleId, std::vector<RelayDatagram>& out);
+  // `second` is the server's now, from which a room left by every player waits.
+  void Finish(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out);
+  // A player's game connection has closed: it counts as gone from the room until it speaks to it again or its
+  // role is back in the game (`Return`).
+  void Disconnect(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out);
+  void Return(uint32_t roomId, uint64_t roleId);
+  // Closes the rooms that every player has left for `kAbandonedSeconds` by `second`.
+  void CloseAbandoned(int64_t second, std::vector<RelayDatagram>& out);
   bool IsOpen(uint32_t roomId) const;
   size_t OpenCount() const;
   uint32_t ServerFrame(uint32_t roomId) const;
@@ -87,6 +97,7 @@ class RelayRooms {
     std::vector<Player> players;
     std::vector<BattleCore::CSRelaySyncOneFrameData> frames;  // frame n at n - 1
     double nextFrameAt = 0;
+    std::optional<int64_t> leftSince;  // the second its last player still in it left
   };
 
   Room* FindRoom(uint32_t roomId);
@@ -95,8 +106,10 @@ class RelayRooms {
   static BattleCore::CSRelayRoomInfo InfoOf(const Room& room, const Player& player);
   static std::vector<uint32_t> NewKeys(size_t count);
   Player* FindPlayer(uint32_t roomId, uint64_t roleId);
-  // Closes the room when none of its players is left in it.
-  void CloseIfLeft(uint32_t roomId, std::vector<RelayDatagram>& out);
+  // Closes the room when every player has finished with it, and starts its wait when none is left in it.
+  void Settle(uint32_t roomId, int64_t second, std::vector<RelayDatagram>& out);
+  // The player speaks for itself again: it is in the room, which waits no more when the player plays on in it.
+  static void Back(Room& room, Player& player);
   static BattleCore::CSRelayRoomAllPlayerInfo PlayersOf(const Room& room);
   static bool Pack(const BattleCore::CSRelayPkg& pkg, std::vector<uint8_t>& bytes);
   static void Send(const BattleCore::CSRelayPkg& pkg, const BattleCore::BattleEndPoint& to, uint64_t roleId,

@@ -5,6 +5,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "devserver/ServerClock.h"
+
 namespace devserver {
 
 namespace asio = boost::asio;
@@ -71,15 +73,20 @@ void RelayServer::CloseRoom(uint32_t roomId) {
 void RelayServer::FinishRoom(uint32_t roomId, uint64_t roleId) {
   std::vector<RelayDatagram> out;
   std::lock_guard lock(mutex_);
-  rooms_.Finish(roomId, roleId, out);
+  rooms_.Finish(roomId, roleId, MachineSeconds(), out);
   SendAll(out);
 }
 
 void RelayServer::DisconnectFromRoom(uint32_t roomId, uint64_t roleId) {
   std::vector<RelayDatagram> out;
   std::lock_guard lock(mutex_);
-  rooms_.Disconnect(roomId, roleId, out);
+  rooms_.Disconnect(roomId, roleId, MachineSeconds(), out);
   SendAll(out);
+}
+
+void RelayServer::ReturnToRoom(uint32_t roomId, uint64_t roleId) {
+  std::lock_guard lock(mutex_);
+  rooms_.Return(roomId, roleId);
 }
 
 bool RelayServer::IsRoomOpen(uint32_t roomId) {
@@ -135,6 +142,7 @@ void RelayServer::Tick() {
   std::vector<RelayDatagram> out;
   std::lock_guard lock(mutex_);
   rooms_.Tick(Now(), out);
+  rooms_.CloseAbandoned(MachineSeconds(), out);
   SendAll(out);
 }
 

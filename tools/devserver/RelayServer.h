@@ -3,7 +3,8 @@
 // The battle relay on loopback: one UDP socket for every room, a timer that makes frames at each room's rate, and
 // a link hook through which tests lose, hold back and reorder the datagrams the relay sends. Started, it serves on
 // a thread of its own by the steady clock; a test that steps time itself gives its clock and calls Poll instead,
-// so that every frame is made at the same point of its run however busy the machine is.
+// so that every frame is made at the same point of its run however busy the machine is. How long a room left by
+// all its players waits for them goes by the server's clock, which tests hold and step.
 
 #include <array>
 #include <chrono>
@@ -48,8 +49,10 @@ class RelayServer {
   void CloseRoom(uint32_t roomId);
   // A player has reported its battle's end; the room closes once none of its players is left.
   void FinishRoom(uint32_t roomId, uint64_t roleId);
-  // A player's game connection has closed; the room closes once none of its players is left.
+  // A player's game connection has closed; a room that none of its players is left in closes after its wait.
   void DisconnectFromRoom(uint32_t roomId, uint64_t roleId);
+  // A player's role is in the game again: it is back in the room.
+  void ReturnToRoom(uint32_t roomId, uint64_t roleId);
   bool IsRoomOpen(uint32_t roomId);
   size_t OpenRoomCount();
   uint32_t ServerFrame(uint32_t roomId);

@@ -43,6 +43,8 @@ namespace {
 
 std::atomic<uint32_t> g_nextRoom{1};
 
+constexpr int32_t kErrTeamInBattle = Refusal(ResDef::TextDefine::ID_TEAM_ALREADY_IN_BATTLE);
+
 // A teammate as the battle gets them: the sample build under the member's name, on the player's screen size.
 net::CSActorBattleData TeammateOf(const net::CSBattleTeamPlayerEntry& member, const StoredRole& own) {
   StoredRole mate = own;
@@ -161,7 +163,8 @@ void PayForTeamBattle(GameContext& context, const std::vector<GameConnection*>& 
 }  // namespace
 
 // The level start of a role in a team: every member enters the battle, which runs over a relay room that holds
-// the members online here; the actors of sample members get no commands.
+// the members online here; the actors of sample members get no commands. A team whose battle still runs starts no
+// other before anyone pays.
 void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, Team& team, GameContext& context) {
   Teams& teams = *shared;
   const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
@@ -173,6 +176,7 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
   const uint32_t stamina = StageStaminaCost(levelId);
   res.Result.Ret = !own                                            ? kResultNoRole
                    : !ActsForTeam(team, context.connection.roleId) ? kErrOnlyCaptainStarts
+                   : teams.InBattle(team)                          ? kErrTeamInBattle
                    : !req || !IsKnownLevel(levelId)                ? kErrNoLevel
                    : !StageReached(*role, levelId)                 ? kErrStageLocked
                    : role->stamina < stamina                       ? kErrNoStamina
@@ -199,7 +203,10 @@ void StartCoopLevel(GameService& service, const std::shared_ptr<Teams>& shared, 
   PayForTeamBattle(context, players, levelId, teams.process);
   const uint32_t roomId = g_nextRoom++;
   const std::vector<uint32_t> keys = service.Relay().OpenRoom({.roomId = roomId, .roleIds = inRoom});
-  for (uint64_t id : inRoom) teams.EnterRoom(id, roomId);
+  // A player still in the room of another co-op battle is done with it.
+  for (uint64_t id : inRoom) {
+    if (auto before = teams.EnterRoom(id, roomId)) service.Relay().FinishRoom(*before, id);
+  }
   teams.BeginBattle(roomId, role->roleId, inRoom);
   push.LevelID = req->LevelID;
   push.LevelDiffcult = req->LevelDiffclut;

@@ -307,13 +307,22 @@ void EndTeamOfBattle(GameService& service, Teams& teams, uint32_t roomId, uint64
   }
 }
 
+// How a member leaves its team: by its own choice, or with its game, whose client may come back into the battle.
+enum class Departure { Chosen, WithTheGame };
+
 // Leaves the team the player is in, if any: the others see the team without the player, and a team whose captain
 // left, or that holds one member, ends for everyone in it.
-void Quit(Teams& teams, const GameContext& context) {
+void Quit(Teams& teams, const GameContext& context, Departure departure = Departure::Chosen) {
   const uint64_t self = context.connection.roleId;
-  // Out of the team, the member is out of its co-op battle's relay room too, unless its client speaks there again.
+  // Out of the team, the member is done with its co-op battle's relay room too; one gone with its game is away from
+  // the room, which waits for it.
   if (auto roomId = teams.TakeRoom(self)) {
-    context.connection.Service().Relay().DisconnectFromRoom(*roomId, self);
+    RelayServer& relay = context.connection.Service().Relay();
+    if (departure == Departure::WithTheGame) {
+      relay.DisconnectFromRoom(*roomId, self);
+    } else {
+      relay.FinishRoom(*roomId, self);
+    }
     EndTeamOfBattle(context.connection.Service(), teams, *roomId, self);
   }
   Team* team = teams.Of(self);
@@ -450,19 +459,11 @@ void Leave(Teams& teams, GameContext& context) {
   PushTeam(context, nullptr);
 }
 
-// Whether the connection's role is logged in on another connection as well, which keeps it in its team.
-bool PlaysElsewhere(const GameContext& context) {
-  const std::vector<GameConnection*> online = context.connection.Service().RoleConnections();
-  return std::ranges::any_of(online, [&](const GameConnection* other) {
-    return other != &context.connection && other->roleId == context.connection.roleId;
-  });
-}
-
-// A member whose connection closes leaves the team as a leave does: the others see the team without them, and a
-// captain gone, or a team of one left, ends it.
+// A member whose connection closes, and who plays on no other connection, leaves the team as a leave does: the
+// others see the team without them, and a captain gone, or a team of one left, ends it.
 void Disconnect(Teams& teams, GameContext& context) {
   if (context.connection.roleId == 0 || PlaysElsewhere(context)) return;
-  Quit(teams, context);
+  Quit(teams, context, Departure::WithTheGame);
 }
 
 // The captain's level goes to the members online, whose windows follow it.

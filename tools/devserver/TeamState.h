@@ -3,6 +3,7 @@
 // The co-op team's state, which the team's requests and its co-op battle share: the teams of one server, the
 // invitations that wait for their answers, and the members' helpers.
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -57,11 +58,21 @@ class Teams {
   void Join(uint64_t roleId, uint64_t memberOf) { teams_[roleId] = teams_.at(memberOf); }
   void Drop(uint64_t roleId) { teams_.erase(roleId); }
   void Disband(const GameConnection& connection) { teams_.erase(connection.roleId); }
-  // The relay room of the co-op battle a role last entered, which its leaving the game leaves too.
-  void EnterRoom(uint64_t roleId, uint32_t roomId) { rooms_[roleId] = roomId; }
+  // The relay room of the co-op battle a role last entered, which its leaving the game leaves too; answers the room
+  // it was in before, if any, which the new one replaces.
+  std::optional<uint32_t> EnterRoom(uint64_t roleId, uint32_t roomId) {
+    std::optional<uint32_t> before = TakeRoom(roleId);
+    rooms_[roleId] = roomId;
+    return before;
+  }
   // The co-op battle of a room: the team that plays it and the members online here who are still in it.
   void BeginBattle(uint32_t roomId, uint64_t starter, const std::vector<uint64_t>& players) {
     battles_[roomId] = {.team = teams_.at(starter), .playing = {players.begin(), players.end()}};
+  }
+  // Whether a co-op battle of the team has a member online here still in it.
+  bool InBattle(const Team& team) const {
+    return std::ranges::any_of(battles_,
+                               [&team](const auto& entry) { return entry.second.team.lock().get() == &team; });
   }
   // A member is done with the room's battle: its report is answered, or it left. Answers the members of the team
   // that the battle ends, once the last of them is done and the team is still the one that played it.

@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
-#include "ZavProtoBase/SecureFrame.h"
+#include "SentPackage.h"
 #include "devserver/GameService.h"
 
 namespace devserver::testing {
@@ -32,14 +33,9 @@ class RecordingConnection : public GameConnection {
  protected:
   bool IsOpen() const override { return true; }
   void WriteBytes(const std::vector<uint8_t>& frame) override {
-    std::vector<uint8_t> bytes = frame;
-    const auto opened =
-        SecureFrame::Open(bytes.data(), static_cast<int32_t>(bytes.size()), 1 << 20, Service().Key(), 0);
-    ASSERT_EQ(opened.outcome, SecureFrame::Outcome::Good);
-    PbReadBuf reader(bytes.data() + SecureFrame::kPrefixSize, opened.pkgLen);
-    net::CSPkg pkg;
-    ASSERT_EQ(pkg.unpack(reader), 0);
-    packages_.push_back(std::move(pkg));
+    std::optional<net::CSPkg> pkg = SentPackage(*this, frame);
+    ASSERT_TRUE(pkg.has_value()) << "a frame that the client cannot open";
+    packages_.push_back(std::move(*pkg));
   }
 
  private:

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "BattleCore/actors/ActorEntityCreateData.h"
@@ -314,6 +316,7 @@ class RelayRoomsTest : public ::testing::Test {
   const BattleEndPoint kFirst{"127.0.0.1", 4000};
   const BattleEndPoint kSecond{"127.0.0.1", 4100};
   const BattleEndPoint kMoved{"127.0.0.1", 4001};
+  static constexpr int64_t kSecond0 = 1'000'000;  // the server's second the room is left at
   RelayRooms rooms_;
   std::vector<uint32_t> keys_;
 };
@@ -356,21 +359,21 @@ TEST_F(RelayRoomsTest, APlayersOwnKeyMovesItToANewAddressAndNothingElseDoes) {
   EXPECT_EQ(FirstPlayersLastCommands(), 1u);
 }
 
-// A room is closed, and what it held freed, once its last player has reported its end or gone from the game; a
-// player that went but speaks to the room again is still in it.
-TEST_F(RelayRoomsTest, ARoomClosesWhenItsLastPlayerHasLeft) {
+// A room is closed, and what it held freed, once every player has reported its end; a player that went from the
+// game but speaks to the room again is still in it.
+TEST_F(RelayRoomsTest, ARoomClosesWhenEveryPlayerHasFinished) {
   StartBoth();
   std::vector<RelayDatagram> out;
   rooms_.Tick(1, out);
-  rooms_.Disconnect(kRoomId, kRoles[1], out);
+  rooms_.Disconnect(kRoomId, kRoles[1], kSecond0, out);
   Sync(1, keys_[1], kSecond);  // its client plays on: it came back
-  rooms_.Finish(kRoomId, kRoles[0], out);
-  EXPECT_TRUE(rooms_.IsOpen(kRoomId));
-  rooms_.Finish(kRoomId, kRoles[0], out);  // a second report changes nothing
-  EXPECT_TRUE(rooms_.IsOpen(kRoomId));
+  rooms_.Finish(kRoomId, kRoles[0], kSecond0, out);
+  rooms_.Finish(kRoomId, kRoles[0], kSecond0, out);  // a second report changes nothing
+  rooms_.CloseAbandoned(kSecond0 + RelayRooms::kAbandonedSeconds, out);
+  EXPECT_TRUE(rooms_.IsOpen(kRoomId)) << "the second player plays on";
 
   out.clear();
-  rooms_.Disconnect(kRoomId, kRoles[1], out);
+  rooms_.Finish(kRoomId, kRoles[1], kSecond0, out);
   EXPECT_FALSE(rooms_.IsOpen(kRoomId));
   EXPECT_EQ(rooms_.OpenCount(), 0u);
   EXPECT_FALSE(rooms_.Record(kRoomId).has_value());
@@ -385,6 +388,55 @@ TEST_F(RelayRoomsTest, ARoomClosesWhenItsLastPlayerHasLeft) {
   rooms_.Tick(2, out);
   EXPECT_TRUE(out.empty());
   EXPECT_FALSE(Ready(0, keys_[0], kFirst));
+}
+
+// A room that no player is left in, each gone from the game or done with it, waits for one of them to come back:
+// a client that speaks to it again, or a role back in the game, ends the wait, which begins anew when that player
+// goes again. Once the wait has passed with nobody back, the room closes.
+TEST_F(RelayRoomsTest, ARoomLeftByEveryPlayerWaitsForThemAndThenCloses) {
+  StartBoth();
+  std::vector<RelayDatagram> out;
+  rooms_.Finish(kRoomId, kRoles[0], kSecond0, out);
+  rooms_.Disconnect(kRoomId, kRoles[1], kSecond0, out);
+  rooms_.CloseAbandoned(kSecond0 + RelayRooms::kAbandonedSeconds - 1, out);
+  EXPECT_TRUE(rooms_.IsOpen(kRoomId));
+  out.clear();
+  const uint32_t frames = rooms_.ServerFrame(kRoomId);
+  rooms_.Tick(30, out);
+  EXPECT_TRUE(out.empty()) << "nothing is sent while the room waits";
+  EXPECT_EQ(rooms_.ServerFrame(kRoomId), frames) << "nor made";
+
+  // A finished player's datagram brings nobody back.
+  EXPECT_TRUE(Ready(0, keys_[0], kFirst));
+  const std::pair<const char*, std::function<void()>> comebacks[] = {
+      {"its client readies again", [&] { EXPECT_TRUE(Ready(1, keys_[1], kSecond)); }},
+      {"its role logs in again", [&] { rooms_.Return(kRoomId, kRoles[1]); }},
+  };
+  int64_t left = kSecond0;
+  double now = 30;  // the relay's time, which went by while the room waited
+  for (const auto& [how, comeBack] : comebacks) {
+    SCOPED_TRACE(how);
+    comeBack();
+    rooms_.CloseAbandoned(left + RelayRooms::kAbandonedSeconds, out);
+    EXPECT_TRUE(rooms_.IsOpen(kRoomId)) << "back before the wait ran out";
+    const uint32_t before = rooms_.ServerFrame(kRoomId);
+    rooms_.Tick(now + 0.1, out);
+    EXPECT_GT(rooms_.ServerFrame(kRoomId), before) << "the battle goes on";
+    EXPECT_LE(rooms_.ServerFrame(kRoomId), before + 4) << "from where it stopped, not with the frames of the wait";
+    left += RelayRooms::kAbandonedSeconds + 5;
+    rooms_.Disconnect(kRoomId, kRoles[1], left, out);
+    now += 10;
+    rooms_.Tick(now, out);
+  }
+  rooms_.CloseAbandoned(left + RelayRooms::kAbandonedSeconds - 1, out);
+  EXPECT_TRUE(rooms_.IsOpen(kRoomId)) << "the wait begins when the player went";
+  out.clear();
+  rooms_.CloseAbandoned(left + RelayRooms::kAbandonedSeconds, out);
+  EXPECT_FALSE(rooms_.IsOpen(kRoomId));
+  EXPECT_FALSE(out.empty()) << "a client that still listens is told the room is finished";
+  out.clear();
+  rooms_.Tick(5, out);
+  EXPECT_TRUE(out.empty()) << "nothing more is sent";
 }
 
 }  // namespace

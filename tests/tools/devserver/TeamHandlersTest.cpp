@@ -40,6 +40,7 @@
 #include "HeldServerClock.h"
 #include "PaidAwards.h"
 #include "RecordingConnection.h"
+#include "RelayRoomWait.h"
 #include "ReportedCheck.h"
 #include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
@@ -63,6 +64,7 @@ using devserver::GameService;
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kGodTreeLevel = 9401;
+constexpr int32_t kTeamBossLevel = 4043;
 constexpr int32_t kFirstStage = 1011;   // the road's first stage, open to every role and free of stamina
 constexpr uint32_t kFrameLimit = 9000;  // the level's 300 seconds
 
@@ -291,6 +293,19 @@ class TeamHandlersTest : public ::testing::Test {
       if (!enters.empty()) pushes.push_back(enters.back());
     }
     return pushes;
+  }
+  // Both players hold `stamina`, and the captain starts the team-boss level of his team with the member.
+  void StartTeamBoss(uint32_t stamina) {
+    for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
+      devserver::StoredRole role = RoleOf(*player);
+      role.stamina = stamina;
+      accounts_.UpdateRole(player->uin, role);
+    }
+    Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
+                                                 .LevelID = kTeamBossLevel});
+    Send(*member_,
+         net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kTeamBossLevel, .WorldID = kWorld});
+    Send(*captain_, net::CSStartLevelReq{.LevelID = kTeamBossLevel});
   }
   net::CSFinLevelRes Finish(PlayerConnection& from, const net::CSFinLevelReq& req) {
     net::CSPkg pkg = net::BuildCSMsg(req, 1);
@@ -581,7 +596,6 @@ TEST_F(TeamHandlersTest, AMembersSeatFollowsItsFightValueAndLevelAfterTheTeamFor
 // A sample friend obeys the team's level gap as a player does: the one who invites is the first within the gap,
 // none invites a player whom every sample is too far from, and the server refuses to join one who is too far.
 TEST_F(TeamHandlersTest, ASampleFriendInvitesOnlyAPlayerAloneToTheTeamBossLevelItPicks) {
-  constexpr int32_t kTeamBossLevel = 4043;
   Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
                                                .LevelID = kTeamBossLevel});
   Send(*member_,
@@ -816,20 +830,10 @@ TEST_F(TeamHandlersTest, TheTeamEndsForEveryMemberWhenTheLastOfThemIsDoneWithIts
 // stamina that the battle lost with the old process took; and tells its client, still in the battle behind the
 // notice of the lost connection, that the battle is free, which takes it home.
 TEST_F(TeamHandlersTest, ATeamAndItsBattleLostWithTheProcessEndAtEachMembersLoginWithTheStaminaGivenBackOnce) {
-  constexpr int32_t kTeamBossLevel = 4043;
   constexpr uint32_t kStamina = 50;
   const uint32_t cost = devserver::StageStaminaCost(kTeamBossLevel);
   ASSERT_GT(cost, 0u);
-  for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
-    devserver::StoredRole role = RoleOf(*player);
-    role.stamina = kStamina;
-    accounts_.UpdateRole(player->uin, role);
-  }
-  Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
-                                               .LevelID = kTeamBossLevel});
-  Send(*member_,
-       net::CSAccpetInviteBattleReq{.RoleID = captain_->roleId, .LevelID = kTeamBossLevel, .WorldID = kWorld});
-  Send(*captain_, net::CSStartLevelReq{.LevelID = kTeamBossLevel});
+  StartTeamBoss(kStamina);
   ASSERT_EQ(member_->Received<net::CSNotifyEnterLevel>().size(), 1u);
   EXPECT_EQ(RoleOf(*member_).stamina, kStamina - cost);
   // The same process keeps the battle: a login here gives nothing back and tells of the team as it stands.
@@ -920,7 +924,6 @@ TEST_F(TeamHandlersTest, ALevelThatTeamsDoNotPlayStartsForItsPlayerAloneWithItsM
 // A team-boss level costs each player of the team its stamina, as a fight alone does; a captain without it is
 // refused and no one enters or pays.
 TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWithoutItIsRefused) {
-  constexpr int32_t kTeamBossLevel = 4043;
   const uint32_t cost = devserver::StageStaminaCost(kTeamBossLevel);
   ASSERT_GT(cost, 0u);
   const auto setStamina = [this](const PlayerConnection& player, uint32_t stamina) {
@@ -965,10 +968,38 @@ TEST_F(TeamHandlersTest, ATeamBossStartChargesEveryPlayerItsStaminaAndACaptainWi
   }
 }
 
+// A team's battle is one relay room: a second start while it runs is refused before anyone pays, and once every
+// member has left the game the room waits for them a while and then ends.
+TEST_F(TeamHandlersTest, ASecondStartWhileTheBattleRunsIsRefusedUnpaidAndTheRoomEndsAfterEveryoneLeft) {
+  StartTeamBoss(200);
+  const auto enters = member_->Received<net::CSNotifyEnterLevel>();
+  ASSERT_EQ(enters.size(), 1u);
+  ASSERT_TRUE(enters[0].RelayRoomInfo.has_value());
+  const uint32_t roomId = enters[0].RelayRoomInfo->RoomID;
+  const uint32_t captainStamina = RoleOf(*captain_).stamina;
+  const uint32_t memberStamina = RoleOf(*member_).stamina;
+
+  captain_->Clear();
+  member_->Clear();
+  Send(*captain_, net::CSStartLevelReq{.LevelID = kTeamBossLevel});
+  ASSERT_EQ(captain_->Received<net::CSStartLevelRes>().size(), 1u);
+  EXPECT_EQ(captain_->Received<net::CSStartLevelRes>()[0].Result.Ret,
+            devserver::Refusal(ResDef::TextDefine::ID_TEAM_ALREADY_IN_BATTLE));
+  EXPECT_TRUE(member_->Received<net::CSNotifyEnterLevel>().empty());
+  EXPECT_EQ(RoleOf(*captain_).stamina, captainStamina);
+  EXPECT_EQ(RoleOf(*member_).stamina, memberStamina);
+  EXPECT_EQ(service_.Relay().OpenRoomCount(), 1u) << "no second room";
+
+  service_.Closed(*captain_);
+  service_.Closed(*member_);
+  ASSERT_TRUE(devserver::testing::PastTheWait(service_.Relay()));
+  EXPECT_FALSE(service_.Relay().IsRoomOpen(roomId));
+  EXPECT_EQ(service_.Relay().OpenRoomCount(), 0u);
+}
+
 // Only the captain chooses the team's level, starts its battle and invites into it: a member's requests, which his
 // own client never sends since it hides those buttons, are refused and change nothing, and the captain's still work.
 TEST_F(TeamHandlersTest, AMemberNeitherChoosesTheTeamsLevelNorStartsItsBattleNorInvitesIntoIt) {
-  constexpr int32_t kTeamBossLevel = 4043;
   const uint32_t cost = devserver::StageStaminaCost(kTeamBossLevel);
   for (const PlayerConnection* player : {captain_.get(), member_.get()}) {
     devserver::StoredRole role = RoleOf(*player);
