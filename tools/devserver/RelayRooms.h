@@ -18,6 +18,7 @@
 
 #include "BattleCore/kernel/relay/CSRelayPkg.h"
 #include "BattleCore/kernel/relay/IBattleSocket.h"
+#include "devserver/RelayCommandRule.h"
 
 namespace devserver {
 
@@ -34,6 +35,7 @@ struct RelayDatagram {
 struct RelayRoomRecord {
   std::vector<BattleCore::CSRelayRoomPlayerInfo> players;
   std::vector<BattleCore::CSRelaySyncOneFrameData> frames;
+  RelayLeaves leaves;  // the players that reported their battle's end
 };
 
 struct RelayRoomSetup {
@@ -86,6 +88,7 @@ class RelayRooms {
     RelayRoomStatus status = RelayRoomStatus::WaitPlayers;
     std::vector<Player> players;
     std::vector<BattleCore::CSRelaySyncOneFrameData> frames;  // frame n at n - 1
+    RelayLeaves leaves;
     double nextFrameAt = 0;
   };
 
