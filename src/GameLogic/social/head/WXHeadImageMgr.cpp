@@ -54,7 +54,7 @@ void WXHeadImageMgr::WXImageUpload(const std::string&, const std::vector<uint8_t
   if (address.empty()) return;
   engine::net::HttpRequest request;
   request.method = "POST";
-  request.url = HeadPhotoUpload::UploadUrl(address);
+  request.url = address;
   request.timeoutSeconds = 0;
   request.headers.emplace_back("Content-Type",
                                "multipart/form-data; boundary=" + std::string(HeadPhotoUpload::kBoundary));
