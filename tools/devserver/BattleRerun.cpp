@@ -19,6 +19,7 @@
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "GameLogic/combat/battle/level/BattleCheck.h"
+#include "devserver/RelayCommandRule.h"
 #include "devserver/RelayRooms.h"
 #include "replay/ReplayHost.h"
 
@@ -308,6 +309,7 @@ void CoopBattle::TakeFrames() {
   }
   run_->queue.UpdateListPlayer(static_cast<int32_t>(record->players.size()), record->players);
   for (size_t i = run_->framesTaken; i < record->frames.size(); ++i) {
+    DropForgedCommands(record->frames[i], *record);
     DropForeignStartPicks(record->frames[i], *record, given);
     run_->queue.ProcessFrameData(record->frames[i]);
   }

@@ -68,7 +68,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       dir_(
           accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
       loginTexts_([this] { return http_.BaseUrl(); }),
-      photos_(options.dataFolder),
+      photos_(accounts_, options.dataFolder),
       charge_(accounts_, game_),
       phone_(accounts_, game_),
       voiceClips_(accounts_, options.dataFolder) {

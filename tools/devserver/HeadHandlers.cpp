@@ -43,7 +43,7 @@ constexpr uint8_t kMoney = 1;
 constexpr uint8_t kItem = 2;
 constexpr uint8_t kCostume = 3;
 constexpr int32_t kTitleByItem = 1;
-constexpr size_t kMostPhotos = 5;
+constexpr size_t kMostPhotos = PhotoService::kMostPhotos;
 constexpr size_t kMostUrlBytes = 59;
 constexpr uint32_t kSecondsPerDay = 86400;
 // The sample titles every role starts with: one for good, one for a week.
@@ -271,7 +271,8 @@ void UnlockChatFrame(GameContext& context) {
 void UploadPhoto(GameContext& context) {
   const auto* req = BodyOrNull<net::CSUploadPhotoReq>(context);
   ChangeHeads<net::CSUploadPhotoRes>(context, [&](StoredRole& role) -> int32_t {
-    if (req == nullptr || req->URL.empty() || req->URL.size() > kMostUrlBytes || !PhotoService::IsStored(req->URL)) {
+    if (req == nullptr || req->URL.empty() || req->URL.size() > kMostUrlBytes ||
+        !PhotoService::IsStored(role.roleId, req->URL)) {
       return kBadPhoto;
     }
     StoredHeads& h = role.heads;
@@ -283,14 +284,22 @@ void UploadPhoto(GameContext& context) {
   });
 }
 
+// A deleted photo goes from the disk too, once the role without it is kept.
 void DeletePhoto(GameContext& context) {
   const auto* req = BodyOrNull<net::CSDeletePhotoReq>(context);
-  ChangeHeads<net::CSDeletePhotoRes>(context, [&](StoredRole& role) -> int32_t {
+  std::string file;
+  auto change = [&](StoredRole& role) -> int32_t {
     StoredHeads& h = role.heads;
-    if (req == nullptr || Photo(h, req->GID) == nullptr) return kBadPhoto;
+    const StoredPhoto* photo = req != nullptr ? Photo(h, req->GID) : nullptr;
+    if (photo == nullptr) return kBadPhoto;
+    file = photo->file;
     std::erase_if(h.photos, [&](const StoredPhoto& p) { return p.gid == req->GID; });
     if (h.photoGid == req->GID) WearDefaultHead(role, h);
     return 0;
+  };
+  ChangeRole(context, net::CSDeletePhotoRes{}, change, [&](const StoredRole& role) {
+    PhotoService::Remove(role.roleId, file);
+    PushHeadsAndRole(context, role);
   });
 }
 

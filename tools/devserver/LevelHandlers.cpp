@@ -357,8 +357,9 @@ void RefuseReconnectLevel(GameContext& context) {
     }
   }
   context.Reply(res);
-  TellOfLeave(context, teammates);
+  // The relay learns of the leave first: it takes the others' commands that end his hero only from then on.
   if (coop) coop->MemberDone(context.connection.roleId);
+  TellOfLeave(context, teammates);
 }
 
 // Whether the battle was played to its end: the report says so (the time ran out, or every monster fell), and

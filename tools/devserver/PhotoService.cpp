@@ -5,18 +5,24 @@
 #include <unistd.h>
 #include <cctype>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "Engine/image/PictureFormat.h"
+#include "devserver/AccountStore.h"
 #include "devserver/DiskWrites.h"
+#include "devserver/UploadLogin.h"
 
 namespace devserver {
 
@@ -24,8 +30,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The pictures are files named by their digest in one folder, read when asked: the data folder's "photos", or
-// without one a folder of the process's own, removed when it ends.
+// A stored picture's name: the 32 hexadecimal digits of its digest, and nothing that could name another path.
+bool IsDigestName(const std::string& name) {
+  return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+// The pictures are files named by their digest, in a folder a role: of the data folder's "photos", or without one
+// of a folder of the process's own, removed when it ends. Which roles keep each picture is known from the folders,
+// read again when the store changes place.
 struct PhotoStore {
   PhotoStore() { Use({}); }
   ~PhotoStore() {
@@ -40,11 +52,61 @@ struct PhotoStore {
     folder = own ? fs::temp_directory_path() / ("lumo-devserver-photos-" + std::to_string(::getpid()))
                  : dataFolder / "photos";
     fs::create_directories(folder, error);
+    ReadOwners();
     return folder;
   }
+  fs::path FolderOf(uint64_t roleId) const { return folder / std::to_string(roleId); }
+  // The pictures of a role's folder by name; what is no picture's name (a file left half written) is not counted.
+  std::vector<std::string> NamesOf(uint64_t roleId) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(FolderOf(roleId), error)) {
+      std::string name = entry.path().filename().string();
+      if (entry.is_regular_file(error) && IsDigestName(name)) names.push_back(std::move(name));
+    }
+    return names;
+  }
+  // Answers why the picture could not be written whole, or nothing.
+  std::optional<std::string> Keep(uint64_t roleId, const std::string& name, const std::string& bytes) {
+    std::error_code error;
+    fs::create_directories(FolderOf(roleId), error);
+    if (auto failure = WriteWhole(FolderOf(roleId) / name, bytes)) return failure;
+    owners[name].insert(roleId);
+    return std::nullopt;
+  }
+  void Remove(uint64_t roleId, const std::string& name) {
+    std::error_code error;
+    fs::remove(FolderOf(roleId) / name, error);
+    auto found = owners.find(name);
+    if (found == owners.end()) return;
+    found->second.erase(roleId);
+    if (found->second.empty()) owners.erase(found);
+  }
+  // Where a picture is read from: the folder of a role that keeps it.
+  std::optional<fs::path> FileOf(const std::string& name) const {
+    auto found = owners.find(name);
+    if (found != owners.end() && !found->second.empty()) return FolderOf(*found->second.begin()) / name;
+    // A data folder of an earlier server kept its pictures side by side; the photos registered then still show.
+    std::error_code error;
+    if (fs::is_regular_file(folder / name, error)) return folder / name;
+    return std::nullopt;
+  }
+
   std::mutex mutex;
   fs::path folder;
   bool own = false;
+  std::map<std::string, std::set<uint64_t>> owners;
+
+ private:
+  void ReadOwners() {
+    owners.clear();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+      uint64_t roleId = 0;
+      if (!entry.is_directory(error) || !ParseNumber(entry.path().filename().string(), roleId)) continue;
+      for (const std::string& name : NamesOf(roleId)) owners[name].insert(roleId);
+    }
+  }
 };
 
 PhotoStore& Store() {
@@ -52,21 +114,21 @@ PhotoStore& Store() {
   return store;
 }
 
-// A stored picture's name: the 32 hexadecimal digits of its digest, and nothing that could name another path.
-bool IsDigestName(const std::string& name) {
-  return name.size() == 32 && name.find_first_not_of("0123456789abcdef") == std::string::npos;
-}
-
 std::optional<std::string> ReadPicture(const std::string& name) {
   if (!IsDigestName(name)) return std::nullopt;
-  std::ifstream in(Store().folder / name, std::ios::binary);
+  const std::optional<fs::path> file = Store().FileOf(name);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Written whole, so that a picture is never read half written; answers why it could not be, or nothing.
-std::optional<std::string> WritePicture(const std::string& name, const std::string& bytes) {
-  return WriteWhole(Store().folder / name, bytes);
+// The upload that the role has not registered as a photo yet is the one it just made: any earlier one goes.
+void DropUnregistered(const StoredRole& role, const std::string& kept) {
+  for (const std::string& name : Store().NamesOf(role.roleId)) {
+    const bool registered = std::ranges::any_of(role.heads.photos, [&](const auto& p) { return p.file == name; });
+    if (name != kept && !registered) Store().Remove(role.roleId, name);
+  }
 }
 
 std::string Md5Hex(const std::string& bytes) {
@@ -145,7 +207,7 @@ std::optional<std::string> PictureFault(const std::string& bytes) {
 }  // namespace
 
 void PhotoService::AddRoutes(Router& router) const {
-  router.Add("POST", kUploadRoute, &PhotoService::Upload);
+  router.Add("POST", kUploadRoute, [this](const Request& request) { return Upload(request); });
   router.Add("GET", kImageRoute, &PhotoService::Image);
 }
 
@@ -161,20 +223,24 @@ std::optional<std::string> PhotoService::PictureType(const std::string& bytes) {
   return std::nullopt;
 }
 
-Response PhotoService::Upload(const Request& request) {
+Response PhotoService::Upload(const Request& request) const {
+  const std::optional<StoredRole> role = UploaderRole(accounts_, request);
+  if (!role) return Refused(kNotTheAccountsKey, kNoUploadLogin);
   std::optional<Part> part = UploadPart(request.body);
-  if (!part || part->bytes.empty()) return Refused(1, "no upload_img file");
+  if (!part || part->bytes.empty()) return Refused(kNoFile, "no upload_img file");
   std::string* file = &part->bytes;
-  if (file->size() > kMostPhotoBytes) return Refused(2, "picture too large");
+  if (file->size() > kMostPhotoBytes) return Refused(kTooLarge, "picture too large");
   std::optional<std::string> type = PictureType(*file);
-  if (!type) return Refused(3, "not a PNG or JPEG picture");
-  if (PartType(part->headers) != *type) return Refused(4, "the part's content type is not its picture's");
-  if (auto fault = PictureFault(*file)) return Refused(*fault == "picture too large" ? 2 : 3, *fault);
+  if (!type) return Refused(kNotAPicture, "not a PNG or JPEG picture");
+  if (PartType(part->headers) != *type)
+    return Refused(kNotThePartsType, "the part's content type is not its picture's");
+  if (auto fault = PictureFault(*file))
+    return Refused(*fault == "picture too large" ? kTooLarge : kNotAPicture, *fault);
   const std::string name = Md5Hex(*file);
-  {
-    std::lock_guard lock(Store().mutex);
-    if (auto failure = WritePicture(name, *file)) return Refused(5, "the picture could not be stored: " + *failure);
-  }
+  std::lock_guard lock(Store().mutex);
+  if (auto failure = Store().Keep(role->roleId, name, *file))
+    return Refused(kNotStored, "the picture could not be stored: " + *failure);
+  DropUnregistered(*role, name);
   return Response::Json(nlohmann::json{{"ret", 0}, {"data", {{"file", name}}}}.dump());
 }
 
@@ -188,13 +254,25 @@ Response PhotoService::Image(const Request& request) {
   return Response{200, *type, std::move(*bytes)};
 }
 
-bool PhotoService::IsStored(const std::string& file) {
+bool PhotoService::IsStored(uint64_t roleId, const std::string& file) {
   std::lock_guard lock(Store().mutex);
   std::error_code error;
-  return IsDigestName(file) && fs::is_regular_file(Store().folder / file, error);
+  return IsDigestName(file) && fs::is_regular_file(Store().FolderOf(roleId) / file, error);
 }
 
-PhotoService::PhotoService(const std::filesystem::path& dataFolder) {
+void PhotoService::Remove(uint64_t roleId, const std::string& file) {
+  if (!IsDigestName(file)) return;
+  std::lock_guard lock(Store().mutex);
+  Store().Remove(roleId, file);
+}
+
+fs::path PhotoService::FolderOf(uint64_t roleId) {
+  std::lock_guard lock(Store().mutex);
+  return Store().FolderOf(roleId);
+}
+
+PhotoService::PhotoService(const AccountStore& accounts, const std::filesystem::path& dataFolder)
+    : accounts_(accounts) {
   std::lock_guard lock(Store().mutex);
   folder_ = Store().Use(dataFolder);
 }

@@ -68,8 +68,13 @@ RelayRooms::Player* RelayRooms::FindPlayer(uint32_t roomId, uint64_t roleId) {
 }
 
 void RelayRooms::Finish(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out) {
-  if (Player* player = FindPlayer(roomId, roleId)) player->finished = true;
+  if (Player* player = FindPlayer(roomId, roleId)) {
+    player->finished = true;
+    Room& room = *FindRoom(roomId);
+    room.leaves.try_emplace(roleId, static_cast<uint32_t>(room.frames.size()));
+  }
   Settle(roomId, second, out);
+}
 }
 
 void RelayRooms::Disconnect(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out) {
@@ -117,7 +122,8 @@ uint32_t RelayRooms::ServerFrame(uint32_t roomId) const {
 std::optional<RelayRoomRecord> RelayRooms::Record(uint32_t roomId) const {
   auto found = rooms_.find(roomId);
   if (found == rooms_.end()) return std::nullopt;
-  return RelayRoomRecord{.players = PlayersOf(found->second).PlayerInfo, .frames = found->second.frames};
+  const Room& room = found->second;
+  return RelayRoomRecord{.players = PlayersOf(room).PlayerInfo, .frames = room.frames, .leaves = room.leaves};
 }
 
 void RelayRooms::OnDatagram(const uint8_t* bytes, size_t length, const BattleEndPoint& from, double now,
@@ -199,7 +205,11 @@ void RelayRooms::OnSync(const BattleCore::CSRelaySyncFrameDataReq& req, const Ba
   const auto serverFrame = static_cast<uint32_t>(room->frames.size());
   player->acked = std::max(player->acked, std::min(req.RevClientFrameID, serverFrame));
   for (const BattleCore::BattleFrameCmd& cmd : req.FrameData.FrameCmd) {
-    if (player->pending.size() < kMaxPendingCmds) player->pending.push_back(cmd);
+    if (!MaySendCommand(cmd, player->roleId, serverFrame + 1, room->leaves)) {
+      LogForgedCommand(room->setup.roomId, player->roleId, cmd);
+    } else if (player->pending.size() < kMaxPendingCmds) {
+      player->pending.push_back(cmd);
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "BattleCore/kernel/relay/CSRelayPkg.h"
 #include "BattleCore/kernel/relay/IBattleSocket.h"
+#include "devserver/RelayCommandRule.h"
 
 namespace devserver {
 
@@ -36,6 +37,7 @@ struct RelayDatagram {
 struct RelayRoomRecord {
   std::vector<BattleCore::CSRelayRoomPlayerInfo> players;
   std::vector<BattleCore::CSRelaySyncOneFrameData> frames;
+  RelayLeaves leaves;  // the players that reported their battle's end
 };
 
 struct RelayRoomSetup {
@@ -96,6 +98,7 @@ class RelayRooms {
     RelayRoomStatus status = RelayRoomStatus::WaitPlayers;
     std::vector<Player> players;
     std::vector<BattleCore::CSRelaySyncOneFrameData> frames;  // frame n at n - 1
+    RelayLeaves leaves;
     double nextFrameAt = 0;
     std::optional<int64_t> leftSince;  // the second its last player still in it left
   };

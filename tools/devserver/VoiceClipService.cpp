@@ -16,6 +16,7 @@
 
 #include "devserver/AccountStore.h"
 #include "devserver/DiskWrites.h"
+#include "devserver/UploadLogin.h"
 
 namespace devserver {
 
@@ -115,20 +116,14 @@ bool VoiceClipService::IsDigestName(const std::string& name) {
 }
 
 std::optional<uint64_t> VoiceClipService::Uploader(const Request& request) const {
-  uint32_t uin = 0;
-  int32_t worldId = 0;
-  if (!ParseNumber(QueryText(request, "uin"), uin) || !ParseNumber(QueryText(request, "worldid"), worldId) ||
-      !accounts_.CheckLoginKey(uin, QueryText(request, "loginkey"))) {
-    return std::nullopt;
-  }
-  std::optional<StoredRole> role = accounts_.RoleOf(uin, worldId);
+  std::optional<StoredRole> role = UploaderRole(accounts_, request);
   if (!role) return std::nullopt;
   return role->roleId;
 }
 
 Response VoiceClipService::Upload(const Request& request) const {
   std::optional<uint64_t> roleId = Uploader(request);
-  if (!roleId) return Refused(kNotTheAccountsKey, "the upload does not carry the login key of a role's account");
+  if (!roleId) return Refused(kNotTheAccountsKey, kNoUploadLogin);
   const std::string& clip = request.body;
   if (clip.empty()) return Refused(kNoClip, "no clip");
   if (clip.size() > kMostClipBytes) return Refused(kTooLarge, "clip too large");

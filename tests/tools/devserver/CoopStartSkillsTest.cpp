@@ -1,13 +1,15 @@
 // The skills a member of a team takes from the pick its battle opens with (a tower floor's) reach the battle as a
 // command of the relay's frames: two clients that run their kernels from the same frames learn them for that
 // member in the same frame and stay alike, a command sent again learns nothing twice, and the server's re-run of
-// the room's frames learns them too, but only the skills the server gave that member.
+// the room's frames learns them too, but only the skills the server gave that member. A member's command that ends
+// another member's hero is re-run only once that member had left the battle.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -129,6 +131,7 @@ class TeamClient {
   int32_t SkillLevel(uint64_t roleId, uint32_t skill) const {
     return battle_->Logic()->GetPlayerSkillLevel(roleId, skill);
   }
+  int32_t Hp(uint64_t roleId) const { return context_->actorMgr->FindPlayerEntityByRoleId(roleId)->Data().HP(); }
   bool HasTaken(uint64_t roleId) const { return battle_->Logic()->HasTakenStartSkills(roleId); }
   bool Attached(uint64_t roleId, uint32_t skillId) const {
     const PlayerEntity* player = context_->actorMgr->FindPlayerEntityByRoleId(roleId);
@@ -161,6 +164,14 @@ class TeamClient {
   Battle* battle_ = nullptr;
   bool started_ = false;
 };
+
+// A client that played the room's frames through.
+std::unique_ptr<TeamClient> PlayedThrough(const net::CSBattleLevelStartParam& start, const RelayRoomRecord& room) {
+  auto client = std::make_unique<TeamClient>(start, &room);
+  EXPECT_TRUE(client->Started());
+  client->Play();
+  return client;
+}
 
 // The server's tables serve the kernel on the test's thread while it runs; later tests get their own driver back.
 class CoopStartSkillsTest : public ::testing::Test {
@@ -217,6 +228,45 @@ TEST_F(CoopStartSkillsTest, TheReRunLearnsAMembersPickOnlyAsTheServerGaveIt) {
     const RerunResult result = coop->Rerun(ServerSide(kLearner, coop), start, client.Frames(), client.Check());
     EXPECT_EQ(result.code == net::CSBattleCheckResult::CS_BATTLE_CHECK_OK, c.agrees)
         << c.what << ": " << result.message;
+  }
+}
+
+// The learner's client names its mate in a teammate-finished command. The re-run keeps it only when the mate had
+// left the room before its frame: then every client took the mate's hero out; otherwise the relay dropped it and
+// the mate's hero fought on, as the mate's report says.
+TEST_F(CoopStartSkillsTest, TheReRunEndsAMatesHeroOnlyOnceTheMateHadLeft) {
+  constexpr uint32_t kNameFrame = 40;
+  const net::CSBattleLevelStartParam start = TeamStart();
+  const RelayRoomRecord dropped = PickRoom({});
+  RelayRoomRecord named = dropped;
+  BattleFrameCmd finished = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_TEAMMATE_FIN_LEVEL);
+  finished.Data.TeammateFinLevel()->RoleID = kMate;
+  named.frames[kNameFrame - 1].PlayerFrameData[0].FrameCmd.push_back(finished);
+  const std::unique_ptr<TeamClient> playedOn = PlayedThrough(start, dropped);
+  const std::unique_ptr<TeamClient> takenOut = PlayedThrough(start, named);
+  ASSERT_GT(playedOn->Hp(kMate), 0);
+  ASSERT_EQ(takenOut->Hp(kMate), 0);
+  struct Case {
+    const char* what;
+    std::optional<uint32_t> mateLeftAfter;  // the frames the mate had been given when it left; none: it played on
+    const TeamClient* mate;                 // the mate's client, whose report the re-run meets
+  };
+  const Case cases[] = {
+      {"the mate plays on", std::nullopt, playedOn.get()},
+      {"the mate had left", kNameFrame - 1, takenOut.get()},
+      {"the mate left in that very frame", kNameFrame, playedOn.get()},
+  };
+  for (const Case& c : cases) {
+    RelayRoomRecord room = named;
+    if (c.mateLeftAfter) room.leaves[kMate] = *c.mateLeftAfter;
+    auto coop = std::make_shared<CoopBattle>(TeamMembers(), [&room] { return std::optional<RelayRoomRecord>(room); });
+    ::testing::internal::CaptureStderr();
+    const RerunResult result = coop->Rerun(ServerSide(kMate, coop), start, c.mate->Frames(), c.mate->Check());
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result.code, net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) << c.what << ": " << result.message;
+    EXPECT_EQ(logged.find("a re-run dropped a forged command of type 13") != std::string::npos,
+              c.mate == playedOn.get())
+        << c.what << ": " << logged;
   }
 }
 

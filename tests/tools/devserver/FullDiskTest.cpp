@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -197,35 +198,38 @@ TEST_F(FullDiskTest, AHeartbeatIsAnsweredAndTheTourItCouldNotKeepComesLater) {
 
 // A photo and a voice clip that cannot be written are refused with the reason, and leave no file behind.
 TEST_F(FullDiskTest, APhotoOrAVoiceClipThatCannotBeWrittenIsRefusedAndLeavesNoFile) {
-  devserver::PhotoService photos(folder_);
+  const devserver::Session session = *server_->accounts.Authenticate(AccountStore::kVeteran, "veteran");
+  const std::map<std::string, std::string> login{
+      {"uin", std::to_string(session.uin)}, {"worldid", "1"}, {"loginkey", session.loginKey}};
+  devserver::PhotoService photos(server_->accounts, folder_);
   const auto png = std::get<std::vector<uint8_t>>(engine::EncodePng(engine::Texture(6, 4)));
   devserver::Request photo;
   photo.method = "POST";
+  photo.query = login;
   photo.body =
       "--b\r\nContent-Disposition: form-data; name=\"upload_img\"; filename=\"a.png\"\r\nContent-Type: "
       "image/png\r\n\r\n" +
       std::string(png.begin(), png.end()) + "\r\n--b--\r\n";
-  const devserver::Session session = *server_->accounts.Authenticate(AccountStore::kVeteran, "veteran");
   devserver::VoiceClipService clips(server_->accounts, folder_);
   devserver::Request clip;
   clip.method = "POST";
-  clip.query = {{"uin", std::to_string(session.uin)}, {"worldid", "1"}, {"loginkey", session.loginKey}};
+  clip.query = login;
   clip.body = "RIFF" + std::string(4, '\0') + "WAVEfmt " + std::string("\x10\0\0\0\x01\0\x01\0\x80\x3e\0\0", 12) +
               std::string("\0\x7d\0\0\x02\0\x10\0", 8) + "data" + std::string(4, '\0') + std::string(3200, '\x05');
   json photoAnswer;
   json clipAnswer;
   OnAFullDisk([&] {
-    photoAnswer = json::parse(devserver::PhotoService::Upload(photo).body);
+    photoAnswer = json::parse(photos.Upload(photo).body);
     clipAnswer = json::parse(clips.Upload(clip).body);
   });
-  EXPECT_EQ(photoAnswer["ret"], 5);
+  EXPECT_EQ(photoAnswer["ret"], devserver::PhotoService::kNotStored);
   EXPECT_EQ(photoAnswer["msg"], std::string("the picture could not be stored: ") + kNoSpace);
   EXPECT_EQ(clipAnswer["ret"], devserver::VoiceClipService::kNotStored);
   EXPECT_EQ(clipAnswer["msg"], std::string("the clip could not be stored: ") + kNoSpace);
   EXPECT_TRUE(FilesUnder(folder_ / "photos").empty());
   EXPECT_TRUE(FilesUnder(folder_ / "voice").empty());
   // With room they are kept.
-  EXPECT_EQ(json::parse(devserver::PhotoService::Upload(photo).body)["ret"], 0);
+  EXPECT_EQ(json::parse(photos.Upload(photo).body)["ret"], 0);
   EXPECT_EQ(json::parse(clips.Upload(clip).body)["ret"], 0);
   EXPECT_EQ(FilesUnder(folder_ / "photos").size(), 1u);
   EXPECT_EQ(FilesUnder(folder_ / "voice").size(), 1u);

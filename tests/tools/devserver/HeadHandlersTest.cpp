@@ -1,6 +1,6 @@
-// The photo route and the head answers on the veteran's stored role: an upload is stored under its digest
-// whatever its name, only PNG and JPEG pass, and the game connection registers only an uploaded picture; unlocks
-// are paid the row's way, and a refusal changes nothing.
+// The photo route and the head answers on the veteran's stored role: an upload needs the account's login and is
+// stored under its digest whatever its name, only PNG and JPEG pass, a role keeps a bounded number, and the game
+// connection registers only the role's own upload; unlocks are paid the row's way, and a refusal changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "Engine/image/Image.h"
 #include "GameProto/net/Head.h"
@@ -44,38 +49,97 @@ std::string Claiming(std::string png, uint32_t w, uint32_t h) {
   return png;
 }
 
-devserver::Response Upload(const std::string& body) {
-  devserver::Request request;
-  request.method = "POST";
-  request.path = PhotoService::kUploadRoute;
-  request.body = body;
-  return PhotoService::Upload(request);
-}
-
 // The file an upload's answer names.
 std::string FileOf(const devserver::Response& answer) {
   return answer.body.substr(answer.body.find("\"file\":\"") + 8, 32);
 }
 
-TEST(PhotoServiceTest, AnUploadIsStoredUnderItsDigestWhateverItsName) {
+// The veteran's stored role and a photo service over a data folder of the test's own.
+class PhotoServiceTest : public devserver::testing::HandlerTest {
+ protected:
+  PhotoServiceTest() {
+    Change([](devserver::StoredRole& role) { devserver::GiveDefaultHeads(role); });
+    key_ = accounts_.Authenticate("veteran", "veteran")->loginKey;
+  }
+  ~PhotoServiceTest() override {
+    photos_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  devserver::Response Upload(const std::string& body, const std::string& key, const std::string& uin,
+                             const std::string& world = "1") const {
+    devserver::Request request;
+    request.method = "POST";
+    request.path = PhotoService::kUploadRoute;
+    request.query = {{"uin", uin}, {"worldid", world}, {"loginkey", key}};
+    request.body = body;
+    return photos_->Upload(request);
+  }
+  devserver::Response Upload(const std::string& body) const { return Upload(body, key_, std::to_string(uin_)); }
+  static devserver::Response Get(const std::string& file) {
+    devserver::Request get;
+    get.path = std::string(PhotoService::kImageRoute) + "123/45/" + file;
+    return PhotoService::Image(get);
+  }
+  // The pictures kept in the role's folder.
+  size_t FilesOfRole() const {
+    size_t count = 0;
+    std::error_code error;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(PhotoService::FolderOf(Role().roleId), error))
+      ++count;
+    return count;
+  }
+
+  std::filesystem::path folder_ =
+      std::filesystem::temp_directory_path() / ("lumo-photos-" + std::to_string(::getpid()));
+  std::unique_ptr<PhotoService> photos_ = std::make_unique<PhotoService>(accounts_, folder_);
+  std::string key_;
+};
+
+TEST_F(PhotoServiceTest, AnUploadIsStoredUnderItsDigestWhateverItsName) {
   const devserver::Response answer = Upload(Form("../x.png", kPng));
   ASSERT_EQ(answer.status, 200);
   const auto file = FileOf(answer);
   EXPECT_EQ(answer.body, "{\"data\":{\"file\":\"" + file + "\"},\"ret\":0}");
   EXPECT_EQ(file.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_LE(file.size(), 59u);
-  EXPECT_TRUE(PhotoService::IsStored(file));
-  EXPECT_FALSE(PhotoService::IsStored("../x.png"));
+  EXPECT_TRUE(PhotoService::IsStored(Role().roleId, file));
+  EXPECT_FALSE(PhotoService::IsStored(Role().roleId + 1, file)) << "another role uploaded nothing";
+  EXPECT_FALSE(PhotoService::IsStored(Role().roleId, "../x.png"));
   EXPECT_EQ(Upload(Form("other-name.png", kPng)).body, answer.body) << "the same bytes, the same name";
 
-  devserver::Request get;
-  get.path = std::string(PhotoService::kImageRoute) + "123/45/" + file;
-  const devserver::Response image = PhotoService::Image(get);
+  const devserver::Response image = Get(file);
   EXPECT_EQ(image.contentType, "image/png");
   EXPECT_EQ(image.body, kPng);
 }
 
-TEST(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
+// An upload is taken only with the login key of the account of a role on the world it names.
+TEST_F(PhotoServiceTest, AnUploadWithoutTheAccountsLoginIsRefusedAndKeepsNothing) {
+  const std::string uin = std::to_string(uin_);
+  const std::string other = std::to_string(accounts_.Authenticate("stranger", "pw")->uin);
+  struct Case {
+    const char* what;
+    std::string key, uin, world;
+  };
+  const Case cases[] = {
+      {"no login at all", "", "", ""},
+      {"no key", "", uin, "1"},
+      {"a wrong key", key_ + "x", uin, "1"},
+      {"the key of another account", key_, other, "1"},
+      {"a world without a role", key_, uin, "7"},
+  };
+  for (const Case& c : cases) {
+    const auto answer = nlohmann::json::parse(Upload(Form("a.png", kPng), c.key, c.uin, c.world).body);
+    EXPECT_EQ(answer["ret"], PhotoService::kNotTheAccountsKey) << c.what;
+    EXPECT_EQ(answer["msg"], "the upload does not carry the login key of a role's account") << c.what;
+  }
+  EXPECT_EQ(FilesOfRole(), 0u);
+  std::error_code error;
+  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder_ / "photos", error), {}), 0);
+}
+
+TEST_F(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
   struct Case {
     std::string body;
     std::string ret;
@@ -106,27 +170,72 @@ TEST(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
 }
 
 // Photos are files of the data folder, read when asked: they survive a restart and take no memory.
-TEST(PhotoServiceTest, PhotosAreFilesOfTheDataFolderReadWhenAsked) {
-  const auto folder = std::filesystem::temp_directory_path() / ("lumo-photos-" + std::to_string(::getpid()));
-  std::string file;
-  {
-    PhotoService photos(folder);
-    file = FileOf(Upload(Form("a.png", kPng)));
-    ASSERT_TRUE(std::filesystem::exists(folder / "photos" / file));
-  }
-  devserver::Request get;
-  get.path = std::string(PhotoService::kImageRoute) + "1/2/" + file;
-  {
-    PhotoService restarted(folder);
-    EXPECT_EQ(PhotoService::Image(get).body, kPng);
-    EXPECT_TRUE(PhotoService::IsStored(file));
-    std::filesystem::remove(folder / "photos" / file);
-    EXPECT_EQ(PhotoService::Image(get).status, 404);
-    EXPECT_FALSE(PhotoService::IsStored(file));
-  }
+TEST_F(PhotoServiceTest, PhotosAreFilesOfTheDataFolderReadWhenAsked) {
+  const std::string file = FileOf(Upload(Form("a.png", kPng)));
+  const auto stored = folder_ / "photos" / std::to_string(Role().roleId) / file;
+  ASSERT_TRUE(std::filesystem::exists(stored));
+  photos_.reset();  // a restart
+  photos_ = std::make_unique<PhotoService>(accounts_, folder_);
+  EXPECT_EQ(Get(file).body, kPng);
+  EXPECT_TRUE(PhotoService::IsStored(Role().roleId, file));
+  std::filesystem::remove(stored);
+  EXPECT_EQ(Get(file).status, 404);
+  EXPECT_FALSE(PhotoService::IsStored(Role().roleId, file));
   // Its server and data folder gone, an upload is kept in the process's own folder.
-  std::filesystem::remove_all(folder);
-  EXPECT_TRUE(PhotoService::IsStored(FileOf(Upload(Form("a.png", kPng)))));
+  photos_.reset();
+  std::filesystem::remove_all(folder_);
+  photos_ = std::make_unique<PhotoService>(accounts_);
+  EXPECT_TRUE(PhotoService::IsStored(Role().roleId, FileOf(Upload(Form("a.png", kPng)))));
+}
+
+// A role keeps the photos it registered, at most five, and its newest upload not registered yet; each upload
+// replaces the one before it that was never registered, and a deleted photo goes from the disk.
+TEST_F(PhotoServiceTest, ARoleKeepsItsPhotosAndOneUploadMoreAndADeletedOneGoes) {
+  std::vector<std::string> files;
+  for (int i = 0; i < 8; ++i) {
+    files.push_back(FileOf(Upload(Form("a.png", kPng + std::to_string(i)))));
+    Send(net::CSUploadPhotoReq{.URL = files.back()});
+  }
+  ASSERT_EQ(Role().heads.photos.size(), PhotoService::kMostPhotos) << "the sixth is refused as one too many";
+  EXPECT_EQ(FilesOfRole(), PhotoService::kMostPhotos + 1);
+  for (size_t i = 0; i < files.size(); ++i) {
+    const bool kept = i < PhotoService::kMostPhotos || i + 1 == files.size();
+    EXPECT_EQ(PhotoService::IsStored(Role().roleId, files[i]), kept) << i;
+    EXPECT_EQ(Get(files[i]).status, kept ? 200 : 404) << i;
+  }
+
+  const devserver::StoredPhoto worn = Role().heads.photos.front();
+  Send(net::CSSetHeadReq{.GID = worn.gid});
+  Send(net::CSDeletePhotoReq{.GID = worn.gid});
+  EXPECT_EQ(Role().heads.photos.size(), PhotoService::kMostPhotos - 1);
+  EXPECT_FALSE(PhotoService::IsStored(Role().roleId, worn.file));
+  EXPECT_EQ(Get(worn.file).status, 404);
+  EXPECT_EQ(FilesOfRole(), PhotoService::kMostPhotos);
+  Send(net::CSUploadPhotoReq{.URL = files.back()});  // the upload that waited takes the free place
+  EXPECT_EQ(Role().heads.photos.size(), PhotoService::kMostPhotos);
+}
+
+// The game connection registers only a picture the role itself uploaded; deleting the worn photo puts the
+// default head back.
+TEST_F(PhotoServiceTest, OnlyTheRolesOwnUploadBecomesAPhotoAndDeletingTheWornOneRestoresTheDefault) {
+  Send(net::CSUploadPhotoReq{.URL = "0123456789abcdef0123456789abcdef"});
+  EXPECT_TRUE(Role().heads.photos.empty()) << "never uploaded";
+  ASSERT_TRUE(accounts_.CreateRole(uin_, 2, "Second", 1));
+  const std::string theirs = FileOf(Upload(Form("theirs.png", kPng + "1"), key_, std::to_string(uin_), "2"));
+  ASSERT_EQ(theirs.size(), 32u) << "uploaded by the role of the second world";
+  Send(net::CSUploadPhotoReq{.URL = theirs});
+  EXPECT_TRUE(Role().heads.photos.empty()) << "another role's upload";
+  const std::string file = FileOf(Upload(Form("mine.png", kPng + "2")));
+  Send(net::CSUploadPhotoReq{.URL = file});
+  ASSERT_EQ(Role().heads.photos.size(), 1u);
+  const devserver::StoredPhoto photo = Role().heads.photos.front();
+  EXPECT_EQ(photo.verified, 1);
+  Send(net::CSSetHeadReq{.GID = photo.gid});
+  EXPECT_EQ(Role().heads.photoGid, photo.gid);
+  Send(net::CSDeletePhotoReq{.GID = photo.gid});
+  EXPECT_TRUE(Role().heads.photos.empty());
+  EXPECT_EQ(Role().heads.photoGid, 0u);
+  EXPECT_EQ(Role().heads.headId, 1001u);
 }
 
 class HeadHandlersTest : public devserver::testing::HandlerTest {
@@ -163,23 +272,6 @@ TEST_F(HeadHandlersTest, UnlocksArePaidTheRowsWayAndAnOwnedRowIsRefused) {
   EXPECT_EQ(Role().heads.frame, 10u) << "the moon frame is not owned";
   Send(net::CSUnlockChatFrameReq{.ChatFrameID = 22});
   EXPECT_EQ(Role().heads.chatFrames.count(22), 1u);  // three of the veteran's iron ore
-}
-
-TEST_F(HeadHandlersTest, OnlyAnUploadedPictureBecomesAPhotoAndDeletingTheWornOneRestoresTheDefault) {
-  Send(net::CSUploadPhotoReq{.URL = "0123456789abcdef0123456789abcdef"});
-  EXPECT_TRUE(Role().heads.photos.empty()) << "never uploaded";
-  const std::string answer = Upload(Form("mine.png", kPng + "2")).body;
-  const std::string file = answer.substr(answer.find("\"file\":\"") + 8, 32);
-  Send(net::CSUploadPhotoReq{.URL = file});
-  ASSERT_EQ(Role().heads.photos.size(), 1u);
-  const devserver::StoredPhoto photo = Role().heads.photos.front();
-  EXPECT_EQ(photo.verified, 1);
-  Send(net::CSSetHeadReq{.GID = photo.gid});
-  EXPECT_EQ(Role().heads.photoGid, photo.gid);
-  Send(net::CSDeletePhotoReq{.GID = photo.gid});
-  EXPECT_TRUE(Role().heads.photos.empty());
-  EXPECT_EQ(Role().heads.photoGid, 0u);
-  EXPECT_EQ(Role().heads.headId, 1001u);
 }
 
 TEST_F(HeadHandlersTest, AnItemTitleIsUnlockedForItsItemsThenWornAndTakenOff) {

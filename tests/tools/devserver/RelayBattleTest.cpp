@@ -8,11 +8,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/FProtoUtil.h"
@@ -251,6 +253,54 @@ TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
     EXPECT_EQ(players[i]->logic->finishFrame, first.finishFrame) << "player " << i;
     EXPECT_EQ(players[i]->logic->skillFrames, first.skillFrames) << "player " << i;
     EXPECT_EQ(players[i]->logic->draws, first.draws) << "player " << i;
+  }
+}
+
+// One member names another in a teammate-finished command, which would end that hero: the relay drops it while
+// the named player plays on, and takes it once that player has left the battle, as the member's client sends it
+// when the server tells it of the leave. Every client's battle shows the same heroes standing.
+TEST_F(RelayBattleTest, AMemberEndsAnotherMembersHeroOnlyOnceThatOneHasLeft) {
+  std::vector<std::unique_ptr<RelayPlayer>> players;
+  for (size_t i = 0; i < kRoles.size(); ++i) {
+    auto player = std::make_unique<RelayPlayer>(kRoles[i]);
+    RelayPlayer* raw = player.get();
+    player->client.RegEventHandle(
+        [raw](ClientSocketEventType type, int32_t) { raw->connected = type == ClientSocketEventType::EventConnected; });
+    ASSERT_TRUE(
+        player->client.Connect(1.0f / 60, &player->queue, "127.0.0.1", relay_.Port(), kRoomId, keys_[i], kRoles[i], 2));
+    players.push_back(std::move(player));
+  }
+  ASSERT_TRUE(RunUntil(players, [&] { return std::ranges::all_of(players, &RelayPlayer::connected); }));
+  for (auto& player : players) ASSERT_TRUE(player->StartBattle());
+  auto finished = [](uint64_t roleId) {
+    BattleFrameCmd cmd = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_TEAMMATE_FIN_LEVEL);
+    cmd.Data.TeammateFinLevel()->RoleID = roleId;
+    return cmd;
+  };
+  auto battleAt = [&](uint32_t frame) {
+    return [&players, frame] {
+      return std::ranges::all_of(players, [&](auto& p) { return p->battle->CurrFrameId() >= frame; });
+    };
+  };
+  ASSERT_TRUE(RunUntil(players, battleAt(20)));
+  ::testing::internal::CaptureStderr();
+  players[0]->client.SendFrameCmdData(finished(kRoles[1]));  // the second player plays on
+  ASSERT_TRUE(RunUntil(players, battleAt(60)));
+  const std::string logged = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(logged.find("relay room 77 dropped a forged command of type 13 from role 9001, naming role 9002"),
+            std::string::npos)
+      << logged;
+  relay_.FinishRoom(kRoomId, kRoles[2]);  // the third gave the battle up; the others are told so
+  players[0]->client.SendFrameCmdData(finished(kRoles[2]));
+  ASSERT_TRUE(RunUntil(
+      players, [&] { return std::ranges::all_of(players, [](auto& p) { return p->battle->HasProcessBattleFin(); }); }));
+
+  for (size_t i = 0; i < players.size(); ++i) {
+    ActorEntityMgr& actors = *players[i]->context->actorMgr;
+    EXPECT_GT(actors.FindPlayerEntityByRoleId(kRoles[1])->Data().HP(), 0) << "player " << i;
+    EXPECT_GT(actors.FindPlayerEntityByRoleId(kRoles[0])->Data().HP(), 0) << "player " << i;
+    EXPECT_EQ(actors.FindPlayerEntityByRoleId(kRoles[2])->Data().HP(), 0) << "player " << i << ": the one who left";
+    EXPECT_EQ(players[i]->logic->draws, players[0]->logic->draws) << "player " << i;
   }
 }
 

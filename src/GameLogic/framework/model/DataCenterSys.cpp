@@ -301,6 +301,13 @@ uint32_t DataCenterSys::AccountUin() {
   return account ? account->uin : 0;
 }
 
+void DataCenterSys::AddRoleLogin(HttpRequestUrl& url) {
+  const AuthAccountObject* account = AuthMgr().CurrAuthAccount();
+  url.AddParam("uin", std::to_string(account != nullptr ? account->uin : 0));
+  url.AddParam("worldid", std::to_string(DirMgr().LoginWorldId()));
+  url.AddParam("loginkey", account != nullptr ? account->loginkey : std::string());
+}
+
 void DataCenterSys::TellPlatformRoleLogin() {
   const PlayerData* player = LumoGame::CurPlayerData();
   ZZavLib::DealMessage(4, player ? player->roleName : "");

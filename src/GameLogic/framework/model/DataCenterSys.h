@@ -40,6 +40,7 @@ namespace LumoGame {
 
 // The role in play, from its first role login to the logout; its data lives in the player model (PlayerData).
 class ChargeMgr;
+class HttpRequestUrl;
 
 struct CurrentRole {
   uint64_t m_roleID = 0;
@@ -65,6 +66,9 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   LumoGame::ChargeMgr& ChargeMgr();
   // The authenticated account's uin, as the analytics steps report it; 0 before authentication.
   uint32_t AccountUin();
+  // Adds the role's login to the address of a web service that keeps the role's uploads, which checks it: the
+  // account's uin, the world it plays on and the account's login key.
+  void AddRoleLogin(HttpRequestUrl& url);
   AccountData& CurrAccount() { return m_acctData; }
   const CurrentRole* CurPlayerData() const { return m_curPlayerData.get(); }
   uint32_t SvrOpenTime() const { return m_svrOpenTime; }

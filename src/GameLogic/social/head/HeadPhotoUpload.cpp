@@ -10,6 +10,7 @@
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/ICommUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/session/PlatformConfigMgr.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/social/head/HeadNetMgr.h"
@@ -47,10 +48,17 @@ std::string HeadPhotoUpload::MultipartBody(const std::string& fileName, const st
   return body;
 }
 
+std::string HeadPhotoUpload::UploadUrl(const std::string& address) {
+  if (address.empty()) return address;
+  HttpRequestUrl url(address);
+  DataCenterSys::Instance().AddRoleLogin(url);
+  return url.UrlFullPath();
+}
+
 void HeadPhotoUpload::Post(const std::string& path, const std::vector<uint8_t>& bytes, Done done) {
   engine::net::HttpRequest request;
   request.method = "POST";
-  request.url = PlatformConfigMgr::Instance().UploadImageUrlPath().value_or("");
+  request.url = UploadUrl(PlatformConfigMgr::Instance().UploadImageUrlPath().value_or(""));
   request.timeoutSeconds = 0;
   request.headers.emplace_back("Content-Type", "multipart/form-data; boundary=" + std::string(kBoundary));
   request.body =

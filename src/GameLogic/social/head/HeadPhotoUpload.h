@@ -2,7 +2,8 @@
 
 // The photo upload shared by the gallery path and the desktop photo chooser: the picture goes to the platform's
 // image upload address as the file field "upload_img" of a multipart form, and the location in the answer is
-// registered as a photo head with the upload request.
+// registered as a photo head with the upload request. The upload carries the role's login, as every upload of the
+// role's files does.
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,9 @@ class HeadPhotoUpload {
   static constexpr std::string_view kBoundary = "----LumoPhotoBoundary7d9a";
   static std::string MultipartBody(const std::string& fileName, const std::string& mime,
                                    const std::vector<uint8_t>& bytes);
+  // The image upload address with the role's login, which the image server keeps the role's photos by; empty
+  // without an address.
+  static std::string UploadUrl(const std::string& address);
   // Posts the picture read from `path` (its name and type taken from the path) with the waiting indicator up.
   static void Post(const std::string& path, const std::vector<uint8_t>& bytes, Done done);
   // Reads the answer: a failure shows its tip (20340002 or 20340003); an accepted answer with a file location

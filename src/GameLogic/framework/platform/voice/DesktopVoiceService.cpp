@@ -134,12 +134,8 @@ void DesktopVoiceService::DropPending() {
 // The clip is the role's: the upload names its account and world with the account's login key, which the service
 // checks.
 std::string DesktopVoiceService::UploadUrl() {
-  DataCenterSys& center = DataCenterSys::Instance();
-  const AuthAccountObject* account = center.AuthMgr().CurrAuthAccount();
   HttpRequestUrl url(PlatformConfigMgr::Instance().VoiceUploadPath().value_or(""));
-  url.AddParam("uin", std::to_string(account != nullptr ? account->uin : 0));
-  url.AddParam("worldid", std::to_string(center.DirMgr().LoginWorldId()));
-  url.AddParam("loginkey", account != nullptr ? account->loginkey : std::string());
+  DataCenterSys::Instance().AddRoleLogin(url);
   return url.UrlFullPath();
 }
 
