@@ -172,6 +172,11 @@ void NoteChargeChecked(const GameConnection& connection, uint32_t goodsId) {
   ChargesChecked().insert({connection.opened, connection.roleId, goodsId});
 }
 
+void ForgetChargeChecks(const GameConnection& connection) {
+  std::lock_guard lock(ChargesCheckedMutex());
+  std::erase_if(ChargesChecked(), [&](const ChargeCheck& check) { return std::get<0>(check) == connection.opened; });
+}
+
 // Within the login's change, so that an order's mark is cleared only with what its count moved.
 void CountChargesPaidAway(GameContext& context) {
   const GameConnection& connection = context.connection;

@@ -25,6 +25,8 @@ class GameService;
 // charge order, which carries no key of the account's, is the role's own only for a goods so checked there, one order
 // a check. On the game service's loop, as the order is placed there.
 void NoteChargeChecked(const GameConnection& connection, uint32_t goodsId);
+// The role leaves the connection: the checks that no order took there go with it.
+void ForgetChargeChecks(const GameConnection& connection);
 
 class ChargeService {
  public:

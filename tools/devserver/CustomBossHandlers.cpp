@@ -113,8 +113,12 @@ void Fight(GameContext& context) {
   context.Reply(res);
   if (res.Result.Ret != 0) return;
   const uint64_t gid = StartServerLevel(context, levelId);
+  if (gid == 0) return;
+  const uint64_t roleId = context.connection.roleId;
   std::lock_guard lock(g_mutex);
-  if (gid != 0) g_fights[gid] = {.roleId = context.connection.roleId, .bossId = req->BossID, .difficulty = difficulty};
+  // The new battle replaced the role's earlier one, whose fight no report settles any more.
+  std::erase_if(g_fights, [roleId](const auto& entry) { return entry.second.roleId == roleId; });
+  g_fights[gid] = {.roleId = roleId, .bossId = req->BossID, .difficulty = difficulty};
 }
 
 // The thresholds a claim takes: every reached and unclaimed one, or the one named; none is a refusal.

@@ -221,6 +221,8 @@ int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battle
   net::CSElementTeamReRandSkillRes offer;
   {
     std::lock_guard lock(g_mutex);
+    // The new battle replaces the role's earlier one, whose offer no report settles any more.
+    std::erase_if(g_battles, [&](const auto& entry) { return entry.second.roleId == role->roleId; });
     TowerBattle& battle = g_battles[battleGid];
     battle = {.roleId = role->roleId,
               .levelId = levelId,

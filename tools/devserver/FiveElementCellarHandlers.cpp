@@ -422,6 +422,8 @@ int32_t StartCellarBattle(GameContext& context, uint32_t levelId, uint64_t battl
   context.accounts.UpdateRole(context.connection.uin, *role);
   {
     std::lock_guard lock(g_bossMutex);
+    // The new battle replaces the role's earlier one, whose fight no report settles any more.
+    std::erase_if(g_bossFights, [&](const auto& entry) { return entry.second.roleId == role->roleId; });
     g_bossFights[battleGid] = {.roleId = role->roleId, .floor = CellarOf(*role).floor};
   }
   PushFloor(context, *role);

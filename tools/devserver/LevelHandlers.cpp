@@ -152,6 +152,16 @@ std::optional<StoredRole> RoleOf(GameContext& context) {
   return role;
 }
 
+// A role plays one battle of its own at a time, as its kept state holds one: a new battle replaces those it started
+// before, running (no report settles them any more, nor does a restart keep them) or settled (kept for a resent
+// report). One whose report is being checked stays for its check to answer. Called with the runs locked.
+void DropEarlierSoloRuns(uint64_t world, uint64_t roleId) {
+  std::erase_if(g_runs, [&](const auto& entry) {
+    const LevelRun& run = entry.second;
+    return run.world == world && run.battle.roleId == roleId && !run.battle.coop && !run.checking;
+  });
+}
+
 // Fills the enter push of a battle that passed its checks, keeps the run and sends the push.
 void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net::CSNotifyEnterLevel push,
                 int32_t levelId, int32_t difficulty) {
@@ -177,6 +187,7 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
   run.world = context.accounts.Serial();
   {
     std::lock_guard lock(g_runsMutex);
+    DropEarlierSoloRuns(run.world, role.roleId);
     g_runs[run.battle.battleGid] = run;
   }
   context.Push(std::move(push));

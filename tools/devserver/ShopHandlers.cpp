@@ -548,6 +548,7 @@ void ExchangeGiftCode(GameContext& context) {
 }  // namespace
 
 void AddShopHandlers(GameService& service) {
+  service.OnClose([](GameContext& context) { ForgetChargeChecks(context.connection); });
   service.Handle(net::CSBossBuyItemReq::kCmd, BossBuyItem);
   service.Handle(net::CSGetBootyCfgReq::kCmd, GetBootyCfg);
   service.Handle(net::CSClickBoxItemReq::kCmd, ClickBoxItem);

@@ -275,6 +275,24 @@ TEST_F(ChargeServiceTest, AGoodsAtItsLimitIsNotOrderedAgain) {
   EXPECT_EQ(OrderAnswer(a).value("ret", -1), 0) << "a goods without a limit is ordered as before";
 }
 
+// A charge check is its login's: once the role has left the connection, an order is refused until the role, logged in
+// there again, checks the goods anew.
+TEST_F(ChargeServiceTest, AChargeCheckEndsWithTheRolesLoginOnItsConnection) {
+  Player a;
+  Enter(a, "payer-a");
+  ASSERT_EQ(ChargeCheck(a, kDiamondPack), 0);
+  a.client->Send(net::CSActLogoutReq{});
+  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kLongWait));
+  a.client->Send(net::CSActLoginReq{.Uin = a.uin, .SvrID = 1, .LoginKey = a.loginKey});
+  const auto in = a.client->Await<net::CSActLoginRes>(kLongWait);
+  ASSERT_TRUE(in && in->Result.Ret == 0);
+  ASSERT_EQ(RoleLogin(a), 0);
+
+  const json order = Get(OrderTarget(a));
+  EXPECT_EQ(order.value("info", ""), "no charge check of the goods on the role's connection") << order;
+  EXPECT_EQ(OrderAnswer(a).value("ret", -1), 0);
+}
+
 // A player who pays and closes the game at once is credited all the same: the goods wait in the store for the role's
 // next login, the first purchase's double diamonds with its mark, and the payment, taken once, is refused again,
 // after a restart too.

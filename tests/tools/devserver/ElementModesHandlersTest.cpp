@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "GameProto/net/CustomBoss.h"
@@ -207,6 +209,25 @@ TEST_F(ElementModesHandlersTest, ATowerConfirmTakesTheOfferOfTheBattleItsEventNa
     const auto id = static_cast<uint32_t>(refusal);
     EXPECT_NE(devserver::FindRow<ResDef::TextConfig>([id](const auto& row) { return row.ID == id; }), nullptr) << id;
   }
+}
+
+// What a mode keeps of a battle it started is the role's latest battle's only: battles started again and again and
+// never reported leave one entry, in memory and in the role's stored state.
+TEST_F(ElementModesHandlersTest, ABattleStartedAgainLeavesOnlyItsOwnEntryOfTheMode) {
+  const auto saved = [this](const std::string& name) {
+    for (const devserver::RoleStateKeeper& keeper : service_.RoleStateKeepers()) {
+      if (keeper.name == name) return nlohmann::json::parse(keeper.save(Role().roleId).value_or("{}")).size();
+    }
+    ADD_FAILURE() << name << " is not kept";
+    return size_t{0};
+  };
+  const auto tower = static_cast<int32_t>(Today() % 2 == 0 ? 8711 : 8712);
+  for (int i = 0; i < 3; ++i) {
+    Send(net::CSCustomBossCustomReq{.BossID = 1});
+    Send(net::CSStartLevelReq{.LevelID = tower});
+  }
+  EXPECT_EQ(saved("customBossFights"), 1u);
+  EXPECT_EQ(saved("elementTowerBattles"), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "ServerProcessState.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
+#include "devserver/LevelHandlers.h"
 
 namespace {
 
@@ -232,6 +234,21 @@ TEST_F(SideRequestHandlersTest, AnUnfinishedLevelIsReportedEnteredAgainAndGivenU
   Send(net::CSFinLevelReq{.BattleGID = enter.BattleGID});
   EXPECT_NE(Last<net::CSFinLevelRes>().Result.Ret, 0) << "the battle given up is over";
   EXPECT_EQ(Role().gold, gold);
+}
+
+// A new battle replaces the one the role started before: giving the new one up leaves no battle running.
+TEST_F(SideRequestHandlersTest, ABattleStartedReplacesTheRolesEarlierOne) {
+  Send(net::CSStartLevelReq{.LevelID = kRoadLevel, .LevelDiffclut = 1});
+  const uint64_t first = Last<net::CSNotifyEnterLevel>().BattleGID;
+  Send(net::CSStartLevelReq{.LevelID = kRoadLevel, .LevelDiffclut = 1});
+  ASSERT_NE(Last<net::CSNotifyEnterLevel>().BattleGID, first);
+  Send(net::CSRefuseReconnectLevelReq{.LevelID = kRoadLevel});
+  ASSERT_EQ(Last<net::CSRefuseReconnectLevelRes>().Result.Ret, 0);
+
+  EXPECT_EQ(devserver::RunningBattleOf(accounts_, Role().roleId), std::nullopt);
+  connection_->Clear();
+  Send(net::CSQueryUnFinishLevelData{});
+  EXPECT_EQ(Count<net::CSNotifyUnFinishLevelData>(), 0u) << "the replaced battle is gone";
 }
 
 }  // namespace
