@@ -75,7 +75,6 @@ void RelayRooms::Finish(uint32_t roomId, uint64_t roleId, int64_t second, std::v
   }
   Settle(roomId, second, out);
 }
-}
 
 void RelayRooms::Disconnect(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out) {
   if (Player* player = FindPlayer(roomId, roleId)) player->gone = true;
