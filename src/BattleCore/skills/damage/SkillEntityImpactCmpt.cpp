@@ -93,15 +93,6 @@ void SkillEntityImpactCmpt::ProcessDamage(ActorEntity* caster, DamageInfo& damag
   }
 }
 
-// The live player whose kill a death is: the caster itself, or the player who owns the pet that cast, as the level's
-// drops credit a pet's kill to its player. A lone boss felled by the pet is the player's kill all the same.
-PlayerEntity* SkillEntityImpactCmpt::KillCreditOf(ActorEntity* caster) {
-  ActorEntity* credited =
-      !IsNoneActor(caster) && caster->ActorType() == ActorEntityType::ePet ? caster->GetOwnerEntity() : caster;
-  if (!ActorEntityHelper::IsPlayerActor(credited) || credited->IsDied()) return nullptr;
-  return static_cast<PlayerEntity*>(credited);
-}
-
 // The current bar is used up: the overflow runs into the bars behind it, or the actor dies.
 void SkillEntityImpactCmpt::ApplyLethal(ActorEntity* caster, DamageInfo& damage, int32_t hp1, int32_t overflow) {
   ActorData& data = m_actor->Data();
@@ -121,11 +112,11 @@ void SkillEntityImpactCmpt::ApplyLethal(ActorEntity* caster, DamageInfo& damage,
   m_actor->KillCasterId = caster != nullptr ? caster->ActorID() : 0;
   ActorEntityEventHelper::SendStateEvent(*m_actor, ActorStateEvent::Actor_Die);
   damage.damage = hp1 + maxHp * std::max(0, barsBefore - 1);
-  if (m_actor->ActorType() == ActorEntityType::eMonster) {
-    if (PlayerEntity* player = KillCreditOf(caster)) {
-      // Through the property, which tells the player's visual: the battle screen's kill count follows it.
-      player->killMonsterNumber(player->killMonsterNumber() + 1);
-    }
+  if (m_actor->ActorType() == ActorEntityType::eMonster && ActorEntityHelper::IsPlayerActor(caster) &&
+      !caster->IsDied()) {
+    // Through the property, which tells the player's visual: the battle screen's kill count follows it.
+    auto* player = static_cast<PlayerEntity*>(caster);
+    player->killMonsterNumber(player->killMonsterNumber() + 1);
   }
   damage.isDead = true;
 }

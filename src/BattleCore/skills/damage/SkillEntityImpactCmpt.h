@@ -15,8 +15,6 @@
 
 namespace BattleCore {
 
-class PlayerEntity;
-
 // What the presentation hooks onto an actor's hits.
 struct SkillEntityImpactVisualInter {
   std::function<void(uint32_t, const DamageInfo&, const SkillImpactData*, const SkillImpactSource*)> OnSkillImpact;
@@ -51,7 +49,6 @@ class SkillEntityImpactCmpt : public ActorEntityCmpt {
   SkillEntityImpactVisualInter m_visualInter;
 
  private:
-  static PlayerEntity* KillCreditOf(ActorEntity* caster);
   void ApplyLethal(ActorEntity* caster, DamageInfo& damage, int32_t hp1, int32_t overflow);
   void CreditKill(ActorEntity* caster, SkillImpactData* impactData, SkillImpactSource* source);
   void ProcessImpactEffect(DamageInfo& damage, SkillImpactData* impactData, ActorEntity* caster,

@@ -16,7 +16,6 @@
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/actors/kinds/SummonPetEntity.h"
 #include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
-#include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "SampleTables.h"
 
@@ -248,40 +247,6 @@ TEST_F(KindsTest, PetsAreBornBesideTheirPlayerFromTheirRows) {
   ActorEntityEventHelper::SendStateEvent(*player, ActorStateEvent::Actor_Die);
   EXPECT_TRUE(pets->Pets().empty());
   EXPECT_TRUE(first->IsDied());
-}
-
-// A monster felled by the player's pet is the player's kill, as the level's drops count it; one felled by a monster
-// is no one's.
-TEST_F(KindsTest, APetsKillIsItsPlayersKill) {
-  auto build = Build();
-  auto pet = std::make_shared<PetCreateParam>();
-  pet->m_petID = kSamplePet;
-  pet->m_quality = 1;
-  build->AddPetParam(pet);
-  PlayerEntity* player = Player(build);
-  ASSERT_NE(player, nullptr);
-  world.Step(1);  // the pet component starts at the player's first step
-  ASSERT_EQ(player->GetCmpt<PetMgrCmpt>()->Pets().size(), 1u);
-  PetEntity* petEntity = player->GetCmpt<PetMgrCmpt>()->Pets()[0].Get();
-  const auto fell = [&](ActorEntity* by) {
-    MonsterEntity* monster = Monster(kMeleeMonster);
-    DamageInfo info;
-    info.damage = 1000000;
-    SkillImpactData impactData;
-    SkillImpactSource source;
-    ActorEntityEventHelper::SendSkillImpacted(*monster, by, info, &impactData, &source);
-    return info.isDead;
-  };
-  struct Case {
-    ActorEntity* by;
-    uint64_t kills;
-    const char* what;
-  };
-  for (const Case& c : {Case{player, 1, "the player's own"}, Case{petEntity, 2, "the pet's"},
-                        Case{Monster(kMeleeMonster), 2, "a monster's"}}) {
-    ASSERT_TRUE(fell(c.by)) << c.what;
-    EXPECT_EQ(player->killMonsterNumber(), c.kills) << c.what;
-  }
 }
 
 // A pet is set down beside its player wherever the player stands, never past a wall the player stands against:

@@ -180,7 +180,6 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   game.Step(90);  // the outcome and the rewards show after the title
   game.Screenshot("customboss-game-result");
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
-  EXPECT_EQ(game.Text("BattleResultUI/m_tongGuanAni/m_textKillNum"), "1") << "the fallen boss is the hero's kill";
   game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 260; }, "today's best");
   // The back key leaves the result as its close button does, and asks nothing about leaving the game.
   game.WaitForNode("BattleResultUI/m_btnClose");
@@ -258,7 +257,6 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
   game.Step(90);  // the rewards show after the title
   game.Screenshot("cellar-game-boss-result");
-  EXPECT_EQ(game.Text("BattleResultUI/m_tongGuanAni/m_textKillNum"), "1") << "the fallen guardian is the hero's kill";
   EXPECT_EQ(UISys::Mgr()
                 .GetWindow<BattleResultUI>()
                 ->gameObject()
