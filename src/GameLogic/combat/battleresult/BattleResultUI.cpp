@@ -105,6 +105,7 @@ void BattleResultUI::ScriptGenerator() {
   Bind(m_btnPlayAd, "m_btnPlayAd");
   Bind(m_rectRewardNode, "m_rectRewardNode");
   Bind(m_textGoldSource, "m_textGoldSource");
+  Bind(m_textNoReward, "m_textNoReward");
   Bind(m_rectItemRoot, "m_rectItemRoot");
   Bind(m_itemReward, "m_itemReward");
   Bind(m_rectKillInfo, "m_rectKillInfo");
@@ -299,8 +300,9 @@ void BattleResultUI::RefreshRewards(const net::CSFinLevelRes& resData) {
     icon->gameObject()->SetActive(!emptyExp);
     anyShown = anyShown || !emptyExp;
   }
-  // A battle that earned nothing (a loss that gathered no gold) shows no empty reward frame.
-  m_rectRewardNode->SetActive(anyShown);
+  // A battle that earned nothing (a loss that gathered no gold) says so in its reward frame, as the endless result
+  // does, rather than leaving an empty frame or a gap where the frame stands.
+  m_textNoReward->SetActive(!anyShown);
   RefreshGoldSource(resData);
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectItemRoot));
 }

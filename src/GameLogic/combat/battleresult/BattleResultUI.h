@@ -124,6 +124,7 @@ class BattleResultUI : public BattleResultWindow {
   engine::Node* m_btnPlayAd = nullptr;
   engine::Node* m_rectRewardNode = nullptr;
   engine::ui::Text* m_textGoldSource = nullptr;
+  engine::Node* m_textNoReward = nullptr;
   engine::Node* m_rectItemRoot = nullptr;
   engine::Node* m_itemReward = nullptr;
   engine::Node* m_rectKillInfo = nullptr;

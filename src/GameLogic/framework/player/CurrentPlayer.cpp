@@ -64,6 +64,11 @@ int32_t CurrentPlayerLevel() {
   return player ? static_cast<int32_t>(player->Level()) : 0;
 }
 
+uint32_t CurrentPlayerHeldNum(uint32_t itemId, uint32_t otherwise) {
+  const PlayerData* player = CurPlayerData();
+  return player ? player->GetHeldNum(itemId) : otherwise;
+}
+
 PlayerEquipData* CurrentPlayerEquipData() {
   PlayerData* player = CurPlayerData();
   return player ? &player->EquipData() : nullptr;

@@ -26,6 +26,9 @@ void ApplyRoleData(const net::CSRoleData& roleData, bool isDirty);
 int32_t CurrentPlayerBodyType();
 // The role's level; 0 when no role is logged in.
 int32_t CurrentPlayerLevel();
+// What the logged-in role holds of an item, in the bag or the wallet; `otherwise` when no role is logged in. An
+// item's tips read this, also when opened from a reward cell, whose count is what the reward pays.
+uint32_t CurrentPlayerHeldNum(uint32_t itemId, uint32_t otherwise);
 // The logged-in role's bag and equipment, or null.
 PlayerEquipData* CurrentPlayerEquipData();
 

@@ -256,7 +256,7 @@ void LookItemTipsUI::ShowItemInfo() {
   if (auto* outline = m_textGoodName->GetNode().GetComponent<engine::ui::Outline>()) {
     outline->SetEffectColor(UICommonCfg::GetQualityOutLineColor(quality));
   }
-  m_textGoodNum->SetText(std::to_string(m_goodNum));
+  m_textGoodNum->SetText(std::to_string(CurrentPlayerHeldNum(m_goodsInfo->ItemID(), m_goodNum)));
   UICommonCfg::SetSprite(*m_imgMiddleBg, UICommonCfg::GetEquipTipQualityImgName(quality));
   if (m_selectEquipItem != nullptr) m_selectEquipItem->RefreshData(m_goodsInfo, true);
   m_textActiveWay->SetText(config ? config->Desc() : std::string());

@@ -407,10 +407,7 @@ void EquipPropertyTipsWidget::ShowGoodsTop(const std::string& condition) {
   m_textGoodType->SetText(
       G::R(TextDefine::ID_LABEL_EQUIP_PRO_TYPE, UICommonCfg::GetGoodTypeName(goods ? goods->ItemType : 1)));
   m_textGoodQuality->SetText(G::R(TextDefine::ID_LABEL_EQUIP_PRO_QUALITY, UICommonCfg::GetEquipQualityName(quality)));
-  const PlayerData* player = CurPlayerData();
-  // The line reads what the role holds: a reward cell's count is what the reward pays, not the holding.
-  const uint32_t count = player != nullptr ? player->GetHeldNum(m_goodsInfo->ItemID()) : m_goodsInfo->ItemNum();
-  m_textGoodNum->SetText(std::to_string(count));
+  m_textGoodNum->SetText(std::to_string(CurrentPlayerHeldNum(m_goodsInfo->ItemID(), m_goodsInfo->ItemNum())));
   m_textGoodCondition->SetText(G::R(TextDefine::ID_LABEL_EQUIP_SUIT_CONDITION, condition));
 }
 

@@ -9,6 +9,7 @@
 #include "GameBase/ui/ZUIUitl.h"
 #include "GameLogic/combat/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/GoodsInfo.h"
 #include "GameLogic/framework/player/ItemConfigData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
@@ -170,7 +171,7 @@ void ShenJiItemTipsUI::ShowItemInfo() {
     m_textGoodName->SetColor(UICommonCfg::GetHasOutlineQualityColor(quality, true));
   }
   if (m_otlGoodName != nullptr) m_otlGoodName->SetEffectColor(UICommonCfg::GetQualityOutLineColor(quality));
-  m_textGoodNum->SetText(std::to_string(m_goodNum));
+  m_textGoodNum->SetText(std::to_string(CurrentPlayerHeldNum(m_goodsInfo->ItemID(), m_goodNum)));
   UICommonCfg::SetSprite(*m_imgMiddleBg, UICommonCfg::GetEquipTipQualityImgName(quality));
   if (m_selectEquipItem != nullptr) m_selectEquipItem->RefreshData(m_goodsInfo, true);
   m_textActiveWay->SetText(m_goodsInfo->ConfigData()->Desc());

@@ -6,6 +6,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/ItemConfigData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -220,7 +221,7 @@ void HeadItemTipsUI::ShowGoods() {
   if (auto* outline = m_textGoodName->GetNode().GetComponent<engine::ui::Outline>()) {
     outline->SetEffectColor(UICommonCfg::GetQualityOutLineColor(quality));
   }
-  m_textGoodNum->SetText(std::to_string(m_goodNum));
+  m_textGoodNum->SetText(std::to_string(CurrentPlayerHeldNum(m_goodsInfo->ItemID(), m_goodNum)));
   UICommonCfg::SetSprite(*m_imgMiddleBg, UICommonCfg::GetEquipTipQualityImgName(quality));
   if (m_selectEquipItem != nullptr) m_selectEquipItem->RefreshData(m_goodsInfo, true);
   m_textActiveWay->SetText(config ? config->Desc() : std::string());

@@ -140,20 +140,23 @@ TEST_F(BattleResultUITest, ARewardsTipsCloseOnATapBesideThemAndWithTheReport) {
 }
 
 // The stage line names a road level by its difficulty, chapter and place, and a mode's level by its chapter.
-// A loss keeps what it gathered and shows it; one that gathered nothing shows no empty reward frame.
-TEST_F(BattleResultUITest, ALossShowsTheGoldItKeptAndNoRewardFrameWithoutAny) {
+// A loss keeps what it gathered and shows it; one that gathered nothing says so in its frame, leaving no gap.
+TEST_F(BattleResultUITest, ALossShowsTheGoldItKeptOrSaysItEarnedNothing) {
   test::LoadChapterTables();
   net::CSFinLevelRes keptGold = testing::SampleWin(false);
   keptGold.BootyList.AwardItem.resize(1);  // the gold gathered
   net::CSFinLevelRes nothing = testing::SampleWin(false);
   nothing.BootyList.AwardItem.clear();
-  for (const auto& [res, shown] : {std::pair{keptGold, true}, std::pair{nothing, false}}) {
+  for (const auto& [res, kept] : {std::pair{keptGold, true}, std::pair{nothing, false}}) {
     BattleResultUI* window = OpenWindow<BattleResultUI>();
     ASSERT_NE(window, nullptr);
     window->InitUI(res);
     Wait(BattleResultUI::kCloseBtnDelay);
-    EXPECT_EQ(driver.Find(PathOf("BattleResultUI", "m_rectRewardNode")).ActiveInHierarchy(), shown);
-    if (!shown) driver.Screenshot("battle-result-lost-empty");
+    EXPECT_TRUE(driver.Find(PathOf("BattleResultUI", "m_rectRewardNode")).ActiveInHierarchy()) << kept;
+    const std::string none = PathOf("BattleResultUI", "m_rectRewardNode/m_textNoReward");
+    EXPECT_EQ(driver.Find(none).ActiveInHierarchy(), !kept);
+    EXPECT_EQ(driver.Find(none).GetComponent<engine::ui::Text>()->GetText(), "Nothing earned this battle");
+    if (!kept) driver.Screenshot("battle-result-lost-empty");
     mgr().CloseWindow(BattleResultUI::kName);
     driver.Step(2);
   }

@@ -1,5 +1,5 @@
-// The battle HUD's latency badge in a co-op battle over the loopback relay: it shows the round trip to the server,
-// fitted to its slot, and not the frames that the battle holds back to even out the relay's bursts.
+// The battle HUD's latency badge in a co-op battle over the loopback relay: it shows the frames that the battle holds
+// back to even out the relay's bursts, at the frame interval, fitted to its slot; a slow heartbeat does not move it.
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ void DelayHeartbeats(Game& game, std::chrono::milliseconds delay) {
   });
 }
 
-TEST_F(GameTest, TheCoopHudShowsTheRoundTripToTheServerNotTheFramesHeldBack) {
+TEST_F(GameTest, TheCoopHudShowsTheFramesTheRelayHoldsBackNotTheHeartbeat) {
   EnterCoopBattle(game);
   // Five frames in six are held back and go with the sixth, so the battle holds more frames back to run them evenly.
   std::atomic<uint32_t> sent{0};
@@ -79,16 +79,15 @@ TEST_F(GameTest, TheCoopHudShowsTheRoundTripToTheServerNotTheFramesHeldBack) {
   relay.SetLinkHook([&sent](const devserver::RelayDatagram&) {
     return ++sent % 6 == 0 ? devserver::RelayLinkAction::Send : devserver::RelayLinkAction::HoldBack;
   });
-  // Longer than the most frames the battle ever holds back, nine at 30 a second.
+  // Longer than the most frames the battle ever holds back, nine at 30 a second: the badge must stay below it.
   constexpr int32_t kRoundTripMs = 400;
+  constexpr int32_t kMostHeldBackMs = 9 * 1000 / 30;
   DelayHeartbeats(game, std::chrono::milliseconds(kRoundTripMs));
   game.WaitForServer([] { return BattleCoreSys::Instance().SmoothWindowCount() >= 4; }, "the frames held back");
   game.WaitForServer([] { return GameClient::Instance().Ping() >= kRoundTripMs; }, "a slow heartbeat's answer");
-  const int32_t ping = BattleCoreSys::Instance().BattlePing();
-  EXPECT_GE(ping, kRoundTripMs) << "the round trip, not " << BattleCoreSys::Instance().SmoothWindowCount()
-                                << " frames held back";
-  // The badge refreshes every five seconds of the game's clock: one refresh at least falls after the slow answer.
-  // An earlier one may have shown a round trip of the loaded machine's own, above the badge's threshold.
+  EXPECT_GE(BattleCoreSys::Instance().BattlePing(), 4 * 1000 / 30) << "four frames held back at 30 a second";
+  EXPECT_LE(BattleCoreSys::Instance().BattlePing(), kMostHeldBackMs) << "not the heartbeat's round trip";
+  // The badge refreshes every five seconds of the game's clock; it shows above its threshold of 100 ms only.
   game.StepFor(5.5);
   ASSERT_TRUE(game.Shown(kPing)) << "the latency badge";
   auto* hud = UISys::Mgr().GetWindow<BattleMainUI>();
@@ -96,7 +95,8 @@ TEST_F(GameTest, TheCoopHudShowsTheRoundTripToTheServerNotTheFramesHeldBack) {
   const std::string text = game.Text(std::string(kPing) + "/PingNodeUI/m_imgBkg/m_textPing");
   EXPECT_TRUE(text.ends_with("ms</color>")) << text;
   const int32_t shown = std::stoi(text.substr(text.find('>') + 1));
-  EXPECT_GE(shown, kRoundTripMs) << text;
+  EXPECT_GT(shown, 100) << text;
+  EXPECT_LE(shown, kMostHeldBackMs) << text;
   engine::Node* slot = hud->Lookup("m_goPing");
   ASSERT_NE(slot, nullptr);
   EXPECT_TRUE(Inside(engine::ui::RectTransform::Of(*hud->PingBadge()->gameObject()).WorldRect(),

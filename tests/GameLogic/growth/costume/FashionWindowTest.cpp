@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "CostumeSamples.h"
 #include "Engine/scene/Node.h"
@@ -22,6 +23,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerFashionData.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/framework/uimodel/UIActorModel.h"
 #include "GameLogic/framework/uimodel/UIActorWidget.h"
 #include "GameLogic/growth/costume/FashionItem.h"
@@ -211,7 +213,8 @@ TEST_F(FashionWindowTest, TheRobeTipsListTheirBondsAboveTheDescription) {
   // The count under the use level says what it counts.
   EXPECT_EQ(Text(PathOf("FashionItemTipsUI", "bg1/goodsNode/m_imgMiddleBg/m_vlayGood/textGoodNum/m_textGoodNumLabel")),
             "Count:");
-  EXPECT_EQ(Text(PathOf("FashionItemTipsUI", "bg1/goodsNode/m_imgMiddleBg/m_vlayGood/textGoodNum/m_textGoodNum")), "1");
+  EXPECT_EQ(Text(PathOf("FashionItemTipsUI", "bg1/goodsNode/m_imgMiddleBg/m_vlayGood/textGoodNum/m_textGoodNum")), "0")
+      << "the samples' bag holds no robe";
   const std::string description = PathOf("FashionItemTipsUI", "bg1/bottomNode/m_goGetWay/TextGroup/m_textGetWay");
   EXPECT_EQ(Text(description), "A robe of green silk.");
   driver.Screenshot("costume-robe-tips-bonds");
@@ -220,6 +223,16 @@ TEST_F(FashionWindowTest, TheRobeTipsListTheirBondsAboveTheDescription) {
   const float bondHeight = driver.Find(bonds).GetComponent<engine::ui::Text>()->PreferredHeight();
   EXPECT_LE(bondHeight, bondRect.h + 0.5f) << "the bond lines spill out of their box";
   EXPECT_FALSE(testing::RectsOverlap(bondRect, descRect)) << "the bond lines lie over the description";
+}
+
+// A battle report's reward cell pays one robe; the tips it opens count the robes the bag holds, as its badge does.
+TEST_F(FashionWindowTest, TheRobeTipsOfARewardCellCountWhatTheBagHolds) {
+  testing::FillCostumeSamples(false);
+  CurPlayerData()->UpdateBagItemData(net::CSBagData{.ItemData = {lumo::test::Goods(3, 3002, 2)}});
+  RewardItemEquip::SimpleClickBootyFunc(BootyBaseShowData{.ItemId = 3002, .Num = 1}, 0, false, true, false);
+  driver.WaitFor([&] { return mgr().GetWindow<FashionItemTipsUI>() != nullptr; }, 600, "the robe's tips");
+  driver.Step(5);
+  EXPECT_EQ(Text(PathOf("FashionItemTipsUI", "bg1/goodsNode/m_imgMiddleBg/m_vlayGood/textGoodNum/m_textGoodNum")), "2");
 }
 
 struct CostumeLook {

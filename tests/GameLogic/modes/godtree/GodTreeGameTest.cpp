@@ -43,6 +43,8 @@
 #include "GameLogic/combat/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/combat/battle/visual/LevelItemVisual.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
+#include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/combat/battleui/BattleGodTreePage.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
@@ -327,6 +329,28 @@ bool FightAloneToTheFirstRestWave(Game& game) {
   EnterTheGodTreeAlone(game);
   DesktopInput input(game);
   return PlayUntil(game, input, InGodTreeRestWave, "the first wave fallen");
+}
+
+// Given up alone, the god tree is lost and pays nothing: its result says so inside the reward frame, which stands
+// where a win lists its rewards, rather than leaving a gap there.
+TEST_F(GameTest, AGodTreeBattleGivenUpAloneSaysInItsRewardFrameThatItEarnedNothing) {
+  const ClockClearOfTheDaysTurns clock;
+  EnterTheGodTreeAlone(game);
+  game.TapNode(UISys::Mgr().GetWindow<BattleMainUI>()->Require("m_rectContainer/m_btnPause"));
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit question");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the lost battle's result");
+  EXPECT_FALSE(UISys::Mgr().GetWindow<BattleResultUI>()->IsWin());
+  game.WaitForNode("BattleResultUI/m_btnClose");
+  EXPECT_TRUE(UISys::Mgr().GetWindow<BattleResultUI>()->RewardItems().empty()) << "nothing paid";
+  EXPECT_TRUE(game.Shown("BattleResultUI/m_rectRewardNode")) << "the reward frame";
+  EXPECT_TRUE(game.Shown("BattleResultUI/m_rectRewardNode/m_textNoReward")) << "the line saying nothing was earned";
+  EXPECT_EQ(game.Text("BattleResultUI/m_rectRewardNode/m_textNoReward"), "Nothing earned this battle");
+  game.Screenshot("godtree-game-result-lost");
+  game.Tap("BattleResultUI/m_btnClose");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
 }
 
 // A frame whose NPC fell in the fight keeps its bed, as the battle keeps it until it is pulled down: its level-up

@@ -34,7 +34,6 @@
 #include "GameLogic/framework/core/ZavPlatform.h"
 #include "GameLogic/framework/foundation/audio/AudioMgr.h"
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
-#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/martial/wuguan/WuGuanDataMgr.h"
 
@@ -245,9 +244,7 @@ void BattleCoreSys::SampleLatency() {
   const float now = static_cast<float>(engine::Time::TimeSinceStart());
   if (now - m_lastPingTime <= static_cast<float>(m_pingGap)) return;
   m_lastPingTime = now;
-  const int32_t ping = BattlePing();
-  if (ping < 0) return;  // no heartbeat answered yet
-  m_sumPing += ping;
+  m_sumPing += BattlePing();
   m_pingCnt += 1;
 }
 
@@ -443,11 +440,12 @@ int32_t BattleCoreSys::SmoothWindowCount() const {
   return relayStep && m_currRelaySource ? relayStep->SmoothWindowCount() : 0;
 }
 
-// What a player calls ping: the time a message takes to the server and back. The smoothing window times the frame
-// interval is not it: that counts the frames held back to even out the relay's bursts, which grows whenever this
-// client's frames fall behind the relay's pace, on a loopback as well. The relay answers nothing at once (it
-// sends only on its frame clock), so the round trip is the game session's heartbeat, on the real clock.
-int32_t BattleCoreSys::BattlePing() const { return m_currRelaySource ? GameClient::Instance().Ping() : 0; }
+// The relay's latency as the battle feels it: the frames held back to run the relay's bursts evenly, at the frame
+// interval. Counted in whole frames and milliseconds, not through the float interval.
+int32_t BattleCoreSys::BattlePing() const {
+  const int32_t fps = BattleCoreUtil::FixedFps;
+  return fps > 0 ? SmoothWindowCount() * 1000 / fps : 0;
+}
 
 int32_t BattleCoreSys::ClientStatus() const { return m_currClient ? static_cast<int32_t>(m_currClient->Status()) : 0; }
 

@@ -111,7 +111,7 @@ class BattleCoreSys : public BaseLogicSys<BattleCoreSys> {
   int32_t DelayFrameCount() const;
   int32_t FrameCountInQueue() const;
   int32_t SmoothWindowCount() const;
-  // The round trip to the server in milliseconds, -1 until one is measured; 0 outside relay battles.
+  // The frames the relay battle holds back to run its bursts evenly, in milliseconds; 0 outside relay battles.
   int32_t BattlePing() const;
   int32_t ClientStatus() const;
   bool IsTraceReadyStatus() const;
