@@ -83,13 +83,25 @@ bool UnlockUIController::OnInit() {
   return true;
 }
 
+// A check asked for while a window the player opened covers home waits until it is gone.
 void UnlockUIController::OnUpdate() {
-  if (!m_drity) return;
+  if (!m_drity || HomeIsCovered()) return;
   m_drity = false;
   Check();
 }
 
 bool UnlockUIController::HomeIsUp() { return UISys::HasMgr() && UISys::Mgr().CheckWindowValid<GameMainUI>(); }
+
+// Another window stands above the home window on its stack: one the player opened over it.
+bool UnlockUIController::HomeIsCovered() {
+  if (!HomeIsUp()) return false;
+  UIManager& ui = UISys::Mgr();
+  const GameMainUI* home = ui.GetWindow<GameMainUI>();
+  if (home == nullptr) return false;
+  const UIWindowStack& stack = ui.GetUIWindowStack(*home);
+  const int32_t position = stack.FindIndex(home->WindowId());
+  return position >= 0 && position + 1 < static_cast<int32_t>(stack.m_windowList.size());
+}
 
 bool UnlockUIController::IsRunning(const UnlockProgress& step) const {
   return m_isInProgress && m_idx >= 0 && m_idx < static_cast<int32_t>(m_unlockProgresses.size()) &&
@@ -100,6 +112,12 @@ void UnlockUIController::Check() {
   if (!HomeIsUp()) return;
   if (m_isInProgress) {
     m_bNeedReCheck = true;
+    return;
+  }
+  // Home is up only while it is the top of its stack: a greeting never opens over a window the player has open (a
+  // login's pushes after a reconnection come while one may be), but runs once the player has closed it.
+  if (HomeIsCovered()) {
+    m_drity = true;
     return;
   }
   if (m_unlockProgresses.empty()) return;

@@ -55,6 +55,8 @@ class UnlockUIController : public BaseLogicSys<UnlockUIController>, public lumo:
 
  private:
   static bool HomeIsUp();
+  // Home is open with another window of its stack over it.
+  static bool HomeIsCovered();
   void StartStep();
   void EndRun();
 
