@@ -83,9 +83,13 @@ bool UnlockUIController::OnInit() {
   return true;
 }
 
-// A check asked for while a window the player opened covers home waits until it is gone.
+// An offer passed over while a window the player opened covered home asks for a run once that window is gone.
 void UnlockUIController::OnUpdate() {
-  if (!m_drity || HomeIsCovered()) return;
+  if (m_offerWaitsForHome && HomeIsUp() && !HomeIsCovered()) {
+    m_offerWaitsForHome = false;
+    m_drity = true;
+  }
+  if (!m_drity) return;
   m_drity = false;
   Check();
 }
@@ -114,22 +118,24 @@ void UnlockUIController::Check() {
     m_bNeedReCheck = true;
     return;
   }
-  // Home is up only while it is the top of its stack: a greeting never opens over a window the player has open (a
-  // login's pushes after a reconnection come while one may be), but runs once the player has closed it.
-  if (HomeIsCovered()) {
-    m_drity = true;
-    return;
-  }
   if (m_unlockProgresses.empty()) return;
   m_isInProgress = true;
   m_idx = 0;
   StartStep();
 }
 
-// A step's window comes up by itself, under a player who may be tapping home: it takes none of those taps.
+// A step's window comes up by itself, under a player who may be tapping home: it takes none of those taps. An offer
+// never covers a window the player has open over home (the pushes of a login after a reconnection come while one
+// may be): it is passed over, and the queue runs again once that window is closed.
 void UnlockUIController::StartStep() {
+  UnlockProgress& step = *m_unlockProgresses[m_idx];
+  if (step.ShowsOverBareHomeOnly() && HomeIsCovered()) {
+    m_offerWaitsForHome = true;
+    MoveNext();
+    return;
+  }
   engine::ui::HoldTapStreamOfNextWindow();
-  m_unlockProgresses[m_idx]->StartProgress();
+  step.StartProgress();
 }
 
 // A step that ends away from home ends the run instead of holding it: the next showing of the home window
@@ -163,6 +169,7 @@ void UnlockUIController::OnRoleLogout() {
   m_isInProgress = false;
   m_bNeedReCheck = false;
   m_drity = false;
+  m_offerWaitsForHome = false;
   m_idx = 0;
   for (auto& step : m_unlockProgresses) step->OnRoleLogout();
 }
