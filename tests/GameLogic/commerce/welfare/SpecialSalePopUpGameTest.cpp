@@ -15,13 +15,13 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kPack1280 = 4;  // 1280 diamonds for 128
+constexpr uint32_t kSaleTestPack = 4;  // 1280 diamonds for 128
 
-bool Open(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
+bool SaleTestOpen(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
 
 // Closes what the charge brought (its rewards and the windows that greet a payer) until home is left alone.
 void CloseWhatTheChargeBrought(Game& game) {
-  game.WaitFor([] { return Open("GetRewardUI"); }, "the pack's rewards");
+  game.WaitFor([] { return SaleTestOpen("GetRewardUI"); }, "the pack's rewards");
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.WaitForAnswers();
   game.Step(30);
@@ -34,16 +34,16 @@ TEST_F(GameTest, TheSpecialSaleWaitsForTheOpenGiftCodeWindowAfterTheServersResta
   game.WaitForAnswers();
   game.Step(30);
   game.WaitOutTheChargeGuard();
-  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kSaleTestPack);
   game.WaitForServer([] { return WelfareDataMgr::Instance().CheckIsHaveCharge(); }, "the first charge");
   CloseWhatTheChargeBrought(game);
-  ASSERT_FALSE(Open("SpecialSaleGiftUI")) << "the sale is offered from the next login";
+  ASSERT_FALSE(SaleTestOpen("SpecialSaleGiftUI")) << "the sale is offered from the next login";
 
   RoleMoreUI::Show();
-  game.WaitFor([] { return Open("RoleMoreUI"); }, "the More list");
+  game.WaitFor([] { return SaleTestOpen("RoleMoreUI"); }, "the More list");
   game.Step(10);
   game.TapText("Gift code");
-  game.WaitFor([] { return Open("ExChangeGiftUI"); }, "the gift code window");
+  game.WaitFor([] { return SaleTestOpen("ExChangeGiftUI"); }, "the gift code window");
 
   game.RestartServer();
   game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
@@ -51,12 +51,12 @@ TEST_F(GameTest, TheSpecialSaleWaitsForTheOpenGiftCodeWindowAfterTheServersResta
   game.WaitForAnswers();
   game.WaitFor([] { return WelfareDataMgr::Instance().CheckSpecialSaleGiftOpen(); }, "the offer of the new login");
   game.Step(60);
-  EXPECT_FALSE(Open("SpecialSaleGiftUI")) << "the sale over the open gift code window";
+  EXPECT_FALSE(SaleTestOpen("SpecialSaleGiftUI")) << "the sale over the open gift code window";
   game.Screenshot("special-sale-waits-for-the-gift-code");
 
   game.Tap("ExChangeGiftUI/bkg/m_btnClose");
-  game.WaitFor([] { return !Open("ExChangeGiftUI"); }, "the gift code window closed");
-  if (Open("RoleMoreUI")) game.Tap("RoleMoreUI/m_btnClose");
+  game.WaitFor([] { return !SaleTestOpen("ExChangeGiftUI"); }, "the gift code window closed");
+  if (SaleTestOpen("RoleMoreUI")) game.Tap("RoleMoreUI/m_btnClose");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SpecialSaleGiftUI>(); }, "the sale once home is left alone");
   game.Step(30);
   game.Screenshot("special-sale-after-the-gift-code");
