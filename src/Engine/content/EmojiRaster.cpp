@@ -48,13 +48,9 @@ std::shared_ptr<Texture> Centred(const Texture& glyph, int size, const std::stri
   return out;
 }
 
-// The content build draws hundreds of emoji, some of them large, through a font of its own rather than the game's:
-// when its atlas is full a new font takes over, so that no sprite fails for the glyphs drawn before it.
-std::shared_ptr<Font> EmojiFont(bool fresh) {
-  static std::shared_ptr<Font> font;
-  if (font == nullptr || fresh) {
-    font = LoadFont(FontFiles::System());
-  }
+// The content build draws hundreds of emoji, some of them large, through a font of its own rather than the game's.
+std::shared_ptr<Font> EmojiFont() {
+  static std::shared_ptr<Font> font = LoadFont(FontFiles::System());
   return font;
 }
 
@@ -62,7 +58,7 @@ std::shared_ptr<Font> EmojiFont(bool fresh) {
 
 std::shared_ptr<Texture> RenderEmoji(std::string_view character, int size, const std::string& name) {
   char32_t c = FirstCharacter(character);
-  std::shared_ptr<Font> font = EmojiFont(false);
+  std::shared_ptr<Font> font = EmojiFont();
   GlyphMetrics m = font->Metrics(c, size);
   if (c == 0 || !m.found || m.width <= 0 || m.height <= 0) {
     throw std::runtime_error("the emoji font has no glyph for '" + std::string(character) + "'");
@@ -71,9 +67,6 @@ std::shared_ptr<Texture> RenderEmoji(std::string_view character, int size, const
   int fitted =
       std::max(1, static_cast<int>(std::floor(size * static_cast<double>(size) / std::max(m.width, m.height))));
   GlyphImage image = font->Image(c, fitted);
-  if (image.atlas == nullptr) {
-    image = EmojiFont(true)->Image(c, fitted);
-  }
   if (image.atlas == nullptr || !image.colour) {
     throw std::runtime_error("'" + std::string(character) + "' is not a colour emoji of the emoji font");
   }

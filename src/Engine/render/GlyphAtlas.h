@@ -1,12 +1,12 @@
 #pragma once
 
-// A growing texture of glyph bitmaps, packed in shelves. When full it doubles; earlier atlases stay alive so
-// that lists already collected this frame keep valid textures.
+// Textures of glyph bitmaps, packed in shelves. A page that is full doubles, up to the largest size; a page at that
+// size that is full is kept as it is and a new page begins, so that every glyph finds a place. Earlier textures of a
+// grown page stay alive so that lists already collected this frame keep valid textures.
 
-#include <map>
+#include <cstddef>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "Engine/render/Texture.h"
@@ -15,25 +15,38 @@ namespace engine {
 
 class GlyphAtlas {
  public:
+  // Where a glyph lies: its page and its rectangle on that page.
+  struct Slot {
+    size_t page = 0;
+    RectI rect;
+  };
+
   explicit GlyphAtlas(int size = 256, int maxSize = 4096);
 
-  // Places a w x h bitmap (RGBA, row-major) and returns its rectangle, or nothing when even the largest atlas
-  // is full.
-  std::optional<RectI> Add(int w, int h, const std::vector<Color32>& pixels);
-  const Texture& Current() const { return *current_; }
-  // u0, v0 (top), u1, v1 of a rectangle in the current atlas.
-  glm::vec4 UvOf(const RectI& r) const;
+  // Places a w x h bitmap (RGBA, row-major) and returns where; nothing only for a bitmap larger than the largest
+  // page.
+  std::optional<Slot> Add(int w, int h, const std::vector<Color32>& pixels);
+  size_t PageCount() const { return pages_.size(); }
+  const Texture& Page(size_t page) const { return *pages_.at(page).texture; }
+  // u0, v0 (top), u1, v1 of a slot on its page as it is now.
+  glm::vec4 UvOf(const Slot& slot) const;
 
  private:
-  bool Place(int w, int h, RectI& out);
-  bool Grow();
+  struct Shelves {
+    std::shared_ptr<Texture> texture;
+    int shelfY = 0;
+    int shelfH = 0;
+    int penX = 0;
+  };
 
-  std::shared_ptr<Texture> current_;
-  std::vector<std::shared_ptr<Texture>> retired_;
+  static bool Place(Shelves& page, int w, int h, RectI& out);
+  bool Grow(Shelves& page);
+  void StartPage();
+
+  int size_;
   int maxSize_;
-  int shelfY_ = 0;
-  int shelfH_ = 0;
-  int penX_ = 0;
+  std::vector<Shelves> pages_;
+  std::vector<std::shared_ptr<Texture>> retired_;
 };
 
 }  // namespace engine

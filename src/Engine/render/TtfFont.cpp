@@ -78,16 +78,16 @@ class AtlasFont : public Font {
       g.rasterised = true;
       Rasterise(c, ClampSize(pixelSize), g);
     }
-    if (!g.rect) {
+    if (!g.slot) {
       return {};
     }
-    return {&atlas_.Current(), atlas_.UvOf(*g.rect), g.colour};
+    return {&atlas_.Page(g.slot->page), atlas_.UvOf(*g.slot), g.colour};
   }
 
  protected:
   struct Glyph {
     GlyphMetrics metrics;
-    std::optional<RectI> rect;
+    std::optional<GlyphAtlas::Slot> slot;
     bool colour = false;
     bool rasterised = false;
   };
@@ -98,10 +98,10 @@ class AtlasFont : public Font {
     if (w <= 0 || h <= 0) {
       return;
     }
-    g.rect = atlas_.Add(w, h, pixels);
+    g.slot = atlas_.Add(w, h, pixels);
     g.colour = colour;
-    if (!g.rect) {
-      Log::Warningf("glyph atlas of \"{0}\" is full", name_);
+    if (!g.slot) {
+      Log::Warningf("a glyph of {0} x {1} pixels is larger than the glyph atlas of \"{2}\"", w, h, name_);
     }
   }
   void StoreBox(Glyph& g) {

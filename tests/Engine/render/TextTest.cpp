@@ -71,14 +71,30 @@ TEST(GlyphAtlasTest, GrowsAndKeepsEarlierGlyphsInPlace) {
   std::vector<Color32> red(100, Color32{255, 0, 0, 255});
   auto first = atlas.Add(10, 10, red);
   ASSERT_TRUE(first);
-  std::optional<RectI> last;
   for (int i = 0; i < 8; ++i) {
-    last = atlas.Add(10, 10, red);
-    ASSERT_TRUE(last) << i;
+    ASSERT_TRUE(atlas.Add(10, 10, red)) << i;
   }
-  EXPECT_GT(atlas.Current().Width() * atlas.Current().Height(), 16 * 16);
-  EXPECT_EQ(atlas.Current().Pixel(first->x, first->y), (Color32{255, 0, 0, 255}));
-  EXPECT_FALSE(atlas.Add(200, 10, std::vector<Color32>(2000))) << "wider than the largest atlas";
+  EXPECT_EQ(atlas.PageCount(), 1u);
+  EXPECT_GT(atlas.Page(0).Width() * atlas.Page(0).Height(), 16 * 16);
+  EXPECT_EQ(atlas.Page(0).Pixel(first->rect.x, first->rect.y), (Color32{255, 0, 0, 255}));
+  EXPECT_FALSE(atlas.Add(200, 10, std::vector<Color32>(2000))) << "wider than the largest page";
+}
+
+// A page at its largest size that is full starts another: every glyph keeps its pixels, on its own page.
+TEST(GlyphAtlasTest, AFullPageOfTheLargestSizeStartsAnother) {
+  GlyphAtlas atlas(64, 64);
+  std::vector<GlyphAtlas::Slot> placed;
+  for (uint8_t i = 0; i < 40; ++i) {
+    auto slot = atlas.Add(20, 20, std::vector<Color32>(400, Color32{i, 0, 0, 255}));
+    ASSERT_TRUE(slot) << int{i};
+    placed.push_back(*slot);
+  }
+  EXPECT_EQ(atlas.PageCount(), 5u) << "nine 20-pixel glyphs and their padding fill a page of 64";
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const Texture& page = atlas.Page(placed[i].page);
+    EXPECT_LE(page.Width(), 64);
+    EXPECT_EQ(size_t{page.Pixel(placed[i].rect.x + 19, placed[i].rect.y + 19).r}, i) << "glyph " << i;
+  }
 }
 
 TEST_F(RenderTest, WorldTextDrawsAtItsAnchorInItsColour) {

@@ -170,7 +170,8 @@ void GMPanel::FillLeftList() {
       Do(GmText::NoDeath, "$nodeath 1", ExcuteNoDeathGm),
       Run(GmText::MaxHp, "$maxhp"),
       Do(GmText::AddMp, "", [this] { RunAndClose("$addmp"); }),
-      Do(GmText::AddExp, "", [this] { RunAndClose("$addexp 10000"); }),
+      // The role's experience, from the server: the battle word of the same name has no handler in the kernel.
+      Do(GmText::AddExp, "", [this] { RunAndClose("addexp 10000"); }),
       Do(GmText::SkillPicksOff, "", [this] { IgnoreLearnSkill(); }),
   };
 }

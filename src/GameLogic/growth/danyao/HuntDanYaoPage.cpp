@@ -39,9 +39,9 @@ std::string AttrLine(const ResDef::ResAttrImpactData& attr, uint32_t eaten) {
   const std::string name = def == nullptr ? std::string() : def->AttrName;
   const float amount = attr.Value * static_cast<float>(eaten);
   if ((def != nullptr && def->IsShowPercent != 0) || attr.AddType != 1) {
-    return lumo::Format("<color=#343232>{0}</color><color=#02802f>+{1:P}</color>", name, amount);
+    return lumo::Format("<color=#343232>{0}</color> <color=#02802f>+{1:P}</color>", name, amount);
   }
-  return lumo::Format("<color=#343232>{0}</color><color=#02802f>+{1}</color>", name,
+  return lumo::Format("<color=#343232>{0}</color> <color=#02802f>+{1}</color>", name,
                       static_cast<int64_t>(std::floor(amount)));
 }
 

@@ -40,7 +40,7 @@ std::string AttrValue(const ResDef::ResAttrImpactData& record, bool percent) {
 void QunYingLevelInfoTextItem::ScriptGenerator() { m_textAward = gameObject()->GetComponent<engine::ui::Text>(); }
 
 void QunYingLevelInfoTextItem::SetText(const std::string& title, const std::string& value, bool fit, bool active) {
-  const char* pattern = active ? "{0}<color=#258952>+{1}</color>" : "<color=#ffffff>{0}+{1}</color>";
+  const char* pattern = active ? "{0} <color=#258952>+{1}</color>" : "<color=#ffffff>{0} +{1}</color>";
   m_textAward->SetText(lumo::Format(pattern, title, value));
   (void)fit;  // the lines lay out in their column
 }
@@ -49,7 +49,7 @@ void QunYingLevelInfoTextItem::SetText(const ResDef::ResAttrImpactData& record, 
   const auto* attr = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(record.DataType);
   if (attr == nullptr) return;
   const std::string value = AttrValue(record, record.AddType != 1 || attr->IsShowPercent == 1);
-  const char* pattern = !active || total ? "<color=#FFFFFF>{0}+{1}</color>" : "{0}<color=#258952>+{1}</color>";
+  const char* pattern = !active || total ? "<color=#FFFFFF>{0} +{1}</color>" : "{0} <color=#258952>+{1}</color>";
   m_textAward->SetText(lumo::Format(pattern, attr->AttrName, value));
   (void)fit;
 }

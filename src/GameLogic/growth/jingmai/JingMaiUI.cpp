@@ -15,6 +15,7 @@
 #include "GameLogic/framework/player/ActorHelper.h"
 #include "GameLogic/framework/player/ItemConfigMgr.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
+#include "GameLogic/framework/ui/UITextFormatHelper.h"
 #include "GameLogic/growth/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/growth/forge/ForgeNotch.h"
 #include "GameLogic/growth/jingmai/JingMaiCfgMgr.h"
@@ -330,7 +331,7 @@ void JingMaiTipInfoItem::SetValue(const net::CSJingMaiEntry& entry, const ResDef
   const float value = attr.Value + attr.Value * Growth(entry);
   const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(attr.DataType);
   if (def == nullptr) return;
-  m_textName->SetText(lumo::Format("{0}:{1}", def->AttrName, AttrText(value, attr, *def)));
+  m_textName->SetText(def->AttrName + UITextFormatHelper::kLabelColon + AttrText(value, attr, *def));
 }
 
 void JingMaiTipExtraItem::ScriptGenerator() {

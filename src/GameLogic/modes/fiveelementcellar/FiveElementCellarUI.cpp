@@ -88,8 +88,8 @@ std::string FiveElementCellarUI::ImpactLine(const ActorAttrImpactMgr& impacts, c
   const ActorAttrImpactData& first = *impacts.listEffect().front();
   const ResDef::AttrDataConfig* attr = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(first.m_dataType);
   const std::string name = prefix + (attr ? attr->AttrName : std::string());
-  if (first.m_addType == 1) return lumo::Format("{0}+{1}", name, first.m_value);
-  if (first.m_addType == 2) return lumo::Format("{0}+{1}%", name, first.m_value * 100);
+  if (first.m_addType == 1) return lumo::Format("{0} +{1}", name, first.m_value);
+  if (first.m_addType == 2) return lumo::Format("{0} +{1}%", name, first.m_value * 100);
   return {};
 }
 

@@ -273,6 +273,28 @@ TEST_F(WelfareWindowTest, SuccessiveDayRowsClaimCountedDaysAndSendTheDayBeingWor
   EXPECT_EQ(state(3), "Tomorrow");
 }
 
+// Every page of the hub opens under its header banner, its time row and its list below it.
+TEST_F(WelfareWindowTest, EveryPageOfTheHubOpensUnderItsBanner) {
+  testing::FillWelfareSamples();
+  WelfareUI* hub = OpenHub();
+  ASSERT_NE(hub, nullptr);
+  engine::Node& panel = *hub->gameObject()->Find("m_rectContainer/m_tfActivityPanel");
+  for (WelfareType type : hub->WelfareTypes()) {
+    hub->PageMgr()->SwichPage(static_cast<int32_t>(type));
+    driver.Step(3);
+    for (engine::Transform* child : panel.GetTransform().Children()) {
+      engine::Node& page = child->GetNode();
+      if (!page.ActiveInHierarchy()) continue;
+      ASSERT_TRUE(ShownAt(page, "ActiveImage")) << page.Name() << " has no banner";
+      engine::Node* time = page.Find("LimitTime");
+      if (time == nullptr) continue;
+      const engine::Rect bannerRect = engine::ui::RectTransform::Of(*page.Find("ActiveImage")).WorldRect();
+      const engine::Rect timeRect = engine::ui::RectTransform::Of(*time).WorldRect();
+      EXPECT_LE(timeRect.y + timeRect.h, bannerRect.y + 0.5f) << page.Name() << "'s time row stands below its banner";
+    }
+  }
+}
+
 TEST_F(WelfareWindowTest, TheConsecutiveChargeOpensOnItsLastTierAndRowsSortClaimableFirst) {
   testing::FillWelfareSamples();
   OpenHub();

@@ -92,6 +92,17 @@ TEST_F(GameTest, ConsoleThePickerGrantsTheShownItemThroughTheConsolesRule) {
   game.WaitFor([&] { return CurPlayerData()->GetItemNum(2001) == before + 1; }, "the granted ore");
 }
 
+// The quick button gives the role its experience as the typed server line does, and closes the console.
+TEST_F(GameTest, ConsoleTheExperienceButtonRaisesTheRolesExperience) {
+  OpenConsole(game);
+  game.Server().Game().SetGmAllowed(true);
+  const PlayerData& player = *CurPlayerData();
+  const uint64_t before = uint64_t{player.Level()} << 32 | player.Exp;
+  game.Tap(std::string("GMPanel/center/LeftQuickList/") + GMPanel::ButtonName(GmText::AddExp));
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<GMPanel>(); }, "the console closed");
+  game.WaitFor([&] { return (uint64_t{player.Level()} << 32 | player.Exp) > before; }, "the role's new experience");
+}
+
 bool ConsoleOpen() { return UISys::Mgr().CheckWindowValid<GMPanel>(); }
 
 engine::Node& ConsoleNode(const std::string& path) {

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
+
 #include "../costume/RolePage.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -114,6 +121,54 @@ TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) 
   game.Step(10);
   EXPECT_TRUE(Cell(kGolem).Require("m_goFighting").ActiveInHierarchy());
   game.Screenshot("forms-game-fighting");
+}
+
+// The larger side, in screen pixels, of what the chosen form's picture draws in its frame: the pixels of the frame
+// that change when the picture is hidden.
+int DrawnPictureSize(Game& game, const std::string& name) {
+  BianShenUI& window = *Window<BianShenUI>();
+  const engine::Rect frame =
+      engine::ui::RectTransform::Of(window.Require("m_rectContainer/m_rectMainModel")).WorldRect();
+  const auto with = game.Screenshot("forms-game-picture-" + name);
+  engine::Node& picture = *window.ModelWidget()->gameObject();
+  picture.SetActive(false);
+  game.Step(2);
+  const auto without = game.Screenshot("forms-game-frame-" + name);
+  picture.SetActive(true);
+  game.Step(2);
+  int left = with->Width(), right = -1, top = with->Height(), bottom = -1;
+  const auto differs = [](engine::Color32 a, engine::Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 48;
+  };
+  for (int y = static_cast<int>(frame.y); y < static_cast<int>(frame.y + frame.h); ++y) {
+    const int row = with->Height() - 1 - y;
+    for (int x = static_cast<int>(frame.x); x < static_cast<int>(frame.x + frame.w); ++x) {
+      if (!differs(with->Pixel(x, row), without->Pixel(x, row))) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, row), bottom = std::max(bottom, row);
+    }
+  }
+  return right < left ? 0 : std::max(right - left, bottom - top) + 1;
+}
+
+// Each form's picture fills its frame as the others do: the dragon's is not a small sketch in the middle of it.
+TEST_F(GameTest, EveryFormsPictureFillsItsFrameAsTheOthersDo) {
+  OpenVeteranRolePage(game);
+  game.TapStripButton("Forms");
+  game.WaitFor([] { return Window<BianShenUI>() != nullptr; }, "the form window");
+  game.Step(20);
+  std::map<uint32_t, int> drawn;
+  for (const auto& [type, name] :
+       std::map<uint32_t, std::string>{{kGolem, "golem"}, {kGhost, "ghost"}, {kDragon, "dragon"}}) {
+    game.TapNode(*Cell(type).gameObject());
+    game.Step(20);
+    drawn[type] = DrawnPictureSize(game, name);
+  }
+  const std::string sizes = "golem " + std::to_string(drawn[kGolem]) + ", ghost " + std::to_string(drawn[kGhost]) +
+                            ", dragon " + std::to_string(drawn[kDragon]) + " pixels";
+  EXPECT_GE(drawn[kGolem], 200) << sizes;
+  EXPECT_GE(drawn[kDragon], 200) << sizes << ": the dragon fills two thirds of its frame's height, as the golem does";
+  EXPECT_LE(drawn[kDragon], 290) << sizes << ": and stands inside it";
+  EXPECT_GE(drawn[kDragon], drawn[kGhost]) << sizes;
 }
 
 // The server's restart brings a new login and its full push of the forms while the window stays open: the page

@@ -3,10 +3,12 @@
 // level 7): the tables, the refining condition, the window's sections and dots, the tribulation's rate and its
 // hand-over to the result lines.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../../framework/player/PlayerTables.h"
 #include "../../framework/ui/UITestSupport.h"
+#include "../../framework/ui/UITextChecks.h"
 #include "../../framework/ui/VisibleGraphics.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Node.h"
@@ -18,6 +20,7 @@
 #include "GameLogic/framework/ui/ChildPageBase.h"
 #include "GameLogic/framework/ui/UIJumpPages.h"
 #include "GameLogic/framework/ui/effect/UIEffectHelper.h"
+#include "GameLogic/growth/danyao/DanYaoDataMgr.h"
 #include "GameLogic/growth/danyao/HuntDanYaoPage.h"
 #include "GameLogic/martial/realm/JingJieConfigMgr.h"
 #include "GameLogic/martial/realm/RefineSoulDataMgr.h"
@@ -193,6 +196,22 @@ TEST_F(RefineSoulTest, ThePillTabOpenedLaterDrawsItsModelAboveTheWindow) {
   const engine::Node* model = window->DanYao()->gameObject()->FindByName("UIActorWidget");
   ASSERT_NE(model, nullptr);
   EXPECT_GE(model->GetComponent<engine::SortingGroup>()->SortingOrder(), window->SortingOrder());
+}
+
+// A pill's row reads each gain as the attribute's name, a space and the gain: "Health +20", not "Health+20".
+TEST_F(RefineSoulTest, ThePillRowsSetEachGainApartFromItsAttributesName) {
+  Push(50, 0, 1, 1);
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {203, 211}});
+  DanYaoDataMgr::Instance().UpdateUseData({.Total = 1, .DanYaoUseList = {{.DanYaoItemID = 6401, .UseCnt = 2}}});
+  RefineSoulUI* window = OpenWindow(RefineSuolPageTable::DanYaoPage);
+  ASSERT_NE(window, nullptr);
+  driver.Step(10);
+  std::vector<std::string> gains;
+  for (const engine::ui::Text* line : testing::ShownTexts(*window->DanYao()->gameObject(), "m_textAttrVal")) {
+    if (line->GetText().find('+') != std::string::npos) gains.push_back(line->GetText());
+  }
+  EXPECT_THAT(gains, ::testing::Contains("<color=#343232>Health</color> <color=#02802f>+20</color>"));
+  EXPECT_THAT(gains, ::testing::Each(::testing::HasSubstr("</color> <color=#02802f>+")));
 }
 
 // A tribulation level: 50 % base, talisman +20 % held 10, incense +10 % held 4.

@@ -215,7 +215,7 @@ TEST_F(ElementModesWindowTest, TurnedCardsShowTheirFacesBuffTextAndFloorBacks) {
           .Find(PathOf("FiveElementCellarUI", "m_rectContainer/BottomNode/detailPanel/buffDescPanel/m_textBuffDetail"))
           .GetComponent<engine::ui::Text>()
           ->GetText(),
-      "Damage+10%");
+      "Damage +10%");
 }
 
 // The guardian's card and the explore items' line say what a fight takes; with no item left, a tap on the guardian's

@@ -12,6 +12,7 @@ class ShowSpecialSaleGiftProgress : public UnlockProgress, public lumo::Tracked 
  public:
   void Init() override;
   void StartProgress() override;
+  bool ShowsOverBareHomeOnly() const override { return true; }
   static bool CheckIsNewDay();
   void SpecialSaleDataChange();
   void OnSpecialSaleUIClose() { EndProgress(); }

@@ -83,13 +83,29 @@ bool UnlockUIController::OnInit() {
   return true;
 }
 
+// An offer passed over while a window the player opened covered home asks for a run once that window is gone.
 void UnlockUIController::OnUpdate() {
+  if (m_offerWaitsForHome && HomeIsUp() && !HomeIsCovered()) {
+    m_offerWaitsForHome = false;
+    m_drity = true;
+  }
   if (!m_drity) return;
   m_drity = false;
   Check();
 }
 
 bool UnlockUIController::HomeIsUp() { return UISys::HasMgr() && UISys::Mgr().CheckWindowValid<GameMainUI>(); }
+
+// Another window stands above the home window on its stack: one the player opened over it.
+bool UnlockUIController::HomeIsCovered() {
+  if (!HomeIsUp()) return false;
+  UIManager& ui = UISys::Mgr();
+  const GameMainUI* home = ui.GetWindow<GameMainUI>();
+  if (home == nullptr) return false;
+  const UIWindowStack& stack = ui.GetUIWindowStack(*home);
+  const int32_t position = stack.FindIndex(home->WindowId());
+  return position >= 0 && position + 1 < static_cast<int32_t>(stack.m_windowList.size());
+}
 
 bool UnlockUIController::IsRunning(const UnlockProgress& step) const {
   return m_isInProgress && m_idx >= 0 && m_idx < static_cast<int32_t>(m_unlockProgresses.size()) &&
@@ -108,10 +124,18 @@ void UnlockUIController::Check() {
   StartStep();
 }
 
-// A step's window comes up by itself, under a player who may be tapping home: it takes none of those taps.
+// A step's window comes up by itself, under a player who may be tapping home: it takes none of those taps. An offer
+// never covers a window the player has open over home (the pushes of a login after a reconnection come while one
+// may be): it is passed over, and the queue runs again once that window is closed.
 void UnlockUIController::StartStep() {
+  UnlockProgress& step = *m_unlockProgresses[m_idx];
+  if (step.ShowsOverBareHomeOnly() && HomeIsCovered()) {
+    m_offerWaitsForHome = true;
+    MoveNext();
+    return;
+  }
   engine::ui::HoldTapStreamOfNextWindow();
-  m_unlockProgresses[m_idx]->StartProgress();
+  step.StartProgress();
 }
 
 // A step that ends away from home ends the run instead of holding it: the next showing of the home window
@@ -145,6 +169,7 @@ void UnlockUIController::OnRoleLogout() {
   m_isInProgress = false;
   m_bNeedReCheck = false;
   m_drity = false;
+  m_offerWaitsForHome = false;
   m_idx = 0;
   for (auto& step : m_unlockProgresses) step->OnRoleLogout();
 }

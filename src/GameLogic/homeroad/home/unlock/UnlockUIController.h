@@ -25,6 +25,8 @@ class UnlockProgress {
   virtual void OnRoleLogout() {}
   // The queue has reached this step.
   virtual void StartProgress() {}
+  // An offer that pops up by itself, which waits while a window the player opened covers home.
+  virtual bool ShowsOverBareHomeOnly() const { return false; }
 
   // Asks for a run of the queue in the next frame.
   void RequestReCheck();
@@ -55,6 +57,8 @@ class UnlockUIController : public BaseLogicSys<UnlockUIController>, public lumo:
 
  private:
   static bool HomeIsUp();
+  // Home is open with another window of its stack over it.
+  static bool HomeIsCovered();
   void StartStep();
   void EndRun();
 
@@ -63,6 +67,7 @@ class UnlockUIController : public BaseLogicSys<UnlockUIController>, public lumo:
   bool m_isInProgress = false;
   bool m_bNeedReCheck = false;
   bool m_drity = false;
+  bool m_offerWaitsForHome = false;  // an offer was passed over while home was covered
 };
 
 // The level-up window, from the level before the first unseen level-up to the current level.

@@ -64,7 +64,7 @@ std::string MenPaiUIHelper::AttrLine(const ResDef::ResAttrImpactData& attr) {
   const bool percent = (def != nullptr && def->IsShowPercent == 1) || attr.AddType != 1;
   const std::string value =
       percent ? PercentText(attr.Value) : std::to_string(static_cast<int64_t>(std::floor(attr.Value)));
-  return lumo::Format("{0}+{1}", name, value);
+  return lumo::Format("{0} +{1}", name, value);
 }
 
 void MenPaiUIHelper::SetBarWidth(engine::ui::RectTransform& bar, float fullWidth, float ratio, bool empty,

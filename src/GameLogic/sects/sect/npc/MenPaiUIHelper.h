@@ -38,7 +38,7 @@ class MenPaiUIHelper {
   // The name painted from the top colour down to the bottom one, left and right white.
   static void SetHaoGanName(engine::ui::Text& text, const std::string& name, const std::string& top,
                             const std::string& bottom);
-  // "{0}+{1}": the attribute's name and its value, as a percentage when the attribute says so or is not flat.
+  // "{0} +{1}": the attribute's name and its value, as a percentage when the attribute says so or is not flat.
   static std::string AttrLine(const ResDef::ResAttrImpactData& attr);
   // The bar's width from its full width; a value of 0 keeps a sliver of `minWidth`.
   static void SetBarWidth(engine::ui::RectTransform& bar, float fullWidth, float ratio, bool empty, float minWidth);

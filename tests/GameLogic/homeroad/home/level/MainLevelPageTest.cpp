@@ -430,8 +430,8 @@ TEST_F(MainLevelPageTest, TheCaptainsSeatOnTheTeamRoadWearsTheWingsOfTheLatestPu
 }
 
 // The play button's bubble, holding the world boss's tip, stands clear of the stage row, the team's seats, the enter
-// button and the play button it speaks for, with its text inside it, and the seats clear of the tour and play
-// buttons: on the road, and in an elite chapter, whose stage row stands higher.
+// button, the play button it speaks for and the icon columns with their names, with its text inside it, and the seats
+// clear of the tour and play buttons: on the road, and in an elite chapter, whose stage row stands higher.
 TEST_F(MainLevelPageTest, ThePlayTipsBubbleAndTheSeatsStandClearOfTheStagesAndTheButtons) {
   net::CSLevelData progress = Progress({{1011, 1}, {1012, 1}, {1013, 1}});
   progress.UnlockList.push_back({.ChapterID = 901, .UnlockLevelList = {{9011, 1}, {9012, 1}}});
@@ -452,7 +452,8 @@ TEST_F(MainLevelPageTest, ThePlayTipsBubbleAndTheSeatsStandClearOfTheStagesAndTh
     const engine::Rect bubble = rect("TopLayer/m_btnPlay/m_itemTips");
     for (const char* other : {"TopLayer/m_itemMakeTeam/m_btnInvite_1", "TopLayer/m_itemMakeTeam/m_btnInvite_2",
                               "TopLayer/m_itemMakeTeam/SelfIcon", "TopLayer/m_goSectionScrollView",
-                              "TopLayer/m_btnEnter", "TopLayer/m_btnPlay", "TopLayer/m_btnTravel"}) {
+                              "TopLayer/m_btnEnter", "TopLayer/m_btnPlay", "TopLayer/m_btnTravel",
+                              "TopLayer/m_tfTopLeftAchorsH2", "TopLayer/m_tfTopRightAchorsH2"}) {
       EXPECT_FALSE(testing::RectsOverlap(bubble, rect(other))) << other << " under the bubble";
     }
     EXPECT_GE(bubble.x, 0.0f);
