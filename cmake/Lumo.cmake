@@ -13,10 +13,9 @@ option(LUMO_SHARED "Build the layers as shared libraries" OFF)
 # precompiled standard headers are built with exactly these.
 set(LUMO_CXX_OPTIONS -Wall -Wextra -Werror -Wno-unused-parameter -fwrapv -pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # g++ 12 reports false positives in the standard library at -O2, by what a unit inlines: a source that compiles
-  # with fewer neighbours than its unit (an edited one, cmake/UnityParts.py) may meet one that the unit does not.
-  list(APPEND LUMO_CXX_OPTIONS -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-       -Wno-stringop-overread -Wno-restrict -Wno-dangling-reference -Wno-use-after-free)
+  # g++ 12 reports false positives in the standard library at -O2.
+  list(APPEND LUMO_CXX_OPTIONS -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict
+       -Wno-dangling-reference -Wno-use-after-free)
   # g++ 12 also asks designated initializers to name every field; the members' own initializers stand, as in clang.
   list(APPEND LUMO_CXX_OPTIONS -Wno-missing-field-initializers)
 endif()
