@@ -13,6 +13,10 @@
 # paths relative to the checkout, so that their text is the same in every checkout and the compiler cache hits
 # across checkouts.
 #
+# A unit is compiled as three parts, which cmake/UnityParts.py writes at every build: its sources before its first
+# edited one, the edited ones, and those after, so that an edit compiles its source without the unit's other sources
+# and runs no CMake (the plan is no configure dependency of the sources it reads).
+#
 # A file that cannot share a unit (it defines file-local names that another file of its folder defines too, or
 # macros that leak), or that is heavy enough to build better beside the others, is named in cmake/UnityAlone.txt
 # and compiled on its own (a line ending in / names a whole folder); so is a source with compile flags of its own.
@@ -115,7 +119,8 @@ function(_lumo_unity_target target lines)
   foreach(unit IN LISTS units)
     _lumo_unity_unit(${target} "${files_${unit}}" "${includes_${unit}}" ${root_${unit}})
     list(GET files_${unit} 0 first)
-    set(unit_at_${first} ${unit_file})
+    set(unit_at_${first} ${unit_files})
+    list(APPEND unit_parts ${unit_files})
     # The sources that share a unit, which the source check compiles alone (cmake/SourceCheck.cmake).
     list(LENGTH files_${unit} count)
     if(count GREATER 1 AND root_${unit} STREQUAL "source")
@@ -135,6 +140,9 @@ function(_lumo_unity_target target lines)
     list(APPEND ordered ${src})
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${ordered})
+  add_dependencies(${target} lumo_unity_parts)
+  set(units_text "${units_text}" PARENT_SCOPE)
+  set(unit_parts ${unit_parts} PARENT_SCOPE)
   if(LUMO_UNITY)
     set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE lumo_unity)
   endif()
@@ -151,18 +159,20 @@ function(_lumo_unity_pool)
   set_property(GLOBAL APPEND PROPERTY JOB_POOLS lumo_unity=${jobs})
 endfunction()
 
-# _lumo_unity_unit(<target> <files> <includes> <root>): writes a unit, named after its first source; answers in
-# `unit_file`.
+# _lumo_unity_unit(<target> <files> <includes> <root>): registers a unit, named after its first source, as its three
+# parts (cmake/UnityParts.py writes them at every build, and when configuring); appends its sources to the units'
+# list (`units_text`, in the caller's scope) and answers the parts in `unit_files`.
 function(_lumo_unity_unit target files includes root)
-  set(text "// A unity unit of ${target}: sources compiled as one (cmake/Unity.cmake).\n")
-  foreach(rel IN LISTS includes)
-    string(APPEND text "#include \"${rel}\"\n")
-  endforeach()
   list(GET includes 0 first)
   string(REGEX REPLACE "\\.cpp$" "" first "${first}")
   string(MAKE_C_IDENTIFIER "${root}_${first}" name)
-  set(unit ${CMAKE_BINARY_DIR}/unity/${target}/${name}.cpp)
-  file(GENERATE OUTPUT ${unit} CONTENT "${text}")
+  set(base ${CMAKE_BINARY_DIR}/unity/${target}/${name})
+  set(parts ${base}.cpp ${base}.edited.cpp ${base}.last.cpp)
+  string(REPLACE ";" "\t" columns "${parts}")
+  foreach(rel IN LISTS includes)
+    string(APPEND units_text "${columns}\t${root}\t${rel}\n")
+  endforeach()
+  set(units_text "${units_text}" PARENT_SCOPE)
   set(depends)
   foreach(src IN LISTS files)
     get_source_file_property(more ${src} TARGET_DIRECTORY ${target} OBJECT_DEPENDS)
@@ -176,18 +186,24 @@ function(_lumo_unity_unit target files includes root)
   else()
     set(include_root ${CMAKE_BINARY_DIR})
   endif()
-  set_source_files_properties(${unit} TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES ${include_root})
+  set_source_files_properties(${parts} TARGET_DIRECTORY ${target} PROPERTIES GENERATED ON
+                              INCLUDE_DIRECTORIES ${include_root})
   if(depends)
     # What its sources wait for (the precompiled project headers' stamp), the unit waits for.
     list(REMOVE_DUPLICATES depends)
-    set_source_files_properties(${unit} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${depends}")
+    set_source_files_properties(${parts} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${depends}")
   endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ takes an included source for a header and warns of its file-local types in members, which only means
     # something in a header that several units include: a unit includes each source once.
-    set_source_files_properties(${unit} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    set_source_files_properties(${parts} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    # It also reports false positives in the standard library at -O2 by what a unit inlines: a source compiled with
+    # fewer neighbours than its whole unit (an edited one and those after it) may meet one that the unit does not.
+    # The whole unit's part keeps the flags it always had, so that the compiler cache keeps its objects.
+    set_source_files_properties(${base}.edited.cpp ${base}.last.cpp TARGET_DIRECTORY ${target} PROPERTIES
+                                COMPILE_OPTIONS "-Wno-subobject-linkage;-Wno-stringop-overread")
   endif()
-  set(unit_file ${unit} PARENT_SCOPE)
+  set(unit_files ${parts} PARENT_SCOPE)
 endfunction()
 
 # _lumo_unity_wanted(<out> <target>): answers whether the target is batched: every library and program with
@@ -251,15 +267,15 @@ function(lumo_unity_all)
   endforeach()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(planner ${PROJECT_SOURCE_DIR}/cmake/UnityPlan.py)
-  # The plan reads the file-local names of every source it batches: it is made again when one changes.
-  file(STRINGS ${input} planned)
+  # The plan reads the file-local names of the sources it batches, but an edit of one runs CMake again only when
+  # the edited sources of a unit would clash now (cmake/UnityParts.py touches the stamp): a source added or removed
+  # runs it through the lists that name it.
+  set(replan ${CMAKE_BINARY_DIR}/unity/replan.stamp)
+  if(NOT EXISTS ${replan})
+    file(TOUCH ${replan})
+  endif()
   set(inputs ${planner} ${PROJECT_SOURCE_DIR}/cmake/UnityCost.py ${PROJECT_SOURCE_DIR}/cmake/UnityCosts.txt
-             ${PROJECT_SOURCE_DIR}/scripts/check-names)
-  foreach(line IN LISTS planned)
-    if(line MATCHES "^[^\t]+\t[0-9]+\tsource\t([^\t]+)$")
-      list(APPEND inputs ${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1})
-    endif()
-  endforeach()
+             ${PROJECT_SOURCE_DIR}/scripts/check-names ${replan})
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${planner} ${input} ${output} --batch ${LUMO_UNITY_MAX} --spread ${LUMO_UNITY_SPREAD}
@@ -270,14 +286,39 @@ function(lumo_unity_all)
   endif()
   # The planner's cost budget and the recording of its rates, on a fixture of their own.
   add_test(NAME Unity.plan COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/unity/UnityPlanTest.py)
+  add_test(NAME Unity.parts COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/unity/UnityPartsTest.py)
   file(STRINGS ${output} plan)
   foreach(line IN LISTS plan)
     string(REGEX MATCH "^[^\t]+" target "${line}")
     list(APPEND plan_${target} "${line}")
   endforeach()
+  set(units_text "spread ${LUMO_UNITY_SPREAD}\n")
+  set(unit_parts)
   foreach(target IN LISTS batched)
     if(DEFINED plan_${target})
       _lumo_unity_target(${target} "${plan_${target}}")
     endif()
   endforeach()
+  _lumo_unity_parts("${units_text}" "${unit_parts}")
+endfunction()
+
+# _lumo_unity_parts(<units' list> <parts>): writes the units' list and their parts, and the step that writes the parts
+# again at every build (cmake/UnityParts.py), as an edit moves a source into its unit's edited part.
+function(_lumo_unity_parts units_text parts)
+  set(step ${PROJECT_SOURCE_DIR}/cmake/UnityParts.py)
+  file(WRITE ${CMAKE_BINARY_DIR}/unity/units.txt.new "${units_text}")
+  file(COPY_FILE ${CMAKE_BINARY_DIR}/unity/units.txt.new ${CMAKE_BINARY_DIR}/unity/units.txt ONLY_IF_DIFFERENT)
+  execute_process(COMMAND ${Python3_EXECUTABLE} ${step} ${CMAKE_BINARY_DIR} RESULT_VARIABLE failed
+                  ERROR_VARIABLE errors)
+  if(failed)
+    message(FATAL_ERROR "writing the unity units failed:\n${errors}")
+  endif()
+  # The output is never made, so the step always runs; a part whose text is the same keeps its time.
+  add_custom_command(
+    OUTPUT ${CMAKE_BINARY_DIR}/unity/always
+    BYPRODUCTS ${parts}
+    COMMAND ${Python3_EXECUTABLE} ${step} ${CMAKE_BINARY_DIR}
+    COMMENT "Writing the unity units' parts"
+    VERBATIM)
+  add_custom_target(lumo_unity_parts DEPENDS ${CMAKE_BINARY_DIR}/unity/always)
 endfunction()

@@ -19,10 +19,12 @@ die() { echo "$(basename "$0"): $*" >&2; exit 1; }
 # outside header of the precompiled headers made when configuring has changed (pch_headers_changed): ninja would
 # first compile the generators' sources behind the old precompiled headers. That check runs first in any case: the
 # objects that it removes, as an outside header that they include changed, are gone before ninja looks at them (ninja
-# runs it too, but beside the generators' steps, whose objects it has looked at already).
+# runs it too, but beside the generators' steps, whose objects it has looked at already). The same when the edited
+# sources of a unity unit would clash now (unity_replan).
 configure() {
   local preset="$1" folder="${2:-$ROOT/build/$1}" changed=""
   pch_headers_changed "$folder" && changed=1
+  unity_replan "$folder" && changed=1
   if [[ -n "$changed" || ! -f "$folder/build.ninja" || -n "$(cmake_files_newer_than "$folder/build.ninja")" ]]; then
     cmake --preset "$preset" -S "$ROOT" -B "$folder" >/dev/null || die "configuring $preset failed"
   fi
@@ -35,6 +37,14 @@ pch_headers_changed() {
   [[ -d "$inputs" ]] || return 1
   sh "$ROOT/cmake/PchWatch.sh" "$inputs" python3 "$ROOT/cmake/PchWatch.py" "$1" "$ROOT" >/dev/null
   [[ "$inputs/configure.stamp" -nt "$1/build.ninja" ]]
+}
+
+# unity_replan <folder>: the edited sources of a unity unit would clash now (cmake/UnityParts.py), so the units are
+# planned again before ninja compiles them.
+unity_replan() {
+  [[ -f "$1/unity/units.txt" ]] || return 1
+  python3 "$ROOT/cmake/UnityParts.py" "$1" --check
+  [[ "$1/unity/replan.stamp" -nt "$1/build.ninja" ]]
 }
 
 # cmake_files_newer_than <file>: the project's CMake files changed since the file was written.
