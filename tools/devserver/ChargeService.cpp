@@ -12,10 +12,12 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Shop.h"
 #include "devserver/AccountStore.h"
+#include "devserver/AuthService.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/ShopRules.h"
+#include "devserver/UploadLogin.h"
 
 namespace devserver {
 
@@ -115,9 +117,8 @@ struct PlacedOrder {
   std::optional<uint64_t> number;
 };
 
-// The order request carries no key of the account's: what makes it the role's own is its connection's charge check
-// of the goods, which the client asks just before, and which the order takes, one order a check. Anyone else who
-// knows the account's number and the role's id is refused.
+// The order request carries the login key of the role's account, checked before it reaches the connection; the
+// order also takes the connection's charge check of the goods, which the client asks just before, one order a check.
 PlacedOrder PlaceOrder(AccountStore& accounts, const GameConnection& connection, uint32_t uin, uint64_t roleId,
                        const net::CSGoodsInfoEntry& goods) {
   PlacedOrder placed;
@@ -204,6 +205,8 @@ std::optional<Response> ChargeService::CreateOrder(const Request& request, const
       !ParseNumber(QueryText(request, "goodid"), goodsId)) {
     return Refused("uin, roleid and goodid are numbers");
   }
+  const std::optional<StoredRole> role = UploaderRole(accounts_, request);
+  if (!role || role->roleId != roleId) return Refused(AuthService::kNotTheAccountsKey);
   const net::CSGoodsInfoEntry* goods = SampleGoods(goodsId);
   if (goods == nullptr) return Refused("no such goods");
   // The store outlives the game service, whose loop runs the order; this service may not.

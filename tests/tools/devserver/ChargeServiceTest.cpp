@@ -124,9 +124,13 @@ class ChargeServiceTest : public ::testing::Test {
     const auto checked = player.client->Await<net::CSChargeCheckRes>(kLongWait);
     return checked ? checked->Result.Ret : -1;
   }
+  // The order of the player's role as its client asks it, with the key of the player's login.
   static std::string OrderTarget(const Player& player, uint32_t goodsId = kDiamondPack) {
-    return "/charge/order?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) +
-           "&goodid=" + std::to_string(goodsId);
+    return OrderTarget(player, "&loginkey=" + player.loginKey, goodsId);
+  }
+  static std::string OrderTarget(const Player& player, const std::string& login, uint32_t goodsId = kDiamondPack) {
+    return "/charge/order?uin=" + std::to_string(player.uin) + "&worldid=1&roleid=" + std::to_string(player.roleId) +
+           "&goodid=" + std::to_string(goodsId) + login;
   }
   // The phone service's query for the player's role, with the key of the player's login, and the number.
   static std::string PhoneQuery(const Player& player, const std::string& mobile) {
@@ -632,14 +636,24 @@ TEST_F(PhoneServiceTest, AStrangerIsRefusedWhatTheWebSideDoesForAnotherAccount) 
   EXPECT_EQ(bound.value("info", ""), notTheKey) << bound;
   EXPECT_EQ(Welfare(owner).value("phoneBindTime", 0), 0);
 
-  // The order as the client asks it carries no key: it is the role's own once its game connection's charge check
-  // of the goods has passed, one order a check.
-  const json order = Get(OrderTarget(owner));
-  EXPECT_EQ(order.value("ret", -1), 1) << order;
-  EXPECT_EQ(order.value("info", ""), "no charge check of the goods on the role's connection") << order;
+  // An order needs the key of the account's login and its connection's charge check of the goods, one order a
+  // check: a stranger's order placed right after the owner's check is refused and leaves the check to the owner.
+  const json unchecked = Get(OrderTarget(owner));
+  EXPECT_EQ(unchecked.value("info", ""), "no charge check of the goods on the role's connection") << unchecked;
   ASSERT_EQ(ChargeCheck(stranger, kDiamondPack), 0);
-  EXPECT_FALSE(Get(OrderTarget(owner)).contains("OrderID"));
-  EXPECT_EQ(OrderAnswer(owner).value("ret", -1), 0);
+  EXPECT_FALSE(Get(OrderTarget(owner)).contains("OrderID")) << "the stranger's check is not the owner's";
+  ASSERT_EQ(ChargeCheck(owner, kDiamondPack), 0);
+  for (const std::string& login :
+       {std::string(), "&loginkey=" + stranger.loginKey, "&loginkey=" + owner.loginKey + "0"}) {
+    const json order = Get(OrderTarget(owner, login));
+    EXPECT_EQ(order.value("ret", -1), 1) << login << " " << order;
+    EXPECT_EQ(order.value("info", ""), notTheKey) << login << " " << order;
+  }
+  const json strangersWorld =
+      Get("/charge/order?uin=" + std::to_string(stranger.uin) + "&worldid=1&roleid=" + std::to_string(owner.roleId) +
+          "&goodid=1&loginkey=" + stranger.loginKey);
+  EXPECT_EQ(strangersWorld.value("info", ""), notTheKey) << "the stranger's own login names the stranger's role";
+  EXPECT_TRUE(Get(OrderTarget(owner)).contains("OrderID")) << "the owner's check is still the owner's";
   EXPECT_FALSE(Get(OrderTarget(owner)).contains("OrderID")) << "one order a check";
 
   const auto dir = [&](const std::string& query) {

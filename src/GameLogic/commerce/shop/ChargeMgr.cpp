@@ -168,10 +168,9 @@ std::string ChargeMgr::OrderUrl(const std::string& base, uint32_t goodID, bool i
   const AuthAccountObject* account = center.AuthMgr().CurrAuthAccount();
   HttpRequestUrl url(base);
   url.AddParam("statistics_name", ZZavLib::GetStatisticsName());
-  url.AddParam("uin", std::to_string(account ? account->uin : 0));
+  center.AddRoleLogin(url);  // the order is the account's own by its login key, as the web side's other requests
   url.AddParam("goodid", std::to_string(goodID));
   url.AddParam("platformid", isSwithCharge ? "h5" : std::to_string(account ? account->channeltype : 0));
-  url.AddParam("worldid", std::to_string(center.DirMgr().LoginWorldId()));
   url.AddParam("channel", account ? account->channelname : "");
   url.AddParam("device_id", ZZavLib::GetDeviceID());
   url.AddParam("real_channel", ZZavLib::GetChannelName());
