@@ -140,7 +140,6 @@ function(_lumo_unity_target target lines)
     list(APPEND ordered ${src})
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${ordered})
-  add_dependencies(${target} lumo_unity_parts)
   set(units_text "${units_text}" PARENT_SCOPE)
   set(unit_parts ${unit_parts} PARENT_SCOPE)
   if(LUMO_UNITY)
@@ -313,10 +312,13 @@ function(_lumo_unity_parts units_text parts)
   if(failed)
     message(FATAL_ERROR "writing the unity units failed:\n${errors}")
   endif()
-  # The output is never made, so the step always runs; a part whose text is the same keeps its time.
+  # The output is never made, so the step always runs; a part whose text is the same keeps its time. What it makes
+  # is the replan's stamp, one of CMake's configure dependencies: ninja runs it while it checks its build files,
+  # before it builds, and then compiles the parts that it wrote anew by their times as any other source, so that a
+  # build with nothing else to do says so.
   add_custom_command(
     OUTPUT ${CMAKE_BINARY_DIR}/unity/always
-    BYPRODUCTS ${parts}
+    BYPRODUCTS ${CMAKE_BINARY_DIR}/unity/replan.stamp
     COMMAND ${Python3_EXECUTABLE} ${step} ${CMAKE_BINARY_DIR}
     COMMENT "Writing the unity units' parts"
     VERBATIM)
