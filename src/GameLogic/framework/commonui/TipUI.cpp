@@ -6,6 +6,7 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/login/LoadingUI.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "Support/Utf8.h"
@@ -85,6 +86,24 @@ void TipUI::ShowNewTip(const std::string& tip) {
   Step();
 }
 
+void TipUI::Withdraw(const std::string& tip) {
+  std::erase(m_waitTip, tip);
+  if (m_status != 1 || m_shownTip != tip) return;
+  m_shownTip.clear();
+  ShowText("");
+  SetStatus(0);
+  if (m_waitTip.empty()) {
+    Close();
+    return;
+  }
+  Step();
+}
+
+void TipUI::WithdrawTip(ResDef::TextDefine textId) {
+  if (!UISys::HasMgr()) return;
+  if (TipUI* tip = UISys::Mgr().GetWindow<TipUI>()) tip->Withdraw(TextConfigMgr::Instance().GetText(textId));
+}
+
 void TipUI::SetStatus(int status) {
   m_status = status;
   m_statusFrame = engine::Time::FrameCount();
@@ -116,7 +135,8 @@ void TipUI::Step() {
   switch (m_status) {
     case 0:
       if (m_waitTip.empty()) return;
-      ShowText(m_waitTip.front());
+      m_shownTip = m_waitTip.front();
+      ShowText(m_shownTip);
       m_waitTip.pop_front();
       SetStatus(1);
       return;

@@ -9,6 +9,10 @@
 
 #include "GameLogic/framework/ui/UIWindow.h"
 
+namespace ResDef {
+enum class TextDefine : int32_t;
+}  // namespace ResDef
+
 namespace LumoGame {
 
 class TipUI : public UIWindow {
@@ -25,6 +29,11 @@ class TipUI : public UIWindow {
   bool IsOverlayUI() const override { return true; }
 
   void ShowNewTip(const std::string& tip);
+  // A tip that no longer holds goes: from those waiting, and off the screen at once when it shows, the next one
+  // taking its place.
+  void Withdraw(const std::string& tip);
+  // The same on the open tip window, by text id; nothing without one.
+  static void WithdrawTip(ResDef::TextDefine textId);
   int Status() const { return m_status; }
   size_t WaitingCount() const { return m_waitTip.size(); }
   // A long tip broken in two: at the space nearest its 16th character, or before that character; a break that would
@@ -46,6 +55,7 @@ class TipUI : public UIWindow {
   engine::Node* m_goBg = nullptr;
   engine::ui::Text* m_text = nullptr;
   std::deque<std::string> m_waitTip;
+  std::string m_shownTip;    // the tip as it was asked for, before its break
   int m_status = 0;          // 0 idle, 1 showing, 2 gap
   double m_seenSeconds = 0;  // how long the status has been seen, in unscaled seconds
   int64_t m_statusFrame = 0;

@@ -34,6 +34,7 @@
 #include "GameLogic/framework/boot/AssetVersionMgr.h"
 #include "GameLogic/framework/boot/BaseConfigInfo.h"
 #include "GameLogic/framework/commonui/NotEnoughConfirmParam.h"
+#include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/commonui/currency/CurrencyDiplayBlockMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
@@ -241,6 +242,9 @@ void DataCenterSys::HandleActLoginRes(int32_t result, net::CSPkg* msg) {
 void DataCenterSys::EnterGame(const net::CSActLoginRes& res) {
   GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
   GameClient::Instance().SetWatchReconnect(true);
+  // The connection is back: the tips of its loss, still waiting or showing, no longer hold.
+  TipUI::WithdrawTip(ResDef::TextDefine::ID_TIPS_CONNECTED_CLOSE);
+  TipUI::WithdrawTip(ResDef::TextDefine::ID_TIPS_LOGIN_SVR_FAILED);
   const AuthAccountObject* current = AuthMgr().CurrAuthAccount();
   if (const WorldInfo* world = DirMgr().GetWorldInfo(DirMgr().LoginWorldId())) {
     ZZavLib::DealMessage(1, std::to_string(DirMgr().LoginWorldId()));

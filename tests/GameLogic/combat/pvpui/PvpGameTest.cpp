@@ -13,6 +13,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/RewardSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
@@ -69,6 +70,8 @@ TEST_F(GameTest, TheArenaStandingFollowsTheLoginAndRewardsAreClaimedByTap) {
   ASSERT_TRUE(data.DuanweiAwardIsNeedRed());
   game.Tap("PvpAwardUI/m_goBtnNode/m_btnQuickGet");
   game.WaitFor([&] { return !data.DuanweiAwardIsNeedRed() && !data.HuoYueAwardIsNeedRed(); }, "the season rewards");
+  EXPECT_FALSE(RewardNamesShown(game).empty()) << "the window names what the claim paid";
+  game.Screenshot("pvp-season-claimed");
 }
 
 // No screen opens the arena's windows: the role page's More list has a line for its season rewards.

@@ -39,6 +39,27 @@ TEST_F(TipUITest, TipsShowOneAfterAnotherAndTheWindowThenCloses) {
   EXPECT_EQ(Tip(), nullptr);
 }
 
+// A tip that no longer holds goes whether it waits or shows; the next takes its place at once, and the window closes
+// when none is left. Another text is left alone.
+TEST_F(TipUITest, AWithdrawnTipGoesWaitingOrShown) {
+  mgr().ShowTipMsg("Connection lost");
+  mgr().ShowTipMsg("Server unreachable");
+  mgr().ShowTipMsg("Gold +500");
+  driver.Step(3);
+  ASSERT_NE(Tip(), nullptr);
+  Tip()->Withdraw("Server unreachable");
+  Tip()->Withdraw("Jade +20");
+  EXPECT_EQ(Tip()->WaitingCount(), 1u);
+  EXPECT_EQ(Shown(), "Connection lost");
+
+  Tip()->Withdraw("Connection lost");
+  EXPECT_EQ(Shown(), "Gold +500");
+  EXPECT_EQ(Tip()->WaitingCount(), 0u);
+  Tip()->Withdraw("Gold +500");
+  driver.Step(2);
+  EXPECT_EQ(Tip(), nullptr);
+}
+
 // Words stay whole: the break takes the space after a label whose name fits the second line, else the space nearest
 // the 16th character, or an earlier one where that would leave the last word alone; a text without one breaks there.
 TEST_F(TipUITest, ALongTipBreaksAtTheSpaceNearestItsSixteenthCharacter) {

@@ -90,6 +90,26 @@ TEST_F(GameTest, AnAttemptGivenUpAndAnsweredLateLeavesTheReconnectedGameWhereItW
       [&](devserver::GameConnection& playing) { EXPECT_NE(&playing, abandoned.get()); }));
 }
 
+constexpr const char* kClosedTip = "The connection to the world was closed.";
+constexpr const char* kReconnectedTip = "Reconnected.";
+
+// A connection lost at home and taken back by the server that kept it: once the reconnection's account login is
+// answered, the tip of the loss goes and "Reconnected." takes its place.
+TEST_F(GameTest, AReconnectionTheServerKeptSaysSoAndNothingOfTheLossStays) {
+  game.Start();
+  LoginVeteranByTaps(game);
+  game.Server().Game().CutAll();
+  game.WaitFor([] { return TipShows(kClosedTip); }, "the tip of the lost connection");
+  game.WaitForServer([] { return GameClient::Instance().IsEntered(); }, "the reconnection");
+  game.Step(2);
+  EXPECT_FALSE(TipShows(kClosedTip)) << "the connection is back";
+  game.WaitFor([] { return TipShows(kReconnectedTip); }, "the tip of the reconnection");
+  EXPECT_FALSE(TipShows(kClosedTip));
+  game.Screenshot("reconnect-home-reconnected");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("TipUI") == nullptr; }, "the tip's end");
+  EXPECT_TRUE(Shown<GameMainUI>());
+}
+
 // The sign-in window opened from its home icon, with its rows laid out.
 SignInWelfarePageUI& OpenTheSignIn(Game& game) {
   TapHomeIcon(game, "FUNC_TYPE_306");

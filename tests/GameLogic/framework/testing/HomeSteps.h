@@ -171,18 +171,28 @@ inline devserver::StoredRole StoredRoleOf(Game& game) {
 
 // Restarts the server under the logged-in client (the same data folder, as a new process) and waits until the client
 // has come back by itself and the restarted server plays its role, its answers all in.
-inline void RestartTheServerUnderTheClient(Game& game) {
-  const uint32_t uin = DataCenterSys::Instance().AccountUin();
-  const uint64_t roleId = CurPlayerData()->roleid;
+// The server restarts under the client, which finds the connection lost and reconnects by itself: waits until the
+// reconnection's account login is answered.
+inline void RestartTheServerUntilTheReconnection(Game& game) {
   game.RestartServer();
   game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
+  game.WaitForServer([] { return GameClient::Instance().IsEntered(); }, "the reconnection");
+}
+
+// Waits until the client's role plays on the server again and every answer has come.
+inline void WaitForTheRoleBackOnTheServer(Game& game) {
+  const uint32_t uin = DataCenterSys::Instance().AccountUin();
+  const uint64_t roleId = CurPlayerData()->roleid;
   game.WaitForServer(
-      [&] {
-        return GameClient::Instance().IsEntered() &&
-               game.Server().Game().WithRoleConnection(uin, roleId, [](devserver::GameConnection&) {});
-      },
+      [&] { return game.Server().Game().WithRoleConnection(uin, roleId, [](devserver::GameConnection&) {}); },
       "the role back on the restarted server");
   game.WaitForAnswers();
+}
+
+// The same, until the role plays on the restarted server and every answer has come.
+inline void RestartTheServerUnderTheClient(Game& game) {
+  RestartTheServerUntilTheReconnection(game);
+  WaitForTheRoleBackOnTheServer(game);
 }
 
 // Gives the logged-in role diamonds, on the server's stored role and the client's alike.

@@ -72,13 +72,19 @@ uint32_t WinsOf(const devserver::StoredRole& role, uint32_t stage) {
 
 // The server restarts under the running battle: the client loses its connection, the battle pauses, and the client
 // comes back by itself to the restarted server, which reads the role, its battle among its kept states, anew.
+// Once the connection is back, the pause window stays, Continue its one step, and no tip of the loss lies over it.
 void RestartTheServerUnderTheBattle(Game& game) {
   const CurrentRole* player = DataCenterSys::Instance().CurPlayerData();
-  RestartTheServerUnderTheClient(game);
+  RestartTheServerUntilTheReconnection(game);
+  game.Step(2);
+  EXPECT_FALSE(TipShows("The connection to the world was closed.")) << "the connection is back";
+  EXPECT_FALSE(TipShows("The world could not be reached."));
+  WaitForTheRoleBackOnTheServer(game);
   EXPECT_EQ(DataCenterSys::Instance().CurPlayerData(), player) << "the same game plays on";
   EXPECT_FALSE(UISys::Mgr().CheckWindowValid<MainLoginUI>());
   ASSERT_TRUE(BattleSys::Instance().IsInBattle()) << "the battle goes on";
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PauseUI>(); }, "the pause window of the lost connection");
+  EXPECT_TRUE(BattleSys::Instance().IsPause()) << "the battle waits for Continue";
   game.Screenshot("restart-battle-paused");
   game.Tap("PauseUI/m_btnContinue");
   // A level-up's choice that stood open, or was on its way, as the connection went holds the battle still once the

@@ -19,6 +19,7 @@
 #include "GameLogic/framework/testing/AwaitedAnswers.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/RewardSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/growth/equipment/EquipItem.h"
 #include "GameLogic/growth/forge/CompoundItems.h"
@@ -176,6 +177,7 @@ TEST_F(GameTest, AQiPillComposedByTapsShowsThePillMade) {
   game.WaitFor([] { return Compound()->MaskShown(); }, "the pill's sequence under its mask");
   EXPECT_EQ(Compound()->SubSlotEffectCount(), 1u);
   game.WaitFor([] { return UISys::Mgr().GetWindow<GetRewardUI>() != nullptr; }, "the reward window");
+  EXPECT_EQ(RewardNamesShown(game), std::vector<std::string>{"Qi pill"});
   game.Step(60);
   game.Screenshot("compound-game-pill-made");
   EXPECT_FALSE(Compound()->MaskShown());
@@ -222,6 +224,7 @@ TEST_F(GameTest, ATimedTigerPillIsCollectedOnceItsMinuteIsUp) {
 
   ConsoleLine(game, SetTimeLine(devserver::Now() + kTigerCookSeconds / 2 + 1), "server time: ");
   game.WaitFor([] { return UISys::Mgr().GetWindow<GetRewardUI>() != nullptr; }, "the reward window");
+  EXPECT_EQ(RewardNamesShown(game), std::vector<std::string>{"Tiger pill"});
   game.Step(60);
   game.Screenshot("compound-game-tiger-made");
   EXPECT_FALSE(Compound()->MaskShown());
