@@ -202,7 +202,9 @@ TEST_F(DataFolderLockTest, AStartMeetsAnOddLockFileWithARefusalAtOnce) {
       if (!fs::exists(fs::symlink_status(file_))) continue;  // no device made here
       // A server's hold on its folder, as a running one has it, without one that writes its file again.
       const int holder = held ? ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-      if (held) ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+      if (held) {
+        ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+      }
       const Start start = StartApart(folder_);
       if (held) ::close(holder);
       EXPECT_FALSE(start.blocked) << "still blocked after " << kBlocked.count() << " s";
