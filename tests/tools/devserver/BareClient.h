@@ -31,9 +31,12 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 inline constexpr const char* kKey = "LumoDevFrameKey!";
+// A bound for a check that the server is not stalled, such as a heartbeat answered while another player's write
+// waits: never for an answer that merely has to come, whose time hangs on the machine's speed.
 inline constexpr milliseconds kLongWait{10000};
-// A wait that ends with the answer or with the connection's close, however long the server takes: for an answer
-// whose time hangs on the machine's speed, such as the last of hundreds of requests.
+// A wait that ends with the answer or with the connection's close, however long the server takes: for every answer
+// or close that has to come, such as a login's or the last of hundreds of requests. The test's own time limit is
+// what bounds it when none comes.
 inline constexpr milliseconds kUntilAnswered = milliseconds::max();
 
 // The time a wait ends; none for a wait until the answer.

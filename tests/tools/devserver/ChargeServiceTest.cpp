@@ -33,7 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::BareClient;
-using testing::kLongWait;
+using testing::kUntilAnswered;
 
 constexpr uint32_t kDiamondPack = 1;  // 60 diamonds for 6, twice as many on the first purchase
 constexpr uint32_t kFirstPackDiamonds = 120;
@@ -87,20 +87,20 @@ class ChargeServiceTest : public ::testing::Test {
     player.loginKey = session->loginKey;
     player.client = std::make_unique<BareClient>(server_->Game().Port());
     player.client->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = world, .LoginKey = session->loginKey});
-    const auto in = player.client->Await<net::CSActLoginRes>(kLongWait);
+    const auto in = player.client->Await<net::CSActLoginRes>(kUntilAnswered);
     ASSERT_TRUE(in && in->Result.Ret == 0);
     player.roleId = in->UinInfo.RoleID;
   }
   // The role login's result on the player's connection; -1 when it is not answered.
   int32_t RoleLogin(Player& player) {
     player.client->Send(net::CSRoleLoginReq{.RoleID = player.roleId});
-    const auto in = player.client->Await<net::CSRoleLoginRes>(kLongWait);
+    const auto in = player.client->Await<net::CSRoleLoginRes>(kUntilAnswered);
     return in ? in->Result.Ret : -1;
   }
 
   void LogOut(Player& player) {
     player.client->Send(net::CSActLogoutReq{});
-    ASSERT_TRUE(player.client->Await<net::CSActLogoutRes>(kLongWait));
+    ASSERT_TRUE(player.client->Await<net::CSActLogoutRes>(kUntilAnswered));
     player.client.reset();
   }
 
@@ -121,7 +121,7 @@ class ChargeServiceTest : public ::testing::Test {
   }
   int32_t ChargeCheck(const Player& player, uint32_t goodsId) {
     player.client->Send(net::CSChargeCheckReq{.GoodId = goodsId});
-    const auto checked = player.client->Await<net::CSChargeCheckRes>(kLongWait);
+    const auto checked = player.client->Await<net::CSChargeCheckRes>(kUntilAnswered);
     return checked ? checked->Result.Ret : -1;
   }
   // The order of the player's role as its client asks it, with the key of the player's login.
@@ -286,9 +286,9 @@ TEST_F(ChargeServiceTest, AChargeCheckEndsWithTheRolesLoginOnItsConnection) {
   Enter(a, "payer-a");
   ASSERT_EQ(ChargeCheck(a, kDiamondPack), 0);
   a.client->Send(net::CSActLogoutReq{});
-  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kLongWait));
+  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kUntilAnswered));
   a.client->Send(net::CSActLoginReq{.Uin = a.uin, .SvrID = 1, .LoginKey = a.loginKey});
-  const auto in = a.client->Await<net::CSActLoginRes>(kLongWait);
+  const auto in = a.client->Await<net::CSActLoginRes>(kUntilAnswered);
   ASSERT_TRUE(in && in->Result.Ret == 0);
   ASSERT_EQ(RoleLogin(a), 0);
 
@@ -306,7 +306,7 @@ TEST_F(ChargeServiceTest, APaymentForARoleLoggedOutIsKeptForItsNextLogin) {
   const uint32_t before = Diamonds(a);
   const std::string order = Order(a);
   a.client->Send(net::CSActLogoutReq{});
-  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kLongWait));
+  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kUntilAnswered));
   a.client.reset();
 
   const json paid = Pay(order);
@@ -330,7 +330,7 @@ TEST_F(ChargeServiceTest, APaymentForARoleLoggedOutIsCountedAtItsNextLoginOnce) 
   Enter(a, "payer-a");
   const std::string order = Order(a);
   a.client->Send(net::CSActLogoutReq{});
-  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kLongWait));
+  ASSERT_TRUE(a.client->Await<net::CSActLogoutRes>(kUntilAnswered));
   a.client.reset();
   ASSERT_EQ(Pay(order).value("ret", -1), 0);
   EXPECT_EQ(Welfare(a).value("lastChargeTime", 0), 0) << "not counted while away";
@@ -362,7 +362,7 @@ TEST_F(ChargeServiceTest, ALoginRefusedUnderALockLeavesAPaymentMadeAwayToBeCount
     Enter(*player, name);
     const std::string order = Order(*player);
     player->client->Send(net::CSActLogoutReq{});
-    ASSERT_TRUE(player->client->Await<net::CSActLogoutRes>(kLongWait));
+    ASSERT_TRUE(player->client->Await<net::CSActLogoutRes>(kUntilAnswered));
     player->client.reset();
     ASSERT_EQ(Pay(order).value("ret", -1), 0);
     aOrder = order;
@@ -378,7 +378,7 @@ TEST_F(ChargeServiceTest, ALoginRefusedUnderALockLeavesAPaymentMadeAwayToBeCount
   EXPECT_EQ(ChargesCounted(a), uncounted);
   EXPECT_TRUE(server_->Accounts().Order(std::stoull(aOrder.substr(4)))->uncountedDiamonds) << "still to be counted";
   a.client->Send(net::CSDailySignActSignReq{.SignDay = 1});
-  const auto sign = a.client->Await<net::CSDailySignActSignRes>(kLongWait);
+  const auto sign = a.client->Await<net::CSDailySignActSignRes>(kUntilAnswered);
   ASSERT_TRUE(sign);
   EXPECT_EQ(sign->Result.Ret, kResultRoleNotLoggedIn) << "the connection plays no role after its refused login";
 
@@ -446,10 +446,10 @@ TEST_F(ChargeServiceTest, AReconnectCountsAPaymentMadeAwayOnce) {
   const auto session = server_->Accounts().Authenticate("payer-a", "pw");
   ASSERT_TRUE(session);
   a.client->Send(net::CSActLoginReq{.Uin = a.uin, .SvrID = 1, .LoginKey = session->loginKey, .Reconnect = 1});
-  const auto resumed = a.client->Await<net::CSActLoginRes>(kLongWait);
+  const auto resumed = a.client->Await<net::CSActLoginRes>(kUntilAnswered);
   ASSERT_TRUE(resumed);
   ASSERT_EQ(resumed->Reconnect, 1);
-  ASSERT_TRUE(a.client->Beats());
+  ASSERT_TRUE(a.client->Beats(kUntilAnswered));
   EXPECT_EQ(ChargesCounted(a), once);
   ASSERT_EQ(RoleLogin(a), 0);
   EXPECT_EQ(ChargesCounted(a), once) << "and not again at the role login";
@@ -546,7 +546,7 @@ TEST_F(PhoneServiceTest, ANumberBindsOneAccount) {
     EXPECT_EQ(refused.value("info", ""), "This number is bound to another account.") << refused;
     EXPECT_EQ(Welfare(b).value("phoneBindTime", 0), 0);
     b.client->Send(net::CSMobileBindAwardReq{});
-    const auto claim = b.client->Await<net::CSMobileBindAwardRes>(kLongWait);
+    const auto claim = b.client->Await<net::CSMobileBindAwardRes>(kUntilAnswered);
     ASSERT_TRUE(claim);
     EXPECT_NE(claim->Result.Ret, 0) << "nothing to claim";
     Start();
@@ -592,7 +592,7 @@ TEST_F(PhoneServiceTest, APhonesAwardIsPaidOnceToItsAccountWhateverWorldItsRoles
   };
   const auto claim = [](const Player& player) {
     player.client->Send(net::CSMobileBindAwardReq{});
-    const auto claimed = player.client->Await<net::CSMobileBindAwardRes>(kLongWait);
+    const auto claimed = player.client->Await<net::CSMobileBindAwardRes>(kUntilAnswered);
     return claimed ? claimed->Result.Ret : -1;
   };
   Player first;

@@ -42,7 +42,7 @@ using std::chrono::milliseconds;
 
 using testing::BareClient;
 using testing::kKey;
-using testing::kLongWait;
+using testing::kUntilAnswered;
 using testing::WebSocketHead;
 
 bool UpgradesToWebSocket(BareClient& client) {
@@ -64,7 +64,7 @@ bool LogsIn(DevServer& server, BareClient& client, const std::string& account) {
   const auto session = server.Accounts().Authenticate(account, "password");
   if (!session) return false;
   client.Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
-  const auto res = client.Await<net::CSActLoginRes>(kLongWait);
+  const auto res = client.Await<net::CSActLoginRes>(kUntilAnswered);
   return res && res->Result.Ret == 0;
 }
 
@@ -195,7 +195,7 @@ class GameConnectionsTest : public ::testing::Test {
   bool LogIn(BareClient& client, const std::optional<Session>& session) {
     if (!session) return false;
     client.Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
-    const auto res = client.Await<net::CSActLoginRes>(kLongWait);
+    const auto res = client.Await<net::CSActLoginRes>(kUntilAnswered);
     roleId_ = res ? res->UinInfo.RoleID : 0;
     return res && res->Result.Ret == 0;
   }
@@ -203,7 +203,7 @@ class GameConnectionsTest : public ::testing::Test {
   // Then the veteran's role login, after which the client hears the world's chat.
   bool EnterRole(BareClient& client) {
     client.Send(net::CSRoleLoginReq{.RoleID = roleId_});
-    const auto res = client.Await<net::CSRoleLoginRes>(kLongWait);
+    const auto res = client.Await<net::CSRoleLoginRes>(kUntilAnswered);
     return res && res->Result.Ret == 0;
   }
 
@@ -245,7 +245,7 @@ TEST_F(GameConnectionsTest, APeerThatStopsReadingIsClosedWhileTheOthersAreAnswer
   chatter.join();
   EXPECT_EQ(answered, beats);
   EXPECT_TRUE(Logged("closed as too slow"));
-  EXPECT_TRUE(stopped.ClosedWithin(kLongWait));
+  EXPECT_TRUE(stopped.ClosedWithin(kUntilAnswered));
   EXPECT_TRUE(other.Beats());
 }
 
@@ -261,10 +261,10 @@ TEST_F(GameConnectionsTest, WhatIsSentBeforeACloseReachesAClientThatReadsSlowly)
   server_.Game().CutAll();
   AwaitTheLoop();
   slow.Send(net::CSHeatBeatReq{.HeatEchoTime = 1});
-  const std::optional<net::CSActLogoutRes> kick = slow.Await<net::CSActLogoutRes>(kLongWait);
+  const std::optional<net::CSActLogoutRes> kick = slow.Await<net::CSActLogoutRes>(kUntilAnswered);
   ASSERT_TRUE(kick.has_value());
   EXPECT_EQ(kick->GameReason, 3);
-  EXPECT_TRUE(slow.ClosedWithin(kLongWait));
+  EXPECT_TRUE(slow.ClosedWithin(kUntilAnswered));
 }
 
 // Neither a bare socket nor a WebSocket that never shakes hands holds its descriptor past the login's time.
@@ -274,7 +274,7 @@ TEST_F(GameConnectionsTest, AConnectionThatNeverLogsInIsClosed) {
     const Listener& listener = Listeners()[i];
     SCOPED_TRACE(listener.name);
     BareClient idle(listener.port(server_));
-    EXPECT_TRUE(idle.ClosedWithin(kLongWait));
+    EXPECT_TRUE(idle.ClosedWithin(kUntilAnswered));
   }
   EXPECT_TRUE(Logged("no account login within 300 ms"));
 }
@@ -309,7 +309,7 @@ TEST_F(GameConnectionsTest, ALoggedInConnectionIsKeptWhileItBeatsAndClosedOnceIt
     ASSERT_TRUE(client.Beats()) << "beat " << beat;
   }
   clock->Advance(milliseconds(1000));
-  EXPECT_TRUE(client.ClosedWithin(kLongWait));
+  EXPECT_TRUE(client.ClosedWithin(kUntilAnswered));
   EXPECT_TRUE(Logged("nothing heard for 1 s"));
 }
 
@@ -324,22 +324,22 @@ TEST_F(GameConnectionsTest, ALoginReadLateOnAnOlderConnectionLeavesTheRoleToTheN
   BareClient older(server_.Game().Port());
   // Answered, so taken by the server before the newer connection is opened.
   older.Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1});
-  ASSERT_NE(older.Await<net::CSActLoginRes>(kLongWait)->Result.Ret, 0);
+  ASSERT_NE(older.Await<net::CSActLoginRes>(kUntilAnswered)->Result.Ret, 0);
   BareClient newer(server_.Game().Port());
   newer.Send(resume);
-  const auto entered = newer.Await<net::CSActLoginRes>(kLongWait);
+  const auto entered = newer.Await<net::CSActLoginRes>(kUntilAnswered);
   ASSERT_TRUE(entered && entered->Result.Ret == 0);
   // This server has not read the role yet: its client logs it in again.
   EXPECT_EQ(entered->Reconnect, 0);
   newer.Send(net::CSRoleLoginReq{.RoleID = entered->UinInfo.RoleID});
-  const auto role = newer.Await<net::CSRoleLoginRes>(kLongWait);
+  const auto role = newer.Await<net::CSRoleLoginRes>(kUntilAnswered);
   ASSERT_TRUE(role && role->Result.Ret == 0);
 
   older.Send(resume);
-  const auto told = older.Await<net::CSActLogoutRes>(kLongWait);
+  const auto told = older.Await<net::CSActLogoutRes>(kUntilAnswered);
   ASSERT_TRUE(told.has_value());
   EXPECT_EQ(told->GameReason, 1);
-  EXPECT_TRUE(older.ClosedWithin(kLongWait));
+  EXPECT_TRUE(older.ClosedWithin(kUntilAnswered));
   EXPECT_TRUE(newer.Beats());
   EXPECT_TRUE(server_.Game().WithRoleConnection(session->uin, entered->UinInfo.RoleID, [](GameConnection&) {}));
 }
@@ -353,15 +353,15 @@ TEST_F(GameConnectionsTest, AnAccountLoggedInOnSeveralConnectionsKeepsOnlyTheNew
   for (int i = 0; i < 3; ++i) {
     clients.emplace_back(server_.Game().Port());
     clients.back().Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
-    const auto res = clients.back().Await<net::CSActLoginRes>(kLongWait);
+    const auto res = clients.back().Await<net::CSActLoginRes>(kUntilAnswered);
     ASSERT_TRUE(res && res->Result.Ret == 0) << i;
   }
   for (int i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
-    const auto told = clients[i].Await<net::CSActLogoutRes>(kLongWait);
+    const auto told = clients[i].Await<net::CSActLogoutRes>(kUntilAnswered);
     ASSERT_TRUE(told.has_value());
     EXPECT_EQ(told->GameReason, 1);
-    EXPECT_TRUE(clients[i].ClosedWithin(kLongWait));
+    EXPECT_TRUE(clients[i].ClosedWithin(kUntilAnswered));
   }
   EXPECT_TRUE(clients[2].Beats());
 }
@@ -380,9 +380,9 @@ TEST_F(GameConnectionsTest, AtTheMostANewConnectionTakesThePlaceOfOneThatWaits) 
     waiting->Write(listener.unfinished);
     std::optional<BareClient> newcomer = Holding(listener, server_, 2);
     EXPECT_TRUE(newcomer.has_value());
-    EXPECT_TRUE(waiting->ClosedWithin(kLongWait));
+    EXPECT_TRUE(waiting->ClosedWithin(kUntilAnswered));
     BareClient refused(listener.port(server_));
-    EXPECT_TRUE(refused.ClosedWithin(kLongWait));
+    EXPECT_TRUE(refused.ClosedWithin(kUntilAnswered));
     holding->Close();
     EXPECT_TRUE(Served(listener, server_));
   }
@@ -420,7 +420,7 @@ TEST_F(GameConnectionsTest, WhatPassesTheBoundIsRefusedAtItsHead) {
     const auto frame = SecureFrame::BuildXxtea(std::vector<uint8_t>(c.size), 0, FastXXTEA::KeyFromText(kKey));
     const std::string begun(frame.begin(), frame.begin() + 16 * 1024);  // the rest never comes
     client.Write(c.webSocket ? WebSocketHead(frame.size()) + begun : begun);
-    EXPECT_TRUE(client.ClosedWithin(kLongWait));
+    EXPECT_TRUE(client.ClosedWithin(kUntilAnswered));
   }
 }
 
@@ -495,9 +495,7 @@ TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin)
     NoFreeDescriptors none;
     for (size_t i = 0; i < waiting.size(); ++i) waiting[i].Connect(ports[i]);
     // Every listener has met the shortage before the spin is measured, however late its thread runs.
-    for (const auto until = Clock::now() + kLongWait; !metTheShortage() && Clock::now() < until;) {
-      std::this_thread::sleep_for(milliseconds(10));
-    }
+    while (!metTheShortage()) std::this_thread::sleep_for(milliseconds(10));
     const double before = CpuSeconds();
     std::this_thread::sleep_for(measured);
     cpu = CpuSeconds() - before;

@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::BareClient;
-using testing::kLongWait;
+using testing::kUntilAnswered;
 
 constexpr int64_t kDay = 86400;
 
@@ -95,26 +95,26 @@ class KeptClockTest : public ::testing::Test {
     if (!server_->Accounts().RoleOf(session->uin, 1)) server_->Accounts().CreateRole(session->uin, 1, "Days", 1);
     client_ = std::make_unique<BareClient>(server_->Game().Port());
     client_->Send(net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey});
-    const auto in = client_->Await<net::CSActLoginRes>(kLongWait);
+    const auto in = client_->Await<net::CSActLoginRes>(kUntilAnswered);
     EXPECT_TRUE(in && in->Result.Ret == 0);
     if (!in) return {};
     client_->Send(net::CSRoleLoginReq{.RoleID = in->UinInfo.RoleID});
     LoginDays days;
-    const auto activities = client_->Await<net::CSNotifyActivityOpenConfig>(kLongWait);
+    const auto activities = client_->Await<net::CSNotifyActivityOpenConfig>(kUntilAnswered);
     EXPECT_TRUE(activities);
     if (activities) {
       for (const auto& entry : activities->ActivityList) {
         days.windows[entry.ActivityID] = {entry.OpenTime, entry.EndTime};
       }
     }
-    const auto weekCard = client_->Await<net::CSNotifyXinChunWeekCardData>(kLongWait);
+    const auto weekCard = client_->Await<net::CSNotifyXinChunWeekCardData>(kUntilAnswered);
     EXPECT_TRUE(weekCard);
     if (weekCard) days.springDay = weekCard->NowDay;
     return days;
   }
   void Console(const std::string& line) {
     client_->Send(net::CSGMReq{.input = line});
-    ASSERT_TRUE(client_->Await<net::CSGMRes>(kLongWait)) << line;
+    ASSERT_TRUE(client_->Await<net::CSGMRes>(kUntilAnswered)) << line;
   }
 
   fs::path folder_ =

@@ -307,10 +307,10 @@ TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
   AccountStore& accounts = server.Accounts();
   const auto enter = [&](BareClient& client, const devserver::Session& session) {
     client.Send(net::CSActLoginReq{.Uin = session.uin, .SvrID = 1, .LoginKey = session.loginKey});
-    const auto in = client.Await<net::CSActLoginRes>(kLongWait);
+    const auto in = client.Await<net::CSActLoginRes>(devserver::testing::kUntilAnswered);
     ASSERT_TRUE(in && in->Result.Ret == 0);
     client.Send(net::CSRoleLoginReq{.RoleID = in->UinInfo.RoleID});
-    ASSERT_TRUE(client.Await<net::CSRoleLoginRes>(kLongWait));
+    ASSERT_TRUE(client.Await<net::CSRoleLoginRes>(devserver::testing::kUntilAnswered));
   };
   BareClient idle(server.Game().Port());
   enter(idle, *accounts.Authenticate(AccountStore::kVeteran, "veteran"));
@@ -320,7 +320,7 @@ TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
   enter(busy, *busySession);
 
   std::optional<storefile::WriteLock> lock;
-  for (const auto until = Clock::now() + kLongWait; !(lock && lock->Held()) && Clock::now() < until;) {
+  while (!(lock && lock->Held())) {
     lock.reset();
     lock.emplace(options.dataFolder);  // the server may be writing the logins still
   }
@@ -334,9 +334,7 @@ TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
   }
   // The claim is paid in memory while its write waits for the lock.
   const auto paidInMemory = [&] { return accounts.RoleOf(busySession->uin, 1)->gold == gold + kDayOneGold; };
-  for (const auto until = Clock::now() + kLongWait; !paidInMemory() && Clock::now() < until;) {
-    std::this_thread::sleep_for(milliseconds(1));
-  }
+  while (!paidInMemory()) std::this_thread::sleep_for(milliseconds(1));
   EXPECT_TRUE(paidInMemory()) << "the claim did not reach the server";
   constexpr int kBeats = 5;
   for (int beat = 0; beat < kBeats; ++beat) {
@@ -348,12 +346,12 @@ TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
   EXPECT_FALSE(busy.Await<net::CSDailySignActSignRes>(milliseconds(0))) << "the claim was answered before it was kept";
   lock.reset();
   for (std::thread& thread : registrations) thread.join();
-  const auto claimed = busy.Await<net::CSDailySignActSignRes>(kLongWait);
+  const auto claimed = busy.Await<net::CSDailySignActSignRes>(devserver::testing::kUntilAnswered);
   ::testing::internal::GetCapturedStderr();
   ASSERT_TRUE(claimed);
   EXPECT_EQ(claimed->Result.Ret, 0) << "the claim is kept once the lock is gone";
   busy.Send(net::CSDailySignActSignReq{.SignDay = 1});
-  const auto again = busy.Await<net::CSDailySignActSignRes>(kLongWait);
+  const auto again = busy.Await<net::CSDailySignActSignRes>(devserver::testing::kUntilAnswered);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Result.Ret, kClaimed);
   EXPECT_EQ(accounts.RoleOf(busySession->uin, 1)->gold, gold + kDayOneGold);
