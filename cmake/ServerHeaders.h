@@ -8,6 +8,6 @@
 #include "GameProto/net/Account.h"
 #include "ZavProtoBase/FastXXTEA.h"
 
-#include "devserver/ClientTables.h"
-#include "devserver/Log.h"
-#include "devserver/RelayServer.h"
+#include "devserver/frame/ClientTables.h"
+#include "devserver/net/Log.h"
+#include "devserver/net/RelayServer.h"

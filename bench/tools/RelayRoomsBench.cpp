@@ -22,9 +22,9 @@
 
 #include "BattleCore/kernel/FProtoUtil.h"
 #include "GameProto/net/PvpMatch.h"
-#include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/store/AccountStore.h"
 #include "tools/devserver/SentPackage.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
 
 namespace LumoGame::window_table {
 namespace {

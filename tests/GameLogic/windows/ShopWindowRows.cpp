@@ -55,7 +55,7 @@
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
 #include "GameProto/net/Shop.h"
-#include "devserver/WelfareStore.h"
+#include "devserver/commerce/WelfareStore.h"
 
 namespace LumoGame::window_table {
 namespace {

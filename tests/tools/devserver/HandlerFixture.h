@@ -14,8 +14,8 @@
 #include "GameProto/net/Account.h"
 #include "QuietConnection.h"
 #include "ServerProcessState.h"
-#include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/store/AccountStore.h"
 
 namespace devserver::testing {
 

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "devserver/ServerClock.h"
+#include "devserver/frame/ServerClock.h"
 
 namespace devserver::testing {
 

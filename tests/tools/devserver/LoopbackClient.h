@@ -39,7 +39,7 @@
 #include "GameNative/transport/GameClientImp.h"
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace lumo::loopback {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
 
 namespace devserver {
 

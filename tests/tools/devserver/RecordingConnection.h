@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "SentPackage.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
 
 namespace devserver::testing {
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "HeldServerClock.h"
-#include "devserver/RelayServer.h"
+#include "devserver/net/RelayServer.h"
 
 namespace devserver::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ZavProtoBase/SecureFrame.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
 
 namespace devserver::testing {
 

@@ -4,12 +4,12 @@
 #include <mutex>
 
 #include "BattleCore/kernel/BattleContext.h"
-#include "devserver/AccountStore.h"
-#include "devserver/ElementModes.h"
-#include "devserver/FestivalStore.h"
-#include "devserver/GameService.h"
-#include "devserver/LuckStore.h"
-#include "devserver/ServerClock.h"
+#include "devserver/activities/FestivalStore.h"
+#include "devserver/activities/LuckStore.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/modes/ElementModes.h"
+#include "devserver/store/AccountStore.h"
 
 namespace devserver::testing {
 

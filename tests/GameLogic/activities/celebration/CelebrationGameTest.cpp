@@ -25,7 +25,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {

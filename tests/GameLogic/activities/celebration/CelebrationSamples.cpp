@@ -12,7 +12,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/Activity.h"
-#include "devserver/ShopRules.h"
+#include "devserver/rules/ShopRules.h"
 
 namespace LumoGame::testing {
 

@@ -28,11 +28,11 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameProto/net/Task.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/EventsSamples.h"
-#include "devserver/GameService.h"
-#include "devserver/GameServicePrivate.h"
+#include "devserver/activities/EventsSamples.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/GameServicePrivate.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/Activity.h"
-#include "devserver/EventsSamples.h"
-#include "devserver/ShopRules.h"
+#include "devserver/activities/EventsSamples.h"
+#include "devserver/rules/ShopRules.h"
 
 namespace LumoGame::testing {
 

@@ -28,8 +28,8 @@
 #include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/TextDefine.h"
-#include "devserver/EventsSamples.h"
-#include "devserver/ShopRules.h"
+#include "devserver/activities/EventsSamples.h"
+#include "devserver/rules/ShopRules.h"
 
 namespace LumoGame {
 namespace {

@@ -21,9 +21,9 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
-#include "devserver/FestivalStore.h"
+#include "devserver/activities/FestivalStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -29,8 +29,8 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "LotteryGameSteps.h"
-#include "devserver/GameService.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {

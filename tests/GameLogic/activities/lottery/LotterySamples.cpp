@@ -4,7 +4,7 @@
 #include "GameLogic/activities/lottery/carnival/TribalCarnivalDataMgr.h"
 #include "GameLogic/activities/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
 
 namespace LumoGame::testing {
 

@@ -16,8 +16,8 @@
 #include "GameLogic/homeroad/home/icons/MainLevelPageBtnBase.h"
 #include "GameProto/net/EventThreeDay.h"
 #include "ThreeDaySamples.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

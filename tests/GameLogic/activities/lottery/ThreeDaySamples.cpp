@@ -11,7 +11,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
 
 namespace LumoGame::testing {
 

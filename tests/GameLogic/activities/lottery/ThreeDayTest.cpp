@@ -25,7 +25,7 @@
 #include "GameLogic/framework/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/TextDefine.h"
 #include "ThreeDaySamples.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
 
 namespace LumoGame {
 namespace {

@@ -8,7 +8,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/ActivityTimeLuck.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
 
 namespace LumoGame::testing {
 

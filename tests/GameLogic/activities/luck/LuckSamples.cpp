@@ -8,7 +8,7 @@
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuDataMgr.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/ui/UICommonCfg.h"
-#include "devserver/LuckSamples.h"
+#include "devserver/activities/LuckSamples.h"
 
 namespace LumoGame::testing {
 

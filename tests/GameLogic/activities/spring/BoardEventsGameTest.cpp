@@ -26,7 +26,7 @@
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/totem/PPTuTengUI.h"
 #include "GameLogic/modes/totem/PengPengTuTengDataMgr.h"
-#include "devserver/SpringSamples.h"
+#include "devserver/activities/SpringSamples.h"
 
 namespace LumoGame::testing {
 namespace {

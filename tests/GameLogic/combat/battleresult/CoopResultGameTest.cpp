@@ -25,8 +25,8 @@
 #include "GameProto/net/Common.h"
 #include "GameProto/net/LevelFlow.h"
 #include "Support/Utf8.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

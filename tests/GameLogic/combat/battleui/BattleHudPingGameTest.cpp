@@ -24,9 +24,9 @@
 #include "GameLogic/social/team/TeamNetMsgMgr.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/net/Heartbeat.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameConnection.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameConnection.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

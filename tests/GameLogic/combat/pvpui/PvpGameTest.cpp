@@ -18,7 +18,7 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameProto/net/Pvp.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

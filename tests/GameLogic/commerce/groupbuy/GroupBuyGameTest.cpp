@@ -24,9 +24,9 @@
 #include "GameProto/CSPkg.h"
 #include "GameProto/net/Bag.h"
 #include "GroupBuySteps.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/WelfareStore.h"
+#include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -20,7 +20,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GroupBuySteps.h"
-#include "devserver/WelfareStore.h"
+#include "devserver/commerce/WelfareStore.h"
 
 namespace LumoGame::testing {
 namespace {

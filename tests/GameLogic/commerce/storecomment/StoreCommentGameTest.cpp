@@ -14,8 +14,8 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
-#include "devserver/DevServer.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -32,9 +32,9 @@
 #include "GameProto/net/ActivityChargeGift.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/res/TextDefine.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/WelfareStore.h"
+#include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -23,10 +23,10 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameProto/net/Shop.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/ServerClock.h"
-#include "devserver/WelfareStore.h"
+#include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

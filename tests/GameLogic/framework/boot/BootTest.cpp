@@ -39,8 +39,8 @@
 #include "ZavGameLib/bundle/VfsSystem.h"
 #include "ZavProtoBase/BLogger.h"
 #include "ZavProtoBase/Crc32.h"
-#include "devserver/DevServer.h"
-#include "devserver/HttpServer.h"
+#include "devserver/net/HttpServer.h"
+#include "devserver/start/DevServer.h"
 #include "steps/BundlePacker.h"
 
 namespace LumoGame {

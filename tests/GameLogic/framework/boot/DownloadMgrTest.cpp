@@ -11,7 +11,7 @@
 
 #include "Engine/net/Poll.h"
 #include "GameLogic/framework/boot/DownloadMgr.h"
-#include "devserver/HttpServer.h"
+#include "devserver/net/HttpServer.h"
 
 namespace LumoGame {
 namespace {

@@ -18,8 +18,8 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameProto/net/Account.h"
-#include "devserver/DevServer.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

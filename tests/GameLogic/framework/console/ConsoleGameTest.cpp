@@ -17,7 +17,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

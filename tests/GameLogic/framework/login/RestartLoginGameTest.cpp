@@ -23,7 +23,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -18,7 +18,7 @@
 #include "GameNative/transport/HttpConnection.h"
 #include "RecordingNativeHost.h"
 #include "ZavGameLib/base/EngineLogHandler.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame {
 namespace {

@@ -17,7 +17,7 @@
 #include "GameLogic/framework/platform/ZPlatform.h"
 #include "GameLogic/framework/resources/ResourcesImp.h"
 #include "GameLogic/framework/resources/ZResources.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame {
 namespace {

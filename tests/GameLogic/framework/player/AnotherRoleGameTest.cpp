@@ -27,9 +27,9 @@
 #include "GameLogic/sects/sect/MenPaiDataMgr.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameProto/net/ShenJi.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

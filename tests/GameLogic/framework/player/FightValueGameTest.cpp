@@ -24,7 +24,7 @@
 #include "GameLogic/martial/realm/RefineSoulUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
-#include "devserver/RoleFight.h"
+#include "devserver/rules/RoleFight.h"
 
 namespace LumoGame::testing {
 namespace {

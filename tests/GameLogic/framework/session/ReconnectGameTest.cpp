@@ -28,7 +28,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/EventDailySign.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 #include "tools/devserver/RecordingConnection.h"
 
 namespace LumoGame::testing {

@@ -65,11 +65,11 @@
 #include "GameLogic/homeroad/plot/PlotUI.h"
 #include "Package.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/HandlerKit.h"
-#include "devserver/ServerClock.h"
-#include "devserver/WelfareStore.h"
+#include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/HandlerKit.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 

@@ -25,12 +25,12 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/playerinfo/PlayerDetailUI.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/HandlerKit.h"
-#include "devserver/SampleData.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/HandlerKit.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
+#include "devserver/store/SampleData.h"
 
 namespace LumoGame::testing {
 

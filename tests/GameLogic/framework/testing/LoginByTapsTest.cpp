@@ -32,7 +32,7 @@
 #include "GameProto/net/Talent.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/res/FuncParamIds.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -33,8 +33,8 @@
 #include "GameLogic/growth/equipment/EquipFuncBtnItem.h"
 #include "GameLogic/growth/equipment/EquipPage.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

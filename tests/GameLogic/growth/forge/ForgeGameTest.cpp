@@ -18,10 +18,10 @@
 #include "GameLogic/growth/forge/EquipXiLianUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameProto/net/Bag.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/RoleFight.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/rules/RoleFight.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -30,11 +30,11 @@
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameProto/net/Mount.h"
 #include "GameProto/res/Realm.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/GrowthRules.h"
-#include "devserver/RoleFight.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/rules/GrowthRules.h"
+#include "devserver/rules/RoleFight.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -25,9 +25,9 @@
 #include "GameLogic/growth/wuxingling/WuXingLingUI.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
-#include "devserver/DevServer.h"
-#include "devserver/GrowthAttrs.h"
-#include "devserver/RoleFight.h"
+#include "devserver/rules/GrowthAttrs.h"
+#include "devserver/rules/RoleFight.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -37,7 +37,7 @@
 #include "GameLogic/growth/pet/ChongWuPage.h"
 #include "GameLogic/growth/pet/ResetChongWuLvUI.h"
 #include "GameLogic/growth/pet/SelectChongWuFightUI.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

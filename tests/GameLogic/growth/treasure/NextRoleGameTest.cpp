@@ -22,7 +22,7 @@
 #include "GameLogic/growth/treasure/ui/FaBaoNewActiveUI.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

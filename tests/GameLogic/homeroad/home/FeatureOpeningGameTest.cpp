@@ -24,8 +24,8 @@
 #include "GameLogic/homeroad/plot/PlotUI.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
 #include "GameProto/net/Account.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -35,10 +35,10 @@
 #include "GameLogic/sects/sect/windows/MenPaiJoinUI.h"
 #include "GameLogic/sects/sect/windows/MenPaiPage.h"
 #include "GameProto/net/Account.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -30,8 +30,8 @@
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/CSPkg.h"
 #include "GameProto/net/Level.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

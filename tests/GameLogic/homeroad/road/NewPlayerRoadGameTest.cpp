@@ -27,8 +27,8 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/plot/PlotUI.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -30,9 +30,9 @@
 #include "GameLogic/homeroad/road/RoadSteps.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/net/LevelFlow.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/StageProgress.h"
+#include "devserver/rules/StageProgress.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -22,10 +22,10 @@
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
 #include "GameProto/net/LevelFlow.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/LevelHandlers.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/modes/LevelHandlers.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -27,9 +27,9 @@
 #include "GameLogic/martial/compound/StoneCompoundResultUI.h"
 #include "GameLogic/martial/compound/StoneCompoundUI.h"
 #include "GameProto/net/Pill.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -27,8 +27,8 @@
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameProto/net/Formation.h"
 #include "GameProto/res/TextDefine.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -23,8 +23,8 @@
 #include "GameLogic/martial/martialarts/DianCangItem.h"
 #include "GameLogic/martial/martialarts/WuXuePage.h"
 #include "GameLogic/martial/martialarts/WuXueWindows.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

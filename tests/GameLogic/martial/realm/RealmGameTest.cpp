@@ -18,8 +18,8 @@
 #include "GameLogic/martial/realm/RefineSoulUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameProto/res/Realm.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

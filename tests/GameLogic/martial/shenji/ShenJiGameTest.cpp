@@ -40,9 +40,9 @@
 #include "GameLogic/martial/shenji/ShenJiUpStarUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameProto/net/LevelFlow.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/LevelHandlers.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/modes/LevelHandlers.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

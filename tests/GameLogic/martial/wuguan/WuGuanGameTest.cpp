@@ -52,8 +52,8 @@
 #include "GameLogic/martial/wuguan/ui/WuGuanMainUI.h"
 #include "GameLogic/martial/wuguan/ui/WuGuanRecordUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
-#include "devserver/AccountStore.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

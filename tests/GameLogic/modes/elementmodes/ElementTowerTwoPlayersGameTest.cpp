@@ -37,12 +37,12 @@
 #include "GameLogic/modes/elementteam/ElementTeamDataMgr.h"
 #include "GameLogic/modes/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/social/team/TeamSys.h"
-#include "devserver/AccountStore.h"
-#include "devserver/BattleRerun.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/LevelHandlers.h"
-#include "devserver/StageProgress.h"
+#include "devserver/frame/BattleRerun.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/modes/LevelHandlers.h"
+#include "devserver/rules/StageProgress.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

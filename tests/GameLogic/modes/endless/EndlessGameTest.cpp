@@ -35,9 +35,9 @@
 #include "GameLogic/modes/endless/EndlessStartSkillUI.h"
 #include "GameProto/net/EndlessWave.h"
 #include "PveGameSteps.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

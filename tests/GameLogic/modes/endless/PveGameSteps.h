@@ -36,9 +36,9 @@
 #include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/HandlerKit.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/HandlerKit.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 

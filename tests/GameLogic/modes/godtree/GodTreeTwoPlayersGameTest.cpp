@@ -43,9 +43,9 @@
 #include "GameLogic/modes/godtree/GodTreeMakeTeamUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GodTreeGameSteps.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

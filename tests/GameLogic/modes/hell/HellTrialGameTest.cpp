@@ -36,8 +36,8 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
-#include "devserver/GameService.h"
-#include "devserver/LevelHandlers.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/modes/LevelHandlers.h"
 #include "tools/devserver/RecordingConnection.h"
 
 namespace LumoGame::testing {

@@ -23,8 +23,8 @@
 #include "GameLogic/modes/mijing/MiJingMainUI.h"
 #include "GameLogic/social/rank/PlayerRankDataMgr.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -17,10 +17,10 @@
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "TeamBossSamples.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/RoleFight.h"
-#include "devserver/StageProgress.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/rules/RoleFight.h"
+#include "devserver/rules/StageProgress.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

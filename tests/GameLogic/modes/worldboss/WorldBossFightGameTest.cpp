@@ -56,9 +56,9 @@
 #include "GameLogic/modes/worldboss/WorldBossResultUI.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
 #include "GameProto/res/FuncParamIds.h"
-#include "devserver/HandlerKit.h"
-#include "devserver/PveModes.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/HandlerKit.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/modes/PveModes.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -23,8 +23,8 @@
 #include "GameLogic/homeroad/home/activity/MainActivityPage.h"
 #include "GameLogic/modes/worldboss/WorldBossDataMgr.h"
 #include "GameLogic/modes/worldboss/WorldBossMainUI.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include "GameLogic/homeroad/home/level/MainLevelPage.h"
 #include "GameLogic/modes/xiakeroad/XiaKeRoadDataMgr.h"
 #include "GameLogic/modes/xiakeroad/XiaKeRoadUI.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

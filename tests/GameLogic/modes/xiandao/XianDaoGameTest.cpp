@@ -25,8 +25,8 @@
 #include "GameLogic/modes/xiandao/XDXDDataMgr.h"
 #include "GameLogic/modes/xiandao/XDXDMainUI.h"
 #include "XianDaoSamples.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

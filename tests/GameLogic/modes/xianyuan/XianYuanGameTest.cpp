@@ -26,7 +26,7 @@
 #include "GameLogic/modes/xianyuan/XianYuanUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "XianYuanSamples.h"
-#include "devserver/SampleData.h"
+#include "devserver/store/SampleData.h"
 
 namespace LumoGame::testing {
 namespace {

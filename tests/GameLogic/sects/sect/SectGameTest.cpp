@@ -46,7 +46,7 @@
 #include "GameLogic/sects/sect/windows/MenPaiUpOfficeUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameProto/net/Sect.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

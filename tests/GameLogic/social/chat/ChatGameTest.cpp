@@ -28,8 +28,8 @@
 #include "GameLogic/social/chat/ChatLinkUI.h"
 #include "GameLogic/social/chat/ChatSys.h"
 #include "GameProto/net/Chat.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

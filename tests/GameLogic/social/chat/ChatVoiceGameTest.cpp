@@ -29,8 +29,8 @@
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/social/chat/ChatSys.h"
 #include "GameProto/net/Chat.h"
-#include "devserver/DevServer.h"
-#include "devserver/VoiceClipService.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/web/VoiceClipService.h"
 #include "tools/devserver/RecordingConnection.h"
 
 namespace LumoGame::testing {

@@ -25,8 +25,8 @@
 #include "GameLogic/social/friend/FriendUI.h"
 #include "GameLogic/social/playerinfo/OtherPlayerData.h"
 #include "GameLogic/social/playerinfo/PlayerDetailUI.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -20,7 +20,7 @@
 #include "GameLogic/social/head/HeadSettingUI.h"
 #include "GameLogic/social/playerinfo/PersonSettingUI.h"
 #include "GameLogic/social/playerinfo/PlayerChooseLocalPhotoUI.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -27,9 +27,9 @@
 #include "GameLogic/social/mail/MailUI.h"
 #include "GameProto/net/Mail.h"
 #include "GameProto/res/FuncOpen.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/ServerClock.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -17,8 +17,8 @@
 #include "GameLogic/social/chat/ChatSys.h"
 #include "GameLogic/social/playerinfo/OtherPlayerData.h"
 #include "GameLogic/social/playerinfo/PlayerDetailUI.h"
-#include "devserver/DevServer.h"
-#include "devserver/SampleData.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/SampleData.h"
 
 namespace LumoGame::testing {
 namespace {

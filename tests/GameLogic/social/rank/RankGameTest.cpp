@@ -34,7 +34,7 @@
 #include "GameLogic/social/rank/PlayerRankNetMgr.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
 #include "Support/Files.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

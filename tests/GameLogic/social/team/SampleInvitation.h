@@ -10,9 +10,9 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/session/AccountAuthMgr.h"
-#include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
-#include "devserver/TeamModes.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/modes/TeamModes.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 

@@ -40,9 +40,9 @@
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/net/Account.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/StageProgress.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/rules/StageProgress.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -22,8 +22,8 @@
 #include "GameLogic/social/playerinfo/PlayerDetailUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameLogic/social/teaminvite/InviteTeammateUI.h"
-#include "devserver/DevServer.h"
-#include "devserver/StageProgress.h"
+#include "devserver/rules/StageProgress.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -33,10 +33,10 @@
 #include "GameProto/CSPkg.h"
 #include "GameProto/net/Level.h"
 #include "SampleInvitation.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/StageProgress.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/rules/StageProgress.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

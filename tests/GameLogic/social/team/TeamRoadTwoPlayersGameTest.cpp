@@ -28,9 +28,9 @@
 #include "GameLogic/social/team/TeamInviteInfoUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameLogic/social/teaminvite/InviteTeammateUI.h"
-#include "devserver/DevServer.h"
-#include "devserver/GameService.h"
-#include "devserver/StageProgress.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/rules/StageProgress.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {

@@ -23,8 +23,8 @@
 #include "GameLogic/homeroad/home/unlock/LevelUpUI.h"
 #include "GameLogic/homeroad/tour/MainTourUI.h"
 #include "GameLogic/homeroad/tour/TourDataMgr.h"
-#include "devserver/AccountStore.h"
-#include "devserver/DevServer.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 namespace {

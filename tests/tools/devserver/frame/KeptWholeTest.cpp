@@ -1,0 +1,360 @@
+// What a request changes is kept whole: the role and every kept state it touched reach the store in one
+// transaction before the answer goes out, a change that the store refuses is put back in memory and answered as not
+// kept, and another process holding the store's write lock stalls no player but the ones whose writes wait for it.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityLevelGift.h"
+#include "GameProto/net/ActivityThemeMall.h"
+#include "GameProto/net/EventDailySign.h"
+#include "GameProto/net/Friend.h"
+#include "GameProto/net/Pvp.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
+#include "devserver/store/CultivationStore.h"
+#include "devserver/store/SampleData.h"
+#include "devserver/store/StoredRoleJson.h"
+#include "tools/devserver/BareClient.h"
+#include "tools/devserver/RecordingConnection.h"
+#include "tools/devserver/StoreFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using devserver::AccountStore;
+using devserver::GameService;
+using devserver::StoredRole;
+using devserver::testing::RecordingConnection;
+using std::chrono::milliseconds;
+using Clock = std::chrono::steady_clock;
+
+constexpr int32_t kClaimed = 20450001;  // a sign-in day claimed already
+constexpr uint32_t kDayOneGold = 1000;  // what the first sign-in day pays
+
+fs::path NewFolder(const std::string& name) {
+  return fs::temp_directory_path() /
+         (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(Clock::now().time_since_epoch().count()));
+}
+
+// A role's JSON form, as the store writes it.
+nlohmann::json Json(const StoredRole& role) {
+  return devserver::WithCultivation(devserver::RoleJson(role), role.cultivation);
+}
+
+// A game service over a store, and a connection that plays a role of it, each request's handler run on the
+// caller's thread as a test drives it.
+struct Server {
+  explicit Server(const fs::path& folder, milliseconds busy = AccountStore::kBusyTimeout)
+      : accounts(folder, "veteran", busy) {}
+  // Plays the role of the account on the connection, its kept states read from the store.
+  void Play(uint32_t uin) {
+    connection->uin = uin;
+    connection->worldId = 1;
+    const StoredRole role = *accounts.RoleOf(uin, 1);
+    connection->roleId = role.roleId;
+    service.LoadRoleStates(role);
+  }
+  StoredRole Role() const { return *accounts.RoleOf(connection->uin, 1); }
+  template <class Req>
+  void Send(Req req) {
+    connection->Clear();
+    const net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*connection, accounts, pkg};
+    service.HandlerOf(Req::kCmd)(context);
+  }
+  // The result of the answer of the request's kind, -1 without one.
+  template <class Res>
+  int32_t Answered() const {
+    const auto answers = connection->Received<Res>();
+    return answers.size() == 1 ? answers[0].Result.Ret : -1;
+  }
+  int32_t ClaimDayOne() {
+    Send(net::CSDailySignActSignReq{.SignDay = 1});
+    return Answered<net::CSDailySignActSignRes>();
+  }
+
+  AccountStore accounts;
+  GameService service{accounts, devserver::testing::kKey, [](const std::string&) {}};
+  std::shared_ptr<RecordingConnection> connection = std::make_shared<RecordingConnection>(service);
+};
+
+class KeptWholeTest : public ::testing::Test {
+ protected:
+  ~KeptWholeTest() override {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  fs::path folder_ = NewFolder("lumo-kept-whole");
+};
+
+// Server processes claim the first sign-in day of one new role after another and are killed right after a claim has
+// been answered, while the next is being made: after each kill the store holds every claim's gold with its mark, so
+// no claim pays again. The kill falls a little later each time.
+TEST_F(KeptWholeTest, AKillRightAfterAClaimLeavesNoClaimPaidWithoutItsMark) {
+  constexpr int kKills = 25;
+  const auto name = [](int round, int role) { return "k" + std::to_string(round) + "x" + std::to_string(role); };
+  for (int round = 0; round < kKills; ++round) {
+    int reports[2];
+    ASSERT_EQ(pipe(reports), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(reports[0]);
+      Server server(folder_);
+      // The roles are made a batch at a time, so that the kill mostly falls among claims.
+      constexpr int kBatch = 16;
+      for (int batch = 0;; ++batch) {
+        std::vector<uint32_t> uins;
+        for (int i = batch * kBatch; i < (batch + 1) * kBatch; ++i) {
+          const auto session = server.accounts.Authenticate(name(round, i), "pw");
+          if (!session || !server.accounts.CreateRole(session->uin, 1, name(round, i), 1)) _exit(2);
+          uins.push_back(session->uin);
+        }
+        for (int i = 0; i < kBatch; ++i) {
+          server.Play(uins[i]);
+          if (server.ClaimDayOne() != 0) _exit(3);
+          if (write(reports[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+      }
+    }
+    close(reports[1]);
+    int claimed = 0;
+    for (int i = 0; i < 2 + round % 4; ++i)
+      ASSERT_EQ(read(reports[0], &claimed, sizeof claimed), ssize_t{sizeof claimed});
+    for (const auto until = Clock::now() + std::chrono::microseconds(200 * round); Clock::now() < until;) {
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(reports[0]);
+  }
+  Server restarted(folder_);
+  const uint32_t newRoleGold = devserver::Samples().newRole.gold;
+  int paid = 0;
+  for (const auto& [uin, role] : restarted.accounts.RolesOfWorld(1)) {
+    const bool claiming = role.name.starts_with("k") && role.name.find('x') != std::string::npos;
+    if (!claiming || role.gold == newRoleGold) continue;
+    ++paid;
+    restarted.Play(uin);
+    EXPECT_EQ(role.gold, newRoleGold + kDayOneGold) << role.name;
+    EXPECT_EQ(restarted.ClaimDayOne(), kClaimed) << role.name << " was paid without its claim's mark";
+  }
+  EXPECT_GE(paid, kKills * 2);
+}
+
+// Another process holds the store's write lock past the busy time-out.
+class HeldLockTest : public KeptWholeTest {
+ protected:
+  HeldLockTest() {
+    uin_ = server_->accounts.Authenticate(AccountStore::kVeteran, "veteran")->uin;
+    miraUin_ = server_->accounts.Authenticate("mira", "pw")->uin;
+    miraRoleId_ = server_->accounts.CreateRole(miraUin_, 1, "Mira", 1)->roleId;
+    server_->Play(uin_);
+    server_->Send(net::CSRoleLoginReq{.RoleID = server_->connection->roleId});
+  }
+
+  // The role and each of its kept states, as memory holds them and as the store does.
+  nlohmann::json Held() const {
+    const StoredRole role = server_->Role();
+    nlohmann::json held = {{"role", Json(role)}, {"states", nlohmann::json::object()}};
+    for (const auto& keeper : server_->service.RoleStateKeepers()) {
+      if (std::optional<std::string> state = keeper.save(role.roleId))
+        held["states"][keeper.name] = nlohmann::json::parse(*state);
+    }
+    return held;
+  }
+  // The same, cheaper to make: each kept state as its text.
+  std::pair<nlohmann::json, std::vector<std::optional<std::string>>> HeldTexts() const {
+    const StoredRole role = server_->Role();
+    std::vector<std::optional<std::string>> states;
+    for (const auto& keeper : server_->service.RoleStateKeepers()) states.push_back(keeper.save(role.roleId));
+    return {Json(role), states};
+  }
+  nlohmann::json Stored() const {
+    const nlohmann::json row = nlohmann::json::parse(storefile::RoleRowText(folder_, server_->Role().roleId));
+    return {{"role", Json(devserver::RoleFrom(row))}, {"states", row.value("states", nlohmann::json::object())}};
+  }
+
+  // Sends under another process's lock.
+  void UnderTheLock(const std::function<void()>& send) {
+    storefile::WriteLock lock(folder_);
+    EXPECT_TRUE(lock.Held());
+    ::testing::internal::CaptureStderr();
+    send();
+    ::testing::internal::GetCapturedStderr();
+  }
+  // Sends the request under another process's lock; answers the result of its answer.
+  template <class Res, class Req>
+  int32_t RefusedUnderTheLock(Req req) {
+    UnderTheLock([&] { server_->Send(std::move(req)); });
+    return server_->Answered<Res>();
+  }
+
+  // A write meets the lock at once and is refused: a time-out waited out in each of hundreds of requests adds
+  // seconds, and refuses nothing that a longer one would let through, since the lock stands until the test ends it.
+  std::unique_ptr<Server> server_ = std::make_unique<Server>(folder_, milliseconds(0));
+  uint32_t uin_ = 0;
+  uint32_t miraUin_ = 0;
+  uint64_t miraRoleId_ = 0;
+};
+
+// Each kind of change that a handler makes (of the role alone, of the role and a feature's kept state, of a kept
+// state alone, of another role) is refused as not kept, and leaves memory as the store is.
+TEST_F(HeldLockTest, EveryKindOfChangeIsRefusedWholeAndMemoryStaysAsTheStoreIs) {
+  EXPECT_EQ(Held(), Stored());
+  struct Case {
+    const char* change;
+    std::function<int32_t()> run;
+  };
+  auto& s = *server_;
+  const std::vector<Case> cases = {
+      {"a signature (the role)",
+       [&] { return RefusedUnderTheLock<net::CSSetPersonalSignRes>(net::CSSetPersonalSignReq{.Sign = "lost"}); }},
+      {"a sign-in claim (the role and the welfare state)",
+       [&] { return RefusedUnderTheLock<net::CSDailySignActSignRes>(net::CSDailySignActSignReq{.SignDay = 1}); }},
+      {"a festival gift (the role and the festival state)",
+       [&] {
+         return RefusedUnderTheLock<net::CSFestLevelLimitGiftBuyRes>(net::CSFestLevelLimitGiftBuyReq{.DangWei = 2});
+       }},
+      {"a theme shop exchange (the role and the lottery's state)",
+       [&] {
+         return RefusedUnderTheLock<net::CSThemeExchangeRes>(
+             net::CSThemeExchangeReq{.ExchangeID = 4, .ExchangeCount = 1});
+       }},
+      {"the arena's rewards (the role and the arena standing)",
+       [&] { return RefusedUnderTheLock<net::CSPvpAllAwardRes>(net::CSPvpAllAwardReq{.AwardTypeList = {1, 2, 3}}); }},
+      {"a friend application (another role)",
+       [&] {
+         return RefusedUnderTheLock<net::CSFriendApplyRes>(
+             net::CSFriendApplyReq{.ApplyRoleID = miraRoleId_, .ApplyWorldID = 1});
+       }},
+  };
+  const nlohmann::json mira = Json(*s.accounts.RoleOf(miraUin_, 1));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    const StoredRole before = s.Role();
+    EXPECT_EQ(c.run(), devserver::kResultNotKept);
+    EXPECT_TRUE(s.connection->Received<net::CSNotifyRoleDataDirty>().empty());
+    EXPECT_EQ(Held(), Stored());
+    EXPECT_EQ(Json(s.Role()), Json(before));
+  }
+  EXPECT_EQ(Json(*s.accounts.RoleOf(miraUin_, 1)), mira);
+  // Every request the server answers, with an empty body, leaves memory as the store is: as it was, since nothing is
+  // written under the lock.
+  const nlohmann::json stored = Stored();
+  const auto held = HeldTexts();
+  for (uint32_t cmd = 1; cmd <= UINT16_MAX; ++cmd) {
+    devserver::GameHandler handler = s.service.HandlerOf(static_cast<uint16_t>(cmd));
+    if (!handler || cmd == net::CSActLogoutReq::kCmd) continue;
+    net::CSPkg pkg;
+    pkg.Head.create();
+    pkg.Head.Cmd = static_cast<uint16_t>(cmd);
+    pkg.Body.create(static_cast<int>(cmd));
+    UnderTheLock([&] {
+      devserver::GameContext context{*s.connection, s.accounts, pkg};
+      handler(context);
+    });
+    ASSERT_TRUE(HeldTexts() == held) << "request " << cmd << " " << net::CommandName(static_cast<uint16_t>(cmd));
+  }
+  EXPECT_EQ(Stored(), stored);
+  EXPECT_EQ(Held(), stored);
+}
+
+// A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.
+TEST_F(HeldLockTest, AClaimRefusedUnderTheLockIsPaidOnceWhenTheLockIsGone) {
+  const uint32_t gold = server_->Role().gold;
+  EXPECT_EQ(RefusedUnderTheLock<net::CSDailySignActSignRes>(net::CSDailySignActSignReq{.SignDay = 1}),
+            devserver::kResultNotKept);
+  server_->Send(net::CSHeatBeatReq{.HeatEchoTime = 1});  // the next request writes nothing of the refused one
+  EXPECT_EQ(server_->ClaimDayOne(), 0);
+  EXPECT_EQ(server_->Role().gold, gold + kDayOneGold);
+  EXPECT_EQ(server_->ClaimDayOne(), kClaimed);
+  server_ = std::make_unique<Server>(folder_);
+  server_->Play(uin_);
+  EXPECT_EQ(server_->Role().gold, gold + kDayOneGold);
+  EXPECT_EQ(server_->ClaimDayOne(), kClaimed);
+}
+
+// While another process holds the store's write lock, one player's claim and rename wait for the store and
+// registrations wait with them; a player who does nothing but beat is answered all the while, however long the lock
+// stands. Once the lock is gone the waiting claim is paid once.
+TEST_F(KeptWholeTest, AnotherProcesssLockStallsOnlyThePlayersWhoseWritesWait) {
+  using devserver::testing::BareClient;
+  using devserver::testing::kLongWait;
+  fs::create_directories(folder_ / "publish");
+  devserver::DevServerOptions options;
+  options.publishFolder = folder_ / "publish";
+  options.dataFolder = folder_ / "data";
+  // The store waits for the lock for as long as the test holds it: a heartbeat that waited for the store would be
+  // answered only after the lock has gone.
+  options.storeBusyTimeout = 6 * kLongWait;
+  devserver::DevServer server(options, [](const std::string&) {});
+  AccountStore& accounts = server.Accounts();
+  const auto enter = [&](BareClient& client, const devserver::Session& session) {
+    client.Send(net::CSActLoginReq{.Uin = session.uin, .SvrID = 1, .LoginKey = session.loginKey});
+    const auto in = client.Await<net::CSActLoginRes>(devserver::testing::kUntilAnswered);
+    ASSERT_TRUE(in && in->Result.Ret == 0);
+    client.Send(net::CSRoleLoginReq{.RoleID = in->UinInfo.RoleID});
+    ASSERT_TRUE(client.Await<net::CSRoleLoginRes>(devserver::testing::kUntilAnswered));
+  };
+  BareClient idle(server.Game().Port());
+  enter(idle, *accounts.Authenticate(AccountStore::kVeteran, "veteran"));
+  const auto busySession = accounts.Authenticate("busy", "pw");
+  const uint32_t gold = accounts.CreateRole(busySession->uin, 1, "Busy", 1)->gold;
+  BareClient busy(server.Game().Port());
+  enter(busy, *busySession);
+
+  std::optional<storefile::WriteLock> lock;
+  while (!(lock && lock->Held())) {
+    lock.reset();
+    lock.emplace(options.dataFolder);  // the server may be writing the logins still
+  }
+  ASSERT_TRUE(lock->Held());
+  ::testing::internal::CaptureStderr();
+  busy.Send(net::CSDailySignActSignReq{.SignDay = 1});
+  busy.Send(net::CSSetPersonalSignReq{.Sign = "waiting"});
+  std::vector<std::thread> registrations;
+  for (int i = 0; i < 4; ++i) {
+    registrations.emplace_back([&accounts, i] { accounts.Authenticate("waiting" + std::to_string(i), "pw"); });
+  }
+  // The claim is paid in memory while its write waits for the lock.
+  const auto paidInMemory = [&] { return accounts.RoleOf(busySession->uin, 1)->gold == gold + kDayOneGold; };
+  while (!paidInMemory()) std::this_thread::sleep_for(milliseconds(1));
+  EXPECT_TRUE(paidInMemory()) << "the claim did not reach the server";
+  constexpr int kBeats = 5;
+  for (int beat = 0; beat < kBeats; ++beat) {
+    if (!idle.Beats()) {
+      ADD_FAILURE() << "heartbeat " << beat << " went unanswered while the claim waited for the store";
+      break;
+    }
+  }
+  EXPECT_FALSE(busy.Await<net::CSDailySignActSignRes>(milliseconds(0))) << "the claim was answered before it was kept";
+  lock.reset();
+  for (std::thread& thread : registrations) thread.join();
+  const auto claimed = busy.Await<net::CSDailySignActSignRes>(devserver::testing::kUntilAnswered);
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(claimed);
+  EXPECT_EQ(claimed->Result.Ret, 0) << "the claim is kept once the lock is gone";
+  busy.Send(net::CSDailySignActSignReq{.SignDay = 1});
+  const auto again = busy.Await<net::CSDailySignActSignRes>(devserver::testing::kUntilAnswered);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Result.Ret, kClaimed);
+  EXPECT_EQ(accounts.RoleOf(busySession->uin, 1)->gold, gold + kDayOneGold);
+}
+
+}  // namespace

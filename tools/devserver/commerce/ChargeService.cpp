@@ -1,0 +1,251 @@
+#include "devserver/commerce/ChargeService.h"
+
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Shop.h"
+#include "devserver/frame/GameService.h"
+#include "devserver/modes/ElementModes.h"
+#include "devserver/modes/GrottoHandlers.h"
+#include "devserver/rules/ShopRules.h"
+#include "devserver/store/AccountStore.h"
+#include "devserver/web/AuthService.h"
+#include "devserver/web/UploadLogin.h"
+
+namespace devserver {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kRetRefused = 1;
+
+Response Refused(const std::string& why) { return Response::Json(json{{"ret", kRetRefused}, {"info", why}}.dump()); }
+
+// An order's id is its number after the prefix, as the charge success names it.
+constexpr std::string_view kOrderPrefix = "LUMO";
+
+std::string OrderId(uint64_t number) { return std::string(kOrderPrefix) + std::to_string(number); }
+
+std::optional<uint64_t> OrderNumber(const std::string& orderId) {
+  uint64_t number = 0;
+  if (!orderId.starts_with(kOrderPrefix) || !ParseNumber(orderId.substr(kOrderPrefix.size()), number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+template <class T>
+void Push(GameConnection& connection, T record) {
+  connection.Send(MakePackage(std::move(record), 0));
+}
+
+// What a payment came to: credited, or the reason why not.
+struct Payment {
+  std::optional<std::string> refusal = "the order's role is gone";
+  bool kept = true;
+};
+
+// The order's role as the store holds it, on whichever world it plays.
+std::optional<StoredRole> OrderRole(const AccountStore& accounts, const ChargeOrder& order) {
+  std::optional<StoredAccount> account = accounts.Account(order.uin);
+  if (!account) return std::nullopt;
+  for (StoredRole& role : account->roles) {
+    if (role.roleId == order.roleId) return std::move(role);
+  }
+  return std::nullopt;
+}
+
+int32_t Diamonds(const net::CSBootyAwardList& awards) {
+  int32_t diamonds = 0;
+  for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
+  return diamonds;
+}
+
+// Tells the features that count charges, on the role's connection, of a charge of the goods that credited `diamonds`.
+void TellTheFeatures(GameContext& context, const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
+  OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+  OnLuckCharge(context, WelfareChargeAmount(goods.Price));
+  OnXiaKeXingCharge(context, goods.GoodsID);
+  OnSpringCharge(context, goods.GoodsID);
+  OnSnatchCharge(context, goods.Price);
+  OnGreatAdventureCharge(context, goods.GoodsID);
+  OnCellarCharge(context, goods.GoodsID);
+  OnGrottoCharge(context, goods.GoodsID);
+  OnCelebrationCharge(context, goods.GoodsID);
+  OnThreeDayCharge(context, diamonds);
+}
+
+// A goods bought as often as its limit allows is not ordered again, as the client's check before a charge refuses it:
+// its payment could deliver nothing.
+bool LimitReached(AccountStore& accounts, const GameConnection& connection, uint64_t roleId,
+                  const net::CSGoodsInfoEntry& goods) {
+  auto role = accounts.RoleOf(connection.uin, connection.worldId);
+  if (!role || role->roleId != roleId) return false;
+  NewShopDay(*role, ShopNow());
+  return ChargeLimitReached(*role, goods);
+}
+
+// A connection (by the number it was opened under, which no other connection of the process has), the role logged
+// in on it and a goods whose charge check passed there.
+using ChargeCheck = std::tuple<uint64_t, uint64_t, uint32_t>;
+
+// The checks that no order has taken since, on the game services' loops; callers hold the mutex.
+std::set<ChargeCheck>& ChargesChecked() {
+  static std::set<ChargeCheck> checked;
+  return checked;
+}
+std::mutex& ChargesCheckedMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+// What an order came to on its role's connection.
+struct PlacedOrder {
+  bool unchecked = false;  // no charge check of the goods there
+  bool limited = false;
+  bool full = false;  // the store has no order number left to give
+  std::optional<uint64_t> number;
+};
+
+// The order request carries the login key of the role's account, checked before it reaches the connection; the
+// order also takes the connection's charge check of the goods, which the client asks just before, one order a check.
+PlacedOrder PlaceOrder(AccountStore& accounts, const GameConnection& connection, uint32_t uin, uint64_t roleId,
+                       const net::CSGoodsInfoEntry& goods) {
+  PlacedOrder placed;
+  std::lock_guard lock(ChargesCheckedMutex());
+  const auto checked = ChargesChecked().find({connection.opened, roleId, goods.GoodsID});
+  placed.unchecked = checked == ChargesChecked().end();
+  placed.limited = !placed.unchecked && LimitReached(accounts, connection, roleId, goods);
+  if (placed.unchecked || placed.limited) return placed;
+  placed.number = accounts.PlaceOrder(uin, roleId, goods.GoodsID);
+  placed.full = !placed.number && !accounts.OrderNumberLeft();
+  if (placed.number) ChargesChecked().erase(checked);
+  return placed;
+}
+
+// Tells the role's connection of the charge, and the features that count charges.
+void TellTheCharge(AccountStore& accounts, GameConnection& connection, const StoredRole& role, const ChargeOrder& order,
+                   const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
+  Push(connection, net::CSNotifyChargeSucc{.GoodID = goods.GoodsID,
+                                           .OrderID = OrderId(order.id),
+                                           .AddDiamond = diamonds,
+                                           .Money = goods.Price,
+                                           .GoodName = goods.Name,
+                                           .CurrencyType = "CNY",
+                                           .OrderNo = order.id});
+  Push(connection, ChargeData(role));
+  Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
+  const net::CSPkg none;
+  GameContext context{connection, accounts, none};
+  TellTheFeatures(context, goods, diamonds);
+}
+
+// Delivers the order's goods to its stored role and marks the order paid in the same change, so that a payment taken
+// twice at once, or again after a restart, is refused. A role logged out finds the goods at its next login, where
+// the order, marked uncounted, is counted (`CountChargesPaidAway`); one logged in on `connection` is told at once.
+void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrder& order,
+             const net::CSGoodsInfoEntry& goods, Payment& payment) {
+  std::optional<StoredRole> role = OrderRole(accounts, order);
+  if (!role) return;
+  payment.refusal = "the order is paid already";
+  const int32_t diamonds = Diamonds(ChargeAwards(*role, goods));
+  if (!accounts.MarkOrderPaid(order.id, connection == nullptr ? std::optional(diamonds) : std::nullopt)) return;
+  payment.refusal.reset();
+  DeliverCharge(*role, goods, ShopNow());
+  payment.kept = accounts.UpdateRole(order.uin, *role);
+  if (payment.kept && connection != nullptr) TellTheCharge(accounts, *connection, *role, order, goods, diamonds);
+}
+
+}  // namespace
+
+void NoteChargeChecked(const GameConnection& connection, uint32_t goodsId) {
+  std::lock_guard lock(ChargesCheckedMutex());
+  ChargesChecked().insert({connection.opened, connection.roleId, goodsId});
+}
+
+void ForgetChargeChecks(const GameConnection& connection) {
+  std::lock_guard lock(ChargesCheckedMutex());
+  std::erase_if(ChargesChecked(), [&](const ChargeCheck& check) { return std::get<0>(check) == connection.opened; });
+}
+
+// Within the login's change, so that an order's mark is cleared only with what its count moved.
+void CountChargesPaidAway(GameContext& context) {
+  const GameConnection& connection = context.connection;
+  for (const ChargeOrder& order : context.accounts.UncountedOrders(connection.uin, connection.roleId)) {
+    const net::CSGoodsInfoEntry* goods = SampleGoods(order.goodsId);
+    if (!context.accounts.MarkOrderCounted(order.id) || goods == nullptr) continue;
+    TellTheFeatures(context, *goods, *order.uncountedDiamonds);
+  }
+}
+
+// Both wait for the store's write on the role's connection; the answer goes out once it is kept, and every other
+// request is served meanwhile.
+void ChargeService::AddRoutes(Router& router) const {
+  router.AddWaiting("GET", kOrderPath,
+                    [this](const Request& request, const Responder& respond) { return CreateOrder(request, respond); });
+  router.AddWaiting("GET", kPayPath,
+                    [this](const Request& request, const Responder& respond) { return Pay(request, respond); });
+}
+
+std::optional<Response> ChargeService::CreateOrder(const Request& request, const Responder& respond) const {
+  uint32_t uin = 0;
+  uint64_t roleId = 0;
+  uint32_t goodsId = 0;
+  if (!ParseNumber(QueryText(request, "uin"), uin) || !ParseNumber(QueryText(request, "roleid"), roleId) ||
+      !ParseNumber(QueryText(request, "goodid"), goodsId)) {
+    return Refused("uin, roleid and goodid are numbers");
+  }
+  const std::optional<StoredRole> role = UploaderRole(accounts_, request);
+  if (!role || role->roleId != roleId) return Refused(AuthService::kNotTheAccountsKey);
+  const net::CSGoodsInfoEntry* goods = SampleGoods(goodsId);
+  if (goods == nullptr) return Refused("no such goods");
+  // The store outlives the game service, whose loop runs the order; this service may not.
+  auto placed = std::make_shared<PlacedOrder>();
+  const auto place = [&accounts = accounts_, uin, roleId, goods, placed](GameConnection& connection) {
+    *placed = PlaceOrder(accounts, connection, uin, roleId, *goods);
+  };
+  game_.WithRoleConnectionThen(uin, roleId, place, [placed, goodsId, respond](const GameService::RoleWork& work) {
+    if (!work.delivered) return respond(Refused("the role is not logged in"));
+    if (placed->unchecked) return respond(Refused("no charge check of the goods on the role's connection"));
+    if (placed->limited) return respond(Refused("the goods' limit is reached"));
+    if (placed->full) return respond(Refused(AccountStore::kNoOrderNumberLeft));
+    if (!work.kept || !placed->number) return respond(Refused("the account store could not keep the order"));
+    respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(*placed->number)}, {"goodid", goodsId}}.dump()));
+  });
+  return std::nullopt;
+}
+
+std::optional<Response> ChargeService::Pay(const Request& request, const Responder& respond) const {
+  int64_t amount = 0;
+  if (!ParseNumber(QueryText(request, "amount"), amount)) return Refused("amount is a whole number");
+  const std::optional<uint64_t> number = OrderNumber(QueryText(request, "app_order_id"));
+  const std::optional<ChargeOrder> order = number ? accounts_.Order(*number) : std::nullopt;
+  if (!order) return Refused("no order of that id");
+  if (order->paid) return Refused("the order is paid already");
+  const net::CSGoodsInfoEntry* goods = SampleGoods(order->goodsId);
+  if (goods == nullptr || amount != goods->Price) return Refused("the amount is not the goods' price");
+  auto payment = std::make_shared<Payment>();
+  const auto deliver = [&accounts = accounts_, order = *order, goods, payment](GameConnection* connection) {
+    Deliver(accounts, connection, order, *goods, *payment);
+  };
+  // The charge, all it moved and the order's mark are kept whole, with the role logged in or not; an order that the
+  // store could not keep stays unpaid, to be paid again.
+  game_.WithRoleThen(order->uin, order->roleId, deliver, [payment, respond](const GameService::RoleWork& work) {
+    if (payment->refusal) return respond(Refused(*payment->refusal));
+    if (!payment->kept || !work.kept) return respond(Refused("the account store could not keep the charge"));
+    respond(Response::Json(json{{"ret", 0}}.dump()));
+  });
+  return std::nullopt;
+}
+
+}  // namespace devserver
