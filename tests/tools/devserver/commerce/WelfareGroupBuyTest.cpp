@@ -48,6 +48,7 @@ class WelfareGroupBuyTest : public ::testing::Test {
   }
   ~WelfareGroupBuyTest() override {
     Forget();
+    for (const Player& player : players_) devserver::NoteGroupBuyInviter(player.uin, 0);  // the accounts' invitations
     server_.reset();
     fs::remove_all(folder_);
   }
