@@ -371,7 +371,7 @@ void PushFestival(GameContext& context) {
 }
 
 // A charge of `amount` diamonds counts towards the cumulative and the day's charge; paying for a charged gift's
-// goods buys that gift.
+// goods buys that gift, whose rewards are the goods' own, which the charge paid.
 void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   std::lock_guard lock(FestivalMutex());
   FestivalRoleState& s = FestivalStateOf(context.connection.roleId);
@@ -382,11 +382,6 @@ void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   for (const auto& gift : FestivalGiftConfig().GiftDataList) {
     if (gift.BuyType != 2 || gift.GoodsID != goodsId || s.giftsBought[gift.DangWei] >= gift.MaxBuyCnt) continue;
     ++s.giftsBought[gift.DangWei];
-    if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
-      CreditAwards(*role, gift.BootyAwardList);
-      context.accounts.UpdateRole(context.connection.uin, *role);
-      context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-    }
     context.Push(net::CSFestLevelLimitGiftBuyRes{.BootyAwardList = gift.BootyAwardList});
     PushGiftState(context, s);
   }

@@ -215,7 +215,7 @@ void VaultTurn(GameContext& c) {
         const uint32_t multi = VaultParam(107);
         if (count != 1 && count != multi) return kErrCount;
         const uint32_t now = Now();
-        const bool free = count == 1 && now - s.vaultLastFree >= VaultParam(103);
+        const bool free = count == 1 && SecondsSince(s.vaultLastFree, now) >= VaultParam(103);
         const uint32_t price = count == 1 ? VaultParam(101) : VaultParam(102);
         if (!free && SpendOrRefuse(role, s, VaultParam(100), price, res.Result) != 0) return res.Result.Ret;
         if (free) s.vaultLastFree = now;

@@ -43,7 +43,8 @@ int32_t WatchAd(StoredRole& role, const net::CSWatchAdRewardReq& req, uint32_t n
   if (cfg == nullptr || cfg->IsClose != 0) return kErrGoods;
   StoredAdWatch& watch = role.shop.ads[req.AdType];
   if (watch.dailyWatchNum >= cfg->DailyMaxWatchNum) return Refusal(TextDefine::ID_LABEL_AD_TOMO_COMEW);
-  if (watch.lastWatchTime != 0 && now - watch.lastWatchTime < static_cast<uint32_t>(std::max(cfg->WatchInterval, 0))) {
+  if (watch.lastWatchTime != 0 &&
+      SecondsSince(watch.lastWatchTime, now) < static_cast<uint32_t>(std::max(cfg->WatchInterval, 0))) {
     return Refusal(TextDefine::ID_LABEL_AD_REQ_OFEN);
   }
   if (req.IsUseTicket != 0 && !TakeItems(role, static_cast<uint32_t>(cfg->FreeAdItemId), 1)) return kErrGoods;

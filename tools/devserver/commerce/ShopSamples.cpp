@@ -204,7 +204,7 @@ net::CSBuyBoxData BoxData(const StoredRole& role, uint32_t now) {
     }
     auto last = role.shop.boxLastFreeTime.find(row.BoxType);
     const uint32_t lastFree = last == role.shop.boxLastFreeTime.end() ? 0 : last->second;
-    const bool free = row.FreeRefreshInterval != 0 && now - lastFree >= row.FreeRefreshInterval;
+    const bool free = row.FreeRefreshInterval != 0 && SecondsSince(lastFree, now) >= row.FreeRefreshInterval;
     data.BuyBoxDataList.push_back(
         {.BoxType = row.BoxType, .IsFree = static_cast<uint8_t>(free ? 1 : 0), .LastFreeTime = lastFree});
   }

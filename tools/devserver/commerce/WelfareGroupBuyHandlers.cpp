@@ -1,10 +1,15 @@
 // Group buying: a role that pays for the group goods opens a group of its own, or joins the group of the player
 // whose invitation started its client while that group has a seat, which its members online then see; once the
-// group has its members, each buyer claims the group's reward once. Groups are kept in memory with the rest of the
-// welfare state.
+// group has its members, each buyer claims the group's reward once. The groups are held in memory; what each buyer
+// bought and whose group it joined is kept with its welfare state, from which a restarted server reads them again.
 
 #include <algorithm>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GameProto/net/ActivityThemeMall.h"
@@ -91,8 +96,34 @@ uint64_t CaptainOf(uint64_t member) {
   return 0;
 }
 
+// Whether a role bought the group goods and whose group it joined, as its welfare state kept with it says (a
+// request's change keeps it before the next request reads it).
+std::optional<std::pair<bool, uint64_t>> BoughtInGroup(const StoredRole& role) {
+  const auto stored = role.states.find("welfare");
+  if (stored == role.states.end()) return std::nullopt;
+  const nlohmann::json state = nlohmann::json::parse(stored->second, nullptr, false);
+  if (!state.is_object()) return std::nullopt;
+  return std::pair{state.value("groupBuyBought", false), state.value("groupBuyCaptain", uint64_t{0})};
+}
+
+// The groups of the world's buyers, read once from each store (a restarted server's is a new one) into those held:
+// a group whose members paid before a restart is whole after it, its captain first.
+void ReadGroups(const AccountStore& accounts, int32_t worldId) {
+  static std::set<std::pair<uint64_t, int32_t>> read;  // by store and world
+  if (!read.insert({accounts.Serial(), worldId}).second) return;
+  for (const auto& [uin, role] : accounts.RolesOfWorld(worldId)) {
+    const auto bought = BoughtInGroup(role);
+    if (!bought || !bought->first || bought->second == 0) continue;
+    auto& members = Groups()[bought->second];
+    if (std::ranges::any_of(members, [&](const auto& m) { return m.RoleID == role.roleId; })) continue;
+    const auto at = role.roleId == bought->second ? members.begin() : members.end();
+    members.insert(at, MemberOf(role, worldId));
+  }
+}
+
 // The role's own group; before it has one, the group of the player who invited it, which it may join.
 void PushGroupBuyData(GameContext& context, const WelfareRoleState& s) {
+  ReadGroups(context.accounts, context.connection.worldId);
   const uint64_t captain = s.groupBuyCaptain != 0 ? s.groupBuyCaptain : CaptainOf(InviterOf(context.connection.uin));
   net::CSNotifyGroupBuyingData data{.IsBuy = static_cast<uint8_t>(s.groupBuyBought ? 1 : 0),
                                     .IsReceive = static_cast<uint8_t>(s.groupBuyReceived ? 1 : 0),
@@ -134,6 +165,7 @@ void ClaimGroupBuy(GameContext& c) {
   ChangeWelfareState(
       c, net::CSGroupBuyingReceiveRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        ReadGroups(c.accounts, c.connection.worldId);
         if (!s.groupBuyBought || MemberCount(s.groupBuyCaptain) < static_cast<size_t>(kNeedMembers)) {
           return kErrNotReached;
         }
@@ -157,6 +189,7 @@ void OnWelfareGroupBuyCharge(GameContext& context, WelfareRoleState& s, uint32_t
   if (goodsId != kGroupBuyGoods || s.groupBuyBought) return;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role) return;
+  ReadGroups(context.accounts, context.connection.worldId);
   s.groupBuyBought = true;
   SeatBuyer(s, MemberOf(*role, context.connection.worldId), InviterOf(context.connection.uin));
   context.Push(net::CSGroupBuyingJoinGroupRes{});

@@ -35,6 +35,7 @@ constexpr uint32_t kDeluxeCardGoods = 88005;
 constexpr uint32_t kMonthCardDays = 30;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
+const int32_t kErrCardOver = Refusal(TextDefine::ID_LABEL_SUPER_MONTH_CARD_UN_ACTIVE);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 const int32_t kErrDay = Refusal(TextDefine::ID_LABEL_SEVEN_DAY_NOT_REACH);
 const int32_t kErrPick = Refusal(TextDefine::LabelId21180133);
@@ -241,16 +242,19 @@ net::CSBootyAwardList MonthCardAwards(const WelfareRoleState::MonthCard& state, 
   return awards;
 }
 
+// The days a bought card has left, counted from its purchase: its daily reward is paid while it has any.
+int32_t MonthCardDaysLeft(const WelfareRoleState::MonthCard& card, uint32_t now) {
+  const uint32_t used = SecondsSince(card.buyTime, now) / kSecondsPerDay;
+  return used >= kMonthCardDays ? 0 : static_cast<int32_t>(kMonthCardDays - used);
+}
+
 void PushMonthCards(GameContext& context, const WelfareRoleState& s, uint32_t now) {
   net::CSNotifySuperMonthCardData data{.IsClick = static_cast<uint8_t>(s.monthCardClicked),
                                        .ActEndTime = static_cast<uint32_t>((s.startDay + 60) * kSecondsPerDay)};
   for (const auto& [type, card] : s.monthCards) {
     net::CSSuperMonthCardDataEntry entry{
         .MonthCardType = type, .BuyMonthCardTime = card.buyTime, .RecvDailyAwardTimestamp = card.recvTime};
-    if (card.buyTime != 0) {
-      const auto used = static_cast<int32_t>((now - card.buyTime) / kSecondsPerDay);
-      entry.LastDays = std::max(0, static_cast<int32_t>(kMonthCardDays) - used);
-    }
+    if (card.buyTime != 0) entry.LastDays = MonthCardDaysLeft(card, now);
     for (const auto& [field, id] : card.buyPicks) entry.BuyBootyFieldList.push_back({.Field = field, .BootyID = id});
     for (const auto& [field, id] : card.dailyPicks)
       entry.DailyBootyFieldList.push_back({.Field = field, .BootyID = id});
@@ -336,6 +340,7 @@ void ClaimMonthCard(GameContext& c) {
         const uint32_t now = Now();
         auto card = s.monthCards.find(type);
         if (card == s.monthCards.end() || card->second.buyTime == 0) return kErrNotReached;
+        if (MonthCardDaysLeft(card->second, now) == 0) return kErrCardOver;
         if (ClaimedToday(card->second.recvTime, now)) return kErrClaimed;
         out.BootyAwardList = MonthCardAwards(card->second, type, kDailyBooty);
         card->second.recvTime = now;

@@ -19,6 +19,9 @@ void SetMachineClock(MachineClock clock);
 int64_t MachineSeconds();
 
 uint32_t Now();
+// The seconds from `then` to `now`; none when the clock has been set back before `then` (the console's settime),
+// so that a wait counted from a stored second is not over before it began.
+constexpr uint32_t SecondsSince(uint32_t then, uint32_t now) { return now > then ? now - then : 0; }
 // The clock's distance from the machine's, in seconds.
 int64_t ClockOffset();
 // Moves the clock to this distance from the machine's. On a data folder the move is kept there first: one that

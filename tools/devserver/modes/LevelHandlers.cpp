@@ -812,6 +812,7 @@ bool IsKnownLevel(uint32_t levelId) { return LevelTypeOf(levelId).has_value(); }
 
 void AddLevelHandlers(GameService& service) {
   service.KeepRoleState(KeepBattles(service.Accounts()));
+  service.KeepRoleState(KeepTaughtDays());
   service.Handle(net::CSStartLevelReq::kCmd, StartLevel);
   service.Handle(net::CSReRandLearnedSkillReq::kCmd, ReRandSkill);
   service.Handle(net::CSFinLevelReq::kCmd, FinLevel);

@@ -12,6 +12,7 @@
 #include "devserver/frame/FeatureOpening.h"
 #include "devserver/frame/GameService.h"
 #include "devserver/frame/HandlerKit.h"
+#include "devserver/frame/KeptState.h"
 #include "devserver/rules/ShopRules.h"
 
 namespace devserver {
@@ -78,6 +79,7 @@ struct TaughtDay {
   uint32_t day = 0;
   uint32_t count = 0;
 };
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TaughtDay, day, count)
 std::mutex g_taughtMutex;
 std::map<uint64_t, TaughtDay> g_taught;  // by role id
 
@@ -95,6 +97,8 @@ void SetTaughtToday(const StoredRole& role, uint32_t count, uint32_t day) {
   std::lock_guard lock(g_taughtMutex);
   g_taught[role.roleId] = {.day = day, .count = count};
 }
+
+RoleStateKeeper KeepTaughtDays() { return KeepStates("taughtToday", g_taughtMutex, g_taught); }
 
 net::CSLevelData LevelDataOf(const StoredRole& role) {
   net::CSLevelData data;

@@ -12,6 +12,8 @@
 
 namespace devserver {
 
+struct RoleStateKeeper;
+
 // The chapter progress as the role login and the role data pushes carry it: every stage won, with its count, and
 // the first stage not yet won, chapter by chapter along the main road, and then along the elite chapters, the
 // road played in a team, once their function is open.
@@ -19,12 +21,14 @@ net::CSLevelData LevelDataOf(const StoredRole& role);
 // The main road's chapters of that progress alone, without the elite chapters.
 net::CSLevelData MainRoadDataOf(const StoredRole& role);
 // The team battles won today in which the role taught a much weaker teammate and was paid for it, as the server
-// counts them for the day (a restart of the development server starts the day's count again).
+// counts them for the day.
 uint32_t TaughtToday(const StoredRole& role);
 // Counts one more such battle for the role today.
 void CountTaught(const StoredRole& role);
 // Sets the role's count of the day, as a test starts it.
 void SetTaughtToday(const StoredRole& role, uint32_t count, uint32_t day);
+// Keeps the day's count with the role, so that a restart pays no more of the day's teaching awards than it allows.
+RoleStateKeeper KeepTaughtDays();
 
 // The refusal of a start of a stage not reached: the text asking to finish the stage before it.
 inline constexpr int32_t kErrStageLocked = static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);

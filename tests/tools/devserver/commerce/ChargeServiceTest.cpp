@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -277,6 +278,31 @@ TEST_F(ChargeServiceTest, AGoodsAtItsLimitIsNotOrderedAgain) {
   EXPECT_NE(ChargeCheck(a, kOnceOnlyGift), 0);
   EXPECT_FALSE(Get(OrderTarget(a, kOnceOnlyGift)).contains("OrderID"));
   EXPECT_EQ(OrderAnswer(a).value("ret", -1), 0) << "a goods without a limit is ordered as before";
+}
+
+// The festival's jade bundle is bought by charging the shop's goods of that name, whose rewards are the gift's: the
+// charge pays them once.
+TEST_F(ChargeServiceTest, AFestivalGiftBoughtByChargePaysItsRewardsOnce) {
+  constexpr uint32_t kJadeBundle = 32;  // 300 diamonds and two festival words for 30
+  constexpr uint32_t kBundleDiamonds = 300;
+  constexpr uint32_t kWordLuck = 7301;
+  const auto words = [this](const Player& player) {
+    uint32_t count = 0;
+    const std::optional<StoredRole> role = server_->Accounts().RoleOf(player.uin, 1);
+    for (const StoredItem& item : role->items) {
+      if (item.itemId == kWordLuck) count += item.count;
+    }
+    return count;
+  };
+  Player a;
+  Enter(a, "payer-a");
+  const uint32_t diamonds = Diamonds(a);
+  const uint32_t held = words(a);
+  const json order = OrderAnswer(a, kJadeBundle);
+  ASSERT_EQ(order.value("ret", -1), 0) << order;
+  ASSERT_EQ(Pay(order.value("OrderID", ""), "30").value("ret", -1), 0);
+  EXPECT_EQ(Diamonds(a), diamonds + kBundleDiamonds);
+  EXPECT_EQ(words(a), held + 2);
 }
 
 // A charge check is its login's: once the role has left the connection, an order is refused until the role, logged in

@@ -7,6 +7,7 @@
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityCustomBag.h"
+#include "GameProto/net/ActivitySuperMonthCard.h"
 #include "GameProto/net/EventIslandGift.h"
 #include "GameProto/net/EventStoreReview.h"
 #include "GameProto/net/Heartbeat.h"
@@ -150,6 +151,35 @@ TEST_F(WelfareOfferHandlersTest, TheStoreReviewRewardIsPaidOnce) {
   Send(net::CSGetPingLunActAwardReq{});
   EXPECT_EQ(Role().gold, gold + 20000);
   EXPECT_NE(State().reviewAwardTime, 0u);
+}
+
+// A card pays its daily reward for its thirty days from the purchase and no day more; a clock set back before the
+// purchase (the console's settime) leaves it all thirty.
+TEST_F(WelfareOfferHandlersTest, AMonthCardsDailyRewardIsPaidOnlyWhileTheCardLasts) {
+  constexpr uint32_t kDeluxeCard = 2;  // 50000 gold a day
+  constexpr uint32_t kDailyGold = 50000;
+  constexpr uint32_t kDay = 86400;
+  const uint32_t now = devserver::Now();
+  struct Case {
+    const char* bought;
+    uint32_t buyTime;
+    bool pays;
+  };
+  const Case cases[] = {{"today", now, true},
+                        {"29 days ago", now - 29 * kDay, true},
+                        {"30 days ago", now - 30 * kDay, false},
+                        {"a year ago", now - 365 * kDay, false},
+                        {"a minute after now, the clock set back since", now + 60, true}};
+  for (const Case& c : cases) {
+    {
+      std::lock_guard lock(devserver::WelfareMutex());
+      devserver::WelfareStateOf(connection_->roleId).monthCards[kDeluxeCard] = {.buyTime = c.buyTime};
+    }
+    const uint32_t gold = Role().gold;
+    Send(net::CSRecvSuperMonthCardAwardReq{.MonthCardType = static_cast<int32_t>(kDeluxeCard)});
+    EXPECT_EQ(Role().gold, gold + (c.pays ? kDailyGold : 0)) << "a card bought " << c.bought;
+    EXPECT_EQ(State().monthCards[kDeluxeCard].recvTime != 0, c.pays) << "a card bought " << c.bought;
+  }
 }
 
 }  // namespace

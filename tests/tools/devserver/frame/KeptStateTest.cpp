@@ -283,6 +283,22 @@ TEST_F(KeptStateTest, TheSectJoinedIsStillTheRolesAfterARestart) {
   EXPECT_EQ(pushes.back().MenPaiBaseData->MenPaiID, 1u);
 }
 
+// The team battles a role was paid for teaching today count toward the day's limit after a restart too, so that a
+// restart pays no more of them than the day allows.
+TEST_F(KeptStateTest, TheDaysTaughtBattlesCountedBeforeARestartCountAfterIt) {
+  server_->service.Attach(*server_->connection);
+  bool kept = false;
+  ASSERT_TRUE(
+      server_->service.WithRoleConnection(uin_, Role().roleId, [&](auto&) { devserver::CountTaught(Role()); }, &kept));
+  ASSERT_TRUE(kept);
+  ASSERT_EQ(devserver::TaughtToday(Role()), 1u);
+
+  Restart();
+  devserver::SetTaughtToday(Role(), 0, 0);  // a new process has counted nothing
+  Login();
+  EXPECT_EQ(devserver::TaughtToday(Role()), 1u);
+}
+
 TEST_F(KeptStateTest, AStateThatDoesNotReadStartsAnew) {
   const uint64_t roleId = Role().roleId;
   server_.reset();
