@@ -107,7 +107,7 @@ void BuyGiftItem::ScriptGenerator() {
 
 // A limit of 0 sells nothing.
 void BuyGiftItem::SetGift(const net::CSCaveTreasureGiftCfgEntry& gift) {
-  m_gift = &gift;
+  m_gift = gift;
   TextConfigMgr& texts = TextConfigMgr::Instance();
   m_textTitle->SetText(gift.GiftName);
   // The gift is a goods of the shop: its price reads in the player's area, as the shop's do.
@@ -122,7 +122,7 @@ void BuyGiftItem::SetGift(const net::CSCaveTreasureGiftCfgEntry& gift) {
 }
 
 void BuyGiftItem::OnBuy() {
-  if (m_gift == nullptr || !m_canBuy) return;
+  if (!m_gift || !m_canBuy) return;
   if (m_gift->SalePrice != 0) {
     ShopNetMsgMgr::Instance().ChargeCheckReq(m_gift->GiftID);
     return;

@@ -4,6 +4,7 @@
 // and currency offers, and the opening milestones, with their rows.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -80,7 +81,8 @@ class BuyGiftItem : public UIWindowWidget {
  private:
   void OnBuy();
 
-  const net::CSCaveTreasureGiftCfgEntry* m_gift = nullptr;
+  // A copy: a configuration push replaces the list the row was drawn from, and tells no window.
+  std::optional<net::CSCaveTreasureGiftCfgEntry> m_gift;
   bool m_canBuy = false;
   engine::ui::Text* m_textTitle = nullptr;
   engine::Node* m_rectAwardParent = nullptr;

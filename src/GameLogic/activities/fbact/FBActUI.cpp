@@ -46,13 +46,13 @@ void FBActItem::RegisterEvent() { AddUIEvent(IFBActUI_Event::RefreshFBActUI, &FB
 
 // A task claimed before the window opened is not listed; one claimed while it is open shows as received.
 void FBActItem::Init(const net::CSFbActConfigEntry& entry) {
-  m_entry = &entry;
+  m_entry = entry;
   gameObject()->SetActive(!Data().HasTaskRecved(entry.TaskID));
   Refresh();
 }
 
 void FBActItem::Refresh() {
-  if (m_entry == nullptr) return;
+  if (!m_entry) return;
   const net::CSFbActTaskEntry* data = Data().GetTaskDataEntry(m_entry->TaskID);
   const uint32_t done = data != nullptr ? data->TaskCnt : 0;
   const TextDefine counter =
@@ -69,11 +69,11 @@ void FBActItem::Refresh() {
 }
 
 void FBActItem::OnGoTo() {
-  if (m_entry != nullptr) Data().GoToFBPage(*m_entry);
+  if (m_entry) Data().GoToFBPage(*m_entry);
 }
 
 void FBActItem::OnGet() {
-  if (m_entry != nullptr && !Data().HasTaskRecved(m_entry->TaskID)) {
+  if (m_entry && !Data().HasTaskRecved(m_entry->TaskID)) {
     FBActNetMgr::Instance().ReqFBActGetAward(m_entry->TaskID);
   }
 }

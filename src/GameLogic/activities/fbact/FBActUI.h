@@ -4,6 +4,7 @@
 // or received button.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -38,7 +39,8 @@ class FBActItem : public UIWindowWidget {
   void OnGoTo();
   void OnGet();
 
-  const net::CSFbActConfigEntry* m_entry = nullptr;
+  // A copy: a later configuration push replaces the list the row was drawn from.
+  std::optional<net::CSFbActConfigEntry> m_entry;
   engine::ui::Text* m_textTitle = nullptr;
   engine::Node* m_tfAwardNode = nullptr;
   engine::Node* m_itemReward = nullptr;

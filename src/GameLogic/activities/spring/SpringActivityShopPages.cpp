@@ -202,10 +202,14 @@ void SpringActivityGiftItem::SetValue(const GiftBagData& data) {
   m_textBeforeCostValue->GetNode().SetActive(!former.empty() && former != cost);
   auto& before = engine::ui::RectTransform::Of(m_textBeforeCostValue->GetNode());
   before.SetSizeDelta({m_textBeforeCostValue->PreferredWidth(), before.SizeDelta().y});
-  const int32_t left = SpringActivityGiftPageUI::LeftCount(data);
-  m_textProgress->SetText("(" + G::R(TextDefine::ID_LABEL_SPRING_ACTIVITY_Gift_Limit_Num, left, data.HisLimitNum) +
-                          ")");
-  m_isCanBuy = left > 0;
+  // A gift without a lifetime limit sells without end and shows no count.
+  const std::optional<int32_t> left = SpringActivityGiftPageUI::LeftCount(data);
+  m_textProgress->GetNode().SetActive(left.has_value());
+  if (left) {
+    m_textProgress->SetText("(" + G::R(TextDefine::ID_LABEL_SPRING_ACTIVITY_Gift_Limit_Num, *left, data.HisLimitNum) +
+                            ")");
+  }
+  m_isCanBuy = !left || *left > 0;
   UISpriteHelper::SetGray(*m_btnGet, !m_isCanBuy);
   const auto& awards = data.BootyList.AwardItem;
   FillList(m_rewardItems, awards.size(), &m_tfAwardNode->GetTransform(), m_itemReward,
@@ -234,16 +238,14 @@ bool SpringActivityGiftItem::ShowsFormerPrice() const { return m_textBeforeCostV
 
 // ---- SpringActivityGiftPageUI ----
 
-int32_t SpringActivityGiftPageUI::LeftCount(const GiftBagData& data) {
-  const auto* record = ShopDataMgr::Instance().GetChargeDataEntry(static_cast<int32_t>(data.GoodsID));
-  const int32_t bought = record == nullptr ? 0 : static_cast<int32_t>(record->BuyNum);
-  return std::max(0, data.HisLimitNum - bought);
+std::optional<int32_t> SpringActivityGiftPageUI::LeftCount(const GiftBagData& data) {
+  return ShopDataMgr::Instance().HisLimitLeft(static_cast<int32_t>(data.GoodsID), data.HisLimitNum);
 }
 
 void SpringActivityGiftPageUI::SortList(std::vector<GiftBagData>& list) {
   std::stable_sort(list.begin(), list.end(), [](const GiftBagData& a, const GiftBagData& b) {
-    const bool buyA = LeftCount(a) > 0;
-    const bool buyB = LeftCount(b) > 0;
+    const bool buyA = LeftCount(a) != 0;
+    const bool buyB = LeftCount(b) != 0;
     if (buyA != buyB) return buyA;
     return a.SortVal < b.SortVal;
   });

@@ -119,7 +119,8 @@ class SpringActivityGiftPageUI : public ChildPageBase {
   void InitPanel();
   // Gifts still to buy first, then by sort value.
   static void SortList(std::vector<GiftBagData>& list);
-  static int32_t LeftCount(const GiftBagData& data);
+  // What is left of a gift's lifetime limit; none for a gift without one.
+  static std::optional<int32_t> LeftCount(const GiftBagData& data);
   const std::vector<SpringActivityGiftItem*>& Items() const { return m_giftUIItem; }
 
  protected:

@@ -266,6 +266,13 @@ bool ShopDataMgr::IsHisLimit(int32_t goodId, int32_t limit) const {
   return entry != nullptr && entry->BuyNum >= limit;
 }
 
+std::optional<int32_t> ShopDataMgr::HisLimitLeft(int32_t goodId, int32_t limit) const {
+  if (limit == 0) return std::nullopt;
+  const net::CSChargeDataEntry* entry = GetChargeDataEntry(goodId);
+  const int64_t bought = entry == nullptr ? 0 : entry->BuyNum;
+  return static_cast<int32_t>(std::max<int64_t>(0, int64_t{limit} - bought));
+}
+
 bool ShopDataMgr::CheckCanClick() {
   const int32_t now = TimeUtil::GetServerSeconds();
   const int32_t interval =

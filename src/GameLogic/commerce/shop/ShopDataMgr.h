@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ class ShopDataMgr : public DataCenterModule<ShopDataMgr>, public NetMgrBase {
   // A limit of 0 means none.
   bool IsDailyLimit(int32_t goodId, int32_t limit) const;
   bool IsHisLimit(int32_t goodId, int32_t limit) const;
+  // The purchases left of a lifetime limit, never below 0; none for a limit of 0, which sells without end.
+  std::optional<int32_t> HisLimitLeft(int32_t goodId, int32_t limit) const;
   // Guards the charge buttons: true, and the time kept, once the parameter's interval has passed since the last
   // accepted click; otherwise a tip.
   bool CheckCanClick();

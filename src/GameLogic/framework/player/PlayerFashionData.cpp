@@ -340,6 +340,9 @@ bool PlayerFashionData::IsMaxStarByItemId(int32_t itemId, bool showTip) const {
 namespace {
 
 // The sort of the costume lists; answers whether a goes before b, or nothing when these rules tie.
+// Every rule weighs a and b by the same keys, so that (b, a) answers the mirror of (a, b), as a sort needs: the
+// activation states and the quality order all costumes not shown by their item, arena rewards (kind 4) among them,
+// and a costume without a table row has quality 0.
 struct FashionOrder {
   bool operator()(const FashionInfoPtr& pa, const FashionInfoPtr& pb) const {
     const FashionInfo& a = *pa;
@@ -348,7 +351,7 @@ struct FashionOrder {
     bool a3 = ActiveKindOf(a) == 3, b3 = ActiveKindOf(b) == 3;
     if (a3 != b3) return b3;
     uint32_t kindA = ActiveKindOf(a);
-    if (kindA != 3 && kindA != 4) {
+    if (kindA != 3) {
       bool showA = PlayerFashionData::CheckShowActiveBtn(a), showB = PlayerFashionData::CheckShowActiveBtn(b);
       if (showA != showB) return showA;
       bool upA = a.IsCanUpStar(), upB = b.IsCanUpStar();
@@ -366,10 +369,14 @@ struct FashionOrder {
   }
 
   static bool ByQualityThenId(const FashionInfo& a, const FashionInfo& b) {
-    const ResDef::FashionConfig* rowA = ItemConfigMgr::Instance().GetFashionConfig(a.FashionID());
-    const ResDef::FashionConfig* rowB = ItemConfigMgr::Instance().GetFashionConfig(b.FashionID());
-    if (rowA && rowB && rowA->Quality != rowB->Quality) return rowA->Quality < rowB->Quality;
+    const uint32_t qualityA = QualityOf(a), qualityB = QualityOf(b);
+    if (qualityA != qualityB) return qualityA < qualityB;
     return a.FashionID() < b.FashionID();
+  }
+
+  static uint32_t QualityOf(const FashionInfo& info) {
+    const ResDef::FashionConfig* row = ItemConfigMgr::Instance().GetFashionConfig(info.FashionID());
+    return row != nullptr ? static_cast<uint32_t>(row->Quality) : 0;
   }
 };
 

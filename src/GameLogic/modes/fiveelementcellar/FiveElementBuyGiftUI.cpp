@@ -43,7 +43,7 @@ void FiveElementBuyGiftItem::SetValue(const net::CSWuXingDungeonGiftData& entry)
   const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(entry.GoodsID);
   if (goods == nullptr) return;
   m_entry = entry;
-  m_goodInfo = goods;
+  m_price = goods->Price;
   m_textTitle->SetText(goods->Name);
   m_textGet->SetText(LocalizationManager::Instance().GiftPriceText(goods->Price, goods->ShowPrice1, goods->ShowPrice2));
   // The shared line reads "left", so it counts the purchases still open, never below none.
@@ -65,8 +65,8 @@ void FiveElementBuyGiftItem::SetValue(const net::CSWuXingDungeonGiftData& entry)
 
 // Paid goods go to the shop's charge; free goods are claimed through the celebration's gift request.
 void FiveElementBuyGiftItem::OnClickBuyBtn() {
-  if (m_goodInfo == nullptr || !Buyable()) return;
-  if (m_goodInfo->Price != 0) {
+  if (!m_price || !Buyable()) return;
+  if (*m_price != 0) {
     ShopNetMsgMgr::Instance().ChargeCheckReq(m_entry.GoodsID);
     return;
   }

@@ -3,6 +3,8 @@
 // The cellar's gift offers: each row names the goods, lists what it holds and its purchases made of those
 // allowed; paid goods go to the shop's charge, free goods are claimed.
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -46,7 +48,8 @@ class FiveElementBuyGiftItem : public UIWindowWidget {
   engine::ui::Text* m_textGet = nullptr;
   engine::ui::Outline* m_outLineTxtGet = nullptr;
   net::CSWuXingDungeonGiftData m_entry;
-  const net::CSGoodsInfoEntry* m_goodInfo = nullptr;
+  // The goods' price when the row was drawn; the shop's goods list that held it is replaced at each query.
+  std::optional<int32_t> m_price;
 };
 
 class FiveElementBuyGiftUI : public UIWindow {

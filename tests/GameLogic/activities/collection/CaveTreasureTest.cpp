@@ -15,8 +15,11 @@
 #include "GameLogic/activities/cavetreasure/DongFuXunBaoUI.h"
 #include "GameLogic/activities/cavetreasure/FinalRewardItem.h"
 #include "GameLogic/commerce/shop/ChargeMgr.h"
+#include "GameLogic/framework/commonui/TipUI.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
+#include "devserver/activities/EventsSamples.h"
 
 namespace LumoGame {
 namespace {
@@ -81,6 +84,28 @@ TEST_F(CaveTreasureTest, AGiftPackReadsThePriceOfThePlayersAreaAsTheShopDoesAndT
                                                     << " in a row at " << frame.y << ".." << frame.y + frame.h;
     }
   }
+}
+
+// A pack's row keeps a copy of its gift: a configuration pushed while the window is open replaces the list the row
+// was drawn from and tells no window, and the row's buy button still buys its own pack.
+TEST_F(CaveTreasureTest, AConfigurationPushedWhileThePacksAreOpenLeavesEachRowItsPack) {
+  testing::FillCaveSamples();
+  mgr().ShowWindowAsync<DongFuXunBaoBuyGiftUI>();
+  driver.Step(6);
+  auto* window = mgr().GetWindow<DongFuXunBaoBuyGiftUI>();
+  ASSERT_NE(window, nullptr);
+  net::CSNotifyCaveTreasureCfg pushed = devserver::CaveConfig();
+  for (uint32_t id = 900; id < 940; ++id) pushed.GiftCfgList.push_back({.GiftID = id, .SalePrice = 1});
+  Cave().NotifyCfg(pushed);
+  while (!LastTip().empty()) continue;
+  const auto prices = testing::ShownTexts(*window->gameObject(), "m_textGet");  // the label on the pack's button
+  ASSERT_EQ(prices.size(), 1u);
+  TapAt(driver.WindowPoint(prices[0]->GetNode()));
+  // The charge check went out, to no session, unless the shop's guard against a second check held it back.
+  const std::string tip = LastTip();
+  EXPECT_TRUE(tip == TipUI::Wrap(G::R(ResDef::TextDefine::ID_ERR_NETWORKD_DISCONNECT)) ||
+              tip == TipUI::Wrap(G::R(ResDef::TextDefine::ID_LABEL_COMM_MULTI_CHARGE_CHECK_REQ)))
+      << tip;
 }
 
 // A paid pack comes back twice, as the charge's notice and as the event's own answer: the rewards window lists the

@@ -25,6 +25,7 @@
 #include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangUI.h"
 #include "GameProto/net/Account.h"
+#include "devserver/activities/EventsSamples.h"
 
 namespace LumoGame {
 namespace {
@@ -128,6 +129,26 @@ TEST_F(SweepAndSocialTest, TasksShowBySortIdAndTheirButtonFollowsTheProgress) {
   EXPECT_FALSE(fb.IsFBActOpen());
   EXPECT_TRUE(fb.CfgEntryList().empty());
   EXPECT_TRUE(fb.PortraitSrc().empty());
+}
+
+// A row keeps a copy of its task: a configuration pushed while the window is open replaces the list that the rows
+// were drawn from, and the rows, redrawn by the push, still read their own tasks.
+TEST_F(SweepAndSocialTest, ATaskListPushedWhileTheWindowIsOpenLeavesEachRowItsOwnTask) {
+  testing::FillFbSamples();
+  mgr().ShowWindowAsync<FBActUI>();
+  driver.Step(12);
+  auto* window = mgr().GetWindow<FBActUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Rows().size(), 3u);
+  const auto title = [&] {
+    return window->Rows()[0]->gameObject()->FindByName("m_textTitle")->GetComponent<engine::ui::Text>()->GetText();
+  };
+  const std::string before = title();
+  net::CSFbActCfg longer = devserver::FbTasks();
+  for (uint32_t id = 100; id < 140; ++id) longer.CSFbActCfgList.push_back({.TaskID = id, .SortID = 100 + id});
+  FBActDataMgr::Instance().UpdateActCfg(longer);  // a list that no longer fits where the old one stood
+  driver.Step(2);
+  EXPECT_EQ(title(), before);
 }
 
 TEST_F(SweepAndSocialTest, ABindingTurnsTheBindButtonIntoTheClaimAndALogoutForgetsIt) {

@@ -178,6 +178,31 @@ TEST_F(SpringWindowTest, ASoldOutGiftGoesLastAndRefusesItsBuy) {
   EXPECT_EQ(Tip(), "None left to take.");
 }
 
+// A gift whose lifetime limit is 0 has none: bought many times, it still sells, ahead of a sold-out gift, and shows no
+// count of what is left.
+TEST_F(SpringWindowTest, AGiftWithoutALifetimeLimitStaysOnSale) {
+  testing::FillSpringSamples({42});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+      .GoodsList = {
+          {.GoodsID = 83011, .SortID = 2, .Name = "Endless packet", .Price = 6, .GoodType = 7},
+          {.GoodsID = 83012, .SortID = 1, .Name = "Lantern bundle", .Price = 12, .GoodType = 7, .HisLimitNum = 3}}});
+  ShopDataMgr::Instance().UpdateChargeData(
+      {.ChargeData = {{.GoodID = 83011, .BuyNum = 5}, {.GoodID = 83012, .BuyNum = 3}}});
+  auto* page = PageOf<SpringActivityGiftPageUI>(*Open(), P::SpringActivityGift);
+  ASSERT_NE(page, nullptr);
+  const auto& rows = page->Items();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->CurData()->GoodsID, 83011u) << "the gift without a limit sorts as one still to buy";
+  EXPECT_TRUE(rows[0]->IsCanBuy());
+  EXPECT_FALSE(rows[0]->gameObject()->Find("BtnNode/m_textProgress")->ActiveInHierarchy()) << rows[0]->ProgressText();
+  EXPECT_EQ(rows[1]->ProgressText(), "(Left 0/3)");
+  EXPECT_FALSE(rows[1]->IsCanBuy());
+  DrainTips();
+  driver.Screenshot("spring-gift-without-limit");
+  rows[0]->OnClickGetBtn();
+  EXPECT_NE(Tip(), "None left to take.");
+}
+
 // A gift shows the price paid on its button and, struck through above it, its price before the discount, in every
 // area: outside the home area too, where the first display price would otherwise stand for the price. A former
 // price no higher than the price is no saving and stays hidden.

@@ -69,13 +69,14 @@ class WelfareWindowTest : public testing::UITest {
     driver.Step(6);
     return mgr().GetWindow<WelfareUI>();
   }
-  // The value bags' page over the samples, selling these goods, none of them bought yet.
-  SuperCashGiftUI* OpenValueBags(const std::vector<net::CSGoodsInfoEntry>& bags) {
+  // The value bags' page over the samples, selling these goods, bought as often as `bought` says.
+  SuperCashGiftUI* OpenValueBags(const std::vector<net::CSGoodsInfoEntry>& bags,
+                                 const net::CSChargeDataRes& bought = {}) {
     testing::FillWelfareSamples();
     std::vector<uint32_t> ids;
     for (const auto& bag : bags) ids.push_back(bag.GoodsID);
     ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = bags});
-    ShopDataMgr::Instance().UpdateChargeData({});
+    ShopDataMgr::Instance().UpdateChargeData(bought);
     WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = ids});
     testing::OpenWelfareActivities({18});
     WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperCashGift);
@@ -486,6 +487,28 @@ TEST_F(WelfareWindowTest, ABoughtOutValueBagKeepsItsRowWhileThePageIsOpen) {
   EXPECT_EQ(rows[0]->CurData()->GoodsID, 31u) << "the bought-out bag keeps its row";
   TapAt(button);
   EXPECT_EQ(LastTip(), "None left to take.") << "the next tap at the spot is no purchase";
+}
+
+// A bag whose lifetime limit is 0 has none: bought many times, it still sells, ahead of a sold-out bag, and shows no
+// count of what is left.
+TEST_F(WelfareWindowTest, AValueBagWithoutALifetimeLimitStaysOnSale) {
+  const auto bag = [](uint32_t id, int32_t limit) {
+    return net::CSGoodsInfoEntry{
+        .GoodsID = id, .SortID = static_cast<int32_t>(id), .Price = 12, .GoodType = 4, .HisLimitNum = limit};
+  };
+  auto* page = OpenValueBags({bag(31, 2), bag(32, 0)},
+                             {.ChargeData = {{.GoodID = 31, .BuyNum = 2}, {.GoodID = 32, .BuyNum = 7}}});
+  ASSERT_NE(page, nullptr);
+  const auto& rows = page->Items();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->CurData()->GoodsID, 32u) << "the bag without a limit sorts as one still to buy";
+  EXPECT_TRUE(rows[0]->IsCanBuy());
+  EXPECT_FALSE(ShownAt(*rows[0]->gameObject(), "m_textProgress")) << TextAt(*rows[0]->gameObject(), "m_textProgress");
+  EXPECT_FALSE(rows[1]->IsCanBuy());
+  while (!LastTip().empty()) continue;
+  driver.Screenshot("welfare-value-bag-without-limit");
+  TapAt(driver.WindowPoint(*rows[0]->gameObject()->Find("BtnNode/m_btnGet")));
+  EXPECT_NE(LastTip(), "None left to take.");
 }
 
 // The exchanges left of the word collection sit on the mid-tone rows: jade while some are left, red at none.

@@ -114,15 +114,32 @@ TEST_F(PlayerFashionDataTest, TheSortPutsWornFirstAndItemShownCostumesLast) {
   Fashion().SortFashionList(list);
   std::vector<uint32_t> ids;
   for (const auto& info : list) ids.push_back(info->FashionID());
-  // The worn mount; the owned ring; the stage skins and the robe, which are neither; the sword look, shown by its
-  // item, last.
-  EXPECT_EQ(ids, (std::vector<uint32_t>{802, 804, 811, 821, 812, 822, 806, 808, 809, 801, 810, 805, 807, 803}));
+  // The worn mount; the owned ring; the stage skins and the rest, which are neither, by quality and id, the arena
+  // banner among them; the sword look, shown by its item, last.
+  EXPECT_EQ(ids, (std::vector<uint32_t>{802, 804, 811, 821, 812, 822, 806, 808, 809, 801, 807, 810, 805, 803}));
 
   DropCurPlayerData();
   FashionInfoList unsorted = {list.back(), list[0]};
   PlayerFashionData().SortFashionList(unsorted);  // no player: unchanged
   EXPECT_EQ(unsorted[0]->FashionID(), 803u);
   CreateCurPlayerData();
+}
+
+// A sort needs an order: two costumes sort the same whichever comes first. The arena banner (activation kind 4,
+// quality 5) against the dusk bow (kind 1, quality 4) is the pair a rule looking at one side's kind alone split.
+TEST_F(PlayerFashionDataTest, EveryTwoCostumesSortTheSameWhicheverComesFirst) {
+  Fashion().UpdateFashionData(Block({{.FashionID = 802, .IsWear = 1}, {.FashionID = 804}}));
+  FashionInfoList all;
+  for (const auto& [id, info] : Fashion().FashionInfoMaps()) all.push_back(info);
+  for (const FashionInfoPtr& a : all) {
+    for (const FashionInfoPtr& b : all) {
+      if (a == b) continue;
+      FashionInfoList ab = {a, b}, ba = {b, a};
+      Fashion().SortFashionList(ab);
+      Fashion().SortFashionList(ba);
+      EXPECT_EQ(ab[0]->FashionID(), ba[0]->FashionID()) << a->FashionID() << " against " << b->FashionID();
+    }
+  }
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/commonui/TipUI.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/modes/customboss/BossBuffItem.h"
 #include "GameLogic/modes/customboss/CustomBossCfgMgr.h"
@@ -81,6 +83,31 @@ TEST_F(ElementModesWindowTest, TheCellarsFreeGiftsButtonSaysFreeAndThePaidOneIts
     labels.push_back(item->gameObject()->FindByName("m_textGet")->GetComponent<engine::ui::Text>()->GetText());
   }
   EXPECT_EQ(labels, (std::vector<std::string>{"$6", "Free"}));
+}
+
+// A row keeps the price of its goods: a goods list that comes without them replaces the list the row read and leaves
+// the row as it was, whose buy button still goes by the price it shows.
+TEST_F(ElementModesWindowTest, AGiftRowWhoseGoodsALaterListLacksStillBuysByItsPrice) {
+  testing::FillCellar(false, 5);
+  const net::CSGoodsInfoEntry pack = testing::Priced({.GoodsID = 87101, .Name = "Cellar supply pack", .Price = 6});
+  FiveElementBuyGiftUI* window = nullptr;
+  mgr().ShowWindowAsync<FiveElementBuyGiftUI>([&window, &pack](FiveElementBuyGiftUI* shown) {
+    window = shown;
+    ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{.GoodsList = {pack}});
+  });
+  driver.Step(3);
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(window->Rows().empty());
+  std::vector<net::CSGoodsInfoEntry> others(40, net::CSGoodsInfoEntry{.GoodsID = 99999, .Name = "Other"});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{.GoodsList = others});
+  driver.Step(2);
+  while (!LastTip().empty()) continue;
+  window->Rows()[0]->OnClickBuyBtn();
+  // The charge check went out, to no session, unless the shop's guard against a second check held it back.
+  const std::string tip = LastTip();
+  EXPECT_TRUE(tip == TipUI::Wrap(G::R(ResDef::TextDefine::ID_ERR_NETWORKD_DISCONNECT)) ||
+              tip == TipUI::Wrap(G::R(ResDef::TextDefine::ID_LABEL_COMM_MULTI_CHARGE_CHECK_REQ)))
+      << tip;
 }
 
 TEST_F(ElementModesWindowTest, TheLastBuffTickedTicksChooseAllWhichThenClearsTheBoss) {

@@ -24,9 +24,8 @@ namespace LumoGame {
 
 using ResDef::TextDefine;
 
-int32_t SuperCashGiftUI::Remaining(const GiftBagData& bag) {
-  const net::CSChargeDataEntry* record = ShopDataMgr::Instance().GetChargeDataEntry(static_cast<int32_t>(bag.GoodsID));
-  return bag.HisLimitNum - (record == nullptr ? 0 : static_cast<int32_t>(record->BuyNum));
+std::optional<int32_t> SuperCashGiftUI::Remaining(const GiftBagData& bag) {
+  return ShopDataMgr::Instance().HisLimitLeft(static_cast<int32_t>(bag.GoodsID), bag.HisLimitNum);
 }
 
 void SuperCashGiftUIItem::ScriptGenerator() {
@@ -57,9 +56,11 @@ void SuperCashGiftUIItem::SetValue(const GiftBagData& bag) {
   m_textBeforeCostValue->GetNode().SetActive(!before.empty() && before != price);
   auto& beforeRect = engine::ui::RectTransform::Of(m_textBeforeCostValue->GetNode());
   beforeRect.SetSizeDelta({m_textBeforeCostValue->PreferredWidth(), beforeRect.SizeDelta().y});
-  const int32_t left = SuperCashGiftUI::Remaining(bag);
-  m_textProgress->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, std::max(0, left), bag.HisLimitNum));
-  m_isCanBuy = left > 0;
+  // A bag without a lifetime limit sells without end and shows no count.
+  const std::optional<int32_t> left = SuperCashGiftUI::Remaining(bag);
+  m_textProgress->GetNode().SetActive(left.has_value());
+  if (left) m_textProgress->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, *left, bag.HisLimitNum));
+  m_isCanBuy = !left || *left > 0;
   UISpriteHelper::SetGray(*m_btnGet, !m_isCanBuy);
   const auto& awards = bag.BootyList.AwardItem;
   FillList(m_rewardItems, awards.size(), &m_tfAwardNode->GetTransform(), m_goRewardItem,
@@ -101,8 +102,8 @@ void SuperCashGiftUI::OnCreate() {
 
 void SuperCashGiftUI::SortList(std::vector<GiftBagData>& list) {
   std::stable_sort(list.begin(), list.end(), [](const GiftBagData& a, const GiftBagData& b) {
-    const bool outA = Remaining(a) < 1;
-    const bool outB = Remaining(b) < 1;
+    const bool outA = Remaining(a) == 0;
+    const bool outB = Remaining(b) == 0;
     if (outA != outB) return outB;
     return a.SortVal < b.SortVal;
   });

@@ -50,8 +50,8 @@ class SuperCashGiftUI : public WelfarePageBase {
   void InitPanel();
   // Bags with none left last, then by SortVal.
   static void SortList(std::vector<GiftBagData>& list);
-  // What is left of a bag's lifetime limit.
-  static int32_t Remaining(const GiftBagData& bag);
+  // What is left of a bag's lifetime limit; none for a bag without one.
+  static std::optional<int32_t> Remaining(const GiftBagData& bag);
   const std::vector<SuperCashGiftUIItem*>& Items() const { return m_giftUIItem; }
 
  protected:
