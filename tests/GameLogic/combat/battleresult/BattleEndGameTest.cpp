@@ -68,11 +68,16 @@ void EnterHome(Game& game) {
   game.Step(60);
 }
 
-void EnterLevel(Game& game) {
-  EnterHome(game);
+// From home, into level 1011 until its hero stands there.
+void StartTheLevel(Game& game) {
   LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
   game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
   game.Step(30);
+}
+
+void EnterLevel(Game& game) {
+  EnterHome(game);
+  StartTheLevel(game);
 }
 
 // The server settles the finish report with this outcome, as it does after its re-run; `seen` gets the report.
@@ -149,9 +154,7 @@ TEST_F(GameTest, TheReportSaysHowMuchOfItsGoldWasGatheredAndHowMuchTheStagePaid)
   EnterHome(game);
   for (const Case& one : cases) {
     SCOPED_TRACE(one.gathered);
-    LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
-    game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
-    game.Step(30);
+    StartTheLevel(game);
     BattleSys::Instance().GetMainPlayerEntity()->GetBootyMgr()->Gold = one.gathered;
     AnswerFinish(game, one.win);
     BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
@@ -309,9 +312,7 @@ TEST_F(GameTest, AWindowHoldingTheBattleGoesWhenTheBattleEnds) {
   EnterHome(game);
   for (const Case& one : cases) {
     SCOPED_TRACE(one.name);
-    LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
-    game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
-    game.Step(30);
+    StartTheLevel(game);
     one.open();
     game.WaitFor(one.shown, "the window that holds the battle");
     if (one.restartServer) {
