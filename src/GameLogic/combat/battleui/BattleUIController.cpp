@@ -238,11 +238,15 @@ void BattleUIController::ShowBattleMainUI() {
   }
 }
 
+// The leave question and the hell pick hold the battle like the pause window: one left open as the battle ends would
+// stand over the result and keep the next battle held, so they close with the others.
 void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   UIManager& windows = UISys::Mgr();
   windows.CloseWindow<NextStageCountDownUI>();
   windows.CloseWindow<MysticalGrottoSkillUI>();
   windows.CloseWindow<PauseUI>();
+  windows.CloseWindow<QuitBattleMakeSureUI>();
+  windows.CloseWindow<HellLevelLearnSkillUI>();
   windows.CloseWindow<WorldBossLearnSkillUI>();
   windows.CloseWindow<ReliveUI>();
   windows.CloseWindow<ReliveUIPvp>();
@@ -259,9 +263,9 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   }
   windows.CloseWindow<ElementTeamQuickSkillUI>();
   windows.CloseWindow<ElementTeamBattleInfoUI>();
-  UISys::Mgr().CloseWindow<BattleTurnTableUI>();
-  UISys::Mgr().CloseWindow<RandomChestSkillUI>();
-  UISys::Mgr().CloseWindow<WuGuanPauseUI>();
+  windows.CloseWindow<BattleTurnTableUI>();
+  windows.CloseWindow<RandomChestSkillUI>();
+  windows.CloseWindow<WuGuanPauseUI>();
 }
 
 const char* BattleUIController::ResultWindowOfChapterType(int32_t chapterType) {

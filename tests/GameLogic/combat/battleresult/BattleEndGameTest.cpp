@@ -34,10 +34,12 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerLevelData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/home/unlock/UnlockUIController.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
+#include "GameLogic/modes/hell/HellLevelLearnSkillUI.h"
 #include "GameLogic/social/chat/ChatUI.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Level.h"
@@ -66,11 +68,16 @@ void EnterHome(Game& game) {
   game.Step(60);
 }
 
-void EnterLevel(Game& game) {
-  EnterHome(game);
+// From home, into level 1011 until its hero stands there.
+void StartTheLevel(Game& game) {
   LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
   game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
   game.Step(30);
+}
+
+void EnterLevel(Game& game) {
+  EnterHome(game);
+  StartTheLevel(game);
 }
 
 // The server settles the finish report with this outcome, as it does after its re-run; `seen` gets the report.
@@ -147,9 +154,7 @@ TEST_F(GameTest, TheReportSaysHowMuchOfItsGoldWasGatheredAndHowMuchTheStagePaid)
   EnterHome(game);
   for (const Case& one : cases) {
     SCOPED_TRACE(one.gathered);
-    LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
-    game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
-    game.Step(30);
+    StartTheLevel(game);
     BattleSys::Instance().GetMainPlayerEntity()->GetBootyMgr()->Gold = one.gathered;
     AnswerFinish(game, one.win);
     BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
@@ -275,6 +280,55 @@ TEST_F(GameTest, PauseHoldsTheBattleContinueResumesItAndQuitEndsIt) {
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
   LeaveThroughTheResult(game, "game-battle-result-quit");
   EXPECT_EQ(report.IsWin, 0);
+}
+
+// A question or a pick that holds the battle and still stands as the battle ends goes with it: nothing stands over
+// the result or home, and nothing holds the battle on. The leave question asked by the back key stays through a
+// lost and returned connection, the battle held under it, and goes only once the battle ends.
+TEST_F(GameTest, AWindowHoldingTheBattleGoesWhenTheBattleEnds) {
+  struct Case {
+    std::string name;
+    std::function<void()> open;
+    std::function<bool()> shown;
+    bool restartServer = false;
+  };
+  const std::vector<Case> cases = {
+      {"quit-from-pause",
+       [&] {
+         GameEvent::Get<IBattleUI>()->ShowPauseUI();
+         game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+         game.Tap("PauseUI/m_btnHomePage");
+       },
+       [] { return Open<QuitBattleMakeSureUI>(); }},
+      {"quit-from-back-key",
+       [] {
+         GameEvent::Get<IBattleUI>()->ShowQuitBattleMakeSureUI(
+             TextConfigMgr::Instance().GetText(static_cast<int32_t>(ResDef::TextDefine::LabelId21180218)));
+       },
+       [] { return Open<QuitBattleMakeSureUI>(); }, true},
+      {"hell-skill-pick", [] { GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13}); },
+       [] { return Open<HellLevelLearnSkillUI>(); }},
+  };
+  EnterHome(game);
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    StartTheLevel(game);
+    one.open();
+    game.WaitFor(one.shown, "the window that holds the battle");
+    if (one.restartServer) {
+      RestartTheServerUnderTheClient(game);
+      EXPECT_TRUE(one.shown()) << "the question still stands once the connection is back";
+      EXPECT_TRUE(BattleSys::Instance().IsPause()) << "the battle waits for the answer";
+    }
+    AnswerFinish(game, true);
+    BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
+    game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window");
+    EXPECT_FALSE(one.shown()) << "the window stands over the result";
+    EXPECT_FALSE(Open<PauseUI>());
+    EXPECT_EQ(BattleSys::Instance().PauseCount(), 1) << "only the result holds the battle";
+    LeaveThroughTheResult(game, "game-battle-result-after-" + one.name);
+    EXPECT_FALSE(one.shown()) << "the window stands over home";
+  }
 }
 
 TEST_F(GameTest, DyingRelivingDyingAgainAndWaitingOutTheCountdownLosesTheLevel) {
