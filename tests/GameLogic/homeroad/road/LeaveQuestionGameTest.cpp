@@ -21,7 +21,6 @@
 #include "GameLogic/combat/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
-#include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/login/LoginSys.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
@@ -214,17 +213,8 @@ TEST_F(GameTest, ABattleLeftUnderTheBackKeysQuestionLeavesTheClockRunningAtHome)
   EXPECT_FALSE(IsOpen<ButtonTipTitleConfirmUI>()) << "the question went with the logout";
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 
-  TapHomeIcon(game, "FUNC_TYPE_306");
-  game.WaitFor([] { return IsOpen<SignInUI>(); }, "the sign-in window");
-  SignInWelfarePageUI* page = nullptr;
-  game.WaitFor(
-      [&] {
-        page = UISys::Mgr().GetWindow<SignInUI>()->PageMgr()->GetChildPage<SignInWelfarePageUI>();
-        return page != nullptr && !page->Rows().empty();
-      },
-      "the sign-in page");
-  game.Step(20);
-  game.TapNode(*page->Rows()[0]->Slot(0)->gameObject());
+  SignInWelfarePageUI& page = OpenTheSignIn(game);
+  game.TapNode(*page.Rows()[0]->Slot(0)->gameObject());
   EXPECT_EQ(RewardNamesShown(game), std::vector<std::string>{"Gold"}) << "day 1's gold, revealed";
   game.Screenshot("game-battle-left-under-question-rewards");
 }
