@@ -110,21 +110,6 @@ TEST_F(GameTest, AReconnectionTheServerKeptSaysSoAndNothingOfTheLossStays) {
   EXPECT_TRUE(Shown<GameMainUI>());
 }
 
-// The sign-in window opened from its home icon, with its rows laid out.
-SignInWelfarePageUI& OpenTheSignIn(Game& game) {
-  TapHomeIcon(game, "FUNC_TYPE_306");
-  game.WaitFor([] { return Shown<SignInUI>(); }, "the sign-in window");
-  SignInWelfarePageUI* page = nullptr;
-  game.WaitFor(
-      [&] {
-        page = UISys::Mgr().GetWindow<SignInUI>()->PageMgr()->GetChildPage<SignInWelfarePageUI>();
-        return page != nullptr && !page->Rows().empty();
-      },
-      "the sign-in page");
-  game.Step(20);
-  return *page;
-}
-
 void CloseTheSignIn(Game& game) {
   UISys::Mgr().CloseWindow("SignInUI");
   game.WaitFor([] { return !Shown<SignInUI>(); }, "the sign-in window closed");

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IPlayerRankUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -154,6 +155,21 @@ inline engine::Node* HomeIcon(const char* name) {
 inline void TapHomeIcon(Game& game, const char* name) {
   game.WaitFor([name] { return HomeIcon(name) != nullptr && HomeIcon(name)->ActiveInHierarchy(); }, name);
   game.TapNode(*HomeIcon(name));
+}
+
+// The sign-in window opened from its home icon, with its rows laid out.
+inline SignInWelfarePageUI& OpenTheSignIn(Game& game) {
+  TapHomeIcon(game, "FUNC_TYPE_306");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window");
+  SignInWelfarePageUI* page = nullptr;
+  game.WaitFor(
+      [&] {
+        page = UISys::Mgr().GetWindow<SignInUI>()->PageMgr()->GetChildPage<SignInWelfarePageUI>();
+        return page != nullptr && !page->Rows().empty();
+      },
+      "the sign-in page");
+  game.Step(20);
+  return *page;
 }
 
 // The server's stored role of the logged-in client, found by its role id among the sample accounts.

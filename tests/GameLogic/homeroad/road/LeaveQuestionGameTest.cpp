@@ -22,9 +22,16 @@
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/framework/login/LoginSys.h"
+#include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/AccountAuthMgr.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HomeSteps.h"
+#include "GameLogic/framework/testing/RewardSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/homeroad/road/RoadSteps.h"
@@ -183,6 +190,33 @@ TEST_F(GameTest, ALevelUpsChoiceWaitsForTheBackKeysQuestion) {
   EXPECT_FALSE(IsOpen<ButtonTipTitleConfirmUI>());
   AnswerOffers(game);
   game.WaitFor([] { return !BattleSys::Instance().IsPause(); }, "the fight to go on");
+}
+
+// The back key's question holds the battle. When the connection is lost under it and the player, asked at last,
+// goes back to the login, the battle is left with the question still counted: home must not inherit the battle's
+// stopped clock, or what waits on it there, such as the reveal of the rewards window, never comes.
+TEST_F(GameTest, ABattleLeftUnderTheBackKeysQuestionLeavesTheClockRunningAtHome) {
+  EnterLevel1011(game);
+  if (HasFatalFailure()) return;
+  LoginSys::Instance().OnExit(true);
+  game.WaitFor([] { return IsOpen<ButtonTipTitleConfirmUI>(); }, "the question whether to leave the game");
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the battle waits for the answer";
+  // What the prompt after a lost connection's last automatic attempt does on "Log in again".
+  DataCenterSys::Instance().AuthMgr().OnPlatformLogout();
+  game.WaitFor([] { return IsOpen<MainLoginUI>() && !BattleSys::Instance().IsInBattle(); }, "the login window");
+  game.WaitForServer([&] { return game.Shown("MainLoginUI/m_rectContainer/m_btnSelectSrv"); }, "the account");
+  game.CloseLoginTexts();
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return IsOpen<GameMainUI>(); }, "home");
+  game.WaitForAnswers();
+  game.Step(60);
+  EXPECT_FALSE(IsOpen<ButtonTipTitleConfirmUI>()) << "the question went with the logout";
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+  SignInWelfarePageUI& page = OpenTheSignIn(game);
+  game.TapNode(*page.Rows()[0]->Slot(0)->gameObject());
+  EXPECT_EQ(RewardNamesShown(game), std::vector<std::string>{"Gold"}) << "day 1's gold, revealed";
+  game.Screenshot("game-battle-left-under-question-rewards");
 }
 
 }  // namespace

@@ -145,7 +145,9 @@ void BattleSys::SetTwiceSpeed(bool on) {
 }
 
 void BattleSys::ReCalcTimeScale() {
-  engine::Time::SetTimeScale(m_isPause ? 0.0f : m_twiceSpeed ? 2.0f : 1.0f);
+  // Only a battle pauses the game clock; the pause requests still open when it ends are counted on.
+  const bool paused = m_isPause && m_isInBattle;
+  engine::Time::SetTimeScale(paused ? 0.0f : m_twiceSpeed ? 2.0f : 1.0f);
   BattleEvents::OnBattleTimeScaleChg();
 }
 

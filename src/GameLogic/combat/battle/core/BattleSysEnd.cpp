@@ -93,6 +93,9 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(true); });
   DamgeTipsCtrl::Clear();  // the floating numbers of the battle go back to their pool
   m_isInBattle = m_isSingleMode = m_isVisitMode = false;
+  // A window that holds the pause may outlive the battle (a question the battle's windows do not close): the game
+  // clock runs again at home, and that window's release later changes nothing.
+  ReCalcTimeScale();
   if (IsWebRun()) ZWebGLHelper::ClearPreloadAsset(BattleCorePreCache::kPreloadGroup);
   ZResources::FreeCacheAndPool();
   ZResources::UnloadUnusedAb(true);
