@@ -18,6 +18,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
        -Wno-dangling-reference -Wno-use-after-free)
   # g++ 12 also asks designated initializers to name every field; the members' own initializers stand, as in clang.
   list(APPEND LUMO_CXX_OPTIONS -Wno-missing-field-initializers)
+  # g++ reads the plain header, seconds a source, where a precompiled one does not fit its flags (clang refuses it).
+  list(APPEND LUMO_CXX_OPTIONS -Winvalid-pch)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # libstdc++ 12 calls its own deprecated get_temporary_buffer from std::stable_sort, which clang 19 reports.
