@@ -264,7 +264,6 @@ endfunction()
 # for the libraries' and the tools' headers, test for the tests' (GoogleTest's definition besides).
 function(_lumo_header_flags)
   _lumo_pch_flags(flags)
-  list(REMOVE_ITEM flags -DGTEST_HAS_PTHREAD=1)
   list(JOIN flags "\n" plain)
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/header-check/pch/plain.flags CONTENT "${plain}\n" @ONLY)
   list(APPEND flags -DGTEST_HAS_PTHREAD=1)

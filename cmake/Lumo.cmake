@@ -3,6 +3,20 @@
 # Sources are globbed per library folder, so adding a file never touches a CMake file. A library may only
 # link the libraries above it in the house order (docs/architecture.md); lumo_library checks that.
 
+# The Python interpreter that the build runs at every build (cmake/UnityParts.py, cmake/PchWatch.py): the interpreter
+# itself, found once through the one on the path, as a version manager's shim there costs a quarter of a second a
+# start. Set Python3_EXECUTABLE to choose another.
+if(NOT DEFINED CACHE{Python3_EXECUTABLE})
+  find_program(LUMO_PYTHON_ON_PATH NAMES python3 REQUIRED)
+  execute_process(COMMAND ${LUMO_PYTHON_ON_PATH} -c "import sys; print(sys.executable)"
+                  OUTPUT_VARIABLE interpreter OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+  if(failed OR NOT interpreter)
+    set(interpreter ${LUMO_PYTHON_ON_PATH})
+  endif()
+  set(Python3_EXECUTABLE ${interpreter} CACHE FILEPATH "The Python interpreter that the build runs")
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
 set(LUMO_LAYERS
     Support FixedMath Engine ZavProtoBase GameProto BattleCore ZavGameLib GameBase GameComponents GameNative
     GameLogic Desktop)
@@ -18,6 +32,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
        -Wno-dangling-reference -Wno-use-after-free)
   # g++ 12 also asks designated initializers to name every field; the members' own initializers stand, as in clang.
   list(APPEND LUMO_CXX_OPTIONS -Wno-missing-field-initializers)
+  # g++ reads the plain header, seconds a source, where a precompiled one does not fit its flags (clang refuses it).
+  list(APPEND LUMO_CXX_OPTIONS -Winvalid-pch)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # libstdc++ 12 calls its own deprecated get_temporary_buffer from std::stable_sort, which clang 19 reports.
@@ -71,6 +87,13 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+# GNU ar writes the symbol index as it creates an archive, the very bytes that ranlib would write: CMake's ranlib
+# after it only reads every object again, a third of a second for the game's library after each edit.
+execute_process(COMMAND ${CMAKE_AR} --version OUTPUT_VARIABLE archiver ERROR_QUIET)
+if(archiver MATCHES "^GNU ar")
+  set(CMAKE_CXX_ARCHIVE_FINISH "")
+  set(CMAKE_C_ARCHIVE_FINISH "")
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/StdPch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ProjectPch.cmake)

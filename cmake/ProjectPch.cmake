@@ -1,9 +1,9 @@
-# Precompiled project headers, for clang (the test preset): lumo_use_project_pch(<target> <list> ...) makes the
-# target's C++ sources include the precompiled outside headers followed by the project headers of <list>
-# (cmake/GameHeaders.h for the game and its tests, cmake/BattleCoreHeaders.h for the battle kernel and its tests,
-# cmake/ServerHeaders.h for the development server), with their templates instantiated and their inline functions
-# compiled once (-fpch-instantiate-templates, -fpch-codegen), into an object beside the header, instead of in every
-# source. The target that makes the header links the object; the others that use it find its functions when a
+# Precompiled project headers: lumo_use_project_pch(<target> <list> ...) makes the target's C++ sources include the
+# precompiled outside headers followed by the project headers of <list> (cmake/GameHeaders.h for the game and its
+# tests, cmake/BattleCoreHeaders.h for the battle kernel and its tests, cmake/ServerHeaders.h for the development
+# server). With clang (the test preset) their templates are instantiated and their inline functions compiled once
+# (-fpch-instantiate-templates, -fpch-codegen), into an object beside the header, instead of in every source; g++
+# (the release preset) only parses them once, and each source still compiles the inline code that it uses. The target that makes the header links the object; the others that use it find its functions when a
 # program loads them all. (-fpch-debuginfo is left out: it makes the sources leave out the vtable of a class of
 # these headers whose first virtual function a source defines, and -g1 has no type information to share.)
 #
@@ -14,9 +14,10 @@
 # copies of the headers first on their include path. Headers are still checked alone without it
 # (cmake/HeaderCheck.cmake).
 
-# On in the test preset. Switching it on or off recompiles every source that uses it, and a build folder keeps its
-# setting. The release preset is a unity build, which gains nothing from it, and g++ does not use it.
-option(LUMO_PROJECT_PCH "Precompile the project headers that nearly every game source includes (clang)" OFF)
+# On in both presets. Switching it on or off recompiles every source that uses it, and a build folder keeps its
+# setting. In the release preset's unity build, a whole unit parses the headers once anyway, and gains a little
+# from it; an edited source, compiled in its unit's edited part, gains the parse of all of them.
+option(LUMO_PROJECT_PCH "Precompile the project headers that nearly every game source includes" OFF)
 
 # lumo_use_project_pch(<target> <list> LEAD std|test LAYERS <layers>... ROOTS <roots>...): the list follows the
 # standard headers (std) or the test programs' outside headers too (test); it may include the generated headers of
@@ -32,7 +33,7 @@ function(lumo_use_project_pch target list)
     message(FATAL_ERROR "lumo_use_project_pch: LEAD is std or test")
   endif()
   list(APPEND lead ${ARG_AFTER})
-  if(NOT LUMO_PROJECT_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR LUMO_UNITY)
+  if(NOT LUMO_PROJECT_PCH OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(Clang|GNU)$")
     cmake_language(CALL lumo_use_${ARG_LEAD}_pch ${target})
     return()
   endif()
@@ -59,13 +60,18 @@ function(lumo_use_project_pch target list)
   set(depfile ${link}.h.deps)
   set(flags_file ${link}.h.flags)
   # A static library's object would reach every program that links the library, beside the shared libraries'
-  # copies of the same functions: the server's library compiles its inline code in its own sources.
+  # copies of the same functions: the server's library compiles its inline code in its own sources. g++ has no
+  # such object.
   get_target_property(type ${target} TYPE)
   set(codegen ON)
-  if(type STREQUAL "STATIC_LIBRARY")
+  if(type STREQUAL "STATIC_LIBRARY" OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     set(codegen OFF)
   endif()
-  _lumo_pch_flags(flags)
+  if(ARG_LEAD STREQUAL "test")
+    _lumo_pch_flags(flags TEST)
+  else()
+    _lumo_pch_flags(flags)
+  endif()
   list(JOIN flags "\n" flags_text)
   file(GENERATE OUTPUT ${flags_file} CONTENT "${flags_text}\n")
   if(DEFINED ENV{XDG_CACHE_HOME})
@@ -77,11 +83,12 @@ function(lumo_use_project_pch target list)
   list(JOIN lead ":" lead_arg)
   get_filename_component(link_name ${link} NAME)
   lumo_pch_record_of(${link_name} record)
+  _lumo_pch_extension(ext)
   add_custom_command(
     OUTPUT ${stamp}
-    BYPRODUCTS ${link}.h ${link}.h.pch
-    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
-            -DFLAGS_FILE=${flags_file} -DLEAD=${lead_arg} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+    BYPRODUCTS ${link}.h ${link}.h.${ext}
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_ID=${CMAKE_CXX_COMPILER_ID}
+            -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION} -DFLAGS_FILE=${flags_file} -DLEAD=${lead_arg} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
             -DDEPFILE=${depfile} -DCODEGEN=${codegen} -DRECORD=${record} -DTRIGGER=${record_TRIGGER}
             -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
@@ -142,8 +149,13 @@ function(_lumo_project_pch_use target maker link stamp roots)
     list(APPEND copies ${link}/${root})
   endforeach()
   target_include_directories(${target} BEFORE PRIVATE ${copies} ${link}/gen)
-  target_compile_options(${target} PRIVATE
-    $<$<COMPILE_LANGUAGE:CXX>:-include;${link}.h;-Xclang;-fno-pch-timestamp>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE
+      $<$<COMPILE_LANGUAGE:CXX>:-include;${link}.h;-Xclang;-fno-pch-timestamp>)
+  else()
+    # g++ finds <header>.gch beside the header it is told to include.
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-include;${link}.h>)
+  endif()
 endfunction()
 
 # Every source rebuilds when the link moves, even to a folder made before (a header changed back), whose files are

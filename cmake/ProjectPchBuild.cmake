@@ -7,11 +7,11 @@
 # the copies first on their include path, so a header that a source includes again is the one the precompiled
 # header already holds.
 #
-# Takes -D COMPILER, COMPILER_VERSION, FLAGS_FILE (one flag a line), LEAD (the lists of outside headers that come
-# first, separated by colons), HEADER (the list of project headers), SOURCE_DIR, ROOTS (the include folders of the
-# checkout that the list's headers are found in, by their paths from SOURCE_DIR, separated by colons),
-# GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP, DEPFILE, CODEGEN (ON: the sources leave
-# the header's inline code to its object), RECORD and TRIGGER (the record of the outside headers' content that
+# Takes -D COMPILER, COMPILER_ID (Clang or GNU), COMPILER_VERSION, FLAGS_FILE (one flag a line), LEAD (the lists of
+# outside headers that come first, separated by colons), HEADER (the list of project headers), SOURCE_DIR, ROOTS (the
+# include folders of the checkout that the list's headers are found in, by their paths from SOURCE_DIR, separated by
+# colons), GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP, DEPFILE, CODEGEN (ON, clang only:
+# the sources leave the header's inline code to its object), RECORD and TRIGGER (the record of the outside headers' content that
 # cmake/PchWatch.py checks at every build, and the file that it touches to run this again; none without them).
 #
 # With -D OBJECT=<stamp> instead (and COMPILER, FLAGS_FILE, HEADER, LINK), it compiles the inline functions and
@@ -45,6 +45,11 @@ endif()
 
 file(STRINGS ${FLAGS_FILE} flags)
 string(REPLACE ":" ";" lead "${LEAD}")
+if(COMPILER_ID STREQUAL "Clang")
+  set(ext pch)
+else()
+  set(ext gch)
+endif()
 set(text "")
 foreach(header IN LISTS lead ITEMS ${HEADER})
   file(READ ${header} part)
@@ -131,14 +136,18 @@ if(NOT EXISTS ${dir}/done)
     list(APPEND copy_includes -I${dir}/${root})
   endforeach()
   file(WRITE ${dir}/${name} "${text}")
-  set(codegen_flags)
-  if(CODEGEN)
-    set(codegen_flags -fpch-codegen)
+  # clang instantiates the templates once here too, and with CODEGEN leaves the inline code to the object; g++
+  # (a .gch, found beside the header) only parses.
+  set(compiler_flags)
+  if(COMPILER_ID STREQUAL "Clang")
+    list(APPEND compiler_flags -Xclang -fno-pch-timestamp -Xclang -fpch-instantiate-templates)
+    if(CODEGEN)
+      list(APPEND compiler_flags -fpch-codegen)
+    endif()
   endif()
   execute_process(
-    COMMAND ${COMPILER} -x c++-header ${flags} ${copy_includes} -I${dir}/gen -Xclang -fno-pch-timestamp
-            -Xclang -fpch-instantiate-templates ${codegen_flags}
-            ${dir}/${name} -o ${dir}/${name}.pch
+    COMMAND ${COMPILER} -x c++-header ${flags} ${copy_includes} -I${dir}/gen ${compiler_flags}
+            ${dir}/${name} -o ${dir}/${name}.${ext}
     RESULT_VARIABLE failed ERROR_VARIABLE errors)
   if(failed)
     message(FATAL_ERROR "precompiling ${name} failed:\n${errors}")
@@ -159,7 +168,7 @@ if(NOT current STREQUAL dir OR NOT EXISTS ${STAMP})
   file(TOUCH ${STAMP})
 endif()
 get_filename_component(link_name ${LINK} NAME)
-foreach(suffix "" .pch)
+foreach(suffix "" .${ext})
   set(beside ${LINK}.h${suffix})
   if(NOT IS_SYMLINK ${beside})
     file(REMOVE ${beside})

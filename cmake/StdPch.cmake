@@ -4,8 +4,9 @@
 #
 # Two are made: cmake/StdHeaders.h (the standard headers and glm), for every target, and the same followed by
 # cmake/TestHeaders.h (GoogleTest and GoogleMock), for the test programs. lumo_use_std_pch(<target>) and
-# lumo_use_test_pch(<target>) make a target's C++ files include one of them. g++ falls back to the plain header when
-# the precompiled one does not fit; clang is given exactly the flags it was built with.
+# lumo_use_test_pch(<target>) make a target's C++ files include one of them. Each is made with the flags of the
+# sources that include it; g++ would read the plain header instead where the precompiled one does not fit, which
+# -Winvalid-pch makes an error (cmake/Lumo.cmake).
 
 include(${CMAKE_CURRENT_LIST_DIR}/PchInputs.cmake)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -13,10 +14,27 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(LUMO_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/StdHeaders.h)
 set(LUMO_TEST_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.h)
 
+# _lumo_pch_flags(<out> [TEST]): the flags that the libraries' and the tools' sources are compiled with, those of the
+# test programs with TEST (GoogleTest's definition besides). g++ takes a precompiled header only where every macro
+# of the command line stands as it stood when the header was made, and otherwise reads the plain header instead.
 function(_lumo_pch_flags out)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" cfg)
   separate_arguments(base UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${cfg}}")
-  set(${out} ${base} ${LUMO_CXX_OPTIONS} -D_GLIBCXX_ASSERTIONS -DGTEST_HAS_PTHREAD=1 -std=c++20 PARENT_SCOPE)
+  set(flags ${base} ${LUMO_CXX_OPTIONS} -D_GLIBCXX_ASSERTIONS)
+  if("TEST" IN_LIST ARGN)
+    list(APPEND flags -DGTEST_HAS_PTHREAD=1)
+  endif()
+  set(${out} ${flags} -std=c++20 PARENT_SCOPE)
+endfunction()
+
+# _lumo_pch_extension(<out>): the extension of a precompiled header beside the header it is made from: g++ finds it
+# there by that name.
+function(_lumo_pch_extension out)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(${out} pch PARENT_SCOPE)
+  else()
+    set(${out} gch PARENT_SCOPE)
+  endif()
 endfunction()
 
 # The records of the outside headers that each precompiled header was made from, which cmake/PchWatch.py checks at
@@ -83,13 +101,14 @@ function(_lumo_pch_watch)
   set(LUMO_PCH_CONFIGURE_TRIGGER ${trigger} PARENT_SCOPE)
 endfunction()
 
-# _lumo_precompile(<name> <header text> <cache variable>): precompiles the text as <name>.h, and sets the cache
-# variable to the compile options that include it (empty when precompiling failed). The folder's key holds the
+# _lumo_precompile(<name> <header text> <cache variable> [TEST]): precompiles the text as <name>.h with the sources'
+# flags (the test programs' with TEST), and sets the cache variable to the compile options that include it (empty
+# when precompiling failed). The folder's key holds the
 # content of every header that the text includes (cmake/PchInputs.cmake), and its record those of the outside
 # ones, so that CMake runs again when one of them changes, as a system update may change the C library's headers
 # under a configured build, with their old times.
 function(_lumo_precompile name header var)
-  _lumo_pch_flags(flags)
+  _lumo_pch_flags(flags ${ARGN})
   set(scan ${CMAKE_BINARY_DIR}/pch/${name}.scan.h)
   file(WRITE ${scan} "${header}")
   lumo_pch_inputs(inputs ${CMAKE_CXX_COMPILER} ${scan} ${flags})
@@ -107,9 +126,8 @@ function(_lumo_precompile name header var)
     set(cache $ENV{HOME}/.cache)
   endif()
   set(dir ${cache}/lumo-pch/${key})
-  set(ext gch)
+  _lumo_pch_extension(ext)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(ext pch)
     list(APPEND flags -Xclang -fno-pch-timestamp)
   endif()
   if(NOT EXISTS ${dir}/${name}.h.${ext})
@@ -138,7 +156,7 @@ function(lumo_prepare_std_pch)
   file(READ ${LUMO_PCH_SOURCE} std)
   file(READ ${LUMO_TEST_PCH_SOURCE} test)
   _lumo_precompile(StdHeaders "${std}" LUMO_STD_PCH_FLAGS)
-  _lumo_precompile(TestHeaders "${std}\n${test}" LUMO_TEST_PCH_FLAGS)
+  _lumo_precompile(TestHeaders "${std}\n${test}" LUMO_TEST_PCH_FLAGS TEST)
 endfunction()
 
 function(lumo_use_std_pch target)

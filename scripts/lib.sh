@@ -35,7 +35,7 @@ configure() {
 pch_headers_changed() {
   local inputs="$1/pch/inputs"
   [[ -d "$inputs" ]] || return 1
-  sh "$ROOT/cmake/PchWatch.sh" "$inputs" python3 "$ROOT/cmake/PchWatch.py" "$1" "$ROOT" >/dev/null
+  sh "$ROOT/cmake/PchWatch.sh" "$inputs" "$(build_python "$1")" "$ROOT/cmake/PchWatch.py" "$1" "$ROOT" >/dev/null
   [[ "$inputs/configure.stamp" -nt "$1/build.ninja" ]]
 }
 
@@ -43,8 +43,21 @@ pch_headers_changed() {
 # planned again before ninja compiles them.
 unity_replan() {
   [[ -f "$1/unity/units.txt" ]] || return 1
-  python3 "$ROOT/cmake/UnityParts.py" "$1" --check
+  "$(build_python "$1")" "$ROOT/cmake/UnityParts.py" "$1" --check
   [[ "$1/unity/replan.stamp" -nt "$1/build.ninja" ]]
+}
+
+# build_python <folder>: the Python interpreter that the folder's build runs (cmake/Lumo.cmake found it when
+# configuring: the interpreter itself, where a version manager's shim on the path costs a quarter of a second a
+# start), else the one on the path.
+build_python() {
+  local python
+  python="$(sed -n 's/^Python3_EXECUTABLE:FILEPATH=//p' "$1/CMakeCache.txt" 2>/dev/null)"
+  if [[ -n "$python" && -x "$python" ]]; then
+    echo "$python"
+  else
+    echo python3
+  fi
 }
 
 # cmake_files_newer_than <file>: the project's CMake files changed since the file was written.

@@ -32,9 +32,9 @@ STANDINS = {
 
 
 def programs(compiler_id):
-    names = ["plain-user", "std-user"]
+    names = ["plain-user", "std-user", "project-user"]
     if compiler_id == "Clang":
-        names += ["project-user", "outside-tier-user", "project-tier-user"]
+        names += ["outside-tier-user", "project-tier-user"]
     return names
 
 
