@@ -181,9 +181,9 @@ void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrd
 
 // Beside each feature that `TellTheFeatures` tells of a charge, the refusal it gives before one.
 int32_t FeatureChargeRefusal(const StoredRole& role, uint32_t goodsId) {
-  for (const auto refusal :
-       {WelfareChargeRefusal, EventsChargeRefusal, FestivalChargeRefusal, XiaKeXingChargeRefusal,
-        GreatAdventureChargeRefusal, CellarChargeRefusal, GrottoChargeRefusal, CelebrationChargeRefusal}) {
+  for (const auto refusal : {WelfareChargeRefusal, EventsChargeRefusal, FestivalChargeRefusal, XiaKeXingChargeRefusal,
+                             GreatAdventureChargeRefusal, CellarChargeRefusal, GrottoChargeRefusal,
+                             CelebrationChargeRefusal, SpringChargeRefusal}) {
     if (const int32_t refused = refusal(role, goodsId)) return refused;
   }
   return 0;

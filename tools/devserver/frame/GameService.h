@@ -670,6 +670,7 @@ bool HoldsXiaKeLing(const StoredRole& role);
 void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list);
 void PushSpringAtLogin(GameContext& context);
 void OnSpringCharge(GameContext& context, uint32_t goodsId);
+int32_t SpringChargeRefusal(const StoredRole& role, uint32_t goodsId);
 void PushTotemAtLogin(GameContext& context);
 void AppendSnatchActivities(std::vector<net::CSActivityOpenEntry>& list);
 void PushSnatchAtLogin(GameContext& context);
