@@ -370,6 +370,17 @@ void PushFestival(GameContext& context) {
   PushFireworksTasks(context, s);
 }
 
+int32_t FestivalChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+  std::lock_guard lock(FestivalMutex());
+  const FestivalRoleState& s = FestivalStateOf(role.roleId);
+  for (const auto& gift : FestivalGiftConfig().GiftDataList) {
+    if (gift.BuyType != 2 || gift.GoodsID != goodsId) continue;
+    const auto bought = s.giftsBought.find(gift.DangWei);
+    if (bought != s.giftsBought.end() && bought->second >= gift.MaxBuyCnt) return kErrLimit;
+  }
+  return 0;
+}
+
 // A charge of `amount` diamonds counts towards the cumulative and the day's charge; paying for a charged gift's
 // goods buys that gift, whose rewards are the goods' own, which the charge paid.
 void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {

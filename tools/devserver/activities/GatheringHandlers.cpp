@@ -272,6 +272,23 @@ void OnGatheringCharge(GameContext& context, EventsRoleState& state, uint32_t go
   }
 }
 
+int32_t GatheringChargeRefusal(const EventsRoleState& state, uint32_t goodsId) {
+  const auto& gifts = HeroesConfig().gifts.GiftData;
+  auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const auto& e) {
+    return e.CommodityID != 0 && static_cast<uint32_t>(e.CommodityID) == goodsId;
+  });
+  if (gift == gifts.end()) return 0;
+  const auto bought = state.gathering.giftsBought.find(gift->GiftID);
+  return bought != state.gathering.giftsBought.end() && bought->second >= gift->LimitBuyCnt ? kErrLimit : 0;
+}
+
+int32_t EventsChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+  std::lock_guard lock(EventsMutex());
+  const EventsRoleState& state = EventsStateOf(role.roleId);
+  if (const int32_t refused = CaveChargeRefusal(state, goodsId)) return refused;
+  return GatheringChargeRefusal(state, goodsId);
+}
+
 void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   std::lock_guard lock(EventsMutex());
   EventsRoleState& state = EventsStateOf(context.connection.roleId);

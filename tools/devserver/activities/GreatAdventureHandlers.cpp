@@ -526,6 +526,18 @@ void PushGreatAdventureAtLogin(GameContext& context) {
   context.Push(Reels(state));
 }
 
+int32_t GreatAdventureChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+  const auto& gifts = GiftConfig().GiftData;
+  auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const auto& g) {
+    return g.CommodityID != 0 && static_cast<uint32_t>(g.CommodityID) == goodsId;
+  });
+  if (gift == gifts.end()) return 0;
+  std::lock_guard lock(g_adventureMutex);
+  const AdventureState& state = AdventureOf(role.roleId, Now());
+  const auto bought = state.giftBuys.find(gift->GiftID);
+  return bought != state.giftBuys.end() && bought->second >= gift->LimitBuyCnt ? kErrLimit : 0;
+}
+
 // The money gift's goods were paid and delivered by the pay route; here they count against the gift's limit.
 void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId) {
   const auto& gifts = GiftConfig().GiftData;

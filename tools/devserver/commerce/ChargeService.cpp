@@ -29,6 +29,12 @@ constexpr int kRetRefused = 1;
 
 Response Refused(const std::string& why) { return Response::Json(json{{"ret", kRetRefused}, {"info", why}}.dump()); }
 
+// An order that a feature refuses names the feature's refusal, the client's text of it.
+Response RefusedByTheFeature(int32_t refusal) {
+  return Response::Json(
+      json{{"ret", kRetRefused}, {"info", "the goods are not for sale to the role now"}, {"refusal", refusal}}.dump());
+}
+
 // An order's id is its number after the prefix, as the charge success names it.
 constexpr std::string_view kOrderPrefix = "LUMO";
 
@@ -85,14 +91,12 @@ void TellTheFeatures(GameContext& context, const net::CSGoodsInfoEntry& goods, i
   OnThreeDayCharge(context, diamonds);
 }
 
-// A goods bought as often as its limit allows is not ordered again, as the client's check before a charge refuses it:
-// its payment could deliver nothing.
-bool LimitReached(AccountStore& accounts, const GameConnection& connection, uint64_t roleId,
-                  const net::CSGoodsInfoEntry& goods) {
+// The order's role as it stands on its connection, its shop day turned.
+std::optional<StoredRole> OrderingRole(AccountStore& accounts, const GameConnection& connection, uint64_t roleId) {
   auto role = accounts.RoleOf(connection.uin, connection.worldId);
-  if (!role || role->roleId != roleId) return false;
+  if (!role || role->roleId != roleId) return std::nullopt;
   NewShopDay(*role, ShopNow());
-  return ChargeLimitReached(*role, goods);
+  return role;
 }
 
 // A connection (by the number it was opened under, which no other connection of the process has), the role logged
@@ -113,20 +117,27 @@ std::mutex& ChargesCheckedMutex() {
 struct PlacedOrder {
   bool unchecked = false;  // no charge check of the goods there
   bool limited = false;
-  bool full = false;  // the store has no order number left to give
+  int32_t refusal = 0;  // a feature's
+  bool full = false;    // the store has no order number left to give
   std::optional<uint64_t> number;
 };
 
 // The order request carries the login key of the role's account, checked before it reaches the connection; the
 // order also takes the connection's charge check of the goods, which the client asks just before, one order a check.
+// A goods bought as often as its limit allows, or one that a feature does not sell the role now, is not ordered, as
+// the check refuses it: its payment would deliver nothing.
 PlacedOrder PlaceOrder(AccountStore& accounts, const GameConnection& connection, uint32_t uin, uint64_t roleId,
                        const net::CSGoodsInfoEntry& goods) {
   PlacedOrder placed;
   std::lock_guard lock(ChargesCheckedMutex());
   const auto checked = ChargesChecked().find({connection.opened, roleId, goods.GoodsID});
   placed.unchecked = checked == ChargesChecked().end();
-  placed.limited = !placed.unchecked && LimitReached(accounts, connection, roleId, goods);
-  if (placed.unchecked || placed.limited) return placed;
+  if (placed.unchecked) return placed;
+  if (const std::optional<StoredRole> role = OrderingRole(accounts, connection, roleId)) {
+    placed.limited = ChargeLimitReached(*role, goods);
+    placed.refusal = placed.limited ? 0 : FeatureChargeRefusal(*role, goods.GoodsID);
+  }
+  if (placed.limited || placed.refusal != 0) return placed;
   placed.number = accounts.PlaceOrder(uin, roleId, goods.GoodsID);
   placed.full = !placed.number && !accounts.OrderNumberLeft();
   if (placed.number) ChargesChecked().erase(checked);
@@ -167,6 +178,16 @@ void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrd
 }
 
 }  // namespace
+
+// Beside each feature that `TellTheFeatures` tells of a charge, the refusal it gives before one.
+int32_t FeatureChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+  for (const auto refusal : {WelfareChargeRefusal, EventsChargeRefusal, FestivalChargeRefusal, XiaKeXingChargeRefusal,
+                             GreatAdventureChargeRefusal, CellarChargeRefusal, GrottoChargeRefusal,
+                             CelebrationChargeRefusal, SpringChargeRefusal}) {
+    if (const int32_t refused = refusal(role, goodsId)) return refused;
+  }
+  return 0;
+}
 
 void NoteChargeChecked(const GameConnection& connection, uint32_t goodsId) {
   std::lock_guard lock(ChargesCheckedMutex());
@@ -218,6 +239,7 @@ std::optional<Response> ChargeService::CreateOrder(const Request& request, const
     if (!work.delivered) return respond(Refused("the role is not logged in"));
     if (placed->unchecked) return respond(Refused("no charge check of the goods on the role's connection"));
     if (placed->limited) return respond(Refused("the goods' limit is reached"));
+    if (placed->refusal != 0) return respond(RefusedByTheFeature(placed->refusal));
     if (placed->full) return respond(Refused(AccountStore::kNoOrderNumberLeft));
     if (!work.kept || !placed->number) return respond(Refused("the account store could not keep the order"));
     respond(Response::Json(json{{"ret", 0}, {"OrderID", OrderId(*placed->number)}, {"goodid", goodsId}}.dump()));

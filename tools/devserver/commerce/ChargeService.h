@@ -20,6 +20,11 @@ namespace devserver {
 class AccountStore;
 class GameConnection;
 class GameService;
+struct StoredRole;
+
+// Whether the features that deliver on a charge let the role buy the goods now: 0, or the first refusal, the text
+// the feature's own purchase refuses with. The charge check answers it, and the order is refused with it.
+int32_t FeatureChargeRefusal(const StoredRole& role, uint32_t goodsId);
 
 // Notes that the charge check of the goods (4305) passed for the role logged in on the connection: the web side's
 // charge order, which carries no key of the account's, is the role's own only for a goods so checked there, one order

@@ -482,8 +482,9 @@ void BuyStma(GameContext& context) {
 
 void QueryGoodsInfo(GameContext& context) { context.Reply(net::CSQueryGoodsInfoRes{.GoodsList = ShopSample().goods}); }
 
+// The goods' own limits, then those of the feature that sells them.
 int32_t CheckLimits(const StoredRole& role, const net::CSGoodsInfoEntry& goods) {
-  return ChargeLimitReached(role, goods) ? kErrLimit : 0;
+  return ChargeLimitReached(role, goods) ? kErrLimit : FeatureChargeRefusal(role, goods.GoodsID);
 }
 
 void ChargeCheck(GameContext& context) {

@@ -301,6 +301,13 @@ void PushWelfareCards(GameContext& context, const StoredRole& role, WelfareRoleS
   PushWeekCard(context, state, now);
 }
 
+int32_t WelfareCardChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
+  const bool bought = (goodsId == kSuperFundGoods && s.superFundBought) ||
+                      (goodsId == kGrowFundGoods && s.growFundBought) ||
+                      (goodsId == kWeekCardGoods && s.weekCardBought);
+  return bought ? kErrClaimed : 0;
+}
+
 // A fund or the card is bought once; the client asks for every optional box before it charges.
 void OnWelfareCardCharge(GameContext& context, WelfareRoleState& s, uint32_t goodsId, uint32_t now) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);

@@ -254,8 +254,15 @@ void PushWelfareDiy(GameContext& context, const WelfareRoleState& state) {
   PushPersonal(context, state);
 }
 
-// A paid personal gift is delivered with its picks, within its limit; one without every pick pays nothing but
-// the charge itself, which the shop has already credited.
+int32_t WelfareDiyChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
+  const auto* bag = FindBag(PersonalConfig().BagData, goodsId);
+  if (bag == nullptr || bag->Price == 0) return 0;
+  const auto bought = s.personalBought.find(goodsId);
+  if (bought != s.personalBought.end() && bought->second >= bag->LimitBuyCnt) return kErrLimit;
+  return DiyAwards(s.personalPicks, *bag) ? 0 : kErrPick;
+}
+
+// A paid personal gift is delivered with its picks, within its limit, which its charge was checked for.
 void OnWelfareDiyCharge(GameContext& context, WelfareRoleState& s, uint32_t goodsId) {
   const auto* bag = FindBag(PersonalConfig().BagData, goodsId);
   if (bag == nullptr || bag->Price == 0 || s.personalBought[goodsId] >= bag->LimitBuyCnt) return;

@@ -185,6 +185,10 @@ void PushWelfareGroupBuy(GameContext& context, const WelfareRoleState& state) {
   PushGroupBuyData(context, state);
 }
 
+int32_t WelfareGroupBuyChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
+  return goodsId == kGroupBuyGoods && s.groupBuyBought ? kErrClaimed : 0;
+}
+
 void OnWelfareGroupBuyCharge(GameContext& context, WelfareRoleState& s, uint32_t goodsId) {
   if (goodsId != kGroupBuyGoods || s.groupBuyBought) return;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);

@@ -468,6 +468,14 @@ void ClaimMergeDay(GameContext& c) {
       [&](const WelfareRoleState& s) { PushMergeServer(c, s, Now()); });
 }
 
+// A target gift is sold once its target is reached, once, until its time runs out.
+int32_t TargetGiftRefusal(const net::CSTargetGiftEntry& offer) {
+  if (offer.ReachTime == 0) return kErrNotReached;
+  if (offer.BuyTime != 0) return kErrClaimed;
+  if (static_cast<int64_t>(offer.ReachTime) + offer.DelayTime <= Now()) return kErrEnded;
+  return 0;
+}
+
 void BuyTargetGift(GameContext& c) {
   const uint32_t gift = Body<net::CSBuyTargetGiftReq>(c).GiftID;
   net::CSBuyTargetGiftRes res;
@@ -475,9 +483,8 @@ void BuyTargetGift(GameContext& c) {
       c, res,
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const net::CSTargetGiftEntry offer = LevelGiftOffer(s);
-        if (offer.GiftID != gift || offer.ReachTime == 0) return kErrNotReached;
-        if (offer.BuyTime != 0) return kErrClaimed;
-        if (static_cast<int64_t>(offer.ReachTime) + offer.DelayTime <= Now()) return kErrEnded;
+        if (offer.GiftID != gift) return kErrNotReached;
+        if (const int32_t refused = TargetGiftRefusal(offer)) return refused;
         if (!Pay(role, s, offer.CurrencyType, offer.CurrencyCount)) {
           return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(offer.CurrencyType)));
         }
@@ -713,6 +720,23 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   MarkTargetGiftGoods(context, s, goodsId, now);
   OnWelfareRiceCharge(context, s, amount, now);
   OnWelfareGroupBuyCharge(context, s, goodsId);
+}
+
+// Asked of a copy of the role's state, whose day has turned as the charge's would.
+int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+  std::lock_guard lock(WelfareMutex());
+  WelfareRoleState s = WelfareStateOf(role.roleId);
+  RollSuccessiveDay(s, Now());
+  const auto& deal = DailySuperValueConfig();
+  if (goodsId == deal.GoodID && s.todayBuyNum >= deal.DailyLimitBuyCnt) return kErrLimit;
+  if (const net::CSTargetGiftEntry chapter = ChapterGiftOffer(s); goodsId == chapter.GoodID) {
+    return TargetGiftRefusal(chapter);
+  }
+  for (const auto refusal :
+       {WelfareCardChargeRefusal, WelfareOfferChargeRefusal, WelfareDiyChargeRefusal, WelfareGroupBuyChargeRefusal}) {
+    if (const int32_t refused = refusal(s, goodsId)) return refused;
+  }
+  return 0;
 }
 
 void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId) {

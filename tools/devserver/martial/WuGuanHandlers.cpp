@@ -226,9 +226,15 @@ uint32_t RivalFight(const WuGuanLadder& ladder, int32_t place) {
   return holder != nullptr ? RoleFight(*holder) : RobotFight(place);
 }
 
-// The rival each role chose to fight, until its battle starts.
+// The rival each role chose to fight, until its battle starts or the role leaves the game: the hall's fight button
+// chooses the rival and starts the battle at once, each time, so a choice lives no longer than the role's stay.
 std::mutex g_rivalsMutex;
 std::map<uint64_t, uint64_t> g_rivals;
+
+void ForgetRival(uint64_t roleId) {
+  std::lock_guard lock(g_rivalsMutex);
+  g_rivals.erase(roleId);
+}
 
 void GetMatchList(GameContext& context) {
   net::CSWuGuanGetMatchListRes res;
@@ -609,10 +615,7 @@ std::unique_lock<std::mutex> SettleWuGuanBattle(GameContext& context, StoredRole
   const int32_t before = place <= ladder.Places() ? place : 0;
   const int32_t rivalPlace = Conclude(context, ladder, role, battle.wuGuan->RivalRoleID, win, res.BootyList);
   res.WuGuanResult = {.Rank = before, .RivalRank = rivalPlace};
-  {
-    std::lock_guard lock(g_rivalsMutex);
-    g_rivals.erase(role.roleId);
-  }
+  ForgetRival(role.roleId);
   PushWuGuanData(context, role);
   return std::move(ladder).Keep();
 }
@@ -631,6 +634,7 @@ void FillWuGuanBoard(GameContext& context, const StoredRole* role, size_t wanted
 }
 
 void AddWuGuanHandlers(GameService& service) {
+  service.OnClose([](GameContext& context) { ForgetRival(context.connection.roleId); });
   service.Handle(net::CSWuGuanSetBattleSlotReq::kCmd, SetBattleSlot);
   service.Handle(net::CSWuGuanGetMatchListReq::kCmd, GetMatchList);
   service.Handle(net::CSWuGuanSetBattleRivalReq::kCmd, SetBattleRival);

@@ -487,6 +487,15 @@ bool ClaimCellarGift(GameContext& context, uint32_t goodsId) {
   return true;
 }
 
+int32_t CellarChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+  const auto gift =
+      std::find_if(kGifts.begin(), kGifts.end(), [goodsId](const auto& g) { return g.goodsId == goodsId; });
+  if (gift == kGifts.end()) return 0;
+  const auto& bought = role.elementModes.cellar.giftsBought;
+  const auto found = bought.find(goodsId);
+  return found != bought.end() && found->second >= gift->limit ? kErrGiftTaken : 0;
+}
+
 void OnCellarCharge(GameContext& context, uint32_t goodsId) {
   const auto gift =
       std::find_if(kGifts.begin(), kGifts.end(), [goodsId](const auto& g) { return g.goodsId == goodsId; });

@@ -506,6 +506,15 @@ void SettleGrottoBattle(GameContext& context, StoredRole& role, bool win) {
   context.Push(GrottoPush(g, kDirtyGrid));
 }
 
+int32_t GrottoChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+  const ResDef::MysticalGrottoGiftConfig* gift = GiftRow(goodsId);
+  if (gift == nullptr || gift->Price == 0) return 0;
+  StoredGrotto grotto = role.grotto;
+  NewGrottoDay(grotto);
+  const auto bought = grotto.gifts.find(goodsId);
+  return bought != grotto.gifts.end() && static_cast<int32_t>(bought->second) >= gift->LimitCnt ? kErrGiftLimit : 0;
+}
+
 void OnGrottoCharge(GameContext& context, uint32_t goodsId) {
   const ResDef::MysticalGrottoGiftConfig* gift = GiftRow(goodsId);
   if (gift == nullptr || gift->Price == 0) return;

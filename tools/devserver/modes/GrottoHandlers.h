@@ -29,6 +29,8 @@ int32_t StartGrottoBattle(GameContext& context, uint32_t levelId, net::CSNotifyE
 void SettleGrottoBattle(GameContext& context, StoredRole& role, bool win);
 // A paid gift delivered by the charge counts as bought.
 void OnGrottoCharge(GameContext& context, uint32_t goodsId);
+// A paid gift bought as often as its limit allows is not sold again.
+int32_t GrottoChargeRefusal(const StoredRole& role, uint32_t goodsId);
 
 // The role's value on the grotto board: the tier its run has reached.
 int32_t GrottoBoardValue(const StoredRole& role);

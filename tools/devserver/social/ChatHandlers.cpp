@@ -75,6 +75,22 @@ bool GlobalChatTooSoon(const StoredRole& role) {
   return found != LastGlobalChat().end() && Now() < found->second + kGlobalChatSeconds;
 }
 
+// Starts the role's wait before its next cross-server message. A message that the store refuses starts none: the
+// wait is put back as it was.
+void StartGlobalChatWait(uint64_t roleId) {
+  std::map<uint64_t, uint32_t>& last = LastGlobalChat();
+  const auto found = last.find(roleId);
+  const std::optional<uint32_t> before = found == last.end() ? std::nullopt : std::optional(found->second);
+  last[roleId] = Now();
+  WhenNotKept([roleId, before] {
+    if (before) {
+      LastGlobalChat()[roleId] = *before;
+    } else {
+      LastGlobalChat().erase(roleId);
+    }
+  });
+}
+
 bool FreeGlobalChatLeft(const StoredRole& role) { return role.freeGlobalChats < kFreeGlobalChats; }
 
 // A channel's level refusal names the level the channel opens at.
@@ -101,7 +117,6 @@ net::ProtoResult CheckSpeak(const StoredRole& role, const net::CSChatSpeakReq& r
 
 void PaySpeak(StoredRole& role, const net::CSChatSpeakReq& req) {
   if (req.ChatType != 4) return;
-  LastGlobalChat()[role.roleId] = Now();
   if (FreeGlobalChatLeft(role)) {
     ++role.freeGlobalChats;
   } else {
@@ -340,7 +355,9 @@ void ChatSpeak(GameContext& context) {
       [&](const StoredRole& role) {
         context.Push(net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}});
         Deliver(context, *req, item, role);
-        if (req->ChatType == 4) PushGlobalChat(context, role);
+        if (req->ChatType != 4) return;
+        StartGlobalChatWait(role.roleId);
+        PushGlobalChat(context, role);
       });
 }
 

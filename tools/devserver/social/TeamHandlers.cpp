@@ -390,7 +390,9 @@ bool StillInvites(const GameContext& context, uint64_t inviter, uint64_t joiner)
 }
 
 // An accept is taken only for an invitation that the server sent to the player and that is still open: it joins the
-// team of the invitation's level, whatever level the accept names.
+// team of the invitation's level, whatever level the accept names. The invitation is used up only by the join; an
+// accept refused leaves it as it was, open until it runs out or is refused, and the inviter, whom nobody refused,
+// goes on waiting for the player as before.
 void Accept(Teams& teams, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSAccpetInviteBattleReq>();
   const uint64_t self = context.connection.roleId;
@@ -398,7 +400,7 @@ void Accept(Teams& teams, GameContext& context) {
     ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrBadInvite);
     return;
   }
-  const std::optional<Invitation> invitation = teams.TakeInvitation(req->RoleID, self);
+  const std::optional<Invitation> invitation = teams.InvitationOf(req->RoleID, self);
   if (!invitation || !invitation->OpenAt(Now()) || !StillInvites(context, req->RoleID, self)) {
     return ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrInvitationClosed);
   }
@@ -408,6 +410,7 @@ void Accept(Teams& teams, GameContext& context) {
   if (FirstNotReached(context, {self}, static_cast<uint32_t>(invitation->levelId))) {
     return ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrStageLocked);
   }
+  teams.TakeInvitation(req->RoleID, self);
   if (LiveRole(context, req->RoleID) != nullptr) return JoinLive(teams, context, req->RoleID, *invitation);
   JoinSample(teams, context, req->RoleID, *invitation);
 }

@@ -98,6 +98,11 @@ class Teams {
   // Whether an invitation of the inviter to the invited player waits for its answer, run out or not.
   bool HoldsInvitation(uint64_t inviter, uint64_t invited) const { return invitations_.contains({inviter, invited}); }
   // The invitation answered, which is then gone, run out or not; none when none was sent or it was answered before.
+  std::optional<Invitation> InvitationOf(uint64_t inviter, uint64_t invited) const {
+    auto found = invitations_.find({inviter, invited});
+    if (found == invitations_.end()) return std::nullopt;
+    return found->second;
+  }
   std::optional<Invitation> TakeInvitation(uint64_t inviter, uint64_t invited) {
     auto found = invitations_.find({inviter, invited});
     if (found == invitations_.end()) return std::nullopt;

@@ -20,11 +20,16 @@
 #include <vector>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityCustomBag.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/EventShare.h"
 #include "GameProto/net/Shop.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/ServerClock.h"
 #include "devserver/start/DevServer.h"
 #include "tools/devserver/BareClient.h"
+#include "tools/devserver/HeldServerClock.h"
 #include "tools/devserver/HttpGet.h"
 #include "tools/devserver/StoreFile.h"
 
@@ -278,6 +283,54 @@ TEST_F(ChargeServiceTest, AGoodsAtItsLimitIsNotOrderedAgain) {
   EXPECT_NE(ChargeCheck(a, kOnceOnlyGift), 0);
   EXPECT_FALSE(Get(OrderTarget(a, kOnceOnlyGift)).contains("OrderID"));
   EXPECT_EQ(OrderAnswer(a).value("ret", -1), 0) << "a goods without a limit is ordered as before";
+}
+
+// A player never pays for goods that would deliver nothing: the personal gift without every pick is refused at the
+// charge check with the gift's own text, as its order is; with the picks made it is ordered, paid and delivered.
+TEST_F(ChargeServiceTest, APersonalGiftWithoutEveryPickIsNeitherCheckedNorOrdered) {
+  constexpr uint32_t kPersonalGift = 80001;  // three boxes, two of them picked; 60000 gold and 20 diamonds as picked
+  constexpr auto kPickMissing = static_cast<int32_t>(ResDef::TextDefine::LabelId21180133);
+  Player a;
+  Enter(a, "payer-a");
+  const auto pick = [&](uint8_t box, uint32_t booty) {
+    a.client->Send(
+        net::CSChangeCustomBagReq{.BagID = kPersonalGift, .ItemBoxID = box, .ItemBoxType = 1, .BootyID = booty});
+    ASSERT_TRUE(a.client->Await<net::CSChangeCustomBagRes>(kUntilAnswered));
+  };
+  pick(2, 42);
+  const uint32_t diamonds = Diamonds(a);
+  EXPECT_EQ(ChargeCheck(a, kPersonalGift), kPickMissing);
+  const json refused = Get(OrderTarget(a, kPersonalGift));
+  EXPECT_FALSE(refused.contains("OrderID")) << refused;
+
+  pick(3, 46);
+  const json order = OrderAnswer(a, kPersonalGift);
+  ASSERT_EQ(order.value("ret", -1), 0) << order;
+  ASSERT_EQ(Pay(order.value("OrderID", "")).value("ret", -1), 0);
+  EXPECT_EQ(Diamonds(a), diamonds + 20);
+}
+
+// A condition that changes between the check and the order is asked again at the order: the chapter gift, offered
+// when its check passed, has run out by the order, which is refused with the gift's own text before anything is paid.
+TEST_F(ChargeServiceTest, AnOrderIsRefusedWithTheFeaturesTextOnceItsOfferRanOut) {
+  constexpr auto kEnded = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
+  constexpr auto kNotReached = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_ACHIEVE_UNDONE);
+  testing::HeldServerClock clock;
+  Player a;
+  Enter(a, "payer-a");
+  EXPECT_EQ(ChargeCheck(a, kChapterGiftGoods), kNotReached) << "not offered before its chapter is cleared";
+  const uint32_t offered = Now() - ChapterGiftOffer({}).DelayTime + 60;
+  {
+    std::lock_guard lock(WelfareMutex());
+    WelfareStateOf(a.roleId).targetReachTime = offered;
+  }
+  ASSERT_EQ(ChargeCheck(a, kChapterGiftGoods), 0);
+  testing::HeldServerClock::Step(120);
+  const uint32_t diamonds = Diamonds(a);
+  const json refused = Get(OrderTarget(a, kChapterGiftGoods));
+  EXPECT_EQ(refused.value("refusal", 0), kEnded) << refused;
+  EXPECT_FALSE(refused.contains("OrderID"));
+  EXPECT_EQ(Diamonds(a), diamonds);
 }
 
 // The festival's jade bundle is bought by charging the shop's goods of that name, whose rewards are the gift's: the

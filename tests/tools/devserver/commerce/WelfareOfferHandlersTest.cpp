@@ -11,6 +11,8 @@
 #include "GameProto/net/EventIslandGift.h"
 #include "GameProto/net/EventStoreReview.h"
 #include "GameProto/net/Heartbeat.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/commerce/ChargeService.h"
 #include "devserver/commerce/WelfareStore.h"
 #include "devserver/frame/ServerClock.h"
 #include "devserver/store/AccountStore.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr uint32_t kPaidGift = 80001;
 constexpr uint32_t kFreeGift = 80002;
+constexpr auto kPickMissing = static_cast<int32_t>(ResDef::TextDefine::LabelId21180133);
+constexpr auto kLimitReached = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 
 class WelfareOfferHandlersTest : public devserver::testing::HandlerTest {
  public:
@@ -47,10 +51,11 @@ TEST_F(WelfareOfferHandlersTest, APersonalGiftIsPaidOnlyWithEveryPickAndWithinIt
   Send(net::CSChangeCustomBagReq{.BagID = kPaidGift, .ItemBoxID = 2, .ItemBoxType = 1, .BootyID = 99});
   EXPECT_TRUE(State().personalPicks.empty()) << "a choice of another pool";
   Send(net::CSChangeCustomBagReq{.BagID = kPaidGift, .ItemBoxID = 2, .ItemBoxType = 1, .BootyID = 42});
-  Charge(kPaidGift, 60);
-  EXPECT_EQ(State().personalBought[kPaidGift], 0) << "box 3 has no pick yet";
+  // A gift that would deliver nothing is not sold: the charge check and the order give the gift's own refusal.
+  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift), kPickMissing) << "box 3 has no pick yet";
 
   Send(net::CSChangeCustomBagReq{.BagID = kPaidGift, .ItemBoxID = 3, .ItemBoxType = 1, .BootyID = 46});
+  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift), 0);
   const uint32_t gold = Role().gold;
   const uint32_t diamonds = Role().diamond;
   Charge(kPaidGift, 60);
@@ -58,8 +63,8 @@ TEST_F(WelfareOfferHandlersTest, APersonalGiftIsPaidOnlyWithEveryPickAndWithinIt
   EXPECT_EQ(Role().gold, gold + 60000 + 10000);
   EXPECT_EQ(Role().diamond, diamonds + 20);
   Charge(kPaidGift, 60);
-  Charge(kPaidGift, 60);
-  EXPECT_EQ(State().personalBought[kPaidGift], 2) << "the limit is two";
+  EXPECT_EQ(State().personalBought[kPaidGift], 2);
+  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift), kLimitReached) << "the limit is two";
 
   Send(net::CSGetCustomBagFreeAwardReq{.BagID = kPaidGift});
   EXPECT_EQ(State().personalBought[kPaidGift], 2) << "a priced gift is not free";

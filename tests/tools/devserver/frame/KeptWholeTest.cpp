@@ -21,6 +21,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityThemeMall.h"
+#include "GameProto/net/Chat.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Pvp.h"
@@ -31,6 +32,7 @@
 #include "devserver/store/SampleData.h"
 #include "devserver/store/StoredRoleJson.h"
 #include "tools/devserver/BareClient.h"
+#include "tools/devserver/HeldServerClock.h"
 #include "tools/devserver/RecordingConnection.h"
 #include "tools/devserver/StoreFile.h"
 
@@ -273,6 +275,20 @@ TEST_F(HeldLockTest, EveryKindOfChangeIsRefusedWholeAndMemoryStaysAsTheStoreIs) 
   }
   EXPECT_EQ(Stored(), stored);
   EXPECT_EQ(Held(), stored);
+}
+
+// A cross-server message that the store refused starts no wait between two messages: the next goes out at once,
+// and only a message kept starts the wait.
+TEST_F(HeldLockTest, ACrossServerMessageRefusedUnderTheLockStartsNoWait) {
+  constexpr int32_t kTooSoon = 20240086;
+  devserver::testing::HeldServerClock clock;
+  devserver::testing::HeldServerClock::Step(60);  // past any wait that an earlier message of the role started
+  const net::CSChatSpeakReq speak{.ChatType = 4, .Text = "hello everyone"};
+  EXPECT_EQ(RefusedUnderTheLock<net::CSChatSpeakRes>(speak), devserver::kResultNotKept);
+  server_->Send(speak);
+  EXPECT_EQ(server_->Answered<net::CSChatSpeakRes>(), 0);
+  server_->Send(speak);
+  EXPECT_EQ(server_->Answered<net::CSChatSpeakRes>(), kTooSoon);
 }
 
 // A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.

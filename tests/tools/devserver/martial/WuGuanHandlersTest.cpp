@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/MartialHall.h"
 #include "GameProto/net/Rank.h"
 #include "devserver/frame/GameService.h"
@@ -273,6 +274,32 @@ TEST_F(WuGuanLadderTest, TwoRolesOfAWorldMeetOnOneLadderAndAWinSwapsTheirPlaces)
 
   SendAs(lower, net::CSWuGuanSaoDangReq{.ullRoleID = lower.roleId});
   EXPECT_NE(Last<net::CSWuGuanSaoDangRes>(lower).Result.Ret, 0) << "a role is never its own rival";
+}
+
+// The rival chosen for a fight is the role's for its stay: a role that left the game and came back chooses again,
+// as the hall's fight button does before every start.
+TEST_F(WuGuanLadderTest, TheChosenRivalLeavesTheGameWithItsRole) {
+  constexpr uint32_t kHallLevel = 4001;
+  const Player veteran = Veteran(14);
+  const auto start = [&] {
+    const net::CSPkg none;
+    GameContext context{*veteran.connection, accounts_, none};
+    net::CSNotifyEnterLevel push;
+    return StartWuGuanBattle(context, kHallLevel, push);
+  };
+  SendAs(veteran, net::CSWuGuanGetMatchListReq{});
+  const auto rivals = Last<net::CSWuGuanGetMatchListRes>(veteran).MatchList;
+  ASSERT_FALSE(rivals.empty());
+  const uint64_t rival = rivals[0].ShowData.RoleID;
+  EXPECT_NE(start(), 0) << "no rival chosen yet";
+  SendAs(veteran, net::CSWuGuanSetBattleRivalReq{.ullRoleID = rival});
+  ASSERT_EQ(Last<net::CSWuGuanSetBattleRivalRes>(veteran).Result.Ret, 0);
+  EXPECT_EQ(start(), 0);
+
+  service_.RoleLeft(*veteran.connection);
+  EXPECT_NE(start(), 0) << "the choice left with the role";
+  SendAs(veteran, net::CSWuGuanSetBattleRivalReq{.ullRoleID = rival});
+  EXPECT_EQ(start(), 0);
 }
 
 // Two clients that beat the same role at once, each on a thread of its own, never hold one place: the second to

@@ -488,6 +488,33 @@ TEST_F(TeamHandlersTest, AnAcceptIsTakenOnlyForAnOpenInvitationTheServerSentToTh
   EXPECT_TRUE(member_->Received<net::CSNotifyTeamPlayerData>().empty());
 }
 
+// An accept that the server refuses, here for a level gap that opened after the invitation, leaves the invitation
+// open: the inviter hears of no refusal, and once the gap is closed again the same invitation is accepted.
+TEST_F(TeamHandlersTest, ARefusedAcceptLeavesTheInvitationAsItWas) {
+  Send(*captain_, net::CSInviteFriendBattleReq{.RoleList = {{.RoleID = member_->roleId, .WorldID = kWorld}},
+                                               .LevelID = kGodTreeLevel});
+  devserver::StoredRole captain = RoleOf(*captain_);
+  const uint32_t level = captain.level;
+  captain.level = level + static_cast<uint32_t>(devserver::MostTeamLevelGap()) + 1;
+  accounts_.UpdateRole(captain_->uin, captain);
+  captain_->Clear();
+  const net::CSAccpetInviteBattleReq accept{.RoleID = captain_->roleId, .LevelID = kGodTreeLevel, .WorldID = kWorld};
+  Send(*member_, accept);
+  EXPECT_EQ(member_->Received<net::CSAccpetInviteBattleRes>().at(0).Result.Ret,
+            static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_TEAM_LV_LIMIT));
+  EXPECT_TRUE(member_->Received<net::CSNotifyTeamPlayerData>().empty());
+  EXPECT_TRUE(captain_->Received<net::CSNotifyRefuseInviteBattle>().empty()) << "she did not refuse him";
+  EXPECT_TRUE(devserver::HoldsInvitation(*member_, captain_->roleId));
+
+  captain.level = level;
+  accounts_.UpdateRole(captain_->uin, captain);
+  member_->Clear();
+  Send(*member_, accept);
+  EXPECT_EQ(member_->Received<net::CSAccpetInviteBattleRes>().at(0).Result.Ret, 0);
+  ASSERT_EQ(member_->Received<net::CSNotifyTeamPlayerData>().size(), 1u);
+  EXPECT_FALSE(devserver::HoldsInvitation(*member_, captain_->roleId)) << "the join used it up";
+}
+
 TEST_F(TeamHandlersTest, AcceptingJoinsTheInvitersTeamWhichFollowsTheCaptainsLevelAndEndsWhenTheMemberLeaves) {
   InviteAndAccept();
   for (PlayerConnection* player : {captain_.get(), member_.get()}) {
