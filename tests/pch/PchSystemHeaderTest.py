@@ -12,13 +12,14 @@ must rebuild nothing. Every build goes through the compiler cache as the project
 the settings of scripts/lib.sh), in a cache of the test's own, so that an object given back by the cache from before
 a change is seen too.
 
-Usage: PchSystemHeaderTest.py <cmake> <ninja> <C++ compiler> <compiler id> <scratch folder>
+Usage: PchSystemHeaderTest.py <cmake> <ninja> <C++ compiler> <compiler id> <folder of the runs' scratch folders>
 """
 import json
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -167,9 +168,12 @@ def follow(tools, source, scratch, env, names, folders):
 
 
 def main():
-    cmake, ninja, compiler, compiler_id, scratch = sys.argv[1:6]
+    cmake, ninja, compiler, compiler_id, base = sys.argv[1:6]
     tools = (cmake, ninja, compiler)
-    shutil.rmtree(scratch, ignore_errors=True)
+    # A folder of this run's own: another run over the same build folder (a second test run beside this one) works
+    # in its own, and removes nothing of this one. A failed run's folder stays to be looked at.
+    os.makedirs(base, exist_ok=True)
+    scratch = tempfile.mkdtemp(prefix="run-", dir=base)
     source = os.path.join(scratch, "project")
     shutil.copytree(os.path.join(HERE, "fixture"), source)
     os.symlink(os.path.join(ROOT, "cmake"), os.path.join(source, "cmake"))
@@ -188,7 +192,10 @@ def main():
         failures = follow(tools, source, scratch, env, names, (early, system)) + cache_used(env)
     for failure in failures:
         print(failure)
-    sys.exit(1 if failures else 0)
+    if failures:
+        print(f"the builds are kept in {scratch}")
+        sys.exit(1)
+    shutil.rmtree(scratch, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "Engine/image/Image.h"
+#include "Engine/platform/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -39,12 +40,14 @@ TEST(ImageTest, JpegDecodesToNearlyTheSameColours) {
   Texture solid(16, 16, std::vector<Color32>(256, Color32{200, 40, 60, 255}));
   SDL_Surface* s =
       SDL_CreateRGBSurfaceWithFormatFrom(solid.MutablePixels().data(), 16, 16, 32, 64, SDL_PIXELFORMAT_RGBA32);
-  std::string path = (std::filesystem::temp_directory_path() / "lumo-image-test.jpg").string();
+  // In a folder of its own: another run of the suite beside this one writes and removes its own file.
+  const std::filesystem::path folder = engine::testing::MakeTempFolder("lumo-image-test");
+  const std::string path = (folder / "solid.jpg").string();
   ASSERT_EQ(IMG_SaveJPG(s, path.c_str(), 95), 0) << SDL_GetError();
   SDL_FreeSurface(s);
   std::ifstream file(path, std::ios::binary);
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
-  std::filesystem::remove(path);
+  std::filesystem::remove_all(folder);
   auto decoded = DecodeImage(bytes);
   ASSERT_TRUE(std::holds_alternative<std::shared_ptr<Texture>>(decoded)) << std::get<ImageError>(decoded).message;
   Color32 c = std::get<std::shared_ptr<Texture>>(decoded)->Pixel(8, 8);

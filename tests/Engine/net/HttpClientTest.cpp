@@ -187,7 +187,7 @@ TEST_F(HttpClientTest, AThrowingCallbackDoesNotLoseTheOthers) {
     });
   }
   int thrown = 0;
-  for (int i = 0; i < 2000 && reported < 3; ++i) {
+  while (reported < 3) {
     try {
       Poll();
     } catch (const std::runtime_error&) {

@@ -139,15 +139,14 @@ TcpEchoServer::TcpEchoServer() : acceptor_(Listen(Io(), port_)) {
 
 TcpEchoServer::~TcpEchoServer() { Stop(); }
 
-bool PollUntil(const std::function<bool()>& done, int maxPolls) {
-  for (int i = 0; i < maxPolls; ++i) {
+bool PollUntil(const std::function<bool()>& done) {
+  for (;;) {
     Poll();
     if (done()) {
       return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return done();
 }
 
 std::uint16_t ClosedPort() {

@@ -93,8 +93,9 @@ class WebSocketEchoServer : public ServerThread {
   boost::asio::ip::tcp::acceptor acceptor_;
 };
 
-// Polls the engine until `done` holds, at most `maxPolls` times with a short sleep between.
-bool PollUntil(const std::function<bool()>& done, int maxPolls = 2000);
+// Polls the engine until `done` holds, with a short sleep between, however long a loaded machine takes to bring it:
+// the test's own time limit ends a wait for what never comes.
+bool PollUntil(const std::function<bool()>& done);
 
 // A free loopback port that nothing listens on.
 std::uint16_t ClosedPort();

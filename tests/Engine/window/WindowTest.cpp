@@ -1,15 +1,19 @@
 // The desktop window, opened on the window system's off-screen driver so that it runs without a display.
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "Engine/window/Window.h"
 
@@ -64,26 +68,27 @@ TEST(WindowTest, AnUnreachableDisplayIsRefusedRatherThanRunWithoutAWindow) {
   EXPECT_TRUE(Window::DisplayAvailable(&reason)) << reason;
 }
 
-// An X server of the test's own on a display number that no other server holds, started `delay` after the
-// constructor returns, as a display that is still coming up (or resetting, as an X server does when its last
-// client leaves) is found by a game that starts on it.
+// An X server of the test's own, ready before the test goes on (Xvfb names the display it took, on a pipe, once it
+// listens), reached through a display number that answers only `delay` after the constructor returns: its socket is
+// a link to the server's, made then. So a display that is still coming up (or resetting, as an X server does when
+// its last client leaves) is found by a game that starts on it, however long a loaded machine takes to start the
+// server. The number is held by a lock file of its own, as an X server holds its display.
 class LateXServer {
  public:
-  explicit LateXServer(const char* delay) {
-    for (int n = 170; n < 230 && display_.empty(); ++n) {
-      if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) display_ = ":" + std::to_string(n);
-    }
-    const std::string command = std::string("sleep ") + delay + "; exec Xvfb " + display_ + " -nolisten tcp";
-    pid_ = fork();
-    if (pid_ == 0) {
-      setpgid(0, 0);
-      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
+  explicit LateXServer(std::chrono::milliseconds delay) {
+    const std::optional<std::string> served = StartServer();
+    if (!served || !HoldFreeNumber()) return;
+    linker_ = std::thread([this, delay, target = Socket(*served)] {
+      std::this_thread::sleep_for(delay);
+      linked_ = ::symlink(target.c_str(), Socket(number_).c_str()) == 0;
+    });
+    display_ = ":" + number_;
   }
   ~LateXServer() {
+    if (linker_.joinable()) linker_.join();
+    if (linked_) ::unlink(Socket(number_).c_str());
+    if (!number_.empty()) ::unlink(Lock(number_).c_str());
     if (pid_ <= 0) return;
-    kill(-pid_, SIGTERM);
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);
   }
@@ -93,8 +98,48 @@ class LateXServer {
   const std::string& Display() const { return display_; }
 
  private:
+  static std::string Socket(const std::string& number) { return "/tmp/.X11-unix/X" + number; }
+  static std::string Lock(const std::string& number) { return "/tmp/.X" + number + "-lock"; }
+
+  // Starts Xvfb on a display it picks and waits until it listens; the display's number.
+  std::optional<std::string> StartServer() {
+    int ready[2];
+    if (::pipe(ready) != 0) return std::nullopt;
+    pid_ = fork();
+    if (pid_ == 0) {
+      ::close(ready[0]);
+      const std::string fd = std::to_string(ready[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ::close(ready[1]);
+    std::string number;
+    char c = 0;
+    while (::read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(ready[0]);
+    return number.empty() ? std::nullopt : std::optional(number);
+  }
+  // Takes a display number that no server holds, by its lock file, which no other server then takes.
+  bool HoldFreeNumber() {
+    for (int n = 170; n < 230; ++n) {
+      const std::string number = std::to_string(n);
+      if (std::filesystem::exists(Socket(number))) continue;
+      const int lock = ::open(Lock(number).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0444);
+      if (lock < 0) continue;
+      const std::string pid = std::to_string(::getpid()) + "\n";
+      const bool written = ::write(lock, pid.data(), pid.size()) == static_cast<ssize_t>(pid.size());
+      ::close(lock);
+      number_ = number;
+      return written;
+    }
+    return false;
+  }
+
   std::string display_;
+  std::string number_;
   pid_t pid_ = -1;
+  std::thread linker_;
+  std::atomic<bool> linked_ = false;
 };
 
 bool HasXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
@@ -105,8 +150,8 @@ TEST(WindowTest, ADisplayThatAnswersAMomentLateIsTaken) {
   if (!HasXvfb()) GTEST_SKIP() << "no Xvfb here";
   ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  LateXServer server("0.4");
-  ASSERT_FALSE(server.Display().empty()) << "no free display number";
+  LateXServer server(std::chrono::milliseconds(400));
+  ASSERT_FALSE(server.Display().empty()) << "no X server started, or no free display number";
   ScopedEnv display("DISPLAY", server.Display().c_str());
   std::string reason;
   EXPECT_TRUE(Window::DisplayAvailable(&reason)) << reason;

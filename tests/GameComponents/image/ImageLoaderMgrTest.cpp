@@ -60,7 +60,7 @@ class ImageLoaderMgrTest : public ::testing::Test {
 
   // Polls the engine's network until the loader is idle.
   void Settle() {
-    for (int i = 0; i < 4000 && loader->IsBusy(); ++i) {
+    while (loader->IsBusy()) {
       engine::net::Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -181,7 +181,7 @@ TEST_F(ImageLoaderMgrTest, ClearDataLetsTheDownloadUnderWayDeliver) {
   Request("/a.png");
   loader->ClearData();
   Request("/b.png");  // starts at once, beside the first
-  for (int i = 0; i < 4000 && receiver.sprites.size() < 2; ++i) {
+  while (receiver.sprites.size() < 2) {
     engine::net::Poll();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

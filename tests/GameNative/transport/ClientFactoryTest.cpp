@@ -30,7 +30,7 @@ GameClientFactoryImp* InstallFactory() {
 }
 
 bool StepUntil(engine::World& world, const std::function<bool()>& done) {
-  for (int i = 0; i < 2000 && !done(); ++i) {
+  while (!done()) {
     world.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

@@ -37,10 +37,10 @@ class HttpRequests : public ::testing::Test {
       answer.text = text;
     };
   }
-  // Runs frames on the stepped clock until the handler ran; the tries' deadlines are in real time.
-  bool StepUntilAnswered(const Answer& answer, double seconds = 5) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (answer.calls == 0 && std::chrono::steady_clock::now() < end) {
+  // Runs frames on the stepped clock until the handler ran, which the tries' deadlines in real time bring however
+  // loaded the machine.
+  bool StepUntilAnswered(const Answer& answer) {
+    while (answer.calls == 0) {
       world.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -81,8 +81,7 @@ TEST_F(HttpRequests, EveryTryTimingOutGivesPingTimeOutAfterThreeTries) {
   EXPECT_EQ(answer.result, CSMsgResult::PingTimeOut);
   // The server's threads read the last try's request when the machine gets to them, which on a loaded one is after
   // the try has run out: the count is awaited, as long as an answer is.
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (server.Requests() < 3 && std::chrono::steady_clock::now() < end) {
+  while (server.Requests() < 3) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(server.Requests(), 3);

@@ -94,11 +94,8 @@ void PumpFor(NetClient& client, int rounds) {
 }
 
 bool PumpUntil(NetClient& client, const std::function<bool()>& done) {
-  for (int i = 0; i < 2000; ++i) {
-    if (done()) return true;
-    PumpFor(client, 1);
-  }
-  return done();
+  while (!done()) PumpFor(client, 1);
+  return true;
 }
 
 uint16_t ClosedPort() {

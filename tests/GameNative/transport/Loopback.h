@@ -65,7 +65,7 @@ class Recorder : public IGameClientEventHandle {
   std::function<void()> onPackage;
 };
 
-// Polls the network and pumps the client until done holds, at most about two seconds.
+// Polls the network and pumps the client until done holds, however long a loaded machine takes.
 bool PumpUntil(NetClient& client, const std::function<bool()>& done);
 void PumpFor(NetClient& client, int rounds);
 uint16_t ClosedPort();

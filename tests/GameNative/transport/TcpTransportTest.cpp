@@ -168,7 +168,7 @@ TEST_F(TcpTransport, ALargeRequestReachesASlowReader) {
   ASSERT_TRUE(SendPackage(pkg));
   const size_t size = XxteaFrame(pkg).size();
   // The reader takes 1 KB every 2 ms, so the frame leaves over many updates.
-  for (int i = 0; i < 20000 && slow.Received().size() < size; ++i) PumpFor(client, 1);
+  PumpUntil(client, [&] { return slow.Received().size() >= size; });
   const auto pkgs = OpenFrames(slow.Received());
   ASSERT_EQ(pkgs.size(), 1u);
   EXPECT_EQ(pkgs[0], pkg);

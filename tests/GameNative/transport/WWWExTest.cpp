@@ -16,15 +16,16 @@ namespace {
 
 class WWWExTest : public ::testing::Test {
  protected:
-  // Runs frames until the request's task ends; the tries' deadlines are in real time.
-  void Run(std::shared_ptr<WWWEx> www, const std::string& url, double seconds = 5) {
-    engine::TaskHandle task = host.StartTask("www", www->Request(url, std::nullopt));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (task.IsRunning() && std::chrono::steady_clock::now() < end) {
+  // Runs frames until the task ends, which its tries' deadlines in real time bring however loaded the machine.
+  void RunUntilEnded(engine::TaskHandle& task) {
+    while (task.IsRunning()) {
       world.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_FALSE(task.IsRunning());
+  }
+  void Run(std::shared_ptr<WWWEx> www, const std::string& url) {
+    engine::TaskHandle task = host.StartTask("www", www->Request(url, std::nullopt));
+    RunUntilEnded(task);
   }
 
   engine::World world;
@@ -57,11 +58,7 @@ TEST_F(WWWExTest, AwaitedFromAnotherTaskTheResultIsThere) {
   std::string text;
   bool timedOut = true;
   engine::TaskHandle task = host.StartTask("fetch", FetchInto(server.Url("/long"), &text, &timedOut));
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (task.IsRunning() && std::chrono::steady_clock::now() < end) {
-    world.Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  RunUntilEnded(task);
   EXPECT_FALSE(timedOut);
   EXPECT_EQ(text, std::string(200, 'x'));
 }

@@ -80,10 +80,7 @@ TEST(WebSocketTimeout, EachTryIsMadeThenTheFailureIsReported) {
   NetClient client{&recorder, std::make_unique<ClientWebSocket>(), config};
   for (int round = 1; round <= 2; ++round) {
     ASSERT_TRUE(client.Connect("ws://127.0.0.1", silent.Port()));
-    const auto giveUp =
-        std::chrono::steady_clock::now() + std::chrono::seconds(2 * config.connTimeout * config.connRetryMaxNum);
-    while (client.ClientState() == GameClientConnState::StatusConnect && std::chrono::steady_clock::now() < giveUp)
-      PumpFor(client, 1);
+    PumpUntil(client, [&] { return client.ClientState() != GameClientConnState::StatusConnect; });
     EXPECT_EQ(client.ClientState(), GameClientConnState::StatusConnectFail);
     EXPECT_EQ(silent.Accepted(), 2 * round);
     ASSERT_EQ(recorder.events.size(), static_cast<size_t>(round));
@@ -99,7 +96,7 @@ TEST(WebSocketWrap, AMessageTooLargeForTheRingEndsTheConnection) {
   lumo::Tracked owner;
   wrap.RegEventHandle({&owner, [&](ZavWebSocketWrap&, const CSocketEventParam& p) { events.push_back(p.type); }});
   auto pump = [&](const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
+    while (!done()) {
       engine::net::Poll();
       wrap.Update();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

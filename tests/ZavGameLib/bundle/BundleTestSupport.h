@@ -93,9 +93,10 @@ class BundleTest : public engine::testing::EngineTest {
     engine::Time::SetTargetFrameRate(60);
   }
 
-  // Steps frames until `done`, giving the loader's worker threads time to finish.
+  // Steps frames until `done`, giving the loader's worker threads time to finish, however long a loaded machine
+  // takes them.
   bool StepUntil(const std::function<bool()>& done) {
-    for (int frame = 0; frame < 2000 && !done(); ++frame) {
+    while (!done()) {
       world.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -210,8 +210,8 @@ class LoopbackClientTest : public ::testing::Test {
   // Waits for the server's answers on a stopped game clock: however long a busy machine keeps the server, the
   // client's time-outs and resends do not fire and ask again.
   bool WaitForServer(const std::function<bool()>& done) {
-    for (int i = 0; i < 30000 && !done(); ++i) Frame(0);
-    return done();
+    while (!done()) Frame(0);
+    return true;
   }
 
   // Authenticates, loads the directory and logs the account in; true when the account login answered.

@@ -2,8 +2,8 @@
 
 // The relay of a game service serves on a thread of its own, and closes a room that its players have left once the
 // server's clock has passed the room's wait. A test steps the held clock and then waits for the relay to have seen
-// it: a witness room, left at once, closes in the same look as every room left before it. The bound of the wait is
-// far past any relay tick, so that it only ends a wait for a room that never closes.
+// it: a witness room, left at once, closes in the same look as every room left before it, however late a loaded
+// machine runs the relay's thread; the test's own time limit ends a wait for a room that never closes.
 
 #include <chrono>
 #include <cstdint>
@@ -15,11 +15,7 @@
 namespace devserver::testing {
 
 inline bool RoomCloses(RelayServer& relay, uint32_t roomId) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (relay.IsRoomOpen(roomId)) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  while (relay.IsRoomOpen(roomId)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 

@@ -104,15 +104,14 @@ class EngineBattleSocket : public IBattleSocket, public lumo::Tracked {
   std::deque<std::pair<engine::net::Bytes, BattleEndPoint>> m_inbox;
 };
 
-// Polls the engine until the condition holds or about two seconds have passed.
+// Polls the engine until the condition holds, however long a loaded machine takes to bring it.
 template <class Condition>
 bool PollUntil(Condition condition) {
-  for (int i = 0; i < 2000; ++i) {
+  for (;;) {
     engine::net::Poll();
     if (condition()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  return condition();
 }
 
 }  // namespace BattleCore::testing

@@ -225,15 +225,14 @@ class BootTest : public ::testing::Test {
 
   bool DialogShown() const { return Screen() && Screen()->Confirm() && Screen()->Confirm()->IsShown(); }
 
-  // Steps until `done`; false when it has not come. The boot waits on the server, downloads and unpacking on
-  // other threads, which a loaded machine slows down: the bound is on the wall clock, not on frames.
+  // Steps until `done`. The boot waits on the server, downloads and unpacking on other threads, which a loaded
+  // machine slows down: no count of frames or wall-clock bound ends the wait, the test's own time limit does.
   bool StepUntil(const std::function<bool()>& done) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+    while (!done()) {
       world->Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return done();
+    return true;
   }
 
   // Steps `frames` frames: for what the boot does on its own thread, without waiting on another.

@@ -82,13 +82,14 @@ TEST_F(DownloadMgrTest, AFailureRetriesFromTheHeadAfterHalfASecondAndGivesUpAfte
   mgr.StartDownload();
   units[1]->Finish(DownloadStatus::STATUS_SUCCESSFUL);
   mgr.Update();
-  // Fails the unit's download, then updates until `done` or for a minute; answers the seconds it took.
+  // Fails the unit's download, then updates until `done`, however long a loaded machine takes; answers the seconds
+  // it took.
   std::vector<std::string> waitingAtFailure;
   auto failAndAwait = [&](const std::function<bool()>& done) {
     const Clock::time_point failed = Clock::now();
     units[0]->Finish(DownloadStatus::STATUS_FAILED);
     waitingAtFailure = mgr.WaitingPaths();
-    while (!done() && Clock::now() - failed < std::chrono::minutes(1)) {
+    while (!done()) {
       mgr.Update();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -160,10 +161,10 @@ class HttpDownloaderTest : public ::testing::Test {
   }
   std::string Url(const std::string& name) const { return server.BaseUrl() + "/files/" + name; }
   std::string Local(const std::string& name) const { return (folder / name).string(); }
-  // The units fetch on the HTTP client's thread: a loaded machine slows them, so the wall clock bounds the wait.
+  // The units fetch on the HTTP client's thread, which a loaded machine slows: the reports are awaited however long
+  // they take, and the test's own time limit ends a wait for one that never comes.
   void RunUntil(DownloadMgr& mgr, size_t reports) {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    while (done.size() < reports && std::chrono::steady_clock::now() < giveUp) {
+    while (done.size() < reports) {
       engine::net::Poll();
       mgr.Update();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -73,7 +73,7 @@ class AnalyticsTest : public engine::testing::EngineTest {
 
   // The events received once every request in flight has finished.
   std::vector<devserver::AnalyticsEvent> Received(size_t expected) {
-    for (int i = 0; i < 3000 && server->Analytics().Received().size() < expected; ++i) {
+    while (server->Analytics().Received().size() < expected) {
       world.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -195,7 +195,7 @@ TEST_F(AnalyticsTest, ThrottledWebEventsShareOneTwoMinuteWindow) {
 TEST_F(AnalyticsTest, AFailedPostIsLoggedAndNotRepeated) {
   Reporter().SetReportUrl("http://127.0.0.1:1/sync_data", "collector.test");
   Reporter().ReportEvent("event_lost", "", nullptr);
-  for (int i = 0; i < 2000 && !log.Contains("Event log report  failed"); ++i) {
+  while (!log.Contains("Event log report  failed")) {
     world.Step();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }

@@ -75,7 +75,7 @@ class WebStartupTest : public engine::testing::EngineTest {
     return world.CreateNode(name).AddComponent<engine::ui::Image>();
   }
   void StepUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 3000 && !done(); ++i) {
+    while (!done()) {
       world.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "../../framework/ui/UITestSupport.h"
+#include "Engine/platform/TempFolder.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IHeadSettingUI.h"
@@ -120,9 +121,10 @@ TEST(ChatSettingPageTest, TheWornBubbleLeadsThenOwnedByIdAndOtherPlayersDefaultI
   DropCurPlayerData();
 }
 
+// In a folder of its own: another run of the suite beside this one (the other build's, CI's second step) lists and
+// removes its own.
 TEST(PlayerChooseLocalPhotoTest, OnlyTheFoldersOwnPngAndJpgFilesAreListed) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumo-photo-listing";
-  std::filesystem::remove_all(folder);
+  const std::filesystem::path folder = engine::testing::MakeTempFolder("lumo-photo-listing");
   std::filesystem::create_directories(folder / "inner");
   for (const char* name : {"a.png", "notes.txt", "c.jpg", "LOUD.PNG", "inner/d.png"})
     std::ofstream(folder / name) << "x";

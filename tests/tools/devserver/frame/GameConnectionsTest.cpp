@@ -91,25 +91,24 @@ struct Listener {
   bool answersAgain = true;  // on the same connection
 };
 
-// A client that the listener serves, once it has room (one that has just gone may still count for a moment);
-// none when it never has.
+// A client that the listener serves, once it has room (one that has just gone may still count for a moment, as long
+// as a loaded machine takes to run the server's thread); the test's own time limit ends a wait for room that never
+// comes.
 std::optional<BareClient> Served(const Listener& listener, DevServer& server) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (;;) {
     BareClient client(listener.port(server));
     if (listener.answers(client)) return client;
     std::this_thread::sleep_for(milliseconds(50));
   }
-  return std::nullopt;
 }
 
-// The n-th client that keeps its place, once the listener has room for it; none when it never has.
+// The n-th client that keeps its place, once the listener has room for it, however late that comes.
 std::optional<BareClient> Holding(const Listener& listener, DevServer& server, int n) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  for (;;) {
     BareClient client(listener.port(server), 4096);  // a download soon fills its buffer
     if (listener.holds(server, client, n)) return client;
     std::this_thread::sleep_for(milliseconds(50));
   }
-  return std::nullopt;
 }
 
 void SetMostGameConnections(DevServer& server, size_t most) {

@@ -14,6 +14,7 @@
 #include "../../../BattleCore/FakeDriver.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "Engine/platform/TempFolder.h"
 #include "devserver/frame/BattleRerun.h"
 #include "devserver/start/DevServer.h"
 
@@ -44,7 +45,8 @@ TEST(ServerKernelHost, AServerThreadReadsThroughTheServersHostWhileTheClientKeep
 // tables, the ones its players' clients run: on the build's own, a battle whose tables differ comes out otherwise.
 TEST(ServerKernelHost, AServerOfOtherContentReadsThatContentsTables) {
   const std::filesystem::path own = devserver::BattleContent();
-  const std::filesystem::path other = std::filesystem::temp_directory_path() / "lumo-server-kernel-host-content";
+  // A folder of its own: another run of the suite beside this one writes and removes its own.
+  const std::filesystem::path other = engine::testing::MakeTempFolder("lumo-server-kernel-host-content");
   std::filesystem::create_directories(other / "tables" / "ResBin_fp");
   const std::vector<char> marked = {'p', 'a', 'i', 'r'};
   std::ofstream(other / "tables" / "ResBin_fp" / "WavePoolConfig.bytes", std::ios::binary)

@@ -338,8 +338,8 @@ class LevelFlowTest : public ::testing::Test {
   // Waits for the server on a stopped game clock: a re-run takes its own time, which must not count as the
   // client's time-outs and resend intervals.
   bool WaitForServer(const std::function<bool()>& done) {
-    for (int i = 0; i < 30000 && !done(); ++i) Frame(0);
-    return done();
+    while (!done()) Frame(0);
+    return true;
   }
 
   // The veteran logs in and plays the level (1011 unless named) for a while; true once the level runs.

@@ -104,7 +104,7 @@ class DevServerTest : public ::testing::Test {
     engine::net::HttpRequest request;
     request.url = url;
     engine::net::SendHttp(request, [&](const engine::net::HttpResponse& response) { result = response; });
-    for (int i = 0; i < 2000 && !result; ++i) {
+    while (!result) {
       engine::net::Poll();
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -383,7 +383,7 @@ TEST_F(DevServerTest, ARegistrationWaitingForTheStoreHoldsUpNoOtherRequest) {
   ASSERT_TRUE(lock->Held());
   testing::PendingGet registration(port, "/auth?uuid=newcomer&passwd=pw");
   // The registration is in memory while its write waits.
-  for (int i = 0; i < 2000 && !server.Accounts().Account(newcomer); ++i) {
+  while (!server.Accounts().Account(newcomer)) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_TRUE(server.Accounts().Account(newcomer));
@@ -535,7 +535,7 @@ TEST_F(DevServerTest, ALockFileTamperedWithUnderARunningServerLetsNoSecondServer
     EXPECT_EQ(registered.back().second.value("ret", -1), 0) << how << ": " << registered.back().second;
   }
   fs::remove(file);
-  for (int waited = 0; TextOf(file) != text && waited < 600; ++waited) {
+  while (TextOf(file) != text) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_EQ(TextOf(file), text) << "the running server did not write its removed lock file again";

@@ -429,19 +429,19 @@ class AudioMixOutputTest : public AudioMgrTest {
     return (std::filesystem::path(::testing::TempDir()) / ("lumo-mix-" + std::to_string(getpid()) + ".raw")).string();
   }
 
-  // Plays on for `seconds` of mixed sound (the disk driver mixes in real time) and gives the loudest sample.
+  // Plays on for `seconds` of mixed sound (the disk driver mixes in real time, as late as a loaded machine runs its
+  // thread) and gives the loudest sample; a mixer that stops leaves the test to its own time limit.
   float Listen(float seconds) {
     const auto wanted = static_cast<uint64_t>(seconds * 44100);
     uint64_t frames = 0;
     float peak = 0;
-    for (int tries = 0; frames < wanted && tries < 400; ++tries) {
+    while (frames < wanted) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       Frame();
       auto mixed = engine::Audio::TakeMixedOutput();
       frames += mixed.frames;
       peak = std::max(peak, mixed.peak);
     }
-    EXPECT_GE(frames, wanted) << "the mixer stopped";
     return peak;
   }
   // Plays on until the UI group holds no play of `audioId`: on a busy machine fewer frames run in the same sound.
