@@ -13,6 +13,7 @@
 #include "GameLogic/framework/commonui/reward/GetBigPrizeUI.h"
 #include "GameLogic/framework/commonui/reward/GetRewardItem.h"
 #include "GameLogic/framework/commonui/reward/GetRewardUI.h"
+#include "GameLogic/framework/core/CoroutineMgr.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/player/GoodsInfo.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
@@ -206,6 +207,19 @@ TEST_F(GetRewardUITest, RewardsArrivingBeforeTheWindowIsCollectedJoinThoseItShow
   ASSERT_NE(next, nullptr);
   Seconds(0.3f);
   EXPECT_EQ(Items(*next), std::vector<uint32_t>{2002}) << "a new window shows only what came after";
+}
+
+// The reveal runs on the shared host; when the engine refuses to start it there (the host is inactive), the rows
+// show at once instead of leaving the window empty.
+TEST_F(GetRewardUITest, RowsShowAtOnceWhenTheSharedHostCannotRunTheReveal) {
+  engine::Node& host = CoroutineMgr::Instance().GetDefaultBehaviour(nullptr).GetNode();
+  host.SetActive(false);
+  GetRewardUI* window = Open(FiveAndExperience());
+  host.SetActive(true);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->IsRevealing());
+  ASSERT_EQ(Shown(*window), std::vector<bool>(5, true));
+  EXPECT_EQ(Items(*window)[0], 3002u) << "best quality first, as the reveal shows them";
 }
 
 TEST_F(GetRewardUITest, OnlyExperienceOpensNothing) { EXPECT_EQ(Open(Awards({Award(4, 0, 500)})), nullptr); }

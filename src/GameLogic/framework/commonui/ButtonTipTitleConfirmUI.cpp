@@ -58,6 +58,8 @@ void ButtonTipTitleConfirmUI::OnDestroy() {
 }
 
 void ButtonTipTitleConfirmUI::Init(const ButtonTipTitleConfirmUIParam& param) {
+  // A new question replaces the one shown: that one has gone, and what its asker holds until then is let go.
+  if (auto onClosed = std::move(m_param.m_onClosed)) onClosed();
   m_param = param;
   static constexpr TextDefine kDefaults[] = {TextDefine::ID_LABEL_COMM_CANCEL, TextDefine::ID_LABEL_COMM_CONFIRM,
                                              TextDefine::ID_LABEL_COMM_CANCEL};

@@ -9,6 +9,7 @@
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/core/ZavPlatform.h"
+#include "GameLogic/framework/events/IBattleLogic.h"
 #include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/events/IConfirmUI.h"
@@ -64,6 +65,7 @@ LoginSys::LoginSys() : m_saveData(&ClientSaveData::Instance().GetSaveData<CommFl
   AddEventListener(ILoginUI_Event::OnAuthLogout, this, &LoginSys::OnAuthLogout);
   AddEventListener(ILoginUI_Event::OnAccountLoginOK, this, &LoginSys::OnActLoginOK);
   AddEventListener(ILoginUI_Event::OnLoadDirSuccess, this, &LoginSys::OnLoadDir);
+  AddEventListener(IBattleLogic_Event::OnLeaveBattle, this, &LoginSys::CloseExitQuestionOfBattle);
   SDKCallback::LoginSuccessAction.Add({this, &LoginSys::OnSDKLoginSuccess});
   SDKCallback::LoginCancelAction.Add({this, &LoginSys::OnSDKLoginCancel});
   SDKCallback::GameLogoutAction.Add({this, &LoginSys::OnGameLogout});
@@ -308,9 +310,20 @@ void LoginSys::OnExit(bool showGameExit) {
                          });
   if (BattleSys::Instance().IsInBattle()) {
     BattleSys::Instance().SetIsPause(true);
-    param.m_onClosed = [] { BattleSys::Instance().SetIsPause(false); };
+    m_exitQuestionHoldsBattle = true;
+    param.m_onClosed = [this, alive = lumo::Ref<LoginSys>(this)] {
+      if (alive) m_exitQuestionHoldsBattle = false;
+      BattleSys::Instance().SetIsPause(false);
+    };
   }
   GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
+}
+
+// The question asked in a battle belongs to it: home opens over the battle's windows, and would cover the question
+// and its Cancel. It goes when the battle does, and its hold on the battle with it.
+void LoginSys::CloseExitQuestionOfBattle() {
+  if (!m_exitQuestionHoldsBattle) return;
+  if (auto* confirm = GameEvent::Get<IConfirmUI>()) confirm->CloseTipTitleConfirmUI();
 }
 
 void LoginSys::DoQuit() {

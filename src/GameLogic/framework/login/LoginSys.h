@@ -69,10 +69,12 @@ class LoginSys : public Singleton<LoginSys>, public lumo::Tracked {
   void RefreshSvr();
   void OnAutoRoleName(int32_t result, const std::string& name);
   void LoadNotifyAfterAuthFailed();
+  void CloseExitQuestionOfBattle();
 
   GameTimerPtr m_refreshSvrTimer;
   GameTimerPtr m_authFailedTimer;
   CommFlagSaveData* m_saveData = nullptr;
+  bool m_exitQuestionHoldsBattle = false;  // the leave question is open and holds the battle
 };
 
 }  // namespace LumoGame

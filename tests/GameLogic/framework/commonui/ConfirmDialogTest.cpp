@@ -121,6 +121,22 @@ TEST_F(ConfirmDialogTest, AButtonThatKeepsTheDialogOpenStillRunsItsAction) {
   EXPECT_EQ(pressed.size(), 2u);  // closing runs no action
 }
 
+// What a question's asker holds while it is open is let go once: when a newer question takes its place, or when it
+// closes.
+TEST_F(ConfirmDialogTest, AReplacedQuestionTellsItsAskerItWentAndOnlyOnce) {
+  std::vector<std::string> gone;
+  ButtonTipTitleConfirmUIParam first("Leave the game?", "");
+  first.m_onClosed = [&] { gone.push_back("first"); };
+  Ask(first);
+  ButtonTipTitleConfirmUIParam second("Connection lost", "");
+  second.m_onClosed = [&] { gone.push_back("second"); };
+  Ask(second);
+  EXPECT_EQ(gone, std::vector<std::string>{"first"}) << "the first question went when the second took its place";
+  driver.Tap(PathOf("ButtonTipTitleConfirmUI", "bkg/titleBkg/m_btnClose"));
+  EXPECT_EQ(mgr().GetWindow<ButtonTipTitleConfirmUI>(), nullptr);
+  EXPECT_EQ(gone, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(ConfirmDialogTest, ThePriceConfirmationShowsThePriceOrTheCallersLabel) {
   std::vector<std::string> calls;
   NotEnoughConfirmParam param;

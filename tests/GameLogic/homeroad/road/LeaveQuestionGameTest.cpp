@@ -219,5 +219,24 @@ TEST_F(GameTest, ABattleLeftUnderTheBackKeysQuestionLeavesTheClockRunningAtHome)
   game.Screenshot("game-battle-left-under-question-rewards");
 }
 
+// The back key's question belongs to the battle it holds. When that battle ends under it, home opens over the
+// battle's windows and would cover the question and its Cancel: the question goes with the battle, and lets the
+// battle's clock go.
+TEST_F(GameTest, TheBackKeysQuestionGoesWithTheBattleThatEndsUnderIt) {
+  EnterLevel1011(game);
+  if (HasFatalFailure()) return;
+  LoginSys::Instance().OnExit(true);
+  game.WaitFor([] { return IsOpen<ButtonTipTitleConfirmUI>(); }, "the question whether to leave the game");
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 1) << "the question holds the battle";
+  BattleSys::Instance().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster));
+  LeaveThroughTheResult(game, "");
+  if (HasFatalFailure()) return;
+  game.Step(60);
+  EXPECT_FALSE(IsOpen<ButtonTipTitleConfirmUI>()) << "no question is left under home";
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0) << "the battle's holds went with it";
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  game.Screenshot("game-battle-ended-under-question-home");
+}
+
 }  // namespace
 }  // namespace LumoGame::testing

@@ -163,8 +163,17 @@ void GetRewardUI::Append(std::span<const net::CSBootyAwardItem> awardList, bool 
 }
 
 void GetRewardUI::Reveal(std::vector<BootyBaseShowData> shown) {
-  item_Coro = CoroutineMgr::Instance().StartGlobalCoroutine(
-      "InitRewardUI", InitRewardUI(lumo::Ref<GetRewardUI>(this), std::move(shown)));
+  item_Coro =
+      CoroutineMgr::Instance().StartGlobalCoroutine("InitRewardUI", InitRewardUI(lumo::Ref<GetRewardUI>(this), shown));
+  if (item_Coro->IsRunning()) return;
+  // The shared host refused the routine (it is inactive): the rows show at once rather than never.
+  item_Coro.reset();
+  ShowAllRows(shown);
+}
+
+void GetRewardUI::ShowAllRows(std::vector<BootyBaseShowData>& shown) {
+  PrepareRows(shown);
+  for (size_t i = 0; i < shown.size(); ++i) ShowRow(i, shown[i]);
 }
 
 void GetRewardUI::StopReveal() {
@@ -203,6 +212,8 @@ void GetRewardUI::PrepareRows(std::vector<BootyBaseShowData>& shown) {
   }
   AdjustIconNum(m_rewardItem, shown.size(), &m_rectRoot->GetTransform(), m_itemReward);
   for (RewardItemEquip* row : m_rewardItem) row->gameObject()->SetActive(false);
+  // Only the rows that could be made are shown.
+  if (m_rewardItem.size() < shown.size()) shown.resize(m_rewardItem.size());
 }
 
 void GetRewardUI::ShowRow(size_t index, const BootyBaseShowData& data) {

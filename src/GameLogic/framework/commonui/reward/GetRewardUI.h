@@ -69,6 +69,7 @@ class GetRewardUI : public UIWindow {
   void StopReveal();
   void OnClickAgain();
   void PrepareRows(std::vector<BootyBaseShowData>& shown);
+  void ShowAllRows(std::vector<BootyBaseShowData>& shown);
   void ShowRow(size_t index, const BootyBaseShowData& data);
   void FollowReveal();
   static engine::Task InitRewardUI(lumo::Ref<GetRewardUI> window, std::vector<BootyBaseShowData> shown);
