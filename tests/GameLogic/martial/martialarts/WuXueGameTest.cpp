@@ -141,10 +141,8 @@ TEST_F(GameTest, AVaultRowAskedWhileTheServerIsDownStopsWaitingAndLearnsOnceItIs
   ASSERT_EQ(Page()->DianCangItems().size(), 1u);
   game.RestartServer([&] {
     game.TapNode(Page()->DianCangItems()[0]->Require("m_btnActive"));
-    game.Step(5);
+    game.WaitFor([] { return !Page()->DianCangItems()[0]->WaitingActive(); }, "the row to stop waiting");
   });
-  game.WaitFor([] { return !GameClient::Instance().IsEntered() || !Page()->DianCangItems()[0]->WaitingActive(); },
-               "the request's failure or the lost connection");
   game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the role back on the restarted server");
   game.WaitForAnswers();
   game.WaitFor([] { return Page() != nullptr && !Page()->DianCangItems().empty(); }, "the vault again");
