@@ -11,6 +11,7 @@
 #include "GameLogic/framework/boot/ReleaseUtil.h"
 #include "GameLogic/framework/config/LocalizationManager.h"
 #include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/GameTimer.h"
 #include "GameLogic/framework/core/ZLogger.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -185,12 +186,36 @@ void ChargeMgr::StartCharge(uint32_t goodID, bool isSwithCharge, const std::stri
     Tip(TextDefine::LabelId21180208);
     return;
   }
+  const uint32_t order = BeginOrderWait();
   ZHttpRequest::Request(OrderUrl(*base, goodID, isSwithCharge),
                         {this,
-                         [this, isSwithCharge, swithUrl](CSMsgResult result, const std::string& text) {
+                         [this, order, isSwithCharge, swithUrl](CSMsgResult result, const std::string& text) {
+                           if (order != m_order) return;  // told as late already
+                           EndOrderWait();
                            OnCreateOrder(result, text, isSwithCharge, swithUrl);
                          }},
                         0, false);
+}
+
+// The order is waited for under the touch-blocking overlay for the order's time-out, and no longer: an order not
+// made by then is told as timed out, and its answer, should it come later, pays nothing.
+uint32_t ChargeMgr::BeginOrderWait() {
+  EndOrderWait();
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowAsyncWaitUI(kOrderWaitName);
+  const uint32_t order = m_order;
+  m_orderTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer(
+      "ChargeOrder", kOrderSeconds, {this, [this, order] {
+                                       if (order != m_order) return;
+                                       EndOrderWait();
+                                       OnCreateOrder(CSMsgResult::PingTimeOut, {}, false, {});
+                                     }});
+  return order;
+}
+
+void ChargeMgr::EndOrderWait() {
+  ++m_order;
+  GameTimerMgr::Instance().DestroyTimer(m_orderTimer);
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->RemoveAsyncWaitRecord(kOrderWaitName);
 }
 
 void ChargeMgr::OnCreateOrder(CSMsgResult result, const std::string& text, bool isSwithCharge,

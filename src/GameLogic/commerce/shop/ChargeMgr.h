@@ -9,6 +9,7 @@
 #include <string>
 
 #include "GameBase/transport/HttpRequest.h"
+#include "GameLogic/framework/core/GameTimer.h"
 #include "GameLogic/framework/session/NetMgrBase.h"
 #include "GameProto/net/Shop.h"
 
@@ -33,9 +34,18 @@ class ChargeMgr : public NetMgrBase {
   static std::string OrderUrl(const std::string& base, uint32_t goodID, bool isSwithCharge);
 
  private:
+  static constexpr float kOrderSeconds = 10;
+  static constexpr const char* kOrderWaitName = "ChargeOrder";
+
+  // Puts up the wait for an order and answers its number; ending it lets the number's answer go unread.
+  uint32_t BeginOrderWait();
+  void EndOrderWait();
   void PayOrder(const net::CSGoodsInfoEntry& goods, const std::string& orderId, bool isSwithCharge,
                 const std::string& swithUrl);
   void ReportToSdk(const net::CSNotifyChargeSucc& notify, const net::CSGoodsInfoEntry& goods);
+
+  uint32_t m_order = 0;  // the number of the order waited for
+  GameTimerPtr m_orderTimer;
 };
 
 }  // namespace LumoGame

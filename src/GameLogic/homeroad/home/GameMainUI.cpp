@@ -12,6 +12,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
+#include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/commerce/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/commerce/shop/AdDataMgr.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
@@ -261,16 +262,40 @@ void GameMainUI::OnVisible() {
   OpenGroupBuyFromInvitation();
 }
 
-// The first-charge offer opens by itself once per role, but not on the showing that follows the opening guide.
+// The first-charge offer opens by itself once per role, but not on the showing that follows the opening guide. A
+// showing of home only makes it due: it opens from a later frame once the player stands at home alone, so that the
+// window a return from a battle brings back over home (opened just after this showing) comes first.
 void GameMainUI::OfferFirstCharge() {
   auto& welfare = WelfareDataMgr::Instance();
-  if (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FIRST_CHARGE) &&
-      WelfareDataMgr::Open(WelfareActivity::FirstCharge) && !welfare.HaveDrawFirCharge() &&
-      WelfareDataMgr::IsNeedShowFirstCharge() && !welfare.ForceHideFirstTime) {
-    GameEvent::Get<IWelfareUI>()->ShowFirstChargeUI();
-    WelfareDataMgr::SetIsNeedShowFirstCharge(false);
-  }
+  if (FirstChargeStillOffered() && !welfare.ForceHideFirstTime) m_firstChargeDue = true;
   welfare.ForceHideFirstTime = false;
+}
+
+bool GameMainUI::FirstChargeStillOffered() const {
+  return FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FIRST_CHARGE) &&
+         WelfareDataMgr::Open(WelfareActivity::FirstCharge) && !WelfareDataMgr::Instance().HaveDrawFirCharge() &&
+         WelfareDataMgr::IsNeedShowFirstCharge();
+}
+
+void GameMainUI::OpenFirstChargeOnceAlone() {
+  if (!m_firstChargeDue || !StandsAlone()) return;
+  m_firstChargeDue = false;
+  if (!FirstChargeStillOffered()) return;
+  GameEvent::Get<IWelfareUI>()->ShowFirstChargeUI();
+  WelfareDataMgr::SetIsNeedShowFirstCharge(false);
+}
+
+bool GameMainUI::StandsAlone() {
+  if (!UISys::HasMgr() || BattleSys::Instance().IsInBattle()) return false;
+  UIManager& ui = UISys::Mgr();
+  if (!ui.CheckWindowValid<GameMainUI>()) return false;
+  const GameMainUI* home = ui.GetWindow<GameMainUI>();
+  const UIWindowStack& stack = ui.GetUIWindowStack(*home);
+  const int32_t position = stack.FindIndex(home->WindowId());
+  if (position < 0 || position + 1 < static_cast<int32_t>(stack.m_windowList.size())) return false;
+  return std::none_of(ui.GetAllWindowList().begin(), ui.GetAllWindowList().end(), [&](UIWindow* window) {
+    return window != home && window->IsInLoading() && &ui.GetUIWindowStack(*window) == &stack;
+  });
 }
 
 // A player who came in through a group-buy card sees the group once its state arrives.
@@ -288,6 +313,7 @@ void GameMainUI::OpenGroupBuyFromInvitation() {
 
 void GameMainUI::OnUpdate() {
   m_centerOnChild->Update();
+  OpenFirstChargeOnceAlone();
   if (auto* level = dynamic_cast<MainLevelPage*>(GetChildPage(BtnChallenge))) {
     level->PlaySound(UISys::Mgr().GetCurTopWindow() == this && GetCurPageIndex() == BtnChallenge);
   }

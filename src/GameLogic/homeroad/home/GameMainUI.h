@@ -61,6 +61,9 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
   int32_t LastIndex() const { return m_lastIndex; }
   const std::vector<HomeChildPage*>& Pages() const { return m_listHomeChilds; }
   UICenterOnChild& CenterOnChild() { return *m_centerOnChild; }
+  // The player stands at home with no other window open: home is up and the top of its stack, no window of its
+  // stack is on its way, and no battle runs. Offers that open by themselves wait for it.
+  static bool StandsAlone();
 
   // The strip's own steps, public for the swipe hooks and tests.
   void CheckHomeOpen();
@@ -91,6 +94,8 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
 
  private:
   void OfferFirstCharge();
+  bool FirstChargeStillOffered() const;
+  void OpenFirstChargeOnceAlone();
   void OpenGroupBuyFromInvitation();
   struct ButtonSlot {
     engine::ui::Button* button = nullptr;
@@ -129,6 +134,7 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
   std::array<engine::ui::Image*, BtnMax> m_imgBottomList{};
   bool m_onDarg = false;
   bool m_onClick = false;
+  bool m_firstChargeDue = false;  // the offer waits for home to stand alone
   engine::Vec2 m_tempV2{0, 0};
   float m_cellSize = 0;
   float m_btnSize = 0;

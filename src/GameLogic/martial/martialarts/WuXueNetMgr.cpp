@@ -17,41 +17,36 @@ constexpr auto kMenPaiRedGongFa = static_cast<MenPaiRedType>(3);  // TYPE_GONG_F
 
 IWuXueUI* Ui() { return GameEvent::Get<IWuXueUI>(); }
 
-template <class Req>
-void SendWithHandler(NetMgrBase* owner, Req req, int32_t resCmd, CSMsgDelegate handler) {
-  GameClient::Instance().SendCSMsg(ProtoUtil::BuildCSMsg(std::move(req)), resCmd, std::move(handler), true);
+void TellStudied(bool success) {
+  if (auto* ui = Ui()) ui->WuXueActiveResult(success);
+}
+
+void TellLevelRaised(bool success) {
+  if (auto* ui = Ui()) ui->WuXueLvUpResult(success);
 }
 
 }  // namespace
 
-// Learning and levelling tell the widget of a refusal too, so that it plays its failure sound.
+// Learning and levelling tell the rows of every outcome: a refusal, a time-out, a lost connection or a request that
+// could not be sent is told as a failure, so the row that asked plays its failure sound and no longer waits.
 void WuXueNetMgr::StudyWuXueReq(uint32_t wuxueId) {
-  SendWithHandler(this, net::CSStudyWuXueReq{.WuXueID = wuxueId}, net::CSStudyWuXueRes::kCmd,
-                  CSMsgDelegate(this, &WuXueNetMgr::StudyWuXueRes));
+  const bool sent = Request<net::CSStudyWuXueRes>(net::CSStudyWuXueReq{.WuXueID = wuxueId},
+                                                  {this, [](const net::CSStudyWuXueRes&) { OnStudied(); }}, true,
+                                                  {this, [] { TellStudied(false); }});
+  if (!sent) TellStudied(false);
 }
 
-void WuXueNetMgr::StudyWuXueRes(int32_t result, net::CSPkg* msg) {
-  auto* res = CheckedRecord<net::CSStudyWuXueRes>(result, msg);
-  if (res == nullptr) return;
-  if (HasResultError(*res)) {
-    if (auto* ui = Ui()) ui->WuXueActiveResult(false);
-    return;
-  }
+void WuXueNetMgr::OnStudied() {
   UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_WUXUE_LEARN_SUCCESS_TIP);
-  if (auto* ui = Ui()) ui->WuXueActiveResult(true);
+  TellStudied(true);
   if (auto* sect = GameEvent::Get<IMenPaiLogic>()) sect->OnMenPaiRedChange(kMenPaiRedGongFa);
 }
 
 void WuXueNetMgr::UpWuXueLvReq(uint32_t wuxueId) {
-  SendWithHandler(this, net::CSUpWuXueLvReq{.WuXueID = wuxueId}, net::CSUpWuXueLvRes::kCmd,
-                  CSMsgDelegate(this, &WuXueNetMgr::UpWuXueLvRes));
-}
-
-void WuXueNetMgr::UpWuXueLvRes(int32_t result, net::CSPkg* msg) {
-  auto* res = CheckedRecord<net::CSUpWuXueLvRes>(result, msg);
-  if (res == nullptr) return;
-  bool refused = HasResultError(*res);
-  if (auto* ui = Ui()) ui->WuXueLvUpResult(!refused);
+  const bool sent = Request<net::CSUpWuXueLvRes>(net::CSUpWuXueLvReq{.WuXueID = wuxueId},
+                                                 {this, [](const net::CSUpWuXueLvRes&) { TellLevelRaised(true); }},
+                                                 true, {this, [] { TellLevelRaised(false); }});
+  if (!sent) TellLevelRaised(false);
 }
 
 void WuXueNetMgr::InstallWuXueReq(uint32_t wuxueId, net::WuXueInstallPos pos, uint32_t exchangeId) {

@@ -20,8 +20,7 @@ class WuXueNetMgr : public Singleton<WuXueNetMgr>, public NetMgrBase {
   void UnInstallWuXueReq(net::WuXueInstallPos pos);
 
  private:
-  void StudyWuXueRes(int32_t result, net::CSPkg* msg);
-  void UpWuXueLvRes(int32_t result, net::CSPkg* msg);
+  static void OnStudied();
 };
 
 }  // namespace LumoGame

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/shop/ui/ShopPage.h"
+#include "GameLogic/framework/commonui/AsyncWaitingUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -16,6 +21,7 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/framework/ui/UIWindow.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -136,6 +142,35 @@ TEST_F(GameTest, TheMysticalRefreshShowsTheDiamondItCharges) {
   const engine::Rect rect = engine::ui::RectTransform::Of(icon).WorldRect();
   EXPECT_NEAR(rect.w, rect.h, 1) << "the diamond keeps its square";
   EXPECT_EQ(black->gameObject()->FindByName("m_textReflashCost")->GetComponent<engine::ui::Text>()->GetText(), "20");
+}
+
+// Whether the touch-blocking wait stands for the order.
+bool WaitingForTheOrder() {
+  const auto* wait = UISys::Mgr().GetWindow<AsyncWaitingUI>();
+  if (wait == nullptr) return false;
+  const std::vector<std::string>& names = wait->RecordNames();
+  return std::find(names.begin(), names.end(), "ChargeOrder") != names.end();
+}
+
+// A pack tapped while the web side that makes orders takes the request and never answers: the order is waited for
+// under the wait, which then goes, and the tip says the order could not be made; the pack's button asks again.
+TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNotBeMade) {
+  game.Start();
+  game.LoginAs("no-orders", "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  OpenShop(game);
+  CenterOnTheDiamonds(game);
+  game.WaitOutTheChargeGuard();
+  game.Server().Http().Stop();
+  for (int tap = 0; tap < 2; ++tap) {
+    game.TapNode(*PackCell(kPack680)->gameObject());
+    game.WaitFor(WaitingForTheOrder, "the wait for the order");
+    game.WaitForServer([] { return TipShows("The order could not be made (PingTimeOut)."); }, "the order's failure");
+    EXPECT_FALSE(WaitingForTheOrder()) << "the wait left up";
+    if (tap == 0) game.Screenshot("shop-order-not-made");
+    game.WaitOutTheChargeGuard();
+    game.WaitFor([] { return !TipShows("The order could not be made (PingTimeOut)."); }, "the tip gone");
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/player/PlayerWuXueData.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -129,6 +130,31 @@ TEST_F(GameTest, TheVaultListsTheCollectionItsDotStandsForAndLearnsItByTaps) {
   EXPECT_FALSE(CurPlayerData()->WuXueData().CheckCanOperateByWuXueType(ResDef::WuXueConfigType::DianCang));
   game.Screenshot("wuxue-game-vault-learnt");
   ExpectTheLearntNameAndCostToRead(*Page()->DianCangItems()[0]);
+}
+
+// A Learn asked while the server is down gets no answer: the row stops waiting for one once the request has
+// failed, so a later learning elsewhere plays no sound of this row, and its button learns once the server is back.
+TEST_F(GameTest, AVaultRowAskedWhileTheServerIsDownStopsWaitingAndLearnsOnceItIsBack) {
+  OpenThePageAsTheVeteran(game);
+  game.TapText("Vault");
+  game.Step(20);
+  ASSERT_EQ(Page()->DianCangItems().size(), 1u);
+  game.RestartServer([&] {
+    game.TapNode(Page()->DianCangItems()[0]->Require("m_btnActive"));
+    game.WaitFor([] { return !Page()->DianCangItems()[0]->WaitingActive(); }, "the row to stop waiting");
+  });
+  game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the role back on the restarted server");
+  game.WaitForAnswers();
+  game.WaitFor([] { return Page() != nullptr && !Page()->DianCangItems().empty(); }, "the vault again");
+  EXPECT_FALSE(Page()->DianCangItems()[0]->WaitingActive()) << "a request that got no answer";
+  game.Step(20);
+  game.TapNode(Page()->DianCangItems()[0]->Require("m_btnActive"));
+  game.WaitFor(
+      [] {
+        const WuXueInfo* art = CurPlayerData()->WuXueData().GetWuXueInfoByWuXueID(kTwinPath);
+        return art != nullptr && art->IsActive();
+      },
+      "Twin path learnt on the restarted server");
 }
 
 // A new role is in no sect: Learn on the sect's technique is refused with the reason, and once the role has joined

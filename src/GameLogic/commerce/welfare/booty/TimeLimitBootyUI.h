@@ -69,6 +69,7 @@ class TimeLimitBootyProgress : public UnlockProgress, public lumo::Tracked {
  public:
   void Init() override;
   void StartProgress() override;
+  bool ShowsOverBareHomeOnly() const override { return true; }
   void OnTimeLimitBootyUIClose() { EndProgress(); }
 };
 

@@ -18,6 +18,7 @@ class TargetGiftProgress : public UnlockProgress, public lumo::Tracked {
   void Init() override;
   void OnRoleLogout() override { m_shouldShow = false; }
   void StartProgress() override;
+  bool ShowsOverBareHomeOnly() const override { return true; }
   void OnTargetGiftDataChange();
   void OnGiftUIClose();
   bool ShouldShow() const { return m_shouldShow; }

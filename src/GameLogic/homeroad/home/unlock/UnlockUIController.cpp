@@ -83,9 +83,9 @@ bool UnlockUIController::OnInit() {
   return true;
 }
 
-// An offer passed over while a window the player opened covered home asks for a run once that window is gone.
+// An offer passed over while home did not stand alone asks for a run once it does.
 void UnlockUIController::OnUpdate() {
-  if (m_offerWaitsForHome && HomeIsUp() && !HomeIsCovered()) {
+  if (m_offerWaitsForHome && GameMainUI::StandsAlone()) {
     m_offerWaitsForHome = false;
     m_drity = true;
   }
@@ -95,17 +95,6 @@ void UnlockUIController::OnUpdate() {
 }
 
 bool UnlockUIController::HomeIsUp() { return UISys::HasMgr() && UISys::Mgr().CheckWindowValid<GameMainUI>(); }
-
-// Another window stands above the home window on its stack: one the player opened over it.
-bool UnlockUIController::HomeIsCovered() {
-  if (!HomeIsUp()) return false;
-  UIManager& ui = UISys::Mgr();
-  const GameMainUI* home = ui.GetWindow<GameMainUI>();
-  if (home == nullptr) return false;
-  const UIWindowStack& stack = ui.GetUIWindowStack(*home);
-  const int32_t position = stack.FindIndex(home->WindowId());
-  return position >= 0 && position + 1 < static_cast<int32_t>(stack.m_windowList.size());
-}
 
 bool UnlockUIController::IsRunning(const UnlockProgress& step) const {
   return m_isInProgress && m_idx >= 0 && m_idx < static_cast<int32_t>(m_unlockProgresses.size()) &&
@@ -125,11 +114,12 @@ void UnlockUIController::Check() {
 }
 
 // A step's window comes up by itself, under a player who may be tapping home: it takes none of those taps. An offer
-// never covers a window the player has open over home (the pushes of a login after a reconnection come while one
-// may be): it is passed over, and the queue runs again once that window is closed.
+// opens only while the player stands at home alone, never over another window (the pushes of a login after a
+// reconnection, or a return from a battle to the window the player left, come while one may be open or on its way):
+// it is passed over, and the queue runs again once home stands alone.
 void UnlockUIController::StartStep() {
   UnlockProgress& step = *m_unlockProgresses[m_idx];
-  if (step.ShowsOverBareHomeOnly() && HomeIsCovered()) {
+  if (step.ShowsOverBareHomeOnly() && !GameMainUI::StandsAlone()) {
     m_offerWaitsForHome = true;
     MoveNext();
     return;

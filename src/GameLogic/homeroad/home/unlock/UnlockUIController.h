@@ -25,7 +25,7 @@ class UnlockProgress {
   virtual void OnRoleLogout() {}
   // The queue has reached this step.
   virtual void StartProgress() {}
-  // An offer that pops up by itself, which waits while a window the player opened covers home.
+  // An offer that pops up by itself, which waits until the player stands at home with no other window open.
   virtual bool ShowsOverBareHomeOnly() const { return false; }
 
   // Asks for a run of the queue in the next frame.
@@ -57,8 +57,6 @@ class UnlockUIController : public BaseLogicSys<UnlockUIController>, public lumo:
 
  private:
   static bool HomeIsUp();
-  // Home is open with another window of its stack over it.
-  static bool HomeIsCovered();
   void StartStep();
   void EndRun();
 
