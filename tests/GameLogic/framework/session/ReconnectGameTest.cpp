@@ -163,6 +163,8 @@ TEST_F(GameTest, AReconnectAfterTheServerRestartsKeepsTheRolesStatesAndAClaimPay
   for (const devserver::RoleStateKeeper& keeper : game.Server().Game().RoleStateKeepers()) {
     // The secret realm's score is held only between its report and the battle's end, which this role never meets.
     if (keeper.name == "secretRealmReport") continue;
+    // The day's taught team battles are counted once the role leads a student's battle, which this role never does.
+    if (keeper.name == "taughtToday") continue;
     EXPECT_TRUE(before.contains(keeper.name)) << "the role has no " << keeper.name << " to keep";
   }
   const CurrentRole* player = DataCenterSys::Instance().CurPlayerData();
