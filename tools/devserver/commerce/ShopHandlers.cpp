@@ -64,10 +64,6 @@ int32_t Param(ResDef::FuncIdDef id) {
   return row ? static_cast<int32_t>(row->FuncVal) : 0;
 }
 
-void PushRole(GameContext& context, const StoredRole& role) {
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
-}
-
 // Runs a change of the connection's role after the day's resets; on success replies, keeps and pushes the role.
 template <class Res, class Change, class Pushes>
 void ChangeShop(GameContext& context, Res res, Change change, Pushes pushes) {
@@ -108,7 +104,7 @@ void BossBuyItem(GameContext& context) {
   net::CSBossBuyItemRes res{.BossEventID = body.BossEventID, .BuyIdx = body.BuyIdx};
   ChangeRole(
       context, res, [&](StoredRole& role) { return BossBuy(role, body); },
-      [&](const StoredRole& role) { PushRole(context, role); });
+      [&](const StoredRole& role) { PushRoleDataDirty(context, role); });
 }
 
 // As the message's bound on BootyConfigList.
@@ -228,7 +224,7 @@ void BuyBox(GameContext& context) {
         return {};
       },
       [&](const StoredRole& role) {
-        PushRole(context, role);
+        PushRoleDataDirty(context, role);
         if (IsTreasureDraw(*box)) PushTreasureDraw(context, role);
         if (!IsPetCatch(body.Type)) return;
         PushPets(context, role);
@@ -358,7 +354,7 @@ void BuyShopItem(GameContext& context) {
         return {};
       },
       [&](const StoredRole& role) {
-        PushRole(context, role);
+        PushRoleDataDirty(context, role);
         context.Push(TabPage(role, static_cast<uint8_t>(row->ShopType)));
       });
 }
@@ -379,7 +375,7 @@ void RefreshShopItem(GameContext& context) {
         return {};
       },
       [&](const StoredRole& role) {
-        PushRole(context, role);
+        PushRoleDataDirty(context, role);
         context.Push(TabPage(role, shopType));
         context.Push(RefreshState(role, shopType));
       });
@@ -406,7 +402,7 @@ void QuickBuyGold(GameContext& context) {
         role.gold += static_cast<uint32_t>(gold);
         return {};
       },
-      [&](const StoredRole& role) { PushRole(context, role); });
+      [&](const StoredRole& role) { PushRoleDataDirty(context, role); });
 }
 
 void BuyGold(GameContext& context) {
@@ -427,7 +423,7 @@ void BuyGold(GameContext& context) {
         GrantAwards(role, res.BootyList);
         return {};
       },
-      [&](const StoredRole& role) { PushRole(context, role); });
+      [&](const StoredRole& role) { PushRoleDataDirty(context, role); });
 }
 
 // ---- quick buy ----
@@ -454,7 +450,7 @@ void QuickBuy(GameContext& context) {
         return {};
       },
       [&](const StoredRole& role) {
-        PushRole(context, role);
+        PushRoleDataDirty(context, role);
         PushQuickBuyData(context, role);
       });
 }
@@ -475,7 +471,7 @@ void BuyStma(GameContext& context) {
         role.stamina += static_cast<uint32_t>(Param(ResDef::FuncIdDef::BuyStmaNum));
         return {};
       },
-      [&](const StoredRole& role) { PushRole(context, role); });
+      [&](const StoredRole& role) { PushRoleDataDirty(context, role); });
 }
 
 // ---- goods for money ----
@@ -519,7 +515,7 @@ void CouponBuy(GameContext& context) {
         return {};
       },
       [&](const StoredRole& role) {
-        PushRole(context, role);
+        PushRoleDataDirty(context, role);
         context.Push(ChargeData(role));
         OnWelfareGoodsBought(context, goods->GoodsID);
       });
@@ -543,7 +539,7 @@ void ExchangeGiftCode(GameContext& context) {
         GrantAwards(role, found->second);
         return 0;
       },
-      [&](const StoredRole& role) { PushRole(context, role); });
+      [&](const StoredRole& role) { PushRoleDataDirty(context, role); });
 }
 
 }  // namespace

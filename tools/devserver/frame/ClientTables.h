@@ -3,37 +3,32 @@
 // The client's own tables as the server reads them: the packed rows of one table from the battle content folder.
 // Each table is read once and kept for the process.
 
-#include <mutex>
-#include <string>
+#include <functional>
+#include <string_view>
 #include <vector>
 
-#include "BattleCore/kernel/ResBinUtil.h"
-#include "Support/Files.h"
-#include "devserver/frame/BattleRerun.h"
+#include "ZavProtoBase/PbBuf.h"
 
 namespace devserver {
 
+// Reads the packed rows of the client's table `name` (a file of the battle content folder), handing the reader to
+// `readRow` once per row that the table's head announces. False when the file is missing, its head does not
+// decode, or `readRow` answers false (its row did not decode).
+bool ReadClientTable(std::string_view name, const std::function<bool(::PbReadBuf& reader)>& readRow);
+
 template <class T>
 const std::vector<T>& ClientTable() {
-  static std::vector<T> rows;
-  static std::once_flag once;
-  std::call_once(once, [] {
-    const std::vector<uint8_t> bytes =
-        lumo::ReadFileBytes(BattleContent() / "tables" / "ResBin" / (std::string(T::kName) + ".bytes"))
-            .value_or(std::vector<uint8_t>{});
-    if (bytes.empty()) return;
-    ::PbReadBuf reader(bytes.data(), static_cast<int32_t>(bytes.size()));
-    auto head = BattleCore::ResBinUtil::ParseHead(reader);
-    if (!head) return;
-    for (uint32_t i = 0; i < head->resnum; ++i) {
+  static const std::vector<T> rows = [] {
+    std::vector<T> read;
+    const bool whole = ReadClientTable(T::kName, [&read](::PbReadBuf& reader) {
       T row{};
-      if (row.unpack(reader) != 0 || reader.ranShort()) {
-        rows.clear();  // a table that does not decode is no table
-        return;
-      }
-      rows.push_back(std::move(row));
-    }
-  });
+      if (row.unpack(reader) != 0 || reader.ranShort()) return false;
+      read.push_back(std::move(row));
+      return true;
+    });
+    if (!whole) read.clear();  // a table that does not decode is no table
+    return read;
+  }();
   return rows;
 }
 

@@ -280,6 +280,14 @@ void GameService::WatchTheDaysOnTheLoop() {
   });
 }
 
+void PushRoleDataDirty(GameContext& context, const StoredRole& role) {
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
+}
+
+void PushRoleDataIfFightMoved(GameContext& context, const StoredRole& role, uint32_t fightBefore) {
+  if (RoleFight(role) != fightBefore) PushRoleDataDirty(context, role);
+}
+
 namespace {
 
 // The role's data again when its fighting value is no longer the one its client was last sent, so that home and

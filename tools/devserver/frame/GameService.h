@@ -417,6 +417,11 @@ net::CSRoleData RoleData(const StoredRole& role);
 // it was cancels the new chapter that a win just before has yet to announce at home.
 net::CSRoleData RoleDataBesideTheRoad(const StoredRole& role);
 
+// Pushes the role's whole state (`RoleData`), so that every screen shows what a change moved.
+void PushRoleDataDirty(GameContext& context, const StoredRole& role);
+// The same when the role's fighting value is no longer `fightBefore`.
+void PushRoleDataIfFightMoved(GameContext& context, const StoredRole& role, uint32_t fightBefore);
+
 // A change's result: a bare code, or a refusal that carries its text's parameters.
 inline net::ProtoResult AsResult(int32_t ret) { return {.Ret = ret}; }
 inline net::ProtoResult AsResult(net::ProtoResult result) { return result; }
@@ -439,7 +444,7 @@ void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
   context.Reply(std::move(res));  // a change not kept is answered as such
   if (!changed) return;
   pushes(static_cast<const StoredRole&>(*role));
-  if (RoleFight(*role) != fightBefore) context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  PushRoleDataIfFightMoved(context, *role, fightBefore);
 }
 
 // Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
@@ -462,7 +467,7 @@ void ChangeRoleState(GameContext& context, Mutex& mutex, StateOf stateOf, Res re
     return;
   }
   context.Reply(std::move(res));
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  PushRoleDataDirty(context, *role);
   pushes(state);
 }
 
