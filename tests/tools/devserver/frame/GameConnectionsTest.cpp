@@ -474,6 +474,11 @@ TEST_F(GameConnectionsTest, RunningOutOfDescriptorsMakesTheListenersWaitNotSpin)
     ASSERT_TRUE(client.has_value()) << listener.name;
     if (listener.answersAgain) {
       ASSERT_TRUE(listener.answers(*client)) << listener.name;
+    } else {
+      // Over WebSocket the handshake's answer can reach the client before the server's write of it has ended. The
+      // server reads the stream only once that write has ended, and writes a message only once the one before it is
+      // written: a second heartbeat's answer shows that both writes have ended.
+      ASSERT_TRUE(client->Beats(kUntilAnswered) && client->Beats(kUntilAnswered)) << listener.name;
     }
     served.push_back(std::move(*client));
   }
