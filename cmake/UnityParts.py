@@ -4,11 +4,13 @@ unity neighbours and no edit runs CMake again.
 
 Each unit of the plan is compiled as three parts, in its sources' order: the sources before its first edited one,
 the edited ones (from the first to the last, with the unedited ones between them), and those after its last edited
-one. A unit with no edited source is its first part whole, the other two empty. The first edit of a source thus
-compiles its unit's three parts side by side, and every further edit of it compiles its own part alone. A source is
-edited when its content differs from what it held when this build folder first planned it (`unity/sources.txt`
-records that, and what it holds now, by content; a source is read again only when its size or time changed), so a
-build folder that was never edited (CI's) builds the plan's units as they are.
+one. A unit with no edited source is its first part whole, the other two empty. The edited sources of a unit are those
+whose content changed at the unit's last change: the build that finds one or more of its sources changed since the
+build before makes them its edited sources, and a build that finds none keeps them. The first edit of a source thus
+compiles its unit's three parts side by side, every further edit of it compiles its own part alone, and an edit of
+another source of the unit moves the first one back among its neighbours. `unity/changes.txt` records each source's
+content and whether it is edited; a source is read again only when its size or time changed, and a source met for the
+first time is not edited, so a build folder that was never edited (CI's) builds the plan's units as they are.
 
 A part of the plan's unit needs no plan of its own, since taking sources out of a unit makes no clash, except the
 edited part, whose sources may clash now: when it holds more than one source and cmake/UnityPlan.py would part them,
@@ -33,7 +35,7 @@ HEADER = "// A unity unit of {target}: sources compiled as one (cmake/Unity.cmak
 
 
 class Sources:
-    """What each source held when first planned and holds now, by content: `<path>\\t<size>\\t<time>\\t<first>\\t<now>`."""
+    """Each source's content and whether it is edited: `<path>\\t<size>\\t<time>\\t<digest>\\t<edited 0|1>`."""
 
     def __init__(self, path):
         self.path = path
@@ -42,22 +44,37 @@ class Sources:
         if os.path.isfile(path):
             with open(path, encoding="utf-8") as lines:
                 for line in lines:
-                    name, size, time, first, now = line.rstrip("\n").split("\t")
-                    self.rows[name] = [size, time, first, now]
+                    name, size, time, digest, edited = line.rstrip("\n").split("\t")
+                    self.rows[name] = [size, time, digest, edited]
 
-    def edited(self, full):
+    def changed_since_last(self, full):
+        """Whether the source's content changed since the build before; one met for the first time did not."""
         try:
             status = os.stat(full)
         except OSError:
             return False
         size, time = str(status.st_size), str(status.st_mtime_ns)
         row = self.rows.get(full)
-        if row is None or row[:2] != [size, time]:
-            digest = content_hash(full)
-            first = row[2] if row else digest
-            self.rows[full] = row = [size, time, first, digest]
-            self.changed = True
-        return row[2] != row[3]
+        if row is not None and row[:2] == [size, time]:
+            return False
+        digest = content_hash(full)
+        self.changed = True
+        if row is None:
+            self.rows[full] = [size, time, digest, "0"]
+            return False
+        changed = row[2] != digest
+        row[:3] = [size, time, digest]
+        return changed
+
+    def mark_unit(self, fulls):
+        """The unit's edited sources after this build: those changed now, or, when none changed, those before."""
+        changed = {full for full in fulls if self.changed_since_last(full)}
+        if changed:
+            for full in fulls:
+                row = self.rows.get(full)
+                if row is not None and row[3] != ("1" if full in changed else "0"):
+                    row[3] = "1" if full in changed else "0"
+        return {full for full in fulls if full in self.rows and self.rows[full][3] == "1"}
 
     def save(self):
         if not self.changed:
@@ -143,17 +160,19 @@ def main():
     def full(root, rel):
         return os.path.join(UnityPlan.ROOT if root == "source" else binary_dir, rel)
 
-    sources = Sources(os.path.join(unity, "sources.txt"))
+    sources = Sources(os.path.join(unity, "changes.txt"))
     spread, units = read_units(manifest)
     clashes = Clashes(binary_dir, spread)
     replan = []
     writes = []
     for parts, members in units:
-        split_parts = split(members, lambda source: source[0] == "source" and sources.edited(full(*source)))
+        edited = sources.mark_unit([full(*source) for source in members if source[0] == "source"])
+        split_parts = split(members, lambda source: source[0] == "source" and full(*source) in edited)
         if clashes.part(split_parts[1], full):
             replan.append(parts[0])
         writes.extend(zip(parts, split_parts))
-    sources.save()
+    if not check:
+        sources.save()
     if replan:
         stamp = os.path.join(unity, "replan.stamp")
         with open(stamp, "a", encoding="utf-8"):

@@ -80,10 +80,18 @@ class StepTest(unittest.TestCase):
         self.assertEqual(self.run_step().returncode, 0)
         self.assertEqual(self.included(), ["A", "B", "C"])
         self.assertEqual(os.stat(self.parts[0]).st_mtime_ns, first)
-        # Given back what it held when first planned, it is no longer edited.
-        self.write("B", local="LocalB", value=1)
+        # A build that finds nothing changed keeps the parts.
         self.assertEqual(self.run_step().returncode, 0)
-        self.assertEqual(self.included(), ["ABC", "", ""])
+        self.assertEqual(self.included(), ["A", "B", "C"])
+        # An edit of another source of the unit makes it the edited one, and B goes back among its neighbours.
+        self.write("C", local="LocalC", value=9)
+        self.assertEqual(self.run_step().returncode, 0)
+        self.assertEqual(self.included(), ["AB", "C", ""])
+        # So does a source given back what it held before: it changed.
+        self.write("C", local="LocalC", value=2)
+        self.write("A", local="LocalA", value=3)
+        self.assertEqual(self.run_step().returncode, 0)
+        self.assertEqual(self.included(), ["", "ABC", ""])
 
     def test_edited_sources_that_clash_now_plan_the_units_again(self):
         self.assertEqual(self.run_step().returncode, 0)
