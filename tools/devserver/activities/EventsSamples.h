@@ -39,7 +39,8 @@ void PushGathering(GameContext& context, const StoredRole& role, const EventsRol
 void AddCaveTreasureHandlers(GameService& service);
 void AddGatheringHandlers(GameService& service);
 void OnCaveCharge(GameContext& context, EventsRoleState& state, uint32_t goodsId);
-void OnGatheringCharge(GameContext& context, EventsRoleState& state, uint32_t goodsId, uint32_t amount);
+void OnGatheringCharge(GameContext& context, EventsRoleState& state, uint32_t amount);
+void OnGatheringGoodsBought(GameContext& context, EventsRoleState& state, uint32_t goodsId);
 // A paid gift of the cave or the gathering bought as often as its limit allows is not sold again.
 int32_t CaveChargeRefusal(const EventsRoleState& state, uint32_t goodsId);
 int32_t GatheringChargeRefusal(const EventsRoleState& state, uint32_t goodsId);

@@ -381,15 +381,21 @@ int32_t FestivalChargeRefusal(const StoredRole& role, uint32_t goodsId) {
   return 0;
 }
 
-// A charge of `amount` diamonds counts towards the cumulative and the day's charge; paying for a charged gift's
-// goods buys that gift, whose rewards are the goods' own, which the charge paid.
-void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
+// A charge of `amount` diamonds in money counts towards the cumulative and the day's charge.
+void OnFestivalCharge(GameContext& context, uint32_t amount) {
   std::lock_guard lock(FestivalMutex());
   FestivalRoleState& s = FestivalStateOf(context.connection.roleId);
   s.charged += static_cast<int32_t>(amount);
   s.dailyCharged[FestivalDay(Now())] += static_cast<int32_t>(amount);
   PushChargeState(context, s);
   PushLianXuState(context, s);
+}
+
+// Paying for a charged gift's goods, in money or in coupons, buys that gift, whose rewards are the goods' own, which
+// the payment gave.
+void OnFestivalGoodsBought(GameContext& context, uint32_t goodsId) {
+  std::lock_guard lock(FestivalMutex());
+  FestivalRoleState& s = FestivalStateOf(context.connection.roleId);
   for (const auto& gift : FestivalGiftConfig().GiftDataList) {
     if (gift.BuyType != 2 || gift.GoodsID != goodsId || s.giftsBought[gift.DangWei] >= gift.MaxBuyCnt) continue;
     ++s.giftsBought[gift.DangWei];

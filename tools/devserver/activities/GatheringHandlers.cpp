@@ -255,21 +255,24 @@ void PushGathering(GameContext& context, const StoredRole& role, const EventsRol
   context.Push(SignData(state.gathering));
 }
 
-// A charge counts towards the day's recharge tiers; the hero pack is the paid gift.
-void OnGatheringCharge(GameContext& context, EventsRoleState& state, uint32_t goodsId, uint32_t amount) {
+// Money charged counts towards the day's recharge tiers.
+void OnGatheringCharge(GameContext& context, EventsRoleState& state, uint32_t amount) {
+  state.gathering.chargeMoney += amount;
+  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+    context.Push(ScratchData(*role, state.gathering));
+  }
+}
+
+// The hero pack is the paid gift.
+void OnGatheringGoodsBought(GameContext& context, EventsRoleState& state, uint32_t goodsId) {
   GatheringState& g = state.gathering;
-  g.chargeMoney += amount;
   const auto& gifts = HeroesConfig().gifts.GiftData;
   auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const auto& e) {
     return e.CommodityID != 0 && static_cast<uint32_t>(e.CommodityID) == goodsId;
   });
-  if (gift != gifts.end()) {
-    ++g.giftsBought[gift->GiftID];
-    context.Push(GiftData(g));
-  }
-  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
-    context.Push(ScratchData(*role, g));
-  }
+  if (gift == gifts.end()) return;
+  ++g.giftsBought[gift->GiftID];
+  context.Push(GiftData(g));
 }
 
 int32_t GatheringChargeRefusal(const EventsRoleState& state, uint32_t goodsId) {
@@ -289,11 +292,16 @@ int32_t EventsChargeRefusal(const StoredRole& role, uint32_t goodsId) {
   return GatheringChargeRefusal(state, goodsId);
 }
 
-void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
+void OnEventsCharge(GameContext& context, uint32_t amount) {
+  std::lock_guard lock(EventsMutex());
+  OnGatheringCharge(context, EventsStateOf(context.connection.roleId), amount);
+}
+
+void OnEventsGoodsBought(GameContext& context, uint32_t goodsId) {
   std::lock_guard lock(EventsMutex());
   EventsRoleState& state = EventsStateOf(context.connection.roleId);
   OnCaveCharge(context, state, goodsId);
-  OnGatheringCharge(context, state, goodsId, amount);
+  OnGatheringGoodsBought(context, state, goodsId);
 }
 
 void AddGatheringHandlers(GameService& service) {

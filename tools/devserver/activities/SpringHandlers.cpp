@@ -428,12 +428,20 @@ int32_t SpringChargeRefusal(const StoredRole& role, uint32_t goodsId) {
   return SpringStateOf(role.roleId).weekCard ? kErrLimit : 0;
 }
 
-void OnSpringCharge(GameContext& context, uint32_t goodsId) {
+// A charge in money doubles the wishes.
+void OnSpringCharge(GameContext& context) {
   std::lock_guard lock(SpringMutex());
   SpringRoleState& s = SpringStateOf(context.connection.roleId);
   s.charged = true;
-  if (goodsId == kSpringWeekCardGoods) s.weekCard = true;
   PushWish(context, s);
+}
+
+// The week card is bought by paying for its goods, in money or in coupons.
+void OnSpringGoodsBought(GameContext& context, uint32_t goodsId) {
+  if (goodsId != kSpringWeekCardGoods) return;
+  std::lock_guard lock(SpringMutex());
+  SpringRoleState& s = SpringStateOf(context.connection.roleId);
+  s.weekCard = true;
   PushWeekCard(context, s);
 }
 

@@ -69,26 +69,23 @@ std::optional<StoredRole> OrderRole(const AccountStore& accounts, const ChargeOr
   return std::nullopt;
 }
 
-int32_t Diamonds(const net::CSBootyAwardList& awards) {
-  int32_t diamonds = 0;
-  for (const auto& item : awards.AwardItem) diamonds += item.AwardItemType == 3 ? item.AwardItemCnt : 0;
-  return diamonds;
+// Tells the features that count money charged, on the role's connection, of a charge of the goods that credited
+// `diamonds`.
+void CountTheMoney(GameContext& context, const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
+  const uint32_t amount = WelfareChargeAmount(goods.Price);
+  OnWelfareCharge(context, amount);
+  OnEventsCharge(context, amount);
+  OnFestivalCharge(context, amount);
+  OnLuckCharge(context, amount);
+  OnSpringCharge(context);
+  OnSnatchCharge(context, goods.Price);
+  OnThreeDayCharge(context, diamonds);
 }
 
-// Tells the features that count charges, on the role's connection, of a charge of the goods that credited `diamonds`.
+// A charge of the goods: the money counts, and the goods are delivered in the features that sell them.
 void TellTheFeatures(GameContext& context, const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
-  OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-  OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-  OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
-  OnLuckCharge(context, WelfareChargeAmount(goods.Price));
-  OnXiaKeXingCharge(context, goods.GoodsID);
-  OnSpringCharge(context, goods.GoodsID);
-  OnSnatchCharge(context, goods.Price);
-  OnGreatAdventureCharge(context, goods.GoodsID);
-  OnCellarCharge(context, goods.GoodsID);
-  OnGrottoCharge(context, goods.GoodsID);
-  OnCelebrationCharge(context, goods.GoodsID);
-  OnThreeDayCharge(context, diamonds);
+  CountTheMoney(context, goods, diamonds);
+  DeliverGoodsBought(context, goods.GoodsID);
 }
 
 // The order's role as it stands on its connection, its shop day turned.
@@ -169,7 +166,7 @@ void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrd
   std::optional<StoredRole> role = OrderRole(accounts, order);
   if (!role) return;
   payment.refusal = "the order is paid already";
-  const int32_t diamonds = Diamonds(ChargeAwards(*role, goods));
+  const int32_t diamonds = ChargeDiamonds(*role, goods);
   if (!accounts.MarkOrderPaid(order.id, connection == nullptr ? std::optional(diamonds) : std::nullopt)) return;
   payment.refusal.reset();
   DeliverCharge(*role, goods, ShopNow());
@@ -179,7 +176,19 @@ void Deliver(AccountStore& accounts, GameConnection* connection, const ChargeOrd
 
 }  // namespace
 
-// Beside each feature that `TellTheFeatures` tells of a charge, the refusal it gives before one.
+void DeliverGoodsBought(GameContext& context, uint32_t goodsId) {
+  OnWelfareGoodsBought(context, goodsId);
+  OnEventsGoodsBought(context, goodsId);
+  OnFestivalGoodsBought(context, goodsId);
+  OnXiaKeXingCharge(context, goodsId);
+  OnSpringGoodsBought(context, goodsId);
+  OnGreatAdventureCharge(context, goodsId);
+  OnCellarCharge(context, goodsId);
+  OnGrottoCharge(context, goodsId);
+  OnCelebrationCharge(context, goodsId);
+}
+
+// Beside each feature that `DeliverGoodsBought` delivers in, the refusal it gives before a purchase.
 int32_t FeatureChargeRefusal(const StoredRole& role, uint32_t goodsId) {
   for (const auto refusal : {WelfareChargeRefusal, EventsChargeRefusal, FestivalChargeRefusal, XiaKeXingChargeRefusal,
                              GreatAdventureChargeRefusal, CellarChargeRefusal, GrottoChargeRefusal,

@@ -19,12 +19,19 @@ namespace devserver {
 
 class AccountStore;
 class GameConnection;
+struct GameContext;
 class GameService;
 struct StoredRole;
 
 // Whether the features that deliver on a charge let the role buy the goods now: 0, or the first refusal, the text
-// the feature's own purchase refuses with. The charge check answers it, and the order is refused with it.
+// the feature's own purchase refuses with. The charge check answers it, the order is refused with it, and so is a
+// purchase with coupons.
 int32_t FeatureChargeRefusal(const StoredRole& role, uint32_t goodsId);
+// What goods paid for deliver, on the role's connection, in each feature that sells them (a gift's picks or its
+// bought-once mark, a chapter gift's offer, the daily deal's count, the hero token...), whether paid by a charge or
+// with coupons; once the goods' own awards are the role's (`DeliverCharge`). A charge also counts its money towards
+// the features that count charges, which coupons are not.
+void DeliverGoodsBought(GameContext& context, uint32_t goodsId);
 
 // Notes that the charge check of the goods (4305) passed for the role logged in on the connection: the web side's
 // charge order, which carries no key of the account's, is the role's own only for a goods so checked there, one order

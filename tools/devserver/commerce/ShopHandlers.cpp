@@ -499,25 +499,36 @@ void ChargeCheck(GameContext& context) {
   context.Reply(std::move(res));
 }
 
-// The goods' price in coupons, the item of parameter 263.
+// The client shows what coupons bought from the charge's success, marked as paid with coupons: it reports such a
+// charge to no platform, and it has no order.
+net::CSNotifyChargeSucc CouponChargeSuccess(const net::CSGoodsInfoEntry& goods, int32_t diamonds) {
+  return net::CSNotifyChargeSucc{
+      .GoodID = goods.GoodsID, .AddDiamond = diamonds, .Money = goods.Price, .GoodName = goods.Name, .IsCoupon = 1};
+}
+
+// The goods' price in coupons, the item of parameter 263: refused as the charge check refuses them, before a coupon
+// is taken, and delivered as a charge's payment delivers them, in the goods and in the features that sell them.
 void CouponBuy(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSUseCouponBuyGoodsReq>();
   const net::CSGoodsInfoEntry* goods = SampleGoods(req ? req->GoodsID : 0);
   const auto coupon = static_cast<uint32_t>(Param(ResDef::FuncIdDef::CouponItemID));
   net::CSUseCouponBuyGoodsRes res{.CostCoupon = goods ? goods->Price : 0};
+  int32_t diamonds = 0;
   ChangeShop(
       context, res,
       [&](StoredRole& role) -> net::ProtoResult {
         if (goods == nullptr || coupon == 0) return {kErrGoods};
         if (const int32_t refused = CheckLimits(role, *goods)) return {refused};
         if (!TakeItems(role, coupon, static_cast<uint32_t>(goods->Price))) return ShortOfItem(coupon);
+        diamonds = ChargeDiamonds(role, *goods);
         DeliverCharge(role, *goods, ShopNow());
         return {};
       },
       [&](const StoredRole& role) {
-        PushRoleDataDirty(context, role);
+        context.Push(CouponChargeSuccess(*goods, diamonds));
         context.Push(ChargeData(role));
-        OnWelfareGoodsBought(context, goods->GoodsID);
+        PushRoleDataDirty(context, role);
+        DeliverGoodsBought(context, goods->GoodsID);
       });
 }
 

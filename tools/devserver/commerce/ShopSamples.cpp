@@ -221,6 +221,14 @@ net::CSBootyAwardList ChargeAwards(const StoredRole& role, const net::CSGoodsInf
   return awards;
 }
 
+int32_t ChargeDiamonds(const StoredRole& role, const net::CSGoodsInfoEntry& goods) {
+  int32_t diamonds = 0;
+  for (const auto& item : ChargeAwards(role, goods).AwardItem) {
+    diamonds += item.AwardItemType == kAwardDiamond ? item.AwardItemCnt : 0;
+  }
+  return diamonds;
+}
+
 bool ChargeLimitReached(const StoredRole& role, const net::CSGoodsInfoEntry& goods) {
   auto charge = role.shop.charges.find(static_cast<int32_t>(goods.GoodsID));
   if (charge == role.shop.charges.end()) return false;

@@ -675,9 +675,9 @@ void OfferReachedTargetGifts(GameContext& context) {
 
 constexpr uint32_t kCentsPerChargedDiamond = 10;
 
-// A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
-// continuous charge and the successive-day count, and a purchase of the daily deal's goods.
-void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
+// A charge of `amount` diamonds paid in money: the first and second charge, the cumulative total, the day's record of
+// the continuous charge, the successive-day count and the rice-full board's charge.
+void OnWelfareCharge(GameContext& context, uint32_t amount) {
   const uint32_t now = Now();
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
@@ -697,20 +697,38 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   PushCumuCharge(context, s);
   PushLianXu(context, s, now);
   PushSuccessive(context, s, now);
+  OnWelfareRiceCharge(context, s, amount, now);
+}
+
+namespace {
+
+void BuyDailyDeal(GameContext& context, WelfareRoleState& s) {
   const auto& deal = DailySuperValueConfig();
-  if (goodsId != 0 && goodsId == deal.GoodID && s.todayBuyNum < deal.DailyLimitBuyCnt) {
-    ++s.todayBuyNum;
-    if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
-      CreditAwards(*role, deal.ChargeBootyAwardList);
-      context.accounts.UpdateRole(context.connection.uin, *role);
-      context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-    }
-    context.Push(net::CSDailySuperValueGiftBuySuccRes{.BootyAwardList = deal.ChargeBootyAwardList});
-    PushSuperValue(context, s);
+  if (s.todayBuyNum >= deal.DailyLimitBuyCnt) return;
+  ++s.todayBuyNum;
+  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+    CreditAwards(*role, deal.ChargeBootyAwardList);
+    context.accounts.UpdateRole(context.connection.uin, *role);
+    context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   }
+  context.Push(net::CSDailySuperValueGiftBuySuccRes{.BootyAwardList = deal.ChargeBootyAwardList});
+  PushSuperValue(context, s);
+}
+
+}  // namespace
+
+// The goods paid for, in money or in coupons: the daily deal, the special sale, the cards and funds, the carnival
+// and month-card offers, the DIY and personal gifts, the chapter gift and the group feast.
+void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId) {
+  if (goodsId == 0) return;
+  const uint32_t now = Now();
+  std::lock_guard lock(WelfareMutex());
+  WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
+  RollSuccessiveDay(s, now);
+  if (goodsId == DailySuperValueConfig().GoodID) BuyDailyDeal(context, s);
   // A special sale sold as goods is bought by paying for those goods.
   const net::CSNotifyResSpecialSaleData sale = SpecialSaleConfig(now);
-  if (goodsId != 0 && goodsId == sale.GoodID && s.specialSaleOffered && !s.specialSaleBought) {
+  if (goodsId == sale.GoodID && s.specialSaleOffered && !s.specialSaleBought) {
     s.specialSaleBought = true;
     PushSpecialSale(context, s, now);
   }
@@ -718,7 +736,6 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   OnWelfareOfferCharge(context, s, goodsId, now);
   OnWelfareDiyCharge(context, s, goodsId);
   MarkTargetGiftGoods(context, s, goodsId, now);
-  OnWelfareRiceCharge(context, s, amount, now);
   OnWelfareGroupBuyCharge(context, s, goodsId);
 }
 
@@ -737,11 +754,6 @@ int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId) {
     if (const int32_t refused = refusal(s, goodsId)) return refused;
   }
   return 0;
-}
-
-void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId) {
-  std::lock_guard lock(WelfareMutex());
-  MarkTargetGiftGoods(context, WelfareStateOf(context.connection.roleId), goodsId, Now());
 }
 
 net::CSBootyAwardList WelfareAwards(int32_t gold, int32_t diamonds, uint32_t goods, int32_t count) {

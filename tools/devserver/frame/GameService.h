@@ -602,15 +602,16 @@ net::CSNotifyThreeDayActData ThreeDayStartData();
 void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
-void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// What a purchase of goods moves is in two parts (ChargeService.h): what the goods deliver, however they were paid
+// (`On...GoodsBought`), and what a charge counts of the money paid (`On...Charge`), which coupons are not.
+void OnWelfareCharge(GameContext& context, uint32_t amount);
+void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId);
 // Each feature that delivers on a charge says, before the order, whether the role may buy the goods now: 0, or the
 // refusal the feature's own purchase gives (a gift bought out, an offer not made or run out, a pick missing), so that
 // no one pays for goods that would deliver nothing. The charge check and the order ask them (`ChargeRefusal`).
 int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId);
 // Tells the features that count charges of the role's orders paid while it was away, in order and once.
 void CountChargesPaidAway(GameContext& context);
-// Goods bought with coupons: a target gift sold as those goods is bought.
-void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId);
 // The sign-in, the funds and the lucky week card (WelfareCardHandlers.cpp).
 void AddWelfareCardHandlers(GameService& service);
 // The seven-day carnival and the super month card (WelfareOfferHandlers.cpp).
@@ -621,8 +622,10 @@ void AddWelfareOfferHandlers(GameService& service);
 void PushAchievementProgress(GameContext& context, const StoredRole& role);
 void AddEventsActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushEventsAtLogin(GameContext& context, const StoredRole& role);
-// A charge of goods: a cave treasure or gathering gift bought as those goods, and the gathering's recharge total.
-void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// Goods paid for buy the cave treasure or gathering gift sold as them; money charged counts towards the gathering's
+// recharge total.
+void OnEventsCharge(GameContext& context, uint32_t amount);
+void OnEventsGoodsBought(GameContext& context, uint32_t goodsId);
 int32_t EventsChargeRefusal(const StoredRole& role, uint32_t goodsId);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
@@ -659,7 +662,8 @@ void PushHuntData(GameContext& context);
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
 void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
 void PushFestival(GameContext& context);
-void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+void OnFestivalCharge(GameContext& context, uint32_t amount);
+void OnFestivalGoodsBought(GameContext& context, uint32_t goodsId);
 int32_t FestivalChargeRefusal(const StoredRole& role, uint32_t goodsId);
 // The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
 // token, bought by paying for the goods of type 3. Stamina spent on road stages and the fast tour earns the pass's
@@ -674,7 +678,8 @@ bool HoldsXiaKeLing(const StoredRole& role);
 // role's state at role login, their requests, and what a charge through the pay route moves.
 void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list);
 void PushSpringAtLogin(GameContext& context);
-void OnSpringCharge(GameContext& context, uint32_t goodsId);
+void OnSpringCharge(GameContext& context);
+void OnSpringGoodsBought(GameContext& context, uint32_t goodsId);
 int32_t SpringChargeRefusal(const StoredRole& role, uint32_t goodsId);
 void PushTotemAtLogin(GameContext& context);
 void AppendSnatchActivities(std::vector<net::CSActivityOpenEntry>& list);

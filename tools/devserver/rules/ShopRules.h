@@ -50,6 +50,8 @@ net::CSChargeDataRes ChargeData(const StoredRole& role);
 net::CSBuyBoxData BoxData(const StoredRole& role, uint32_t now);
 // What a paid goods gives: a diamond pack its diamonds (and the first purchase's extra), others their awards.
 net::CSBootyAwardList ChargeAwards(const StoredRole& role, const net::CSGoodsInfoEntry& goods);
+// The diamonds of those awards, as the charge's success names them.
+int32_t ChargeDiamonds(const StoredRole& role, const net::CSGoodsInfoEntry& goods);
 // Whether the role has bought the goods as often as its daily or total limit allows (0 means no limit), counted in
 // the role's shop day as it stands.
 bool ChargeLimitReached(const StoredRole& role, const net::CSGoodsInfoEntry& goods);

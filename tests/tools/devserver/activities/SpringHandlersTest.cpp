@@ -21,7 +21,8 @@ TEST_F(SpringHandlersTest, ALimitedGiftsChargeShowsNoSecondAwardWindow) {
   player.roleId = Role().roleId;
   const net::CSPkg none;
   devserver::GameContext context{player, accounts_, none};
-  devserver::OnSpringCharge(context, kRedPacketGoods);
+  devserver::OnSpringCharge(context);
+  devserver::OnSpringGoodsBought(context, kRedPacketGoods);
   EXPECT_TRUE(player.Received<net::CSNotifyXinChunGiftBuySuccAward>().empty());
   ASSERT_FALSE(player.Received<net::CSXinChunWishAwardData>().empty());
   EXPECT_EQ(player.Received<net::CSXinChunWishAwardData>().back().IsCharge, 1) << "a charge doubles the wishes";

@@ -82,7 +82,7 @@ class WelfareGroupBuyTest : public ::testing::Test {
     ASSERT_TRUE(server_->service.WithRoleConnection(buyer.uin, buyer.roleId, [&](devserver::GameConnection& on) {
       const net::CSPkg none;
       devserver::GameContext context{on, server_->accounts, none};
-      devserver::OnWelfareCharge(context, devserver::kGroupBuyGoods, 30);
+      devserver::OnWelfareGoodsBought(context, devserver::kGroupBuyGoods);
     }));
   }
   uint32_t Gold(size_t player) const { return server_->accounts.RoleOf(players_[player].uin, 1)->gold; }

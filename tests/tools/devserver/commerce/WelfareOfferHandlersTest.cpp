@@ -41,7 +41,8 @@ class WelfareOfferHandlersTest : public devserver::testing::HandlerTest {
   void Charge(uint32_t goodsId, uint32_t amount) {
     const net::CSPkg none;
     devserver::GameContext context{*connection_, accounts_, none};
-    devserver::OnWelfareCharge(context, goodsId, amount);
+    devserver::OnWelfareCharge(context, amount);
+    devserver::OnWelfareGoodsBought(context, goodsId);
   }
 };
 

@@ -117,7 +117,8 @@ class KeptStateTest : public ::testing::Test {
     ASSERT_TRUE(server_->service.WithRoleConnection(connection.uin, connection.roleId, [&](auto& on) {
       const net::CSPkg none;
       devserver::GameContext context{on, server_->accounts, none};
-      devserver::OnWelfareCharge(context, goodsId, amount);
+      devserver::OnWelfareCharge(context, amount);
+      devserver::OnWelfareGoodsBought(context, goodsId);
     }));
   }
   nlohmann::json StoredStates() const {

@@ -1,0 +1,206 @@
+// Charge goods bought with coupons, the shop's coupon item, in place of money: refused as the charge check refuses
+// them, before a coupon is taken, and delivered as the pay route delivers them, once, in every feature that sells
+// them; what the features count of money paid does not move, as coupons are no money.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameProto/net/ActivityCustomBag.h"
+#include "GameProto/net/Heartbeat.h"
+#include "GameProto/net/Shop.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/ServerClock.h"
+#include "devserver/rules/ShopRules.h"
+#include "devserver/store/StoredRoleJson.h"
+#include "tools/devserver/HeldServerClock.h"
+#include "tools/devserver/commerce/ChargeFixture.h"
+
+namespace devserver {
+namespace {
+
+using nlohmann::json;
+using testing::ChargePlayer;
+using testing::kUntilAnswered;
+
+constexpr uint32_t kCoupon = 7003;
+constexpr uint32_t kPersonalGift = 80001;  // three boxes, two of them picked; 60000 gold and 20 diamonds as picked
+constexpr auto kPickMissing = static_cast<int32_t>(ResDef::TextDefine::LabelId21180133);
+
+// What the features count of money paid, by their kept states' names: a charge moves them, coupons do not.
+const std::vector<json::json_pointer>& MoneyCounts() {
+  static const std::vector<json::json_pointer> counts = [] {
+    std::vector<json::json_pointer> paths;
+    for (const char* path :
+         {"/welfare/cumuTotal", "/welfare/secondChargeRmb", "/welfare/lastChargeTime", "/welfare/dailyCharge",
+          "/welfare/todayCharge", "/welfare/chargeDays", "/welfare/riceDayCharge", "/welfare/riceTotalCharge",
+          "/events/gathering/chargeMoney", "/festival/charged", "/festival/dailyCharged", "/luck", "/snatch/toFetch",
+          "/threeDay/chargeDiamond", "/spring/charged"}) {
+      paths.emplace_back(path);
+    }
+    return paths;
+  }();
+  return counts;
+}
+
+class CouponPurchaseTest : public testing::ChargeFixture {
+ protected:
+  void GiveCoupons(const ChargePlayer& player, uint32_t count) {
+    std::optional<StoredRole> role = server_->Accounts().RoleOf(player.uin, 1);
+    GiveItems(*role, kCoupon, count);
+    ASSERT_TRUE(server_->Accounts().UpdateRole(player.uin, *role));
+  }
+  uint32_t Coupons(const ChargePlayer& player) const {
+    uint32_t count = 0;
+    const std::optional<StoredRole> role = server_->Accounts().RoleOf(player.uin, 1);
+    for (const StoredItem& item : role->items) {
+      if (item.itemId == kCoupon) count += item.count;
+    }
+    return count;
+  }
+  // The coupon purchase's result; once it is answered, a heartbeat's answer after it shows that all the purchase
+  // moved (it is served after the purchase's pushes) has moved.
+  static int32_t BuyWithCoupons(const ChargePlayer& player, uint32_t goodsId) {
+    player.client->Send(net::CSUseCouponBuyGoodsReq{.GoodsID = goodsId});
+    const auto bought = player.client->Await<net::CSUseCouponBuyGoodsRes>(kUntilAnswered);
+    player.client->Send(net::CSHeatBeatReq{});
+    EXPECT_TRUE(player.client->Await<net::CSHeatBeatRes>(kUntilAnswered));
+    return bought ? bought->Result.Ret : -1;
+  }
+  // The charge check, then the order and its payment as the client and the platform make them: the check's refusal,
+  // or 0 once the payment is taken.
+  int32_t BuyByCharge(const ChargePlayer& player, const net::CSGoodsInfoEntry& goods) {
+    if (const int32_t refused = ChargeCheck(player, goods.GoodsID)) return refused;
+    const json order = Get(OrderTarget(player, goods.GoodsID));
+    EXPECT_EQ(order.value("ret", -1), 0) << order;
+    const json paid = Pay(order.value("OrderID", ""), std::to_string(goods.Price));
+    EXPECT_EQ(paid.value("ret", -1), 0) << paid;
+    return 0;
+  }
+  // The role's own id where a state names it (the captain of its own group) is no difference between two roles.
+  static void NameTheRole(json& held, uint64_t roleId) {
+    if (held.is_structured()) {
+      for (json& part : held) NameTheRole(part, roleId);
+    } else if (held.is_number_unsigned() && held.get<uint64_t>() == roleId) {
+      held = "the role";
+    }
+  }
+  // All the role holds: its stored form and every feature's kept state, less what names it (its account, id and
+  // name), its coupons and, unless `withMoneyCounts`, what the features count of money paid.
+  json Holdings(const ChargePlayer& player, bool withMoneyCounts = false) const {
+    const std::optional<StoredRole> role = server_->Accounts().RoleOf(player.uin, 1);
+    json held = RoleJson(*role);
+    for (const char* naming : {"roleId", "uin", "name", "states"}) held.erase(naming);
+    json items = json::array();
+    for (const json& item : held["items"]) {
+      if (item.value("id", 0U) != kCoupon) items.push_back(item);
+    }
+    held["items"] = items;
+    for (const RoleStateKeeper& keeper : server_->Game().RoleStateKeepers()) {
+      const std::optional<std::string> state = keeper.save(player.roleId);
+      held["states"][keeper.name] = state ? json::parse(*state, nullptr, false) : json();
+    }
+    NameTheRole(held, player.roleId);
+    if (withMoneyCounts) return held;
+    for (const json::json_pointer& count : MoneyCounts()) {
+      if (held["states"].contains(count)) held["states"][count] = nullptr;
+    }
+    return held;
+  }
+  json MoneyCounted(const ChargePlayer& player) const {
+    const json held = Holdings(player, true);
+    json counted = json::object();
+    for (const json::json_pointer& count : MoneyCounts()) {
+      if (held["states"].contains(count)) counted[count.to_string()] = held["states"][count];
+    }
+    return counted;
+  }
+
+  void PickEveryBox(const ChargePlayer& player) {
+    for (const auto& [box, booty] : {std::pair<uint8_t, uint32_t>{2, 42}, {3, 46}}) {
+      player.client->Send(
+          net::CSChangeCustomBagReq{.BagID = kPersonalGift, .ItemBoxID = box, .ItemBoxType = 1, .BootyID = booty});
+      ASSERT_TRUE(player.client->Await<net::CSChangeCustomBagRes>(kUntilAnswered));
+    }
+  }
+  // The goods that a feature sells only on an offer or with picks are offered and picked, as a player reaches them.
+  void MakeBuyable(const ChargePlayer& player) {
+    PickEveryBox(player);
+    std::lock_guard lock(WelfareMutex());
+    WelfareStateOf(player.roleId).targetReachTime = Now();
+  }
+
+  testing::HeldServerClock clock_;
+};
+
+// Every goods of the list, bought twice by a player through the charge and by another with coupons: each purchase
+// is refused on both ways alike, taking no coupon, or delivers alike on both, in the goods and in every feature that
+// sells them, taking the price in coupons; neither purchase counts as money paid on the coupon side.
+TEST_F(CouponPurchaseTest, EveryGoodsIsRefusedAndDeliveredWithCouponsAsByCharge) {
+  for (const net::CSGoodsInfoEntry& goods : ShopSample().goods) {
+    SCOPED_TRACE("goods " + std::to_string(goods.GoodsID));
+    ChargePlayer charged;
+    ChargePlayer couponed;
+    Enter(charged, "charge-" + std::to_string(goods.GoodsID));
+    Enter(couponed, "coupon-" + std::to_string(goods.GoodsID));
+    MakeBuyable(charged);
+    MakeBuyable(couponed);
+    const uint32_t price = static_cast<uint32_t>(goods.Price);
+    GiveCoupons(couponed, 2 * price + 1);
+    const json notCounted = MoneyCounted(couponed);
+    ASSERT_EQ(json::diff(Holdings(charged), Holdings(couponed)), json::array()) << "two roles alike before";
+    uint32_t coupons = Coupons(couponed);
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+      SCOPED_TRACE("purchase " + std::to_string(purchase));
+      const int32_t refused = BuyByCharge(charged, goods);
+      EXPECT_EQ(BuyWithCoupons(couponed, goods.GoodsID), refused);
+      if (refused == 0) coupons -= price;
+      EXPECT_EQ(Coupons(couponed), coupons);
+      EXPECT_EQ(json::diff(Holdings(charged), Holdings(couponed)), json::array());
+    }
+    EXPECT_EQ(MoneyCounted(couponed), notCounted);
+  }
+}
+
+// The personal gift with a box unpicked is refused before a coupon is taken; with every pick made, the coupons
+// deliver the picks, once a purchase.
+TEST_F(CouponPurchaseTest, APersonalGiftBoughtWithCouponsDeliversItsPicksOnlyWithEveryPick) {
+  ChargePlayer player;
+  Enter(player, "coupon-gift");
+  GiveCoupons(player, 6);
+  const uint32_t gold = server_->Accounts().RoleOf(player.uin, 1)->gold;
+  const uint32_t diamonds = Diamonds(player);
+  EXPECT_EQ(BuyWithCoupons(player, kPersonalGift), kPickMissing);
+  EXPECT_EQ(Coupons(player), 6U);
+
+  PickEveryBox(player);
+  EXPECT_EQ(BuyWithCoupons(player, kPersonalGift), 0);
+  EXPECT_EQ(Coupons(player), 0U);
+  EXPECT_EQ(server_->Accounts().RoleOf(player.uin, 1)->gold, gold + 60000 + 10000);
+  EXPECT_EQ(Diamonds(player), diamonds + 20);
+  std::lock_guard lock(WelfareMutex());
+  EXPECT_EQ(WelfareStateOf(player.roleId).personalBought[kPersonalGift], 1);
+}
+
+// The client shows what coupons bought from the charge's success, marked as paid with coupons, which it reports
+// to no platform.
+TEST_F(CouponPurchaseTest, ACouponPurchaseIsConfirmedAsAChargePaidWithCoupons) {
+  ChargePlayer player;
+  Enter(player, "coupon-pack");
+  GiveCoupons(player, 6);
+  player.client->Send(net::CSUseCouponBuyGoodsReq{.GoodsID = testing::kDiamondPack});
+  const auto success = player.client->Await<net::CSNotifyChargeSucc>(kUntilAnswered);
+  ASSERT_TRUE(success);
+  EXPECT_EQ(success->GoodID, testing::kDiamondPack);
+  EXPECT_EQ(success->IsCoupon, 1);
+  EXPECT_EQ(success->Money, 6);
+}
+
+}  // namespace
+}  // namespace devserver
