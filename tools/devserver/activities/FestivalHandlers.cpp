@@ -392,14 +392,13 @@ void OnFestivalCharge(GameContext& context, uint32_t amount) {
 }
 
 // Paying for a charged gift's goods, in money or in coupons, buys that gift, whose rewards are the goods' own, which
-// the payment gave.
+// the payment gave and the charge's success shows: the gift's own answer would list them a second time.
 void OnFestivalGoodsBought(GameContext& context, uint32_t goodsId) {
   std::lock_guard lock(FestivalMutex());
   FestivalRoleState& s = FestivalStateOf(context.connection.roleId);
   for (const auto& gift : FestivalGiftConfig().GiftDataList) {
     if (gift.BuyType != 2 || gift.GoodsID != goodsId || s.giftsBought[gift.DangWei] >= gift.MaxBuyCnt) continue;
     ++s.giftsBought[gift.DangWei];
-    context.Push(net::CSFestLevelLimitGiftBuyRes{.BootyAwardList = gift.BootyAwardList});
     PushGiftState(context, s);
   }
 }

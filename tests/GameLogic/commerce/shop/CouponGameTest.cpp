@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/RewardSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "devserver/start/DevServer.h"
@@ -51,7 +53,7 @@ void CloseRewards(Game& game) {
 }
 
 // With the bundle's price in coupons the buy button spends them instead of starting a charge: the festival counts
-// the bundle bought, as a paid charge would, and sells it no more.
+// the bundle bought, as a paid charge would, shows its rewards once and sells it no more.
 TEST_F(GameTest, AFestivalGiftBoughtWithCouponsIsDeliveredAndSoldOnce) {
   game.Start();
   game.LoginAs("coupons", "jade-path", "Loopback", "Quan");
@@ -72,6 +74,8 @@ TEST_F(GameTest, AFestivalGiftBoughtWithCouponsIsDeliveredAndSoldOnce) {
   game.TapNode(*GiftRow("Jade bundle")->gameObject()->FindByName("m_btnGet"));
   game.WaitForServer([] { return HolidayActDataMgr::Instance().GetBuyCntByDangwei(kJadeBundleTier) == 1; },
                      "the bundle bought");
+  EXPECT_EQ(RewardNamesShown(game), (std::vector<std::string>{"Diamond", "Word of luck"})) << "each reward once";
+  game.Screenshot("coupon-game-festival-rewards");
   CloseRewards(game);
   EXPECT_EQ(CurPlayerData()->GetItemNum(kCoupon), 0U);
   EXPECT_EQ(CurPlayerData()->Diamond(), diamonds + kJadeBundleDiamonds);
