@@ -157,9 +157,8 @@ bool WaitingForTheOrder() {
   return std::find(names.begin(), names.end(), "ChargeOrder") != names.end();
 }
 
-// A pack tapped while the web side that makes orders takes the request and never answers: the order is waited for
-// under the wait, which then goes, and the tip says the order could not be made; the pack's button asks again.
-TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNotBeMade) {
+// A new role at the shop's diamond packs, while the web side that makes orders takes requests and never answers.
+void OpenTheDiamondsWithoutOrders(Game& game) {
   game.Start();
   game.LoginAs("no-orders", "jade-path", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
@@ -167,6 +166,12 @@ TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNo
   CenterOnTheDiamonds(game);
   game.WaitOutTheChargeGuard();
   game.Server().Http().Stop();
+}
+
+// A pack tapped while the web side that makes orders takes the request and never answers: the order is waited for
+// under the wait, which then goes, and the tip says the order could not be made; the pack's button asks again.
+TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNotBeMade) {
+  OpenTheDiamondsWithoutOrders(game);
   for (int tap = 0; tap < 2; ++tap) {
     game.TapNode(*PackCell(kPack680)->gameObject());
     game.WaitFor(WaitingForTheOrder, "the wait for the order");
@@ -181,13 +186,7 @@ TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNo
 // The role logs out while its order is waited for (as the platform's own logout or a kick does at any time): the
 // wait is the role's, and nothing of it shows on the login screen, however long the order's time-out runs after it.
 TEST_F(GameTest, AnOrderWaitedForAtALogoutIsNotToldOnTheLoginScreen) {
-  game.Start();
-  game.LoginAs("no-orders", "jade-path", "Loopback", "Lan");
-  game.SkipOpeningStoryAndBattle();
-  OpenShop(game);
-  CenterOnTheDiamonds(game);
-  game.WaitOutTheChargeGuard();
-  game.Server().Http().Stop();
+  OpenTheDiamondsWithoutOrders(game);
   game.TapNode(*PackCell(kPack680)->gameObject());
   game.WaitFor(WaitingForTheOrder, "the wait for the order");
   DataCenterSys::Instance().AuthMgr().OnPlatformLogout();
