@@ -29,6 +29,8 @@ class ChargeMgr : public NetMgrBase {
   // The desktop build's payment: the pay endpoint is told the order is paid at `price`.
   void SimulatorPay(float price, const std::string& app_order_id);
   void OnNotifyChargeSucc(const net::CSNotifyChargeSucc& notify);
+  // The order waited for is the role's: its wait ends, and its answer or time-out is not read.
+  void OnRoleLogout() { EndOrderWait(); }
 
   // The order endpoint's address with its ten parameters, in order; exposed for tests.
   static std::string OrderUrl(const std::string& base, uint32_t goodID, bool isSwithCharge);

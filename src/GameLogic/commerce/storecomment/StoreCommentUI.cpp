@@ -1,13 +1,11 @@
 #include "GameLogic/commerce/storecomment/StoreCommentUI.h"
 
 #include "Engine/scene/Node.h"
-#include "Engine/tasks/Task.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commerce/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/commerce/storecomment/StoreCommentNetMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
-#include "GameLogic/framework/core/CoroutineMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/IStoreCommentUI.h"
@@ -30,11 +28,6 @@ lumo::Callback<void()>& NextClose() {
   return action;
 }
 
-engine::Task WaitThenTellCommented() {
-  co_await engine::WaitSeconds(kCommentedDelay);
-  StoreCommentNetMgr::Instance().ReqStoreCommented();
-}
-
 StoreCommentDataMgr& Data() { return StoreCommentDataMgr::Instance(); }
 
 // Only iOS leaves a review unrewarded; Android and the desktop show the reward and let the button claim it.
@@ -46,9 +39,7 @@ bool IosGuide() { return ZPlatform::IsIosPlatform() && !ZPlatform::IsAndroidPlat
 
 void StoreCommentUI::OnNextClose(lumo::Callback<void()> action) { NextClose() = std::move(action); }
 
-void StoreCommentUI::StartCommentedWait() {
-  CoroutineMgr::Instance().StartGlobalCoroutine("ReqStoreCommented", WaitThenTellCommented());
-}
+void StoreCommentUI::StartCommentedWait() { StoreCommentNetMgr::Instance().ReqStoreCommentedAfter(kCommentedDelay); }
 
 void StoreCommentUI::ScriptGenerator() {
   Bind(m_goIOSActive, "m_goIOSActive");

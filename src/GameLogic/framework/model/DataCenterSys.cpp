@@ -413,6 +413,7 @@ void DataCenterSys::CleanClientData(bool showLogin) {
     ShareDataMgr::Instance().OnRoleLogout();
     CurrencyDiplayBlockMgr::Instance().OnRoleLogout();
     ItemConfigDataMgr::Instance().OnRoleLogout();
+    if (m_chargeMgr) m_chargeMgr->OnRoleLogout();
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;

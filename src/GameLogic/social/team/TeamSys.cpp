@@ -59,6 +59,10 @@ void TeamSys::Init() {
         &TeamSys::HandleAsItComes<net::CSNotifyUrgeBattleStart, &TeamSys::OnNotifyUrgeBattleStart>);
   OnPush(&TeamSys::OnNotifyRefuseInviteBattle);
   AddEventListener(ILevelUI_Event::OnSelectChapter, this, &TeamSys::OnSelectChapter);
+  LoadVibrationSwitches();
+}
+
+void TeamSys::LoadVibrationSwitches() {
   CloseInviteVibrate = SettingOn(5);
   CloseHurtVibrate = SettingOn(6);
 }
@@ -290,8 +294,8 @@ void TeamSys::ClearData() {
   m_teammateDatas.clear();
   m_isSelfCaptain = false;
   NotAcceptInvite = false;
-  CloseInviteVibrate = false;
-  CloseHurtVibrate = false;
+  // The vibration switches are the device's, not the role's: they stand as saved.
+  LoadVibrationSwitches();
 }
 
 }  // namespace LumoGame

@@ -86,6 +86,8 @@ class TeamSys : public DataCenterModule<TeamSys>, public NetMgrBase {
   static const ResDef::ChapterConfig* GetLevelChapterCfg(int32_t levelId);
 
  private:
+  // The vibration switches, from the device's settings.
+  void LoadVibrationSwitches();
   template <class Rec, void (TeamSys::*Member)(const Rec&)>
   void HandleAsItComes(int32_t /*result*/, net::CSPkg* msg) {
     if (const Rec* record = msg != nullptr ? msg->Body.Get<Rec>() : nullptr) {

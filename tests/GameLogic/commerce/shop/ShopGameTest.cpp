@@ -1,5 +1,6 @@
 // The shop as a player meets it, by taps: the home screen's Shop button opens the shop page, whose never-bought
-// diamond packs show their first-purchase badges, a first-purchase extra of 0 included, with their texts inside them.
+// diamond packs show their first-purchase badges, a first-purchase extra of 0 included, with their texts inside them;
+// an order that is not made is told, but not after a logout.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,12 @@
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/shop/ui/ShopPage.h"
 #include "GameLogic/framework/commonui/AsyncWaitingUI.h"
+#include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/AccountAuthMgr.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -152,9 +157,8 @@ bool WaitingForTheOrder() {
   return std::find(names.begin(), names.end(), "ChargeOrder") != names.end();
 }
 
-// A pack tapped while the web side that makes orders takes the request and never answers: the order is waited for
-// under the wait, which then goes, and the tip says the order could not be made; the pack's button asks again.
-TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNotBeMade) {
+// A new role at the shop's diamond packs, while the web side that makes orders takes requests and never answers.
+void OpenTheDiamondsWithoutOrders(Game& game) {
   game.Start();
   game.LoginAs("no-orders", "jade-path", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
@@ -162,6 +166,12 @@ TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNo
   CenterOnTheDiamonds(game);
   game.WaitOutTheChargeGuard();
   game.Server().Http().Stop();
+}
+
+// A pack tapped while the web side that makes orders takes the request and never answers: the order is waited for
+// under the wait, which then goes, and the tip says the order could not be made; the pack's button asks again.
+TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNotBeMade) {
+  OpenTheDiamondsWithoutOrders(game);
   for (int tap = 0; tap < 2; ++tap) {
     game.TapNode(*PackCell(kPack680)->gameObject());
     game.WaitFor(WaitingForTheOrder, "the wait for the order");
@@ -171,6 +181,26 @@ TEST_F(GameTest, APackTappedWhileTheOrderAddressDoesNotAnswerSaysTheOrderCouldNo
     game.WaitOutTheChargeGuard();
     game.WaitFor([] { return !TipShows("The order could not be made (PingTimeOut)."); }, "the tip gone");
   }
+}
+
+// The role logs out while its order is waited for (as the platform's own logout or a kick does at any time): the
+// wait is the role's, and nothing of it shows on the login screen, however long the order's time-out runs after it.
+TEST_F(GameTest, AnOrderWaitedForAtALogoutIsNotToldOnTheLoginScreen) {
+  OpenTheDiamondsWithoutOrders(game);
+  game.TapNode(*PackCell(kPack680)->gameObject());
+  game.WaitFor(WaitingForTheOrder, "the wait for the order");
+  DataCenterSys::Instance().AuthMgr().OnPlatformLogout();
+  game.WaitFor([] { return UISys::Mgr().GetWindow<MainLoginUI>() != nullptr; }, "the login window");
+
+  const float loggedOut = GameTime::unscaledTime;
+  bool told = false;
+  while (GameTime::unscaledTime - loggedOut < 12) {  // past the order's ten seconds
+    game.Step(1);
+    told = told || TipShows("The order could not be made (PingTimeOut).");
+  }
+  game.Screenshot("shop-order-after-logout");
+  EXPECT_FALSE(told) << "the last role's order was told on the login screen";
+  EXPECT_FALSE(WaitingForTheOrder());
 }
 
 }  // namespace

@@ -127,6 +127,7 @@ void DesktopVoiceService::CancleAudioMessage() {
 
 void DesktopVoiceService::DropPending() {
   if (!m_pending) return;
+  if (m_pending->upload != 0) engine::net::CancelHttp(m_pending->upload);
   if (m_pending->text.valid()) m_abandoned.push_back(std::move(m_pending->text));
   m_pending.reset();
 }
@@ -147,7 +148,7 @@ void DesktopVoiceService::Upload() {
   request.body = ReadFile(m_pending->localPath);
   request.timeoutSeconds = 30;
   request.maxResponseBytes = 64 * 1024;
-  engine::net::SendHttp(std::move(request), {this, &DesktopVoiceService::OnUploaded});
+  m_pending->upload = engine::net::SendHttp(std::move(request), {this, &DesktopVoiceService::OnUploaded});
 }
 
 std::optional<uint64_t> DesktopVoiceService::ClipId(const std::string& digest) {
@@ -164,6 +165,7 @@ std::optional<uint64_t> DesktopVoiceService::ClipId(const std::string& digest) {
 // The answer: {"ret": 0, "data": {"id": "<digest>", "url": "<address of the clip>"}}; a refusal has a positive ret.
 void DesktopVoiceService::OnUploaded(const engine::net::HttpResponse& response) {
   if (!m_pending || m_pending->uploaded) return;
+  m_pending->upload = 0;
   m_pending->uploaded = true;
   m_pending->error = kUploadFailed;
   if (response.error || response.status >= 400) {

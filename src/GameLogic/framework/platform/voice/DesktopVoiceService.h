@@ -39,6 +39,8 @@ struct DesktopVoiceResult {
   uint64_t id = 0;
   std::string url;
   std::future<std::string> text;
+  // The clip's upload while it runs: dropping the result cancels it, so that its answer is not the next one's.
+  engine::net::HttpRequestId upload = 0;
 };
 
 // A playback from its download to its end.
