@@ -536,6 +536,52 @@ TEST_F(WelfareWindowTest, TheWordExchangesLeftReadLightOnTheirRows) {
   }
 }
 
+// An exchange may ask for up to five words: however many, they stand on the row left of the arrow, which stands left
+// of the reward's box, which stands left of the exchange button.
+TEST_F(WelfareWindowTest, TheWordsOfAnExchangeStandClearOfTheArrowAndTheReward) {
+  testing::FillWelfareSamples();
+  auto words = [](std::initializer_list<uint32_t> ids) {
+    std::vector<net::CSFestivalExchangeConsumeEntry> list;
+    for (uint32_t id : ids) list.push_back({.ItemID = id, .ItemCnt = 1});
+    return list;
+  };
+  WelfareDataMgr::Instance().UpdataFestivalExchangeCfg(
+      {.ConfigList = {{.DangWei = 1, .ExchangeCnt = 1, .ConsumeList = words({7301})},
+                      {.DangWei = 2, .ExchangeCnt = 1, .ConsumeList = words({7301, 7302, 7303})},
+                      {.DangWei = 3, .ExchangeCnt = 1, .ConsumeList = words({7301, 7302, 7303, 7301, 7302})}},
+       .Name = "welfare_banner"});
+  testing::OpenWelfareActivities({10, 9, 53});
+  WelfareUI* hub = OpenHub(WelfareType::Welfare_CollectWords);
+  ASSERT_NE(hub, nullptr);
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_CollectWords));
+  driver.Step(4);
+  auto* page = hub->PageMgr()->GetChildPage<CollectWordsUI>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Items().size(), 3u);
+  auto rect = [](engine::Node& row, const char* path) {
+    return engine::ui::RectTransform::Of(*row.Find(path)).WorldRect();
+  };
+  for (CollectWordsUIItem* item : page->Items()) {
+    engine::Node& row = *item->gameObject();
+    const engine::Rect arrow = rect(row, "arrow");
+    const engine::Rect box = rect(row, "m_btnBox");
+    const engine::Rect button = rect(row, "BtnNode/m_btnGet");
+    const engine::Rect whole = engine::ui::RectTransform::Of(row).WorldRect();
+    int shown = 0;
+    for (engine::Transform* word : row.Find("m_tfAwardNode")->GetTransform().Children()) {
+      if (!word->GetNode().ActiveSelf()) continue;
+      ++shown;
+      const engine::Rect cell = engine::ui::RectTransform::Of(word->GetNode()).WorldRect();
+      EXPECT_GE(cell.x, whole.x) << "word " << shown << " past the row's left";
+      EXPECT_LE(cell.x + cell.w, arrow.x + 0.5f) << "word " << shown << " of " << row.Name() << " under the arrow";
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LE(arrow.x + arrow.w, box.x + 0.5f) << "the arrow on the reward's box";
+    EXPECT_LE(box.x + box.w, button.x + 0.5f) << "the reward's box on the exchange button";
+  }
+  driver.Screenshot("welfare-collect-words-many");
+}
+
 TEST_F(WelfareWindowTest, TheSpecialSalesBadgeReadsItsFigureAndWordsAsOneInsideIt) {
   testing::FillWelfareSamples();
   testing::OpenWelfareActivities({68});
