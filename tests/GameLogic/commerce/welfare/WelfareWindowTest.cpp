@@ -79,16 +79,16 @@ class WelfareWindowTest : public testing::UITest {
     ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = bags});
     ShopDataMgr::Instance().UpdateChargeData(bought);
     WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = ids});
-    testing::OpenWelfareActivities({18});
-    WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperCashGift);
-    if (hub == nullptr) return nullptr;
-    hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperCashGift));
-    driver.Step(4);
-    return hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
+    WelfareUI* hub = OpenPage(18, WelfareType::Welfare_SuperCashGift);
+    return hub == nullptr ? nullptr : hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
   }
   // The hub over the samples with one activity open, switched to its page.
   WelfareUI* OpenSamplePage(int32_t activity, WelfareType type) {
     testing::FillWelfareSamples();
+    return OpenPage(activity, type);
+  }
+  // The hub over the data as it stands with one activity open, switched to its page.
+  WelfareUI* OpenPage(int32_t activity, WelfareType type) {
     testing::OpenWelfareActivities({activity});
     WelfareUI* hub = OpenHub(type);
     if (hub == nullptr) return nullptr;
@@ -101,12 +101,8 @@ class WelfareWindowTest : public testing::UITest {
     testing::FillWelfareSamples();
     WelfareDataMgr::Instance().UpdataFestivalExchangeCfg(
         {.ConfigList = std::move(exchanges), .Name = "welfare_banner"});
-    testing::OpenWelfareActivities({9});
-    WelfareUI* hub = OpenHub(WelfareType::Welfare_CollectWords);
-    if (hub == nullptr) return nullptr;
-    hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_CollectWords));
-    driver.Step(4);
-    return hub->PageMgr()->GetChildPage<CollectWordsUI>();
+    WelfareUI* hub = OpenPage(9, WelfareType::Welfare_CollectWords);
+    return hub == nullptr ? nullptr : hub->PageMgr()->GetChildPage<CollectWordsUI>();
   }
   // The hub over the samples, whose tabs run past the strip's edge, and the strip's viewport.
   std::pair<WelfareUI*, engine::Node*> OpenSampleStrip() {
