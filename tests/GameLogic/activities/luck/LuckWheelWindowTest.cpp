@@ -32,9 +32,11 @@ class LuckWheelWindowTest : public testing::UITest {
   void TearDown() override { LuckWheelDataMgr::Instance().OnRoleLogout(); }
 
   // The charge page over the sample wheels, or null when it does not show.
-  LuckWheelUI* OpenChargePage() {
+  LuckWheelUI* OpenChargePage() { return OpenPage(3); }
+  // A page of the window over the sample wheels, or null when the window does not show.
+  LuckWheelUI* OpenPage(int32_t page) {
     testing::FillLuckWheelSamples();
-    mgr().ShowWindowAsync<LuckWheelUI>([](LuckWheelUI* window) { window->PageMgr()->SwichPage(3); });
+    mgr().ShowWindowAsync<LuckWheelUI>([page](LuckWheelUI* window) { window->PageMgr()->SwichPage(page); });
     driver.Step(8);
     return mgr().GetWindow<LuckWheelUI>();
   }
@@ -78,10 +80,7 @@ TEST_F(LuckWheelWindowTest, TheChargeTipStandsClearOfTheTopCellsLabel) {
 
 // Each turns box's reward tip opens where its box stands and stays on the screen, from the first box to the last.
 TEST_F(LuckWheelWindowTest, EachBoxsRewardTipStaysOnTheScreen) {
-  testing::FillLuckWheelSamples();
-  mgr().ShowWindowAsync<LuckWheelUI>();
-  driver.Step(8);
-  LuckWheelUI* window = mgr().GetWindow<LuckWheelUI>();
+  LuckWheelUI* window = OpenPage(1);
   ASSERT_NE(window, nullptr);
   auto* page = window->PageMgr()->GetChildPage<LuckWheelPanelBase>();
   ASSERT_NE(page, nullptr);
