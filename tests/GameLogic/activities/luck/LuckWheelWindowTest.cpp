@@ -9,6 +9,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/lottery/luckwheel/LuckWheelDataMgr.h"
+#include "GameLogic/activities/lottery/luckwheel/LuckWheelPanel.h"
 #include "GameLogic/activities/lottery/luckwheel/LuckWheelUI.h"
 #include "GameLogic/framework/ui/ChildPageBase.h"
 #include "LuckSamples.h"
@@ -31,9 +32,11 @@ class LuckWheelWindowTest : public testing::UITest {
   void TearDown() override { LuckWheelDataMgr::Instance().OnRoleLogout(); }
 
   // The charge page over the sample wheels, or null when it does not show.
-  LuckWheelUI* OpenChargePage() {
+  LuckWheelUI* OpenChargePage() { return OpenPage(3); }
+  // A page of the window over the sample wheels, or null when the window does not show.
+  LuckWheelUI* OpenPage(int32_t page) {
     testing::FillLuckWheelSamples();
-    mgr().ShowWindowAsync<LuckWheelUI>([](LuckWheelUI* window) { window->PageMgr()->SwichPage(3); });
+    mgr().ShowWindowAsync<LuckWheelUI>([page](LuckWheelUI* window) { window->PageMgr()->SwichPage(page); });
     driver.Step(8);
     return mgr().GetWindow<LuckWheelUI>();
   }
@@ -72,6 +75,28 @@ TEST_F(LuckWheelWindowTest, TheChargeTipStandsClearOfTheTopCellsLabel) {
   for (engine::Node* label : labels) {
     EXPECT_FALSE(testing::RectsOverlap(WheelRectOf(*tip), WheelRectOf(*label)))
         << label->GetComponent<engine::ui::Text>()->GetText() << " under the charge tip";
+  }
+}
+
+// Each turns box's reward tip opens where its box stands and stays on the screen, from the first box to the last.
+TEST_F(LuckWheelWindowTest, EachBoxsRewardTipStaysOnTheScreen) {
+  LuckWheelUI* window = OpenPage(1);
+  ASSERT_NE(window, nullptr);
+  auto* page = window->PageMgr()->GetChildPage<LuckWheelPanelBase>();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Boxes().size(), 5u);
+  const engine::Rect screen = WheelRectOf(*window->gameObject());
+  for (size_t i = 0; i < page->Boxes().size(); ++i) {
+    TapAt(driver.WindowPoint(*page->Boxes()[i]->gameObject()->Find("m_btnClick")));
+    driver.Step(2);
+    engine::Node* panel = window->gameObject()->FindByName("m_goPanel");
+    ASSERT_TRUE(panel != nullptr && panel->ActiveInHierarchy()) << "box " << i << " shows no tip";
+    const engine::Rect tip = WheelRectOf(*panel);
+    EXPECT_GE(tip.x, screen.x) << "box " << i << "'s tip runs off the left edge";
+    EXPECT_LE(tip.x + tip.w, screen.x + screen.w) << "box " << i << "'s tip runs off the right edge";
+    if (i == 0) driver.Screenshot("lucky-wheel-box-tip");
+    TapAt({5, 5});  // the tip's backdrop closes it
+    driver.Step(2);
   }
 }
 

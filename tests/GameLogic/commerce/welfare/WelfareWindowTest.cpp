@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,22 +79,30 @@ class WelfareWindowTest : public testing::UITest {
     ShopDataMgr::Instance().OnQueryGoodsInfoRes({.GoodsList = bags});
     ShopDataMgr::Instance().UpdateChargeData(bought);
     WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = ids});
-    testing::OpenWelfareActivities({18});
-    WelfareUI* hub = OpenHub(WelfareType::Welfare_SuperCashGift);
-    if (hub == nullptr) return nullptr;
-    hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_SuperCashGift));
-    driver.Step(4);
-    return hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
+    WelfareUI* hub = OpenPage(18, WelfareType::Welfare_SuperCashGift);
+    return hub == nullptr ? nullptr : hub->PageMgr()->GetChildPage<SuperCashGiftUI>();
   }
   // The hub over the samples with one activity open, switched to its page.
   WelfareUI* OpenSamplePage(int32_t activity, WelfareType type) {
     testing::FillWelfareSamples();
+    return OpenPage(activity, type);
+  }
+  // The hub over the data as it stands with one activity open, switched to its page.
+  WelfareUI* OpenPage(int32_t activity, WelfareType type) {
     testing::OpenWelfareActivities({activity});
     WelfareUI* hub = OpenHub(type);
     if (hub == nullptr) return nullptr;
     hub->PageMgr()->SwichPage(static_cast<int32_t>(type));
     driver.Step(4);
     return hub;
+  }
+  // The collect-words page over the samples, offering these exchanges.
+  CollectWordsUI* OpenCollectWords(std::vector<net::CSFestivalExchangeCfgEntry> exchanges) {
+    testing::FillWelfareSamples();
+    WelfareDataMgr::Instance().UpdataFestivalExchangeCfg(
+        {.ConfigList = std::move(exchanges), .Name = "welfare_banner"});
+    WelfareUI* hub = OpenPage(9, WelfareType::Welfare_CollectWords);
+    return hub == nullptr ? nullptr : hub->PageMgr()->GetChildPage<CollectWordsUI>();
   }
   // The hub over the samples, whose tabs run past the strip's edge, and the strip's viewport.
   std::pair<WelfareUI*, engine::Node*> OpenSampleStrip() {
@@ -534,6 +543,71 @@ TEST_F(WelfareWindowTest, TheWordExchangesLeftReadLightOnTheirRows) {
       lastRight = name.x + name.w;
     }
   }
+}
+
+// An exchange may ask for up to five words: however many, they stand on the row left of the arrow, which stands left
+// of the reward's box, which stands left of the exchange button.
+TEST_F(WelfareWindowTest, TheWordsOfAnExchangeStandClearOfTheArrowAndTheReward) {
+  auto words = [](std::initializer_list<uint32_t> ids) {
+    std::vector<net::CSFestivalExchangeConsumeEntry> list;
+    for (uint32_t id : ids) list.push_back({.ItemID = id, .ItemCnt = 1});
+    return list;
+  };
+  CollectWordsUI* page =
+      OpenCollectWords({{.DangWei = 1, .ExchangeCnt = 1, .ConsumeList = words({7301})},
+                        {.DangWei = 2, .ExchangeCnt = 1, .ConsumeList = words({7301, 7302, 7303})},
+                        {.DangWei = 3, .ExchangeCnt = 1, .ConsumeList = words({7301, 7302, 7303, 7301, 7302})}});
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Items().size(), 3u);
+  auto rect = [](engine::Node& row, const char* path) {
+    return engine::ui::RectTransform::Of(*row.Find(path)).WorldRect();
+  };
+  for (CollectWordsUIItem* item : page->Items()) {
+    engine::Node& row = *item->gameObject();
+    const engine::Rect arrow = rect(row, "arrow");
+    const engine::Rect box = rect(row, "m_btnBox");
+    const engine::Rect button = rect(row, "BtnNode/m_btnGet");
+    const engine::Rect whole = engine::ui::RectTransform::Of(row).WorldRect();
+    int shown = 0;
+    for (engine::Transform* word : row.Find("m_tfAwardNode")->GetTransform().Children()) {
+      if (!word->GetNode().ActiveSelf()) continue;
+      ++shown;
+      const engine::Rect cell = engine::ui::RectTransform::Of(word->GetNode()).WorldRect();
+      EXPECT_GE(cell.x, whole.x) << "word " << shown << " past the row's left";
+      EXPECT_LE(cell.x + cell.w, arrow.x + 0.5f) << "word " << shown << " of " << row.Name() << " under the arrow";
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_LE(arrow.x + arrow.w, box.x + 0.5f) << "the arrow on the reward's box";
+    EXPECT_LE(box.x + box.w, button.x + 0.5f) << "the reward's box on the exchange button";
+  }
+  driver.Screenshot("welfare-collect-words-many");
+}
+
+// The reward tip of an exchange names each award once, beside its icon, and keeps each icon on its own row.
+TEST_F(WelfareWindowTest, TheRewardTipOfAnExchangeNamesEachAwardOnceOnItsOwnRow) {
+  net::CSBootyAwardList rewards = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
+                                                 {.AwardItemType = 4, .AwardItemCnt = 300},
+                                                 {.AwardItemType = 2, .AwardItemCnt = 100}}};
+  CollectWordsUI* page = OpenCollectWords(
+      {{.DangWei = 1, .BootyAwardList = rewards, .ExchangeCnt = 1, .ConsumeList = {{.ItemID = 7301, .ItemCnt = 1}}}});
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->Items().size(), 1u);
+  TapAt(driver.WindowPoint(*page->Items()[0]->gameObject()->Find("m_btnBox")));
+  driver.Step(4);
+  std::vector<engine::Rect> icons;
+  for (auto* row : page->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (row->GetNode().Name() != "m_textNum" || row->GetText().rfind('X', 0) != 0) continue;
+    engine::Node& item = *row->GetNode().GetTransform().Parent()->Parent()->GetNode().Find("m_tfIcon");
+    EXPECT_EQ(testing::ShownTexts(item, "m_textName").size(), 0u) << "the icon names its award a second time";
+    icons.push_back(engine::ui::RectTransform::Of(*item.Find("m_goRewardItem/animeNode")).WorldRect());
+  }
+  ASSERT_EQ(icons.size(), 3u) << "a row an award";
+  for (size_t i = 1; i < icons.size(); ++i) {
+    const float top = std::max(icons[i].y, icons[i - 1].y);
+    const float bottom = std::min(icons[i].y + icons[i].h, icons[i - 1].y + icons[i - 1].h);
+    EXPECT_LE(bottom - top, 0.5f) << "icons " << i - 1 << " and " << i << " overlap";
+  }
+  driver.Screenshot("welfare-collect-words-reward-tip");
 }
 
 TEST_F(WelfareWindowTest, TheSpecialSalesBadgeReadsItsFigureAndWordsAsOneInsideIt) {

@@ -5,6 +5,8 @@
 #include "Engine/scene/Node.h"
 #include "Engine/template/Theme.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
@@ -92,6 +94,7 @@ void CollectWordsUIItem::SetValue(const net::CSFestivalExchangeCfgEntry& entry, 
              needed += entry.ConsumeList[i].ItemCnt;
            });
   m_isCanGet = owned == needed;
+  FitNeedsToTheirRoom(entry.ConsumeList.size());
   const uint32_t made = WelfareDataMgr::Instance().GetGiftExchangeCountByDangwei(entry.DangWei);
   m_isDone = made >= entry.ExchangeCnt;
   UISpriteHelper::SetGray(*m_btnGet, m_isDone || !m_isCanGet);
@@ -105,6 +108,20 @@ void CollectWordsUIItem::SetValue(const net::CSFestivalExchangeCfgEntry& entry, 
     UISpriteHelper::Instance().SetSprite(*m_imgBox,
                                          BootyHelper::GetBaseShowData(entry.BootyAwardList.AwardItem.front()).Icon);
   }
+}
+
+// An exchange asks for up to five words, more than the room left of the arrow holds at their full size: a longer row
+// is drawn smaller, from its left edge, so that no word lies under the arrow or the reward.
+void CollectWordsUIItem::FitNeedsToTheirRoom(size_t count) {
+  auto& row = engine::ui::RectTransform::Of(*m_tfAwardNode);
+  const auto* flow = m_tfAwardNode->GetComponent<engine::ui::HorizontalLayoutGroup>();
+  const float cell = engine::ui::LayoutUtility::GetPreferredSize(engine::ui::RectTransform::Of(*m_goRewardItem),
+                                                                 engine::ui::Axis::Horizontal);
+  const float gap = flow != nullptr ? flow->Spacing() : 0.0f;
+  const float width = count == 0 ? 0.0f : static_cast<float>(count) * (cell + gap) - gap;
+  const float room = row.SizeDelta().x;
+  const float scale = width > room ? room / width : 1.0f;
+  m_tfAwardNode->GetTransform().SetLocalScale({scale, scale, 1.0f});
 }
 
 void CollectWordsUIItem::OnClickBox() {

@@ -61,6 +61,7 @@ class CollectWordsUIItem : public UIWindowWidget {
 
  private:
   void OnClickBox();
+  void FitNeedsToTheirRoom(size_t count);
 
   std::optional<net::CSFestivalExchangeCfgEntry> m_entry;
   CollectWordsUIBoxTip* m_luckWheelBoxTip = nullptr;
