@@ -220,8 +220,9 @@ function(_lumo_unity_unit target files includes costs root count)
     # something in a header that several units include: a unit includes each source once.
     set_source_files_properties(${parts} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
     # It also reports false positives in the standard library at -O2 by what a unit inlines: a source compiled with
-    # fewer neighbours than its whole unit (an edited one and those after it) may meet one that the unit does not.
-    # The whole unit's part keeps the flags it always had, so that the compiler cache keeps its objects.
+    # fewer neighbours than its whole unit (in any part but the first, which holds no edited source) may meet one
+    # that the unit does not. The whole unit's part keeps the flags it always had, so that the compiler cache keeps
+    # its objects.
     set_source_files_properties(${others} TARGET_DIRECTORY ${target} PROPERTIES
                                 COMPILE_OPTIONS "-Wno-subobject-linkage;-Wno-stringop-overread")
   endif()
