@@ -5,17 +5,18 @@ unity neighbours and no edit runs CMake again.
 Each unit of the plan is compiled as the parts that cmake/Unity.cmake declared for it (three, or more for a unit
 that costs more than a chunk), in its sources' order: the sources before its first edited one, in parts of about a
 chunk each, the edited ones (from the first to the last, with the unedited ones between them) in one part, and those
-after its last edited one in parts of about a chunk; the parts left over stay empty. A side's parts are as many as
-its cost in chunks (one without a chunk, and no more than its sources), each as cheap as the cut in that many allows,
-by the costs that the plan gave the sources when configuring, so that an edit of a source, which changes its size,
-changes no cut. A unit with no edited source is its first part whole, the others empty. The edited sources of a unit
-are those whose content changed at the unit's last change: the build that finds one or more of its sources changed
-since the build before makes them its edited sources, and a build that finds none keeps them. The first edit of a
-source thus compiles its unit's parts side by side, none of them much longer than a chunk or than the edited one,
-every further edit of it compiles its own part alone, and an edit of another source of the unit moves the first one
-back among its neighbours. `unity/changes.txt` records each source's content and whether it is edited; a source is
-read again only when its size or time changed, and a source met for the first time is not edited, so a build folder
-that was never edited (CI's) builds the plan's units as they are.
+after its last edited one in parts of about a chunk; the parts left over stay empty, and so does the first part when
+the first source is edited, since it keeps the whole unit's flags (cmake/Unity.cmake). A side's parts are as many as
+its cost in chunks (one without a chunk, and no more than its sources), each as cheap as the cut in that many
+allows, by the costs that the plan gave the sources when configuring, so that an edit of a source, which changes its
+size, changes no cut. A unit with no edited source is its first part whole, the others empty. The edited sources of
+a unit are those whose content changed at the unit's last change: the build that finds one or more of its sources
+changed since the build before makes them its edited sources, and a build that finds none keeps them. The first edit
+of a source thus compiles its unit's parts side by side, none of them much longer than a chunk or than the edited
+one, every further edit of it compiles its own part alone, and an edit of another source of the unit moves the first
+one back among its neighbours. `unity/changes.txt` records each source's content and whether it is edited; a source
+is read again only when its size or time changed, and a source met for the first time is not edited, so a build
+folder that was never edited (CI's) builds the plan's units as they are.
 
 A part of the plan's unit needs no plan of its own, since taking sources out of a unit makes no clash, except the
 edited part, whose sources may clash now: when it holds more than one source and cmake/UnityPlan.py would part them,
