@@ -107,10 +107,13 @@ class Unit:
 
 
 def read_units(path):
-    """The plan's spread and chunk, and the units in their order."""
+    """The plan's spread and chunk, and the units in their order; None for a list that a configure before the units'
+    parts came in chunks wrote, which the configure that the build runs next writes anew (and the parts with it)."""
     units = {}
     with open(path, encoding="utf-8") as lines:
         settings = dict(field.split(" ") for field in next(lines).rstrip("\n").split("\t"))
+        if "chunk" not in settings:
+            return None
         for line in lines:
             base, count, cost, root, rel = line.rstrip("\n").split("\t")
             unit = units.setdefault(base, Unit(base, int(count)))
@@ -241,7 +244,10 @@ def main():
         return os.path.join(UnityPlan.ROOT if root == "source" else binary_dir, rel)
 
     sources = Sources(os.path.join(unity, "changes.txt"))
-    spread, chunk, units = read_units(manifest)
+    planned = read_units(manifest)
+    if planned is None:
+        return 0
+    spread, chunk, units = planned
     clashes = Clashes(binary_dir, spread)
     replan = []
     writes = []

@@ -165,6 +165,14 @@ class StepTest(unittest.TestCase):
         self.assertEqual(self.run_step().returncode, 0)
         self.assertEqual([os.stat(part).st_mtime_ns for part in self.parts], times)
 
+    def test_a_list_from_before_the_chunks_waits_for_the_configure_that_follows(self):
+        with open(os.path.join(self.build, "unity", "units.txt"), "w", encoding="utf-8") as out:
+            out.write("spread 6\n")
+            out.writelines("\t".join(self.parts + ["source", self.sources[name]]) + "\n" for name in "ABC")
+        result = self.run_step()
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertFalse(any(os.path.exists(part) for part in self.parts))
+
     def test_edited_sources_that_clash_now_plan_the_units_again(self):
         self.assertEqual(self.run_step().returncode, 0)
         stamp = os.path.join(self.build, "unity", "replan.stamp")
