@@ -13,9 +13,14 @@
 # paths relative to the checkout, so that their text is the same in every checkout and the compiler cache hits
 # across checkouts.
 #
-# A unit is compiled as three parts, which cmake/UnityParts.py writes at every build: its sources before its first
-# edited one, the edited ones, and those after, so that an edit compiles its source without the unit's other sources
-# and runs no CMake (the plan is no configure dependency of the sources it reads).
+# A unit is compiled as parts, which cmake/UnityParts.py writes at every build: its sources before its first edited
+# one, the edited ones, and those after, so that an edit compiles its source without the unit's other sources and
+# runs no CMake (the plan is no configure dependency of the sources it reads). The parts are declared here, so
+# their number is fixed when configuring: three, and with LUMO_UNITY_CHUNK more for a unit that costs more than a
+# chunk (the plan's estimate), so that the edited sources' neighbours come in parts of about a chunk each, which
+# the first edit of a source compiles side by side. A unit with no edited source is its first part whole, the
+# others empty; an empty part skips the precompiled header that its target forces in (cmake/UnityCompile.sh), and
+# so costs a clean build a hundredth of a second where it cost one to four tenths.
 #
 # A file that cannot share a unit (it defines file-local names that another file of its folder defines too, or
 # macros that leak), or that is heavy enough to build better beside the others, is named in cmake/UnityAlone.txt
@@ -27,6 +32,8 @@ option(LUMO_UNITY_PROGRAMS "Build the sources of the test programs and the tools
 set(LUMO_UNITY_MAX 24 CACHE STRING "Sources per unity unit at most")
 set(LUMO_UNITY_SPREAD 3 CACHE STRING "One feature in this many starts a unity unit")
 set(LUMO_UNITY_COST 0 CACHE STRING "What a unity unit may cost at most, in the rates' seconds (0: no limit)")
+set(LUMO_UNITY_CHUNK 0 CACHE STRING
+    "What a part of an edited unity unit's neighbours may cost, in the rates' seconds (0: three parts a unit)")
 set(LUMO_UNITY_JOB_MB 2560 CACHE STRING "Memory that one compilation of a unit may take, in MB (LUMO_UNITY)")
 
 function(_lumo_collect_targets dir out)
@@ -104,9 +111,11 @@ function(_lumo_unity_target target lines)
     list(GET fields 1 unit)
     list(GET fields 2 root)
     list(GET fields 3 rel)
+    list(GET fields 4 cost)
     if(NOT unit IN_LIST units)
       list(APPEND units ${unit})
       set(root_${unit} ${root})
+      list(GET fields 5 count_${unit})
     endif()
     if(root STREQUAL "source")
       set(src ${PROJECT_SOURCE_DIR}/${rel})
@@ -115,9 +124,11 @@ function(_lumo_unity_target target lines)
     endif()
     list(APPEND files_${unit} ${src})
     list(APPEND includes_${unit} ${rel})
+    list(APPEND costs_${unit} ${cost})
   endforeach()
   foreach(unit IN LISTS units)
-    _lumo_unity_unit(${target} "${files_${unit}}" "${includes_${unit}}" ${root_${unit}})
+    _lumo_unity_unit(${target} "${files_${unit}}" "${includes_${unit}}" "${costs_${unit}}" ${root_${unit}}
+                     ${count_${unit}})
     list(GET files_${unit} 0 first)
     set(unit_at_${first} ${unit_files})
     list(APPEND unit_parts ${unit_files})
@@ -145,6 +156,13 @@ function(_lumo_unity_target target lines)
   if(LUMO_UNITY)
     set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE lumo_unity)
   endif()
+  # The parts are compiled through cmake/UnityCompile.sh, which leaves the precompiled header out of an empty one.
+  get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+  if(NOT launcher)
+    set(launcher)
+  endif()
+  set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER sh ${PROJECT_SOURCE_DIR}/cmake/UnityCompile.sh
+                                                               ${CMAKE_BINARY_DIR}/unity ${launcher})
 endfunction()
 
 # _lumo_unity_pool(): with LUMO_UNITY, the units compile in a pool of as many jobs as the memory holds units, since a
@@ -158,18 +176,23 @@ function(_lumo_unity_pool)
   set_property(GLOBAL APPEND PROPERTY JOB_POOLS lumo_unity=${jobs})
 endfunction()
 
-# _lumo_unity_unit(<target> <files> <includes> <root>): registers a unit, named after its first source, as its three
-# parts (cmake/UnityParts.py writes them at every build, and when configuring); appends its sources to the units'
-# list (`units_text`, in the caller's scope) and answers the parts in `unit_files`.
-function(_lumo_unity_unit target files includes root)
+# _lumo_unity_unit(<target> <files> <includes> <costs> <root> <count>): registers a unit, named after its first
+# source, as its <count> parts: <name>.cpp, the whole unit when none of its sources is edited, and <name>.part2.cpp
+# on (cmake/UnityParts.py writes them at every build, and when configuring); appends its sources with their costs
+# to the units' list (`units_text`, in the caller's scope) and answers the parts in `unit_files`.
+function(_lumo_unity_unit target files includes costs root count)
   list(GET includes 0 first)
   string(REGEX REPLACE "\\.cpp$" "" first "${first}")
   string(MAKE_C_IDENTIFIER "${root}_${first}" name)
   set(base ${CMAKE_BINARY_DIR}/unity/${target}/${name})
-  set(parts ${base}.cpp ${base}.edited.cpp ${base}.last.cpp)
-  string(REPLACE ";" "\t" columns "${parts}")
-  foreach(rel IN LISTS includes)
-    string(APPEND units_text "${columns}\t${root}\t${rel}\n")
+  set(parts ${base}.cpp)
+  set(others)
+  foreach(index RANGE 2 ${count})
+    list(APPEND others ${base}.part${index}.cpp)
+  endforeach()
+  list(APPEND parts ${others})
+  foreach(rel cost IN ZIP_LISTS includes costs)
+    string(APPEND units_text "${base}\t${count}\t${cost}\t${root}\t${rel}\n")
   endforeach()
   set(units_text "${units_text}" PARENT_SCOPE)
   set(depends)
@@ -197,9 +220,10 @@ function(_lumo_unity_unit target files includes root)
     # something in a header that several units include: a unit includes each source once.
     set_source_files_properties(${parts} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
     # It also reports false positives in the standard library at -O2 by what a unit inlines: a source compiled with
-    # fewer neighbours than its whole unit (an edited one and those after it) may meet one that the unit does not.
-    # The whole unit's part keeps the flags it always had, so that the compiler cache keeps its objects.
-    set_source_files_properties(${base}.edited.cpp ${base}.last.cpp TARGET_DIRECTORY ${target} PROPERTIES
+    # fewer neighbours than its whole unit (in any part but the first, which holds no edited source) may meet one
+    # that the unit does not. The whole unit's part keeps the flags it always had, so that the compiler cache keeps
+    # its objects.
+    set_source_files_properties(${others} TARGET_DIRECTORY ${target} PROPERTIES
                                 COMPILE_OPTIONS "-Wno-subobject-linkage;-Wno-stringop-overread")
   endif()
   set(unit_files ${parts} PARENT_SCOPE)
@@ -278,7 +302,7 @@ function(lumo_unity_all)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
   execute_process(
     COMMAND ${Python3_EXECUTABLE} ${planner} ${input} ${output} --batch ${LUMO_UNITY_MAX} --spread ${LUMO_UNITY_SPREAD}
-            --binary-dir ${CMAKE_BINARY_DIR} --budget ${LUMO_UNITY_COST}
+            --binary-dir ${CMAKE_BINARY_DIR} --budget ${LUMO_UNITY_COST} --chunk ${LUMO_UNITY_CHUNK}
     RESULT_VARIABLE failed ERROR_VARIABLE errors)
   if(failed)
     message(FATAL_ERROR "planning the unity units failed:\n${errors}")
@@ -291,7 +315,7 @@ function(lumo_unity_all)
     string(REGEX MATCH "^[^\t]+" target "${line}")
     list(APPEND plan_${target} "${line}")
   endforeach()
-  set(units_text "spread ${LUMO_UNITY_SPREAD}\n")
+  set(units_text "spread ${LUMO_UNITY_SPREAD}\tchunk ${LUMO_UNITY_CHUNK}\n")
   set(unit_parts)
   foreach(target IN LISTS batched)
     if(DEFINED plan_${target})

@@ -4,7 +4,9 @@ sources each unit holds.
 
 Input (argv[1]), one source a line: `<target>\t<run>\t<root>\t<path>`, in the target's order; a run is a stretch of
 sources with nothing between them that builds alone, <root> is `source` or `binary`, and <path> is relative to it.
-Output (argv[2]), one source a line: `<target>\t<unit>\t<root>\t<path>` for the sources of units of two or more sources.
+Output (argv[2]), one source a line: `<target>\t<unit>\t<root>\t<path>\t<cost>\t<parts>` for the sources of units of
+two or more sources: what the source costs (0 without `--budget`), and how many parts its unit is compiled as
+(`part_count`).
 
 A unit holds sources that follow one another in a run, at most `--batch` of them. It goes on across the folders of
 one feature (the first three folders of a path, four in the game layer's groups: src/GameLogic/framework/commonui/
@@ -22,9 +24,13 @@ that the units cost about alike however their sources weigh: a unit of light sou
 a heavy source shares its unit with few. A source costs its size (a generated source, which does not exist yet
 when the plan is made, the size of the schema or list it is made from) at its folder's rate, as cmake/UnityCosts.txt
 records them from a build (cmake/UnityCosts.py).
+
+With `--chunk` and a budget, a unit that costs more than a chunk is compiled as more parts than three, so that
+cmake/UnityParts.py can cut the neighbours of its edited sources into parts of a chunk or so wherever those stand.
 """
 import argparse
 import collections
+import math
 import os
 import re
 import types
@@ -277,6 +283,25 @@ def plan_run(sources, check_names, public, includes, batch, spread, binary_dir, 
         yield unit
 
 
+def part_count(costs, chunk):
+    """How many parts a unit of sources of these costs is compiled as: three (the sources before its edited ones,
+    those, and the ones after) and, with a chunk, as many more as its neighbours may need to come in parts of a chunk
+    or so, wherever its edited sources stand. Cut at a chunk, the neighbours before them take at most
+    ceil(before / chunk) parts and those after ceil(after / chunk), together at most ceil(cost / chunk) + 1; and no
+    more parts than a source each and the first one, which stays empty when the first source is edited."""
+    if chunk <= 0:
+        return 3
+    return max(3, min(len(costs) + 1, math.ceil(sum(costs) / chunk) + 2))
+
+
+def unit_lines(target, number, unit, binary_dir, budget, chunk):
+    """The output lines of one unit: each source with its cost, and the unit's part count."""
+    costs = [round(budget.cost(os.path.join(ROOT if root == "source" else binary_dir, path)), 3)
+             for root, path in unit]
+    parts = part_count(costs, chunk)
+    return [f"{target}\t{number}\t{root}\t{path}\t{cost:.3f}\t{parts}\n" for (root, path), cost in zip(unit, costs)]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("input")
@@ -286,6 +311,7 @@ def main():
     parser.add_argument("--binary-dir", required=True)
     parser.add_argument("--budget", type=float, default=0, help="what a unit may cost at most, 0 for no limit")
     parser.add_argument("--costs", default=UnityCost.RATES, help="the recorded rates")
+    parser.add_argument("--chunk", type=float, default=0, help="what a neighbour part may cost, 0 for three parts")
     args = parser.parse_args()
     weights = UnityCost.Weights(args.binary_dir)
     budget = Budget(args.budget if args.budget > 0 else None, UnityCost.Rates(args.costs), weights)
@@ -304,7 +330,7 @@ def main():
         for unit in plan_run(sources, check_names, public, includes, args.batch, spread, args.binary_dir, budget):
             if len(unit) < 2:
                 continue
-            out.extend(f"{target}\t{units[target]}\t{root}\t{path}\n" for root, path in unit)
+            out.extend(unit_lines(target, units[target], unit, args.binary_dir, budget, args.chunk))
             units[target] += 1
     with open(args.output, "w", encoding="utf-8") as f:
         f.writelines(out)

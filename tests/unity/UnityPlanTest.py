@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The unity planner's cost budget (cmake/UnityPlan.py) and the recording of the rates it weighs sources by
-(cmake/UnityCost.py), on sources written into a scratch folder."""
+"""The unity planner's cost budget and part counts (cmake/UnityPlan.py) and the recording of the rates it weighs
+sources by (cmake/UnityCost.py), on sources written into a scratch folder."""
 import os
 import sys
 import tempfile
@@ -68,6 +68,26 @@ class PlanTest(unittest.TestCase):
         sizes = [(f"h/S{i}.cpp", 50000) for i in range(5)]
         units = self.plan(sizes, {"*": 10.0}, budget=None, batch=3)
         self.assertEqual([len(unit) for unit in units], [3, 2])
+
+
+class PartCountTest(unittest.TestCase):
+    """How many parts a unit is declared with, for cmake/UnityParts.py to cut its edited sources' neighbours into."""
+
+    def test_a_unit_has_three_parts_and_more_as_it_costs_more_chunks(self):
+        cases = [
+            ([1.0] * 10, 0, 3),  # no chunk: three parts
+            # 10 s in chunks of 5: the neighbours in up to three parts (the edited sources may cut a chunk in two),
+            # and the edited part.
+            ([1.0] * 10, 5, 4),
+            ([1.0] * 10, 20, 3),
+            # No more parts than a source each, and the first part, empty when the first source is edited.
+            ([10.0, 10.0, 10.0], 1, 4),
+            ([10.0, 10.0], 1, 3),
+            ([2.0] * 40, 5, 18),
+        ]
+        for costs, chunk, count in cases:
+            with self.subTest(costs=costs, chunk=chunk):
+                self.assertEqual(UnityPlan.part_count(costs, chunk), count)
 
 
 class CostTest(unittest.TestCase):
