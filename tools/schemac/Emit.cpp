@@ -98,6 +98,7 @@ class Emitter {
       h_ << "#include <" << inc << ">\n";
     if (UsesFp()) h_ << "\n#include \"FixedMath/FP.h\"";
     h_ << "\n#include \"ZavProtoBase/PbBuf.h\"\n";
+    if (HasMessages()) h_ << "#include \"GameProto/CSPkg.h\"\n";
     for (const auto& dep : ForeignFamilies()) h_ << "#include \"" << prefix_ << "/" << dep << ".h\"\n";
     h_ << "\nnamespace " << family_.ns << " {\n";
     for (const Decl* d : Ordered()) {
@@ -117,6 +118,7 @@ class Emitter {
       }
     }
     h_ << "\n}  // namespace " << family_.ns << "\n";
+    if (HasMessages()) CompiledOnce(h_, "extern template");
   }
 
   bool UsesFp() const {
@@ -258,7 +260,7 @@ class Emitter {
   void Source() {
     c_ << "// Generated from " << family_.path << " by schemac. Do not edit.\n";
     c_ << "#include \"" << prefix_ << "/" << family_.file << ".h\"\n\n#include \"ZavProtoBase/PbStack.h\"\n\n";
-    if (HasMessages()) c_ << "#include <memory>\n\n#include \"GameProto/AnyMessage.h\"\n\n";
+    if (HasMessages()) c_ << "#include <memory>\n\n#include \"GameProto/CSPkg.h\"\n\n";
     c_ << "namespace " << family_.ns << " {\n";
     for (const Decl& d : family_.decls) {
       if (d.what == Decl::Union) UnionSource(d);
@@ -266,12 +268,26 @@ class Emitter {
     }
     if (HasMessages()) Factory();
     c_ << "\n}  // namespace " << family_.ns << "\n";
+    if (HasMessages()) CompiledOnce(c_, "template");
   }
 
   bool HasMessages() const {
     for (const Decl& d : family_.decls)
       if (d.what == Decl::Message) return true;
     return false;
+  }
+
+  // A message's holder in the command union and the making of its package are compiled once, in the family's
+  // source ("template"); the header declares that ("extern template"), so that the many sources that send or read
+  // the family's messages do not each compile them again.
+  void CompiledOnce(std::ostringstream& out, const std::string& how) const {
+    out << "\n";
+    for (const Decl& d : family_.decls) {
+      if (d.what != Decl::Message) continue;
+      const std::string t = family_.ns + "::" + d.name;
+      out << how << " class net::MessageOf<" << t << ">;\n";
+      out << how << " net::CSPkg net::BuildCSMsg<" << t << ">(" << t << " record, uint32_t echo);\n";
+    }
   }
 
   void Factory() {

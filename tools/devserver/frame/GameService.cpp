@@ -546,6 +546,18 @@ void GameService::OnUndecodable(GameConnection& connection, const net::CSPkgHead
   AnswerFailed(connection, head, refusal == undecodableRefusals_.end() ? kResultFailed : refusal->second);
 }
 
+bool GameContext::AnswerKept(FailedReply failed) const {
+  answered = true;
+  if (ChangesKept()) return true;
+  if (FailedReply make = failed != nullptr ? failed : FailedReplyOf(request.Head.Cmd)) {
+    connection.Send(make(kResultNotKept, request.Head.Echo));
+  } else {
+    connection.Service().Log("game: request " + std::to_string(request.Head.Cmd) +
+                             " is not answered: its change was not kept");
+  }
+  return false;
+}
+
 void GameService::AnswerFailed(GameConnection& connection, const net::CSPkgHead& request, int32_t ret) {
   if (FailedReply make = FailedReplyOf(request.Cmd)) {
     connection.Send(make(ret, request.Echo));

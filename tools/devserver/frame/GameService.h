@@ -56,6 +56,10 @@ struct CSNotifyThreeDayActData;
 
 namespace devserver {
 
+// The answer that tells a client its request failed: the request's reply record with the result `ret` and nothing
+// else.
+using FailedReply = net::CSPkg (*)(int32_t ret, uint32_t echo);
+
 // What a handler knows of its connection: the logged-in account and role, and how to answer. Once a change of
 // the handler's has not been kept (the store could not write it, and memory stays as the store is), its answer is
 // a refusal and what it pushes is dropped, so that the client never shows a change that was lost.
@@ -76,6 +80,12 @@ struct GameContext {
   void Reply(T record) const;
   template <class T>
   void Push(T record) const;
+
+ private:
+  // Marks the request answered and tells whether its change was kept. When it was not, the request is answered
+  // `kResultNotKept` instead: by the reply's own failed answer `failed`, else by its request's (`FailedReplyOf`),
+  // else not at all (logged). Out of line, so that each reply record adds only its sending to a handler's code.
+  bool AnswerKept(FailedReply failed) const;
 };
 
 using GameHandler = std::function<void(GameContext& context)>;
@@ -349,9 +359,6 @@ class GameService {
 template <class T>
 net::CSPkg MakePackage(T record, uint32_t echo);
 
-// The answer that tells a client its request failed: the request's reply record with the result `ret` and nothing
-// else.
-using FailedReply = net::CSPkg (*)(int32_t ret, uint32_t echo);
 // Keeps the failed answer of a reply record by the record's name. Each record that the server sends and that carries
 // a result is kept so, before the service starts.
 // A record without a result (the console's answer) may keep one too, that tells the failure in its own way.
@@ -360,12 +367,26 @@ bool KeepFailedReply(std::string_view replyName, FailedReply make);
 // no such record is kept.
 FailedReply FailedReplyOf(uint16_t requestCmd);
 
+// The failed answer of a reply record that carries a result: the record with the result `ret` and nothing else.
 template <class T>
-inline const bool kFailedReplyKept = KeepFailedReply(T::kName, [](int32_t ret, uint32_t echo) {
+net::CSPkg FailedPackage(int32_t ret, uint32_t echo) {
   T record{};
   record.Result.Ret = ret;
   return MakePackage(std::move(record), echo);
-});
+}
+
+template <class T>
+inline const bool kFailedReplyKept = KeepFailedReply(T::kName, &FailedPackage<T>);
+
+// The record's own failed answer, or none for a record without a result.
+template <class T>
+constexpr FailedReply FailedReplyFor() {
+  if constexpr (requires(T record) { record.Result.Ret; }) {
+    return &FailedPackage<T>;
+  } else {
+    return nullptr;
+  }
+}
 
 template <class T>
 net::CSPkg MakePackage(T record, uint32_t echo) {
@@ -390,19 +411,7 @@ constexpr int32_t kResultFailed = 1;
 
 template <class T>
 void GameContext::Reply(T record) const {
-  answered = true;
-  if (!ChangesKept()) {
-    if constexpr (requires { record.Result.Ret; }) {
-      connection.Send(MakePackage(T{.Result = {.Ret = kResultNotKept}}, request.Head.Echo));
-    } else if (FailedReply make = FailedReplyOf(request.Head.Cmd)) {
-      connection.Send(make(kResultNotKept, request.Head.Echo));
-    } else {
-      connection.Service().Log("game: request " + std::to_string(request.Head.Cmd) +
-                               " is not answered: its change was not kept");
-    }
-    return;
-  }
-  connection.Send(MakePackage(std::move(record), request.Head.Echo));
+  if (AnswerKept(FailedReplyFor<T>())) connection.Send(MakePackage(std::move(record), request.Head.Echo));
 }
 
 template <class T>

@@ -51,6 +51,8 @@ std::string Digest(const std::string& salt, const std::string& password) {
 
 }  // namespace
 
+StoredRole::~StoredRole() = default;
+
 uint32_t ItemCount(const StoredRole& role, uint32_t itemId) {
   uint32_t count = 0;
   for (const StoredItem& item : role.items) {

@@ -558,6 +558,10 @@ struct StoredGodTree {
 };
 
 struct StoredRole {
+  // Destroyed by the store's source alone, not in every handler that holds a copy of a role: its containers are
+  // many. A declared destructor leaves the role an aggregate; it is copied where it would otherwise be moved.
+  ~StoredRole();
+
   uint64_t roleId = 0;
   int32_t worldId = 0;
   std::string name;
