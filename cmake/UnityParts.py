@@ -11,7 +11,9 @@ its cost in chunks (one without a chunk, and no more than its sources), each as 
 allows, by the costs that the plan gave the sources when configuring, so that an edit of a source, which changes its
 size, changes no cut. A unit with no edited source is its first part whole, the others empty. The edited sources of
 a unit are those whose content changed at the unit's last change: the build that finds one or more of its sources
-changed since the build before makes them its edited sources, and a build that finds none keeps them. The first edit
+changed since the build before makes them its edited sources, and a build that finds none keeps them; a build that
+finds sources changed in more than MOST_UNITS_EDITED units took a pull, a merge or a switch of branch, not an edit,
+and compiles those units whole, as every other checkout compiles them. The first edit
 of a source thus compiles its unit's parts side by side, none of them much longer than a chunk or than the edited
 one, every further edit of it compiles its own part alone, and an edit of another source of the unit moves the first
 one back among its neighbours. `unity/changes.txt` records each source's content and whether it is edited; a source
@@ -39,6 +41,9 @@ import UnityPlan
 
 # The header of every part, the one a whole unit had before it came in parts: a unit without edited sources has the
 # same text, and so the compiler cache's object, in every build folder.
+# At most this many units with changed sources make an edit; more came with a pull, a merge or a switch of branch.
+MOST_UNITS_EDITED = 4
+
 HEADER = "// A unity unit of {target}: sources compiled as one (cmake/Unity.cmake).\n"
 
 
@@ -74,13 +79,16 @@ class Sources:
         row[:3] = [size, time, digest]
         return changed
 
-    def mark_unit(self, fulls):
+    def changes(self, fulls):
+        """The sources among these whose content changed since the build before."""
+        return {full for full in fulls if self.changed_since_last(full)}
+
+    def mark_unit(self, fulls, changed):
         """The unit's edited sources after this build: those changed now, or, when none changed, those before."""
-        changed = {full for full in fulls if self.changed_since_last(full)}
-        if changed:
+        if changed is not None:
             for full in fulls:
                 row = self.rows.get(full)
-                if row is not None and row[3] != ("1" if full in changed else "0"):
+                if row is not None:
                     row[3] = "1" if full in changed else "0"
         return {full for full in fulls if full in self.rows and self.rows[full][3] == "1"}
 
@@ -251,8 +259,13 @@ def main():
     clashes = Clashes(binary_dir, spread)
     replan = []
     writes = []
-    for unit in units:
-        edited = sources.mark_unit([full(*source) for source in unit.sources if source[0] == "source"])
+    members = [[full(*source) for source in unit.sources if source[0] == "source"] for unit in units]
+    changed = [sources.changes(fulls) for fulls in members]
+    # Sources changed in many units at once came with a pull, a merge or a switch of branch, not an edit: those units
+    # compile whole, as every other checkout compiles them (the compiler cache has them), not in parts.
+    pulled = sum(1 for found in changed if found) > MOST_UNITS_EDITED
+    for unit, fulls, found in zip(units, members, changed):
+        edited = sources.mark_unit(fulls, (set() if pulled else found) if found else None)
         parts, span = layout(unit.sources, unit.costs, lambda source: source[0] == "source" and full(*source) in edited,
                              len(unit.parts), chunk)
         if clashes.part(span, full):

@@ -126,6 +126,37 @@ class StepTest(unittest.TestCase):
                 names.append("".join(os.path.basename(line.split('"')[1])[0] for line in text if '"' in line))
         return names
 
+    def test_sources_changed_in_many_units_at_once_leave_those_units_whole(self):
+        # Six units of two sources each; editing the second source of some of them at once.
+        units = [f"u{index}" for index in range(6)]
+        files = {(unit, name): os.path.join(self.scratch.name, "src", unit, f"{name}.cpp")
+                 for unit in units for name in "PQ"}
+        for (unit, name), path in files.items():
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as out:
+                out.write(SOURCE.format(local=f"Local{name}", value=0))
+        with open(os.path.join(self.build, "unity", "units.txt"), "w", encoding="utf-8") as out:
+            out.write("spread 6\tchunk 0\n")
+            out.writelines(f"{os.path.join(self.unity, unit)}\t3\t1.000\tsource\t{files[unit, name]}\n"
+                           for unit in units for name in "PQ")
+
+        def edit(count, value):
+            for unit in units[:count]:
+                with open(files[unit, "Q"], "w", encoding="utf-8") as out:
+                    out.write(SOURCE.format(local="LocalQ", value=value))
+            self.assertEqual(self.run_step().returncode, 0)
+            whole = []
+            for unit in units:
+                with open(os.path.join(self.unity, unit + ".cpp"), encoding="utf-8") as text:
+                    whole.append(text.read().count("#include"))
+            return whole
+
+        self.assertEqual(edit(0, 0), [2] * 6)
+        # As many units as an edit touches: each compiles its edited source apart.
+        self.assertEqual(edit(UnityParts.MOST_UNITS_EDITED, 1), [1] * 4 + [2] * 2)
+        # One more came with a pull or a merge: those units compile whole, as other checkouts compile them.
+        self.assertEqual(edit(UnityParts.MOST_UNITS_EDITED + 1, 2), [2] * 6)
+
     def test_an_edit_moves_the_source_into_the_edited_part_and_back(self):
         self.assertEqual(self.run_step().returncode, 0)
         self.assertEqual(self.included(), ["ABC", "", ""])
