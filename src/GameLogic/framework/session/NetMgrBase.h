@@ -51,25 +51,30 @@ class NetMgrBase : public lumo::Tracked {
  protected:
   // Sends the request and waits for Res with the wait window; false when it could not be sent. `onRefused` runs
   // after the tip of a failed or refused answer, for a caller that must undo what it set up for the reply, once:
-  // a time-out runs it, and the answer that comes after it then runs `onReply` or only its tip.
+  // a time-out runs it, and the answer that comes after it then runs `onReply` or only its tip. A request that
+  // could not be sent (no connection, or one still logging in) runs it too, as nothing will ever answer it.
   template <class Res, class Req>
   bool Request(Req request, Reply<Res> onReply = {}, bool showWait = true, lumo::Callback<void()> onRefused = {}) {
     auto pkg = ProtoUtil::BuildCSMsg(std::move(request));
     uint32_t generation = GameClient::Instance().RoleGeneration();
     auto undone = std::make_shared<bool>(false);
-    CSMsgDelegate handler(this, [onReply = std::move(onReply), onRefused = std::move(onRefused), generation, undone](
-                                    int32_t result, net::CSPkg* msg) {
-      if (generation != GameClient::Instance().RoleGeneration()) {
-        return;  // the role that asked has logged out
-      }
-      Res* record = CheckedRecord<Res>(result, msg);
-      if (record != nullptr && !HasResultError(*record)) {
-        onReply(*record);
-      } else if (!std::exchange(*undone, true)) {
-        onRefused();
-      }
-    });
-    return GameClient::Instance().SendCSMsg(pkg, Res::kCmd, std::move(handler), showWait);
+    CSMsgDelegate handler(
+        this, [onReply = std::move(onReply), onRefused, generation, undone](int32_t result, net::CSPkg* msg) {
+          if (generation != GameClient::Instance().RoleGeneration()) {
+            return;  // the role that asked has logged out
+          }
+          Res* record = CheckedRecord<Res>(result, msg);
+          if (record != nullptr && !HasResultError(*record)) {
+            onReply(*record);
+          } else if (!std::exchange(*undone, true)) {
+            onRefused();
+          }
+        });
+    const bool sent = GameClient::Instance().SendCSMsg(pkg, Res::kCmd, std::move(handler), showWait);
+    if (!sent && !std::exchange(*undone, true)) {
+      onRefused();
+    }
+    return sent;
   }
 
   // Sends a request that has no answer, or whose answer comes as a push.

@@ -52,8 +52,7 @@ void EquipNetMgr::ItemDecomposeReq(int32_t itemCnt, uint32_t itemGid) {
     if (auto* ui = Ui()) ui->OnEquipDecomposeSuccess();
   });
   const net::CSItemDecomposeReq req{.ItemGID = static_cast<int32_t>(itemGid), .StackCnt = itemCnt};
-  const bool sent = Request(req, done, true, {this, &EquipNetMgr::OnDecomposeRefused});
-  if (!sent) OnDecomposeRefused();
+  Request(req, done, true, {this, &EquipNetMgr::OnDecomposeRefused});
 }
 
 void EquipNetMgr::ReqReadEquipItem(int32_t itemGid) {
@@ -135,8 +134,7 @@ void EquipNetMgr::EquipDecomposeReq(int32_t equipCnt, std::span<const uint32_t> 
   const Reply<net::CSEquipDecomposeRes> done(this, [](const net::CSEquipDecomposeRes&) {
     if (auto* ui = Ui()) ui->OnEquipDecomposeSuccess();
   });
-  const bool sent = Request(std::move(req), done, true, {this, &EquipNetMgr::OnDecomposeRefused});
-  if (!sent) OnDecomposeRefused();
+  Request(std::move(req), done, true, {this, &EquipNetMgr::OnDecomposeRefused});
 }
 
 void EquipNetMgr::OnDecomposeRefused() {

@@ -41,16 +41,25 @@ void PlotDataMgr::EnterLevel() {
   save.LastSelectDifficult = kFirstLevelDifficult;
   save.Save();
   m_waitStartAnswer = true;
-  LevelNetMsgMgr::Instance().StartLevelReq(kFirstLevelId, kFirstLevelDifficult);
+  if (!LevelNetMsgMgr::Instance().StartLevelReq(kFirstLevelId, kFirstLevelDifficult)) LeadHome();
 }
 
 // The plot's window is gone by the time the start is answered: a refused start would leave the player before an
 // empty screen, so the home screen opens instead. The error tip is the level manager's.
 void PlotDataMgr::OnStartLevelAnswer(int32_t result, net::CSPkg* msg) {
   if (!m_waitStartAnswer) return;
-  m_waitStartAnswer = false;
   const auto* res = msg != nullptr ? msg->Body.Get<net::CSStartLevelRes>() : nullptr;
-  if (result == 0 && res != nullptr && res->Result.Ret == 0) return;
+  if (result == 0 && res != nullptr && res->Result.Ret == 0) {
+    m_waitStartAnswer = false;
+    return;
+  }
+  LeadHome();
+}
+
+// A start that could not be sent, with no connection, is never answered: it leads home as a refused one does, and
+// the session's tip says why.
+void PlotDataMgr::LeadHome() {
+  m_waitStartAnswer = false;
   auto* comm = GameEvent::Get<ICommUI>();
   if (comm == nullptr) return;
   comm->ShowGameMainUI({this, [] {

@@ -28,6 +28,8 @@ class PlotDataMgr : public BaseLogicSys<PlotDataMgr>, public lumo::Tracked {
 
  private:
   void OnStartLevelAnswer(int32_t result, net::CSPkg* msg);
+  // Opens the home screen in place of the first level that will not start.
+  void LeadHome();
 
   // The start of the first level was asked for and its answer has not come yet.
   bool m_waitStartAnswer = false;

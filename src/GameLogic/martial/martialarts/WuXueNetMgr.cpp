@@ -30,10 +30,9 @@ void TellLevelRaised(bool success) {
 // Learning and levelling tell the rows of every outcome: a refusal, a time-out, a lost connection or a request that
 // could not be sent is told as a failure, so the row that asked plays its failure sound and no longer waits.
 void WuXueNetMgr::StudyWuXueReq(uint32_t wuxueId) {
-  const bool sent = Request<net::CSStudyWuXueRes>(net::CSStudyWuXueReq{.WuXueID = wuxueId},
-                                                  {this, [](const net::CSStudyWuXueRes&) { OnStudied(); }}, true,
-                                                  {this, [] { TellStudied(false); }});
-  if (!sent) TellStudied(false);
+  Request<net::CSStudyWuXueRes>(net::CSStudyWuXueReq{.WuXueID = wuxueId},
+                                {this, [](const net::CSStudyWuXueRes&) { OnStudied(); }}, true,
+                                {this, [] { TellStudied(false); }});
 }
 
 void WuXueNetMgr::OnStudied() {
@@ -43,10 +42,9 @@ void WuXueNetMgr::OnStudied() {
 }
 
 void WuXueNetMgr::UpWuXueLvReq(uint32_t wuxueId) {
-  const bool sent = Request<net::CSUpWuXueLvRes>(net::CSUpWuXueLvReq{.WuXueID = wuxueId},
-                                                 {this, [](const net::CSUpWuXueLvRes&) { TellLevelRaised(true); }},
-                                                 true, {this, [] { TellLevelRaised(false); }});
-  if (!sent) TellLevelRaised(false);
+  Request<net::CSUpWuXueLvRes>(net::CSUpWuXueLvReq{.WuXueID = wuxueId},
+                               {this, [](const net::CSUpWuXueLvRes&) { TellLevelRaised(true); }}, true,
+                               {this, [] { TellLevelRaised(false); }});
 }
 
 void WuXueNetMgr::InstallWuXueReq(uint32_t wuxueId, net::WuXueInstallPos pos, uint32_t exchangeId) {

@@ -16,6 +16,8 @@
 #include "GameLogic/commerce/bindaccount/BindAccountActNetMgr.h"
 #include "GameLogic/commerce/bindaccount/BindAccountActUI.h"
 #include "GameLogic/commerce/welfare/NewActivityRedSaveData.h"
+#include "GameLogic/framework/commonui/TipUI.h"
+#include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -25,6 +27,7 @@
 #include "GameLogic/homeroad/saodang/SaoDangDataMgr.h"
 #include "GameLogic/homeroad/saodang/SaoDangUI.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/activities/EventsSamples.h"
 
 namespace LumoGame {
@@ -91,10 +94,15 @@ TEST_F(SweepHintTest, AnEmptySweepNamesItsStageAndSweepingAStageNotWonIsRefusedW
     driver.Screenshot("sweep-empty-" + std::to_string(levelId));
     window->Require("BottomContainer/m_btnSaoOne").GetComponent<engine::ui::Button>()->OnClick().Invoke();
     const bool won = levelId == 1011;
-    std::string tip = LastTip();
+    const std::string shown = LastTip();
+    std::string tip = shown;
     std::replace(tip.begin(), tip.end(), '\n', ' ');  // the tip wraps its lines
     EXPECT_EQ(tip == hint, !won) << "Sweep once on " << levelId << ": " << tip;
-    EXPECT_EQ(SaoDangDataMgr::Instance().PendingRuns(), won ? 1 : 0) << levelId;
+    // A won stage's run is asked for, but goes out to no session: nothing waits for its answer.
+    const std::string offline =
+        TipUI::Wrap(TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_ERR_NETWORKD_DISCONNECT));
+    if (won) EXPECT_EQ(shown, offline);
+    EXPECT_EQ(SaoDangDataMgr::Instance().PendingRuns(), 0) << levelId;
     SaoDangDataMgr::Instance().OnRoleLogout();
     testing::FillSaoDangSamples();
     driver.Step(1);

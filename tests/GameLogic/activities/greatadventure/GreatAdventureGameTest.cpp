@@ -1,7 +1,8 @@
 // The dice board as the veteran meets it, by taps against the development server: the home icon opens the
 // board, a roll spends a die, walks the marker cell by cell to the server's step and shows the cell's reward; the
 // lap-award window claims the lap already walked; a logout leaves none of the board behind; and a roll the server
-// refuses shows its text, plays nothing, pays nothing and leaves the button working.
+// refuses shows its text, plays nothing, pays nothing and leaves the button working, as does one that cannot be sent
+// while the server is down.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -142,6 +144,30 @@ TEST_F(GameTest, ARefusedRollShowsItsTextPlaysNothingPaysNothingAndLeavesTheButt
   SetServerDice(game, dice);
   game.TapNode(*Board("m_btnDice"));
   game.WaitForServer([&] { return data.GetCurrTotalStep() != step; }, "a roll after the refusal");
+  game.WaitFor([&] { return !page->IsRolling(); }, "the end of the walk");
+}
+
+// A roll tapped once the client knows the server is gone cannot be sent: the button answers again, and once the
+// role is back on the restarted server the same button rolls.
+TEST_F(GameTest, ARollTappedWhileTheServerIsDownLeavesTheButtonWorkingAndRollsOnceItIsBack) {
+  const AdventureSamples samples;
+  EnterBoard(game);
+  const GreatAdventureDataMgr& data = GreatAdventureDataMgr::Instance();
+  const uint32_t step = data.GetCurrTotalStep();
+  game.RestartServer([&] {
+    game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the client to see the server gone");
+    game.TapNode(*Board("m_btnDice"));
+    game.Step(5);
+    EXPECT_FALSE(Window<GreatAdventureUI>()->BoardPage()->IsRolling()) << "a roll that could not be sent";
+  });
+  game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the role back on the restarted server");
+  game.WaitForAnswers();
+  game.WaitFor([] { return Window<GreatAdventureUI>() != nullptr; }, "the dice board");
+  GreatAdventurePage* page = Window<GreatAdventureUI>()->BoardPage();
+  EXPECT_FALSE(page->IsRolling());
+  game.Step(20);
+  game.TapNode(*Board("m_btnDice"));
+  game.WaitForServer([&] { return data.GetCurrTotalStep() != step; }, "a roll on the restarted server");
   game.WaitFor([&] { return !page->IsRolling(); }, "the end of the walk");
 }
 

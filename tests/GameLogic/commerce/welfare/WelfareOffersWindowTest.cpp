@@ -154,11 +154,8 @@ TEST_F(WelfareOffersWindowTest, APersonalPickDialogAsksForEveryBoxAndARefusedPic
   dialog->SelectPoolCall(2, 43);
   dialog->OnClickYesBtn();
   driver.Step(4);
+  // The change goes out to no session here, which refuses it at once: the pick is put back.
   auto& data = WelfareDataMgr::Instance();
-  EXPECT_EQ(data.GetPersonalGift(testing::kPersonalGiftGoods)->GetDiyItem(2)->bootyID, 43u);
-  EXPECT_TRUE(OfferShown(window->Rows()[0]->gameObject()->Find("BtnNode/m_btnBuy")));
-  data.OnPersonalPickAnswered(true);
-  driver.Step(2);
   EXPECT_EQ(data.GetPersonalGift(testing::kPersonalGiftGoods)->GetDiyItem(2)->bootyID, 0u);
   EXPECT_TRUE(OfferShown(window->Rows()[0]->gameObject()->Find("BtnNode/m_btnSelect")));
 }

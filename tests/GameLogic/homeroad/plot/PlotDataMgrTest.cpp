@@ -1,4 +1,5 @@
-// The answer to the opening story's start of the first level: a refusal leads to the home screen.
+// The answer to the opening story's start of the first level: a refusal leads to the home screen, as does a start
+// that could not be sent, and an answer that no start of the story waits for opens nothing.
 
 #include <gtest/gtest.h>
 
@@ -20,20 +21,21 @@ struct HomeWatch : lumo::Tracked {
 
 struct AnswerCase {
   const char* name;
-  bool asked;  // the plot asked for the start
+  bool asked;  // the plot asked for the start, which goes out to no session here
   int32_t ret;
   int homeShown;
 };
 
 class PlotStartAnswerTest : public testing::UITest, public ::testing::WithParamInterface<AnswerCase> {};
 
-TEST_P(PlotStartAnswerTest, OnlyARefusalOfThePlotsStartOpensTheHomeScreen) {
+TEST_P(PlotStartAnswerTest, OnlyAStartThatFailsOpensTheHomeScreenAndOnlyOnce) {
   static bool registered = PlotDataMgr::Instance().OnInit();
   ASSERT_TRUE(registered);
   const AnswerCase& c = GetParam();
   HomeWatch watch;
   GameEvent::AddListener(ICommUI_Event::ShowGameMainUI.Id(), &watch, &HomeWatch::OnShowGameMainUI);
-  // Offline the request itself is not sent; the answer is delivered as the server would send it.
+  // Offline the request itself is not sent, which leads home at once; the answer is delivered as the server would
+  // send it.
   if (c.asked) PlotDataMgr::Instance().EnterLevel();
   net::CSStartLevelRes res;
   res.LevelID = PlotDataMgr::kFirstLevelId;
@@ -48,7 +50,8 @@ TEST_P(PlotStartAnswerTest, OnlyARefusalOfThePlotsStartOpensTheHomeScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PlotStartAnswerTest,
-                         ::testing::Values(AnswerCase{"Refused", true, 1, 1}, AnswerCase{"Accepted", true, 0, 0},
+                         ::testing::Values(AnswerCase{"UnsentThenRefused", true, 1, 1},
+                                           AnswerCase{"UnsentThenAccepted", true, 0, 1},
                                            AnswerCase{"RefusedStartOfAnotherScreen", false, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

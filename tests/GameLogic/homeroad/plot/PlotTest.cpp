@@ -15,6 +15,7 @@
 #include "GameLogic/framework/login/LoadingUI.h"
 #include "GameLogic/framework/login/WaitingUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -267,6 +268,21 @@ TEST_F(GameTest, AClickOnSkipBattleWhosePressAWaitingWindowTakesLeadsHomeOnceThe
 
 TEST_F(GameTest, AClickOnSkipBattleWhoseReleaseAWaitingWindowTakesLeadsHomeOnceTheWaitIsOver) {
   ClickSkipBattleUnderAWaitAndExpectHome(game, "waited-release", false);
+}
+
+// A story skipped once the client knows the server is gone cannot start the first level: the player is led home,
+// not left before an empty screen, and the role is back there once the server is.
+TEST_F(GameTest, SkippingTheStoryWhileTheServerIsDownLeadsHome) {
+  CreateRole(game, "stranded");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip", 3000);  // after the role creation's answers
+  game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
+  game.RestartServer([&] {
+    game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the client to see the server gone");
+    game.Tap("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+    game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  });
+  game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the role back on the restarted server");
+  ExpectHomeAndNoBattle(game);
 }
 
 }  // namespace

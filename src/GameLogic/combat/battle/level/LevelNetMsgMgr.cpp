@@ -157,8 +157,8 @@ void LevelNetMsgMgr::NotifyPlayerWorldBossData(const net::CSNotifyPlayerWorldBos
   WorldBossState::Instance().HandPlayerData(data);
 }
 
-void LevelNetMsgMgr::StartLevelReq(int32_t levelID, int32_t levelDiffclut) {
-  Send(net::CSStartLevelReq{.LevelID = levelID, .LevelDiffclut = levelDiffclut});
+bool LevelNetMsgMgr::StartLevelReq(int32_t levelID, int32_t levelDiffclut) {
+  return Send(net::CSStartLevelReq{.LevelID = levelID, .LevelDiffclut = levelDiffclut});
 }
 
 void LevelNetMsgMgr::RequestContinueLevel() { Send(net::CSContinueLevelReq{}); }

@@ -48,7 +48,8 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
  public:
   LevelNetMsgMgr();
 
-  void StartLevelReq(int32_t levelID, int32_t levelDiffclut);
+  // False when the request could not be sent (no connection): no answer will come.
+  bool StartLevelReq(int32_t levelID, int32_t levelDiffclut);
   void RequestContinueLevel();
   void GiveUpContinueLevel(int32_t level);
   void QueryUnFinishBattle();
