@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "BattleCore/kernel/BattleContext.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityThemeMall.h"
@@ -101,6 +102,7 @@ class KeptWholeTest : public ::testing::Test {
   ~KeptWholeTest() override {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+    BattleCore::BattleContext::ThreadDriver(nullptr);  // a battle started here gave this thread the server's host
   }
   fs::path folder_ = NewFolder("lumo-kept-whole");
 };
