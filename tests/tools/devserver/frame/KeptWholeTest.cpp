@@ -20,12 +20,14 @@
 
 #include "BattleCore/kernel/BattleContext.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityFireworks.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityThemeMall.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Pvp.h"
+#include "devserver/activities/FestivalStore.h"
 #include "devserver/frame/GameService.h"
 #include "devserver/start/DevServer.h"
 #include "devserver/store/AccountStore.h"
@@ -291,6 +293,18 @@ TEST_F(HeldLockTest, ACrossServerMessageRefusedUnderTheLockStartsNoWait) {
   EXPECT_EQ(server_->Answered<net::CSChatSpeakRes>(), 0);
   server_->Send(speak);
   EXPECT_EQ(server_->Answered<net::CSChatSpeakRes>(), kTooSoon);
+}
+
+// A fireworks purchase refused as not kept counts nothing in the server's total, which every role reads.
+TEST_F(HeldLockTest, AFireworksPurchaseRefusedUnderTheLockLeavesTheServersTotal) {
+  const auto total = [] {
+    std::lock_guard lock(devserver::FestivalMutex());
+    return devserver::ServerFireworks();
+  };
+  const uint32_t before = total();
+  EXPECT_EQ(RefusedUnderTheLock<net::CSYanHuaActBuyItemRes>(net::CSYanHuaActBuyItemReq{.BuyItemCnt = 10}),
+            devserver::kResultNotKept);
+  EXPECT_EQ(total(), before);
 }
 
 // A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.
