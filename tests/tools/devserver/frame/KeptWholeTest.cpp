@@ -16,18 +16,22 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "BattleCore/kernel/BattleContext.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityFireworks.h"
 #include "GameProto/net/ActivityLevelGift.h"
+#include "GameProto/net/ActivityLuckyBag.h"
 #include "GameProto/net/ActivityThemeMall.h"
+#include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Pvp.h"
 #include "devserver/activities/FestivalStore.h"
+#include "devserver/activities/LuckStore.h"
 #include "devserver/frame/GameService.h"
 #include "devserver/start/DevServer.h"
 #include "devserver/store/AccountStore.h"
@@ -305,6 +309,28 @@ TEST_F(HeldLockTest, AFireworksPurchaseRefusedUnderTheLockLeavesTheServersTotal)
   EXPECT_EQ(RefusedUnderTheLock<net::CSYanHuaActBuyItemRes>(net::CSYanHuaActBuyItemReq{.BuyItemCnt = 10}),
             devserver::kResultNotKept);
   EXPECT_EQ(total(), before);
+}
+
+// A vault turn or a money tree draw refused as not kept names nobody in the feeds that every role reads: the vault's
+// ring of winners and the tree's records stay as they were. Ten turns fill the vault's luck, whose last turn wins the
+// grand prize; the tree's first tier needs its charge, which the role is given.
+TEST_F(HeldLockTest, ALuckTurnRefusedUnderTheLockLeavesTheSharedFeeds) {
+  const uint64_t roleId = server_->Role().roleId;
+  const auto feeds = [] {
+    std::lock_guard lock(devserver::LuckMutex());
+    const devserver::LuckSharedState& shared = devserver::LuckShared();
+    return std::tuple{shared.vaultIdx, shared.vaultRing.size(), shared.treeRecords.size()};
+  };
+  const auto before = feeds();
+  EXPECT_EQ(RefusedUnderTheLock<net::CSXianJunActTurnRes>(net::CSXianJunActTurnReq{.TurnCnt = 10}),
+            devserver::kResultNotKept);
+  EXPECT_EQ(feeds(), before);
+  {
+    std::lock_guard lock(devserver::LuckMutex());
+    devserver::LuckStateOf(roleId).treeCharged = 60;
+  }
+  EXPECT_EQ(RefusedUnderTheLock<net::CSZhaoCaiActInputRes>(net::CSZhaoCaiActInputReq{}), devserver::kResultNotKept);
+  EXPECT_EQ(feeds(), before);
 }
 
 // A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.
