@@ -27,12 +27,18 @@
 #include "GameProto/net/ActivityThemeMall.h"
 #include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/Chat.h"
+#include "GameProto/net/CustomBoss.h"
+#include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Pvp.h"
+#include "GameProto/res/Level.h"
 #include "devserver/activities/FestivalStore.h"
 #include "devserver/activities/LuckStore.h"
+#include "devserver/frame/BattleRerun.h"
+#include "devserver/frame/ClientTables.h"
 #include "devserver/frame/GameService.h"
+#include "devserver/modes/ElementModes.h"
 #include "devserver/start/DevServer.h"
 #include "devserver/store/AccountStore.h"
 #include "devserver/store/CultivationStore.h"
@@ -331,6 +337,63 @@ TEST_F(HeldLockTest, ALuckTurnRefusedUnderTheLockLeavesTheSharedFeeds) {
   }
   EXPECT_EQ(RefusedUnderTheLock<net::CSZhaoCaiActInputRes>(net::CSZhaoCaiActInputReq{}), devserver::kResultNotKept);
   EXPECT_EQ(feeds(), before);
+}
+
+// A won battle of the custom boss or of the cellar's guardian whose settling the store does not keep names nobody
+// in the modes' records that every player reads.
+TEST_F(HeldLockTest, AWinRefusedUnderTheLockLeavesTheModesRecords) {
+  auto& s = *server_;
+  s.Send(net::CSCustomBossCustomReq{.BossID = 1, .BuffList = {1101, 1103}});
+  ASSERT_EQ(s.Answered<net::CSCustomBossCustomRes>(), 0);
+  uint64_t bossBattle = 0;
+  for (const auto& keeper : s.service.RoleStateKeepers()) {
+    if (keeper.name != "customBossFights") continue;
+    // The role's fights by battle, each a pair of the battle's number and the fight.
+    const nlohmann::json fights = nlohmann::json::parse(keeper.save(s.Role().roleId).value_or("[]"));
+    for (const nlohmann::json& fight : fights) bossBattle = fight.at(0).get<uint64_t>();
+  }
+  ASSERT_NE(bossBattle, 0u);
+  StoredRole role = s.Role();
+  role.elementModes.cellar.floor = 2;
+  role.elementModes.cellar.items = 9;
+  role.elementModes.cellar.exploring = true;
+  role.elementModes.cellar.cards = {
+      {.kind = static_cast<int32_t>(net::WXDungeonEventTypeGroup::WX_DUNGEON_EVENT_TYPE_BOSS), .turned = true}};
+  s.accounts.UpdateRole(uin_, role);
+  const auto* guardian = devserver::FindRow<ResDef::LevelBaseConfig>(
+      [](const auto& row) { return devserver::IsCellarBossLevel(row.LevelID); });
+  ASSERT_NE(guardian, nullptr);
+  constexpr uint64_t kGuardianBattle = 7701;
+  const net::CSPkg none;
+  devserver::GameContext context{*s.connection, s.accounts, none};
+  ASSERT_EQ(devserver::StartElementModeBattle(context, guardian->LevelID, kGuardianBattle), 0);
+
+  const auto records = [&s] {
+    s.Send(net::CSGetCustomBossRecordReq{});
+    const auto answers = s.connection->Received<net::CSGetCustomBossRecordRes>();
+    return std::pair{answers.empty() ? size_t{0} : answers.back().RecordList.size(), devserver::CellarDefeats().size()};
+  };
+  const auto before = records();
+  s.service.Attach(*s.connection);
+  bool kept = true;
+  UnderTheLock([&] {
+    ASSERT_TRUE(s.service.WithRoleConnection(
+        uin_, s.Role().roleId,
+        [&](devserver::GameConnection& on) {
+          devserver::GameContext there{on, s.accounts, none};
+          StoredRole winner = s.Role();
+          net::CSFinLevelRes paid;
+          devserver::SettleElementModeBattle(there, winner, {.battleGid = bossBattle}, true, paid);
+          devserver::SettleElementModeBattle(
+              there, winner, {.battleGid = kGuardianBattle, .levelId = static_cast<uint32_t>(guardian->LevelID)}, true,
+              paid);
+          s.accounts.UpdateRole(uin_, winner);
+        },
+        &kept));
+  });
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(records(), before);
+  s.service.Forget(s.connection.get());
 }
 
 // A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.
