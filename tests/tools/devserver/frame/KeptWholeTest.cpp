@@ -24,6 +24,7 @@
 #include "GameProto/net/ActivityFireworks.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityLuckyBag.h"
+#include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/ActivityThemeMall.h"
 #include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/Chat.h"
@@ -32,6 +33,8 @@
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Pvp.h"
+#include "GameProto/net/Rank.h"
+#include "GameProto/net/Shop.h"
 #include "GameProto/res/Level.h"
 #include "devserver/activities/FestivalStore.h"
 #include "devserver/activities/LuckStore.h"
@@ -394,6 +397,31 @@ TEST_F(HeldLockTest, AWinRefusedUnderTheLockLeavesTheModesRecords) {
   EXPECT_FALSE(kept);
   EXPECT_EQ(records(), before);
   s.service.Forget(s.connection.get());
+}
+
+// A draw of the layered wheel's top layer refused as not kept names nobody among the wheel's big-prize winners.
+TEST_F(HeldLockTest, ATopLayerDrawRefusedUnderTheLockLeavesTheWheelsWinners) {
+  auto& s = *server_;
+  const uint64_t roleId = s.Role().roleId;
+  for (const auto& keeper : s.service.RoleStateKeepers()) {
+    if (keeper.name != "wheelLottery") continue;
+    nlohmann::json state = nlohmann::json::parse(keeper.save(roleId).value_or("{}"));
+    state["peak"]["floor"] = 6;  // the top layer, whose prize completes a round
+    state["peak"]["freeAt"] = 0;
+    const std::string text = state.dump();
+    ASSERT_EQ(keeper.load(roleId, &text), "");
+  }
+  const size_t winners = devserver::PeakBigPrizeRecords().size();
+  EXPECT_EQ(RefusedUnderTheLock<net::CSPeakActDrawRes>(net::CSPeakActDrawReq{.DrawCnt = 1}), devserver::kResultNotKept);
+  EXPECT_EQ(devserver::PeakBigPrizeRecords().size(), winners);
+}
+
+// A pet catch refused as not kept is not among the catch records that the pet window shows every player.
+TEST_F(HeldLockTest, APetCatchRefusedUnderTheLockLeavesTheCatchRecords) {
+  const auto before = devserver::PetCatchRecords();
+  EXPECT_EQ(RefusedUnderTheLock<net::CSBuyBoxRes>(net::CSBuyBoxReq{.BoxID = 401, .Type = 4}),
+            devserver::kResultNotKept);
+  EXPECT_EQ(devserver::PetCatchRecords().size(), before.size());
 }
 
 // A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.
