@@ -33,6 +33,7 @@
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Pvp.h"
+#include "GameProto/net/PvpMatch.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/Shop.h"
 #include "GameProto/res/Level.h"
@@ -422,6 +423,20 @@ TEST_F(HeldLockTest, APetCatchRefusedUnderTheLockLeavesTheCatchRecords) {
   EXPECT_EQ(RefusedUnderTheLock<net::CSBuyBoxRes>(net::CSBuyBoxReq{.BoxID = 401, .Type = 4}),
             devserver::kResultNotKept);
   EXPECT_EQ(devserver::PetCatchRecords().size(), before.size());
+}
+
+// A PvP relive refused as not kept is not counted on the battle's relive ladder: the next relive costs the first step.
+TEST_F(HeldLockTest, APvpReliveRefusedUnderTheLockIsNotCountedOnTheLadder) {
+  auto& s = *server_;
+  s.Send(net::CSPvpStartMatchReq{});
+  s.Send(net::CSPvpConfirmMatchReq{});
+  ASSERT_EQ(s.connection->Received<net::CSPvpNotifyEnterBattle>().size(), 1u);
+  EXPECT_EQ(RefusedUnderTheLock<net::CSPvpReliveRes>(net::CSPvpReliveReq{}), devserver::kResultNotKept);
+  const uint32_t diamonds = s.Role().diamond;
+  s.Send(net::CSPvpReliveReq{});
+  ASSERT_EQ(s.Answered<net::CSPvpReliveRes>(), 0);
+  EXPECT_EQ(s.Role().diamond, diamonds - 20) << "the relive ladder's first step";
+  s.Send(net::CSPvpBattleLeaveReq{});
 }
 
 // A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.
