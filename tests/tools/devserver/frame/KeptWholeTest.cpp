@@ -36,6 +36,7 @@
 #include "GameProto/net/PvpMatch.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/Shop.h"
+#include "GameProto/net/TeamBoss.h"
 #include "GameProto/res/Level.h"
 #include "devserver/activities/FestivalStore.h"
 #include "devserver/activities/LuckStore.h"
@@ -43,6 +44,7 @@
 #include "devserver/frame/ClientTables.h"
 #include "devserver/frame/GameService.h"
 #include "devserver/modes/ElementModes.h"
+#include "devserver/modes/TeamModes.h"
 #include "devserver/start/DevServer.h"
 #include "devserver/store/AccountStore.h"
 #include "devserver/store/CultivationStore.h"
@@ -225,6 +227,28 @@ class HeldLockTest : public KeptWholeTest {
     return server_->Answered<Res>();
   }
 
+  // Settles the role's battles as the end of a battle does, a change from outside its requests, under another
+  // process's lock: `settle` changes a copy of the role, which is then kept. Answers whether the store kept it.
+  bool SettledUnderTheLock(const std::function<void(devserver::GameContext&, StoredRole&)>& settle) {
+    auto& s = *server_;
+    s.service.Attach(*s.connection);
+    bool kept = true;
+    UnderTheLock([&] {
+      EXPECT_TRUE(s.service.WithRoleConnection(
+          uin_, s.Role().roleId,
+          [&](devserver::GameConnection& on) {
+            const net::CSPkg none;
+            devserver::GameContext there{on, s.accounts, none};
+            StoredRole role = s.Role();
+            settle(there, role);
+            s.accounts.UpdateRole(uin_, role);
+          },
+          &kept));
+    });
+    s.service.Forget(s.connection.get());
+    return kept;
+  }
+
   // A write meets the lock at once and is refused: a time-out waited out in each of hundreds of requests adds
   // seconds, and refuses nothing that a longer one would let through, since the lock stands until the test ends it.
   std::unique_ptr<Server> server_ = std::make_unique<Server>(folder_, milliseconds(0));
@@ -378,26 +402,13 @@ TEST_F(HeldLockTest, AWinRefusedUnderTheLockLeavesTheModesRecords) {
     return std::pair{answers.empty() ? size_t{0} : answers.back().RecordList.size(), devserver::CellarDefeats().size()};
   };
   const auto before = records();
-  s.service.Attach(*s.connection);
-  bool kept = true;
-  UnderTheLock([&] {
-    ASSERT_TRUE(s.service.WithRoleConnection(
-        uin_, s.Role().roleId,
-        [&](devserver::GameConnection& on) {
-          devserver::GameContext there{on, s.accounts, none};
-          StoredRole winner = s.Role();
-          net::CSFinLevelRes paid;
-          devserver::SettleElementModeBattle(there, winner, {.battleGid = bossBattle}, true, paid);
-          devserver::SettleElementModeBattle(
-              there, winner, {.battleGid = kGuardianBattle, .levelId = static_cast<uint32_t>(guardian->LevelID)}, true,
-              paid);
-          s.accounts.UpdateRole(uin_, winner);
-        },
-        &kept));
-  });
-  EXPECT_FALSE(kept);
+  EXPECT_FALSE(SettledUnderTheLock([&](devserver::GameContext& there, StoredRole& winner) {
+    net::CSFinLevelRes paid;
+    devserver::SettleElementModeBattle(there, winner, {.battleGid = bossBattle}, true, paid);
+    devserver::SettleElementModeBattle(
+        there, winner, {.battleGid = kGuardianBattle, .levelId = static_cast<uint32_t>(guardian->LevelID)}, true, paid);
+  }));
   EXPECT_EQ(records(), before);
-  s.service.Forget(s.connection.get());
 }
 
 // A draw of the layered wheel's top layer refused as not kept names nobody among the wheel's big-prize winners.
@@ -437,6 +448,17 @@ TEST_F(HeldLockTest, APvpReliveRefusedUnderTheLockIsNotCountedOnTheLadder) {
   ASSERT_EQ(s.Answered<net::CSPvpReliveRes>(), 0);
   EXPECT_EQ(s.Role().diamond, diamonds - 20) << "the relive ladder's first step";
   s.Send(net::CSPvpBattleLeaveReq{});
+}
+
+// A team-boss win whose settling the store does not keep leaves the level unpassed: its awards are nobody's yet.
+TEST_F(HeldLockTest, ATeamBossWinRefusedUnderTheLockLeavesTheLevelUnpassed) {
+  constexpr uint32_t kRiverDemon = 88021;  // an award level that nobody has passed
+  auto& s = *server_;
+  EXPECT_FALSE(SettledUnderTheLock([&](devserver::GameContext& there, StoredRole& winner) {
+    devserver::SettleTeamBossWin(there, winner, kRiverDemon);
+  }));
+  s.Send(net::CSTeamBossPassLevelAwardReq{.LevelID = kRiverDemon, .AwardType = 2});
+  EXPECT_NE(s.Answered<net::CSTeamBossPassLevelAwardRes>(), 0) << "nobody has passed it";
 }
 
 // A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.
