@@ -94,8 +94,9 @@ void PushWordState(GameContext& context, const FestivalRoleState& state) {
 }
 
 void PushFireworksTotals(GameContext& context, const FestivalRoleState& state) {
-  context.Push(net::CSNotifyPlayerGetYanHuaItemCnt{.PlayerGetItemCnt = static_cast<int32_t>(state.fireworksGained),
-                                                   .SvrTotalItemCnt = ServerFireworks()});
+  context.Push(net::CSNotifyPlayerGetYanHuaItemCnt{
+      .PlayerGetItemCnt = static_cast<int32_t>(state.fireworksGained),
+      .SvrTotalItemCnt = ServerFireworks(context.accounts, context.connection.worldId)});
 }
 
 void PushFireworksStages(GameContext& context, const FestivalRoleState& state) {
@@ -214,15 +215,20 @@ void ExchangeWords(GameContext& c) {
 
 // ---- The fireworks lottery ----
 
-void GainFireworks(StoredRole& role, FestivalRoleState& s, uint32_t count) {
+// The server's total counts the gain with the role's own; a change that the store does not keep takes it back.
+void GainFireworks(const GameContext& c, StoredRole& role, FestivalRoleState& s, uint32_t count) {
   GiveItems(role, kFirework, count);
   s.fireworksGained += count;
-  ServerFireworks() += count;
+  ServerFireworks(c.accounts, c.connection.worldId) += count;
+  WhenNotKept([count] {
+    std::lock_guard lock(FestivalMutex());
+    ServerFireworks() -= count;
+  });
 }
 
 void QueryServerFireworks(GameContext& c) {
   std::lock_guard lock(FestivalMutex());
-  c.Push(net::CSQueryYanHuaActSvrItemCntRes{.SvrTotalItemCnt = ServerFireworks()});
+  c.Push(net::CSQueryYanHuaActSvrItemCntRes{.SvrTotalItemCnt = ServerFireworks(c.accounts, c.connection.worldId)});
 }
 
 void ClaimStage(GameContext& c) {
@@ -233,7 +239,9 @@ void ClaimStage(GameContext& c) {
         const auto& stages = FireworksConfig().StageBootyCfgList;
         if (stage == 0 || stage > stages.size()) return kErrNotReached;
         const auto& entry = stages[stage - 1];
-        if (s.fireworksGained < entry.PersonalTarget || ServerFireworks() < entry.SvrTarget) return kErrNotReached;
+        if (s.fireworksGained < entry.PersonalTarget ||
+            ServerFireworks(c.accounts, c.connection.worldId) < entry.SvrTarget)
+          return kErrNotReached;
         if (!s.stagesClaimed.insert(stage).second) return kErrClaimed;
         PayOut(out, role, entry.BootyList);
         return 0;
@@ -275,7 +283,7 @@ void BuyFireworks(GameContext& c) {
         if (!PayFestival(role, s, offer->MoneyType, offer->MoneyCnt)) {
           return RefuseWith(out.Result, ShortOfCurrency(static_cast<uint32_t>(offer->MoneyType)));
         }
-        GainFireworks(role, s, offer->BuyCnt);
+        GainFireworks(c, role, s, offer->BuyCnt);
         out.BootyList.AwardItem.push_back({.AwardItemType = 1,
                                            .AwardItemID = static_cast<int32_t>(kFirework),
                                            .AwardItemCnt = static_cast<int32_t>(buyCnt)});
@@ -302,7 +310,7 @@ void CollectFireworks(GameContext& c) {
           gained += task.ItemCnt;
         }
         if (gained == 0) return kErrNoTask;
-        GainFireworks(role, s, gained);
+        GainFireworks(c, role, s, gained);
         out.BootyList.AwardItem.push_back({.AwardItemType = 1,
                                            .AwardItemID = static_cast<int32_t>(kFirework),
                                            .AwardItemCnt = static_cast<int32_t>(gained)});

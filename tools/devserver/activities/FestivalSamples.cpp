@@ -3,10 +3,13 @@
 // exchanges over the welfare's festival words, and a nine-cell lottery with six stages, three tasks and two offers.
 
 #include <ctime>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "devserver/activities/FestivalStore.h"
 #include "devserver/frame/KeptState.h"
+#include "devserver/store/AccountStore.h"
 
 namespace devserver {
 
@@ -54,6 +57,28 @@ RoleStateKeeper KeepFestivalStates() { return KeepStates("festival", FestivalMut
 uint32_t& ServerFireworks() {
   // Other players of the sample server have lit some already.
   static uint32_t total = 1200;
+  return total;
+}
+
+namespace {
+
+// The fireworks the role had gained when its festival state was last kept; none without one that reads.
+uint32_t StoredFireworksGained(const StoredRole& role) {
+  const auto stored = role.states.find("festival");
+  if (stored == role.states.end()) return 0;
+  const nlohmann::json state = nlohmann::json::parse(stored->second, nullptr, false);
+  if (!state.is_object()) return 0;
+  const nlohmann::json gained = state.value("fireworksGained", nlohmann::json(0));
+  return gained.is_number_unsigned() ? gained.get<uint32_t>() : 0;
+}
+
+}  // namespace
+
+uint32_t& ServerFireworks(const AccountStore& accounts, int32_t worldId) {
+  static std::set<std::pair<uint64_t, int32_t>> read;  // by store and world
+  uint32_t& total = ServerFireworks();
+  if (!read.insert({accounts.Serial(), worldId}).second) return total;
+  for (const auto& [uin, role] : accounts.RolesOfWorld(worldId)) total += StoredFireworksGained(role);
   return total;
 }
 

@@ -18,6 +18,7 @@
 
 namespace devserver {
 
+class AccountStore;
 struct RoleStateKeeper;
 
 struct FestivalRoleState {
@@ -43,6 +44,10 @@ FestivalRoleState& FestivalStateOf(uint64_t roleId);
 RoleStateKeeper KeepFestivalStates();
 // Fireworks gained by every role of the server; callers hold the mutex.
 uint32_t& ServerFireworks();
+// The same, counting first what the roles of the world gained before this run of the server: what their festival
+// states kept with them say, read once from each store (a restarted server's is a new one) and world, before this
+// run's gains count. Callers hold the mutex.
+uint32_t& ServerFireworks(const AccountStore& accounts, int32_t worldId);
 
 net::CSNotifyFestActCfg FestivalTheme();
 net::CSGetFestCumuConsumeConfRes FestivalConsumeConfig(uint32_t now);

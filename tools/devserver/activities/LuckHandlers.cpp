@@ -193,6 +193,15 @@ void Append(net::CSBootyAwardList& to, const net::CSBootyAwardList& from) {
   to.AwardItem.insert(to.AwardItem.end(), from.AwardItem.begin(), from.AwardItem.end());
 }
 
+// Puts the shared feeds back as they were before the change under way when the store does not keep it, so that
+// they name no winner of a turn that never happened. Called once a change, under the lock, before its first record.
+void RecordsUntilKept() {
+  WhenNotKept([before = LuckShared()] {
+    std::lock_guard lock(LuckMutex());
+    LuckShared() = before;
+  });
+}
+
 // ---- the vault
 
 void VaultRecord(const std::string& name, const net::CSBootyAwardList& won) {
@@ -219,6 +228,7 @@ void VaultTurn(GameContext& c) {
         const uint32_t price = count == 1 ? VaultParam(101) : VaultParam(102);
         if (!free && SpendOrRefuse(role, s, VaultParam(100), price, res.Result) != 0) return res.Result.Ret;
         if (free) s.vaultLastFree = now;
+        RecordsUntilKept();
         const auto& cells = VaultConfig().XianJunActCfgList;
         for (uint32_t turn = 0; turn < count; ++turn) {
           s.vaultLuck += kVaultLuckPerTurn;
@@ -283,6 +293,7 @@ void TreeInput(GameContext& c) {
         res.MoneyType = tier.MoneyType;
         res.MoneyCnt = won;
         res.ReturnMultiple = drawn.ReturnMultiple;
+        RecordsUntilKept();
         auto& records = LuckShared().treeRecords;
         records.insert(records.begin(), {.RoleName = role.name,
                                          .MoneyType = tier.MoneyType,

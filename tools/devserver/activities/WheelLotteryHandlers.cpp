@@ -209,6 +209,16 @@ std::vector<PeakWinner>& PeakWinners() {
   return winners;
 }
 
+// Puts both winners' feeds back as they were before the change under way when the store does not keep it, so that
+// they name nobody for a draw that never happened. Called once a change, under the lock, before its first winner.
+void WinnersUntilKept() {
+  WhenNotKept([luck = LuckWinners(), peak = PeakWinners()] {
+    std::lock_guard lock(g_wheelMutex);
+    LuckWinners() = luck;
+    PeakWinners() = peak;
+  });
+}
+
 const net::CSTimeLuckActAwardPoolCfgEntry* PoolOf(uint32_t poolId) {
   for (const auto& pool : TimeLuckSampleConfig().AwardPoolCfgList) {
     if (pool.AwardPoolID == poolId) return &pool;
@@ -381,6 +391,7 @@ void LuckDraw(GameContext& c) {
         const auto* kind = LotteryKind(count);
         if (kind == nullptr) return kErrUnknown;
         if (const int32_t refused = PayLuckDraw(role, s.luck, *kind, out.Result)) return refused;
+        WinnersUntilKept();
         for (uint32_t i = 0; i < count; ++i) {
           const auto& grid = PickOne(TimeLuckSampleConfig().BaseCfgList);
           const auto* candidate = CandidateOf(grid.GridID, s.luck.choices[grid.GridID]);
@@ -480,6 +491,7 @@ void PeakDraw(GameContext& c) {
         PeakRoleState& peak = s.peak;
         const uint32_t now = Now();
         if (const int32_t refused = PayPeakDraw(role, peak, count, now, out.Result)) return refused;
+        WinnersUntilKept();
         const uint32_t startFloor = peak.floor;
         for (uint32_t i = 0; i < count; ++i) {
           const auto& prize = DrawOnLayer(peak.floor);

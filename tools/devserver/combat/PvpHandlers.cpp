@@ -151,16 +151,21 @@ int32_t PayPvpRelive(StoredRole& role, int32_t number) {
   return equip::PayCurrency(role, price->CurrencyType, static_cast<int32_t>(price->CurrencyNum)) ? 0 : kErrCannotPay;
 }
 
-// A relive bought in the battle; the relay replays it.
+// A relive bought in the battle; the relay replays it. One whose pay the store does not keep is not counted.
 void PvpRelive(Matching& matching, GameContext& context) {
   const uint64_t roleId = context.connection.roleId;
   ChangeRole(
       context, net::CSPvpReliveRes{},
       [&](StoredRole& role) {
         if (role.roleId != roleId || !matching.battles.contains(roleId)) return kErrNoMatch;
-        const int32_t ret = PayPvpRelive(role, matching.relives[roleId] + 1);
-        if (ret == 0) ++matching.relives[roleId];
-        return ret;
+        int32_t& bought = matching.relives[roleId];
+        const int32_t ret = PayPvpRelive(role, bought + 1);
+        if (ret != 0) return ret;
+        ++bought;
+        WhenNotKept([&matching, roleId, before = bought - 1] {
+          if (auto held = matching.relives.find(roleId); held != matching.relives.end()) held->second = before;
+        });
+        return 0;
       },
       [&](const StoredRole& role) { context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)}); });
 }

@@ -147,13 +147,22 @@ void PushGroupToOtherMembers(const GameContext& context, uint64_t captain) {
 }
 
 // The inviter's group when it has a seat left; else a group of the role's own, with the full flag when the
-// inviter's group had none.
+// inviter's group had none. A purchase that the store does not keep gives the seat back.
 void SeatBuyer(WelfareRoleState& s, const net::CSGroupBuyingPlayerEntry& self, uint64_t inviter) {
   uint64_t captain = CaptainOf(inviter);
   s.groupBuyFull = captain != 0 && MemberCount(captain) >= static_cast<size_t>(kNeedMembers);
   if (captain == 0 || s.groupBuyFull) captain = self.RoleID;
   s.groupBuyCaptain = captain;
-  Groups()[captain].push_back(self);
+  std::vector<net::CSGroupBuyingPlayerEntry>& members = Groups()[captain];
+  WhenNotKept([captain, before = members] {
+    std::lock_guard lock(WelfareMutex());
+    if (before.empty()) {
+      Groups().erase(captain);
+    } else {
+      Groups()[captain] = before;
+    }
+  });
+  members.push_back(self);
 }
 
 void GroupBuyData(GameContext& c) {

@@ -302,8 +302,13 @@ void CatchPets(StoredRole& role, const net::CSBootyAwardList& awards) {
   }
 }
 
+// A catch whose change the store does not keep leaves the records as they were.
 void RecordPetCatch(const std::string& roleName, const net::CSBootyAwardList& awards) {
   std::lock_guard lock(g_catchMutex);
+  WhenNotKept([before = Catches()] {
+    std::lock_guard lock(g_catchMutex);
+    Catches() = before;
+  });
   for (const net::CSBootyAwardItem& item : awards.AwardItem) {
     net::CSPlayerRankData record{.SpecParam = {item.AwardItemID, item.AwardItemCnt}};
     record.BaseData.RoleName = roleName;

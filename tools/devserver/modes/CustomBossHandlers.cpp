@@ -176,6 +176,11 @@ void SettleCustomBossBattle(GameContext& context, StoredRole& role, const Server
     fight = found->second;
     g_fights.erase(found);
     if (win) {
+      // A settling that the store does not keep names nobody in the records.
+      WhenNotKept([before = g_records] {
+        std::lock_guard lock(g_mutex);
+        g_records = before;
+      });
       g_records.push_front({.BossID = fight.bossId,
                             .DefeatTime = ElementModeNow(),
                             .RoleID = role.roleId,

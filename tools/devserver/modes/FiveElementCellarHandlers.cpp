@@ -449,6 +449,11 @@ void SettleCellarBattle(GameContext& context, StoredRole& role, const ServerBatt
   res.BootyList.AwardItem.insert(res.BootyList.AwardItem.end(), awards.AwardItem.begin(), awards.AwardItem.end());
   {
     std::lock_guard lock(g_bossMutex);
+    // A settling that the store does not keep names nobody in the floors' news.
+    WhenNotKept([before = g_defeats] {
+      std::lock_guard lock(g_bossMutex);
+      g_defeats = before;
+    });
     g_defeats.push_back({.DefeatTime = ElementModeNow(),
                          .BossID = kBossMonster,
                          .BossName = BossName(floor),

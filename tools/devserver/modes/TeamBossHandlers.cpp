@@ -26,6 +26,7 @@
 #include "devserver/modes/TeamModes.h"
 #include "devserver/rules/ShopRules.h"
 #include "devserver/store/SampleData.h"
+#include "devserver/web/DirService.h"
 
 namespace devserver {
 
@@ -55,10 +56,16 @@ struct Pass {
   std::vector<PassMember> members;
 };
 
+net::CSRoleBaseShowData MemberOf(const StoredRole& role);
+
 // The world's passes of each award level, first pass first.
 class World {
  public:
   World() { SeedSamplePass(); }
+  // The passes of the sample teams and of the store's roles, as each role keeps its own: read once from each store
+  // (a restarted server's is a new one), each level's first team first and the others by their pass time. Called
+  // with the world locked.
+  void ReadPasses(const AccountStore& accounts);
 
   std::mutex mutex;
   std::map<uint32_t, std::vector<Pass>> passes;
@@ -76,6 +83,7 @@ class World {
 
  private:
   void SeedSamplePass();
+  std::optional<uint64_t> store_;  // the store whose roles' passes are read
 };
 
 // The award levels in table order.
@@ -122,8 +130,41 @@ void World::SeedSamplePass() {
   }
 }
 
+void World::ReadPasses(const AccountStore& accounts) {
+  if (store_ == accounts.Serial()) return;
+  store_ = accounts.Serial();
+  passes.clear();
+  SeedSamplePass();
+  struct Kept {
+    bool first = false;
+    uint32_t time = 0;
+    net::CSRoleBaseShowData member;
+  };
+  std::map<uint32_t, std::vector<Kept>> kept;
+  for (int32_t worldId : {DirService::kWorldId, DirService::kWebWorldId}) {
+    for (const auto& [uin, role] : accounts.RolesOfWorld(worldId)) {
+      for (const auto& [level, claim] : role.teamBossClaims) {
+        if (claim.passTime != 0) kept[level].push_back({claim.firstTeam, claim.passTime, MemberOf(role)});
+      }
+    }
+  }
+  for (auto& [level, list] : kept) {
+    std::ranges::stable_sort(
+        list, [](const Kept& a, const Kept& b) { return a.first != b.first ? a.first : a.time < b.time; });
+    for (const Kept& pass : list) passes[level].push_back({pass.time, {{pass.member}}});
+  }
+}
+
 World& TheWorld() {
   static World world;
+  return world;
+}
+
+// The world, with the passes that the roles of the store keep.
+World& WorldOf(const AccountStore& accounts) {
+  World& world = TheWorld();
+  std::lock_guard lock(world.mutex);
+  world.ReadPasses(accounts);
   return world;
 }
 
@@ -198,13 +239,30 @@ net::CSRoleBaseShowData MemberOf(const StoredRole& role) {
   return base;
 }
 
-// A role's first clear of a level joins the level's passes; a later one changes nothing.
-void RecordPass(std::vector<Pass>& passes, const StoredRole& role) {
-  const bool passedBefore = std::any_of(passes.begin(), passes.end(), [&](const Pass& pass) {
-    return std::any_of(pass.members.begin(), pass.members.end(),
-                       [&](const PassMember& m) { return m.base.RoleID == role.roleId; });
+bool HasMember(const Pass& pass, uint64_t roleId) {
+  return std::any_of(pass.members.begin(), pass.members.end(),
+                     [roleId](const PassMember& m) { return m.base.RoleID == roleId; });
+}
+
+// A role's first clear of a level joins the level's passes, and the role keeps it; a later one changes nothing. A
+// win that the store does not keep leaves the world without it.
+void RecordPass(std::vector<Pass>& passes, StoredRole& role, uint32_t level) {
+  const uint64_t roleId = role.roleId;
+  if (std::any_of(passes.begin(), passes.end(), [roleId](const Pass& pass) { return HasMember(pass, roleId); })) {
+    return;
+  }
+  StoredTeamBossClaim& claim = role.teamBossClaims[level];
+  claim.passTime = Now();
+  claim.firstTeam = passes.empty();
+  passes.push_back({claim.passTime, {{MemberOf(role)}}});
+  WhenNotKept([level, roleId] {
+    World& world = TheWorld();
+    std::lock_guard lock(world.mutex);
+    auto held = world.passes.find(level);
+    if (held == world.passes.end()) return;
+    std::erase_if(held->second, [roleId](const Pass& pass) { return HasMember(pass, roleId); });
+    if (held->second.empty()) world.passes.erase(held);
   });
-  if (!passedBefore) passes.push_back({Now(), {{MemberOf(role)}}});
 }
 
 int32_t Claim(const World& world, StoredRole& role, const net::CSTeamBossPassLevelAwardReq& req,
@@ -227,7 +285,7 @@ void ClaimAward(GameContext& context) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   net::CSTeamBossPassLevelAwardRes res;
   {
-    World& world = TheWorld();
+    World& world = WorldOf(context.accounts);
     std::lock_guard lock(world.mutex);
     res.Result.Ret = !role ? kResultNoRole : req == nullptr ? kErrNoAward : Claim(world, *role, *req, res);
   }
@@ -262,21 +320,21 @@ void AppendTeamBossProgress(const StoredRole& role, net::CSLevelData& data) {
   }
 }
 
-void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t levelId) {
+void SettleTeamBossWin(GameContext& context, StoredRole& role, uint32_t levelId) {
   if (IsRoadTeamLevel(levelId)) {
-    World& world = TheWorld();
+    World& world = WorldOf(context.accounts);
     std::lock_guard lock(world.mutex);
-    RecordPass(world.passes[levelId], role);
+    RecordPass(world.passes[levelId], role, levelId);
     return;
   }
   if (TeamBossChapterOf(levelId) == nullptr) return;
   const std::vector<uint32_t> awards = AwardLevels();
   if (std::find(awards.begin(), awards.end(), levelId) == awards.end()) return;
-  World& world = TheWorld();
+  World& world = WorldOf(context.accounts);
   std::lock_guard lock(world.mutex);
   auto& passes = world.passes[levelId];
   const bool first = passes.empty();
-  RecordPass(passes, role);
+  RecordPass(passes, role, levelId);
   if (first) {
     context.Push(net::CSNotifyTeamBossLevelFirstPass{.LevelID = static_cast<int32_t>(levelId)});
     context.Push(WorldPush(world, role.roleId));
@@ -304,7 +362,7 @@ std::optional<net::CSGetPlayerRankRes> TeamBossBoard(const GameContext& context,
       FindRow<ResDef::RankConfig>([board](const auto& r) { return static_cast<int32_t>(r.RankID) == board; });
   if (row == nullptr || row->Group != kTeamBoardGroup) return std::nullopt;
   net::CSGetPlayerRankRes res{.RankTypeID = board};
-  World& world = TheWorld();
+  World& world = WorldOf(context.accounts);
   std::lock_guard lock(world.mutex);
   auto found = world.passes.find(static_cast<uint32_t>(row->Param));
   if (found == world.passes.end()) return res;
@@ -325,7 +383,7 @@ std::optional<net::CSGetPlayerRankRes> TeamBossBoard(const GameContext& context,
 void PushTeamBossAtLogin(GameContext& context, const StoredRole& role) {
   context.Push(net::CSNotifyTeamBossCfg{.TeamBossPlayerNum = 1});
   context.Push(ClaimsPush(role, AwardLevels(), true));
-  World& world = TheWorld();
+  World& world = WorldOf(context.accounts);
   std::lock_guard lock(world.mutex);
   context.Push(WorldPush(world, role.roleId));
 }

@@ -35,7 +35,8 @@ std::optional<net::CSGetPlayerRankRes> TeamBossBoard(const GameContext& context,
 void AddTeamModeHandlers(GameService& service);
 
 // The two modes' halves of the above.
-void SettleTeamBossWin(GameContext& context, const StoredRole& role, uint32_t levelId);
+// A win records the role's pass of the level in the world and in the role, which keeps it.
+void SettleTeamBossWin(GameContext& context, StoredRole& role, uint32_t levelId);
 void SettleRankedBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
 void AddTeamBossHandlers(GameService& service);
 // A sample friend's invitation to the team-boss level that a player alone has just picked, as a friend online would

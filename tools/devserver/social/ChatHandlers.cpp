@@ -132,17 +132,38 @@ struct PrivateChats {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PrivateChats, messages)
 
 constexpr size_t kKeptPrivateMessages = 60;
-constexpr size_t kMessagesPerPush = 10;  // the most one speak push carries
+constexpr const char* kPrivateChatsState = "privateChats";  // the kept state's name
+constexpr size_t kMessagesPerPush = 10;                     // the most one speak push carries
 
 std::mutex g_privateMutex;
 std::map<uint64_t, PrivateChats> g_privateChats;
 
-void KeepPrivate(uint64_t roleId, net::CSChatItemData item) {
-  std::lock_guard lock(g_privateMutex);
-  std::vector<net::CSChatItemData>& messages = g_privateChats[roleId].messages;
+void AddMessage(PrivateChats& chats, net::CSChatItemData item) {
+  std::vector<net::CSChatItemData>& messages = chats.messages;
   messages.push_back(std::move(item));
   if (messages.size() > kKeptPrivateMessages) {
     messages.erase(messages.begin(), messages.end() - static_cast<std::ptrdiff_t>(kKeptPrivateMessages));
+  }
+}
+
+void KeepPrivate(uint64_t roleId, net::CSChatItemData item) {
+  std::lock_guard lock(g_privateMutex);
+  AddMessage(g_privateChats[roleId], std::move(item));
+}
+
+// A role's conversations in their stored form, as the keeper writes them.
+std::string StoredForm(const PrivateChats& chats) {
+  return nlohmann::json(chats).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// The conversations the store holds for the role; none when it holds none, or none that read.
+PrivateChats StoredChats(const StoredRole& role) {
+  const auto stored = role.states.find(kPrivateChatsState);
+  if (stored == role.states.end()) return {};
+  try {
+    return nlohmann::json::parse(stored->second).get<PrivateChats>();
+  } catch (const nlohmann::json::exception&) {
+    return {};
   }
 }
 
@@ -162,9 +183,10 @@ bool SameMessage(const net::CSChatItemData& a, const net::CSChatItemData& b) {
 }
 
 // The stored conversations of a role, read at its first login of the server's run, come before the messages that
-// reached it since the run began and were not stored yet (it was away), which the reading would otherwise drop.
+// reached it since the run began (it was away), which the reading would otherwise drop; those that the store holds
+// already are kept once.
 RoleStateKeeper KeepPrivateChats() {
-  RoleStateKeeper keeper = KeepStates("privateChats", g_privateMutex, g_privateChats);
+  RoleStateKeeper keeper = KeepStates(kPrivateChatsState, g_privateMutex, g_privateChats);
   keeper.load = [load = keeper.load](uint64_t roleId, const std::string* stored) {
     std::vector<net::CSChatItemData> arrived;
     {
@@ -316,6 +338,34 @@ std::vector<GameConnection*> Listeners(const GameContext& context, const net::CS
   return {};
 }
 
+// Keeps a private message for its partner, a role of the world, within the sender's change: in memory, for a login
+// of this server's run, and in the partner's stored conversations, so that a restart before its next login loses
+// none. A server that has not read those conversations yet adds the message to the stored ones, which it holds
+// none of. A change that the store refuses leaves the partner's conversations as they were.
+void KeepForPartner(const GameContext& context, const WorldRole& partner, const net::CSChatItemData& item) {
+  const uint64_t roleId = partner.role.roleId;
+  const bool read = context.connection.Service().RoleStatesLoaded(roleId);
+  std::optional<PrivateChats> before;
+  PrivateChats kept = read ? PrivateChats{} : StoredChats(partner.role);
+  {
+    std::lock_guard lock(g_privateMutex);
+    if (auto held = g_privateChats.find(roleId); held != g_privateChats.end()) before = held->second;
+    PrivateChats& held = g_privateChats[roleId];
+    AddMessage(held, item);
+    if (read) kept = held;
+  }
+  if (!read) AddMessage(kept, item);
+  WhenNotKept([roleId, before = std::move(before)] {
+    std::lock_guard lock(g_privateMutex);
+    if (before) {
+      g_privateChats[roleId] = *before;
+    } else {
+      g_privateChats.erase(roleId);
+    }
+  });
+  context.accounts.KeepRoleStates(partner.uin, roleId, {{kPrivateChatsState, StoredForm(kept)}});
+}
+
 // Delivers the sender's message to the other players of its channel, as from the sender. A private message is kept
 // for both parties, read by its sender; its partner, if a role of the world, reads it now or at its next login.
 void Deliver(const GameContext& context, const net::CSChatSpeakReq& req, net::CSChatItemData item,
@@ -328,7 +378,10 @@ void Deliver(const GameContext& context, const net::CSChatSpeakReq& req, net::CS
   }
   item.IsSender = 0;
   item.RoleBaseData = RoleShowData(sender);
-  if (isPrivate && OtherWorldRole(context, req.ToRoleID)) KeepPrivate(req.ToRoleID, item);
+  if (isPrivate) {
+    if (std::optional<WorldRole> partner = OtherWorldRole(context, req.ToRoleID))
+      KeepForPartner(context, *partner, item);
+  }
   for (GameConnection* other : Listeners(context, req)) {
     PushTo(*other, net::CSChatNotifySpeak{.SendFinish = 1, .ChatItemData = {item}});
   }

@@ -446,10 +446,13 @@ struct StoredSecretRealm {
   uint32_t score = 0;
 };
 
-// The team-boss awards a role has claimed, by level.
+// The team-boss awards a role has claimed, by level, and the role's pass of the level as the world holds it: when
+// (server seconds, 0 not passed) and whether its team was the level's first, so that a restarted server holds it too.
 struct StoredTeamBossClaim {
   bool firstPass = false;
   bool personal = false;
+  uint32_t passTime = 0;
+  bool firstTeam = false;
 };
 // A team battle over the relay that a role has paid to start and that has not ended for it: the server process that
 // started it (a team and its battle live in that process only), its level, the stamina it took and the element

@@ -7,7 +7,11 @@ using nlohmann::json;
 json TeamModesJson(const StoredRole& r) {
   json claims = json::array();
   for (const auto& [level, claim] : r.teamBossClaims) {
-    claims.push_back({{"level", level}, {"firstPass", claim.firstPass}, {"personal", claim.personal}});
+    claims.push_back({{"level", level},
+                      {"firstPass", claim.firstPass},
+                      {"personal", claim.personal},
+                      {"passTime", claim.passTime},
+                      {"firstTeam", claim.firstTeam}});
   }
   const StoredXianYuan& x = r.xianYuan;
   json records = json::array();
@@ -40,7 +44,10 @@ json TeamModesJson(const StoredRole& r) {
 void ReadTeamModes(const json& record, StoredRole& r) {
   const json j = record.value("teamModes", json::object());
   for (const auto& c : j.value("teamBossClaims", json::array())) {
-    r.teamBossClaims[c.value("level", 0u)] = {c.value("firstPass", false), c.value("personal", false)};
+    r.teamBossClaims[c.value("level", 0u)] = {.firstPass = c.value("firstPass", false),
+                                              .personal = c.value("personal", false),
+                                              .passTime = c.value("passTime", 0u),
+                                              .firstTeam = c.value("firstTeam", false)};
   }
   r.teamBattle.reset();
   if (const auto b = j.find("teamBattle"); b != j.end() && b->is_object()) {

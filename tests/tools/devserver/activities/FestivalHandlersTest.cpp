@@ -3,12 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "GameProto/net/ActivityCumulative.h"
 #include "GameProto/net/ActivityFireworks.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/EventFestival.h"
+#include "devserver/activities/FestivalStore.h"
 #include "devserver/store/AccountStore.h"
 #include "tools/devserver/HandlerFixture.h"
+#include "tools/devserver/RecordingConnection.h"
+#include "tools/devserver/ServerProcessState.h"
 
 namespace {
 
@@ -76,6 +86,60 @@ TEST_F(FestivalHandlersTest, DrawsTakeFireworksAndOffersAndTasksGiveThem) {
   EXPECT_EQ(Role().gold, gold + 10000) << "claimed once";
   Send(net::CSYanHuaActStageAwardReq{.Stage = 6});
   EXPECT_EQ(Role().gold, gold + 10000) << "not reached";
+}
+
+// A server process over a data folder with the veteran in play, as after its login: each starts with the server's
+// fireworks total that a new process starts with, and leaves it so.
+struct FireworksServer {
+  explicit FireworksServer(const std::filesystem::path& folder) : accounts(folder, "veteran") {
+    connection->uin = accounts.Authenticate("veteran", "veteran")->uin;
+    connection->worldId = 1;
+    const devserver::StoredRole role = *accounts.RoleOf(connection->uin, 1);
+    connection->roleId = role.roleId;
+    process.Enter(role);
+  }
+  template <class Req>
+  void Send(Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*connection, accounts, pkg};
+    service.HandlerOf(Req::kCmd)(context);
+  }
+  uint32_t ServerTotal() {
+    connection->Clear();
+    Send(net::CSQueryYanHuaActSvrItemCntReq{});
+    const auto answers = connection->Received<net::CSQueryYanHuaActSvrItemCntRes>();
+    return answers.size() == 1 ? answers[0].SvrTotalItemCnt : 0;
+  }
+
+  devserver::AccountStore accounts;
+  devserver::GameService service{accounts, "LumoDevFrameKey!", [](const std::string&) {}};
+  std::shared_ptr<devserver::testing::RecordingConnection> connection =
+      std::make_shared<devserver::testing::RecordingConnection>(service);
+  devserver::testing::ServerProcessState process{service};
+};
+
+// The server's total counts what its roles gained before a restart, so that a stage that they had brought the
+// server to is still reached after it; a restarted server counts them once.
+TEST(FireworksRestartTest, TheServersTotalCountsWhatItsRolesGainedBeforeARestart) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("lumo-fireworks-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  uint32_t total = 0;
+  {
+    FireworksServer server(folder);
+    const uint32_t atStart = server.ServerTotal();
+    ASSERT_GT(atStart, 0u);
+    server.Send(net::CSYanHuaActBuyItemReq{.BuyItemCnt = 10});
+    server.Send(net::CSYanHuaActBuyItemReq{.BuyItemCnt = 10});
+    total = server.ServerTotal();
+    ASSERT_EQ(total, atStart + 20);
+  }
+  {
+    FireworksServer restarted(folder);
+    EXPECT_EQ(restarted.ServerTotal(), total);
+    EXPECT_EQ(restarted.ServerTotal(), total) << "counted once";
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

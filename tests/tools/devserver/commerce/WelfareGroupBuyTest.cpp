@@ -15,6 +15,7 @@
 #include "devserver/frame/GameService.h"
 #include "devserver/store/AccountStore.h"
 #include "tools/devserver/QuietConnection.h"
+#include "tools/devserver/StoreFile.h"
 
 namespace {
 
@@ -77,13 +78,16 @@ class WelfareGroupBuyTest : public ::testing::Test {
     LogIn();
   }
   // The group goods paid through the pay route, on the player's connection.
-  void Buy(size_t player) {
+  void Buy(size_t player, bool* kept = nullptr) {
     const Player& buyer = players_[player];
-    ASSERT_TRUE(server_->service.WithRoleConnection(buyer.uin, buyer.roleId, [&](devserver::GameConnection& on) {
-      const net::CSPkg none;
-      devserver::GameContext context{on, server_->accounts, none};
-      devserver::OnWelfareGoodsBought(context, devserver::kGroupBuyGoods);
-    }));
+    ASSERT_TRUE(server_->service.WithRoleConnection(
+        buyer.uin, buyer.roleId,
+        [&](devserver::GameConnection& on) {
+          const net::CSPkg none;
+          devserver::GameContext context{on, server_->accounts, none};
+          devserver::OnWelfareGoodsBought(context, devserver::kGroupBuyGoods);
+        },
+        kept));
   }
   uint32_t Gold(size_t player) const { return server_->accounts.RoleOf(players_[player].uin, 1)->gold; }
   template <class Req>
@@ -121,6 +125,26 @@ TEST_F(WelfareGroupBuyTest, AGroupBoughtBeforeARestartIsClaimedAfterIt) {
   gold = Gold(0);
   Claim(0);
   EXPECT_EQ(Gold(0), gold) << "claimed once";
+}
+
+// A purchase that the store does not keep takes no seat in the group: bought again once the store keeps it, it
+// counts its buyer once, so that two buyers of three still make no whole group.
+TEST_F(WelfareGroupBuyTest, APurchaseNotKeptTakesNoSeatInTheGroup) {
+  Buy(0);
+  devserver::NoteGroupBuyInviter(players_[1].uin, players_[0].roleId);
+  {
+    storefile::WriteLock lock(folder_);
+    ASSERT_TRUE(lock.Held());
+    bool kept = true;
+    ::testing::internal::CaptureStderr();
+    Buy(1, &kept);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(kept);
+  }
+  Buy(1);
+  const uint32_t gold = Gold(0);
+  Claim(0);
+  EXPECT_EQ(Gold(0), gold) << "two buyers of three";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleCore/kernel/BattleContext.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityCumulative.h"
 #include "GameProto/net/ActivityLevelGift.h"
@@ -60,6 +61,7 @@ class KeptStateTest : public ::testing::Test {
   ~KeptStateTest() override {
     server_.reset();
     fs::remove_all(folder_);
+    BattleCore::BattleContext::ThreadDriver(nullptr);  // a battle started here gave this thread the server's host
   }
 
   // A server over the data folder, with the veteran logged in on a new connection.

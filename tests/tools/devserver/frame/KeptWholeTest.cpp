@@ -16,16 +16,35 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
+#include "BattleCore/kernel/BattleContext.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityFireworks.h"
 #include "GameProto/net/ActivityLevelGift.h"
+#include "GameProto/net/ActivityLuckyBag.h"
+#include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/ActivityThemeMall.h"
+#include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/Chat.h"
+#include "GameProto/net/CustomBoss.h"
+#include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Pvp.h"
+#include "GameProto/net/PvpMatch.h"
+#include "GameProto/net/Rank.h"
+#include "GameProto/net/Shop.h"
+#include "GameProto/net/TeamBoss.h"
+#include "GameProto/res/Level.h"
+#include "devserver/activities/FestivalStore.h"
+#include "devserver/activities/LuckStore.h"
+#include "devserver/frame/BattleRerun.h"
+#include "devserver/frame/ClientTables.h"
 #include "devserver/frame/GameService.h"
+#include "devserver/modes/ElementModes.h"
+#include "devserver/modes/TeamModes.h"
 #include "devserver/start/DevServer.h"
 #include "devserver/store/AccountStore.h"
 #include "devserver/store/CultivationStore.h"
@@ -101,6 +120,7 @@ class KeptWholeTest : public ::testing::Test {
   ~KeptWholeTest() override {
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+    BattleCore::BattleContext::ThreadDriver(nullptr);  // a battle started here gave this thread the server's host
   }
   fs::path folder_ = NewFolder("lumo-kept-whole");
 };
@@ -207,6 +227,28 @@ class HeldLockTest : public KeptWholeTest {
     return server_->Answered<Res>();
   }
 
+  // Settles the role's battles as the end of a battle does, a change from outside its requests, under another
+  // process's lock: `settle` changes a copy of the role, which is then kept. Answers whether the store kept it.
+  bool SettledUnderTheLock(const std::function<void(devserver::GameContext&, StoredRole&)>& settle) {
+    auto& s = *server_;
+    s.service.Attach(*s.connection);
+    bool kept = true;
+    UnderTheLock([&] {
+      EXPECT_TRUE(s.service.WithRoleConnection(
+          uin_, s.Role().roleId,
+          [&](devserver::GameConnection& on) {
+            const net::CSPkg none;
+            devserver::GameContext there{on, s.accounts, none};
+            StoredRole role = s.Role();
+            settle(there, role);
+            s.accounts.UpdateRole(uin_, role);
+          },
+          &kept));
+    });
+    s.service.Forget(s.connection.get());
+    return kept;
+  }
+
   // A write meets the lock at once and is refused: a time-out waited out in each of hundreds of requests adds
   // seconds, and refuses nothing that a longer one would let through, since the lock stands until the test ends it.
   std::unique_ptr<Server> server_ = std::make_unique<Server>(folder_, milliseconds(0));
@@ -289,6 +331,134 @@ TEST_F(HeldLockTest, ACrossServerMessageRefusedUnderTheLockStartsNoWait) {
   EXPECT_EQ(server_->Answered<net::CSChatSpeakRes>(), 0);
   server_->Send(speak);
   EXPECT_EQ(server_->Answered<net::CSChatSpeakRes>(), kTooSoon);
+}
+
+// A fireworks purchase refused as not kept counts nothing in the server's total, which every role reads.
+TEST_F(HeldLockTest, AFireworksPurchaseRefusedUnderTheLockLeavesTheServersTotal) {
+  const auto total = [] {
+    std::lock_guard lock(devserver::FestivalMutex());
+    return devserver::ServerFireworks();
+  };
+  const uint32_t before = total();
+  EXPECT_EQ(RefusedUnderTheLock<net::CSYanHuaActBuyItemRes>(net::CSYanHuaActBuyItemReq{.BuyItemCnt = 10}),
+            devserver::kResultNotKept);
+  EXPECT_EQ(total(), before);
+}
+
+// A vault turn or a money tree draw refused as not kept names nobody in the feeds that every role reads: the vault's
+// ring of winners and the tree's records stay as they were. Ten turns fill the vault's luck, whose last turn wins the
+// grand prize; the tree's first tier needs its charge, which the role is given.
+TEST_F(HeldLockTest, ALuckTurnRefusedUnderTheLockLeavesTheSharedFeeds) {
+  const uint64_t roleId = server_->Role().roleId;
+  const auto feeds = [] {
+    std::lock_guard lock(devserver::LuckMutex());
+    const devserver::LuckSharedState& shared = devserver::LuckShared();
+    return std::tuple{shared.vaultIdx, shared.vaultRing.size(), shared.treeRecords.size()};
+  };
+  const auto before = feeds();
+  EXPECT_EQ(RefusedUnderTheLock<net::CSXianJunActTurnRes>(net::CSXianJunActTurnReq{.TurnCnt = 10}),
+            devserver::kResultNotKept);
+  EXPECT_EQ(feeds(), before);
+  {
+    std::lock_guard lock(devserver::LuckMutex());
+    devserver::LuckStateOf(roleId).treeCharged = 60;
+  }
+  EXPECT_EQ(RefusedUnderTheLock<net::CSZhaoCaiActInputRes>(net::CSZhaoCaiActInputReq{}), devserver::kResultNotKept);
+  EXPECT_EQ(feeds(), before);
+}
+
+// A won battle of the custom boss or of the cellar's guardian whose settling the store does not keep names nobody
+// in the modes' records that every player reads.
+TEST_F(HeldLockTest, AWinRefusedUnderTheLockLeavesTheModesRecords) {
+  auto& s = *server_;
+  s.Send(net::CSCustomBossCustomReq{.BossID = 1, .BuffList = {1101, 1103}});
+  ASSERT_EQ(s.Answered<net::CSCustomBossCustomRes>(), 0);
+  uint64_t bossBattle = 0;
+  for (const auto& keeper : s.service.RoleStateKeepers()) {
+    if (keeper.name != "customBossFights") continue;
+    // The role's fights by battle, each a pair of the battle's number and the fight.
+    const nlohmann::json fights = nlohmann::json::parse(keeper.save(s.Role().roleId).value_or("[]"));
+    for (const nlohmann::json& fight : fights) bossBattle = fight.at(0).get<uint64_t>();
+  }
+  ASSERT_NE(bossBattle, 0u);
+  StoredRole role = s.Role();
+  role.elementModes.cellar.floor = 2;
+  role.elementModes.cellar.items = 9;
+  role.elementModes.cellar.exploring = true;
+  role.elementModes.cellar.cards = {
+      {.kind = static_cast<int32_t>(net::WXDungeonEventTypeGroup::WX_DUNGEON_EVENT_TYPE_BOSS), .turned = true}};
+  s.accounts.UpdateRole(uin_, role);
+  const auto* guardian = devserver::FindRow<ResDef::LevelBaseConfig>(
+      [](const auto& row) { return devserver::IsCellarBossLevel(row.LevelID); });
+  ASSERT_NE(guardian, nullptr);
+  constexpr uint64_t kGuardianBattle = 7701;
+  const net::CSPkg none;
+  devserver::GameContext context{*s.connection, s.accounts, none};
+  ASSERT_EQ(devserver::StartElementModeBattle(context, guardian->LevelID, kGuardianBattle), 0);
+
+  const auto records = [&s] {
+    s.Send(net::CSGetCustomBossRecordReq{});
+    const auto answers = s.connection->Received<net::CSGetCustomBossRecordRes>();
+    return std::pair{answers.empty() ? size_t{0} : answers.back().RecordList.size(), devserver::CellarDefeats().size()};
+  };
+  const auto before = records();
+  EXPECT_FALSE(SettledUnderTheLock([&](devserver::GameContext& there, StoredRole& winner) {
+    net::CSFinLevelRes paid;
+    devserver::SettleElementModeBattle(there, winner, {.battleGid = bossBattle}, true, paid);
+    devserver::SettleElementModeBattle(
+        there, winner, {.battleGid = kGuardianBattle, .levelId = static_cast<uint32_t>(guardian->LevelID)}, true, paid);
+  }));
+  EXPECT_EQ(records(), before);
+}
+
+// A draw of the layered wheel's top layer refused as not kept names nobody among the wheel's big-prize winners.
+TEST_F(HeldLockTest, ATopLayerDrawRefusedUnderTheLockLeavesTheWheelsWinners) {
+  auto& s = *server_;
+  const uint64_t roleId = s.Role().roleId;
+  for (const auto& keeper : s.service.RoleStateKeepers()) {
+    if (keeper.name != "wheelLottery") continue;
+    nlohmann::json state = nlohmann::json::parse(keeper.save(roleId).value_or("{}"));
+    state["peak"]["floor"] = 6;  // the top layer, whose prize completes a round
+    state["peak"]["freeAt"] = 0;
+    const std::string text = state.dump();
+    ASSERT_EQ(keeper.load(roleId, &text), "");
+  }
+  const size_t winners = devserver::PeakBigPrizeRecords().size();
+  EXPECT_EQ(RefusedUnderTheLock<net::CSPeakActDrawRes>(net::CSPeakActDrawReq{.DrawCnt = 1}), devserver::kResultNotKept);
+  EXPECT_EQ(devserver::PeakBigPrizeRecords().size(), winners);
+}
+
+// A pet catch refused as not kept is not among the catch records that the pet window shows every player.
+TEST_F(HeldLockTest, APetCatchRefusedUnderTheLockLeavesTheCatchRecords) {
+  const auto before = devserver::PetCatchRecords();
+  EXPECT_EQ(RefusedUnderTheLock<net::CSBuyBoxRes>(net::CSBuyBoxReq{.BoxID = 401, .Type = 4}),
+            devserver::kResultNotKept);
+  EXPECT_EQ(devserver::PetCatchRecords().size(), before.size());
+}
+
+// A PvP relive refused as not kept is not counted on the battle's relive ladder: the next relive costs the first step.
+TEST_F(HeldLockTest, APvpReliveRefusedUnderTheLockIsNotCountedOnTheLadder) {
+  auto& s = *server_;
+  s.Send(net::CSPvpStartMatchReq{});
+  s.Send(net::CSPvpConfirmMatchReq{});
+  ASSERT_EQ(s.connection->Received<net::CSPvpNotifyEnterBattle>().size(), 1u);
+  EXPECT_EQ(RefusedUnderTheLock<net::CSPvpReliveRes>(net::CSPvpReliveReq{}), devserver::kResultNotKept);
+  const uint32_t diamonds = s.Role().diamond;
+  s.Send(net::CSPvpReliveReq{});
+  ASSERT_EQ(s.Answered<net::CSPvpReliveRes>(), 0);
+  EXPECT_EQ(s.Role().diamond, diamonds - 20) << "the relive ladder's first step";
+  s.Send(net::CSPvpBattleLeaveReq{});
+}
+
+// A team-boss win whose settling the store does not keep leaves the level unpassed: its awards are nobody's yet.
+TEST_F(HeldLockTest, ATeamBossWinRefusedUnderTheLockLeavesTheLevelUnpassed) {
+  constexpr uint32_t kRiverDemon = 88021;  // an award level that nobody has passed
+  auto& s = *server_;
+  EXPECT_FALSE(SettledUnderTheLock([&](devserver::GameContext& there, StoredRole& winner) {
+    devserver::SettleTeamBossWin(there, winner, kRiverDemon);
+  }));
+  s.Send(net::CSTeamBossPassLevelAwardReq{.LevelID = kRiverDemon, .AwardType = 2});
+  EXPECT_NE(s.Answered<net::CSTeamBossPassLevelAwardRes>(), 0) << "nobody has passed it";
 }
 
 // A claim refused under the lock is paid once the lock is gone, and only once, also after a restart.

@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "GameProto/net/TeamBoss.h"
 #include "GameProto/net/XianYuan.h"
 #include "devserver/modes/TeamModes.h"
 #include "devserver/store/AccountStore.h"
+#include "tools/devserver/QuietConnection.h"
 #include "tools/devserver/VeteranHandlerFixture.h"
 
 namespace {
@@ -111,6 +120,57 @@ TEST_F(TeamModeHandlersTest, AGiftIsBoughtOnceAndThePaidOneCostsItsDiamonds) {
   EXPECT_EQ(Role().diamond, 0u);
   Send(net::CSXianYuanBuyGiftReq{.GiftID = 9999});
   EXPECT_EQ(Role().xianYuan.gifts.size(), 2u);
+}
+
+// The veteran in play on a server process over the data folder.
+struct TeamBossServer {
+  explicit TeamBossServer(const std::filesystem::path& folder) : accounts(folder, "veteran") {
+    connection->uin = accounts.Authenticate("veteran", "veteran")->uin;
+    connection->worldId = 1;
+    connection->roleId = Role().roleId;
+    service.LoadRoleStates(Role());
+  }
+  devserver::StoredRole Role() const { return *accounts.RoleOf(connection->uin, 1); }
+
+  devserver::AccountStore accounts;
+  devserver::GameService service{accounts, "LumoDevFrameKey!", [](const std::string&) {}};
+  std::shared_ptr<devserver::QuietConnection> connection = std::make_shared<devserver::QuietConnection>(service);
+};
+
+// The world's passes outlive the server process: a level whose first team the veteran was, in a process that stopped
+// before it claimed, still pays the veteran its first-pass award, once, in the next.
+TEST(TeamBossRestartTest, APassOfAStoppedServerStillPaysItsFirstPassAward) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                       ("lumo-team-boss-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TeamBossServer server(folder);
+    devserver::StoredRole role = server.Role();
+    role.teamBossClaims.clear();
+    const net::CSPkg none;
+    devserver::GameContext context{*server.connection, server.accounts, none};
+    devserver::SettleTeamBossWin(context, role, kRiverDemon);
+    _exit(server.accounts.UpdateRole(server.connection->uin, role) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  TeamBossServer server(folder);
+  const auto claim = [&server] {
+    net::CSPkg pkg = net::BuildCSMsg(net::CSTeamBossPassLevelAwardReq{.LevelID = kRiverDemon, .AwardType = 1}, 1);
+    devserver::GameContext context{*server.connection, server.accounts, pkg};
+    server.service.HandlerOf(net::CSTeamBossPassLevelAwardReq::kCmd)(context);
+  };
+  constexpr uint32_t kAward = 3002;  // three of them, the level's first-pass award
+  const uint32_t held = devserver::ItemCount(server.Role(), kAward);
+  claim();
+  EXPECT_EQ(devserver::ItemCount(server.Role(), kAward), held + 3) << "the veteran's team was the first";
+  claim();
+  EXPECT_EQ(devserver::ItemCount(server.Role(), kAward), held + 3) << "claimed once";
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
