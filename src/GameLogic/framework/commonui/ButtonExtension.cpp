@@ -42,15 +42,13 @@ void ButtonExtension::OnPointerClick(PointerEventData&) {
     m_isPress = false;
     return;
   }
-  if (m_clickTimes > 0 && m_clickIntervalTime <= m_doubleClickIntervalTime) {
-    m_clickTimes = 0;
-    m_clickIntervalTime = 0;
-    if (m_onDoubleClick) m_onDoubleClick();
-    return;
-  }
-  m_clickTimes = 1;
+  // Every click is a click: the second one within the interval also makes a double click, so that a button
+  // stepped by quick taps counts each of them.
+  const bool second = m_clickTimes > 0 && m_clickIntervalTime <= m_doubleClickIntervalTime;
+  m_clickTimes = second ? 0 : 1;
   m_clickIntervalTime = 0;
   if (m_onClick) m_onClick();
+  if (second && m_onDoubleClick) m_onDoubleClick();
 }
 
 void ButtonExtension::OnUpdate() {

@@ -106,18 +106,18 @@ TEST_F(ButtonExtensionTest, LeavingTheNodeCancelsThePress) {
   EXPECT_FALSE(ext->IsDown());
 }
 
-TEST_F(ButtonExtensionTest, TwoClicksWithinTheIntervalMakeADoubleClick) {
+TEST_F(ButtonExtensionTest, TwoClicksWithinTheIntervalMakeADoubleClickAndStayTwoClicks) {
   Click();
   Wait(0.3f);
   Click();
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
   EXPECT_EQ(doubles, 1);
   EXPECT_EQ(ext->ClickTimes(), 0);
   // A second click after the interval is a new single click.
   Click();
   Wait(1.2f);
   Click();
-  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(clicks, 4);
   EXPECT_EQ(doubles, 1);
 }
 

@@ -93,6 +93,22 @@ TEST_F(UseGoodsUITest, HoldingPlusStepsEveryFrameAfterASecondAndStopsAtTheTop) {
   driver.Step();
 }
 
+TEST_F(UseGoodsUITest, QuickTapsOnTheControlsStepOnceEach) {
+  UseGoodsUI* window = Open(UseGoodsType::BatchUse, 2001, 20);
+  auto& events = engine::ui::EventSystem::Current();
+  const auto tap = [&](const char* path) {
+    const glm::vec2 at = driver.WindowPoint(window->Require(path));
+    events.Pointer(0, engine::ui::PointerPhase::Down, at);
+    driver.Step(3);
+    events.Pointer(0, engine::ui::PointerPhase::Up, at);
+    driver.Step(6);  // a tenth of a second between taps, well inside a double tap
+  };
+  for (int i = 0; i < 5; ++i) tap("m_imgbkg/m_tfUse/m_goSubtract");
+  EXPECT_EQ(window->UseNum(), 15u);
+  for (int i = 0; i < 3; ++i) tap("m_imgbkg/m_tfUse/m_goAdd");
+  EXPECT_EQ(window->UseNum(), 18u);
+}
+
 TEST_F(UseGoodsUITest, ACompoundCountsWholeCostumesOfFragments) {
   // Five robe fragments make one robe: 23 of them make four.
   UseGoodsUI* window = Open(UseGoodsType::BatchCompound, 3001, 23);
