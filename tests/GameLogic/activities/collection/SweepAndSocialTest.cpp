@@ -101,7 +101,9 @@ TEST_F(SweepHintTest, AnEmptySweepNamesItsStageAndSweepingAStageNotWonIsRefusedW
     // A won stage's run is asked for, but goes out to no session: nothing waits for its answer.
     const std::string offline =
         TipUI::Wrap(TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_ERR_NETWORKD_DISCONNECT));
-    if (won) EXPECT_EQ(shown, offline);
+    if (won) {
+      EXPECT_EQ(shown, offline);
+    }
     EXPECT_EQ(SaoDangDataMgr::Instance().PendingRuns(), 0) << levelId;
     SaoDangDataMgr::Instance().OnRoleLogout();
     testing::FillSaoDangSamples();
