@@ -3,11 +3,17 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
+#include <atomic>
+#include <exception>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -182,16 +188,102 @@ void Write7z(const fs::path& source, const std::string& name, const fs::path& ta
     throw std::runtime_error("cannot write " + target.generic_string());
 }
 
-std::vector<std::string> ListedPaths(const fs::path& indexFile) {
+// The entries of an index file, checked to be plain file names.
+std::vector<json> ListedEntries(const fs::path& indexFile) {
   std::vector<uint8_t> bytes = ReadAll(indexFile);
   json index = json::parse(bytes.begin(), bytes.end());
-  std::vector<std::string> paths;
+  std::vector<json> entries;
   for (const json& entry : index.at("list")) {
-    std::string path = entry.at("path").get<std::string>();
+    const std::string path = entry.at("path").get<std::string>();
     if (!ZavGame::AssetBundleUtil::IsPlainFileName(path)) throw std::runtime_error("bad path in index: " + path);
-    paths.push_back(std::move(path));
+    entries.push_back(entry);
   }
+  return entries;
+}
+
+std::vector<std::string> ListedPaths(const fs::path& indexFile) {
+  std::vector<std::string> paths;
+  for (const json& entry : ListedEntries(indexFile)) paths.push_back(entry.at("path").get<std::string>());
   return paths;
+}
+
+// What identifies a file's bytes: its MD5, size and CRC-32, as the index lists them.
+struct Digest {
+  std::string md5;
+  uint64_t size = 0;
+  uint32_t crc = 0;
+  bool operator==(const Digest&) const = default;
+};
+
+Digest DigestOf(const fs::path& file) {
+  std::vector<uint8_t> bytes = ReadAll(file);
+  return Digest{ZavGame::AssetBundleUtil::Md5Sum(std::span<const uint8_t>(bytes)), bytes.size(),
+                Crc32::ComputeChecksum(bytes)};
+}
+
+// The archives of the last publish by path, with the digest of the bytes each one holds. A publish folder that is
+// missing or unreadable offers none: everything is archived anew.
+std::map<std::string, Digest> LastArchives(const fs::path& publish) {
+  std::map<std::string, Digest> archives;
+  try {
+    if (!fs::is_regular_file(publish / "root.bytes")) return {};
+    for (const std::string& index : ListedPaths(publish / "root.bytes")) {
+      for (const json& entry : ListedEntries(publish / index)) {
+        archives[entry.at("path").get<std::string>()] = Digest{
+            entry.at("md5").get<std::string>(), entry.at("size").get<uint64_t>(), entry.at("crc").get<uint32_t>()};
+      }
+    }
+  } catch (const std::exception&) {
+    return {};
+  }
+  return archives;
+}
+
+struct ArchiveJob {
+  fs::path source;
+  std::string name;
+  fs::path target;
+};
+
+// Writes the archives side by side on the machine's cores; the first failure is thrown once all have stopped.
+void WriteArchives(const std::vector<ArchiveJob>& jobs) {
+  std::atomic<size_t> next = 0;
+  std::mutex failedLock;
+  std::exception_ptr failed;
+  auto work = [&] {
+    for (size_t i = next++; i < jobs.size(); i = next++) {
+      try {
+        Write7z(jobs[i].source, jobs[i].name, jobs[i].target);
+      } catch (...) {
+        std::lock_guard lock(failedLock);
+        if (!failed) failed = std::current_exception();
+        next = jobs.size();
+      }
+    }
+  };
+  const size_t workers = std::min<size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+  std::vector<std::jthread> threads;
+  for (size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+  work();
+  threads.clear();
+  if (failed) std::rethrow_exception(failed);
+}
+
+// Stages one index's files: an archive of the last publish whose file's bytes are unchanged is taken over as it
+// stands (the archive of the same bytes under the same name is the same), the others are queued to be written.
+void StageIndex(const fs::path& abDir, const fs::path& publish, const fs::path& staging, const std::string& index,
+                const std::map<std::string, Digest>& last, std::set<std::string>& staged,
+                std::vector<ArchiveJob>& jobs) {
+  fs::copy_file(abDir / index, staging / index);
+  for (const std::string& file : ListedPaths(abDir / index)) {
+    if (!staged.insert(file).second) continue;  // listed by two indexes: one archive, written once
+    auto archived = last.find(file);
+    if (archived != last.end() && archived->second == DigestOf(abDir / file) && fs::is_regular_file(publish / file)) {
+      fs::copy_file(publish / file, staging / file);
+    } else {
+      jobs.push_back({abDir / file, file, staging / file});
+    }
+  }
 }
 
 }  // namespace
@@ -203,10 +295,12 @@ void PublishPackage(const fs::path& package, const fs::path& publish) {
   fs::remove_all(staging);
   fs::create_directories(staging);
   fs::copy_file(abDir / "root.bytes", staging / "root.bytes");
-  for (const std::string& index : ListedPaths(abDir / "root.bytes")) {
-    fs::copy_file(abDir / index, staging / index);
-    for (const std::string& file : ListedPaths(abDir / index)) Write7z(abDir / file, file, staging / file);
-  }
+  const std::map<std::string, Digest> last = LastArchives(publish);
+  std::set<std::string> staged;
+  std::vector<ArchiveJob> jobs;
+  for (const std::string& index : ListedPaths(abDir / "root.bytes"))
+    StageIndex(abDir, publish, staging, index, last, staged, jobs);
+  WriteArchives(jobs);
   fs::remove_all(publish);
   fs::rename(staging, publish);
 }

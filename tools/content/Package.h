@@ -25,7 +25,9 @@ struct PackageOptions {
 // Writes the package from the built content folder; throws std::runtime_error on failure.
 void WritePackage(const std::filesystem::path& built, const std::filesystem::path& package,
                   const PackageOptions& options);
-// Publishes the package's content into `publish`, replacing what was there; throws on failure.
+// Publishes the package's content into `publish`, replacing what was there; throws on failure. An archive of the
+// publish there was is taken over when its file's bytes are unchanged, by the digest its index lists; the others
+// are written side by side.
 void PublishPackage(const std::filesystem::path& package, const std::filesystem::path& publish);
 
 }  // namespace lumo::content
