@@ -186,6 +186,20 @@ void ExpectNoBubbleToCoverAButtonOrAName(Game& game) {
   }
 }
 
+// A locked sect's condition stands level with the lock beside it, one line or two: the text block's middle is its
+// box's, as the lock's is.
+void ExpectTheLockTextLevelWithItsLock(const engine::Node& entry) {
+  const engine::Node* lock = entry.FindByName("m_textLock");
+  ASSERT_NE(lock, nullptr);
+  ASSERT_TRUE(lock->ActiveInHierarchy());
+  const auto* text = lock->GetComponent<engine::ui::Text>();
+  const auto& layout = text->Layout();
+  ASSERT_FALSE(layout.lines.empty()) << text->GetText();
+  const engine::Rect& box = lock->GetComponent<engine::ui::RectTransform>()->GetRect();
+  const float blockMiddle = layout.lines.front().top - layout.size.y / 2;
+  EXPECT_NEAR(blockMiddle, box.y + box.h / 2, 2.0f) << text->GetText() << " stands off its lock's middle";
+}
+
 // A new role in no sect sees the sect button's red dot, and it stands for something to do: the Azure Peak can be
 // joined from the start, and the first tap on it joins (Jade Lake, which waits for Bamboo road, only says so); its
 // NPCs' lines show whole in their bubbles, which cover none of the courtyard's buttons or names.
@@ -198,7 +212,8 @@ TEST_F(GameTest, ANewRolesSectDotMeansASectCanBeJoined) {
   MenPaiJoinUI* join = SectPage()->JoinView();
   ASSERT_NE(join, nullptr);
   ASSERT_EQ(join->Items().size(), 3u);
-  // Jade Lake waits for Bamboo road: a tap on it says so and joins nothing.
+  // Jade Lake waits for Bamboo road: its entry says so beside its lock, a tap on it says so too and joins nothing.
+  ExpectTheLockTextLevelWithItsLock(*join->Items()[1]->gameObject());
   game.TapNode(*join->Items()[1]->gameObject());
   game.WaitFor([] { return TipShows("Clear Bamboo road to open"); }, "the lock tip");
   EXPECT_FALSE(MenPaiDataMgr::Instance().isInMenPai());
