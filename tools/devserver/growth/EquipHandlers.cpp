@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "GameLogic/growth/equipment/ImpactValues.h"
@@ -14,6 +15,7 @@
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/Equip.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Goods.h"
 #include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/frame/ClientTables.h"
@@ -213,10 +215,25 @@ int32_t MarkAllRead(StoredRole& role) {
   return 0;
 }
 
-// Using goods spends them; the sample goods give nothing back.
+constexpr uint8_t kGoodsFuncCurrency = 5;  // GoodsFuncType: parameters are the currency type and the amount
+constexpr int32_t kCurrencyStamina = 1;
+
+// What one use of a goods gives: stamina for a currency function naming stamina. Items may lift stamina above
+// its ceiling, as friends' gifts do.
+void ApplyGoodsFunc(StoredRole& role, const ResDef::GoodsConfig& row, uint32_t count) {
+  const auto& func = row.Func;
+  if (func.FuncValue != kGoodsFuncCurrency || func.ArrFuncParam[0] != kCurrencyStamina) return;
+  const uint64_t gained = uint64_t{static_cast<uint32_t>(std::max(func.ArrFuncParam[1], 0))} * count;
+  role.stamina = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{role.stamina} + gained, UINT32_MAX));
+}
+
+// Using goods spends the count asked, which the role must own, and applies the goods' use function once each.
 int32_t UseGoods(StoredRole& role, const net::CSItemUseReq& req) {
   if (req.ItemNum == 0) return kErrCannotPay;
-  return TakeItems(role, req.ItemID, req.ItemNum) ? 0 : kErrCannotPay;
+  const auto* row = FindRow<ResDef::GoodsConfig>([&](const auto& r) { return r.ItemID == req.ItemID; });
+  if (row == nullptr || !TakeItems(role, req.ItemID, req.ItemNum)) return kErrCannotPay;
+  ApplyGoodsFunc(role, *row, req.ItemNum);
+  return 0;
 }
 
 template <class Req, class Res, class Change>

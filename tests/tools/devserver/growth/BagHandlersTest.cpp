@@ -1,5 +1,5 @@
 // The bag's places: each purchase pays the next step of its price ladder and adds ten places, up to the largest
-// bag; a refusal pays nothing.
+// bag; a refusal pays nothing. Goods used from the bag apply their use function.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,18 @@
 
 namespace {
 
-class BagHandlersTest : public devserver::testing::HandlerTest {};
+class BagHandlersTest : public devserver::testing::HandlerTest {
+ protected:
+  static constexpr uint32_t kBun = 1001;
+
+  void UseBuns(uint32_t count) {
+    net::CSItemUseReq req;
+    req.ItemGID = StackOf(kBun);
+    req.ItemID = kBun;
+    req.ItemNum = count;
+    Send(req);
+  }
+};
 
 TEST_F(BagHandlersTest, EachPurchasePaysTheNextStepAndTheLastStepAfterThat) {
   Change([](devserver::StoredRole& role) {
@@ -45,6 +56,25 @@ TEST_F(BagHandlersTest, ThePurchaseThatReachesTheLargestBagIsTheLastAndRefusalsP
   Send(net::CSBuyBagSizeReq{});
   EXPECT_EQ(Role().bagBuys, 0u) << "too few diamonds";
   EXPECT_EQ(Role().diamond, 10u);
+}
+
+// A stamina bun adds 20 stamina a bun, above the ceiling too; a use of more buns than owned takes nothing.
+TEST_F(BagHandlersTest, UsingStaminaBunsAddsTheirStaminaAndAUseOfMoreThanOwnedChangesNothing) {
+  Change([](devserver::StoredRole& role) {
+    role.stamina = 120;
+    role.items = {devserver::StoredItem{.itemId = kBun, .count = 8}};
+  });
+  UseBuns(3);
+  EXPECT_EQ(Role().stamina, 180u);
+  EXPECT_EQ(Role().items[0].count, 5u);
+
+  UseBuns(6);
+  EXPECT_EQ(Role().stamina, 180u) << "six buns asked, five owned";
+  EXPECT_EQ(Role().items[0].count, 5u);
+
+  UseBuns(5);
+  EXPECT_EQ(Role().stamina, 280u);
+  EXPECT_EQ(Role().items[0].count, 0u);
 }
 
 }  // namespace
