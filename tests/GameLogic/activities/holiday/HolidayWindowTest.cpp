@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../../commerce/shop/ShopSamples.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
@@ -18,6 +20,7 @@
 #include "GameLogic/activities/holiday/pages/HolidayLevelLimitGiftUI.h"
 #include "GameLogic/activities/holiday/pages/HolidayLimitConsumeUI.h"
 #include "GameLogic/activities/holiday/pages/HolidayTotalChargGiftUI.h"
+#include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IHolidayActUI.h"
 #include "HolidaySamples.h"
@@ -129,6 +132,29 @@ TEST_F(HolidayWindowTest, AGiftAtItsLimitSortsLastAndItsButtonSaysNoneAreLeft) {
   EXPECT_TRUE(rows[0]->PriceShown()) << "the diamond gift";
   EXPECT_EQ(rows[0]->PriceText(), "60");
   EXPECT_EQ(rows[0]->ProgressText(), "Left 3/3");
+}
+
+// A charge tier's goods comes with its price before the discount as its first display price: the button shows the
+// price paid, in every area.
+TEST_F(HolidayWindowTest, AChargeGiftsButtonShowsThePricePaidNotThePriceBeforeTheDiscount) {
+  testing::FillHolidaySamples();
+  net::CSGoodsInfoEntry jade =
+      testing::Priced({.GoodsID = 32, .Name = "Jade bundle", .Price = 30, .DiscountRate = 35, .GoodType = 4});
+  jade.ShowPrice1 = "86";
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{.GoodsList = {jade}});
+  for (LocalAreaType area : {LocalAreaType::CN, LocalAreaType::US}) {
+    testing::AreaScope scope{area};
+    auto* page = PageOf<HolidayLevelLimitGiftUI>(*Open(), T::HolidayAct_LEVEL_LIMIT_GIFT);
+    ASSERT_NE(page, nullptr);
+    page->InitPanel();
+    const auto& tiers = HolidayActDataMgr::Instance().LevelLimitGiftCfgs();
+    const auto jadeTier = std::find_if(tiers.begin(), tiers.end(), [](const auto& tier) { return tier.GoodsID == 32; });
+    ASSERT_NE(jadeTier, tiers.end());
+    const HolidayLevelLimitGiftUIItem* jadeRow = page->Items().at(jadeTier - tiers.begin());
+    EXPECT_TRUE(jadeRow->PriceShown());
+    EXPECT_EQ(jadeRow->PriceText(), "$30") << static_cast<int>(area);
+  }
+  ShopDataMgr::Instance().OnRoleLogout();
 }
 
 TEST_F(HolidayWindowTest, AWordRowCountsEveryNeedAndTheCountWindowIsBoundByTheScarcest) {

@@ -69,6 +69,7 @@ TEST_F(GameTest, AFestivalGiftBoughtWithCouponsIsDeliveredAndSoldOnce) {
   game.WaitFor([] { return GiftRow("Jade bundle") != nullptr; }, "the jade bundle");
   game.Step(10);
   EXPECT_EQ(GiftRow("Jade bundle")->ProgressText(), "Left 1/1");
+  EXPECT_EQ(GiftRow("Jade bundle")->PriceText(), "$30") << "the price paid, not the 86 before the discount";
 
   const uint32_t diamonds = CurPlayerData()->Diamond();
   game.TapNode(*GiftRow("Jade bundle")->gameObject()->FindByName("m_btnGet"));

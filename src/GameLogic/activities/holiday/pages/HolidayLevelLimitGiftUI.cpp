@@ -13,7 +13,6 @@
 #include "GameLogic/commerce/shop/AdType.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/shop/ShopNetMsgMgr.h"
-#include "GameLogic/framework/config/LocalizationManager.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
 #include "GameLogic/framework/core/GameEvent.h"
@@ -119,8 +118,9 @@ void HolidayLevelLimitGiftUIItem::SetCost(const net::CSFestLevelLimitGiftCfgEntr
   m_goCurrencyZheKou->SetActive(currency);
   m_goChargeZheKou->SetActive(charge);
   if (charge && goods != nullptr) {
-    m_textCostValue->SetText(LocalizationManager::Instance().MoneyShowText(
-        G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price), goods->ShowPrice1, goods->ShowPrice2));
+    // A festival gift's first display price is its price before the discount: the button shows the price paid in
+    // the home money, which the display prices would replace by the former price.
+    m_textCostValue->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price));
     m_textChargeZheKou->SetText(lumo::Format("{0}%", entry.Discount));
   } else if (currency) {
     m_textCostValue->SetText(std::to_string(entry.CurrencyCnt));
