@@ -2,24 +2,38 @@
 // them, before a coupon is taken, and delivered as the pay route delivers them, once, in every feature that sells
 // them; what the features count of money paid does not move, as coupons are no money.
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityCustomBag.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Shop.h"
 #include "GameProto/res/TextDefine.h"
+#include "devserver/commerce/ChargeService.h"
 #include "devserver/commerce/WelfareStore.h"
 #include "devserver/frame/ServerClock.h"
 #include "devserver/rules/ShopRules.h"
+#include "devserver/start/DevServer.h"
 #include "devserver/store/StoredRoleJson.h"
+#include "tools/devserver/BareClient.h"
 #include "tools/devserver/HeldServerClock.h"
+#include "tools/devserver/HttpGet.h"
 #include "tools/devserver/commerce/ChargeFixture.h"
 
 namespace devserver {
@@ -200,6 +214,145 @@ TEST_F(CouponPurchaseTest, ACouponPurchaseIsConfirmedAsAChargePaidWithCoupons) {
   EXPECT_EQ(success->GoodID, testing::kDiamondPack);
   EXPECT_EQ(success->IsCoupon, 1);
   EXPECT_EQ(success->Money, 6);
+}
+
+// An order still to be paid takes its purchase of the goods' limit: the goods sold once are refused with coupons while
+// it waits, and its payment delivers them. An order placed after a check that the coupons' purchase then outran is
+// refused; one placed earlier, that no longer held its purchase when the coupons bought the goods, delivers nothing
+// when its payment comes. Either way the goods are delivered once, and the coupons are taken only for a delivery.
+TEST_F(CouponPurchaseTest, AnOrderAndACouponPurchaseOfGoodsSoldOnceDeliverOnce) {
+  constexpr uint32_t kGrowthGift = 12;  // for 30
+  constexpr auto kLimitReached = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SHOP_LIMIT_REACHED);
+  ChargePlayer waiting;
+  Enter(waiting, "coupon-waiting");
+  GiveCoupons(waiting, 60);
+  const std::string order = Order(waiting, kGrowthGift);
+  EXPECT_EQ(BuyWithCoupons(waiting, kGrowthGift), kLimitReached);
+  EXPECT_EQ(Coupons(waiting), 60U);
+  EXPECT_EQ(Pay(order, "30").value("ret", -1), 0);
+  EXPECT_EQ(BuyWithCoupons(waiting, kGrowthGift), kLimitReached);
+  EXPECT_EQ(Delivered(waiting, kGrowthGift), 1);
+
+  ChargePlayer checked;
+  Enter(checked, "coupon-checked");
+  GiveCoupons(checked, 60);
+  ASSERT_EQ(ChargeCheck(checked, kGrowthGift), 0);
+  EXPECT_EQ(BuyWithCoupons(checked, kGrowthGift), 0);
+  EXPECT_EQ(Get(OrderTarget(checked, kGrowthGift)).value("refusal", 0), kLimitReached);
+
+  ChargePlayer late;
+  Enter(late, "coupon-late");
+  GiveCoupons(late, 60);
+  const std::string lapsed = Order(late, kGrowthGift);
+  testing::HeldServerClock::Step(kOrderHeldSeconds);
+  EXPECT_EQ(BuyWithCoupons(late, kGrowthGift), 0);
+  EXPECT_EQ(Coupons(late), 30U);
+  EXPECT_EQ(Pay(lapsed, "30").value("refusal", 0), kLimitReached);
+  for (const ChargePlayer* player : {&checked, &late}) EXPECT_EQ(Delivered(*player, kGrowthGift), 1);
+}
+
+// A server process forked off on the fixture's folder, its clock held at `second`: it reports its web and game ports
+// and how often the goods were delivered to the role `uin` (-1 for none) when it started, and serves until killed.
+struct ServerChild {
+  pid_t pid = -1;
+  int32_t ports[2] = {};  // web, game
+  int32_t delivered = -1;
+};
+
+ServerChild ForkServer(const std::filesystem::path& folder, int64_t second, uint32_t uin, uint32_t goodsId) {
+  int reports[2];
+  if (pipe(reports) != 0) return {};
+  ServerChild child;
+  child.pid = fork();
+  if (child.pid == 0) {
+    close(reports[0]);
+    testing::HeldServerClock::At(second);
+    DevServerOptions options;
+    options.publishFolder = folder / "publish";
+    options.dataFolder = folder / "data";
+    DevServer server(options, [](const std::string&) {});
+    server.Http().Start();
+    int32_t report[3] = {server.Http().Port(), server.Game().Port(), -1};
+    if (const std::optional<StoredRole> role = server.Accounts().RoleOf(uin, 1)) {
+      const auto charge = role->shop.charges.find(static_cast<int32_t>(goodsId));
+      report[2] = charge == role->shop.charges.end() ? 0 : charge->second.buyNum;
+    }
+    if (write(reports[1], report, sizeof report) != sizeof report) _exit(1);
+    for (;;) pause();
+  }
+  close(reports[1]);
+  int32_t report[3] = {};
+  if (read(reports[0], report, sizeof report) == sizeof report) {
+    child.ports[0] = report[0];
+    child.ports[1] = report[1];
+    child.delivered = report[2];
+  }
+  close(reports[0]);
+  return child;
+}
+
+void Kill(const ServerChild& child) {
+  kill(child.pid, SIGKILL);
+  waitpid(child.pid, nullptr, 0);
+}
+
+// Each round a player, whose order of the goods sold once no longer holds its purchase, buys them with coupons while
+// its payment comes at the same moment, and the server is killed 0 to 5 ms later; the restarted server is then sent
+// the payment again, as the platform does when it had no answer. However the kill falls, the goods are delivered at
+// most once, and once the payment is sent again: by the coupons, which are taken, or by the payment, never by both.
+TEST_F(CouponPurchaseTest, AKillAsCouponsAndAPaymentBuyGoodsSoldOnceDeliversThemOnce) {
+  constexpr uint32_t kGrowthGift = 12;  // for 30
+  constexpr int kRounds = 25;
+  std::vector<ChargePlayer> players(kRounds);
+  std::vector<std::string> orders;
+  for (int round = 0; round < kRounds; ++round) {
+    Enter(players[round], "killed-" + std::to_string(round));
+    GiveCoupons(players[round], 30);
+    orders.push_back(Order(players[round], kGrowthGift));
+  }
+  const int64_t lapsed = testing::HeldServerClock::Second() + kOrderHeldSeconds;
+  server_.reset();
+  const auto payment = [&](int round) {
+    return "/charge/pay?order_id=killed-" + std::to_string(round) + "&app_order_id=" + orders[round] + "&amount=30";
+  };
+  std::vector<int32_t> afterTheKill(kRounds, -1);
+  for (int round = 0; round <= kRounds; ++round) {
+    const uint32_t killed = round > 0 ? players[round - 1].uin : 0;
+    const ServerChild child = ForkServer(folder_, lapsed + round, killed, kGrowthGift);
+    ASSERT_GT(child.ports[0], 0);
+    if (round > 0) {
+      afterTheKill[round - 1] = child.delivered;
+      EXPECT_EQ(testing::HttpGet(child.ports[0], payment(round - 1)).status, 200);
+    }
+    if (round == kRounds) {
+      Kill(child);
+      break;
+    }
+    const ChargePlayer& player = players[round];
+    testing::BareClient client(child.ports[1]);
+    client.Send(net::CSActLoginReq{.Uin = player.uin, .SvrID = 1, .LoginKey = player.loginKey});
+    ASSERT_TRUE(client.Await<net::CSActLoginRes>(kUntilAnswered));
+    client.Send(net::CSRoleLoginReq{.RoleID = player.roleId});
+    ASSERT_TRUE(client.Await<net::CSRoleLoginRes>(kUntilAnswered));
+    client.Send(net::CSUseCouponBuyGoodsReq{.GoodsID = kGrowthGift});
+    testing::PendingGet paying(child.ports[0], payment(round));
+    std::this_thread::sleep_for(std::chrono::microseconds(200 * round));
+    Kill(child);
+  }
+  Start();
+  std::map<int32_t, int> killedWith;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ++killedWith[afterTheKill[round]];
+    EXPECT_LE(afterTheKill[round], 1);
+    EXPECT_EQ(Delivered(players[round], kGrowthGift), 1);
+    const std::optional<ChargeOrder> order = server_->Accounts().Order(std::stoull(orders[round].substr(4)));
+    ASSERT_TRUE(order && order->Settled());
+    EXPECT_EQ(Coupons(players[round]), order->paid ? 30U : 0U) << "coupons are taken for a delivery alone";
+  }
+  for (const auto& [delivered, rounds] : killedWith) {
+    std::printf("delivered %d times after the kill: %d of %d rounds\n", delivered, rounds, kRounds);
+  }
 }
 
 }  // namespace
