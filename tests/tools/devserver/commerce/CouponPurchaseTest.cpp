@@ -296,60 +296,81 @@ void Kill(const ServerChild& child) {
   waitpid(child.pid, nullptr, 0);
 }
 
+// Logs the player in on the server's game port, and sends its purchase of the goods with coupons and, at the same
+// moment, its order's payment, which the answer's reading waits for.
+testing::PendingGet BuyBothWays(testing::BareClient& client, const ChargePlayer& player, uint32_t goodsId,
+                                uint16_t web, const std::string& payment) {
+  client.Send(net::CSActLoginReq{.Uin = player.uin, .SvrID = 1, .LoginKey = player.loginKey});
+  EXPECT_TRUE(client.Await<net::CSActLoginRes>(kUntilAnswered));
+  client.Send(net::CSRoleLoginReq{.RoleID = player.roleId});
+  EXPECT_TRUE(client.Await<net::CSRoleLoginRes>(kUntilAnswered));
+  client.Send(net::CSUseCouponBuyGoodsReq{.GoodsID = goodsId});
+  return testing::PendingGet(web, payment);
+}
+
 // Each round a player, whose order of the goods sold once no longer holds its purchase, buys them with coupons while
-// its payment comes at the same moment, and the server is killed 0 to 5 ms later; the restarted server is then sent
-// the payment again, as the platform does when it had no answer. However the kill falls, the goods are delivered at
-// most once, and once the payment is sent again: by the coupons, which are taken, or by the payment, never by both.
+// its payment comes at the same moment, and the server is killed a little later each round, from at once to half as
+// late again as a player of the first server waited for both answers; the restarted server is then sent the payment
+// again, as the platform does when it had no answer. However the kill falls, the goods are delivered at most once,
+// and once the payment is sent again: by the coupons, which are taken, or by the payment, never by both.
 TEST_F(CouponPurchaseTest, AKillAsCouponsAndAPaymentBuyGoodsSoldOnceDeliversThemOnce) {
   constexpr uint32_t kGrowthGift = 12;  // for 30
   constexpr int kRounds = 25;
-  std::vector<ChargePlayer> players(kRounds);
+  std::vector<ChargePlayer> players(kRounds + 1);  // the last one's purchases are answered, to time them
   std::vector<std::string> orders;
-  for (int round = 0; round < kRounds; ++round) {
-    Enter(players[round], "killed-" + std::to_string(round));
-    GiveCoupons(players[round], 30);
-    orders.push_back(Order(players[round], kGrowthGift));
+  for (size_t player = 0; player < players.size(); ++player) {
+    Enter(players[player], "killed-" + std::to_string(player));
+    GiveCoupons(players[player], 30);
+    orders.push_back(Order(players[player], kGrowthGift));
   }
   const int64_t lapsed = testing::HeldServerClock::Second() + kOrderHeldSeconds;
   server_.reset();
-  const auto payment = [&](int round) {
-    return "/charge/pay?order_id=killed-" + std::to_string(round) + "&app_order_id=" + orders[round] + "&amount=30";
+  const auto payment = [&](size_t player) {
+    return "/charge/pay?order_id=killed-" + std::to_string(player) + "&app_order_id=" + orders[player] + "&amount=30";
   };
   std::vector<int32_t> afterTheKill(kRounds, -1);
+  std::chrono::microseconds answered{0};
   for (int round = 0; round <= kRounds; ++round) {
     const uint32_t killed = round > 0 ? players[round - 1].uin : 0;
     const ServerChild child = ForkServer(folder_, lapsed + round, killed, kGrowthGift);
     ASSERT_GT(child.ports[0], 0);
+    const auto web = static_cast<uint16_t>(child.ports[0]);
     if (round > 0) {
       afterTheKill[round - 1] = child.delivered;
-      EXPECT_EQ(testing::HttpGet(child.ports[0], payment(round - 1)).status, 200);
+      EXPECT_EQ(testing::HttpGet(web, payment(round - 1)).status, 200);
+    }
+    if (round == 0) {
+      testing::BareClient timed(child.ports[1]);
+      const auto began = std::chrono::steady_clock::now();
+      testing::PendingGet paying = BuyBothWays(timed, players[kRounds], kGrowthGift, web, payment(kRounds));
+      EXPECT_TRUE(timed.Await<net::CSUseCouponBuyGoodsRes>(kUntilAnswered));
+      EXPECT_EQ(paying.Answer().status, 200);
+      answered = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
     }
     if (round == kRounds) {
       Kill(child);
       break;
     }
-    const ChargePlayer& player = players[round];
     testing::BareClient client(child.ports[1]);
-    client.Send(net::CSActLoginReq{.Uin = player.uin, .SvrID = 1, .LoginKey = player.loginKey});
-    ASSERT_TRUE(client.Await<net::CSActLoginRes>(kUntilAnswered));
-    client.Send(net::CSRoleLoginReq{.RoleID = player.roleId});
-    ASSERT_TRUE(client.Await<net::CSRoleLoginRes>(kUntilAnswered));
-    client.Send(net::CSUseCouponBuyGoodsReq{.GoodsID = kGrowthGift});
-    testing::PendingGet paying(child.ports[0], payment(round));
-    std::this_thread::sleep_for(std::chrono::microseconds(200 * round));
+    testing::PendingGet paying = BuyBothWays(client, players[round], kGrowthGift, web, payment(round));
+    std::this_thread::sleep_for(answered * round * 3 / (2 * (kRounds - 1)));
     Kill(child);
   }
   Start();
   std::map<int32_t, int> killedWith;
-  for (int round = 0; round < kRounds; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
-    ++killedWith[afterTheKill[round]];
-    EXPECT_LE(afterTheKill[round], 1);
-    EXPECT_EQ(Delivered(players[round], kGrowthGift), 1);
-    const std::optional<ChargeOrder> order = server_->Accounts().Order(std::stoull(orders[round].substr(4)));
+  for (size_t player = 0; player < players.size(); ++player) {
+    SCOPED_TRACE("player " + std::to_string(player));
+    if (player < kRounds) {
+      ++killedWith[afterTheKill[player]];
+      EXPECT_LE(afterTheKill[player], 1);
+    }
+    EXPECT_EQ(Delivered(players[player], kGrowthGift), 1);
+    const std::optional<ChargeOrder> order = server_->Accounts().Order(std::stoull(orders[player].substr(4)));
     ASSERT_TRUE(order && order->Settled());
-    EXPECT_EQ(Coupons(players[round]), order->paid ? 30U : 0U) << "coupons are taken for a delivery alone";
+    EXPECT_EQ(Coupons(players[player]), order->paid ? 30U : 0U) << "coupons are taken for a delivery alone";
   }
+  std::printf("both answered in %lld us; killed from 0 to %lld us after\n", static_cast<long long>(answered.count()),
+              static_cast<long long>(answered.count() * 3 / 2));
   for (const auto& [delivered, rounds] : killedWith) {
     std::printf("delivered %d times after the kill: %d of %d rounds\n", delivered, rounds, kRounds);
   }
