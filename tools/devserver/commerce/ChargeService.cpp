@@ -36,7 +36,8 @@ Response Paid() { return Response::Json(json{{"ret", 0}}.dump()); }
 
 // An order or a payment that the goods' limit or a feature refuses names the refusal, the client's text of it.
 Response RefusedWith(int32_t refusal) {
-  const char* why = refusal == kGoodsLimitReached ? "the goods' limit is reached" : "the goods are not for sale to the role now";
+  const char* why =
+      refusal == kGoodsLimitReached ? "the goods' limit is reached" : "the goods are not for sale to the role now";
   return Response::Json(json{{"ret", kRetRefused}, {"info", why}, {"refusal", refusal}}.dump());
 }
 
@@ -142,7 +143,8 @@ uint32_t OrdersWaiting(const AccountStore& accounts, uint64_t roleId, uint32_t g
 }
 
 int32_t GoodsRefusal(const StoredRole& role, const net::CSGoodsInfoEntry& goods, uint32_t waiting) {
-  return ChargeLimitReached(role, goods, waiting) ? kGoodsLimitReached : FeatureChargeRefusal(role, goods.GoodsID, waiting);
+  return ChargeLimitReached(role, goods, waiting) ? kGoodsLimitReached
+                                                  : FeatureChargeRefusal(role, goods.GoodsID, waiting);
 }
 
 // The role's payments of the goods that the features selling them are still to be told of: paid while the role was
@@ -204,11 +206,13 @@ void SettledAlready(const AccountStore& accounts, uint64_t orderId, const std::s
 // role logged in on `connection` is told with the refusal's text, as a charge's success that failed.
 void RefusePayment(AccountStore& accounts, GameConnection* connection, const ChargeOrder& order, int32_t refusal,
                    const std::string& paymentId, Payment& payment) {
-  if (!accounts.MarkOrderRefused(order.id, refusal, paymentId)) return SettledAlready(accounts, order.id, paymentId, payment);
+  if (!accounts.MarkOrderRefused(order.id, refusal, paymentId))
+    return SettledAlready(accounts, order.id, paymentId, payment);
   payment.answer = RefusedWith(refusal);
   if (connection == nullptr) return;
-  Push(*connection, net::CSNotifyChargeSucc{
-                        .Result = {.Ret = refusal}, .GoodID = order.goodsId, .OrderID = OrderId(order.id), .OrderNo = order.id});
+  Push(*connection,
+       net::CSNotifyChargeSucc{
+           .Result = {.Ret = refusal}, .GoodID = order.goodsId, .OrderID = OrderId(order.id), .OrderNo = order.id});
 }
 
 // Whether the goods' limit lets the payment deliver, as the role stands in the change that would deliver: the goods'

@@ -519,7 +519,7 @@ std::optional<StoredAccount> AccountStore::Account(uint32_t uin) const {
 }
 
 std::optional<uint64_t> AccountStore::PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId,
-                                               std::optional<uint32_t> placed) {
+                                                 std::optional<uint32_t> placed) {
   return AsOneChange([&]() -> std::optional<uint64_t> {
     std::lock_guard lock(mutex_);
     Change& change = *Open();

@@ -298,8 +298,8 @@ void Kill(const ServerChild& child) {
 
 // Logs the player in on the server's game port, and sends its purchase of the goods with coupons and, at the same
 // moment, its order's payment, which the answer's reading waits for.
-testing::PendingGet BuyBothWays(testing::BareClient& client, const ChargePlayer& player, uint32_t goodsId,
-                                uint16_t web, const std::string& payment) {
+testing::PendingGet BuyBothWays(testing::BareClient& client, const ChargePlayer& player, uint32_t goodsId, uint16_t web,
+                                const std::string& payment) {
   client.Send(net::CSActLoginReq{.Uin = player.uin, .SvrID = 1, .LoginKey = player.loginKey});
   EXPECT_TRUE(client.Await<net::CSActLoginRes>(kUntilAnswered));
   client.Send(net::CSRoleLoginReq{.RoleID = player.roleId});

@@ -41,7 +41,8 @@ class GoodsLimitTest : public testing::ChargeFixture {
   // Reads the charge successes pushed to the player, one for each payment made, and answers the result of the last.
   static int32_t LastChargeResult(const ChargePlayer& player, int payments) {
     std::optional<net::CSNotifyChargeSucc> told;
-    for (int payment = 0; payment < payments; ++payment) told = player.client->Await<net::CSNotifyChargeSucc>(kUntilAnswered);
+    for (int payment = 0; payment < payments; ++payment)
+      told = player.client->Await<net::CSNotifyChargeSucc>(kUntilAnswered);
     return told ? told->Result.Ret : -1;
   }
 

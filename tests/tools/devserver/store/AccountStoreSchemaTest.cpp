@@ -384,7 +384,8 @@ TEST_F(AccountStoreSchemaTest, ACounterAtItsEndRefusesOnlyTheRequestThatNeedsANu
   };
   const Case cases[] = {
       {true, "UPDATE counters SET value = 9223372036854775807 WHERE name = 'nextOrder'", true},
-      {true, "INSERT INTO orders SELECT 9223372036854775807, uin, roleId, 1, 0, NULL, NULL, NULL, NULL FROM orders", false},
+      {true, "INSERT INTO orders SELECT 9223372036854775807, uin, roleId, 1, 0, NULL, NULL, NULL, NULL FROM orders",
+       false},
       {false, "UPDATE counters SET value = 4294967295 WHERE name = 'nextRoleId'", true},
       {false, R"(INSERT INTO roles SELECT 4294967295, uin, '{"roleId":4294967295,"worldId":9,"name":"Z"}' FROM roles
                  WHERE roleId = (SELECT min(roleId) FROM roles))",
