@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameProto/net/Shop.h"
@@ -37,6 +39,14 @@ class GoodsLimitTest : public testing::ChargeFixture {
     HeldServerClock::At(now - now % 86400 + 86400 + 9 * 3600);
   }
 
+  // Two orders of the goods sold once, for a player logged in under the name: the second placed once the first no
+  // longer holds its purchase.
+  std::pair<std::string, std::string> OrderTwice(ChargePlayer& player, const std::string& name, uint32_t goodsId) {
+    Enter(player, name);
+    std::string first = Order(player, goodsId);
+    HeldServerClock::Step(kOrderHeldSeconds);
+    return {std::move(first), Order(player, goodsId)};
+  }
   static std::string Price(uint32_t goodsId) { return std::to_string(SampleGoods(goodsId)->Price); }
   // Reads the charge successes pushed to the player, one for each payment made, and answers the result of the last.
   static int32_t LastChargeResult(const ChargePlayer& player, int payments) {
@@ -94,10 +104,7 @@ TEST_F(GoodsLimitTest, APaymentPastTheLimitDeliversNothingAndIsRefused) {
 // first time and delivers nothing more, after a restart too, and another payment of a settled order is refused.
 TEST_F(GoodsLimitTest, ThePlatformsRetryOfAPaymentIsAnsweredAsItWasAndDeliversOnce) {
   ChargePlayer player;
-  Enter(player, "retrying");
-  const std::string paid = Order(player, kGrowthGift);
-  HeldServerClock::Step(kOrderHeldSeconds);
-  const std::string late = Order(player, kGrowthGift);
+  const auto [paid, late] = OrderTwice(player, "retrying", kGrowthGift);
   const uint32_t diamonds = Diamonds(player);
   EXPECT_EQ(Pay(paid, "30", "payment-1").value("ret", -1), 0);
   const json refused = Pay(late, "30", "payment-2");
@@ -119,10 +126,7 @@ TEST_F(GoodsLimitTest, ThePlatformsRetryOfAPaymentIsAnsweredAsItWasAndDeliversOn
 // is delivered once.
 TEST_F(GoodsLimitTest, PaymentsForARoleAwayAreJudgedWithThoseItIsStillToBeToldOf) {
   ChargePlayer player;
-  Enter(player, "away");
-  const std::string first = Order(player, kHeroToken);
-  HeldServerClock::Step(kOrderHeldSeconds);
-  const std::string second = Order(player, kHeroToken);
+  const auto [first, second] = OrderTwice(player, "away", kHeroToken);
   LogOut(player);
   Start();
   const uint32_t diamonds = Diamonds(player);
