@@ -297,13 +297,16 @@ void Kill(const ServerChild& child) {
 }
 
 // Logs the player in on the server's game port, and sends its purchase of the goods with coupons and, at the same
-// moment, its order's payment, which the answer's reading waits for.
+// moment, its order's payment, whose answer is read when asked.
 testing::PendingGet BuyBothWays(testing::BareClient& client, const ChargePlayer& player, uint32_t goodsId, uint16_t web,
                                 const std::string& payment) {
   client.Send(net::CSActLoginReq{.Uin = player.uin, .SvrID = 1, .LoginKey = player.loginKey});
   EXPECT_TRUE(client.Await<net::CSActLoginRes>(kUntilAnswered));
   client.Send(net::CSRoleLoginReq{.RoleID = player.roleId});
   EXPECT_TRUE(client.Await<net::CSRoleLoginRes>(kUntilAnswered));
+  // Answered once all that the login moved is kept, so that the purchase and the payment meet no write of it.
+  client.Send(net::CSHeatBeatReq{});
+  EXPECT_TRUE(client.Await<net::CSHeatBeatRes>(kUntilAnswered));
   client.Send(net::CSUseCouponBuyGoodsReq{.GoodsID = goodsId});
   return testing::PendingGet(web, payment);
 }
