@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <string>
+#include <optional>
 
 #include "GameProto/net/ActivityFund.h"
 #include "GameProto/net/ActivitySuperMonthCard.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/EventWechatInvite.h"
 #include "GameProto/net/Sect.h"
-#include "devserver/commerce/ChargeService.h"
 #include "devserver/commerce/WelfareStore.h"
 #include "devserver/frame/ServerClock.h"
 #include "devserver/store/AccountStore.h"
@@ -66,6 +65,7 @@ struct DailyClaim {
   const char* name;
   std::function<void(DailyClaimsTest&)> begin;  // buys or joins what pays, today
   std::function<void(DailyClaimsTest&)> claim;
+  bool begins = true;  // pays from a day of its own (a purchase, the role's first day), not from any day
 };
 
 const DailyClaim kClaims[] = {
@@ -79,12 +79,13 @@ const DailyClaim kClaims[] = {
      [](DailyClaimsTest& t) {
        t.Send(net::CSWechatInviteShareSuccReq{});
        t.Send(net::CSWechatInviteTaskRewardReq{.ShareCount = 1});
-     }},
+     },
+     false},
     {"the sect's salary",
      [](DailyClaimsTest& t) {
        t.Change([](devserver::StoredRole& role) { role.sect = {.menPaiId = 1, .office = 1}; });
      },
-     [](DailyClaimsTest& t) { t.Send(net::CSMenPaiGetOfficeAwardReq{}); }},
+     [](DailyClaimsTest& t) { t.Send(net::CSMenPaiGetOfficeAwardReq{}); }, false},
 };
 
 TEST_F(DailyClaimsTest, ADayIsPaidOnceHoweverTheClockMoves) {
@@ -110,8 +111,8 @@ TEST_F(DailyClaimsTest, ADayIsPaidOnceHoweverTheClockMoves) {
 
 // A clock set back before a purchase or the role's first day finds nothing to pay yet; the day itself pays.
 TEST_F(DailyClaimsTest, NoDayBeforeTheStartPays) {
-  for (int i = 0; i < 3; ++i) {
-    const DailyClaim& c = kClaims[i];
+  for (const DailyClaim& c : kClaims) {
+    if (!c.begins) continue;
     SCOPED_TRACE(c.name);
     c.begin(*this);
     for (const int64_t days : {3, 10}) {
