@@ -28,7 +28,7 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr uint64_t kCloudWalker = 900003;
-constexpr uint32_t kVeteranUin = 10001;
+constexpr uint32_t kVeteransUin = 10001;
 constexpr int32_t kWorld = 1;
 
 bool AddFriendsShows(const std::string& text) {
@@ -113,10 +113,10 @@ TEST_F(GameTest, AddFriendsShowsTheLevelsAndTheFriendCountThatTheServerLastSaid)
   EXPECT_FALSE(AddFriendsShows("Lv.3"));
   EXPECT_TRUE(AddFriendsShows("Friends: 2/100"));
 
-  std::optional<devserver::StoredRole> veteran = accounts.RoleOf(kVeteranUin, kWorld);
+  std::optional<devserver::StoredRole> veteran = accounts.RoleOf(kVeteransUin, kWorld);
   ASSERT_TRUE(veteran.has_value());
   veteran->friends.friends.push_back(pine->roleId);
-  accounts.UpdateRole(kVeteranUin, *veteran);
+  accounts.UpdateRole(kVeteransUin, *veteran);
   FriendNetMsgMgr::Instance().FriendDataReq();  // the server answers with the push an acceptance sends
   game.WaitForServer([] { return FriendMgr::Instance().GetFriendCnt() == 3; }, "the new friend");
   game.Step(2);
