@@ -21,15 +21,20 @@
 
 namespace LumoGame::testing {
 
-// Opens the console, enters `line` and waits until its answer holds `answer`; then closes the console.
-inline void ConsoleLine(Game& game, std::string_view line, const std::string& answer) {
+// Opens the console and enters `line`, which leaves the console open over what the line brings.
+inline void EnterConsoleLine(Game& game, std::string_view line) {
   constexpr const char* kConsoleInput = "GMPanel/center/InputText";
-  constexpr const char* kConsoleResult = "GMPanel/center/Panel/TextDisplay";
   GameEvent::Get<ICommUI>()->ShowGmPannel();
   game.WaitForNode(kConsoleInput);
   game.Type(kConsoleInput, line);
   engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, true);
   engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, false);
+}
+
+// Opens the console, enters `line` and waits until its answer holds `answer`; then closes the console.
+inline void ConsoleLine(Game& game, std::string_view line, const std::string& answer) {
+  constexpr const char* kConsoleResult = "GMPanel/center/Panel/TextDisplay";
+  EnterConsoleLine(game, line);
   game.WaitFor([&] { return game.Text(kConsoleResult).find(answer) != std::string::npos; }, answer);
   UISys::Mgr().CloseWindow<GMPanel>();
   game.WaitForAnswers();

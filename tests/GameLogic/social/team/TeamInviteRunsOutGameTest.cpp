@@ -50,17 +50,20 @@ TEST_F(GameTest, AnInvitationThatRunsOutUnderTheConsolesAnnouncementsLeavesNoInv
   ConsoleLine(game, "addexp " + std::to_string(kExperienceNearTheSamples), "addexp ok");
   CloseTheAnnouncements(game);
 
-  ASSERT_NE(InviteFromASample(game.Server().Game(), 9401, 1), 0u) << "a sample friend near Mira's level";
+  ASSERT_NE(InviteFromASample(game.Server().Game(), 9011, 2), 0u) << "a sample friend near Mira's level";
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
   game.WaitFor(
       [] { return InvitesButtonOnTheLevelPage() != nullptr && InvitesButtonOnTheLevelPage()->ActiveInHierarchy(); },
       "the invitations button");
-  ConsoleLine(game, "unlockalllevel", "every stage of the main road");
+  // As a player takes it: the console stays open over home while the announcements queue behind it.
+  EnterConsoleLine(game, "unlockalllevel");
+  game.WaitFor([] { return AnnouncementsOpen() > 0; }, "the announcements");
   game.Screenshot("invite-runs-out-announcements");
   EXPECT_GT(AnnouncementsOpen(), 0u) << "what the console opened is announced over home";
   // The invitation's thirty seconds pass under the announcements.
   game.WaitFor([] { return TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation run out", 3000);
   EXPECT_GT(AnnouncementsOpen(), 0u) << "the invitation ran out under the announcements";
+  UISys::Mgr().CloseWindow<GMPanel>();
 
   CloseTheAnnouncements(game);
   game.WaitForAnswers();
