@@ -207,6 +207,16 @@ TEST(GlyphAtlasTest, AFullPageOfTheLargestSizeStartsAnother) {
   }
 }
 
+// An atlas of a set number of pages refuses a glyph once its last page is full, and keeps the ones it placed.
+TEST(GlyphAtlasTest, AnAtlasOfSetPagesRefusesGlyphsOnceFull) {
+  GlyphAtlas atlas(64, 64, 1);
+  int placed = 0;
+  while (atlas.Add(20, 20, std::vector<Color32>(400, Color32{9, 0, 0, 255}))) ++placed;
+  EXPECT_EQ(placed, 9) << "nine 20-pixel glyphs and their padding fill a page of 64";
+  EXPECT_EQ(atlas.PageCount(), 1u);
+  EXPECT_EQ(atlas.Page(0).Pixel(0, 0).r, 9);
+}
+
 TEST_F(RenderTest, WorldTextDrawsAtItsAnchorInItsColour) {
   Node& node = world.CreateNode("text");
   auto& text = node.AddComponent<TextMesh>();
