@@ -3,8 +3,9 @@
 // Fonts and their glyph atlas.
 //
 // A `Font` is a face (Latin and Chinese glyphs from the UI font, colour emoji from the emoji font, and any other
-// character from an installed font that has it) at any pixel size. Glyphs are rasterised on first use into a shared atlas texture; their metrics
-// are available at once, without rasterising, so that layout can measure text before it is drawn.
+// character from an installed font that has it) at any pixel size. Glyphs are rasterised on first use into a shared
+// atlas texture; their metrics are available at once, without rasterising, so that layout can measure text before it is
+// drawn.
 
 #include <cstdint>
 #include <memory>

@@ -58,7 +58,8 @@ std::optional<FontFace> FontFallback::FaceFor(char32_t c) const {
   for (int i = 0; i < fonts_->sorted->nfont; ++i) {
     FcPattern* font = fonts_->sorted->fonts[i];
     FcChar8* file = nullptr;
-    if (!HasCharacter(font, c) || !IsScalable(font) || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) continue;
+    if (!HasCharacter(font, c) || !IsScalable(font) || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+      continue;
     int index = 0;
     FcPatternGetInteger(font, FC_INDEX, 0, &index);
     return FontFace{reinterpret_cast<const char*>(file), index};

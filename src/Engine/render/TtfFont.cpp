@@ -419,9 +419,8 @@ TtfFont::RunGlyph& TtfFont::Run(std::u32string_view run, int size) {
   if (f == nullptr || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
     return it->second;
   }
-  m.found = std::ranges::all_of(run, [&](char32_t c) {
-    return IsInvisible(c) || unicode::IsWhiteSpace(c) || TTF_GlyphIsProvided32(f, c);
-  });
+  m.found = std::ranges::all_of(
+      run, [&](char32_t c) { return IsInvisible(c) || unicode::IsWhiteSpace(c) || TTF_GlyphIsProvided32(f, c); });
   m.advance = static_cast<float>(w);
   m.bearingY = static_cast<float>(TTF_FontAscent(f));
   m.width = w;

@@ -101,7 +101,8 @@ void MarkRuns(Font& font, std::vector<TextGlyph>& glyphs) {
     for (size_t j = i; j < glyphs.size() && glyphs[j].c != U'\n' && SameStyle(glyphs[i], glyphs[j]); ++j) {
       chars += glyphs[j].c;
     }
-    const size_t length = std::clamp<size_t>(font.RunLength(chars, glyphs[i].size), 1, std::max<size_t>(1, chars.size()));
+    const size_t length =
+        std::clamp<size_t>(font.RunLength(chars, glyphs[i].size), 1, std::max<size_t>(1, chars.size()));
     glyphs[i].run = length;
     for (size_t k = 1; k < length; ++k) {
       glyphs[i + k].run = 0;

@@ -60,12 +60,12 @@ TEST(FontTest, GlyphImagesKeepEmojiColoursAndTintTheRest) {
 // Names in scripts that neither the UI nor the emoji face has: each is drawn from an installed font, letter or run,
 // and none falls back to a box.
 const std::pair<const char*, const char*> kNamesOfScripts[] = {
-    {"Thai", "สมชาย"},                   // สมชาย
-    {"Devanagari", "अर्जुन"},       // अर्जुन
+    {"Thai", "สมชาย"},       // สมชาย
+    {"Devanagari", "अर्जुन"},  // अर्जुन
     {"Arabic", "محمد علي"},  // محمد علي
-    {"Hebrew", "שושנה"},                 // שושנה
-    {"Georgian", "ნინო"},                     // ნინო
-    {"Ethiopic", "አበበ"},                           // አበበ
+    {"Hebrew", "שושנה"},     // שושנה
+    {"Georgian", "ნინო"},    // ნინო
+    {"Ethiopic", "አበበ"},     // አበበ
 };
 
 TEST(FontTest, NamesOfEveryScriptAreDrawnFromTheInstalledFontsWithoutABox) {

@@ -34,12 +34,12 @@ struct ScriptName {
   const char* name;
 };
 const ScriptName kNames[] = {
-    {"Thai", "\u0e44\u0e17\u0e22", "\u0e2a\u0e21\u0e0a\u0e32\u0e22"},                          // ไทย, สมชาย
-    {"Devanagari", "\u0926\u0947\u0935", "\u0905\u0930\u094d\u091c\u0941\u0928"},              // देव, अर्जुन
-    {"Arabic", "\u0639\u0631\u0628", "\u0645\u062d\u0645\u062f \u0639\u0644\u064a"},         // عرب, محمد علي
-    {"Hebrew", "\u05e2\u05d1\u05e8", "\u05e9\u05d5\u05e9\u05e0\u05d4"},                      // עבר, שושנה
-    {"Georgian", "\u10e5\u10d0\u10e0\u10d7", "\u10dc\u10d8\u10dc\u10dd"},                    // ქართ, ნინო
-    {"Ethiopic", "\u130d\u12d5\u12dd", "\u12a0\u1260\u1260"},                                // ግዕዝ, አበበ
+    {"Thai", "\u0e44\u0e17\u0e22", "\u0e2a\u0e21\u0e0a\u0e32\u0e22"},                 // ไทย, สมชาย
+    {"Devanagari", "\u0926\u0947\u0935", "\u0905\u0930\u094d\u091c\u0941\u0928"},     // देव, अर्जुन
+    {"Arabic", "\u0639\u0631\u0628", "\u0645\u062d\u0645\u062f \u0639\u0644\u064a"},  // عرب, محمد علي
+    {"Hebrew", "\u05e2\u05d1\u05e8", "\u05e9\u05d5\u05e9\u05e0\u05d4"},               // עבר, שושנה
+    {"Georgian", "\u10e5\u10d0\u10e0\u10d7", "\u10dc\u10d8\u10dc\u10dd"},             // ქართ, ნინო
+    {"Ethiopic", "\u130d\u12d5\u12dd", "\u12a0\u1260\u1260"},                         // ግዕዝ, አበበ
 };
 // A letter of Toto, newer than the installed fonts: no face has it.
 constexpr const char* kUndrawn = "Lin \U0001E290";
@@ -95,14 +95,6 @@ void GiveTheWorldPlayersOfEveryScript(Game& game) {
     role->level = 90;
     ASSERT_TRUE(accounts.UpdateRole(session->uin, *role));
   }
-}
-
-void RaiseStoredLevel(Game& game, uint32_t level) {
-  const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
-  auto role = game.Server().Accounts().RoleOf(uin, 1);
-  ASSERT_TRUE(role.has_value());
-  role->level = level;
-  game.Server().Accounts().UpdateRole(uin, *role);
 }
 
 // A player erases what a field holds before typing anew.
