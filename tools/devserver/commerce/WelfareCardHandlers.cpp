@@ -301,10 +301,10 @@ void PushWelfareCards(GameContext& context, const StoredRole& role, WelfareRoleS
   PushWeekCard(context, state, now);
 }
 
-int32_t WelfareCardChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
-  const bool bought = (goodsId == kSuperFundGoods && s.superFundBought) ||
-                      (goodsId == kGrowFundGoods && s.growFundBought) ||
-                      (goodsId == kWeekCardGoods && s.weekCardBought);
+int32_t WelfareCardChargeRefusal(const WelfareRoleState& s, uint32_t goodsId, uint32_t waiting) {
+  const bool bought = (goodsId == kSuperFundGoods && (s.superFundBought || waiting > 0)) ||
+                      (goodsId == kGrowFundGoods && (s.growFundBought || waiting > 0)) ||
+                      (goodsId == kWeekCardGoods && (s.weekCardBought || waiting > 0));
   return bought ? kErrClaimed : 0;
 }
 

@@ -740,18 +740,19 @@ void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId) {
 }
 
 // Asked of a copy of the role's state, whose day has turned as the charge's would.
-int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState s = WelfareStateOf(role.roleId);
   RollSuccessiveDay(s, Now());
   const auto& deal = DailySuperValueConfig();
-  if (goodsId == deal.GoodID && s.todayBuyNum >= deal.DailyLimitBuyCnt) return kErrLimit;
+  if (goodsId == deal.GoodID && int64_t{s.todayBuyNum} + waiting >= deal.DailyLimitBuyCnt) return kErrLimit;
   if (const net::CSTargetGiftEntry chapter = ChapterGiftOffer(s); goodsId == chapter.GoodID) {
-    return TargetGiftRefusal(chapter);
+    const int32_t refused = TargetGiftRefusal(chapter);
+    return refused == 0 && waiting > 0 ? kErrClaimed : refused;
   }
   for (const auto refusal :
        {WelfareCardChargeRefusal, WelfareOfferChargeRefusal, WelfareDiyChargeRefusal, WelfareGroupBuyChargeRefusal}) {
-    if (const int32_t refused = refusal(s, goodsId)) return refused;
+    if (const int32_t refused = refusal(s, goodsId, waiting)) return refused;
   }
   return 0;
 }

@@ -392,9 +392,9 @@ void PushWelfareOffers(GameContext& context, const StoredRole&, WelfareRoleState
   PushWelfareDiy(context, state);
 }
 
-int32_t WelfareOfferChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
+int32_t WelfareOfferChargeRefusal(const WelfareRoleState& s, uint32_t goodsId, uint32_t waiting) {
   const auto card = s.monthCards.find(MonthCardOfGoods(goodsId));
-  return card != s.monthCards.end() && card->second.buyTime != 0 ? kErrClaimed : 0;
+  return card != s.monthCards.end() && (card->second.buyTime != 0 || waiting > 0) ? kErrClaimed : 0;
 }
 
 // A month card is bought once; its purchase rewards, with the picked choices, are paid at once.

@@ -506,13 +506,14 @@ void SettleGrottoBattle(GameContext& context, StoredRole& role, bool win) {
   context.Push(GrottoPush(g, kDirtyGrid));
 }
 
-int32_t GrottoChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t GrottoChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   const ResDef::MysticalGrottoGiftConfig* gift = GiftRow(goodsId);
   if (gift == nullptr || gift->Price == 0) return 0;
   StoredGrotto grotto = role.grotto;
   NewGrottoDay(grotto);
   const auto bought = grotto.gifts.find(goodsId);
-  return bought != grotto.gifts.end() && static_cast<int32_t>(bought->second) >= gift->LimitCnt ? kErrGiftLimit : 0;
+  const int64_t made = (bought == grotto.gifts.end() ? 0 : int64_t{bought->second}) + int64_t{waiting};
+  return made >= gift->LimitCnt ? kErrGiftLimit : 0;
 }
 
 void OnGrottoCharge(GameContext& context, uint32_t goodsId) {
