@@ -337,12 +337,17 @@ void GameService::Offload(std::function<void()> work, std::function<void()> done
       return;
     }
     // What the answer changes is kept whole, as a request's change is.
-    asio::post(io_->context, [this, done = std::move(done)] {
-      KeepWhole(nullptr, nullptr, [&] {
-        if (std::optional<std::string> failure = FailureOf(done))
-          log_("game: offloaded work's answer failed: " + *failure);
-        return false;
-      });
+    WholeOnTheLoop(std::move(done), "offloaded work's answer");
+  });
+}
+
+void GameService::OnTheLoop(std::function<void()> act) { WholeOnTheLoop(std::move(act), "work on the loop"); }
+
+void GameService::WholeOnTheLoop(std::function<void()> act, std::string what) {
+  asio::post(io_->context, [this, act = std::move(act), what = std::move(what)] {
+    KeepWhole(nullptr, nullptr, [&] {
+      if (std::optional<std::string> failure = FailureOf(act)) log_("game: " + what + " failed: " + *failure);
+      return false;
     });
   });
 }

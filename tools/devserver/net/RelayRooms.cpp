@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "BattleCore/kernel/FProtoUtil.h"
 
@@ -58,7 +59,10 @@ void RelayRooms::Close(uint32_t roomId, std::vector<RelayDatagram>& out) {
     Send(pkg, *player.at, player.roleId, out);
   }
   rooms_.erase(found);
+  closed_.push_back(roomId);
 }
+
+std::vector<uint32_t> RelayRooms::TakeClosed() { return std::exchange(closed_, {}); }
 
 RelayRooms::Player* RelayRooms::FindPlayer(uint32_t roomId, uint64_t roleId) {
   Room* room = FindRoom(roomId);

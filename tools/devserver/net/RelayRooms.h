@@ -65,6 +65,8 @@ class RelayRooms {
   std::vector<uint32_t> Open(const RelayRoomSetup& setup, double now);
   // Finishes a room: the players it knows the address of are told, and the room and its frames are gone.
   void Close(uint32_t roomId, std::vector<RelayDatagram>& out);
+  // The rooms closed since the last call, however each closed: the game server ends what it held of their battles.
+  std::vector<uint32_t> TakeClosed();
   // A player has reported the end of its battle: it is done with the room, which closes when its last player is.
   // `second` is the server's now, from which a room left by every player waits.
   void Finish(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out);
@@ -137,6 +139,7 @@ class RelayRooms {
   static void Broadcast(const Room& room, const Player& player, std::vector<RelayDatagram>& out);
 
   std::map<uint32_t, Room> rooms_;
+  std::vector<uint32_t> closed_;
 };
 
 }  // namespace devserver

@@ -126,6 +126,11 @@ void RelayServer::SetLinkHook(LinkHook hook) {
   hook_ = std::move(hook);
 }
 
+void RelayServer::OnRoomClosed(RoomClosed hook) {
+  std::lock_guard lock(mutex_);
+  roomClosed_ = std::move(hook);
+}
+
 void RelayServer::Receive() {
   io_->socket.async_receive_from(
       asio::buffer(inbox_), io_->sender, [this](boost::system::error_code error, size_t length) {
@@ -151,11 +156,28 @@ void RelayServer::ScheduleTick() {
 }
 
 void RelayServer::Tick() {
-  std::vector<RelayDatagram> out;
-  std::lock_guard lock(mutex_);
-  rooms_.Tick(Now(), out);
-  rooms_.CloseAbandoned(MachineSeconds(), out);
-  SendAll(out);
+  {
+    std::vector<RelayDatagram> out;
+    std::lock_guard lock(mutex_);
+    rooms_.Tick(Now(), out);
+    rooms_.CloseAbandoned(MachineSeconds(), out);
+    SendAll(out);
+  }
+  TellClosed();
+}
+
+// Every closed room is told of at the next tick, wherever it closed: the hook never runs within a call of the game
+// server's, which may hold its own locks.
+void RelayServer::TellClosed() {
+  std::vector<uint32_t> closed;
+  RoomClosed hook;
+  {
+    std::lock_guard lock(mutex_);
+    closed = rooms_.TakeClosed();
+    hook = roomClosed_;
+  }
+  if (!hook) return;
+  for (uint32_t roomId : closed) hook(roomId);
 }
 
 // Called with the mutex held.

@@ -30,6 +30,10 @@ class RelayServer {
   // Seconds since some fixed start.
   using Clock = std::function<double()>;
 
+  // Told of each room that has closed, whatever closed it (its players all done, or its wait for them over), at the
+  // relay's next tick, on its thread (or a polling test's) and outside its lock.
+  using RoomClosed = std::function<void(uint32_t roomId)>;
+
   // Binds 127.0.0.1 at once; `port` 0 picks a free one. Throws when the port cannot be bound. Without a clock the
   // rooms run on the steady clock since construction.
   explicit RelayServer(uint16_t port = 0, Clock clock = {});
@@ -62,6 +66,7 @@ class RelayServer {
   uint32_t ServerFrame(uint32_t roomId);
   std::optional<RelayRoomRecord> RoomRecord(uint32_t roomId);
   void SetLinkHook(LinkHook hook);
+  void OnRoomClosed(RoomClosed hook);
 
  private:
   double Now() const;
@@ -70,6 +75,8 @@ class RelayServer {
   void Tick();
   void SendAll(std::vector<RelayDatagram>& out);
   void SendOne(const RelayDatagram& datagram);
+  // Tells the hook of the rooms closed meanwhile; called without the lock.
+  void TellClosed();
 
   // The loop, the socket, the frame timer and the last sender, kept out of this header (which every handler
   // includes through the game service's) with the network library's.
@@ -83,6 +90,7 @@ class RelayServer {
   std::mutex mutex_;  // guards what follows: tests open rooms and set the hook from their own thread
   RelayRooms rooms_;
   LinkHook hook_;
+  RoomClosed roomClosed_;
   std::vector<RelayDatagram> heldBack_;
 
   std::thread thread_;
