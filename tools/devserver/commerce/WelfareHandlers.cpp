@@ -28,7 +28,6 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kIslandDraws = 10;
 constexpr int32_t kSpecialSaleActivity = 68;
-constexpr uint32_t kSecondsPerDay = 86400;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
@@ -49,8 +48,21 @@ bool Pay(StoredRole& role, WelfareRoleState& state, uint32_t type, uint32_t amou
   return true;
 }
 
+// The successive-day count runs in the welfare's rounds and starts again with the next: its counted days and the
+// rewards taken of them go. A state kept before it knew its round takes the round it is in.
+void RollSuccessiveRound(WelfareRoleState& state, uint32_t now) {
+  const uint32_t round = WelfareRound(now).open;
+  if (state.successiveRound == round) return;
+  if (state.successiveRound != 0) {
+    state.chargeDays = 0;
+    state.successiveRewarded.clear();
+  }
+  state.successiveRound = round;
+}
+
 // The successive-day count moves to a new day: yesterday's charge stays counted, today's starts at 0.
 void RollSuccessiveDay(WelfareRoleState& state, uint32_t now) {
+  RollSuccessiveRound(state, now);
   if (state.chargeDay != ServerDay(now)) {
     state.chargeDay = ServerDay(now);
     state.todayCharge = 0;
@@ -109,7 +121,7 @@ void PushSuccessive(GameContext& context, const WelfareRoleState& state, uint32_
       .IsCharge = static_cast<uint8_t>(state.todayCharge >= static_cast<int32_t>(SuccessiveTarget()) ? 1 : 0),
       .ChargeRMB = state.todayCharge,
       .ChargeDays = state.chargeDays,
-      .NextRoundTime = static_cast<uint32_t>((ServerDay(now) + 7) * kSecondsPerDay)};
+      .NextRoundTime = WelfareRound(now).end + 1};
   data.AwardList.assign(state.successiveRewarded.begin(), state.successiveRewarded.end());
   context.Push(std::move(data));
 }
