@@ -11,8 +11,8 @@
 
 #include "GameProto/net/ActivityChargeGift.h"
 #include "GameProto/net/Task.h"
-#include "devserver/frame/GameService.h"
 #include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/GameService.h"
 #include "devserver/frame/ServerClock.h"
 #include "tools/devserver/HandlerFixture.h"
 #include "tools/devserver/RecordingConnection.h"
@@ -50,7 +50,8 @@ class WelfareSuccessiveRoundTest : public devserver::testing::HandlerTest {
   static uint32_t ListedEnd() {
     std::vector<net::CSActivityOpenEntry> list;
     devserver::AppendWelfareActivities(list, devserver::Now(), 0);
-    auto entry = std::find_if(list.begin(), list.end(), [](const auto& e) { return e.ActivityType == kSuccessiveActivity; });
+    auto entry =
+        std::find_if(list.begin(), list.end(), [](const auto& e) { return e.ActivityType == kSuccessiveActivity; });
     EXPECT_NE(entry, list.end());
     return entry == list.end() ? 0 : entry->EndTime;
   }
