@@ -37,7 +37,7 @@ size_t ClaimedDaily() {
 // A claim of several rewards shows each kind once, with the sum of what they pay of it.
 void ExpectEachRewardOnce(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << ::testing::PrintToString(names);
+  EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end()) << ::testing::PrintToString(names);
 }
 
 // The veteran logs in and stands at home with the arena standing received.
