@@ -460,21 +460,6 @@ std::vector<net::CSFinLevelStatDataEntry> PlayerRows(const net::CSNotifyEnterLev
   return rows;
 }
 
-// Adds awards to a list, each to the entry of its own kind and item when the list has one, so that the result
-// shows one icon a kind.
-void AddAwards(net::CSBootyAwardList& list, const net::CSBootyAwardList& more) {
-  for (const net::CSBootyAwardItem& item : more.AwardItem) {
-    auto same = std::find_if(list.AwardItem.begin(), list.AwardItem.end(), [&](const net::CSBootyAwardItem& held) {
-      return held.AwardItemType == item.AwardItemType && held.AwardItemID == item.AwardItemID;
-    });
-    if (same == list.AwardItem.end()) {
-      list.AwardItem.push_back(item);
-    } else {
-      same->AwardItemCnt += item.AwardItemCnt;
-    }
-  }
-}
-
 net::CSFinLevelRes Refusal(int32_t ret, uint32_t levelId) {
   net::CSFinLevelRes res;
   res.LevelID = levelId;
