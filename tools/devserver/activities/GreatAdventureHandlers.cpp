@@ -247,8 +247,7 @@ AdventureState& AdventureOf(uint64_t roleId, uint32_t now) {
     state.seeded = true;
     if (AdventureSamplesOn()) SeedAdventureSamples(state);
   }
-  if (state.day != Today(now)) {
-    state.day = Today(now);
+  if (MoveToLaterDay(state.day, Today(now))) {
     state.rollsToday = 0;
     std::erase_if(state.tasksTaken, [](uint32_t id) { return id < 200; });
   }

@@ -129,9 +129,7 @@ const net::CSGoodsInfoEntry* SampleGoods(uint32_t goodsId) {
 uint32_t ShopNow() { return Now(); }
 
 void NewShopDay(StoredRole& role, uint32_t now) {
-  const uint32_t today = now / kSecondsPerDay;
-  if (role.shop.day == today) return;
-  role.shop.day = today;
+  if (!MoveToLaterDay(role.shop.day, now / kSecondsPerDay)) return;
   role.dailyBuyStmaCount = 0;
   role.shop.mysticalRefreshes = 0;
   role.shop.mysticalPage.clear();

@@ -49,14 +49,11 @@ bool Pay(StoredRole& role, WelfareRoleState& state, uint32_t type, uint32_t amou
   return true;
 }
 
-// The successive-day count moves to a new day: yesterday's charge stays counted, today's starts at 0.
+// The successive-day count moves to a later day: yesterday's charge stays counted, today's starts at 0. So do the
+// daily deal's purchases and its free box.
 void RollSuccessiveDay(WelfareRoleState& state, uint32_t now) {
-  if (state.chargeDay != ServerDay(now)) {
-    state.chargeDay = ServerDay(now);
-    state.todayCharge = 0;
-  }
-  if (state.superValueDay != ServerDay(now)) {
-    state.superValueDay = ServerDay(now);
+  if (MoveToLaterDay(state.chargeDay, ServerDay(now))) state.todayCharge = 0;
+  if (MoveToLaterDay(state.superValueDay, ServerDay(now))) {
     state.todayBuyNum = 0;
     state.freeBoxTaken = false;
   }
@@ -317,7 +314,11 @@ void ClaimFreeBox(GameContext& c) {
   ChangeWelfare(
       c, res,
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        if (s.freeBoxTaken) return kErrClaimed;
+        // The box is of the deal's day, rolled on to today or kept at a later one that the clock was set back
+        // from: once taken it is that day's claim. None before the role's first day.
+        if (!DayClaimable(s.freeBoxTaken ? s.superValueDay : -1, ServerDay(Now()), s.startDay)) {
+          return s.freeBoxTaken ? kErrClaimed : kErrNotReached;
+        }
         s.freeBoxTaken = true;
         Award(out, role, DailySuperValueConfig().FreeBootyAwardList);
         return 0;

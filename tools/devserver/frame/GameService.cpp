@@ -4,6 +4,7 @@
 // test's script), the refusal of what fails or does not decode, and the pushes to other connections. Its connections
 // are in GameConnection.cpp, the keeping of each change whole in KeptWhole.cpp.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -236,7 +237,17 @@ void GameService::RunHooksWhole(GameConnection& connection, const std::vector<Ga
   });
 }
 
-void GameService::RoleLeft(GameConnection& connection) { RunHooksWhole(connection, closeHooks_); }
+void GameService::RoleLeft(GameConnection& connection) {
+  RunHooksWhole(connection, closeHooks_);
+  // Out of the game once no other connection plays it: the relay drops what its client still sends to its rooms.
+  if (connection.roleId != 0 && !PlayedBesides(connection.roleId, &connection)) relay_->RoleLeftGame(connection.roleId);
+}
+
+bool GameService::PlayedBesides(uint64_t roleId, const GameConnection* except) const {
+  return std::ranges::any_of(connections_, [&](const GameConnection* connection) {
+    return connection != except && connection->roleId == roleId;
+  });
+}
 
 void GameService::Closed(GameConnection& connection) {
   if (connections_.contains(&connection)) WhenWritten(connection, [this](GameConnection& c) { RoleLeft(c); });

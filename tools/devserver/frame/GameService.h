@@ -310,6 +310,8 @@ class GameService {
   void Settle(const Change& change, bool kept);
   // Runs the hooks for the connection's role, with no request, and saves its kept states: one change kept whole.
   void RunHooksWhole(GameConnection& connection, const std::vector<GameHandler>& hooks);
+  // Whether a connection but `except` plays the role.
+  bool PlayedBesides(uint64_t roleId, const GameConnection* except) const;
   // Runs `work` with the connection now, or once the store has settled the change of the connection's last request.
   void WhenWritten(GameConnection& connection, std::function<void(GameConnection&)> work);
   void RunWaiting(GameConnection& connection);

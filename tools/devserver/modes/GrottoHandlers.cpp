@@ -118,10 +118,7 @@ std::vector<uint32_t> DrawOffer(uint32_t seed) {
 constexpr uint32_t kGrottoDayStart = 43200;
 
 void NewGrottoDay(StoredGrotto& g) {
-  const uint32_t today = (Now() - kGrottoDayStart) / kDaySeconds;
-  if (g.day == today) return;
-  g.day = today;
-  g.buyStma = 0;
+  if (MoveToLaterDay(g.day, (Now() - kGrottoDayStart) / kDaySeconds)) g.buyStma = 0;
 }
 
 // The layout a tier digs: the heaviest of its grid group's layouts (the samples give each group one that is ever

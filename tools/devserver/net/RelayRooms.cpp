@@ -81,6 +81,26 @@ void RelayRooms::Disconnect(uint32_t roomId, uint64_t roleId, int64_t second, st
   Settle(roomId, second, out);
 }
 
+void RelayRooms::LeaveGame(uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out) {
+  std::vector<uint32_t> left;
+  for (auto& [id, room] : rooms_) {
+    for (Player& player : room.players) {
+      if (player.roleId != roleId) continue;
+      player.gone = true;
+      left.push_back(id);
+    }
+  }
+  for (uint32_t id : left) Settle(id, second, out);
+}
+
+void RelayRooms::BackInGame(uint64_t roleId) {
+  for (auto& [id, room] : rooms_) {
+    for (Player& player : room.players) {
+      if (player.roleId == roleId) player.gone = false;
+    }
+  }
+}
+
 void RelayRooms::Return(uint32_t roomId, uint64_t roleId) {
   Room* room = FindRoom(roomId);
   Player* player = room ? FindPlayer(roomId, roleId) : nullptr;
@@ -143,7 +163,7 @@ RelayRooms::Room* RelayRooms::FindRoom(uint32_t roomId) {
 RelayRooms::Player* RelayRooms::FindByKey(Room& room, uint8_t playId, uint32_t key) {
   if (playId >= room.players.size()) return nullptr;
   Player& player = room.players[playId];
-  return player.key == key ? &player : nullptr;
+  return player.key == key && !player.gone ? &player : nullptr;
 }
 
 void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const BattleEndPoint& from,
@@ -157,6 +177,8 @@ void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const Battl
     auto found = std::ranges::find(room->players, req.RoleID, &Player::roleId);
     if (found != room->players.end() && found->key == req.RoomInfo.RoomSeq) player = &*found;
   }
+  // A player out of the game gets no answer: its client, if it still runs, joins again once its role is back.
+  if (player && player->gone) return;
   if (!player) {
     res.Ret = kErrNoRoom;
     return Send(pkg, from, 0, out);

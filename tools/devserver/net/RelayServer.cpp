@@ -89,6 +89,18 @@ void RelayServer::ReturnToRoom(uint32_t roomId, uint64_t roleId) {
   rooms_.Return(roomId, roleId);
 }
 
+void RelayServer::RoleLeftGame(uint64_t roleId) {
+  std::vector<RelayDatagram> out;
+  std::lock_guard lock(mutex_);
+  rooms_.LeaveGame(roleId, MachineSeconds(), out);
+  SendAll(out);
+}
+
+void RelayServer::RoleInGame(uint64_t roleId) {
+  std::lock_guard lock(mutex_);
+  rooms_.BackInGame(roleId);
+}
+
 bool RelayServer::IsRoomOpen(uint32_t roomId) {
   std::lock_guard lock(mutex_);
   return rooms_.IsOpen(roomId);

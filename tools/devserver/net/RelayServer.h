@@ -53,6 +53,10 @@ class RelayServer {
   void DisconnectFromRoom(uint32_t roomId, uint64_t roleId);
   // A player's role is in the game again: it is back in the room.
   void ReturnToRoom(uint32_t roomId, uint64_t roleId);
+  // The game server's word on who is in the game: a role whose last game connection closed is gone from every room
+  // it plays in, and nothing its client sends there counts until the role is in the game again.
+  void RoleLeftGame(uint64_t roleId);
+  void RoleInGame(uint64_t roleId);
   bool IsRoomOpen(uint32_t roomId);
   size_t OpenRoomCount();
   uint32_t ServerFrame(uint32_t roomId);

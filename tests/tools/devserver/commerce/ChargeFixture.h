@@ -58,6 +58,7 @@ class ChargeFixture : public ::testing::Test {
     options.publishFolder = folder_ / "publish";
     options.dataFolder = folder_ / "data";
     options.storeBusyTimeout = storeBusyTimeout;
+    options.allowGm = allowGm_;
     server_ = std::make_unique<DevServer>(options, [this](const std::string& line) {
       std::lock_guard lock(logMutex_);
       log_.push_back(line);
@@ -198,6 +199,7 @@ class ChargeFixture : public ::testing::Test {
   std::vector<std::string> log_;
   int payments_ = 0;
   std::unique_ptr<DevServer> server_;
+  bool allowGm_ = false;  // the console's lines, for a start after it is set
 };
 
 }  // namespace devserver::testing
