@@ -208,8 +208,10 @@ function(_lumo_unity_unit target files includes costs root count)
   else()
     set(include_root ${CMAKE_BINARY_DIR})
   endif()
-  set_source_files_properties(${parts} TARGET_DIRECTORY ${target} PROPERTIES GENERATED ON
-                              INCLUDE_DIRECTORIES ${include_root})
+  # The parts are written when configuring, before the build files are, so they are plain sources to CMake: marked
+  # as generated, with no step that makes them, each would get a step of its own that runs nothing, and a fresh
+  # build folder would count and print (bare) some two thousand such steps.
+  set_source_files_properties(${parts} TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES ${include_root})
   if(depends)
     # What its sources wait for (the precompiled project headers' stamp), the unit waits for.
     list(REMOVE_DUPLICATES depends)

@@ -178,12 +178,13 @@ void PushCaveTreasure(GameContext& context, const StoredRole& role, const Events
   context.Push(CaveData(role, state.cave));
 }
 
-int32_t CaveChargeRefusal(const EventsRoleState& state, uint32_t goodsId) {
+int32_t CaveChargeRefusal(const EventsRoleState& state, uint32_t goodsId, uint32_t waiting) {
   const auto& gifts = CaveConfig().GiftCfgList;
   auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const auto& g) { return g.GiftID == goodsId; });
   if (gift == gifts.end()) return 0;
   const auto bought = state.cave.giftsBought.find(gift->GiftID);
-  return bought != state.cave.giftsBought.end() && bought->second >= gift->LimitCnt ? kErrLimit : 0;
+  const int64_t made = (bought == state.cave.giftsBought.end() ? 0 : bought->second) + int64_t{waiting};
+  return made >= gift->LimitCnt ? kErrLimit : 0;
 }
 
 // The pay route has given the pack's goods; the event counts the purchase and shows what it gave.

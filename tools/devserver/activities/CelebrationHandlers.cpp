@@ -419,13 +419,13 @@ void PushCelebrationAtLogin(GameContext& context) {
   context.Push(GiftData(s));
 }
 
-int32_t CelebrationChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t CelebrationChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   const auto& gifts = GiftConfig().CfgList;
   auto gift =
       std::find_if(gifts.begin(), gifts.end(), [&](const auto& g) { return IsMoneyGift(g) && g.GiftID == goodsId; });
   if (gift == gifts.end()) return 0;
   std::lock_guard lock(g_celebrationMutex);
-  return Bought(CelebrationOf(role.roleId), gift->GiftRank) >= gift->LimitCnt ? kErrLimit : 0;
+  return int64_t{Bought(CelebrationOf(role.roleId), gift->GiftRank)} + waiting >= gift->LimitCnt ? kErrLimit : 0;
 }
 
 // The money gift's goods were paid and delivered by the pay route; here they count against the gift's limit.

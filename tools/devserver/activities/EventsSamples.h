@@ -42,7 +42,7 @@ void OnCaveCharge(GameContext& context, EventsRoleState& state, uint32_t goodsId
 void OnGatheringCharge(GameContext& context, EventsRoleState& state, uint32_t amount);
 void OnGatheringGoodsBought(GameContext& context, EventsRoleState& state, uint32_t goodsId);
 // A paid gift of the cave or the gathering bought as often as its limit allows is not sold again.
-int32_t CaveChargeRefusal(const EventsRoleState& state, uint32_t goodsId);
-int32_t GatheringChargeRefusal(const EventsRoleState& state, uint32_t goodsId);
+int32_t CaveChargeRefusal(const EventsRoleState& state, uint32_t goodsId, uint32_t waiting);
+int32_t GatheringChargeRefusal(const EventsRoleState& state, uint32_t goodsId, uint32_t waiting);
 
 }  // namespace devserver

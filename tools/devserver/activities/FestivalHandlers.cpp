@@ -378,13 +378,14 @@ void PushFestival(GameContext& context) {
   PushFireworksTasks(context, s);
 }
 
-int32_t FestivalChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t FestivalChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   std::lock_guard lock(FestivalMutex());
   const FestivalRoleState& s = FestivalStateOf(role.roleId);
   for (const auto& gift : FestivalGiftConfig().GiftDataList) {
     if (gift.BuyType != 2 || gift.GoodsID != goodsId) continue;
     const auto bought = s.giftsBought.find(gift.DangWei);
-    if (bought != s.giftsBought.end() && bought->second >= gift.MaxBuyCnt) return kErrLimit;
+    const int64_t made = (bought == s.giftsBought.end() ? 0 : bought->second) + int64_t{waiting};
+    if (made >= gift.MaxBuyCnt) return kErrLimit;
   }
   return 0;
 }

@@ -275,21 +275,22 @@ void OnGatheringGoodsBought(GameContext& context, EventsRoleState& state, uint32
   context.Push(GiftData(g));
 }
 
-int32_t GatheringChargeRefusal(const EventsRoleState& state, uint32_t goodsId) {
+int32_t GatheringChargeRefusal(const EventsRoleState& state, uint32_t goodsId, uint32_t waiting) {
   const auto& gifts = HeroesConfig().gifts.GiftData;
   auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const auto& e) {
     return e.CommodityID != 0 && static_cast<uint32_t>(e.CommodityID) == goodsId;
   });
   if (gift == gifts.end()) return 0;
   const auto bought = state.gathering.giftsBought.find(gift->GiftID);
-  return bought != state.gathering.giftsBought.end() && bought->second >= gift->LimitBuyCnt ? kErrLimit : 0;
+  const int64_t made = (bought == state.gathering.giftsBought.end() ? 0 : bought->second) + int64_t{waiting};
+  return made >= gift->LimitBuyCnt ? kErrLimit : 0;
 }
 
-int32_t EventsChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t EventsChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   std::lock_guard lock(EventsMutex());
   const EventsRoleState& state = EventsStateOf(role.roleId);
-  if (const int32_t refused = CaveChargeRefusal(state, goodsId)) return refused;
-  return GatheringChargeRefusal(state, goodsId);
+  if (const int32_t refused = CaveChargeRefusal(state, goodsId, waiting)) return refused;
+  return GatheringChargeRefusal(state, goodsId, waiting);
 }
 
 void OnEventsCharge(GameContext& context, uint32_t amount) {

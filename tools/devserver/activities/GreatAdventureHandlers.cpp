@@ -247,8 +247,7 @@ AdventureState& AdventureOf(uint64_t roleId, uint32_t now) {
     state.seeded = true;
     if (AdventureSamplesOn()) SeedAdventureSamples(state);
   }
-  if (state.day != Today(now)) {
-    state.day = Today(now);
+  if (MoveToLaterDay(state.day, Today(now))) {
     state.rollsToday = 0;
     std::erase_if(state.tasksTaken, [](uint32_t id) { return id < 200; });
   }
@@ -526,7 +525,7 @@ void PushGreatAdventureAtLogin(GameContext& context) {
   context.Push(Reels(state));
 }
 
-int32_t GreatAdventureChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t GreatAdventureChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   const auto& gifts = GiftConfig().GiftData;
   auto gift = std::find_if(gifts.begin(), gifts.end(), [&](const auto& g) {
     return g.CommodityID != 0 && static_cast<uint32_t>(g.CommodityID) == goodsId;
@@ -535,7 +534,8 @@ int32_t GreatAdventureChargeRefusal(const StoredRole& role, uint32_t goodsId) {
   std::lock_guard lock(g_adventureMutex);
   const AdventureState& state = AdventureOf(role.roleId, Now());
   const auto bought = state.giftBuys.find(gift->GiftID);
-  return bought != state.giftBuys.end() && bought->second >= gift->LimitBuyCnt ? kErrLimit : 0;
+  const int64_t made = (bought == state.giftBuys.end() ? 0 : bought->second) + int64_t{waiting};
+  return made >= gift->LimitBuyCnt ? kErrLimit : 0;
 }
 
 // The money gift's goods were paid and delivered by the pay route; here they count against the gift's limit.

@@ -422,10 +422,10 @@ void PushSpringAtLogin(GameContext& context) {
 // Any charge doubles the wished rewards; paying for the week card's goods buys the card. A limited gift pays
 // nothing beyond its goods, whose rewards the charge's success already shows: a gift award window on top of it
 // would list each reward twice for one payment.
-int32_t SpringChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t SpringChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   if (goodsId != kSpringWeekCardGoods) return 0;
   std::lock_guard lock(SpringMutex());
-  return SpringStateOf(role.roleId).weekCard ? kErrLimit : 0;
+  return SpringStateOf(role.roleId).weekCard || waiting > 0 ? kErrLimit : 0;
 }
 
 // A charge in money doubles the wishes.

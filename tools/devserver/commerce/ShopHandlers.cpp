@@ -478,11 +478,6 @@ void BuyStma(GameContext& context) {
 
 void QueryGoodsInfo(GameContext& context) { context.Reply(net::CSQueryGoodsInfoRes{.GoodsList = ShopSample().goods}); }
 
-// The goods' own limits, then those of the feature that sells them.
-int32_t CheckLimits(const StoredRole& role, const net::CSGoodsInfoEntry& goods) {
-  return ChargeLimitReached(role, goods) ? kErrLimit : FeatureChargeRefusal(role, goods.GoodsID);
-}
-
 void ChargeCheck(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSChargeCheckReq>();
   const uint32_t goodId = req ? req->GoodId : 0;
@@ -493,7 +488,7 @@ void ChargeCheck(GameContext& context) {
     res.Result.Ret = kResultNoRole;
   } else {
     NewShopDay(*role, ShopNow());
-    res.Result.Ret = goods == nullptr ? kErrGoods : CheckLimits(*role, *goods);
+    res.Result.Ret = goods == nullptr ? kErrGoods : ChargeRefusal(context.accounts, *role, *goods);
   }
   if (res.Result.Ret == 0) NoteChargeChecked(context.connection, goodId);
   context.Reply(std::move(res));
@@ -506,8 +501,9 @@ net::CSNotifyChargeSucc CouponChargeSuccess(const net::CSGoodsInfoEntry& goods, 
       .GoodID = goods.GoodsID, .AddDiamond = diamonds, .Money = goods.Price, .GoodName = goods.Name, .IsCoupon = 1};
 }
 
-// The goods' price in coupons, the item of parameter 263: refused as the charge check refuses them, before a coupon
-// is taken, and delivered as a charge's payment delivers them, in the goods and in the features that sell them.
+// The goods' price in coupons, the item of parameter 263: refused as the charge check refuses them, the role's orders
+// still to be paid counted as bought, before a coupon is taken, and delivered as a charge's payment delivers them, in
+// the goods and in the features that sell them.
 void CouponBuy(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSUseCouponBuyGoodsReq>();
   const net::CSGoodsInfoEntry* goods = SampleGoods(req ? req->GoodsID : 0);
@@ -518,7 +514,7 @@ void CouponBuy(GameContext& context) {
       context, res,
       [&](StoredRole& role) -> net::ProtoResult {
         if (goods == nullptr || coupon == 0) return {kErrGoods};
-        if (const int32_t refused = CheckLimits(role, *goods)) return {refused};
+        if (const int32_t refused = ChargeRefusal(context.accounts, role, *goods)) return {refused};
         if (!TakeItems(role, coupon, static_cast<uint32_t>(goods->Price))) return ShortOfItem(coupon);
         diamonds = ChargeDiamonds(role, *goods);
         DeliverCharge(role, *goods, ShopNow());

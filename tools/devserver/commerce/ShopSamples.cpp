@@ -129,9 +129,7 @@ const net::CSGoodsInfoEntry* SampleGoods(uint32_t goodsId) {
 uint32_t ShopNow() { return Now(); }
 
 void NewShopDay(StoredRole& role, uint32_t now) {
-  const uint32_t today = now / kSecondsPerDay;
-  if (role.shop.day == today) return;
-  role.shop.day = today;
+  if (!MoveToLaterDay(role.shop.day, now / kSecondsPerDay)) return;
   role.dailyBuyStmaCount = 0;
   role.shop.mysticalRefreshes = 0;
   role.shop.mysticalPage.clear();
@@ -229,11 +227,13 @@ int32_t ChargeDiamonds(const StoredRole& role, const net::CSGoodsInfoEntry& good
   return diamonds;
 }
 
-bool ChargeLimitReached(const StoredRole& role, const net::CSGoodsInfoEntry& goods) {
+bool ChargeLimitReached(const StoredRole& role, const net::CSGoodsInfoEntry& goods, uint32_t waiting) {
   auto charge = role.shop.charges.find(static_cast<int32_t>(goods.GoodsID));
-  if (charge == role.shop.charges.end()) return false;
-  return (goods.DailyLimitNum != 0 && charge->second.todayBuyNum >= goods.DailyLimitNum) ||
-         (goods.HisLimitNum != 0 && charge->second.buyNum >= goods.HisLimitNum);
+  const bool bought = charge != role.shop.charges.end();
+  const int64_t today = (bought ? charge->second.todayBuyNum : 0) + int64_t{waiting};
+  const int64_t ever = (bought ? charge->second.buyNum : 0) + int64_t{waiting};
+  return (goods.DailyLimitNum != 0 && today >= goods.DailyLimitNum) ||
+         (goods.HisLimitNum != 0 && ever >= goods.HisLimitNum);
 }
 
 void DeliverCharge(StoredRole& role, const net::CSGoodsInfoEntry& goods, uint32_t now) {

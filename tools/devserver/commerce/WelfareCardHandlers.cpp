@@ -103,11 +103,14 @@ const net::CSLuckyWeekCardCfgEntry* WeekCardDay(int32_t day) {
 
 int32_t SignedCount(const WelfareRoleState& s) { return static_cast<int32_t>(s.signedDays.size()); }
 
-bool SignedToday(const WelfareRoleState& s, uint32_t now) { return s.lastSignDay == ServerDay(now); }
+// A day is signed once, and none before the role's first.
+bool SignsToday(const WelfareRoleState& s, uint32_t now) {
+  return DayClaimable(s.lastSignDay, ServerDay(now), s.startDay);
+}
 
 uint8_t SignDayState(const WelfareRoleState& s, int32_t day, uint32_t now) {
   if (s.signedDays.contains(day)) return kClaimed;
-  return day == SignedCount(s) + 1 && !SignedToday(s, now) ? kClaimable : kWaiting;
+  return day == SignedCount(s) + 1 && SignsToday(s, now) ? kClaimable : kWaiting;
 }
 
 void PushSignIn(GameContext& context, const WelfareRoleState& s, uint32_t now) {
@@ -162,7 +165,7 @@ void PushWeekCard(GameContext& context, const WelfareRoleState& s, uint32_t now)
   net::CSNotifyLuckyWeekCardData data{.ActEndTime = static_cast<int32_t>(WeekCardEnd(s)),
                                       .NowDay = WeekCardNowDay(s, now),
                                       .IsBuyWeekCard = static_cast<uint8_t>(s.weekCardBought),
-                                      .IsClick = static_cast<uint8_t>(s.weekCardClickDay == ServerDay(now))};
+                                      .IsClick = static_cast<uint8_t>(!IsLaterDay(s.weekCardClickDay, ServerDay(now)))};
   data.AwardList.assign(s.weekCardClaimed.begin(), s.weekCardClaimed.end());
   for (const auto& [day, box] : s.weekCardPicks) data.OptBoxData.push_back({.Day = day, .BootyID = box});
   context.Push(std::move(data));
@@ -284,7 +287,7 @@ void ClickWeekCard(GameContext& c) {
   ChangeWelfareState(
       c, net::CSClickLuckyWeekRes{},
       [&](StoredRole&, WelfareRoleState& s, auto&) {
-        s.weekCardClickDay = ServerDay(Now());
+        MoveToLaterDay(s.weekCardClickDay, ServerDay(Now()));
         return 0;
       },
       [&](const StoredRole&, const WelfareRoleState& s) { PushWeekCard(c, s, Now()); });
@@ -301,10 +304,10 @@ void PushWelfareCards(GameContext& context, const StoredRole& role, WelfareRoleS
   PushWeekCard(context, state, now);
 }
 
-int32_t WelfareCardChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
-  const bool bought = (goodsId == kSuperFundGoods && s.superFundBought) ||
-                      (goodsId == kGrowFundGoods && s.growFundBought) ||
-                      (goodsId == kWeekCardGoods && s.weekCardBought);
+int32_t WelfareCardChargeRefusal(const WelfareRoleState& s, uint32_t goodsId, uint32_t waiting) {
+  const bool bought = (goodsId == kSuperFundGoods && (s.superFundBought || waiting > 0)) ||
+                      (goodsId == kGrowFundGoods && (s.growFundBought || waiting > 0)) ||
+                      (goodsId == kWeekCardGoods && (s.weekCardBought || waiting > 0));
   return bought ? kErrClaimed : 0;
 }
 

@@ -254,11 +254,12 @@ void PushWelfareDiy(GameContext& context, const WelfareRoleState& state) {
   PushPersonal(context, state);
 }
 
-int32_t WelfareDiyChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
+int32_t WelfareDiyChargeRefusal(const WelfareRoleState& s, uint32_t goodsId, uint32_t waiting) {
   const auto* bag = FindBag(PersonalConfig().BagData, goodsId);
   if (bag == nullptr || bag->Price == 0) return 0;
   const auto bought = s.personalBought.find(goodsId);
-  if (bought != s.personalBought.end() && bought->second >= bag->LimitBuyCnt) return kErrLimit;
+  const int64_t made = (bought == s.personalBought.end() ? 0 : bought->second) + int64_t{waiting};
+  if (made >= bag->LimitBuyCnt) return kErrLimit;
   return DiyAwards(s.personalPicks, *bag) ? 0 : kErrPick;
 }
 

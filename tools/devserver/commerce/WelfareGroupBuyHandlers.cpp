@@ -194,8 +194,8 @@ void PushWelfareGroupBuy(GameContext& context, const WelfareRoleState& state) {
   PushGroupBuyData(context, state);
 }
 
-int32_t WelfareGroupBuyChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
-  return goodsId == kGroupBuyGoods && s.groupBuyBought ? kErrClaimed : 0;
+int32_t WelfareGroupBuyChargeRefusal(const WelfareRoleState& s, uint32_t goodsId, uint32_t waiting) {
+  return goodsId == kGroupBuyGoods && (s.groupBuyBought || waiting > 0) ? kErrClaimed : 0;
 }
 
 void OnWelfareGroupBuyCharge(GameContext& context, WelfareRoleState& s, uint32_t goodsId) {

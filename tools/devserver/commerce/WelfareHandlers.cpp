@@ -28,7 +28,6 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kIslandDraws = 10;
 constexpr int32_t kSpecialSaleActivity = 68;
-constexpr uint32_t kSecondsPerDay = 86400;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
@@ -49,14 +48,22 @@ bool Pay(StoredRole& role, WelfareRoleState& state, uint32_t type, uint32_t amou
   return true;
 }
 
-// The successive-day count moves to a new day: yesterday's charge stays counted, today's starts at 0.
+// The successive-day count runs in the welfare's rounds and starts again with a later one: its counted days and the
+// rewards taken of them go. A state kept before it knew its round takes the round it is in, and a round before its
+// own (the clock set back) goes on as its own.
+void RollSuccessiveRound(WelfareRoleState& state, uint32_t now) {
+  const uint32_t known = state.successiveRound;
+  if (!MoveToLaterDay(state.successiveRound, WelfareRound(now).open) || known == 0) return;
+  state.chargeDays = 0;
+  state.successiveRewarded.clear();
+}
+
+// The successive-day count moves to a later day: yesterday's charge stays counted, today's starts at 0. So do the
+// daily deal's purchases and its free box.
 void RollSuccessiveDay(WelfareRoleState& state, uint32_t now) {
-  if (state.chargeDay != ServerDay(now)) {
-    state.chargeDay = ServerDay(now);
-    state.todayCharge = 0;
-  }
-  if (state.superValueDay != ServerDay(now)) {
-    state.superValueDay = ServerDay(now);
+  RollSuccessiveRound(state, now);
+  if (MoveToLaterDay(state.chargeDay, ServerDay(now))) state.todayCharge = 0;
+  if (MoveToLaterDay(state.superValueDay, ServerDay(now))) {
     state.todayBuyNum = 0;
     state.freeBoxTaken = false;
   }
@@ -109,7 +116,7 @@ void PushSuccessive(GameContext& context, const WelfareRoleState& state, uint32_
       .IsCharge = static_cast<uint8_t>(state.todayCharge >= static_cast<int32_t>(SuccessiveTarget()) ? 1 : 0),
       .ChargeRMB = state.todayCharge,
       .ChargeDays = state.chargeDays,
-      .NextRoundTime = static_cast<uint32_t>((ServerDay(now) + 7) * kSecondsPerDay)};
+      .NextRoundTime = WelfareRound(now).end + 1};
   data.AwardList.assign(state.successiveRewarded.begin(), state.successiveRewarded.end());
   context.Push(std::move(data));
 }
@@ -317,7 +324,11 @@ void ClaimFreeBox(GameContext& c) {
   ChangeWelfare(
       c, res,
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        if (s.freeBoxTaken) return kErrClaimed;
+        // The box is of the deal's day, rolled on to today or kept at a later one that the clock was set back
+        // from: once taken it is that day's claim. None before the role's first day.
+        if (!DayClaimable(s.freeBoxTaken ? s.superValueDay : -1, ServerDay(Now()), s.startDay)) {
+          return s.freeBoxTaken ? kErrClaimed : kErrNotReached;
+        }
         s.freeBoxTaken = true;
         Award(out, role, DailySuperValueConfig().FreeBootyAwardList);
         return 0;
@@ -740,18 +751,19 @@ void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId) {
 }
 
 // Asked of a copy of the role's state, whose day has turned as the charge's would.
-int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState s = WelfareStateOf(role.roleId);
   RollSuccessiveDay(s, Now());
   const auto& deal = DailySuperValueConfig();
-  if (goodsId == deal.GoodID && s.todayBuyNum >= deal.DailyLimitBuyCnt) return kErrLimit;
+  if (goodsId == deal.GoodID && int64_t{s.todayBuyNum} + waiting >= deal.DailyLimitBuyCnt) return kErrLimit;
   if (const net::CSTargetGiftEntry chapter = ChapterGiftOffer(s); goodsId == chapter.GoodID) {
-    return TargetGiftRefusal(chapter);
+    const int32_t refused = TargetGiftRefusal(chapter);
+    return refused == 0 && waiting > 0 ? kErrClaimed : refused;
   }
   for (const auto refusal :
        {WelfareCardChargeRefusal, WelfareOfferChargeRefusal, WelfareDiyChargeRefusal, WelfareGroupBuyChargeRefusal}) {
-    if (const int32_t refused = refusal(s, goodsId)) return refused;
+    if (const int32_t refused = refusal(s, goodsId, waiting)) return refused;
   }
   return 0;
 }

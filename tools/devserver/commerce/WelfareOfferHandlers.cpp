@@ -210,14 +210,16 @@ uint32_t MonthCardOfGoods(uint32_t goodsId) {
   return 0;
 }
 
-// The game-day boundaries crossed between two times, the client's count.
-uint32_t GameDaysBetween(uint32_t a, uint32_t b) {
-  const uint32_t lo = std::min(a, b);
-  const uint32_t hi = std::max(a, b);
-  return (hi - lo + ((lo - kGameDayOffset) % kSecondsPerDay)) / kSecondsPerDay;
+// The card's day holding a second, as the client counts them.
+int64_t MonthCardDay(uint32_t seconds) {
+  return (static_cast<int64_t>(seconds) - kGameDayOffset) / static_cast<int64_t>(kSecondsPerDay);
 }
 
-bool ClaimedToday(uint32_t recvTime, uint32_t now) { return recvTime != 0 && GameDaysBetween(recvTime, now) == 0; }
+// A card's daily reward is claimed once a card day, from the day of its purchase on.
+bool DailyRewardClaimable(const WelfareRoleState::MonthCard& card, uint32_t now) {
+  const int64_t last = card.recvTime == 0 ? -1 : MonthCardDay(card.recvTime);
+  return DayClaimable(last, MonthCardDay(now), MonthCardDay(card.buyTime));
+}
 
 const std::map<uint32_t, uint32_t>& PicksOf(const WelfareRoleState::MonthCard& card, uint32_t kind) {
   return kind == kBuyBooty ? card.buyPicks : card.dailyPicks;
@@ -340,8 +342,11 @@ void ClaimMonthCard(GameContext& c) {
         const uint32_t now = Now();
         auto card = s.monthCards.find(type);
         if (card == s.monthCards.end() || card->second.buyTime == 0) return kErrNotReached;
-        if (MonthCardDaysLeft(card->second, now) == 0) return kErrCardOver;
-        if (ClaimedToday(card->second.recvTime, now)) return kErrClaimed;
+        // A clock set back before the purchase finds the card not bought yet.
+        if (MonthCardDay(now) < MonthCardDay(card->second.buyTime) || MonthCardDaysLeft(card->second, now) == 0) {
+          return kErrCardOver;
+        }
+        if (!DailyRewardClaimable(card->second, now)) return kErrClaimed;
         out.BootyAwardList = MonthCardAwards(card->second, type, kDailyBooty);
         card->second.recvTime = now;
         CreditWelfareAwards(role, out.BootyAwardList);
@@ -392,9 +397,9 @@ void PushWelfareOffers(GameContext& context, const StoredRole&, WelfareRoleState
   PushWelfareDiy(context, state);
 }
 
-int32_t WelfareOfferChargeRefusal(const WelfareRoleState& s, uint32_t goodsId) {
+int32_t WelfareOfferChargeRefusal(const WelfareRoleState& s, uint32_t goodsId, uint32_t waiting) {
   const auto card = s.monthCards.find(MonthCardOfGoods(goodsId));
-  return card != s.monthCards.end() && card->second.buyTime != 0 ? kErrClaimed : 0;
+  return card != s.monthCards.end() && (card->second.buyTime != 0 || waiting > 0) ? kErrClaimed : 0;
 }
 
 // A month card is bought once; its purchase rewards, with the picked choices, are paid at once.

@@ -99,9 +99,7 @@ const net::CSNotifyWechatInviteCfg& InviteConfig() {
 }
 
 void RollShareDay(WelfareRoleState& s, uint32_t now) {
-  const int64_t day = ServerDay(now);
-  if (s.shareDay == day) return;
-  s.shareDay = day;
+  if (!MoveToLaterDay(s.shareDay, ServerDay(now))) return;
   s.todayShares = 0;
   s.shareTasksDrawn.clear();
 }

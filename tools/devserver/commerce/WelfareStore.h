@@ -55,6 +55,7 @@ struct WelfareRoleState {
   int64_t chargeDay = -1;                             // the server day of todayCharge
   int32_t todayCharge = 0;
   std::set<int32_t> successiveRewarded;
+  uint32_t successiveRound = 0;  // the opening of the welfare round that chargeDays counts in; 0 before any
   std::map<uint32_t, uint32_t> levelLimitBought;
   std::set<uint32_t> festivalSigned;
   std::map<uint32_t, uint32_t> festivalExchanged;
@@ -174,18 +175,18 @@ const std::vector<int32_t>& WelfareActivityTypes();
 void PushWelfareCards(GameContext& context, const StoredRole& role, WelfareRoleState& state, uint32_t now);
 void OnWelfareCardCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId, uint32_t now);
 // A fund or the card bought already is not sold again.
-int32_t WelfareCardChargeRefusal(const WelfareRoleState& state, uint32_t goodsId);
+int32_t WelfareCardChargeRefusal(const WelfareRoleState& state, uint32_t goodsId, uint32_t waiting);
 // The carnival and the super month card at login, and a charge that buys a month card; callers hold the mutex.
 void PushWelfareOffers(GameContext& context, const StoredRole& role, WelfareRoleState& state, uint32_t now);
 void OnWelfareOfferCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId, uint32_t now);
 // A month card bought already is not sold again.
-int32_t WelfareOfferChargeRefusal(const WelfareRoleState& state, uint32_t goodsId);
+int32_t WelfareOfferChargeRefusal(const WelfareRoleState& state, uint32_t goodsId, uint32_t waiting);
 // The DIY gifts' configuration and the personal gift's state at login, and a charge that buys a personal gift;
 // callers hold the mutex.
 void PushWelfareDiy(GameContext& context, const WelfareRoleState& state);
 void OnWelfareDiyCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId);
 // A paid personal gift is sold only with every pick made and within its limit.
-int32_t WelfareDiyChargeRefusal(const WelfareRoleState& state, uint32_t goodsId);
+int32_t WelfareDiyChargeRefusal(const WelfareRoleState& state, uint32_t goodsId, uint32_t waiting);
 void AddWelfareDiyHandlers(GameService& service);
 // The rice-full board's configuration and the role's state at login, and a charge of `amount` diamonds on the
 // board's day; callers hold the mutex.
@@ -205,7 +206,7 @@ constexpr uint32_t kGroupBuyGoods = 96001;
 void PushWelfareGroupBuy(GameContext& context, const WelfareRoleState& state);
 void OnWelfareGroupBuyCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId);
 // The group goods bought already are not sold again.
-int32_t WelfareGroupBuyChargeRefusal(const WelfareRoleState& state, uint32_t goodsId);
+int32_t WelfareGroupBuyChargeRefusal(const WelfareRoleState& state, uint32_t goodsId, uint32_t waiting);
 void AddWelfareGroupBuyHandlers(GameService& service);
 // The player whose invitation card started the account's client, from its account login (0 none).
 void NoteGroupBuyInviter(uint32_t uin, uint64_t inviterRoleId);

@@ -195,9 +195,10 @@ bool CountPassStamina(StoredRole& role, uint32_t stamina) {
 
 void PushPass(GameContext& context, const StoredRole& role) { context.Push(PassData(role.seasonPass)); }
 
-int32_t XiaKeXingChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t XiaKeXingChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   const net::CSGoodsInfoEntry* goods = SampleGoods(goodsId);
-  return goods != nullptr && goods->GoodType == kHeroTokenGoods && role.seasonPass.bought ? kErrClaimed : 0;
+  const bool held = role.seasonPass.bought || waiting > 0;
+  return goods != nullptr && goods->GoodType == kHeroTokenGoods && held ? kErrClaimed : 0;
 }
 
 // Paying for the hero token (goods type 3) buys the round's token once; it switches the privileges on.

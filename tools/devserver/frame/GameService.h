@@ -262,6 +262,9 @@ class GameService {
   // `done` then runs on the loop, where the connections are served. What either throws is logged, and work that
   // throws has no `done`.
   void Offload(std::function<void()> work, std::function<void()> done);
+  // Runs `act` on the service's loop, from any thread (the relay's, say), as one change kept whole, as a request's
+  // is; what it throws is logged.
+  void OnTheLoop(std::function<void()> act);
   void Log(const std::string& line) const { log_(line); }
 
  private:
@@ -283,6 +286,8 @@ class GameService {
   // while others hold places without an account.
   bool Room();
   void WatchTheDaysOnTheLoop();
+  // Runs `act` on the loop as one change kept whole, logging what it throws as `what`'s failure.
+  void WholeOnTheLoop(std::function<void()> act, std::string what);
   // Wraps every handler so that the role's kept states are saved once it has answered, the client is sent the
   // role's fighting value again when the request moved it without telling, and all of it is kept whole
   // (`KeepWhole`).
@@ -310,6 +315,8 @@ class GameService {
   void Settle(const Change& change, bool kept);
   // Runs the hooks for the connection's role, with no request, and saves its kept states: one change kept whole.
   void RunHooksWhole(GameConnection& connection, const std::vector<GameHandler>& hooks);
+  // Whether a connection but `except` plays the role.
+  bool PlayedBesides(uint64_t roleId, const GameConnection* except) const;
   // Runs `work` with the connection now, or once the store has settled the change of the connection's last request.
   void WhenWritten(GameConnection& connection, std::function<void(GameConnection&)> work);
   void RunWaiting(GameConnection& connection);
@@ -617,8 +624,10 @@ void OnWelfareCharge(GameContext& context, uint32_t amount);
 void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId);
 // Each feature that delivers on a charge says, before the order, whether the role may buy the goods now: 0, or the
 // refusal the feature's own purchase gives (a gift bought out, an offer not made or run out, a pick missing), so that
-// no one pays for goods that would deliver nothing. The charge check and the order ask them (`ChargeRefusal`).
-int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId);
+// no one pays for goods that would deliver nothing. The charge check and the order ask them (`ChargeRefusal`), counting
+// the role's `waiting` purchases of the goods as made: its orders still to be paid, or paid but not yet delivered in
+// the feature; the payment asks them again, in the change that would deliver.
+int32_t WelfareChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 // Tells the features that count charges of the role's orders paid while it was away, in order and once.
 void CountChargesPaidAway(GameContext& context);
 // The sign-in, the funds and the lucky week card (WelfareCardHandlers.cpp).
@@ -635,7 +644,7 @@ void PushEventsAtLogin(GameContext& context, const StoredRole& role);
 // recharge total.
 void OnEventsCharge(GameContext& context, uint32_t amount);
 void OnEventsGoodsBought(GameContext& context, uint32_t goodsId);
-int32_t EventsChargeRefusal(const StoredRole& role, uint32_t goodsId);
+int32_t EventsChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 // The dice board: its open activity, its configuration and the role's state at role login, its requests, and the
@@ -645,13 +654,13 @@ void SetAdventureSamples(bool on);
 void AddGreatAdventureActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushGreatAdventureAtLogin(GameContext& context);
 void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId);
-int32_t GreatAdventureChargeRefusal(const StoredRole& role, uint32_t goodsId);
+int32_t GreatAdventureChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 // The immortal celebration: its open activity, its configuration and the role's state at role login, its sign,
 // task, archery and gift requests, and the money gift that a charge through the pay route counts.
 void AddCelebrationActivity(net::CSNotifyActivityOpenConfig& activities);
 void PushCelebrationAtLogin(GameContext& context);
 void OnCelebrationCharge(GameContext& context, uint32_t goodsId);
-int32_t CelebrationChargeRefusal(const StoredRole& role, uint32_t goodsId);
+int32_t CelebrationChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 // The hero cards: their draws, bonds and resolving, and the cards, bonds and chips pushed at role login.
 void PushHeroCardsAtLogin(GameContext& context);
 // The hero cards' exchange shop (type 2): cards of the card table priced in card chips, with their purchases and
@@ -673,7 +682,7 @@ void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint3
 void PushFestival(GameContext& context);
 void OnFestivalCharge(GameContext& context, uint32_t amount);
 void OnFestivalGoodsBought(GameContext& context, uint32_t goodsId);
-int32_t FestivalChargeRefusal(const StoredRole& role, uint32_t goodsId);
+int32_t FestivalChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 // The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
 // token, bought by paying for the goods of type 3. Stamina spent on road stages and the fast tour earns the pass's
 // points: `CountPassStamina` adds them to the role (the caller stores it), `PushPass` tells the client.
@@ -681,7 +690,7 @@ void PushXiaKeXingAtLogin(GameContext& context, StoredRole& role);
 bool CountPassStamina(StoredRole& role, uint32_t stamina);
 void PushPass(GameContext& context, const StoredRole& role);
 void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
-int32_t XiaKeXingChargeRefusal(const StoredRole& role, uint32_t goodsId);
+int32_t XiaKeXingChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 bool HoldsXiaKeLing(const StoredRole& role);
 // The spring festival, the totem challenge and snatch treasure: their activities, their configuration and the
 // role's state at role login, their requests, and what a charge through the pay route moves.
@@ -689,7 +698,7 @@ void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list);
 void PushSpringAtLogin(GameContext& context);
 void OnSpringCharge(GameContext& context);
 void OnSpringGoodsBought(GameContext& context, uint32_t goodsId);
-int32_t SpringChargeRefusal(const StoredRole& role, uint32_t goodsId);
+int32_t SpringChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 void PushTotemAtLogin(GameContext& context);
 void AppendSnatchActivities(std::vector<net::CSActivityOpenEntry>& list);
 void PushSnatchAtLogin(GameContext& context);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace devserver {
 
@@ -22,6 +23,24 @@ uint32_t Now();
 // The seconds from `then` to `now`; none when the clock has been set back before `then` (the console's settime),
 // so that a wait counted from a stored second is not over before it began.
 constexpr uint32_t SecondsSince(uint32_t then, uint32_t now) { return now > then ? now - then : 0; }
+// Whether `today` is a later day than `last`, the day a role last claimed something daily or its day's counts last
+// started: a day's reward is paid, and a day's counts start again, only on a later day. A day before the last (the
+// console's settime set back) goes on as the last one, so a clock set back and forward again pays no day twice and
+// starts no count again. Both days are of one count (the server's, a feature's own).
+constexpr bool IsLaterDay(int64_t last, int64_t today) { return today > last; }
+// Whether a day's reward may be claimed on `today`: a later day than the last claimed, and not before `first`, the
+// day what pays it began (a purchase, the role's first day), so that a clock set back before it pays nothing.
+constexpr bool DayClaimable(int64_t last, int64_t today, int64_t first) {
+  return IsLaterDay(last, today) && today >= first;
+}
+// Moves a day's state on to `today` when that is a later day than `day`, the one it is of: answers whether it moved,
+// for the caller to start the day's counts again.
+template <class Day>
+constexpr bool MoveToLaterDay(Day& day, std::type_identity_t<Day> today) {
+  if (!IsLaterDay(day, today)) return false;
+  day = today;
+  return true;
+}
 // The clock's distance from the machine's, in seconds.
 int64_t ClockOffset();
 // Moves the clock to this distance from the machine's. On a data folder the move is kept there first: one that

@@ -8,6 +8,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Costume.h"
 #include "GameProto/res/Fashion.h"
+#include "GameProto/res/Wing.h"
 #include "devserver/frame/ClientTables.h"
 #include "devserver/frame/GameService.h"
 #include "devserver/frame/HandlerKit.h"
@@ -39,9 +40,22 @@ const ResDef::FashionYuanfenConfig* BondRow(int32_t id, uint32_t level) {
       [&](const auto& row) { return static_cast<int32_t>(row.YuanfenID) == id && row.YuanfenLevel == level; });
 }
 
+// The skin of each wing stage the role's wing has reached is the wing's own: the wing wears its stage's skin while no
+// other is worn, so the skin is owned from that stage on, with nothing to pay for it.
+bool ReachedStageSkin(const StoredRole& role, uint32_t id) {
+  const auto* stage = FindRow<ResDef::WingStageConfig>([&](const auto& row) { return row.WingFashionID == id; });
+  return id != 0 && stage != nullptr && stage->Stage <= role.wing.stage;
+}
+
+StoredFashion NewFashion(uint32_t id) { return {id, false, static_cast<uint8_t>(StarRow(id, 1) ? 1 : 0), 0}; }
+
+// A reached stage's skin joins the role's costumes when it is first worn, raised or named.
 StoredFashion* Owned(StoredRole& role, uint32_t id) {
   auto found = std::find_if(role.fashions.begin(), role.fashions.end(), [&](const auto& f) { return f.id == id; });
-  return found == role.fashions.end() ? nullptr : &*found;
+  if (found != role.fashions.end()) return &*found;
+  if (!ReachedStageSkin(role, id)) return nullptr;
+  role.fashions.push_back(NewFashion(id));
+  return &role.fashions.back();
 }
 
 // Pays what the costume's activation asks; false, and nothing taken, when the role lacks it.
@@ -67,7 +81,7 @@ int32_t Activate(StoredRole& role, uint32_t id) {
   if (row == nullptr) return kErrUnknown;
   if (Owned(role, id)) return kErrOwned;
   if (int32_t paid = PayActivation(role, row->ActiveData); paid != 0) return paid;
-  role.fashions.push_back({id, false, static_cast<uint8_t>(StarRow(id, 1) ? 1 : 0), 0});
+  role.fashions.push_back(NewFashion(id));
   return 0;
 }
 
@@ -181,11 +195,18 @@ uint32_t CostumesFight(const StoredRole& role) {
 
 net::CSFashionData FashionData(const StoredRole& role) {
   net::CSFashionData data;
-  for (const StoredFashion& f : role.fashions) {
+  const auto add = [&](const StoredFashion& f) {
     data.FashionList.push_back({.FashionID = static_cast<int32_t>(f.id),
                                 .IsWear = static_cast<uint8_t>(f.worn ? 1 : 0),
                                 .StarLevel = f.star,
                                 .EndTime = f.endTime});
+  };
+  for (const StoredFashion& f : role.fashions) add(f);
+  for (const ResDef::WingStageConfig& stage : ClientTable<ResDef::WingStageConfig>()) {
+    const uint32_t id = stage.WingFashionID;
+    const bool listed = std::any_of(data.FashionList.begin(), data.FashionList.end(),
+                                    [&](const auto& f) { return f.FashionID == static_cast<int32_t>(id); });
+    if (!listed && ReachedStageSkin(role, id)) add(NewFashion(id));
   }
   return data;
 }

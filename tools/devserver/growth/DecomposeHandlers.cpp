@@ -46,10 +46,7 @@ void Pay(StoredRole& role, int32_t type, int64_t amount) {
   if (type == kGold) role.gold += value;
   if (type == kDiamond) role.diamond += value;
   if (type != kQiHun) return;
-  if (role.qiHunDay != Today()) {
-    role.qiHunDay = Today();
-    role.dailyQiHun = 0;
-  }
+  if (MoveToLaterDay(role.qiHunDay, Today())) role.dailyQiHun = 0;
   const uint32_t limit = DailyQiHunLimit(role);
   const uint32_t granted = role.dailyQiHun >= limit ? 0 : std::min(value, limit - role.dailyQiHun);
   role.qiHun += granted;

@@ -85,8 +85,7 @@ HeroCardState& CardsOf(uint64_t roleId, uint32_t now) {
     state.draws[1] = {.freeLeft = 1, .freeAt = now - 1};
     state.draws[2] = {};
   }
-  if (state.day != Today(now)) {
-    state.day = Today(now);
+  if (MoveToLaterDay(state.day, Today(now))) {
     for (auto& [type, draw] : state.draws) draw.today = 0;
   }
   return state;

@@ -69,9 +69,7 @@ int32_t Places() { return Param(WuGuanFuncID::InitWuGuanRankCnt); }
 // The role's hall with today's counts: a new server day starts them again.
 StoredWuGuan& Today(StoredRole& role) {
   StoredWuGuan& h = role.wuGuan;
-  const uint32_t today = DayOf(Now());
-  if (h.day != today) {
-    h.day = today;
+  if (MoveToLaterDay(h.day, DayOf(Now()))) {
     h.used = 0;
     h.bought = 0;
     h.changes = 0;

@@ -62,7 +62,7 @@ const ResDef::CustomBossBuffConfig* BuffRow(uint32_t bossId, uint32_t buffId) {
 StoredCustomBoss& Today(StoredRole& role) {
   StoredCustomBoss& boss = role.elementModes.customBoss;
   const uint32_t today = ElementModeDay(ElementModeNow());
-  if (boss.day != today) boss = {.day = today};
+  if (IsLaterDay(boss.day, today)) boss = {.day = today};
   return boss;
 }
 

@@ -36,7 +36,7 @@ void AddElementModeActivities(net::CSNotifyActivityOpenConfig& activities, uint3
 // A paid cellar gift: counts the purchase and pushes the gifts again.
 void OnCellarCharge(GameContext& context, uint32_t goodsId);
 // A paid cellar gift bought as often as its limit allows is not sold again.
-int32_t CellarChargeRefusal(const StoredRole& role, uint32_t goodsId);
+int32_t CellarChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 // A free cellar gift claimed through the celebration's gift request (10269, the goods id as its gift rank):
 // answered here and true; false for any other gift.
 bool ClaimCellarGift(GameContext& context, uint32_t goodsId);

@@ -81,9 +81,7 @@ uint32_t FloorsOf(uint32_t levelId) {
 
 StoredElementTeam& Today(StoredRole& role) {
   StoredElementTeam& team = role.elementModes.elementTeam;
-  const uint32_t today = ElementModeDay(ElementModeNow());
-  if (team.day != today) {
-    team.day = today;
+  if (MoveToLaterDay(team.day, ElementModeDay(ElementModeNow()))) {
     team.battles = 0;
     team.bought = 0;
     for (auto& [id, floors] : team.towers) floors.dailyMaxFloor = 0;

@@ -492,13 +492,14 @@ bool ClaimCellarGift(GameContext& context, uint32_t goodsId) {
   return true;
 }
 
-int32_t CellarChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t CellarChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   const auto gift =
       std::find_if(kGifts.begin(), kGifts.end(), [goodsId](const auto& g) { return g.goodsId == goodsId; });
   if (gift == kGifts.end()) return 0;
   const auto& bought = role.elementModes.cellar.giftsBought;
   const auto found = bought.find(goodsId);
-  return found != bought.end() && found->second >= gift->limit ? kErrGiftTaken : 0;
+  const int64_t made = (found == bought.end() ? 0 : found->second) + int64_t{waiting};
+  return made >= gift->limit ? kErrGiftTaken : 0;
 }
 
 void OnCellarCharge(GameContext& context, uint32_t goodsId) {

@@ -102,10 +102,7 @@ StoredGodTree WithDefaults(const StoredRole& role) {
 }
 
 void NewGodTreeDay(StoredGodTree& g) {
-  const uint32_t today = Now() / kDaySeconds;
-  if (g.day == today) return;
-  g.day = today;
-  g.selectSkills = 0;
+  if (MoveToLaterDay(g.day, Now() / kDaySeconds)) g.selectSkills = 0;
 }
 
 bool Done(const StoredGodTree& g, const ResDef::GodTreeAchieveConfig& row) {

@@ -118,10 +118,7 @@ std::vector<uint32_t> DrawOffer(uint32_t seed) {
 constexpr uint32_t kGrottoDayStart = 43200;
 
 void NewGrottoDay(StoredGrotto& g) {
-  const uint32_t today = (Now() - kGrottoDayStart) / kDaySeconds;
-  if (g.day == today) return;
-  g.day = today;
-  g.buyStma = 0;
+  if (MoveToLaterDay(g.day, (Now() - kGrottoDayStart) / kDaySeconds)) g.buyStma = 0;
 }
 
 // The layout a tier digs: the heaviest of its grid group's layouts (the samples give each group one that is ever
@@ -506,13 +503,14 @@ void SettleGrottoBattle(GameContext& context, StoredRole& role, bool win) {
   context.Push(GrottoPush(g, kDirtyGrid));
 }
 
-int32_t GrottoChargeRefusal(const StoredRole& role, uint32_t goodsId) {
+int32_t GrottoChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting) {
   const ResDef::MysticalGrottoGiftConfig* gift = GiftRow(goodsId);
   if (gift == nullptr || gift->Price == 0) return 0;
   StoredGrotto grotto = role.grotto;
   NewGrottoDay(grotto);
   const auto bought = grotto.gifts.find(goodsId);
-  return bought != grotto.gifts.end() && static_cast<int32_t>(bought->second) >= gift->LimitCnt ? kErrGiftLimit : 0;
+  const int64_t made = (bought == grotto.gifts.end() ? 0 : int64_t{bought->second}) + int64_t{waiting};
+  return made >= gift->LimitCnt ? kErrGiftLimit : 0;
 }
 
 void OnGrottoCharge(GameContext& context, uint32_t goodsId) {

@@ -30,7 +30,7 @@ void SettleGrottoBattle(GameContext& context, StoredRole& role, bool win);
 // A paid gift delivered by the charge counts as bought.
 void OnGrottoCharge(GameContext& context, uint32_t goodsId);
 // A paid gift bought as often as its limit allows is not sold again.
-int32_t GrottoChargeRefusal(const StoredRole& role, uint32_t goodsId);
+int32_t GrottoChargeRefusal(const StoredRole& role, uint32_t goodsId, uint32_t waiting);
 
 // The role's value on the grotto board: the tier its run has reached.
 int32_t GrottoBoardValue(const StoredRole& role);

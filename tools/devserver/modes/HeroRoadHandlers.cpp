@@ -41,11 +41,7 @@ const net::CSNotifyXiaKeRoadValueConfig& RoadConfig() {
 }
 
 StoredHeroRoad& RoadToday(StoredRole& role) {
-  const uint32_t today = Today();
-  if (role.heroRoad.day != today) {
-    role.heroRoad.day = today;
-    role.heroRoad.dailyValue = 0;
-  }
+  if (MoveToLaterDay(role.heroRoad.day, Today())) role.heroRoad.dailyValue = 0;
   return role.heroRoad;
 }
 

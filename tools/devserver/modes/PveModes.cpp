@@ -91,7 +91,7 @@ int32_t TopStep(int32_t ladder) {
 
 StoredEndless& EndlessToday(StoredRole& role) {
   const uint32_t today = DayOf(Now());
-  if (role.endless.day != today) role.endless = {.day = today, .historyBest = role.endless.historyBest};
+  if (IsLaterDay(role.endless.day, today)) role.endless = {.day = today, .historyBest = role.endless.historyBest};
   return role.endless;
 }
 
@@ -241,7 +241,7 @@ bool HitChain(uint32_t levelId, uint64_t damage) {
 
 StoredWorldBoss& BossToday(StoredRole& role) {
   const uint32_t today = DayOf(Now());
-  if (role.worldBoss.day != today) {
+  if (IsLaterDay(role.worldBoss.day, today)) {
     role.worldBoss = {.day = today, .totalDamage = role.worldBoss.totalDamage, .reputation = role.worldBoss.reputation};
   }
   return role.worldBoss;

@@ -41,9 +41,7 @@ int32_t Param(MiJingFuncID id) {
 }
 
 StoredSecretRealm& RealmToday(StoredRole& role) {
-  const uint32_t today = DayOf(Now());
-  if (role.secretRealm.day != today) {
-    role.secretRealm.day = today;
+  if (MoveToLaterDay(role.secretRealm.day, DayOf(Now()))) {
     role.secretRealm.battles = 0;
     role.secretRealm.bestToday = 0;
   }
@@ -159,7 +157,7 @@ void SettleSecretRealmBattle(GameContext& context, StoredRole& role, const net::
 
 int32_t SecretRealmBoardValue(const StoredRole& role) {
   const StoredSecretRealm& s = role.secretRealm;
-  return s.day == DayOf(Now()) ? static_cast<int32_t>(std::min<uint32_t>(s.bestToday, INT32_MAX)) : 0;
+  return !IsLaterDay(s.day, DayOf(Now())) ? static_cast<int32_t>(std::min<uint32_t>(s.bestToday, INT32_MAX)) : 0;
 }
 
 void AddRoadModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {

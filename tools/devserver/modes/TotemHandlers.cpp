@@ -63,7 +63,7 @@ std::map<uint64_t, TotemRoleState>& TotemStates() {
 TotemRoleState& TotemStateOf(uint64_t roleId) {
   TotemRoleState& s = TotemStates()[roleId];
   const int64_t today = TotemDay(Now());
-  if (s.day != today) {
+  if (IsLaterDay(s.day, today)) {
     s = TotemRoleState{.day = today, .maxScore = s.maxScore, .dailyMaxScore = kSampleDailyBest, .fought = 3};
   }
   return s;
@@ -162,7 +162,7 @@ void BuyTotemChallenge(GameContext& c) {
 int32_t TotemBoardValue(uint64_t roleId) {
   std::lock_guard lock(TotemMutex());
   const auto found = TotemStates().find(roleId);
-  const bool today = found != TotemStates().end() && found->second.day == TotemDay(Now());
+  const bool today = found != TotemStates().end() && !IsLaterDay(found->second.day, TotemDay(Now()));
   return static_cast<int32_t>(today ? found->second.dailyMaxScore : kSampleDailyBest);
 }
 

@@ -45,7 +45,7 @@ int32_t XianDaoParam(uint32_t id) {
 
 StoredXianDao& XianDaoToday(StoredRole& role) {
   const uint32_t today = DayOf(Now());
-  if (role.xianDao.day != today) role.xianDao = {.day = today};
+  if (IsLaterDay(role.xianDao.day, today)) role.xianDao = {.day = today};
   return role.xianDao;
 }
 

@@ -96,8 +96,7 @@ uint32_t FirstBoss() {
 }
 
 void NewDay(StoredXianYuan& x) {
-  if (x.day == Today()) return;
-  x.day = Today();
+  if (!MoveToLaterDay(x.day, Today())) return;
   x.used = 0;
   x.bought = 0;
 }

@@ -53,8 +53,8 @@ net::CSBootyAwardList ChargeAwards(const StoredRole& role, const net::CSGoodsInf
 // The diamonds of those awards, as the charge's success names them.
 int32_t ChargeDiamonds(const StoredRole& role, const net::CSGoodsInfoEntry& goods);
 // Whether the role has bought the goods as often as its daily or total limit allows (0 means no limit), counted in
-// the role's shop day as it stands.
-bool ChargeLimitReached(const StoredRole& role, const net::CSGoodsInfoEntry& goods);
+// the role's shop day as it stands, with its `waiting` purchases of them (orders still to be paid) counted as made.
+bool ChargeLimitReached(const StoredRole& role, const net::CSGoodsInfoEntry& goods, uint32_t waiting = 0);
 // Records a paid goods and gives what it grants.
 void DeliverCharge(StoredRole& role, const net::CSGoodsInfoEntry& goods, uint32_t now);
 

@@ -85,13 +85,29 @@ std::map<uint64_t, TaughtDay> g_taught;  // by role id
 
 }  // namespace
 
-uint32_t TaughtToday(const StoredRole& role) {
-  std::lock_guard lock(g_taughtMutex);
+namespace {
+
+// The role's count as of today: a later day starts it again, an earlier one (the clock set back) goes on with it.
+TaughtDay TaughtDayOf(const StoredRole& role) {
+  const uint32_t today = DayOf(Now());
   const auto found = g_taught.find(role.roleId);
-  return found != g_taught.end() && found->second.day == DayOf(Now()) ? found->second.count : 0;
+  if (found == g_taught.end() || IsLaterDay(found->second.day, today)) return {.day = today};
+  return found->second;
 }
 
-void CountTaught(const StoredRole& role) { SetTaughtToday(role, TaughtToday(role) + 1, DayOf(Now())); }
+}  // namespace
+
+uint32_t TaughtToday(const StoredRole& role) {
+  std::lock_guard lock(g_taughtMutex);
+  return TaughtDayOf(role).count;
+}
+
+void CountTaught(const StoredRole& role) {
+  std::lock_guard lock(g_taughtMutex);
+  TaughtDay taught = TaughtDayOf(role);
+  ++taught.count;
+  g_taught[role.roleId] = taught;
+}
 
 void SetTaughtToday(const StoredRole& role, uint32_t count, uint32_t day) {
   std::lock_guard lock(g_taughtMutex);

@@ -113,11 +113,9 @@ int32_t CurrentChapter(const StoredRole& role) {
   return last == 0 && !chapters.empty() ? chapters.front()->ChapterID : last;
 }
 
-// A new day clears the day's counts.
+// A later day clears the day's counts.
 void Roll(StoredSect& s) {
-  const uint32_t today = DayOf(Now());
-  if (s.day == today) return;
-  s.day = today;
+  if (!MoveToLaterDay(s.day, DayOf(Now()))) return;
   s.donations.clear();
   s.cultivationsToday = 0;
   s.salaryTaken = false;

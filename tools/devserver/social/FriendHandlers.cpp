@@ -81,11 +81,9 @@ bool Has(const std::vector<uint64_t>& list, uint64_t id) {
 
 bool Remove(std::vector<uint64_t>& list, uint64_t id) { return std::erase(list, id) > 0; }
 
-// The day's counts start again on a new day.
+// The day's counts start again on a later day.
 void Roll(StoredFriends& f) {
-  const auto today = static_cast<uint32_t>(Now() / kSecondsPerDay);
-  if (f.day == today) return;
-  f.day = today;
+  if (!MoveToLaterDay(f.day, static_cast<uint32_t>(Now() / kSecondsPerDay))) return;
   f.sentTo.clear();
   f.sentToday = 0;
   f.gotToday = 0;

@@ -37,14 +37,16 @@ const std::vector<Table>& Tables() {
        std::string("roleId INTEGER PRIMARY KEY NOT NULL CONSTRAINT roleId CHECK (roleId > 0), uin INTEGER NOT NULL ") +
            kUin + ", content TEXT NOT NULL"},
       {"orders",
-       {"orderId", "uin", "roleId", "goodsId", "paid", "uncountedDiamonds"},
+       {"orderId", "uin", "roleId", "goodsId", "paid", "uncountedDiamonds", "placed", "refusal", "payment"},
        std::string(
            "orderId INTEGER PRIMARY KEY NOT NULL CONSTRAINT orderId CHECK (orderId > 0), uin INTEGER NOT NULL ") +
            kUin +
            ", roleId INTEGER NOT NULL CONSTRAINT roleId CHECK (roleId > 0),"
            " goodsId INTEGER NOT NULL CONSTRAINT goodsId CHECK (goodsId BETWEEN 0 AND 4294967295),"
            " paid INTEGER NOT NULL CONSTRAINT paid CHECK (paid IN (0, 1)), uncountedDiamonds INTEGER"
-           " CONSTRAINT uncountedDiamonds CHECK (uncountedDiamonds BETWEEN -2147483648 AND 2147483647)"},
+           " CONSTRAINT uncountedDiamonds CHECK (uncountedDiamonds BETWEEN -2147483648 AND 2147483647),"
+           " placed INTEGER CONSTRAINT placed CHECK (placed BETWEEN 0 AND 4294967295),"
+           " refusal INTEGER CONSTRAINT refusal CHECK (refusal BETWEEN -2147483648 AND 2147483647), payment TEXT"},
       // A number is digits, after a "+" for an international one.
       {"phones",
        {"mobile", "uin"},
@@ -225,15 +227,17 @@ void AccountDatabase::CheckTables() const {
   }
 }
 
-// Version 0: the tables as they were before they were typed. Each that is there is made again strict and checked and
-// its rows copied; a row that the new table refuses stops the start (`FailOnRow`).
+// Version 0: the tables as they were before they were typed; version 1: the orders without their time, refusal and
+// payment. Each table that is there is made again strict and checked and its rows copied, with none of what it
+// lacked; a row that the new table refuses stops the start (`FailOnRow`).
 void AccountDatabase::Upgrade(int version) {
-  if (version != 0) Fail("its tables are of an unknown version " + std::to_string(version));
-  for (const std::string& name : kVersion0Tables) {
-    if (!HasTable(name)) Fail("the table " + name + " is missing");
+  if (version == 1) {
+    CheckTables();
+  } else if (version == 0) {
+    CheckVersion0Tables();
+  } else {
+    Fail("its tables are of an unknown version " + std::to_string(version));
   }
-  // A store that numbered orders had their table.
-  if (Counter("nextOrder") && !HasTable("orders")) Fail("the table orders is missing");
   for (size_t table = 0; table < Tables().size(); ++table) {
     const std::string name = Tables()[table].name;
     if (HasTable(name)) {
@@ -242,6 +246,14 @@ void AccountDatabase::Upgrade(int version) {
       Exec(CreateSql(Tables()[table], name));
     }
   }
+}
+
+void AccountDatabase::CheckVersion0Tables() const {
+  for (const std::string& name : kVersion0Tables) {
+    if (!HasTable(name)) Fail("the table " + name + " is missing");
+  }
+  // A store that numbered orders had their table.
+  if (Counter("nextOrder") && !HasTable("orders")) Fail("the table orders is missing");
 }
 
 namespace {
@@ -342,11 +354,16 @@ void AccountDatabase::EachRole(const std::function<void(const RoleRow&)>& visit)
 }
 
 void AccountDatabase::EachOrder(const std::function<void(const ChargeOrder&)>& visit) const {
-  Statement s(db_, "SELECT orderId, uin, roleId, goodsId, paid, uncountedDiamonds FROM orders ORDER BY orderId");
+  Statement s(db_,
+              "SELECT orderId, uin, roleId, goodsId, paid, uncountedDiamonds, placed, refusal, payment FROM orders"
+              " ORDER BY orderId");
   while (s.Step()) {
     ChargeOrder order{static_cast<uint64_t>(s.Int(0)), static_cast<uint32_t>(s.Int(1)), static_cast<uint64_t>(s.Int(2)),
                       static_cast<uint32_t>(s.Int(3)), s.Int(4) != 0};
     if (!s.IsNull(5)) order.uncountedDiamonds = static_cast<int32_t>(s.Int(5));
+    if (!s.IsNull(6)) order.placed = static_cast<uint32_t>(s.Int(6));
+    if (!s.IsNull(7)) order.refusal = static_cast<int32_t>(s.Int(7));
+    order.payment = s.Text(8);
     visit(order);
   }
   if (!s.ok()) Fail(s.Error());
@@ -409,6 +426,15 @@ auto RoleValues(const RoleRow& row) {
   };
 }
 
+template <class Number>
+void BindOptional(Statement& s, int at, const std::optional<Number>& value) {
+  if (value) {
+    s.Bind(at, static_cast<int64_t>(*value));
+  } else {
+    s.BindNull(at);
+  }
+}
+
 auto OrderValues(const ChargeOrder& order) {
   return [&order](Statement& s) {
     s.Bind(1, static_cast<int64_t>(order.id));
@@ -416,10 +442,13 @@ auto OrderValues(const ChargeOrder& order) {
     s.Bind(3, static_cast<int64_t>(order.roleId));
     s.Bind(4, order.goodsId);
     s.Bind(5, order.paid ? 1 : 0);
-    if (order.uncountedDiamonds) {
-      s.Bind(6, *order.uncountedDiamonds);
+    BindOptional(s, 6, order.uncountedDiamonds);
+    BindOptional(s, 7, order.placed);
+    BindOptional(s, 8, order.refusal);
+    if (order.payment.empty()) {
+      s.BindNull(9);
     } else {
-      s.BindNull(6);
+      s.Bind(9, order.payment);
     }
   };
 }

@@ -50,6 +50,16 @@ struct ChargeOrder {
   // Paid while its role was away, with the diamonds the payment credited: the features that count charges are told of
   // it at the role's next login, which clears it.
   std::optional<int32_t> uncountedDiamonds;
+  // The shop time it was placed at: while it waits for its payment it takes a purchase of the goods' limit, for a
+  // while (`ChargeService`). None for an order kept before orders kept it.
+  std::optional<uint32_t> placed;
+  // The refusal its payment was answered with, the client's text of it: the order delivers nothing, ever.
+  std::optional<int32_t> refusal;
+  // The platform's id of the payment that paid or refused it, empty when it named none: the same payment again is
+  // answered as it was.
+  std::string payment;
+
+  bool Settled() const { return paid || refusal.has_value(); }
 };
 
 // A phone number bound to an account: one number binds one account, and an account binds one number.
@@ -63,8 +73,9 @@ enum class Numbered { kAccount, kRole, kOrder };
 
 class AccountDatabase {
  public:
-  // The version of the tables this server writes: 1 made them strict and checked and added the phones.
-  static constexpr int kSchemaVersion = 1;
+  // The version of the tables this server writes: 1 made them strict and checked and added the phones; 2 gave the
+  // orders the time they were placed at, and the refusal and the payment that settled them.
+  static constexpr int kSchemaVersion = 2;
 
   // Opens the file, or creates it where none is; throws StoreError when it is not a readable store. A change waits
   // up to `busyTimeout` for another connection's write to end, then fails.
@@ -121,6 +132,7 @@ class AccountDatabase {
   void Retype(size_t table) const;
   [[noreturn]] void FailOnRow(size_t table) const;
   void CheckTables() const;
+  void CheckVersion0Tables() const;
   // Runs one write of the open change, unless a step before it failed.
   template <class BindRow>
   void Write(const std::string& sql, BindRow bind);

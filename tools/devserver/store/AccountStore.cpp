@@ -518,7 +518,8 @@ std::optional<StoredAccount> AccountStore::Account(uint32_t uin) const {
   return found == accounts_.end() ? std::nullopt : std::optional<StoredAccount>(found->second);
 }
 
-std::optional<uint64_t> AccountStore::PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId) {
+std::optional<uint64_t> AccountStore::PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId,
+                                                 std::optional<uint32_t> placed) {
   return AsOneChange([&]() -> std::optional<uint64_t> {
     std::lock_guard lock(mutex_);
     Change& change = *Open();
@@ -529,7 +530,7 @@ std::optional<uint64_t> AccountStore::PlaceOrder(uint32_t uin, uint64_t roleId, 
     }
     const uint64_t id = nextOrder_++;
     TouchOrder(change, id, nullptr);
-    orders_[id] = ChargeOrder{.id = id, .uin = uin, .roleId = roleId, .goodsId = goodsId};
+    orders_[id] = ChargeOrder{.id = id, .uin = uin, .roleId = roleId, .goodsId = goodsId, .placed = placed};
     return id;
   });
 }
@@ -545,17 +546,40 @@ std::optional<ChargeOrder> AccountStore::Order(uint64_t id) const {
   return found == orders_.end() ? std::nullopt : std::optional<ChargeOrder>(found->second);
 }
 
-bool AccountStore::MarkOrderPaid(uint64_t id, std::optional<int32_t> uncountedDiamonds) {
+bool AccountStore::MarkOrderPaid(uint64_t id, std::optional<int32_t> uncountedDiamonds, const std::string& payment) {
+  return SettleOrder(id, [&](ChargeOrder& order) {
+    order.paid = true;
+    order.uncountedDiamonds = uncountedDiamonds;
+    order.payment = payment;
+  });
+}
+
+bool AccountStore::MarkOrderRefused(uint64_t id, int32_t refusal, const std::string& payment) {
+  return SettleOrder(id, [&](ChargeOrder& order) {
+    order.refusal = refusal;
+    order.payment = payment;
+  });
+}
+
+bool AccountStore::SettleOrder(uint64_t id, const std::function<void(ChargeOrder&)>& settle) {
   return AsOneChange([&] {
     std::lock_guard lock(mutex_);
     Change& change = *Open();
     auto found = orders_.find(id);
-    if (change.refused || found == orders_.end() || found->second.paid) return false;
+    if (change.refused || found == orders_.end() || found->second.Settled()) return false;
     TouchOrder(change, id, &found->second);
-    found->second.paid = true;
-    found->second.uncountedDiamonds = uncountedDiamonds;
+    settle(found->second);
     return true;
   });
+}
+
+std::vector<ChargeOrder> AccountStore::UnsettledOrders(uint64_t roleId, uint32_t goodsId) const {
+  std::lock_guard lock(mutex_);
+  std::vector<ChargeOrder> unsettled;
+  for (const auto& [id, order] : orders_) {
+    if (order.roleId == roleId && order.goodsId == goodsId && !order.Settled()) unsettled.push_back(order);
+  }
+  return unsettled;
 }
 
 std::vector<ChargeOrder> AccountStore::UncountedOrders(uint32_t uin, uint64_t roleId) const {

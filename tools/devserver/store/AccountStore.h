@@ -750,13 +750,21 @@ class AccountStore {
   // Makes a charge order of the goods for the account's role and answers its number, one the store has never given
   // before, across restarts too; none without the role, when the order was not kept or when no number is left
   // (`OrderNumberLeft`), which refuses that order alone.
-  std::optional<uint64_t> PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId);
+  // `placed` is the shop time of the order, which a payment still to come holds a purchase of the goods' limit from.
+  std::optional<uint64_t> PlaceOrder(uint32_t uin, uint64_t roleId, uint32_t goodsId,
+                                     std::optional<uint32_t> placed = std::nullopt);
   bool OrderNumberLeft() const;
   std::optional<ChargeOrder> Order(uint64_t id) const;
   // Marks the order paid, within the change that delivers its goods, so that the two are kept together; false, and
-  // nothing changed, for an order that is unknown or paid already. `uncountedDiamonds` marks one paid while its role
-  // was away, for its next login to count.
-  bool MarkOrderPaid(uint64_t id, std::optional<int32_t> uncountedDiamonds = std::nullopt);
+  // nothing changed, for an order that is unknown or settled already. `uncountedDiamonds` marks one paid while its
+  // role was away, for its next login to count; `payment` is the platform's id of the payment.
+  bool MarkOrderPaid(uint64_t id, std::optional<int32_t> uncountedDiamonds = std::nullopt,
+                     const std::string& payment = {});
+  // Marks the order's payment refused with the client's text of the refusal, within the change that decided it, so
+  // that it delivers nothing then or later; false, and nothing changed, for an order unknown or settled already.
+  bool MarkOrderRefused(uint64_t id, int32_t refusal, const std::string& payment);
+  // The role's orders of the goods that no payment has settled yet, by number.
+  std::vector<ChargeOrder> UnsettledOrders(uint64_t roleId, uint32_t goodsId) const;
   // The role's paid orders that are still to be counted, by number.
   std::vector<ChargeOrder> UncountedOrders(uint32_t uin, uint64_t roleId) const;
   // Clears the mark, within the change that counts the order; false, and nothing changed, for one without it.
@@ -832,6 +840,8 @@ class AccountStore {
   // is made) and the counters.
   void Touch(Change& change, uint32_t uin, uint64_t roleId, const StoredRole* held);
   void TouchOrder(Change& change, uint64_t id, const ChargeOrder* held);
+  // Settles an order that no payment has settled yet, as one change; false, and nothing changed, for any other.
+  bool SettleOrder(uint64_t id, const std::function<void(ChargeOrder&)>& settle);
   // Runs `act` within this thread's open change, or within a change of its own that it then writes and waits for.
   // Answers whether the change was kept, with what `act` answered.
   template <class Act>

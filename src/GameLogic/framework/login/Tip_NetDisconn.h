@@ -17,6 +17,13 @@ class Tip_NetDisconn : public UIWindow {
 
   UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
   ModalType GetModalType() const override { return ModalType::NormalType; }
+  // Only its buttons answer the question: the back key leaves it open, since a closed prompt would leave the game
+  // standing unconnected with nothing left to reconnect it.
+  bool IsFixedUI() const override { return true; }
+  bool CloseTopPart() override { return true; }
+  // For the same reason it outlasts the closing of the windows that a battle's start or a new content version makes;
+  // a logout, which stops the watcher, closes it with the rest.
+  bool IsCanClear() const override { return false; }
 
   // The reason of the loss; kept for the record, the window does not show it.
   void SetErrCode(int32_t code) { m_errCode = code; }

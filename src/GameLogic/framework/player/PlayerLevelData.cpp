@@ -19,6 +19,12 @@ void ChapterGroupInfo::AddLevel(int32_t levelId, int32_t finCount) {
   info.FinLevelCnt = finCount;
 }
 
+int32_t ChapterGroupInfo::GetWinCount() const {
+  int32_t wins = 0;
+  for (const auto& [id, info] : m_levels) wins += info.FinLevelCnt;
+  return wins;
+}
+
 int32_t ChapterGroupInfo::GetFinMaxLevelCount() const {
   int32_t count = 0;
   for (const auto& [id, info] : m_levels) {

@@ -29,6 +29,8 @@ class ChapterGroupInfo {
   int32_t GetUnlockMaxLevelCount() const { return static_cast<int32_t>(m_levels.Size()); }
   // The levels before the first unfinished one, in the order they were first listed.
   int32_t GetFinMaxLevelCount() const;
+  // The wins of all the levels listed.
+  int32_t GetWinCount() const;
   void ResetData();
   const LevelInfo* GetLevelInfo(int32_t levelId) const { return m_levels.Find(levelId); }
 

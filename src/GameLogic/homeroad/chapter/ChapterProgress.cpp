@@ -15,7 +15,8 @@ std::optional<ChapterProgress> GetChapterProgress(int32_t chapterId) {
     engine::Log::Warning(lumo::Format("Not find chapterId : {0}", chapterId));
     return std::nullopt;
   }
-  return ChapterProgress{.finished = info->GetFinMaxLevelCount(), .unlocked = info->GetUnlockMaxLevelCount()};
+  return ChapterProgress{
+      .finished = info->GetFinMaxLevelCount(), .unlocked = info->GetUnlockMaxLevelCount(), .wins = info->GetWinCount()};
 }
 
 }  // namespace LumoGame

@@ -39,6 +39,7 @@ void SelectChapterDataMgr::OnRoleLogout() {
   CurChapterType = kTypeNormal;
   CurSelectLevelId = kDefaultLevelId;
   CurSelectDiffcult = kNormal;
+  m_winsSeen.reset();
 }
 
 // The difficulty of the chapter the road's choice lies in (the normal road's when it names no chapter).
@@ -105,19 +106,44 @@ void SelectChapterDataMgr::InitData() {
   }
   CurSelectHellLevelId = static_cast<uint32_t>(std::max(save.LastSelectHellLevelID, 0));
   CurChapterType = kTypeNormal;
+  RememberWins();
   TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(CurSelectLevelId, kNormal);
 }
 
 // Every push of the role's data carries the road's progress, so a refresh keeps the choice on the road it was made
 // on: the normal road's moves to its newest frontier; a choice among the elite chapters stays in the chapter it was
 // made in and moves to that chapter's frontier, never back to the normal road nor on to the newest elite chapter.
+// A push that carries no new win there (a reconnection's, a purchase's) leaves an elite choice where the player put it.
 void SelectChapterDataMgr::RefreshData() {
+  if (SelectedDifficulty() != kNormal && WinsUnchanged()) return;
   auto frontier = SelectedDifficulty() == kNormal ? GetNormalFrontierLevel() : GetFrontierLevel(SelectedChapter());
   if (!frontier || LevelCfgMgr::Instance().GetLevelCfg(*frontier) == nullptr) return;
   CurSelectLevelId = *frontier;
   ActorSaveData& save = SaveRecord();
   save.LastSelectLevelID = static_cast<int32_t>(*frontier);
   save.Save();
+  RememberWins();
+}
+
+void SelectChapterDataMgr::RememberWins() {
+  const int32_t chapter = SelectedChapter();
+  const auto progress = chapter != 0 ? GetChapterProgress(chapter) : std::nullopt;
+  m_winsSeen = progress ? std::optional(std::pair(chapter, progress->wins)) : std::nullopt;
+}
+
+bool SelectChapterDataMgr::WinsUnchanged() const {
+  const int32_t chapter = SelectedChapter();
+  const auto progress = chapter != 0 ? GetChapterProgress(chapter) : std::nullopt;
+  return progress && m_winsSeen == std::pair(chapter, progress->wins);
+}
+
+void SelectChapterDataMgr::ChooseStage(uint32_t levelId) {
+  if (LevelCfgMgr::Instance().GetLevelCfg(levelId) == nullptr) return;
+  CurSelectLevelId = levelId;
+  ActorSaveData& save = SaveRecord();
+  save.LastSelectLevelID = static_cast<int32_t>(levelId);
+  save.Save();
+  RememberWins();
 }
 
 void SelectChapterDataMgr::ChangeSelectLevel(uint32_t levelId, int32_t parameter) {
@@ -143,6 +169,7 @@ void SelectChapterDataMgr::ChangeSelectLevel(uint32_t levelId, int32_t parameter
       save.LastSelectLevelID = static_cast<int32_t>(levelId);
     }
     save.Save();
+    RememberWins();
   }
   if (ui) {
     ui->OnSelectChapter(levelId, static_cast<ResDef::LevelDifficultType>(CurSelectDiffcult),

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "GameLogic/framework/model/DataCenterModule.h"
 #include "Support/Ref.h"
@@ -36,6 +37,8 @@ class SelectChapterDataMgr : public DataCenterModule<SelectChapterDataMgr>, publ
   void ChangeSelectDiffcultLevel(int32_t chapterId);
   void SetChapterType(int32_t type) { CurChapterType = type; }
   void SetGodTreeLevelIdAndDiffcult(uint32_t levelId, int32_t difficult);
+  // A stage of the chosen chapter taken by the player alone, kept as the choice.
+  void ChooseStage(uint32_t levelId);
 
   // The first unfinished level of the chapter, or its last one when all are finished; nothing (after a warning)
   // when the player holds no progress in it. A chapter without level rows gives 0.
@@ -49,8 +52,12 @@ class SelectChapterDataMgr : public DataCenterModule<SelectChapterDataMgr>, publ
   void RefreshData();
   int32_t SelectedDifficulty() const;
   int32_t SelectedChapter() const;
+  void RememberWins();
+  bool WinsUnchanged() const;
 
   bool m_bInit = false;
+  // The chosen chapter and the wins of its levels when the choice was last made or moved.
+  std::optional<std::pair<int32_t, int32_t>> m_winsSeen;
 };
 
 }  // namespace LumoGame

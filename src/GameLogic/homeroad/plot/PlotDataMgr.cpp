@@ -22,6 +22,13 @@ bool PlotDataMgr::OnInit() {
 
 void PlotDataMgr::OnRoleLogout() { m_waitStartAnswer = false; }
 
+// A start sent on a connection that is lost before its answer is never answered, since the answer would come on that
+// connection alone (a stalled server is given up by the heartbeats): the player is led home, as for a start that
+// could not be sent, and finds home there once the connection is back.
+void PlotDataMgr::OnUpdate() {
+  if (m_waitStartAnswer && !GameClient::Instance().IsEntered()) LeadHome();
+}
+
 void PlotDataMgr::StartEnterPlot() {
   if (!IsNewRoleNeedWatchPlot) return;
   if (auto* comm = GameEvent::Get<ICommUI>()) {

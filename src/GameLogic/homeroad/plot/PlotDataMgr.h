@@ -18,6 +18,7 @@ class PlotDataMgr : public BaseLogicSys<PlotDataMgr>, public lumo::Tracked {
 
   bool OnInit() override;
   void OnRoleLogout() override;
+  void OnUpdate() override;
 
   bool IsNewRoleNeedWatchPlot = false;
 

@@ -172,9 +172,13 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
   }
 }
 
-// A fallen guardian's card is taken, as a reward card is, and a tap on it tells why no fight begins.
+// A fallen guardian's card is taken, as a reward card is, and a tap on it tells why no fight begins; so does a tap
+// on the guardian of the preview, whose card says what a fight costs before the floor is explored.
 void FiveElemCellarCardItem::RefreshBoss(bool exploring) {
-  if (!exploring) return;
+  if (!exploring) {
+    m_clickEvent = [] { UIManager::ShowTipMsg(TextDefine::ID_LABEL_FIVE_ELEM_BOSS_BEFORE_START); };
+    return;
+  }
   if (CardCellarInfo().BossState() == 2) {
     AtEnd([this] { m_goParent->SetActive(true); });
     m_clickEvent = [] { UIManager::ShowTipMsg(TextDefine::ID_TIPS_SRV_CELLAR_BOSS_CLOSED); };

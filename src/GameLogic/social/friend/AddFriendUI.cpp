@@ -29,13 +29,25 @@ void AddFriendUI::ScriptGenerator() {
 void AddFriendUI::RegisterEvent() {
   AddUIEvent(IFriendUI_Event::UpdateSearchData, &AddFriendUI::UpdateSearchData);
   AddUIEvent(IFriendUI_Event::UpdateRecommonFriend, &AddFriendUI::Init);
+  AddUIEvent(IFriendUI_Event::UpdateFriendData, &AddFriendUI::ShowFriendCount);
+}
+
+// The recommendations kept since the login name the levels of then: the window shows them at once and asks the
+// server again, whose answer redraws the rows as the players stand now.
+void AddFriendUI::OnCreate() {
+  Init();
+  FriendNetMsgMgr::Instance().FriendReCommendReq();
 }
 
 void AddFriendUI::Init() {
-  FriendMgr& friends = FriendMgr::Instance();
-  m_textFriendCnt->SetText(G::R(TextDefine::ID_LABEL_FRIEND_FRIEND_COUNT, friends.GetFriendCnt(),
+  ShowFriendCount();
+  ShowRows(FriendMgr::Instance().GetFindData());
+}
+
+// A friendship the other player accepts while the window is open arrives as a push of the friend list.
+void AddFriendUI::ShowFriendCount() {
+  m_textFriendCnt->SetText(G::R(TextDefine::ID_LABEL_FRIEND_FRIEND_COUNT, FriendMgr::Instance().GetFriendCnt(),
                                 FriendCfgMgr::Instance().GetFriendMaxLimitCnt()));
-  ShowRows(friends.GetFindData());
 }
 
 void AddFriendUI::UpdateSearchData(const FriendSearchResultData& data) { ShowRows(data.DataList()); }

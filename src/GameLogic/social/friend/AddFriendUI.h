@@ -28,9 +28,10 @@ class AddFriendUI : public UIWindow {
  protected:
   void ScriptGenerator() override;
   void RegisterEvent() override;
-  void OnCreate() override { Init(); }
+  void OnCreate() override;
 
  private:
+  void ShowFriendCount();
   void ShowRows(const ContactsList& list);
   void OnClickFind();
   void OnClickRefresh();

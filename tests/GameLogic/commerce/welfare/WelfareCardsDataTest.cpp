@@ -76,10 +76,36 @@ TEST_F(WelfareCardsDataTest, TheMonthCardsGameDayTurnsAtSixteenHundredUtc) {
     uint32_t now;
     bool today;
   };
+  // A claim on a later day than now is one the server's clock was set back from: today is claimed too.
   for (Case c : {Case{turn - 1, turn, false}, Case{turn, turn + 86399, true}, Case{0, turn, false},
-                 Case{turn + 10, turn + 20, true}}) {
+                 Case{turn + 10, turn + 20, true}, Case{turn + 86400, turn + 10, true}}) {
     TimeUtil::SetServerTime(c.now, 0);
     EXPECT_EQ(SuperMonthCardDataMgr::ClaimedToday(c.claimed), c.today) << c.claimed << " at " << c.now;
+  }
+}
+
+// The client offers the daily reward as the server pays it: once a game day, and none before the purchase's day.
+TEST_F(WelfareCardsDataTest, TheMonthCardsDailyRewardIsOfferedOnceADayFromItsPurchase) {
+  const uint32_t turn = 1'800'000'000 / 86400 * 86400 + 57600;
+  struct Case {
+    const char* what;
+    uint32_t bought;
+    uint32_t claimed;
+    uint32_t now;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"not bought", 0, 0, turn, false},
+      {"bought today", turn + 5, 0, turn + 10, true},
+      {"bought a day later, the clock set back since", turn + 86400, 0, turn + 10, false},
+      {"claimed yesterday", turn - 86400, turn - 10, turn + 10, true},
+      {"claimed today", turn - 86400, turn + 5, turn + 10, false},
+      {"claimed a day later, the clock set back since", turn - 86400, turn + 86400, turn + 10, false}};
+  for (const Case& c : cases) {
+    TimeUtil::SetServerTime(c.now, 0);
+    const net::CSSuperMonthCardDataEntry card{
+        .MonthCardType = 1, .BuyMonthCardTime = c.bought, .RecvDailyAwardTimestamp = c.claimed};
+    EXPECT_EQ(SuperMonthCardDataMgr::DailyClaimable(card), c.offered) << c.what;
   }
 }
 

@@ -21,9 +21,11 @@
 #include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/framework/commonui/choose/PropSelectUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
+#include "GameLogic/framework/testing/ConsoleSteps.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -104,6 +106,18 @@ void ReturnHomeFromABattle(Game& game, int& offers) {
     CloseTheOffer(offers);
     game.Step();
   }
+}
+
+// Opens the month card from its icon, past the special sale that a new day's pushes offer on the home screen.
+SuperMonthCardUI* OpenTheMonthCard(Game& game) {
+  game.Step(30);
+  if (WindowOpen("SpecialSaleGiftUI")) UISys::Mgr().CloseWindow("SpecialSaleGiftUI");
+  game.Step(10);
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_368") != nullptr; }, "the month card's icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_368"));
+  game.WaitFor([] { return WindowOpen("SuperMonthCardUI"); }, "the month card");
+  game.Step(20);
+  return UISys::Mgr().GetWindow<SuperMonthCardUI>();
 }
 
 // The offer opens by itself once per role: the home's showing after the opening guide holds it back, the first
@@ -289,6 +303,26 @@ TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTak
       "the first task taken");
   CloseRewards(game);
   game.Screenshot("welfare-game-carnival");
+  UISys::Mgr().CloseWindow("SevenDayHappyUI");
+  game.Step(10);
+
+  // The console's clock a day back finds the day claimed already; the day after today pays again.
+  const auto today = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
+  game.Server().Game().SetGmAllowed(true);
+  ConsoleLine(game, SetTimeLine(today - 86400), "server time: ");
+  SuperMonthCardItem* value = OpenTheMonthCard(game)->LowPrice();
+  EXPECT_FALSE(value->gameObject()->FindByName("m_btnAward")->ActiveSelf()) << "a day back";
+  EXPECT_TRUE(value->gameObject()->FindByName("m_goGot")->ActiveSelf()) << "a day back";
+  game.Screenshot("welfare-game-month-card-a-day-back");
+  UISys::Mgr().CloseWindow("SuperMonthCardUI");
+  game.Step(10);
+  ConsoleLine(game, SetTimeLine(today + 86400), "server time: ");
+  value = OpenTheMonthCard(game)->LowPrice();
+  game.TapNode(*value->gameObject()->FindByName("m_btnAward"));
+  game.WaitForServer([&] { return card.GetCardData(1)->RecvDailyAwardTimestamp >= today + 86400; },
+                     "the next day's claim");
+  CloseRewards(game);
+  EXPECT_TRUE(value->gameObject()->FindByName("m_goGot")->ActiveSelf()) << "the next day";
 }
 
 TEST_F(GameTest, AFreeDiamondGiftWithItsBoxPickedIsTakenWithOneRewardWindow) {

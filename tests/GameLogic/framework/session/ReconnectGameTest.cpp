@@ -1,7 +1,9 @@
 // Reconnects as testers met them. Under load: the server stalls, the client gives its attempts up one after
 // another, and the stalled server answers them all at once when it goes on, the abandoned ones after the last. After
-// a restart: the client reconnects by itself to a server that has not read its role yet.
+// a restart: the client reconnects by itself to a server that has not read its role yet. A server stopped longer than
+// the attempts last leaves the disconnect prompt, which only its buttons answer.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,8 +14,11 @@
 
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/signin/SignInUI.h"
+#include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/commonui/NotEnoughConfirmUI.h"
+#include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
+#include "GameLogic/framework/login/Tip_NetDisconn.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -23,6 +28,7 @@
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
+#include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
 #include "GameProto/net/Account.h"
@@ -186,6 +192,77 @@ TEST_F(GameTest, AReconnectAfterTheServerRestartsKeepsTheRolesStatesAndAClaimPay
   EXPECT_EQ(CurPlayerData()->Gold, gold);
   EXPECT_EQ(StoredRoleOf(game).states, before);
   WriteToTheVeteran(game, "Back again");  // and the game plays on
+}
+
+constexpr const char* kPromptReconnect = "Tip_NetDisconn/m_goContanier/m_btnReconnect";
+
+bool Entered() { return GameClient::Instance().IsEntered(); }
+
+// The game's clock when the client finds the stopped server gone.
+float WaitForTheLoss(Game& game) {
+  game.WaitFor([] { return !Entered(); }, "the lost connection");
+  return GameTime::unscaledTime;
+}
+
+// The server stops (as on SIGTERM) and starts again over its folder eight seconds later, with the session's limits
+// of the game's own tables: the client's third attempt, twelve seconds after the loss, finds it, and no prompt
+// comes.
+TEST_F(GameTest, AServerBackWithinTheAttemptsIsFoundAgainByItself) {
+  game.Start();
+  LoginVeteranByTaps(game);
+  const PlayerData* player = CurPlayerData();
+  float lostAt = 0;
+  game.RestartServer([&] {
+    lostAt = WaitForTheLoss(game);
+    game.StepFor(8);
+  });
+  bool prompted = false;
+  game.WaitForServer(
+      [&] {
+        prompted = prompted || Shown<Tip_NetDisconn>();
+        return Entered();
+      },
+      "the reconnection");
+  EXPECT_FALSE(prompted);
+  EXPECT_LT(GameTime::unscaledTime - lostAt, 14) << "the third attempt finds the server";
+  EXPECT_EQ(CurPlayerData(), player) << "the same game plays on";
+  WaitForTheRoleBackOnTheServer(game);
+  EXPECT_TRUE(Shown<GameMainUI>());
+}
+
+// Past the attempts the prompt stands until the player answers it: the back key leaves it open (a closed prompt
+// left the game standing unconnected for good), Reconnect while the server is still down brings it back once that
+// attempt is given up, and Reconnect once the server is back plays on with the same game.
+TEST_F(GameTest, AServerDownPastTheAttemptsLeavesThePromptWhichOnlyItsButtonsAnswer) {
+  DesktopInput input(game);
+  game.Start();
+  LoginVeteranByTaps(game);
+  const PlayerData* player = CurPlayerData();
+  game.RestartServer([&] {
+    const float lostAt = WaitForTheLoss(game);
+    game.WaitFor([] { return Shown<Tip_NetDisconn>(); }, "the disconnect prompt");
+    EXPECT_NEAR(GameTime::unscaledTime - lostAt, 18, 1) << "three attempts six seconds apart";
+    input.HoldKey(SDLK_ESCAPE, 1);
+    game.StepFor(10);
+    EXPECT_TRUE(Shown<Tip_NetDisconn>()) << "the back key leaves the question open";
+    EXPECT_FALSE(Shown<ButtonTipTitleConfirmUI>()) << "nor asks whether to leave the game";
+    game.Screenshot("reconnect-prompt-after-back-key");
+    game.Tap(kPromptReconnect);
+    game.WaitFor([] { return !Shown<Tip_NetDisconn>(); }, "the prompt to close on Reconnect");
+    const float triedAt = GameTime::unscaledTime;
+    game.WaitFor([] { return Shown<Tip_NetDisconn>(); }, "the prompt back after the refused attempt");
+    EXPECT_NEAR(GameTime::unscaledTime - triedAt, 6, 1);
+  });
+  game.StepFor(10);
+  EXPECT_TRUE(Shown<Tip_NetDisconn>()) << "the player answers the prompt";
+  EXPECT_FALSE(Entered());
+  game.Tap(kPromptReconnect);
+  game.WaitForServer(Entered, "the reconnection");
+  EXPECT_FALSE(Shown<Tip_NetDisconn>());
+  EXPECT_EQ(CurPlayerData(), player) << "the same game plays on";
+  WaitForTheRoleBackOnTheServer(game);
+  EXPECT_TRUE(Shown<GameMainUI>());
+  game.Screenshot("reconnect-home-after-long-restart");
 }
 
 }  // namespace

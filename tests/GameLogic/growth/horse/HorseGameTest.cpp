@@ -1,11 +1,12 @@
 // The mount and the wing by taps, against the development server: the veteran opens the mount from the role page,
 // levels it, feeds a soul, asks to remove a skill and cancels, then levels the wing; every change matches the
 // server's stored role, and the next battle's hero carries the mount's and the wing's health. Logging out into a new
-// role leaves nothing of the veteran's mount or wing.
+// role leaves nothing of the veteran's mount or wing. The skins of the stages the wing has reached are its own.
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "../../homeroad/road/RoadSteps.h"
 #include "BattleCore/actors/ActorData.h"
@@ -13,6 +14,8 @@
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
 
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/actor/GameActorAttrData.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -131,6 +134,50 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   EXPECT_EQ(WingDataMgr::Instance().CurWingLevel(), 0u);
   EXPECT_FALSE(WingDataMgr::Instance().IsWearWing());
   EXPECT_EQ(SoulSys::Instance().GetDataMgr().GetSoulUsedItemCnt(kSwiftSoul), 0);
+}
+
+// The row of the wing's skin page that names `skin`, by the node that holds its buttons.
+engine::Node* SkinRow(const std::string& skin) {
+  auto* window = UISys::Mgr().GetWindow<WingMainUI>();
+  engine::Node* page = window == nullptr ? nullptr : window->gameObject()->FindByName("m_itemFashionPage");
+  if (page == nullptr) return nullptr;
+  for (auto* label : page->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (label->GetText() != skin) continue;
+    engine::Node* row = &label->GetNode();
+    while (row != page && row->FindByName("m_btnActive") == nullptr) row = row->Parent();
+    if (row != page) return row;
+  }
+  return nullptr;
+}
+
+bool ButtonShown(const std::string& skin, const char* button) {
+  engine::Node* row = SkinRow(skin);
+  return row != nullptr && row->FindByName(button)->ActiveInHierarchy();
+}
+
+// The veteran's wing stands at its second stage and wears that stage's skin, Cloud wings. The skins of the two stages
+// it has reached are its own: neither row offers to buy it with the items the wing breaks and awakens with, both
+// offer to wear it, and the one worn offers to be taken off.
+TEST_F(GameTest, TheSkinsOfTheStagesTheWingReachedAreItsOwn) {
+  EnterRolePage(game);
+  game.TapStripButton("Wing");
+  game.WaitFor([] { return Open<WingMainUI>(); }, "the wing window");
+  game.TapText("Skins");
+  game.WaitFor([] { return SkinRow("Down wings") != nullptr && SkinRow("Cloud wings") != nullptr; }, "the skin rows");
+  game.Step(10);
+  game.Screenshot("wing-game-skins");
+  for (const char* skin : {"Down wings", "Cloud wings"}) {
+    EXPECT_FALSE(ButtonShown(skin, "m_btnActive")) << skin << ": the wing's own, not bought";
+    EXPECT_TRUE(ButtonShown(skin, "m_btnRideOn")) << skin;
+  }
+
+  const uint32_t plumes = devserver::ItemCount(StoredRoleOf(game), 6302);
+  game.TapNode(*SkinRow("Cloud wings")->FindByName("m_btnRideOn"));
+  game.WaitForServer([] { return ButtonShown("Cloud wings", "m_btnRideOff"); }, "Cloud wings worn");
+  EXPECT_TRUE(ButtonShown("Down wings", "m_btnRideOn"));
+  EXPECT_EQ(devserver::ItemCount(StoredRoleOf(game), 6302), plumes) << "nothing paid";
+  game.Step(10);
+  game.Screenshot("wing-game-skin-worn");
 }
 
 }  // namespace

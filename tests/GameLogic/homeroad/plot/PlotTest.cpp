@@ -22,6 +22,8 @@
 #include "GameLogic/homeroad/plot/PlotDataMgr.h"
 #include "GameLogic/homeroad/plot/PlotUI.h"
 #include "GameLogic/homeroad/road/DesktopInput.h"
+#include "GameLogic/homeroad/road/RoadSteps.h"
+#include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -283,6 +285,26 @@ TEST_F(GameTest, SkippingTheStoryWhileTheServerIsDownLeadsHome) {
   });
   game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the role back on the restarted server");
   ExpectHomeAndNoBattle(game);
+}
+
+// A story skipped while the server stalls (its process stopped, as SIGSTOP does) sends the start, which is never
+// answered: once the heartbeats give the connection up, the player is led home instead of being left before an
+// empty screen, and home is still there when the client is back on the server and can enter the first stage.
+TEST_F(GameTest, SkippingTheStoryWhileTheServerStallsLeadsHomeOnceTheConnectionIsGivenUp) {
+  CreateRole(game, "stalled");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip", 3000);
+  game.WaitFor(LoadingScreensClosed, "the loading and waiting screens to close");
+  game.Server().Game().SetSilent(true);
+  game.Tap("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+  game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the heartbeats to give the connection up");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Screenshot("plot-skipped-under-a-stalled-server");
+  game.Server().Game().SetSilent(false);
+  game.WaitForServer([] { return GameClient::Instance().IsEntered(); }, "the reconnection");
+  ExpectHomeAndNoBattle(game);
+  game.Screenshot("plot-skipped-home-after-the-reconnection");
+  game.WaitForAnswers();
+  EnterSelectedStage(game);
 }
 
 }  // namespace

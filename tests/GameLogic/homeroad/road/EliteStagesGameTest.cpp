@@ -2,7 +2,8 @@
 // pick a stage he has won already (Elite 1-1) and one of another chapter (Elite 2-1); each is fought to its
 // result, which names the stage and shows the gold that the server paid, and home stays on the chapter played. In a
 // co-op team the page shows the team's stage: the captain's circle is the team's choice, and a member's page names
-// the stage that the team's data names, a stage won already, not the chapter's frontier.
+// the stage that the team's data names, a stage won already, not the chapter's frontier. A stage taken alone stays
+// through a reconnection, whose pushes carry no new win.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/level/LevelCfgMgr.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
+#include "GameLogic/framework/session/GameClient.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -112,6 +114,28 @@ TEST_F(GameTest, TheVeteranPicksEliteStagesByTheirCirclesAndHomeKeepsTheChapterP
   EXPECT_EQ(ShownChapter()->ChapterID, kRiverFort) << "home stays on the chapter played";
   EXPECT_EQ(ElitePage().SelectDifficultType(), 2);
   game.Screenshot("elite-stages-home-after");
+}
+
+// Alone on an elite chapter won whole, the veteran takes its first stage; the server restarts under him, and the
+// road that the reconnection pushes again, with no new win in it, leaves the page on the stage he took.
+TEST_F(GameTest, AnEliteStageTakenAloneStaysThroughAReconnection) {
+  game.Start();
+  LoginVeteranByTaps(game);
+  game.TapNode(*ElitePage().DifficultToggles().at(1)->gameObject());
+  game.WaitFor([] { return ShownChapter() != nullptr && ShownChapter()->Difficult == 2; }, "the elite road at home");
+  ChooseEliteChapter(game, kMountainGate);
+  TapStageCircle(game, 0);
+  ASSERT_EQ(SelectedStage(), kEliteOneOne);
+
+  game.RestartServer();
+  game.WaitFor([] { return !GameClient::Instance().IsEntered(); }, "the lost connection");
+  game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the role back on the restarted server");
+  game.WaitForAnswers();
+  game.Step(20);
+  EXPECT_EQ(SelectedStage(), kEliteOneOne) << "the stage taken, not the chapter's last";
+  ASSERT_NE(ShownChapter(), nullptr);
+  EXPECT_EQ(ShownChapter()->ChapterID, kMountainGate);
+  game.Screenshot("elite-stages-after-reconnection");
 }
 
 // The server's team of the veteran and a sample player at a stage, with the veteran as its captain or its member.

@@ -14,6 +14,7 @@
 
 #include "../../framework/ui/sprite/SpritePixels.h"
 #include "../endless/PveGameSteps.h"
+#include "Engine/core/Time.h"
 #include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
@@ -273,6 +274,29 @@ TEST_F(GameTest, TheCellarsTurnedBossCardFightsTheGuardianToAResultThatPaysItsRe
   EXPECT_TRUE(StoredCellarOf(game).bossDefeated);
   game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 30; }, "the boss's diamonds");
   game.WaitForServer([&info] { return info.BossState() == 2; }, "the boss fallen for the floor");
+}
+
+// Before the floor's exploration starts, the preview's guardian card, which names what a fight costs, says what the
+// fight waits for, and the tip stands its whole second; so does the guardian's figure.
+TEST_F(GameTest, TheCellarsPreviewGuardianSaysWhatItsFightWaitsFor) {
+  constexpr const char* kBeforeStart = "Tap Start, then turn the guardian's card to fight it.";
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 3}; });
+  OpenCellar(game);
+  const auto& cards = UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards();
+  const auto boss =
+      std::ranges::find_if(cards, [](const FiveElemCellarCardItem* card) { return card->ItemType() == kBoss; });
+  ASSERT_NE(boss, cards.end()) << "the preview's guardian";
+  game.Step(20);
+  TapCard(game, static_cast<size_t>(boss - cards.begin()));
+  game.WaitFor([=] { return TipShows(kBeforeStart); }, "the tip of the guardian's card");
+  const double shown = engine::Time::UnscaledTime();
+  game.Screenshot("cellar-game-preview-guardian");
+  game.WaitFor([=] { return !TipShows(kBeforeStart); }, "the tip gone");
+  EXPECT_GT(engine::Time::UnscaledTime() - shown, 1.0) << "a tip stands a second";
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+
+  game.Tap("FiveElementCellarUI/m_rectContainer/m_btnBossFigure");
+  game.WaitFor([=] { return TipShows(kBeforeStart); }, "the tip of the guardian's figure");
 }
 
 // Every card of the floor turned with the last explore item, the guardian still stands: a tap on its card says the

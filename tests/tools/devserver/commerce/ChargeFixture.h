@@ -58,6 +58,7 @@ class ChargeFixture : public ::testing::Test {
     options.publishFolder = folder_ / "publish";
     options.dataFolder = folder_ / "data";
     options.storeBusyTimeout = storeBusyTimeout;
+    options.allowGm = allowGm_;
     server_ = std::make_unique<DevServer>(options, [this](const std::string& line) {
       std::lock_guard lock(logMutex_);
       log_.push_back(line);
@@ -102,8 +103,8 @@ class ChargeFixture : public ::testing::Test {
     EXPECT_EQ(answer.status, 200) << target;
     return nlohmann::json::parse(answer.body, nullptr, false);
   }
-  std::string Order(const ChargePlayer& player) {
-    const nlohmann::json order = OrderAnswer(player);
+  std::string Order(const ChargePlayer& player, uint32_t goodsId = kDiamondPack) {
+    const nlohmann::json order = OrderAnswer(player, goodsId);
     EXPECT_EQ(order.value("ret", -1), 0) << order;
     return order.value("OrderID", "");
   }
@@ -134,8 +135,11 @@ class ChargeFixture : public ::testing::Test {
     return "?uin=" + std::to_string(player.uin) + "&roleid=" + std::to_string(player.roleId) + "&loginkey=" + loginKey +
            "&mobile=" + mobile;
   }
-  nlohmann::json Pay(const std::string& orderId, const std::string& amount = "6") {
-    return Get("/charge/pay?order_id=platform&app_order_id=" + orderId + "&amount=" + amount);
+  // A payment of the order as the platform makes it, under an id of the platform's own: a new payment unless
+  // `payment` names one made before, as the platform's retry of it does.
+  nlohmann::json Pay(const std::string& orderId, const std::string& amount = "6", std::string payment = {}) {
+    if (payment.empty()) payment = "platform-" + std::to_string(++payments_);
+    return Get("/charge/pay?order_id=" + payment + "&app_order_id=" + orderId + "&amount=" + amount);
   }
   // Runs `send` while another process holds the store's write lock.
   template <class Send>
@@ -181,13 +185,21 @@ class ChargeFixture : public ::testing::Test {
     return counted;
   }
   uint32_t Diamonds(const ChargePlayer& player) const { return server_->Accounts().RoleOf(player.uin, 1)->diamond; }
+  // How often the goods were delivered to the role, as its charge records count them.
+  int32_t Delivered(const ChargePlayer& player, uint32_t goodsId) const {
+    const auto role = server_->Accounts().RoleOf(player.uin, 1);
+    const auto charge = role->shop.charges.find(static_cast<int32_t>(goodsId));
+    return charge == role->shop.charges.end() ? 0 : charge->second.buyNum;
+  }
 
   std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
                                   ("lumo-charge-" + std::to_string(::getpid()) + "-" +
                                    std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::mutex logMutex_;
   std::vector<std::string> log_;
+  int payments_ = 0;
   std::unique_ptr<DevServer> server_;
+  bool allowGm_ = false;  // the console's lines, for a start after it is set
 };
 
 }  // namespace devserver::testing

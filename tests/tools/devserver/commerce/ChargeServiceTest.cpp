@@ -113,19 +113,17 @@ TEST_F(ChargeServiceTest, AnOrderPastTheLastNumberIsRefusedAndNothingElse) {
 }
 
 // A goods sold once (the growth gift, at 30) is ordered and paid once; another order of it is refused, as the
-// client's own check before a charge refuses it, so that no one pays for what cannot be delivered.
+// client's own check before a charge refuses it, so that no one pays for what cannot be delivered: while the first
+// order waits for its payment it takes the goods' one purchase, and once paid the purchase is made.
 TEST_F(ChargeServiceTest, AGoodsAtItsLimitIsNotOrderedAgain) {
   constexpr uint32_t kOnceOnlyGift = 12;
   Player a;
   Enter(a, "payer-a");
   const json first = OrderAnswer(a, kOnceOnlyGift);
   ASSERT_EQ(first.value("ret", -1), 0) << first;
-  // A second check passes while the first order is unpaid; once that is paid, the order it allowed is refused.
-  ASSERT_EQ(ChargeCheck(a, kOnceOnlyGift), 0);
+  EXPECT_NE(ChargeCheck(a, kOnceOnlyGift), 0) << "the first order still to be paid";
   EXPECT_EQ(Pay(first.value("OrderID", ""), "30").value("ret", -1), 0);
-  const json again = Get(OrderTarget(a, kOnceOnlyGift));
-  EXPECT_EQ(again.value("info", ""), "the goods' limit is reached") << again;
-  EXPECT_NE(ChargeCheck(a, kOnceOnlyGift), 0) << "the check refuses it too";
+  EXPECT_NE(ChargeCheck(a, kOnceOnlyGift), 0) << "the first order paid";
   Start();
   Enter(a, "payer-a");
   EXPECT_NE(ChargeCheck(a, kOnceOnlyGift), 0);

@@ -2,24 +2,38 @@
 // them, before a coupon is taken, and delivered as the pay route delivers them, once, in every feature that sells
 // them; what the features count of money paid does not move, as coupons are no money.
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityCustomBag.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/net/Shop.h"
 #include "GameProto/res/TextDefine.h"
+#include "devserver/commerce/ChargeService.h"
 #include "devserver/commerce/WelfareStore.h"
 #include "devserver/frame/ServerClock.h"
 #include "devserver/rules/ShopRules.h"
+#include "devserver/start/DevServer.h"
 #include "devserver/store/StoredRoleJson.h"
+#include "tools/devserver/BareClient.h"
 #include "tools/devserver/HeldServerClock.h"
+#include "tools/devserver/HttpGet.h"
 #include "tools/devserver/commerce/ChargeFixture.h"
 
 namespace devserver {
@@ -200,6 +214,169 @@ TEST_F(CouponPurchaseTest, ACouponPurchaseIsConfirmedAsAChargePaidWithCoupons) {
   EXPECT_EQ(success->GoodID, testing::kDiamondPack);
   EXPECT_EQ(success->IsCoupon, 1);
   EXPECT_EQ(success->Money, 6);
+}
+
+// An order still to be paid takes its purchase of the goods' limit: the goods sold once are refused with coupons while
+// it waits, and its payment delivers them. An order placed after a check that the coupons' purchase then outran is
+// refused; one placed earlier, that no longer held its purchase when the coupons bought the goods, delivers nothing
+// when its payment comes. Either way the goods are delivered once, and the coupons are taken only for a delivery.
+TEST_F(CouponPurchaseTest, AnOrderAndACouponPurchaseOfGoodsSoldOnceDeliverOnce) {
+  constexpr uint32_t kGrowthGift = 12;  // for 30
+  constexpr auto kLimitReached = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SHOP_LIMIT_REACHED);
+  ChargePlayer waiting;
+  Enter(waiting, "coupon-waiting");
+  GiveCoupons(waiting, 60);
+  const std::string order = Order(waiting, kGrowthGift);
+  EXPECT_EQ(BuyWithCoupons(waiting, kGrowthGift), kLimitReached);
+  EXPECT_EQ(Coupons(waiting), 60U);
+  EXPECT_EQ(Pay(order, "30").value("ret", -1), 0);
+  EXPECT_EQ(BuyWithCoupons(waiting, kGrowthGift), kLimitReached);
+  EXPECT_EQ(Delivered(waiting, kGrowthGift), 1);
+
+  ChargePlayer checked;
+  Enter(checked, "coupon-checked");
+  GiveCoupons(checked, 60);
+  ASSERT_EQ(ChargeCheck(checked, kGrowthGift), 0);
+  EXPECT_EQ(BuyWithCoupons(checked, kGrowthGift), 0);
+  EXPECT_EQ(Get(OrderTarget(checked, kGrowthGift)).value("refusal", 0), kLimitReached);
+
+  ChargePlayer late;
+  Enter(late, "coupon-late");
+  GiveCoupons(late, 60);
+  const std::string lapsed = Order(late, kGrowthGift);
+  testing::HeldServerClock::Step(kOrderHeldSeconds);
+  EXPECT_EQ(BuyWithCoupons(late, kGrowthGift), 0);
+  EXPECT_EQ(Coupons(late), 30U);
+  EXPECT_EQ(Pay(lapsed, "30").value("refusal", 0), kLimitReached);
+  for (const ChargePlayer* player : {&checked, &late}) EXPECT_EQ(Delivered(*player, kGrowthGift), 1);
+}
+
+// A server process forked off on the fixture's folder, its clock held at `second`: it reports its web and game ports
+// and how often the goods were delivered to the role `uin` (-1 for none) when it started, and serves until killed.
+struct ServerChild {
+  pid_t pid = -1;
+  int32_t ports[2] = {};  // web, game
+  int32_t delivered = -1;
+};
+
+ServerChild ForkServer(const std::filesystem::path& folder, int64_t second, uint32_t uin, uint32_t goodsId) {
+  int reports[2];
+  if (pipe(reports) != 0) return {};
+  ServerChild child;
+  child.pid = fork();
+  if (child.pid == 0) {
+    close(reports[0]);
+    testing::HeldServerClock::At(second);
+    DevServerOptions options;
+    options.publishFolder = folder / "publish";
+    options.dataFolder = folder / "data";
+    DevServer server(options, [](const std::string&) {});
+    server.Http().Start();
+    int32_t report[3] = {server.Http().Port(), server.Game().Port(), -1};
+    if (const std::optional<StoredRole> role = server.Accounts().RoleOf(uin, 1)) {
+      const auto charge = role->shop.charges.find(static_cast<int32_t>(goodsId));
+      report[2] = charge == role->shop.charges.end() ? 0 : charge->second.buyNum;
+    }
+    if (write(reports[1], report, sizeof report) != sizeof report) _exit(1);
+    for (;;) pause();
+  }
+  close(reports[1]);
+  int32_t report[3] = {};
+  if (read(reports[0], report, sizeof report) == sizeof report) {
+    child.ports[0] = report[0];
+    child.ports[1] = report[1];
+    child.delivered = report[2];
+  }
+  close(reports[0]);
+  return child;
+}
+
+void Kill(const ServerChild& child) {
+  kill(child.pid, SIGKILL);
+  waitpid(child.pid, nullptr, 0);
+}
+
+// Logs the player in on the server's game port, and sends its purchase of the goods with coupons and, at the same
+// moment, its order's payment, whose answer is read when asked.
+testing::PendingGet BuyBothWays(testing::BareClient& client, const ChargePlayer& player, uint32_t goodsId, uint16_t web,
+                                const std::string& payment) {
+  client.Send(net::CSActLoginReq{.Uin = player.uin, .SvrID = 1, .LoginKey = player.loginKey});
+  EXPECT_TRUE(client.Await<net::CSActLoginRes>(kUntilAnswered));
+  client.Send(net::CSRoleLoginReq{.RoleID = player.roleId});
+  EXPECT_TRUE(client.Await<net::CSRoleLoginRes>(kUntilAnswered));
+  // Answered once all that the login moved is kept, so that the purchase and the payment meet no write of it.
+  client.Send(net::CSHeatBeatReq{});
+  EXPECT_TRUE(client.Await<net::CSHeatBeatRes>(kUntilAnswered));
+  client.Send(net::CSUseCouponBuyGoodsReq{.GoodsID = goodsId});
+  return testing::PendingGet(web, payment);
+}
+
+// Each round a player, whose order of the goods sold once no longer holds its purchase, buys them with coupons while
+// its payment comes at the same moment, and the server is killed a little later each round, from at once to half as
+// late again as a player of the first server waited for both answers; the restarted server is then sent the payment
+// again, as the platform does when it had no answer. However the kill falls, the goods are delivered at most once,
+// and once the payment is sent again: by the coupons, which are taken, or by the payment, never by both.
+TEST_F(CouponPurchaseTest, AKillAsCouponsAndAPaymentBuyGoodsSoldOnceDeliversThemOnce) {
+  constexpr uint32_t kGrowthGift = 12;  // for 30
+  constexpr int kRounds = 25;
+  std::vector<ChargePlayer> players(kRounds + 1);  // the last one's purchases are answered, to time them
+  std::vector<std::string> orders;
+  for (size_t player = 0; player < players.size(); ++player) {
+    Enter(players[player], "killed-" + std::to_string(player));
+    GiveCoupons(players[player], 30);
+    orders.push_back(Order(players[player], kGrowthGift));
+  }
+  const int64_t lapsed = testing::HeldServerClock::Second() + kOrderHeldSeconds;
+  server_.reset();
+  const auto payment = [&](size_t player) {
+    return "/charge/pay?order_id=killed-" + std::to_string(player) + "&app_order_id=" + orders[player] + "&amount=30";
+  };
+  std::vector<int32_t> afterTheKill(kRounds, -1);
+  std::chrono::microseconds answered{0};
+  for (int round = 0; round <= kRounds; ++round) {
+    const uint32_t killed = round > 0 ? players[round - 1].uin : 0;
+    const ServerChild child = ForkServer(folder_, lapsed + round, killed, kGrowthGift);
+    ASSERT_GT(child.ports[0], 0);
+    const auto web = static_cast<uint16_t>(child.ports[0]);
+    if (round > 0) {
+      afterTheKill[round - 1] = child.delivered;
+      EXPECT_EQ(testing::HttpGet(web, payment(round - 1)).status, 200);
+    }
+    if (round == 0) {
+      testing::BareClient timed(child.ports[1]);
+      const auto began = std::chrono::steady_clock::now();
+      testing::PendingGet paying = BuyBothWays(timed, players[kRounds], kGrowthGift, web, payment(kRounds));
+      EXPECT_TRUE(timed.Await<net::CSUseCouponBuyGoodsRes>(kUntilAnswered));
+      EXPECT_EQ(paying.Answer().status, 200);
+      answered = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began);
+    }
+    if (round == kRounds) {
+      Kill(child);
+      break;
+    }
+    testing::BareClient client(child.ports[1]);
+    testing::PendingGet paying = BuyBothWays(client, players[round], kGrowthGift, web, payment(round));
+    std::this_thread::sleep_for(answered * round * 3 / (2 * (kRounds - 1)));
+    Kill(child);
+  }
+  Start();
+  std::map<int32_t, int> killedWith;
+  for (size_t player = 0; player < players.size(); ++player) {
+    SCOPED_TRACE("player " + std::to_string(player));
+    if (player < kRounds) {
+      ++killedWith[afterTheKill[player]];
+      EXPECT_LE(afterTheKill[player], 1);
+    }
+    EXPECT_EQ(Delivered(players[player], kGrowthGift), 1);
+    const std::optional<ChargeOrder> order = server_->Accounts().Order(std::stoull(orders[player].substr(4)));
+    ASSERT_TRUE(order && order->Settled());
+    EXPECT_EQ(Coupons(players[player]), order->paid ? 30U : 0U) << "coupons are taken for a delivery alone";
+  }
+  std::printf("both answered in %lld us; killed from 0 to %lld us after\n", static_cast<long long>(answered.count()),
+              static_cast<long long>(answered.count() * 3 / 2));
+  for (const auto& [delivered, rounds] : killedWith) {
+    std::printf("delivered %d times after the kill: %d of %d rounds\n", delivered, rounds, kRounds);
+  }
 }
 
 }  // namespace

@@ -53,10 +53,10 @@ TEST_F(WelfareOfferHandlersTest, APersonalGiftIsPaidOnlyWithEveryPickAndWithinIt
   EXPECT_TRUE(State().personalPicks.empty()) << "a choice of another pool";
   Send(net::CSChangeCustomBagReq{.BagID = kPaidGift, .ItemBoxID = 2, .ItemBoxType = 1, .BootyID = 42});
   // A gift that would deliver nothing is not sold: the charge check and the order give the gift's own refusal.
-  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift), kPickMissing) << "box 3 has no pick yet";
+  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift, 0), kPickMissing) << "box 3 has no pick yet";
 
   Send(net::CSChangeCustomBagReq{.BagID = kPaidGift, .ItemBoxID = 3, .ItemBoxType = 1, .BootyID = 46});
-  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift), 0);
+  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift, 0), 0);
   const uint32_t gold = Role().gold;
   const uint32_t diamonds = Role().diamond;
   Charge(kPaidGift, 60);
@@ -65,7 +65,7 @@ TEST_F(WelfareOfferHandlersTest, APersonalGiftIsPaidOnlyWithEveryPickAndWithinIt
   EXPECT_EQ(Role().diamond, diamonds + 20);
   Charge(kPaidGift, 60);
   EXPECT_EQ(State().personalBought[kPaidGift], 2);
-  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift), kLimitReached) << "the limit is two";
+  EXPECT_EQ(devserver::FeatureChargeRefusal(Role(), kPaidGift, 0), kLimitReached) << "the limit is two";
 
   Send(net::CSGetCustomBagFreeAwardReq{.BagID = kPaidGift});
   EXPECT_EQ(State().personalBought[kPaidGift], 2) << "a priced gift is not free";

@@ -169,6 +169,8 @@ TEST_F(AccountStoreSchemaTest, TheTablesRefuseAValueOfTheWrongTypeOrRange) {
       "UPDATE orders SET uin = 4294967296",
       "UPDATE orders SET uncountedDiamonds = 'many'",
       "UPDATE orders SET orderId = 0",
+      "UPDATE orders SET placed = -1",
+      "UPDATE orders SET refusal = 'limit'",
       "UPDATE accounts SET uin = 'ten' WHERE name = 'mira'",
       "UPDATE accounts SET authTime = -5",
       "UPDATE roles SET uin = 1.5",
@@ -286,9 +288,53 @@ TEST_F(AccountStoreSchemaTest, AnOlderStoreIsBroughtUpToDate) {
   }
   EXPECT_EQ(Number("SELECT count(*) FROM orders"), 1);
   // A newer server's store is not this one's to change.
-  ASSERT_EQ(Exec("PRAGMA user_version = 2"), "");
+  ASSERT_EQ(Exec("PRAGMA user_version = 3"), "");
   EXPECT_NE(StartRefusal().find("of a newer server"), std::string::npos);
-  EXPECT_EQ(Number("PRAGMA user_version"), 2);
+  EXPECT_EQ(Number("PRAGMA user_version"), 3);
+}
+
+// A store of the version before the orders kept their time, refusal and payment gains them, its orders as they were
+// (one without a time holds no purchase of a limit); what a payment settles of an order reads back after a restart.
+TEST_F(AccountStoreSchemaTest, TheOrdersGainTheirTimeRefusalAndPaymentAndKeepThem) {
+  const Kept kept = MakeStore(folder_);
+  ASSERT_EQ(Exec("CREATE TABLE orders_v1 (orderId INTEGER PRIMARY KEY NOT NULL, uin INTEGER NOT NULL, roleId INTEGER"
+                 " NOT NULL, goodsId INTEGER NOT NULL, paid INTEGER NOT NULL, uncountedDiamonds INTEGER) STRICT;"
+                 "INSERT INTO orders_v1 SELECT orderId, uin, roleId, goodsId, paid, 5 FROM orders;"
+                 "DROP TABLE orders; ALTER TABLE orders_v1 RENAME TO orders; PRAGMA user_version = 1;"),
+            "");
+  uint64_t refused = 0;
+  uint64_t paid = 0;
+  {
+    AccountStore store(folder_, "vet-pass");
+    const std::optional<devserver::ChargeOrder> old = store.Order(kept.paidOrder);
+    ASSERT_TRUE(old);
+    EXPECT_TRUE(old->paid);
+    EXPECT_EQ(old->uncountedDiamonds, 5);
+    EXPECT_FALSE(old->placed);
+    EXPECT_FALSE(old->refusal);
+    EXPECT_EQ(old->payment, "");
+    refused = *store.PlaceOrder(kept.mira, kept.miraRole, 12, 1000);
+    paid = *store.PlaceOrder(kept.mira, kept.miraRole, 12, 1001);
+    EXPECT_EQ(store.UnsettledOrders(kept.miraRole, 12).size(), 2u);
+    ASSERT_TRUE(store.MarkOrderPaid(paid, std::nullopt, "pay-1"));
+    ASSERT_TRUE(store.MarkOrderRefused(refused, 42, "pay-2"));
+    EXPECT_FALSE(store.MarkOrderPaid(refused)) << "a refused order is settled";
+    EXPECT_FALSE(store.MarkOrderRefused(paid, 42, "pay-3")) << "and so is a paid one";
+  }
+  EXPECT_EQ(Number("PRAGMA user_version"), devserver::AccountDatabase::kSchemaVersion);
+  AccountStore store(folder_, "vet-pass");
+  EXPECT_TRUE(store.UnsettledOrders(kept.miraRole, 12).empty());
+  const std::optional<devserver::ChargeOrder> first = store.Order(refused);
+  const std::optional<devserver::ChargeOrder> second = store.Order(paid);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->placed, 1000u);
+  EXPECT_EQ(first->refusal, 42);
+  EXPECT_FALSE(first->paid);
+  EXPECT_EQ(first->payment, "pay-2");
+  EXPECT_EQ(second->placed, 1001u);
+  EXPECT_TRUE(second->paid);
+  EXPECT_FALSE(second->refusal);
+  EXPECT_EQ(second->payment, "pay-1");
 }
 
 // The last account number (4294967295) is given once; past it a registration is refused with its reason, as the
@@ -338,7 +384,8 @@ TEST_F(AccountStoreSchemaTest, ACounterAtItsEndRefusesOnlyTheRequestThatNeedsANu
   };
   const Case cases[] = {
       {true, "UPDATE counters SET value = 9223372036854775807 WHERE name = 'nextOrder'", true},
-      {true, "INSERT INTO orders SELECT 9223372036854775807, uin, roleId, 1, 0, NULL FROM orders", false},
+      {true, "INSERT INTO orders SELECT 9223372036854775807, uin, roleId, 1, 0, NULL, NULL, NULL, NULL FROM orders",
+       false},
       {false, "UPDATE counters SET value = 4294967295 WHERE name = 'nextRoleId'", true},
       {false, R"(INSERT INTO roles SELECT 4294967295, uin, '{"roleId":4294967295,"worldId":9,"name":"Z"}' FROM roles
                  WHERE roleId = (SELECT min(roleId) FROM roles))",

@@ -66,10 +66,23 @@ bool SuperMonthCardDataMgr::CheckIsCardBuy(uint32_t cardType) const {
                      [&](const auto& c) { return c.MonthCardType == cardType && c.BuyMonthCardTime != 0; });
 }
 
+namespace {
+
+int64_t GameDay(uint32_t seconds) {
+  return (static_cast<int64_t>(seconds) - SuperMonthCardDataMgr::kDayOffset) / 86400;
+}
+
+int64_t Today() { return GameDay(static_cast<uint32_t>(TimeUtil::GetServerSeconds())); }
+
+}  // namespace
+
 bool SuperMonthCardDataMgr::ClaimedToday(uint32_t recvTimestamp) {
-  if (recvTimestamp == 0) return false;
-  const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
-  return TimeUtil::CalcDiffDay(recvTimestamp, now, kDayOffset) == 0;
+  return recvTimestamp != 0 && GameDay(recvTimestamp) >= Today();
+}
+
+bool SuperMonthCardDataMgr::DailyClaimable(const net::CSSuperMonthCardDataEntry& card) {
+  return card.BuyMonthCardTime != 0 && !ClaimedToday(card.RecvDailyAwardTimestamp) &&
+         Today() >= GameDay(card.BuyMonthCardTime);
 }
 
 bool SuperMonthCardDataMgr::CheckIsDailyCardGet(uint32_t cardType) const {
@@ -128,9 +141,8 @@ bool SuperMonthCardDataMgr::CheckCardIsSelectbyType(uint32_t cardType) const {
 
 bool SuperMonthCardDataMgr::CheckRedPoint() const {
   if (!m_cfg || !m_data) return false;
-  const bool claimable = std::any_of(m_data->MonthCardList.begin(), m_data->MonthCardList.end(), [](const auto& c) {
-    return c.BuyMonthCardTime != 0 && !ClaimedToday(c.RecvDailyAwardTimestamp);
-  });
+  const bool claimable =
+      std::any_of(m_data->MonthCardList.begin(), m_data->MonthCardList.end(), &SuperMonthCardDataMgr::DailyClaimable);
   return claimable || !m_isClick;
 }
 

@@ -38,7 +38,12 @@ class SuperMonthCardDataMgr : public BaseLogicSys<SuperMonthCardDataMgr> {
   const net::CSSuperMonthCardDataEntry* GetCardData(uint32_t cardType) const;
   bool CheckIsCardBuy(uint32_t cardType) const;
   bool CheckIsDailyCardGet(uint32_t cardType) const;
+  // Whether the daily reward is claimed for today: on this game day, or on a later one that the server's clock has
+  // since been set back from.
   static bool ClaimedToday(uint32_t recvTimestamp);
+  // Whether a card's daily reward may be claimed now, as the server judges it: bought, on a later game day than the
+  // last claim and not before the purchase's.
+  static bool DailyClaimable(const net::CSSuperMonthCardDataEntry& card);
   std::optional<std::vector<net::CSSuperMonthCardBootyCfg>> GetSuperMonthCardBootyCfgById(uint32_t cardId,
                                                                                           uint32_t bootyType) const;
   const net::CSSuperMonthCardBootyEntry* GetSuperMonthCardBootyEntryById(uint32_t cardType, uint32_t bootyType,

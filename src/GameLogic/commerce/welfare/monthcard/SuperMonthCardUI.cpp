@@ -198,12 +198,9 @@ void SuperMonthCardItem::SetButtons(const net::CSSuperMonthCardDataEntry* state)
   }
   const bool bought = state->BuyMonthCardTime != 0;
   m_btnBuy->SetActive(!bought);
-  m_btnAward->SetActive(bought);
-  m_goGot->SetActive(false);
-  if (SuperMonthCardDataMgr::ClaimedToday(state->RecvDailyAwardTimestamp)) {
-    m_btnAward->SetActive(false);
-    m_goGot->SetActive(true);
-  }
+  // Before the purchase's day (the server's clock set back) the card shows neither.
+  m_btnAward->SetActive(SuperMonthCardDataMgr::DailyClaimable(*state));
+  m_goGot->SetActive(bought && SuperMonthCardDataMgr::ClaimedToday(state->RecvDailyAwardTimestamp));
 }
 
 void SuperMonthCardItem::SetDescribe(const std::string& describe) { m_textDescribe->SetText(describe); }

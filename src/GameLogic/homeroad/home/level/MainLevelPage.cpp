@@ -62,6 +62,7 @@ namespace {
 
 constexpr float kStageWidth = 120;
 constexpr uint32_t kNormal = static_cast<uint32_t>(ResDef::LevelDifficultType::DifficultNormal);
+constexpr int32_t kElite = static_cast<int32_t>(ResDef::LevelDifficultType::DifficultElite);
 constexpr uint32_t kEnterEffectId = 110;
 constexpr float kProgressHeight = 6;
 
@@ -248,12 +249,17 @@ void MainLevelPage::RefreshStages(const std::vector<const ResDef::LevelBaseConfi
 
 // A co-op team plays the stage its data names, which its captain chose among the chapter's open stages (an elite
 // chapter's circles offer each stage won already): in a team the page shows that stage, not the frontier, so that
-// every member's page names the stage the team's battle is.
+// every member's page names the stage the team's battle is. A player alone on an elite chapter keeps the stage he
+// took until a win moves the choice on.
 int32_t MainLevelPage::TeamStageIndex(const std::vector<const ResDef::LevelBaseConfig*>& levels,
                                       int32_t frontier) const {
-  if (!TeamSys::Instance().IsInTeam()) return frontier;
+  uint32_t chosen = m_selectLevelID;
+  if (!TeamSys::Instance().IsInTeam()) {
+    if (m_curChapterCfg == nullptr || m_curChapterCfg->Difficult != kElite) return frontier;
+    chosen = SelectChapterDataMgr::Instance().CurSelectLevelId;
+  }
   for (int32_t i = 0; i < frontier; ++i) {
-    if (levels[static_cast<size_t>(i)]->LevelID == m_selectLevelID) return i;
+    if (levels[static_cast<size_t>(i)]->LevelID == chosen) return i;
   }
   return frontier;
 }
@@ -272,7 +278,7 @@ void MainLevelPage::ChangeSelectStage(uint32_t levelId) {
   if (const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(levelId)) ShowCost(*level);
   const TeamSys& team = TeamSys::Instance();
   if (!team.IsInTeam()) {
-    SelectChapterDataMgr::Instance().CurSelectLevelId = levelId;
+    SelectChapterDataMgr::Instance().ChooseStage(levelId);
   } else if (team.IsSelfCaptain()) {
     TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, kNormal);
   }
@@ -515,7 +521,6 @@ void MainLevelPage::OnSortingOrderChg() {
 }
 
 void MainLevelPage::JumpBattleDiff() {
-  constexpr int32_t kElite = 2;
   PlayerData* player = CurPlayerData();
   if (player == nullptr) return;
   SelectChapterDataMgr::Instance().ChangeSelectDiffcultLevel(player->GetCurUnlockChapterID(kElite, 1, true));
