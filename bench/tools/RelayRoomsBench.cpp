@@ -1,5 +1,6 @@
 // Relay/AbandonedRooms: 1,500 players each confirm a PvP match and ready its relay room from one address, then
-// leave the game without leaving the battle, as clients that vanish do. The figures are the development server's,
+// leave the game without leaving the battle, as clients that vanish do, each one's last ready reaching the relay only
+// after its connection closed, as that of a client whose process died does. The figures are the development server's,
 // in this process: its resident size ("rss_mb"), its share of one processor ("cpu_pct") and the datagrams its relay
 // sends a second ("datagrams_s"), each over two seconds: before any room ("_before"), while the players play
 // ("_playing"), once they are gone ("_left") and once the server's clock has gone two minutes on ("_after"); then
@@ -114,8 +115,9 @@ void PlayAndLeave(benchmark::State& state, devserver::GameService& service, devs
   Window(state, "_playing" + round, sent);
   state.counters["rooms_playing" + round] = static_cast<double>(service.Relay().OpenRoomCount());
 
-  client.close();
   for (const auto& player : players) service.Closed(*player);
+  for (const auto& player : players) client.send_to(asio::buffer(ReadyRequest(player->enter.RelayRoomInfo)), relay);
+  client.close();
   Window(state, "_left" + round, sent);
   state.counters["rooms_left" + round] = static_cast<double>(service.Relay().OpenRoomCount());
 
@@ -130,9 +132,9 @@ void AbandonedRooms(benchmark::State& state) {
   g_second = static_cast<int64_t>(std::time(nullptr));
   devserver::SetMachineClock(&HeldSecond);
   for (auto _ : state) {
+    std::atomic<uint64_t> sent{0};  // outlives the service, whose relay counts into it until it stops
     devserver::AccountStore accounts{{}, "veteran"};
     devserver::GameService service{accounts, "LumoDevFrameKey!", [](const std::string&) {}};
-    std::atomic<uint64_t> sent{0};
     service.Relay().SetLinkHook([&sent](const devserver::RelayDatagram&) {
       ++sent;
       return devserver::RelayLinkAction::Send;

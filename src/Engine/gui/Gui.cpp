@@ -229,12 +229,13 @@ void GuiSystem::Text(const Rect& rect, std::string_view text, const GuiStyle& st
   Color32 plain32 = ToColor32(plain);
   Color32 colour32 = ToColor32(Color(1, 1, 1, style.textColor.a) * color_);
   auto at = [&](float x, float y) { return glm::vec3(rect.x + x, rect.y + rect.h - y, 0); };
-  for (const ui::TextGlyph& g : layout.glyphs) {
-    GlyphMetrics metrics = font.Metrics(g.c, g.size);
+  for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+    const ui::TextGlyph& g = layout.glyphs[i];
+    GlyphMetrics metrics = ui::DrawnMetrics(font, layout.glyphs, i);
     if (g.c == U'\n' || metrics.width <= 0 || metrics.height <= 0) {
       continue;
     }
-    GlyphImage image = font.Image(g.c, g.size);
+    GlyphImage image = ui::DrawnImage(font, layout.glyphs, i);
     if (image.atlas == nullptr) {
       continue;
     }

@@ -2,13 +2,15 @@
 
 // Fonts and their glyph atlas.
 //
-// A `Font` is a face (Latin and Chinese glyphs from the UI font, colour emoji from the emoji font as a
-// fallback) at any pixel size. Glyphs are rasterised on first use into a shared atlas texture; their metrics
-// are available at once, without rasterising, so that layout can measure text before it is drawn.
+// A `Font` is a face (Latin and Chinese glyphs from the UI font, colour emoji from the emoji font, and any other
+// character from an installed font that has it) at any pixel size. Glyphs are rasterised on first use into a shared
+// atlas texture; their metrics are available at once, without rasterising, so that layout can measure text before it is
+// drawn.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Engine/render/Texture.h"
 
@@ -40,6 +42,17 @@ class Font {
   virtual float Ascent(int pixelSize) = 0;
   virtual float Descent(int pixelSize) = 0;  // positive, below the baseline
   virtual float LineHeight(int pixelSize) = 0;
+
+  // Text that the font draws as a whole rather than glyph by glyph: the letters of a script that join, reorder or
+  // stack, or that read from right to left, shaped together in the face that has them, as one image.
+  // How many characters from the start of `text` are drawn as one run with the first: 1 for a glyph of its own.
+  virtual size_t RunLength(std::u32string_view text, int pixelSize);
+  // The metrics and image of a run that `RunLength` gave, as of one glyph; for one character, its glyph's.
+  virtual GlyphMetrics RunMetrics(std::u32string_view run, int pixelSize);
+  virtual GlyphImage RunImage(std::u32string_view run, int pixelSize);
+
+  // Whether every character of the UTF-8 text is drawn as itself by some face, none as a box.
+  bool Draws(std::string_view text);
 
   // The game's default font, loaded on first use. Never null: without the system font files it is a built-in
   // box font, and a warning is logged.

@@ -9,7 +9,10 @@ constexpr int kPadding = 1;  // keeps bilinear sampling from bleeding between gl
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int size, int maxSize) : size_(size), maxSize_(std::max(size, maxSize)) { StartPage(); }
+GlyphAtlas::GlyphAtlas(int size, int maxSize, size_t maxPages)
+    : size_(size), maxSize_(std::max(size, maxSize)), maxPages_(maxPages) {
+  StartPage();
+}
 
 void GlyphAtlas::StartPage() { pages_.push_back({std::make_shared<Texture>(size_, size_, "glyph atlas")}); }
 
@@ -55,6 +58,9 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Add(int w, int h, const std::vector<
   Slot slot{pages_.size() - 1, {}};
   while (!Place(pages_.back(), w, h, slot.rect)) {
     if (!Grow(pages_.back())) {
+      if (maxPages_ > 0 && pages_.size() >= maxPages_) {
+        return std::nullopt;
+      }
       StartPage();
       slot.page = pages_.size() - 1;
     }

@@ -19,13 +19,24 @@ std::vector<std::u32string> Lines(const std::string& text) {
   return lines;
 }
 
+// The glyph or the shaped run that begins at `i`.
+std::u32string_view RunAt(Font& font, const std::u32string& line, size_t i, int size) {
+  const std::u32string_view rest = std::u32string_view(line).substr(i);
+  return rest.substr(0, std::clamp<size_t>(font.RunLength(rest, size), 1, rest.size()));
+}
+
+// The pen's step past a run to the next one.
+float Step(Font& font, const std::u32string& line, size_t i, std::u32string_view run, int size) {
+  const size_t next = i + run.size();
+  return font.RunMetrics(run, size).advance + (next < line.size() ? font.Kerning(line[next - 1], line[next], size) : 0);
+}
+
 float LineWidth(Font& font, const std::u32string& line, int size) {
   float width = 0;
-  for (size_t i = 0; i < line.size(); ++i) {
-    width += font.Metrics(line[i], size).advance;
-    if (i + 1 < line.size()) {
-      width += font.Kerning(line[i], line[i + 1], size);
-    }
+  for (size_t i = 0; i < line.size();) {
+    const std::u32string_view run = RunAt(font, line, i, size);
+    width += Step(font, line, i, run, size);
+    i += run.size();
   }
   return width;
 }
@@ -72,10 +83,11 @@ void TextMesh::Collect(DrawContext& context) {
     float width = LineWidth(font, line, fontSize_);
     float x = -anchor.x * width;
     float baseline = top - ascent - lineHeight * static_cast<float>(l);
-    for (size_t i = 0; i < line.size(); ++i) {
-      GlyphMetrics g = font.Metrics(line[i], fontSize_);
+    for (size_t i = 0; i < line.size();) {
+      const std::u32string_view run = RunAt(font, line, i, fontSize_);
+      GlyphMetrics g = font.RunMetrics(run, fontSize_);
       if (g.width > 0 && g.height > 0) {
-        GlyphImage image = font.Image(line[i], fontSize_);
+        GlyphImage image = font.RunImage(run, fontSize_);
         if (image.atlas != nullptr) {
           float x0 = x + g.bearingX;
           float y1 = baseline + g.bearingY;
@@ -85,7 +97,8 @@ void TextMesh::Collect(DrawContext& context) {
                                image.colour ? colourGlyph : plain);
         }
       }
-      x += g.advance + (i + 1 < line.size() ? font.Kerning(line[i], line[i + 1], fontSize_) : 0);
+      x += Step(font, line, i, run, fontSize_);
+      i += run.size();
     }
   }
 }

@@ -8,11 +8,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "Engine/core/Log.h"
+#include "Engine/render/FontFallback.h"
 #include "Engine/render/Fonts.h"
 #include "Engine/render/GlyphAtlas.h"
 #include "Engine/text/Unicode.h"
+#include "Support/Utf8.h"
 
 namespace engine {
 namespace {
@@ -183,9 +186,30 @@ std::vector<Color32> Resize(const std::vector<Color32>& src, int sw, int sh, int
   return out;
 }
 
+// A face opened once and set to the size each use asks for: a face of its own for each size would hold the font's
+// tables once a size (a few hundred kilobytes each for a large CJK font).
+struct SizedFace {
+  TtfPtr font;
+  int size = 0;  // the size `font` is set to; 0 when setting one failed
+
+  TTF_Font* At(int pixelSize) {
+    if (font && size != pixelSize) {
+      size = TTF_SetFontSize(font.get(), pixelSize) == 0 ? pixelSize : 0;
+    }
+    return font && size == pixelSize ? font.get() : nullptr;
+  }
+};
+
+// Text of a run at most this long is shaped as one image; a longer one goes on in a run of its own.
+constexpr size_t kMaxRunLength = 32;
+// Shaped runs kept, and the pages of their atlas: beyond them, new text of those scripts is drawn glyph by glyph.
+constexpr size_t kMaxRuns = 1024;
+constexpr int kRunPageSize = 1024;
+
 class TtfFont final : public AtlasFont {
  public:
-  TtfFont(FontFiles files, TtfPtr emoji) : AtlasFont("ui"), files_(std::move(files)), emoji_(std::move(emoji)) {
+  TtfFont(FontFiles files, TtfPtr emoji)
+      : AtlasFont("ui"), files_(std::move(files)), emoji_(std::move(emoji)), runAtlas_(256, kRunPageSize, 1) {
     if (emoji_) {
       emojiSize_ = TTF_FontHeight(emoji_.get());
     }
@@ -202,13 +226,20 @@ class TtfFont final : public AtlasFont {
   float Descent(int pixelSize) override { return Ui(pixelSize) ? -TTF_FontDescent(Ui(pixelSize)) : 0.0f; }
   float LineHeight(int pixelSize) override { return Ui(pixelSize) ? TTF_FontLineSkip(Ui(pixelSize)) : 0.0f; }
 
+  size_t RunLength(std::u32string_view text, int pixelSize) override;
+  GlyphMetrics RunMetrics(std::u32string_view run, int pixelSize) override;
+  GlyphImage RunImage(std::u32string_view run, int pixelSize) override;
+
  protected:
   GlyphMetrics Measure(char32_t c, int size) override {
     if (TTF_Font* f = Ui(size); f != nullptr && TTF_GlyphIsProvided32(f, c)) {
       return Measured(f, c, 1.0f);
     }
-    if (emoji_ && TTF_GlyphIsProvided32(emoji_.get(), c)) {
+    if (HasEmoji(c)) {
       return Measured(emoji_.get(), c, EmojiScale(size));
+    }
+    if (TTF_Font* f = Fallback(c, size)) {
+      return Measured(f, c, 1.0f);
     }
     return BoxMetrics(c, size);
   }
@@ -218,12 +249,23 @@ class TtfFont final : public AtlasFont {
       StoreBox(g);
     } else if (TTF_Font* f = Ui(size); f != nullptr && TTF_GlyphIsProvided32(f, c)) {
       RenderFrom(f, c, g, false);
-    } else if (emoji_) {
+    } else if (HasEmoji(c)) {
       RenderFrom(emoji_.get(), c, g, true);
+    } else if (TTF_Font* fallback = Fallback(c, size)) {
+      RenderFrom(fallback, c, g, false);
+    } else {
+      StoreBox(g);
     }
   }
 
  private:
+  struct RunGlyph {
+    GlyphMetrics metrics;
+    std::optional<GlyphAtlas::Slot> slot;
+    bool rasterised = false;
+  };
+
+  bool HasEmoji(char32_t c) const { return emoji_ && TTF_GlyphIsProvided32(emoji_.get(), c); }
   float EmojiScale(int size) const { return emojiSize_ > 0 ? static_cast<float>(size) / emojiSize_ : 1.0f; }
 
   // Metrics in the face's own size, scaled to the wanted one (emoji come in one bitmap size).
@@ -260,26 +302,185 @@ class TtfFont final : public AtlasFont {
     Store(g, g.metrics.width, g.metrics.height, pixels, colour);
   }
 
-  // The UI face at a size. One face serves every size, set to the size asked for: a face of its own for each size
-  // would hold the font's tables once a size (a few hundred kilobytes each for a large CJK font).
   TTF_Font* Ui(int pixelSize) {
     int size = ClampSize(pixelSize);
-    if (!ui_) {
-      ui_.reset(TTF_OpenFont(files_.ui.c_str(), size));
-      uiSize_ = size;
+    if (!ui_.font) {
+      ui_.font.reset(TTF_OpenFont(files_.ui.c_str(), size));
+      ui_.size = size;
     }
-    if (ui_ && uiSize_ != size) {
-      uiSize_ = TTF_SetFontSize(ui_.get(), size) == 0 ? size : 0;
-    }
-    return uiSize_ == size ? ui_.get() : nullptr;
+    return ui_.At(size);
   }
 
+  // The installed face that draws a character that neither the UI nor the emoji face has, asked of the font
+  // configuration once a character; each face is opened once.
+  SizedFace* FallbackFace(char32_t c) {
+    auto [it, added] = fallbackOf_.try_emplace(c, nullptr);
+    if (added) {
+      it->second = OpenFallback(c);
+    }
+    return it->second;
+  }
+  SizedFace* OpenFallback(char32_t c) {
+    if (!fallback_) {
+      fallback_ = std::make_unique<FontFallback>();
+    }
+    std::optional<FontFace> face = fallback_->FaceFor(c);
+    if (!face) {
+      return nullptr;
+    }
+    auto [it, added] = fallbacks_.try_emplace(*face);
+    if (added) {
+      it->second.font.reset(TTF_OpenFontIndex(face->file.c_str(), 16, face->index));
+      it->second.size = 16;
+      if (!it->second.font) {
+        Log::Warningf("font \"{0}\" is unreadable ({1}); its characters draw as boxes", face->file, SDL_GetError());
+      }
+    }
+    SizedFace& opened = it->second;
+    return opened.font && TTF_GlyphIsProvided32(opened.font.get(), c) ? &opened : nullptr;
+  }
+  TTF_Font* Fallback(char32_t c, int size) {
+    SizedFace* face = FallbackFace(c);
+    return face != nullptr ? face->At(ClampSize(size)) : nullptr;
+  }
+
+  // The face of a character that a run may hold: a fallback face, where the UI and emoji faces lack it.
+  SizedFace* RunFace(char32_t c, int size) {
+    if (TTF_Font* f = Ui(size); (f != nullptr && TTF_GlyphIsProvided32(f, c)) || HasEmoji(c)) {
+      return nullptr;
+    }
+    return FallbackFace(c);
+  }
+  size_t RunEnd(std::u32string_view text, SizedFace* face, int size);
+  RunGlyph& Run(std::u32string_view run, int size);
+  TTF_Font* Shaping(std::u32string_view run, int size);
+  void RasteriseRun(std::u32string_view run, int size, RunGlyph& g);
+
   FontFiles files_;
-  TtfPtr ui_;
-  int uiSize_ = 0;  // the size `ui_` is set to; 0 when setting one failed
+  SizedFace ui_;
   TtfPtr emoji_;
   int emojiSize_ = 0;
+  std::unique_ptr<FontFallback> fallback_;
+  std::map<FontFace, SizedFace> fallbacks_;
+  std::unordered_map<char32_t, SizedFace*> fallbackOf_;
+  std::map<std::pair<std::u32string, int>, RunGlyph> runs_;
+  GlyphAtlas runAtlas_;
+  bool runAtlasFull_ = false;
 };
+
+// A run is the text of one fallback face and one script from its first letter on, with the marks, joiners and
+// selectors on its letters; left-to-right text ends at a blank, so that lines may break between its words, and
+// right-to-left text holds its blanks between its words, so that the words read in their order.
+size_t TtfFont::RunLength(std::u32string_view text, int pixelSize) {
+  if (text.empty()) {
+    return 0;
+  }
+  const int size = ClampSize(pixelSize);
+  SizedFace* face = unicode::TakesItsScriptFromItsRun(text.front()) ? nullptr : RunFace(text.front(), size);
+  const size_t length = face != nullptr ? RunEnd(text, face, size) : 1;
+  if (length > 1 && (runAtlasFull_ || runs_.size() >= kMaxRuns)) {
+    auto kept = runs_.find({std::u32string(text.substr(0, length)), size});
+    return kept != runs_.end() && kept->second.slot ? length : 1;
+  }
+  return length;
+}
+
+size_t TtfFont::RunEnd(std::u32string_view text, SizedFace* face, int size) {
+  const std::string script = unicode::ScriptCode(text.front());
+  const bool rightToLeft = unicode::IsRightToLeft(text.front());
+  size_t end = 1;
+  for (size_t i = 1; i < text.size() && i < kMaxRunLength; ++i) {
+    const char32_t c = text[i];
+    if (IsInvisible(c) || (unicode::IsCombiningMark(c) && TTF_GlyphIsProvided32(face->font.get(), c))) {
+      end = i + 1;
+      continue;
+    }
+    if (unicode::IsWhiteSpace(c) && c != U'\n' && rightToLeft) {
+      continue;
+    }
+    const bool sameScript = unicode::ScriptCode(c) == script || unicode::TakesItsScriptFromItsRun(c);
+    if (!sameScript || RunFace(c, size) != face) {
+      break;
+    }
+    end = i + 1;
+  }
+  return end;
+}
+
+TtfFont::RunGlyph& TtfFont::Run(std::u32string_view run, int size) {
+  auto [it, added] = runs_.try_emplace({std::u32string(run), size});
+  if (!added) {
+    return it->second;
+  }
+  GlyphMetrics& m = it->second.metrics;
+  TTF_Font* f = Shaping(run, size);
+  int w = 0, h = 0;
+  const std::string text = lumo::utf8::FromUtf32(run);
+  if (f == nullptr || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
+    return it->second;
+  }
+  m.found = std::ranges::all_of(
+      run, [&](char32_t c) { return IsInvisible(c) || unicode::IsWhiteSpace(c) || TTF_GlyphIsProvided32(f, c); });
+  m.advance = static_cast<float>(w);
+  m.bearingY = static_cast<float>(TTF_FontAscent(f));
+  m.width = w;
+  m.height = h;
+  return it->second;
+}
+
+// The run's face at the size, told the run's script and direction, which pick how its letters are shaped.
+TTF_Font* TtfFont::Shaping(std::u32string_view run, int size) {
+  SizedFace* face = RunFace(run.front(), size);
+  TTF_Font* f = face != nullptr ? face->At(size) : nullptr;
+  if (f == nullptr) {
+    return nullptr;
+  }
+  TTF_SetFontScriptName(f, unicode::ScriptCode(run.front()).c_str());
+  TTF_SetFontDirection(f, unicode::IsRightToLeft(run.front()) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+  return f;
+}
+
+void TtfFont::RasteriseRun(std::u32string_view run, int size, RunGlyph& g) {
+  TTF_Font* f = Shaping(run, size);
+  const std::string text = lumo::utf8::FromUtf32(run);
+  SDL_Surface* s = f != nullptr ? TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  if (s == nullptr) {
+    return;
+  }
+  std::vector<Color32> pixels = Pixels(s, {0, 0, s->w, s->h}, false);
+  if (s->w != g.metrics.width || s->h != g.metrics.height) {
+    pixels = Resize(pixels, s->w, s->h, g.metrics.width, g.metrics.height);
+  }
+  SDL_FreeSurface(s);
+  g.slot = runAtlas_.Add(g.metrics.width, g.metrics.height, pixels);
+  if (!g.slot && !runAtlasFull_) {
+    runAtlasFull_ = true;
+    Log::Warning("the atlas of shaped text is full; new text of joined scripts is drawn letter by letter");
+  }
+}
+
+GlyphMetrics TtfFont::RunMetrics(std::u32string_view run, int pixelSize) {
+  if (run.size() <= 1) {
+    return Font::RunMetrics(run, pixelSize);
+  }
+  return Run(run, ClampSize(pixelSize)).metrics;
+}
+
+GlyphImage TtfFont::RunImage(std::u32string_view run, int pixelSize) {
+  if (run.size() <= 1) {
+    return Font::RunImage(run, pixelSize);
+  }
+  const int size = ClampSize(pixelSize);
+  RunGlyph& g = Run(run, size);
+  if (!g.rasterised && g.metrics.width > 0 && g.metrics.height > 0) {
+    g.rasterised = true;
+    RasteriseRun(run, size, g);
+  }
+  if (!g.slot) {
+    return {};
+  }
+  return {&runAtlas_.Page(g.slot->page), runAtlas_.UvOf(*g.slot), false};
+}
 
 std::string FileIn(const char* dir, const char* name) { return (std::filesystem::path(dir) / name).string(); }
 

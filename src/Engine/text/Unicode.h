@@ -57,6 +57,19 @@ bool IsIgnoredByDefault(char32_t c);
 // skin tone, and Hangul syllables. Closing punctuation such as "。" is not one: no line breaks before it.
 bool BreaksAround(char32_t c);
 
+// The script of the character as its four-letter code (ISO 15924: "Thai", "Arab", "Deva"); "Zyyy" for a character
+// that every script shares (digits, punctuation, blanks) and "Zinh" for one that takes the script of the character
+// before it (a combining accent, a joiner).
+std::string ScriptCode(char32_t c);
+
+// Whether the character's script is one of those shared by all scripts or taken from the character before: it
+// belongs to the run of text it stands in.
+bool TakesItsScriptFromItsRun(char32_t c);
+
+// Whether the character is a strong right-to-left one (Hebrew, Arabic, Syriac, Thaana, N'Ko...), which is read from
+// right to left with the letters of its run.
+bool IsRightToLeft(char32_t c);
+
 // The characters as a reader counts them (extended grapheme clusters: a letter with its marks, a whole emoji
 // sequence), in order. A text that is not valid UTF-8 comes back as one.
 std::vector<std::string_view> Graphemes(std::string_view text);

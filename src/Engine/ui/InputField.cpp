@@ -326,20 +326,21 @@ int InputField::CaretAt(Vec2 screen) const {
     return Length();
   }
   const TextLayout& layout = label->Layout();
-  // The nearest gap between characters on the line under the point.
+  // The nearest gap between characters on the line under the point; a run that the font shapes whole is one
+  // character to a tap, which lands before or after it.
   int best = Length();
   float bestDistance = INFINITY;
   for (size_t i = 0; i < layout.glyphs.size(); ++i) {
     const TextGlyph& g = layout.glyphs[i];
     const TextLine& line = layout.lines[static_cast<size_t>(g.line)];
-    if (local.y > line.top || local.y < line.top - line.height) {
+    if (g.run == 0 || local.y > line.top || local.y < line.top - line.height) {
       continue;
     }
     for (int side = 0; side < 2; ++side) {
       float x = g.pen.x + (side == 1 ? g.advance : 0);
       if (float d = std::abs(local.x - x); d < bestDistance) {
         bestDistance = d;
-        best = static_cast<int>(i) + side;
+        best = static_cast<int>(i + (side == 1 ? g.run : 0));
       }
     }
   }

@@ -89,8 +89,42 @@ struct Measured {
   bool brokeWord = false;  // a line ended inside a word, which had no break opportunity within the width
 };
 
-float Advance(Font& font, const TextGlyph& g, const TextGlyph* previous) {
-  float advance = font.Metrics(g.c, g.size).advance + (g.bold ? 1.0f : 0.0f);
+bool SameStyle(const TextGlyph& a, const TextGlyph& b) {
+  return a.size == b.size && a.bold == b.bold && a.italic == b.italic && a.color == b.color;
+}
+
+// Characters on one line in one style that the font draws as one run.
+void MarkRuns(Font& font, std::vector<TextGlyph>& glyphs) {
+  std::u32string chars;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    chars.clear();
+    for (size_t j = i; j < glyphs.size() && glyphs[j].c != U'\n' && SameStyle(glyphs[i], glyphs[j]); ++j) {
+      chars += glyphs[j].c;
+    }
+    const size_t length =
+        std::clamp<size_t>(font.RunLength(chars, glyphs[i].size), 1, std::max<size_t>(1, chars.size()));
+    glyphs[i].run = length;
+    for (size_t k = 1; k < length; ++k) {
+      glyphs[i + k].run = 0;
+    }
+    i += length - 1;
+  }
+}
+
+std::u32string RunText(const std::vector<TextGlyph>& glyphs, size_t i) {
+  std::u32string run;
+  for (size_t k = i; k < std::min(glyphs.size(), i + glyphs[i].run); ++k) {
+    run += glyphs[k].c;
+  }
+  return run;
+}
+
+float Advance(Font& font, const std::vector<TextGlyph>& glyphs, size_t i, const TextGlyph* previous) {
+  const TextGlyph& g = glyphs[i];
+  if (g.run == 0) {
+    return 0;
+  }
+  float advance = DrawnMetrics(font, glyphs, i).advance + (g.bold ? 1.0f : 0.0f);
   if (previous != nullptr && previous->size == g.size) {
     advance += font.Kerning(previous->c, g.c, g.size);
   }
@@ -101,6 +135,9 @@ float Advance(Font& font, const TextGlyph& g, const TextGlyph* previous) {
 // line's start.
 Measured Measure(Font& font, std::vector<TextGlyph> glyphs, float maxWidth, float lineSpacing, int baseSize) {
   Measured m;
+  MarkRuns(font, glyphs);
+  // A line may break before a glyph that begins a run or stands alone, never inside a run.
+  auto mayBreakBefore = [&](size_t i) { return i >= glyphs.size() || glyphs[i].run != 0; };
   size_t lineStart = 0;
   float x = 0;
   std::optional<size_t> breakAt;  // the first glyph of the next line if we break at the last opportunity
@@ -133,9 +170,9 @@ Measured Measure(Font& font, std::vector<TextGlyph> glyphs, float maxWidth, floa
       continue;
     }
     const TextGlyph* previous = i > lineStart ? &glyphs[i - 1] : nullptr;
-    g.advance = Advance(font, g, previous);
+    g.advance = Advance(font, glyphs, i, previous);
     g.pen.x = x;
-    bool fits = maxWidth <= 0 || x + g.advance <= maxWidth + 0.01f || IsSpace(g.c);
+    bool fits = maxWidth <= 0 || x + g.advance <= maxWidth + 0.01f || IsSpace(g.c) || g.run == 0;
     if (!fits && i > lineStart) {
       if (unicode::BreaksAround(g.c) || !breakAt) {
         m.brokeWord = m.brokeWord || !unicode::BreaksAround(g.c);
@@ -148,6 +185,9 @@ Measured Measure(Font& font, std::vector<TextGlyph> glyphs, float maxWidth, floa
       continue;
     }
     x += g.advance;
+    if (!mayBreakBefore(i + 1)) {
+      continue;
+    }
     if (IsSpace(g.c)) {
       breakAt = i + 1;
     } else if (unicode::BreaksAround(g.c)) {
@@ -178,6 +218,22 @@ std::vector<TextGlyph> Resized(std::vector<TextGlyph> glyphs, int from, int to) 
 }
 
 }  // namespace
+
+GlyphMetrics DrawnMetrics(Font& font, const std::vector<TextGlyph>& glyphs, size_t i) {
+  const TextGlyph& g = glyphs[i];
+  if (g.run == 0) {
+    return {.found = true};
+  }
+  return g.run == 1 ? font.Metrics(g.c, g.size) : font.RunMetrics(RunText(glyphs, i), g.size);
+}
+
+GlyphImage DrawnImage(Font& font, const std::vector<TextGlyph>& glyphs, size_t i) {
+  const TextGlyph& g = glyphs[i];
+  if (g.run == 0) {
+    return {};
+  }
+  return g.run == 1 ? font.Image(g.c, g.size) : font.RunImage(RunText(glyphs, i), g.size);
+}
 
 // TextGenerator
 
@@ -376,15 +432,17 @@ void Text::PopulateMesh(UiMesh& mesh) {
   if (font == nullptr) {
     return;
   }
-  for (const TextGlyph& g : Layout().glyphs) {
+  const std::vector<TextGlyph>& glyphs = Layout().glyphs;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    const TextGlyph& g = glyphs[i];
     if (g.c == U'\n' || IsSpace(g.c)) {
       continue;
     }
-    GlyphMetrics metrics = font->Metrics(g.c, g.size);
+    GlyphMetrics metrics = DrawnMetrics(*font, glyphs, i);
     if (metrics.width <= 0 || metrics.height <= 0) {
       continue;
     }
-    GlyphImage image = font->Image(g.c, g.size);
+    GlyphImage image = DrawnImage(*font, glyphs, i);
     mesh.UseTexture(image.atlas != nullptr ? image.atlas : WhiteTexture());
     Color32 color = image.colour ? Color32{} : g.color.value_or(Color32{});
     const bool ownColor = !image.colour && g.color.has_value();

@@ -4,7 +4,8 @@
 //
 // Tags: <color=#RRGGBB>, <color=#RRGGBBAA> or a colour name, <size=N>, <b> and <i>, each closed by its
 // </...> tag. A tag that does not parse stays visible as text. Latin text wraps at spaces, Chinese and
-// Japanese text between any two characters; a word longer than the line is cut. Layout sizes are measured
+// Japanese text between any two characters; a word longer than the line is cut. Text of a script whose letters the
+// font shapes together is laid out in its runs, which never break across lines. Layout sizes are measured
 // from the font's metrics at once, before anything is drawn, and kept until the text or a setting changes.
 
 #include <memory>
@@ -44,6 +45,9 @@ struct TextGlyph {
   Vec2 pen{0, 0};     // on the baseline, in the rectangle's local space
   float advance = 0;
   int line = 0;
+  // The characters drawn as one from this glyph on, a run that the font shapes whole (`Font::RunLength`); 0 for
+  // those after the first, which the run's first glyph draws and which take no room of their own.
+  size_t run = 1;
 };
 
 struct TextLine {
@@ -60,6 +64,11 @@ struct TextLayout {
   Vec2 size{0, 0};   // of the whole block
   int fontSize = 0;  // the size used, after best fit
 };
+
+// What the laid-out glyph at `i` draws: its character's glyph, or the run that begins with it; nothing (no width)
+// for a glyph inside a run.
+GlyphMetrics DrawnMetrics(Font& font, const std::vector<TextGlyph>& glyphs, size_t i);
+GlyphImage DrawnImage(Font& font, const std::vector<TextGlyph>& glyphs, size_t i);
 
 class TextGenerator {
  public:

@@ -4,6 +4,8 @@
 #include "Engine/render/GlyphAtlas.h"
 #include "Engine/render/RenderFixture.h"
 #include "Engine/render/TextMesh.h"
+#include "Engine/ui/Text.h"
+#include "Support/Utf8.h"
 
 namespace engine {
 namespace {
@@ -55,6 +57,114 @@ TEST(FontTest, GlyphImagesKeepEmojiColoursAndTintTheRest) {
   EXPECT_LT(letter.uv.y, letter.uv.w);
 }
 
+// Names in scripts that neither the UI nor the emoji face has: each is drawn from an installed font, letter or run,
+// and none falls back to a box.
+const std::pair<const char*, const char*> kNamesOfScripts[] = {
+    {"Thai", "สมชาย"},       // สมชาย
+    {"Devanagari", "अर्जुन"},  // अर्जुन
+    {"Arabic", "محمد علي"},  // محمد علي
+    {"Hebrew", "שושנה"},     // שושנה
+    {"Georgian", "ნინო"},    // ნინო
+    {"Ethiopic", "አበበ"},     // አበበ
+};
+
+TEST(FontTest, NamesOfEveryScriptAreDrawnFromTheInstalledFontsWithoutABox) {
+  auto font = Font::Default();
+  ui::TextSettings settings;
+  settings.fontSize = 28;
+  for (const auto& [script, name] : kNamesOfScripts) {
+    EXPECT_TRUE(font->Draws(name)) << script;
+    const ui::TextLayout layout = ui::TextGenerator::Generate(*font, name, settings, {});
+    ASSERT_FALSE(layout.glyphs.empty()) << script;
+    float drawn = 0;
+    for (size_t i = 0; i < layout.glyphs.size(); ++i) {
+      const GlyphMetrics m = ui::DrawnMetrics(*font, layout.glyphs, i);
+      EXPECT_TRUE(m.found) << script << ": glyph " << i;
+      if (m.width > 0) {
+        EXPECT_NE(ui::DrawnImage(*font, layout.glyphs, i).atlas, nullptr) << script << ": glyph " << i;
+        drawn += static_cast<float>(m.width);
+      }
+    }
+    EXPECT_GT(drawn, settings.fontSize) << script << " draws ink";
+  }
+}
+
+// The letters of a script that join or reorder take the shapes they have together, which takes another width
+// than the letters one by one: Arabic letters joined are narrower than alone, and a Devanagari conjunct is one
+// glyph instead of two letters and the sign between them.
+TEST(FontTest, JoiningAndReorderingScriptsAreShapedAsWholeRuns) {
+  auto font = Font::Default();
+  for (const char* text : {"سسسس", "क्ष", "กำแพง"}) {
+    const std::u32string run = lumo::utf8::ToUtf32(text);
+    ASSERT_EQ(font->RunLength(run, 32), run.size()) << text;
+    float apart = 0;
+    for (char32_t c : run) apart += font->Metrics(c, 32).advance;
+    const GlyphMetrics whole = font->RunMetrics(run, 32);
+    EXPECT_TRUE(whole.found) << text;
+    EXPECT_GT(whole.advance, 0) << text;
+    if (run.front() != U'ก') {
+      EXPECT_LT(whole.advance, apart * 0.9f) << text;
+    }
+  }
+  // A run ends where the script does, and a left-to-right one at a blank, so that lines break between its words.
+  EXPECT_EQ(font->RunLength(U"สม ชา", 32), 2u);
+  EXPECT_EQ(font->RunLength(U"สมabc", 32), 2u);
+  EXPECT_EQ(font->RunLength(U"abc", 32), 1u) << "the UI face's own letters are glyphs of their own";
+}
+
+// The ink of a run's image, column by column.
+std::vector<int> InkColumns(const GlyphImage& image) {
+  const Texture& page = *image.atlas;
+  const int x0 = static_cast<int>(std::lround(image.uv.x * page.Width()));
+  const int x1 = static_cast<int>(std::lround(image.uv.z * page.Width()));
+  const int y0 = static_cast<int>(std::lround(image.uv.y * page.Height()));
+  const int y1 = static_cast<int>(std::lround(image.uv.w * page.Height()));
+  std::vector<int> columns(static_cast<size_t>(std::max(0, x1 - x0)));
+  for (int x = x0; x < x1; ++x) {
+    for (int y = y0; y < y1; ++y) columns[static_cast<size_t>(x - x0)] += page.Pixel(x, y).a;
+  }
+  return columns;
+}
+
+// The widths of the image's letters, left to right, where letters stand apart (Hebrew ones do).
+std::vector<int> LetterWidths(const GlyphImage& image) {
+  std::vector<int> widths;
+  int width = 0;
+  for (int ink : InkColumns(image)) {
+    if (ink > 0) {
+      ++width;
+    } else if (width > 0) {
+      widths.push_back(width);
+      width = 0;
+    }
+  }
+  if (width > 0) widths.push_back(width);
+  return widths;
+}
+
+// Hebrew and Arabic read from the right: the first letter of a run stands at its right end. Vav is a stroke, far
+// narrower than shin; the two words of an Arabic name stay one run, so that they read in their order too.
+TEST(FontTest, RightToLeftRunsReadFromTheirRight) {
+  auto font = Font::Default();
+  const std::u32string vavShin = U"\u05d5\u05e9\u05e9";
+  ASSERT_EQ(font->RunLength(vavShin, 40), 3u);
+  const std::vector<int> widths = LetterWidths(font->RunImage(vavShin, 40));
+  ASSERT_EQ(widths.size(), 3u);
+  EXPECT_LT(widths[2] * 2, widths[0]) << "the vav, first, on the right";
+  EXPECT_LT(widths[2] * 2, widths[1]);
+  const std::u32string name = lumo::utf8::ToUtf32(kNamesOfScripts[2].second);
+  EXPECT_EQ(font->RunLength(name, 32), name.size()) << "the words of a right-to-left name are one run";
+}
+
+// A letter of a script that the installed fonts lack (Toto, newer than them) is no character the font draws: a
+// name with it is refused rather than shown as a box.
+TEST(FontTest, ACharacterNoInstalledFontHasIsNotDrawn) {
+  auto font = Font::Default();
+  EXPECT_FALSE(font->Draws("Lin 𞊐"));
+  EXPECT_FALSE(font->Metrics(U'𞊐', 32).found);
+  EXPECT_TRUE(font->Draws("Lin สมชาย 🐉"));
+}
+
 TEST(FontTest, MissingFilesFallBackToTheBoxFontWithAWarning) {
   testing::LogCapture log;
   auto font = LoadFont({"no/such/ui.ttf", "no/such/emoji.ttf"});
@@ -95,6 +205,16 @@ TEST(GlyphAtlasTest, AFullPageOfTheLargestSizeStartsAnother) {
     EXPECT_LE(page.Width(), 64);
     EXPECT_EQ(size_t{page.Pixel(placed[i].rect.x + 19, placed[i].rect.y + 19).r}, i) << "glyph " << i;
   }
+}
+
+// An atlas of a set number of pages refuses a glyph once its last page is full, and keeps the ones it placed.
+TEST(GlyphAtlasTest, AnAtlasOfSetPagesRefusesGlyphsOnceFull) {
+  GlyphAtlas atlas(64, 64, 1);
+  int placed = 0;
+  while (atlas.Add(20, 20, std::vector<Color32>(400, Color32{9, 0, 0, 255}))) ++placed;
+  EXPECT_EQ(placed, 9) << "nine 20-pixel glyphs and their padding fill a page of 64";
+  EXPECT_EQ(atlas.PageCount(), 1u);
+  EXPECT_EQ(atlas.Page(0).Pixel(0, 0).r, 9);
 }
 
 TEST_F(RenderTest, WorldTextDrawsAtItsAnchorInItsColour) {

@@ -46,6 +46,40 @@ TEST(TextGenerator, WrapsLatinAtSpacesAndChineseAndKoreanAnywhere) {
   }
 }
 
+// A font that shapes each run of capitals as one, a little narrower than its letters one by one.
+class CapitalRunsFont : public testing::FixedFont {
+ public:
+  size_t RunLength(std::u32string_view text, int) override {
+    size_t n = 0;
+    while (n < text.size() && text[n] >= U'A' && text[n] <= U'Z') ++n;
+    return std::max<size_t>(n, 1);
+  }
+  GlyphMetrics RunMetrics(std::u32string_view run, int size) override {
+    GlyphMetrics m = Metrics(run.front(), size);
+    m.advance = static_cast<float>(run.size() * size) / 2 - 2;
+    m.width = static_cast<int>(m.advance);
+    return m;
+  }
+};
+
+// A run goes whole to the next line, or stands alone on its own wider one, and is never cut; its width is the
+// shaped one, and only its first glyph draws.
+TEST(TextGenerator, LinesNeverBreakInsideARunThatTheFontShapesWhole) {
+  CapitalRunsFont font;
+  TextSettings settings;
+  settings.fontSize = 20;  // 10 px a letter, a run 2 px less than its letters
+  const TextLayout layout = TextGenerator::Generate(font, "ab CDEFGH ij", settings, {0, 0, 50, 200});
+  EXPECT_EQ(Lines(layout), (std::vector<std::string>{"ab ", "CDEFGH ", "ij"}));
+  const TextGlyph& first = layout.glyphs[3];
+  EXPECT_EQ(first.run, 6u);
+  EXPECT_FLOAT_EQ(first.advance, 58);
+  EXPECT_FLOAT_EQ(layout.lines[1].width, 58);
+  for (size_t i = 4; i < 9; ++i) {
+    EXPECT_EQ(layout.glyphs[i].run, 0u) << i;
+    EXPECT_EQ(DrawnImage(font, layout.glyphs, i).atlas, nullptr) << i;
+  }
+}
+
 TEST(TextGenerator, TagsSetColourAndSizeAndBrokenTagsStayText) {
   auto glyphs = TextGenerator::Parse("a<color=#ff0000>b<size=40>c</size></color>d<b>e</b>", true, 20);
   ASSERT_EQ(glyphs.size(), 5u);

@@ -23,6 +23,7 @@
 #include "GameProto/res/RandomSkillPvp.h"
 #include "devserver/frame/ClientTables.h"
 #include "devserver/frame/GameService.h"
+#include "devserver/frame/HandlerKit.h"
 #include "devserver/frame/KeptState.h"
 #include "devserver/frame/LivePlayers.h"
 #include "devserver/frame/ServerClock.h"
@@ -389,7 +390,7 @@ bool Claim(Standing& s, uint8_t type, uint32_t param, uint32_t value, net::CSBoo
     }
   }
   if (!found) return false;
-  booty.AwardItem.insert(booty.AwardItem.end(), found->AwardItem.begin(), found->AwardItem.end());
+  AddAwards(booty, *found);
   return true;
 }
 

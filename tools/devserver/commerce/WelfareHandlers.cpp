@@ -28,7 +28,6 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kIslandDraws = 10;
 constexpr int32_t kSpecialSaleActivity = 68;
-constexpr uint32_t kSecondsPerDay = 86400;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
@@ -49,9 +48,20 @@ bool Pay(StoredRole& role, WelfareRoleState& state, uint32_t type, uint32_t amou
   return true;
 }
 
+// The successive-day count runs in the welfare's rounds and starts again with a later one: its counted days and the
+// rewards taken of them go. A state kept before it knew its round takes the round it is in, and a round before its
+// own (the clock set back) goes on as its own.
+void RollSuccessiveRound(WelfareRoleState& state, uint32_t now) {
+  const uint32_t known = state.successiveRound;
+  if (!MoveToLaterDay(state.successiveRound, WelfareRound(now).open) || known == 0) return;
+  state.chargeDays = 0;
+  state.successiveRewarded.clear();
+}
+
 // The successive-day count moves to a later day: yesterday's charge stays counted, today's starts at 0. So do the
 // daily deal's purchases and its free box.
 void RollSuccessiveDay(WelfareRoleState& state, uint32_t now) {
+  RollSuccessiveRound(state, now);
   if (MoveToLaterDay(state.chargeDay, ServerDay(now))) state.todayCharge = 0;
   if (MoveToLaterDay(state.superValueDay, ServerDay(now))) {
     state.todayBuyNum = 0;
@@ -106,7 +116,7 @@ void PushSuccessive(GameContext& context, const WelfareRoleState& state, uint32_
       .IsCharge = static_cast<uint8_t>(state.todayCharge >= static_cast<int32_t>(SuccessiveTarget()) ? 1 : 0),
       .ChargeRMB = state.todayCharge,
       .ChargeDays = state.chargeDays,
-      .NextRoundTime = static_cast<uint32_t>((ServerDay(now) + 7) * kSecondsPerDay)};
+      .NextRoundTime = WelfareRound(now).end + 1};
   data.AwardList.assign(state.successiveRewarded.begin(), state.successiveRewarded.end());
   context.Push(std::move(data));
 }

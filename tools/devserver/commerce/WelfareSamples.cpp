@@ -33,6 +33,7 @@ void VisitWelfareFields(State& state, Visit&& visit) {
   visit("chargeDay", state.chargeDay);
   visit("todayCharge", state.todayCharge);
   visit("successiveRewarded", state.successiveRewarded);
+  visit("successiveRound", state.successiveRound);
   visit("levelLimitBought", state.levelLimitBought);
   visit("festivalSigned", state.festivalSigned);
   visit("festivalExchanged", state.festivalExchanged);

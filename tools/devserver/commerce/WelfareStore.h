@@ -55,6 +55,7 @@ struct WelfareRoleState {
   int64_t chargeDay = -1;                             // the server day of todayCharge
   int32_t todayCharge = 0;
   std::set<int32_t> successiveRewarded;
+  uint32_t successiveRound = 0;  // the opening of the welfare round that chargeDays counts in; 0 before any
   std::map<uint32_t, uint32_t> levelLimitBought;
   std::set<uint32_t> festivalSigned;
   std::map<uint32_t, uint32_t> festivalExchanged;

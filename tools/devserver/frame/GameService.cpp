@@ -4,6 +4,7 @@
 // test's script), the refusal of what fails or does not decode, and the pushes to other connections. Its connections
 // are in GameConnection.cpp, the keeping of each change whole in KeptWhole.cpp.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -236,7 +237,17 @@ void GameService::RunHooksWhole(GameConnection& connection, const std::vector<Ga
   });
 }
 
-void GameService::RoleLeft(GameConnection& connection) { RunHooksWhole(connection, closeHooks_); }
+void GameService::RoleLeft(GameConnection& connection) {
+  RunHooksWhole(connection, closeHooks_);
+  // Out of the game once no other connection plays it: the relay drops what its client still sends to its rooms.
+  if (connection.roleId != 0 && !PlayedBesides(connection.roleId, &connection)) relay_->RoleLeftGame(connection.roleId);
+}
+
+bool GameService::PlayedBesides(uint64_t roleId, const GameConnection* except) const {
+  return std::ranges::any_of(connections_, [&](const GameConnection* connection) {
+    return connection != except && connection->roleId == roleId;
+  });
+}
 
 void GameService::Closed(GameConnection& connection) {
   if (connections_.contains(&connection)) WhenWritten(connection, [this](GameConnection& c) { RoleLeft(c); });
@@ -326,12 +337,17 @@ void GameService::Offload(std::function<void()> work, std::function<void()> done
       return;
     }
     // What the answer changes is kept whole, as a request's change is.
-    asio::post(io_->context, [this, done = std::move(done)] {
-      KeepWhole(nullptr, nullptr, [&] {
-        if (std::optional<std::string> failure = FailureOf(done))
-          log_("game: offloaded work's answer failed: " + *failure);
-        return false;
-      });
+    WholeOnTheLoop(std::move(done), "offloaded work's answer");
+  });
+}
+
+void GameService::OnTheLoop(std::function<void()> act) { WholeOnTheLoop(std::move(act), "work on the loop"); }
+
+void GameService::WholeOnTheLoop(std::function<void()> act, std::string what) {
+  asio::post(io_->context, [this, act = std::move(act), what = std::move(what)] {
+    KeepWhole(nullptr, nullptr, [&] {
+      if (std::optional<std::string> failure = FailureOf(act)) log_("game: " + what + " failed: " + *failure);
+      return false;
     });
   });
 }

@@ -262,6 +262,9 @@ class GameService {
   // `done` then runs on the loop, where the connections are served. What either throws is logged, and work that
   // throws has no `done`.
   void Offload(std::function<void()> work, std::function<void()> done);
+  // Runs `act` on the service's loop, from any thread (the relay's, say), as one change kept whole, as a request's
+  // is; what it throws is logged.
+  void OnTheLoop(std::function<void()> act);
   void Log(const std::string& line) const { log_(line); }
 
  private:
@@ -283,6 +286,8 @@ class GameService {
   // while others hold places without an account.
   bool Room();
   void WatchTheDaysOnTheLoop();
+  // Runs `act` on the loop as one change kept whole, logging what it throws as `what`'s failure.
+  void WholeOnTheLoop(std::function<void()> act, std::string what);
   // Wraps every handler so that the role's kept states are saved once it has answered, the client is sent the
   // role's fighting value again when the request moved it without telling, and all of it is kept whole
   // (`KeepWhole`).
@@ -310,6 +315,8 @@ class GameService {
   void Settle(const Change& change, bool kept);
   // Runs the hooks for the connection's role, with no request, and saves its kept states: one change kept whole.
   void RunHooksWhole(GameConnection& connection, const std::vector<GameHandler>& hooks);
+  // Whether a connection but `except` plays the role.
+  bool PlayedBesides(uint64_t roleId, const GameConnection* except) const;
   // Runs `work` with the connection now, or once the store has settled the change of the connection's last request.
   void WhenWritten(GameConnection& connection, std::function<void(GameConnection&)> work);
   void RunWaiting(GameConnection& connection);

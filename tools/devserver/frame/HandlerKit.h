@@ -1,8 +1,9 @@
 #pragma once
 
 // The small pieces that request handlers share: the server's clock in whole seconds and its days, a request's body,
-// the text id a refusal answers with, and reward lists written in place.
+// the text id a refusal answers with, and reward lists written in place or summed up.
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
@@ -46,5 +47,20 @@ inline net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
 }
 
 inline net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
+
+// Adds awards to a list, each to the entry of its own kind and item when the list has one, so that the reward window
+// shows one icon a kind.
+inline void AddAwards(net::CSBootyAwardList& list, const net::CSBootyAwardList& more) {
+  for (const net::CSBootyAwardItem& item : more.AwardItem) {
+    auto same = std::find_if(list.AwardItem.begin(), list.AwardItem.end(), [&](const net::CSBootyAwardItem& held) {
+      return held.AwardItemType == item.AwardItemType && held.AwardItemID == item.AwardItemID;
+    });
+    if (same == list.AwardItem.end()) {
+      list.AwardItem.push_back(item);
+    } else {
+      same->AwardItemCnt += item.AwardItemCnt;
+    }
+  }
+}
 
 }  // namespace devserver

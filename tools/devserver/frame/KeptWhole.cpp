@@ -238,8 +238,10 @@ void GameService::PlayRole(GameConnection& connection, const StoredRole& role) {
       back->roleId = played;
       back->dailyResets = resets;
     }
+    if (!PlayedBesides(roleId, nullptr)) relay_->RoleLeftGame(roleId);
   });
   connection.roleId = roleId;
+  relay_->RoleInGame(roleId);
   LoadRoleStates(role);
 }
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "BattleCore/kernel/Battle.h"
@@ -347,13 +348,32 @@ void ForceEnterLevel(GameContext& context) {
   if (enter) context.Push(*enter);
 }
 
+// A battle that its player left: what is left to tell once it is gone.
+struct LeftBattle {
+  std::vector<uint64_t> teammates;
+  std::shared_ptr<CoopBattle> coop;
+};
+
+// The battle ends unpaid, as one given up; called with the runs locked.
+LeftBattle EndUnpaid(const GameContext& context, const LevelRun& run) {
+  LeftBattle left{.teammates = TeammatesOf(context, run), .coop = run.battle.coop};
+  g_runs.erase(run.battle.battleGid);
+  return left;
+}
+
+// A member who left a co-op battle is done with it, as one whose report was answered, and the others still in it
+// are told. The relay learns of the leave first: it takes the others' commands that end his hero only from then on.
+void TellOfLeft(const GameContext& context, const LeftBattle& left) {
+  if (left.coop) left.coop->MemberDone(context.connection.roleId);
+  TellOfLeave(context, left.teammates);
+}
+
 // A battle given up ends unpaid; one whose report is being checked is settled by the check instead. A member who
 // gives up a co-op battle is done with it, as one whose report was answered.
 void RefuseReconnectLevel(GameContext& context) {
   const int32_t levelId = Body<net::CSRefuseReconnectLevelReq>(context).LevelID;
   net::CSRefuseReconnectLevelRes res{.LevelID = levelId};
-  std::vector<uint64_t> teammates;
-  std::shared_ptr<CoopBattle> coop;
+  LeftBattle left;
   {
     std::lock_guard lock(g_runsMutex);
     const LevelRun* run = RunningOf(context);
@@ -362,15 +382,11 @@ void RefuseReconnectLevel(GameContext& context) {
     } else if (run->checking) {
       res.Result.Ret = kErrBattleCheck;
     } else {
-      teammates = TeammatesOf(context, *run);
-      coop = run->battle.coop;
-      g_runs.erase(run->battle.battleGid);
+      left = EndUnpaid(context, *run);
     }
   }
   context.Reply(res);
-  // The relay learns of the leave first: it takes the others' commands that end his hero only from then on.
-  if (coop) coop->MemberDone(context.connection.roleId);
-  TellOfLeave(context, teammates);
+  TellOfLeft(context, left);
 }
 
 // Whether the battle was played to its end: the report says so (the time ran out, or every monster fell), and
@@ -442,21 +458,6 @@ std::vector<net::CSFinLevelStatDataEntry> PlayerRows(const net::CSNotifyEnterLev
   SetWornHead(own, role);
   rows.insert(rows.begin(), std::move(own));
   return rows;
-}
-
-// Adds awards to a list, each to the entry of its own kind and item when the list has one, so that the result
-// shows one icon a kind.
-void AddAwards(net::CSBootyAwardList& list, const net::CSBootyAwardList& more) {
-  for (const net::CSBootyAwardItem& item : more.AwardItem) {
-    auto same = std::find_if(list.AwardItem.begin(), list.AwardItem.end(), [&](const net::CSBootyAwardItem& held) {
-      return held.AwardItemType == item.AwardItemType && held.AwardItemID == item.AwardItemID;
-    });
-    if (same == list.AwardItem.end()) {
-      list.AwardItem.push_back(item);
-    } else {
-      same->AwardItemCnt += item.AwardItemCnt;
-    }
-  }
 }
 
 net::CSFinLevelRes Refusal(int32_t ret, uint32_t levelId) {
@@ -794,6 +795,33 @@ uint64_t KeepServerBattle(const AccountStore& world, ServerBattle battle, const 
   std::lock_guard lock(g_runsMutex);
   g_runs[run.battle.battleGid] = run;
   return run.battle.battleGid;
+}
+
+bool LeaveCoopBattle(GameContext& context) {
+  LeftBattle left;
+  {
+    std::lock_guard lock(g_runsMutex);
+    const LevelRun* run = RunningOf(context);
+    if (run == nullptr || !run->battle.coop || run->checking) return false;
+    left = EndUnpaid(context, *run);
+  }
+  TellOfLeft(context, left);
+  return true;
+}
+
+void EndCoopBattlesOfRoom(const AccountStore& world, uint32_t roomId) {
+  std::vector<std::pair<uint64_t, std::shared_ptr<CoopBattle>>> left;
+  {
+    std::lock_guard lock(g_runsMutex);
+    std::erase_if(g_runs, [&](const auto& entry) {
+      const LevelRun& run = entry.second;
+      const bool inRoom = run.world == world.Serial() && run.battle.coop && !run.settled && !run.checking &&
+                          run.enter.RelayRoomInfo && run.enter.RelayRoomInfo->RoomID == roomId;
+      if (inRoom) left.emplace_back(run.battle.roleId, run.battle.coop);
+      return inRoom;
+    });
+  }
+  for (const auto& [roleId, coop] : left) coop->MemberDone(roleId);
 }
 
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role) { return PlayerOf(role); }

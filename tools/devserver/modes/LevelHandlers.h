@@ -52,6 +52,14 @@ void CountRelive(const AccountStore& world, uint64_t roleId);
 // The id of the role's running battle, or none; and a change to the server's record of that battle (what its
 // re-run starts from), false without one.
 std::optional<uint64_t> RunningBattleOf(const AccountStore& world, uint64_t roleId);
+
+// The connection's role leaves the co-op battle it still has running, as a give-up (4256) leaves it: the battle ends
+// unpaid, its relay room and its team are done with the member, and the teammates still online are told. False when
+// no such battle runs, or its report is being checked (the check settles it).
+bool LeaveCoopBattle(GameContext& context);
+// A co-op battle's relay room has closed, its wait for the players who left it over: every member whose battle still
+// ran there has left it, as one that gives it up, unpaid. The check of a report under way settles its own member.
+void EndCoopBattlesOfRoom(const AccountStore& world, uint32_t roomId);
 bool MarkRunningBattle(const AccountStore& world, uint64_t roleId, const std::function<void(ServerBattle&)>& mark);
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include "BattleCore/kernel/FProtoUtil.h"
 
@@ -58,7 +59,10 @@ void RelayRooms::Close(uint32_t roomId, std::vector<RelayDatagram>& out) {
     Send(pkg, *player.at, player.roleId, out);
   }
   rooms_.erase(found);
+  closed_.push_back(roomId);
 }
+
+std::vector<uint32_t> RelayRooms::TakeClosed() { return std::exchange(closed_, {}); }
 
 RelayRooms::Player* RelayRooms::FindPlayer(uint32_t roomId, uint64_t roleId) {
   Room* room = FindRoom(roomId);
@@ -79,6 +83,26 @@ void RelayRooms::Finish(uint32_t roomId, uint64_t roleId, int64_t second, std::v
 void RelayRooms::Disconnect(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out) {
   if (Player* player = FindPlayer(roomId, roleId)) player->gone = true;
   Settle(roomId, second, out);
+}
+
+void RelayRooms::LeaveGame(uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out) {
+  std::vector<uint32_t> left;
+  for (auto& [id, room] : rooms_) {
+    for (Player& player : room.players) {
+      if (player.roleId != roleId) continue;
+      player.gone = true;
+      left.push_back(id);
+    }
+  }
+  for (uint32_t id : left) Settle(id, second, out);
+}
+
+void RelayRooms::BackInGame(uint64_t roleId) {
+  for (auto& [id, room] : rooms_) {
+    for (Player& player : room.players) {
+      if (player.roleId == roleId) player.gone = false;
+    }
+  }
 }
 
 void RelayRooms::Return(uint32_t roomId, uint64_t roleId) {
@@ -143,7 +167,7 @@ RelayRooms::Room* RelayRooms::FindRoom(uint32_t roomId) {
 RelayRooms::Player* RelayRooms::FindByKey(Room& room, uint8_t playId, uint32_t key) {
   if (playId >= room.players.size()) return nullptr;
   Player& player = room.players[playId];
-  return player.key == key ? &player : nullptr;
+  return player.key == key && !player.gone ? &player : nullptr;
 }
 
 void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const BattleEndPoint& from,
@@ -157,6 +181,8 @@ void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const Battl
     auto found = std::ranges::find(room->players, req.RoleID, &Player::roleId);
     if (found != room->players.end() && found->key == req.RoomInfo.RoomSeq) player = &*found;
   }
+  // A player out of the game gets no answer: its client, if it still runs, joins again once its role is back.
+  if (player && player->gone) return;
   if (!player) {
     res.Ret = kErrNoRoom;
     return Send(pkg, from, 0, out);

@@ -8,6 +8,10 @@
 // the game, is kept for a while for a client that comes back into its battle, making no frames meanwhile, and
 // closed once that while has gone by with none of them back.
 //
+// Only the game server says who is in the game: a player whose role has no game connection left is out of the room
+// until its role is in the game again, and whatever its client still sends (a late sync or ready of a crashed
+// process, a join) is dropped unanswered, so that no datagram brings back a room that nobody plays.
+//
 // Each player of a room gets a key of its own, which the game server hands that player alone as its room
 // sequence and which every datagram of the player carries. A datagram speaks for a player only with its key, and
 // a join or a ready request with the key moves the player to the address it came from (a client whose address
@@ -61,12 +65,20 @@ class RelayRooms {
   std::vector<uint32_t> Open(const RelayRoomSetup& setup, double now);
   // Finishes a room: the players it knows the address of are told, and the room and its frames are gone.
   void Close(uint32_t roomId, std::vector<RelayDatagram>& out);
+  // The rooms closed since the last call, however each closed: the game server ends what it held of their battles.
+  std::vector<uint32_t> TakeClosed();
   // A player has reported the end of its battle: it is done with the room, which closes when its last player is.
   // `second` is the server's now, from which a room left by every player waits.
   void Finish(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out);
-  // A player's game connection has closed: it counts as gone from the room until it speaks to it again or its
-  // role is back in the game (`Return`).
+  // A player's game connection has closed: it is gone from the room, and its datagrams are dropped, until its role
+  // is in the game again.
   void Disconnect(uint32_t roomId, uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out);
+  // The role has left the game, its last game connection closed: it is gone from every room it plays in.
+  void LeaveGame(uint64_t roleId, int64_t second, std::vector<RelayDatagram>& out);
+  // The role is in the game again: its client may come back into each room it plays in. A room that waits goes on
+  // waiting until that client speaks to it.
+  void BackInGame(uint64_t roleId);
+  // The role is in the game again and back in the room, which waits no more.
   void Return(uint32_t roomId, uint64_t roleId);
   // Closes the rooms that every player has left for `kAbandonedSeconds` by `second`.
   void CloseAbandoned(int64_t second, std::vector<RelayDatagram>& out);
@@ -87,7 +99,7 @@ class RelayRooms {
     uint8_t playId = 0;
     uint32_t key = 0;
     bool finished = false;  // reported its battle's end
-    bool gone = false;      // its game connection closed
+    bool gone = false;      // its role has no game connection: what its client sends is dropped
     std::optional<BattleCore::BattleEndPoint> at;
     bool ready = false;
     uint32_t acked = 0;
@@ -104,14 +116,14 @@ class RelayRooms {
   };
 
   Room* FindRoom(uint32_t roomId);
-  // The player of a room whose key the datagram carries, or none.
+  // The player of a room whose key the datagram carries and who is in the game, or none.
   static Player* FindByKey(Room& room, uint8_t playId, uint32_t key);
   static BattleCore::CSRelayRoomInfo InfoOf(const Room& room, const Player& player);
   static std::vector<uint32_t> NewKeys(size_t count);
   Player* FindPlayer(uint32_t roomId, uint64_t roleId);
   // Closes the room when every player has finished with it, and starts its wait when none is left in it.
   void Settle(uint32_t roomId, int64_t second, std::vector<RelayDatagram>& out);
-  // The player speaks for itself again: it is in the room, which waits no more when the player plays on in it.
+  // The player is in the room again, which waits no more when the player plays on in it.
   static void Back(Room& room, Player& player);
   static BattleCore::CSRelayRoomAllPlayerInfo PlayersOf(const Room& room);
   static bool Pack(const BattleCore::CSRelayPkg& pkg, std::vector<uint8_t>& bytes);
@@ -127,6 +139,7 @@ class RelayRooms {
   static void Broadcast(const Room& room, const Player& player, std::vector<RelayDatagram>& out);
 
   std::map<uint32_t, Room> rooms_;
+  std::vector<uint32_t> closed_;
 };
 
 }  // namespace devserver

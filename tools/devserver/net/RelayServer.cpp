@@ -89,6 +89,18 @@ void RelayServer::ReturnToRoom(uint32_t roomId, uint64_t roleId) {
   rooms_.Return(roomId, roleId);
 }
 
+void RelayServer::RoleLeftGame(uint64_t roleId) {
+  std::vector<RelayDatagram> out;
+  std::lock_guard lock(mutex_);
+  rooms_.LeaveGame(roleId, MachineSeconds(), out);
+  SendAll(out);
+}
+
+void RelayServer::RoleInGame(uint64_t roleId) {
+  std::lock_guard lock(mutex_);
+  rooms_.BackInGame(roleId);
+}
+
 bool RelayServer::IsRoomOpen(uint32_t roomId) {
   std::lock_guard lock(mutex_);
   return rooms_.IsOpen(roomId);
@@ -112,6 +124,11 @@ std::optional<RelayRoomRecord> RelayServer::RoomRecord(uint32_t roomId) {
 void RelayServer::SetLinkHook(LinkHook hook) {
   std::lock_guard lock(mutex_);
   hook_ = std::move(hook);
+}
+
+void RelayServer::OnRoomClosed(RoomClosed hook) {
+  std::lock_guard lock(mutex_);
+  roomClosed_ = std::move(hook);
 }
 
 void RelayServer::Receive() {
@@ -139,11 +156,28 @@ void RelayServer::ScheduleTick() {
 }
 
 void RelayServer::Tick() {
-  std::vector<RelayDatagram> out;
-  std::lock_guard lock(mutex_);
-  rooms_.Tick(Now(), out);
-  rooms_.CloseAbandoned(MachineSeconds(), out);
-  SendAll(out);
+  {
+    std::vector<RelayDatagram> out;
+    std::lock_guard lock(mutex_);
+    rooms_.Tick(Now(), out);
+    rooms_.CloseAbandoned(MachineSeconds(), out);
+    SendAll(out);
+  }
+  TellClosed();
+}
+
+// Every closed room is told of at the next tick, wherever it closed: the hook never runs within a call of the game
+// server's, which may hold its own locks.
+void RelayServer::TellClosed() {
+  std::vector<uint32_t> closed;
+  RoomClosed hook;
+  {
+    std::lock_guard lock(mutex_);
+    closed = rooms_.TakeClosed();
+    hook = roomClosed_;
+  }
+  if (!hook) return;
+  for (uint32_t roomId : closed) hook(roomId);
 }
 
 // Called with the mutex held.

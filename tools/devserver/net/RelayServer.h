@@ -30,6 +30,10 @@ class RelayServer {
   // Seconds since some fixed start.
   using Clock = std::function<double()>;
 
+  // Told of each room that has closed, whatever closed it (its players all done, or its wait for them over), at the
+  // relay's next tick, on its thread (or a polling test's) and outside its lock.
+  using RoomClosed = std::function<void(uint32_t roomId)>;
+
   // Binds 127.0.0.1 at once; `port` 0 picks a free one. Throws when the port cannot be bound. Without a clock the
   // rooms run on the steady clock since construction.
   explicit RelayServer(uint16_t port = 0, Clock clock = {});
@@ -53,11 +57,16 @@ class RelayServer {
   void DisconnectFromRoom(uint32_t roomId, uint64_t roleId);
   // A player's role is in the game again: it is back in the room.
   void ReturnToRoom(uint32_t roomId, uint64_t roleId);
+  // The game server's word on who is in the game: a role whose last game connection closed is gone from every room
+  // it plays in, and nothing its client sends there counts until the role is in the game again.
+  void RoleLeftGame(uint64_t roleId);
+  void RoleInGame(uint64_t roleId);
   bool IsRoomOpen(uint32_t roomId);
   size_t OpenRoomCount();
   uint32_t ServerFrame(uint32_t roomId);
   std::optional<RelayRoomRecord> RoomRecord(uint32_t roomId);
   void SetLinkHook(LinkHook hook);
+  void OnRoomClosed(RoomClosed hook);
 
  private:
   double Now() const;
@@ -66,6 +75,8 @@ class RelayServer {
   void Tick();
   void SendAll(std::vector<RelayDatagram>& out);
   void SendOne(const RelayDatagram& datagram);
+  // Tells the hook of the rooms closed meanwhile; called without the lock.
+  void TellClosed();
 
   // The loop, the socket, the frame timer and the last sender, kept out of this header (which every handler
   // includes through the game service's) with the network library's.
@@ -79,6 +90,7 @@ class RelayServer {
   std::mutex mutex_;  // guards what follows: tests open rooms and set the hook from their own thread
   RelayRooms rooms_;
   LinkHook hook_;
+  RoomClosed roomClosed_;
   std::vector<RelayDatagram> heldBack_;
 
   std::thread thread_;

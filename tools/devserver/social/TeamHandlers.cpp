@@ -499,6 +499,21 @@ void ChangeLevel(Teams& teams, GameContext& context) {
   PushTeamToMates(context, *team);
 }
 
+// A role that logs in anew (not a reconnect that resumes its play) after its game closed under it starts at home,
+// out of every battle: the co-op battle of this process whose room it left with its game is over for it, as if given
+// up, so that it is free to team up again at once rather than once the battle's room has closed.
+void LeaveBattleLeftWithTheGame(const Teams& teams, GameContext& context) {
+  if (context.request.Head.Cmd != net::CSRoleLoginReq::kCmd || teams.InRoom(context.connection.roleId)) return;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role || role->roleId != context.connection.roleId || !role->teamBattle ||
+      role->teamBattle->process != teams.process)
+    return;
+  if (LeaveCoopBattle(context)) {
+    context.connection.Service().Log("game: role " + std::to_string(role->roleId) + " left team battle " +
+                                     std::to_string(role->teamBattle->levelId) + " with its game");
+  }
+}
+
 // A role that logs in, or resumes its play on a new connection, is told the team it is in on this process, or that
 // it is in none: a team lives in the server process that formed it and ends with the connection of a member who
 // leaves, so after a restart, or a connection that closed, the client drops the seats it still shows.
@@ -506,6 +521,7 @@ void TellOfTeamAtLogin(Teams& teams, GameContext& context) {
   const uint16_t cmd = context.request.Head.Cmd;
   if ((cmd != net::CSRoleLoginReq::kCmd && cmd != net::CSActLoginReq::kCmd) || context.connection.roleId == 0) return;
   GiveBackLostTeamBattle(teams, context);
+  LeaveBattleLeftWithTheGame(teams, context);
   PushTeam(context, teams.Of(context.connection));
 }
 
@@ -620,6 +636,11 @@ void AddTeamHandlers(GameService& service) {
   service.Handle(net::CSUrgeBattleStartReq::kCmd, [teams](GameContext& context) { Urge(*teams, context); });
   service.Handle(net::CSRefuseInviteBattleReq::kCmd, [teams](GameContext& context) { Refuse(*teams, context); });
   service.OnClose([teams](GameContext& context) { Disconnect(*teams, context); });
+  // A co-op battle ends with its relay room: a room closes once its wait for the members who left it is over, and
+  // every member still in its battle has then left it.
+  service.Relay().OnRoomClosed([&service](uint32_t roomId) {
+    service.OnTheLoop([&service, roomId] { EndCoopBattlesOfRoom(service.Accounts(), roomId); });
+  });
   service.AfterEachRequest([teams](GameContext& context) {
     TellOfTeamAtLogin(*teams, context);
     RefreshOwnSeat(*teams, context);

@@ -110,6 +110,8 @@ class Teams {
     invitations_.erase(found);
     return invitation;
   }
+  // Whether the role is in the relay room of a co-op battle: it has not left it, by its choice or with its game.
+  bool InRoom(uint64_t roleId) const { return rooms_.contains(roleId); }
   std::optional<uint32_t> TakeRoom(uint64_t roleId) {
     auto found = rooms_.find(roleId);
     if (found == rooms_.end()) return std::nullopt;

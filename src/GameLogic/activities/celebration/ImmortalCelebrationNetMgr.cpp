@@ -89,10 +89,10 @@ void ImmortalCelebrationNetMgr::SendImmortalCelebrationBuyGiftReq(uint32_t giftR
 }
 
 void ImmortalCelebrationNetMgr::XianJieActGiftAwardPreReq(uint32_t giftRank) {
-  Request<net::CSXianJieActGiftAwardPreRes>(net::CSXianJieActGiftAwardPreReq{.GiftRank = giftRank},
-                                            {this, [](const net::CSXianJieActGiftAwardPreRes& res) {
-                                               ShopNetMsgMgr::Instance().ChargeCheckReq(res.GiftID);
-                                             }});
+  RequestBeforeSpend<net::CSXianJieActGiftAwardPreRes>(net::CSXianJieActGiftAwardPreReq{.GiftRank = giftRank},
+                                                       {this, [](const net::CSXianJieActGiftAwardPreRes& res) {
+                                                          ShopNetMsgMgr::Instance().ChargeCheckReq(res.GiftID);
+                                                        }});
 }
 
 }  // namespace LumoGame

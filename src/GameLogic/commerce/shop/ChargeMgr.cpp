@@ -181,6 +181,11 @@ std::string ChargeMgr::OrderUrl(const std::string& base, uint32_t goodID, bool i
 }
 
 void ChargeMgr::StartCharge(uint32_t goodID, bool isSwithCharge, const std::string& swithUrl) {
+  if (GameClient::Instance().AppliesLateAnswer()) {
+    // Reached from an answer whose time-out told the player a request failed: the player asks again.
+    ZLogger::Warning("a late answer starts no charge: goods {0}", goodID);
+    return;
+  }
   const auto base = PlatformConfigMgr::Instance().CreateOrderUrl();
   if (!base) {
     Tip(TextDefine::LabelId21180208);

@@ -99,7 +99,8 @@ void ShopNetMsgMgr::ChargeCheckReq(uint32_t goodId) {
     return;
   }
   m_lastRequestTime = now;
-  Request<net::CSChargeCheckRes>(net::CSChargeCheckReq{.GoodId = goodId}, {this, &ShopNetMsgMgr::ChargeCheckRes});
+  RequestBeforeSpend<net::CSChargeCheckRes>(net::CSChargeCheckReq{.GoodId = goodId},
+                                            {this, &ShopNetMsgMgr::ChargeCheckRes});
 }
 
 void ShopNetMsgMgr::ChargeCheckRes(const net::CSChargeCheckRes& res) {
@@ -119,11 +120,13 @@ void ShopNetMsgMgr::QueryGoodsInfoReq() {
 }
 
 void ShopNetMsgMgr::BuyGoldReq(int32_t needDiamond, lumo::Callback<void()> onSuccess) {
-  Request<net::CSQuickBuyGoldRes>(net::CSQuickBuyGoldReq{.Diamond = needDiamond},
-                                  {this, [onSuccess = std::move(onSuccess)](const net::CSQuickBuyGoldRes&) {
-                                     if (auto* shop = GameEvent::Get<IShopUI>()) shop->BuyGoldSuccessRes();
-                                     onSuccess();
-                                   }});
+  // The purchase that lacked the gold goes on from the answer, so an answer after the time-out is dropped; the
+  // gold bought then still arrives by the wallet's push.
+  RequestBeforeSpend<net::CSQuickBuyGoldRes>(net::CSQuickBuyGoldReq{.Diamond = needDiamond},
+                                             {this, [onSuccess = std::move(onSuccess)](const net::CSQuickBuyGoldRes&) {
+                                                if (auto* shop = GameEvent::Get<IShopUI>()) shop->BuyGoldSuccessRes();
+                                                onSuccess();
+                                              }});
 }
 
 void ShopNetMsgMgr::BuyGoldReq(int32_t goldId) { Request<net::CSBuyGoldRes>(net::CSBuyGoldReq{.GoldID = goldId}); }

@@ -13,6 +13,7 @@
 #include "Engine/scene/World.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/framework/config/TextConfigMgr.h"
+#include "GameLogic/framework/core/ZLogger.h"
 #include "GameLogic/framework/core/ZavPlatform.h"
 #include "GameLogic/framework/events/IConfirmUI.h"
 #include "GameLogic/framework/resources/ZResources.h"
@@ -21,17 +22,21 @@
 
 namespace LumoGame {
 
-std::string ZavUtil::NoResponseTip(std::string_view typeName) {
-  return TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_LABEL_NETWORK_ERROR) + std::string(typeName);
+std::string ZavUtil::NoResponseTip() {
+  return TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_LABEL_NETWORK_ERROR);
 }
 
 bool ZavUtil::CheckHaveError(int32_t result, bool havePackage, std::string_view typeName) {
   bool missing = !havePackage;
+  if (!missing && result == 0) {
+    return false;
+  }
+  ZLogger::Warning("no answer to use: {0}, outcome {1}", typeName, result);
   if (missing) {
-    UIManager::ShowTipMsg(NoResponseTip(typeName));
+    UIManager::ShowTipMsg(NoResponseTip());
   }
   if (result != 0) {
-    UIManager::ShowTipMsg(NoResponseTip(typeName));
+    UIManager::ShowTipMsg(NoResponseTip());
     return true;
   }
   return missing;

@@ -28,13 +28,15 @@ class ZavUtil {
  public:
   static constexpr std::string_view ZeroString = "0";
 
-  // True when a reply must not be used: no package, or a failed outcome. Each shows the no-response tip.
+  // True when a reply must not be used: no package, or a failed outcome. Each shows the no-response tip; the
+  // record's name goes to the log, for the developers.
   template <class Expected, class Pkg>
   static bool CheckHaveError(int32_t result, const Pkg* msg) {
     return CheckHaveError(result, msg != nullptr, Expected::kName);
   }
   static bool CheckHaveError(int32_t result, bool havePackage, std::string_view typeName);
-  static std::string NoResponseTip(std::string_view typeName);
+  // The player's text for a request that failed or went unanswered.
+  static std::string NoResponseTip();
 
   static void SafeDestroy(engine::Object& obj);
   // Detaching first takes the object out of the hierarchy at once.

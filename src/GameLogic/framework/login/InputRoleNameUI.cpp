@@ -6,6 +6,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/actor/ActorAnimator.h"
 #include "GameLogic/combat/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/framework/config/ParamConfigMgr.h"
@@ -126,7 +127,9 @@ bool InputRoleNameUI::CheckRoleName(const std::string& name, bool showTips) {
   const uint32_t uin = DataCenterSys::Instance().AccountUin();
   ZEventLogReport::StartCheckRoleNameLegal(uin);
   int32_t maxLen = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RoleNameMaxLen));
-  const NameFault fault = engine::names::Check(name, maxLen);
+  // A name of characters that no installed font has would show as boxes wherever it is seen.
+  NameFault fault = engine::names::Check(name, maxLen);
+  if (fault == NameFault::kNone && !engine::ui::Text::DefaultFont()->Draws(name)) fault = NameFault::kNotAllowed;
   if (fault == NameFault::kNone) {
     ZEventLogReport::EndCheckRoleNameLegal(uin);
     return true;

@@ -108,13 +108,14 @@ void AccountLoginWidget::OnCreate() {
 void AccountLoginWidget::OnClickLogin() {
   // An empty field, or a name that the service refuses as not clean text (a control or format character, a line
   // break, bytes that are not UTF-8, a combining mark with no letter to sit on), is refused here: the service would
-  // only answer it with a failure code. A name of blanks is empty.
+  // only answer it with a failure code. So is one with a character that no installed font has, which would show as
+  // a box. A name of blanks is empty.
   const std::string user(engine::names::Trim(m_user->GetText()));
   if (user.empty() || m_pwd->GetText().empty()) {
     UIManager::ShowTipMsg(user.empty() ? TextDefine::ID_TIPS_ENTER_ACCOUNT_NAME : TextDefine::ID_TIPS_ENTER_PASSWORD);
     return;
   }
-  if (!engine::names::CharactersAllowed(user)) {
+  if (!engine::names::CharactersAllowed(user) || !engine::ui::Text::DefaultFont()->Draws(user)) {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_ACCOUNT_NAME_NOT_TEXT);
     return;
   }

@@ -36,8 +36,8 @@ ICommUI* Comm() { return GameEvent::Get<ICommUI>(); }
 bool IsWaittingCmd(int32_t resCmd) { return resCmd != kHeartBeatRes; }
 
 // An answer that comes after its time-out is still applied: the server may have done what was asked, and a paid
-// request is never sent again. A heartbeat's miss is counted when it times out, and the account login's time-out
-// belongs to the road of the connection.
+// request is never sent again; one that only leads on to a spend is dropped by its sender's choice. A heartbeat's miss
+// is counted when it times out, and the account login's time-out belongs to the road of the connection.
 bool HearsLateAnswer(int32_t reqCmd, int32_t resCmd) {
   return resCmd != kHeartBeatRes && reqCmd != GameClient::kActLoginCmd;
 }
@@ -185,7 +185,12 @@ bool GameClient::SendCSMsg(const net::CSPkg& request) {
   return PackAndSend(request);
 }
 
-bool GameClient::SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDelegate resHandler, bool needShowWaitUI) {
+bool GameClient::SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDelegate resHandler, bool needShowWaitUI,
+                           LateAnswer late) {
+  if (late == LateAnswer::Drop && AppliesLateAnswer()) {
+    ZLogger::Warning("a late answer starts no spend: cmd {0} is not sent", request.Head.Cmd);
+    return false;
+  }
   if (!IsStatusCanSendMsg(request.Head.Cmd)) {
     return false;
   }
@@ -204,7 +209,8 @@ bool GameClient::SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDeleg
     return true;
   }
   uint32_t echo = request.Head.Echo;
-  m_dispatcher.RegSeqHandle(echo, resCmd, std::move(resHandler), HearsLateAnswer(request.Head.Cmd, resCmd));
+  const bool hearsLate = late == LateAnswer::Apply && HearsLateAnswer(request.Head.Cmd, resCmd);
+  m_dispatcher.RegSeqHandle(echo, resCmd, std::move(resHandler), hearsLate);
   if (needShowWaitUI && echo != 0 && IsWaittingCmd(resCmd)) {
     if (auto* comm = Comm()) comm->ShowWaitUI(echo);
   }

@@ -29,6 +29,12 @@ enum class GameClientStatus : int32_t {
   StatusEnter = 4,
 };
 
+// What becomes of an answer that comes after its request's time-out, which told the player it failed.
+enum class LateAnswer {
+  Apply,  // the server may have done what was asked: the handler runs with the answer
+  Drop,   // the answer only leads on to a spend or a charge, which the player starts again: it is dropped
+};
+
 enum class CSNetworkType : int32_t { CSNETWORK_UNKNOWN = 0, CSNETWORK_WIFI = 1, CSNETWORK_3G = 2 };
 
 class GameClient : public Singleton<GameClient>, public lumo::Tracked {
@@ -52,7 +58,12 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   bool IsStatusCanSendMsg(int32_t cmd);
   // Sends with nothing waiting for the answer.
   bool SendCSMsg(const net::CSPkg& request);
-  bool SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDelegate resHandler, bool needShowWaitUI);
+  // A request whose answer leads on to a spend (`LateAnswer::Drop`) is refused, without a tip, while a late
+  // answer is applied: that chain starts from a request the player was told had failed.
+  bool SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDelegate resHandler, bool needShowWaitUI,
+                 LateAnswer late = LateAnswer::Apply);
+  // True while the handler of an answer that came after its time-out runs.
+  bool AppliesLateAnswer() const { return m_dispatcher.AppliesLateAnswer(); }
 
   void RegCmdHandle(int32_t cmd, CSMsgDelegate handler) { m_dispatcher.RegCmdHandle(cmd, std::move(handler)); }
   void RmvCmdHandle(int32_t cmd, const CSMsgDelegate& handler) { m_dispatcher.RmvCmdHandle(cmd, handler); }

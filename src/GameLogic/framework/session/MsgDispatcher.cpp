@@ -53,7 +53,14 @@ void MsgDispatcher::DeliverLate(net::CSPkg& msg) {
   CSMsgDelegate handler = std::move(late.handler);
   late = {};
   ZLogger::Warning("an answer after its time-out is applied: cmd {0}, echo {1}", msg.Head.Cmd, msg.Head.Echo);
-  handler(kNoError, &msg);
+  ++m_lateAnswerDepth;
+  try {
+    handler(kNoError, &msg);
+  } catch (...) {
+    --m_lateAnswerDepth;
+    throw;
+  }
+  --m_lateAnswerDepth;
 }
 
 bool MsgDispatcher::KeepsForLateAnswer(uint32_t echo) const {

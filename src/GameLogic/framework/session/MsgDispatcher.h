@@ -5,7 +5,8 @@
 //
 // A request given up (by its time-out, or by a newer request that took its slot) may still have been done by the
 // server: a handler registered to hear a late answer is kept after its MsgTimeOut, and the answer that comes for
-// it later is given to it as a NoError answer, so that the client shows what the server kept.
+// it later is given to it as a NoError answer, so that the client shows what the server kept. What that handler
+// starts on the way is asked of `AppliesLateAnswer`: a late answer reports, it does not spend again.
 
 #include <array>
 #include <cstdint>
@@ -47,6 +48,9 @@ class MsgDispatcher {
   bool KeepsForLateAnswer(uint32_t echo) const;
   // Drops the requests kept for late answers: their connection or their role is gone.
   void ForgetLateAnswers();
+  // True while the handler of a late answer runs: the player was told that request failed, so nothing that
+  // spends or charges may start from it.
+  bool AppliesLateAnswer() const { return m_lateAnswerDepth > 0; }
 
  private:
   static void OnCallSeqHandle(uint32_t echo, int32_t resCmd);
@@ -78,6 +82,8 @@ class MsgDispatcher {
   // How many handler loops are running: a handler's failed send runs a loop inside a loop, and the removals
   // asked for in either wait until the outermost one ends.
   int m_handleLoopDepth = 0;
+  // How many late answers' handlers are running, one inside another when a late answer's handler receives.
+  int m_lateAnswerDepth = 0;
   float m_timeout = 5;
 };
 

@@ -7,7 +7,8 @@
 //
 // A reply runs its handler only when it arrived, decoded to the expected record and carries no error result; a
 // failure is shown as a tip. A reply that comes after its time-out still runs it, as the server did what was
-// asked; one that comes after its owner died, or after a logout, is dropped.
+// asked, unless it only leads on to a spend (`RequestBeforeSpend`); one that comes after its owner died, or after
+// a logout, is dropped.
 
 #include <cstdint>
 #include <memory>
@@ -55,26 +56,16 @@ class NetMgrBase : public lumo::Tracked {
   // could not be sent (no connection, or one still logging in) runs it too, as nothing will ever answer it.
   template <class Res, class Req>
   bool Request(Req request, Reply<Res> onReply = {}, bool showWait = true, lumo::Callback<void()> onRefused = {}) {
-    auto pkg = ProtoUtil::BuildCSMsg(std::move(request));
-    uint32_t generation = GameClient::Instance().RoleGeneration();
-    auto undone = std::make_shared<bool>(false);
-    CSMsgDelegate handler(
-        this, [onReply = std::move(onReply), onRefused, generation, undone](int32_t result, net::CSPkg* msg) {
-          if (generation != GameClient::Instance().RoleGeneration()) {
-            return;  // the role that asked has logged out
-          }
-          Res* record = CheckedRecord<Res>(result, msg);
-          if (record != nullptr && !HasResultError(*record)) {
-            onReply(*record);
-          } else if (!std::exchange(*undone, true)) {
-            onRefused();
-          }
-        });
-    const bool sent = GameClient::Instance().SendCSMsg(pkg, Res::kCmd, std::move(handler), showWait);
-    if (!sent && !std::exchange(*undone, true)) {
-      onRefused();
-    }
-    return sent;
+    return Ask<Res>(std::move(request), std::move(onReply), showWait, std::move(onRefused), LateAnswer::Apply);
+  }
+
+  // The same for a request whose answer only leads on to a spend or a charge (the check before a payment, the
+  // gold bought for another purchase, the rival accepted for a ladder battle), and reports nothing that a push
+  // does not bring too. Its time-out tells the player it failed, so an answer after it starts nothing: the player
+  // taps again. Nor is it sent while a late answer of another request is applied.
+  template <class Res, class Req>
+  bool RequestBeforeSpend(Req request, Reply<Res> onReply, lumo::Callback<void()> onRefused = {}) {
+    return Ask<Res>(std::move(request), std::move(onReply), true, std::move(onRefused), LateAnswer::Drop);
   }
 
   // Sends a request that has no answer, or whose answer comes as a push.
@@ -101,6 +92,31 @@ class NetMgrBase : public lumo::Tracked {
   template <class Owner>
   void OnCmd(int32_t cmd, void (Owner::*member)(int32_t, net::CSPkg*)) {
     GameClient::Instance().RegCmdHandle(cmd, CSMsgDelegate(static_cast<Owner*>(this), member));
+  }
+
+ private:
+  template <class Res, class Req>
+  bool Ask(Req request, Reply<Res> onReply, bool showWait, lumo::Callback<void()> onRefused, LateAnswer late) {
+    auto pkg = ProtoUtil::BuildCSMsg(std::move(request));
+    uint32_t generation = GameClient::Instance().RoleGeneration();
+    auto undone = std::make_shared<bool>(false);
+    CSMsgDelegate handler(
+        this, [onReply = std::move(onReply), onRefused, generation, undone](int32_t result, net::CSPkg* msg) {
+          if (generation != GameClient::Instance().RoleGeneration()) {
+            return;  // the role that asked has logged out
+          }
+          Res* record = CheckedRecord<Res>(result, msg);
+          if (record != nullptr && !HasResultError(*record)) {
+            onReply(*record);
+          } else if (!std::exchange(*undone, true)) {
+            onRefused();
+          }
+        });
+    const bool sent = GameClient::Instance().SendCSMsg(pkg, Res::kCmd, std::move(handler), showWait, late);
+    if (!sent && !std::exchange(*undone, true)) {
+      onRefused();
+    }
+    return sent;
   }
 };
 

@@ -28,6 +28,21 @@
 
 namespace LumoGame {
 
+namespace {
+
+// A tip floats over the windows of its stack: one shown while a tip is up (the rewards of the purchase that the tip
+// tells of, say) opens under it, so that the tip is read. Answers where the tip stood, or -1 when it did not move.
+int32_t RaiseTip(UIWindowStack& stack, const UIWindow* tip, const UIWindow* shown) {
+  const int32_t at = tip != nullptr && tip != shown ? stack.FindIndex(tip->WindowId()) : -1;
+  if (at >= 0) {
+    stack.m_windowList.erase(stack.m_windowList.begin() + at);
+    stack.m_windowList.push_back(tip->WindowId());
+  }
+  return at;
+}
+
+}  // namespace
+
 bool ZUIDependForceSync(const std::string& name) { return ZUIDepend::IsForceSyncLoad(name); }
 
 int32_t UIWindowStack::FindIndex(uint32_t windowId) const {
@@ -331,6 +346,7 @@ void UIManager::CreateWindowByTypeAsync(UIWindow* window, const std::string& nam
   UIWindowStack& stack = GetUIWindowStack(*window);
   std::erase(stack.m_windowList, window->WindowId());
   stack.m_windowList.push_back(window->WindowId());
+  RaiseTip(stack, GetUIWindowByType(TipUI::kName), window);
   if (showWait) {
     if (auto* comm = GameEvent::Get<ICommUI>()) {
       comm->ShowAsyncWaitUI(name);
@@ -408,6 +424,8 @@ void UIManager::ShowWindow(UIWindow* window) {
     stack.m_windowList.erase(stack.m_windowList.begin() + position);
   }
   stack.m_windowList.push_back(window->WindowId());
+  const int32_t tipAt = RaiseTip(stack, GetUIWindowByType(TipUI::kName), window);
+  if (tipAt >= 0) position = position < 0 ? tipAt : std::min(position, tipAt);
   ResortStackUI(stack, position);
   ShowTopUI(stack);
 }

@@ -53,8 +53,9 @@ void WuGuanNetMgr::OnGetMatchList(const net::CSWuGuanGetMatchListRes& res) { Dat
 // A challenge refused names a rival list that may be out of date (another player may have taken the rival's
 // place): the list is asked for again, so that the window shows the ladder as it stands without a Refresh.
 void WuGuanNetMgr::WuGuanSetBattleRivalReq(uint64_t ullRoleID) {
-  Request<net::CSWuGuanSetBattleRivalRes>(net::CSWuGuanSetBattleRivalReq{.ullRoleID = ullRoleID},
-                                          {this, &WuGuanNetMgr::OnSetBattleRival}, true, RefreshRivalsCallback());
+  // The answer starts the ladder battle, which takes a challenge: an answer after the time-out starts nothing.
+  RequestBeforeSpend<net::CSWuGuanSetBattleRivalRes>(net::CSWuGuanSetBattleRivalReq{.ullRoleID = ullRoleID},
+                                                     {this, &WuGuanNetMgr::OnSetBattleRival}, RefreshRivalsCallback());
 }
 
 lumo::Callback<void()> WuGuanNetMgr::RefreshRivalsCallback() { return {this, &WuGuanNetMgr::WuGuanGetMatchListReq}; }

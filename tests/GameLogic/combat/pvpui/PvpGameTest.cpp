@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/combat/battle/pvp/PvpSys.h"
@@ -28,6 +32,12 @@ size_t ClaimedDaily() {
   for (const auto& entry : PvpDataMgr::Instance().GetPvpDailyAwardcfg())
     claimed += PvpDataMgr::Instance().DailyAwardIsGet(entry) ? 1 : 0;
   return claimed;
+}
+
+// A claim of several rewards shows each kind once, with the sum of what they pay of it.
+void ExpectEachRewardOnce(std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  EXPECT_TRUE(std::adjacent_find(names.begin(), names.end()) == names.end()) << ::testing::PrintToString(names);
 }
 
 // The veteran logs in and stands at home with the arena standing received.
@@ -61,6 +71,7 @@ TEST_F(GameTest, TheArenaStandingFollowsTheLoginAndRewardsAreClaimedByTap) {
   game.Tap("PvpDailyAwardUI/BtnNode/m_btnQuickGet");
   game.WaitFor([&] { return !data.DailyAwardIsNeedRed(); }, "every daily reward claimed");
   EXPECT_EQ(ClaimedDaily(), 2u);
+  ExpectEachRewardOnce(RewardNamesShown(game));
 
   // The season window claims the reached divisions and battle counts together.
   UISys::Mgr().CloseWindow("GetRewardUI");
@@ -70,7 +81,9 @@ TEST_F(GameTest, TheArenaStandingFollowsTheLoginAndRewardsAreClaimedByTap) {
   ASSERT_TRUE(data.DuanweiAwardIsNeedRed());
   game.Tap("PvpAwardUI/m_goBtnNode/m_btnQuickGet");
   game.WaitFor([&] { return !data.DuanweiAwardIsNeedRed() && !data.HuoYueAwardIsNeedRed(); }, "the season rewards");
-  EXPECT_FALSE(RewardNamesShown(game).empty()) << "the window names what the claim paid";
+  const std::vector<std::string> season = RewardNamesShown(game);
+  EXPECT_FALSE(season.empty()) << "the window names what the claim paid";
+  ExpectEachRewardOnce(season);
   game.Screenshot("pvp-season-claimed");
 }
 

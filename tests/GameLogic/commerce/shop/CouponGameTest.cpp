@@ -18,12 +18,12 @@
 #include "GameLogic/framework/testing/RewardSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
+#include "ShopSteps.h"
 #include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kCoupon = 7003;
 constexpr uint32_t kJadeBundleTier = 3;  // the festival's jade bundle, once, for the 30 of its goods
 constexpr uint32_t kJadeBundleDiamonds = 300;
 

@@ -26,12 +26,12 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/framework/ui/UIWindow.h"
+#include "ShopSteps.h"
 #include "devserver/start/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
 
-constexpr const char* kShopButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgShopBg/m_btnShop";
 constexpr uint32_t kPack680 = 3;
 // Small letters draw a few units wider on a small screen than they measure: the badge's text keeps this much room
 // to each side of the badge.
@@ -147,14 +147,6 @@ TEST_F(GameTest, TheMysticalRefreshShowsTheDiamondItCharges) {
   const engine::Rect rect = engine::ui::RectTransform::Of(icon).WorldRect();
   EXPECT_NEAR(rect.w, rect.h, 1) << "the diamond keeps its square";
   EXPECT_EQ(black->gameObject()->FindByName("m_textReflashCost")->GetComponent<engine::ui::Text>()->GetText(), "20");
-}
-
-// Whether the touch-blocking wait stands for the order.
-bool WaitingForTheOrder() {
-  const auto* wait = UISys::Mgr().GetWindow<AsyncWaitingUI>();
-  if (wait == nullptr) return false;
-  const std::vector<std::string>& names = wait->RecordNames();
-  return std::find(names.begin(), names.end(), "ChargeOrder") != names.end();
 }
 
 // A new role at the shop's diamond packs, while the web side that makes orders takes requests and never answers.

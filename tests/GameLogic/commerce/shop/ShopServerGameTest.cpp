@@ -18,13 +18,13 @@
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 #include "GameLogic/framework/ui/widget/reward/RewardItemEquip.h"
+#include "ShopSteps.h"
 
 namespace LumoGame::testing {
 namespace {
 
 constexpr uint32_t kServerPack680 = 3;  // 680 diamonds for 68, 100 more on the first purchase
 
-bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 void CloseReward() { UISys::Mgr().CloseWindow("GetRewardUI"); }
 
 // The count under each icon of the reward window, once it has shown them all.

@@ -17,10 +17,14 @@
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareNetMgr.h"
 #include "GameLogic/commerce/welfare/WelfareUI.h"
+#include "GameLogic/commerce/welfare/pages/CollectWordsUI.h"
 #include "GameLogic/commerce/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/commerce/welfare/pages/LianXuChargeUI.h"
+#include "GameLogic/commerce/welfare/pages/SuccessiveDayChargeUI.h"
 #include "GameLogic/commerce/welfare/pages/SuperCashGiftUI.h"
+#include "GameLogic/commerce/welfare/pages/TotalChargGiftUI.h"
 #include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/core/TimeUtil.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
@@ -286,6 +290,31 @@ TEST_F(GameTest, TheValueBagsDiscountsReadAsThePricePaid) {
         row->gameObject()->Find("ImageTitle/Image/m_textZhekou")->GetComponent<engine::ui::Text>()->GetText());
   }
   EXPECT_EQ(badges, (std::vector<std::string>{"6/10 price", "3.5/10 price"}));
+}
+
+// The daily top-up, the collect words and the total top-up all end with the welfare's round: at one moment their
+// countdowns name the same second, give or take the one their timers tick apart.
+TEST_F(GameTest, TheWelfarePagesCountDownToTheSameEnd) {
+  game.Start();
+  game.LoginAs("countdowns", "jade-path", "Loopback", "Mei");
+  game.SkipOpeningStoryAndBattle();
+  TapHomeIcon(game, "FUNC_TYPE_305");
+  game.WaitFor([] { return Open("WelfareUI"); }, "the welfare hub");
+  auto* hub = UISys::Mgr().GetWindow<WelfareUI>();
+  ASSERT_NE(hub, nullptr);
+  const auto left = [&](const char* tab, auto page) {
+    game.TapText(tab);
+    game.WaitForServer([&] { return page() != nullptr && page()->RecoverTime() > 0; }, tab);
+    game.Step(10);
+    game.Screenshot(std::string("welfare-game-countdown-") + tab);
+    return static_cast<int64_t>(page()->RecoverTime()) + TimeUtil::GetServerSeconds();
+  };
+  auto* pages = hub->PageMgr();
+  const int64_t daily = left("Daily top-up", [&] { return pages->GetChildPage<SuccessiveDayChargeUI>(); });
+  const int64_t words = left("Collect words", [&] { return pages->GetChildPage<CollectWordsUI>(); });
+  const int64_t total = left("Total top-up", [&] { return pages->GetChildPage<TotalChargGiftUI>(); });
+  EXPECT_NEAR(daily, total, 2);
+  EXPECT_NEAR(words, total, 2);
 }
 
 TEST_F(GameTest, TheSpendingRankIconOpensTheRankingOfTheOwnServer) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../../framework/player/PlayerTables.h"
+#include "../../framework/ui/TextLayoutProbe.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
 #include "Engine/scene/Node.h"
@@ -337,6 +338,13 @@ TEST_F(WelfareWindowTest, ABareCountdownReadsEndsInBeforeItsTimeUntilItEnds) {
     EXPECT_TRUE(ShownAt(page, "LimitTime/m_textEndsLabel"));
     EXPECT_EQ(TextAt(page, "LimitTime/m_textEndsLabel"), "Ends in");
     EXPECT_THAT(TextAt(page, "LimitTime/m_textTime"), ::testing::MatchesRegex("[0-9]+d [0-9]+h [0-9]+m"));
+    // The label reads with its time, a space apart, not across a gap.
+    const auto label = testing::DrawnArea(*page.Find("LimitTime/m_textEndsLabel"));
+    const auto time = testing::DrawnArea(*page.Find("LimitTime/m_textTime"));
+    ASSERT_TRUE(label.has_value() && time.has_value());
+    const float gap = time->x - label->Max().x;
+    EXPECT_GT(gap, 0.f);
+    EXPECT_LT(gap, label->h) << "a gap of " << gap << " after letters " << label->h << " high";
   };
   testing::FillWelfareSamples();
   WelfareUI* hub = OpenHub(WelfareType::Welfare_LianXuCharge);

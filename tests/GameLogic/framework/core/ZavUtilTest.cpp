@@ -22,7 +22,6 @@ TEST(ZavUtilTest, RepliesFailWithoutAPackageOrWithAFailedOutcome) {
   EXPECT_FALSE(ZavUtil::CheckHaveError<Reply>(0, &package));
   EXPECT_TRUE(ZavUtil::CheckHaveError<Reply>(3, &package));
   EXPECT_TRUE(ZavUtil::CheckHaveError<Reply>(0, static_cast<int*>(nullptr)));
-  EXPECT_TRUE(ZavUtil::NoResponseTip(Reply::kName).ends_with("CSRoleLoginRes"));
 }
 
 TEST(ZavUtilTest, WeightedPicksNeverTakeWeightZero) {

@@ -39,6 +39,44 @@ TEST(GameClientTest, TheStatusAdmitsRequestsAndAFailedSendTellsTheHandlerThenThe
   client.SetStatus(GameClientStatus::StatusInit);
 }
 
+// A late answer applies what the server did, but what its handler would start towards a spend is not sent: the
+// player was told that request had failed. Other requests go on (here to the failed send of a session without a
+// transport, which tells their handlers).
+TEST(GameClientTest, ALateAnswerStartsNoRequestThatLeadsToASpend) {
+  constexpr int32_t kAnswer = net::CSRoleCreateRes::kCmd;
+  constexpr int32_t kFollowUp = net::CSRoleLoginRes::kCmd;
+  GameClient& client = GameClient::Instance();
+  client.SetStatus(GameClientStatus::StatusEnter);
+  std::vector<std::string> calls;
+  auto told = [&](std::string name) { return [&calls, name](int32_t, net::CSPkg*) { calls.push_back(name); }; };
+  auto sendsOn = [&](int32_t, net::CSPkg* msg) {
+    if (msg == nullptr) return;  // its time-out
+    calls.push_back(client.AppliesLateAnswer() ? "late answer" : "answer");
+    const net::CSPkg check = ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{});
+    EXPECT_FALSE(client.SendCSMsg(check, kFollowUp, told("spend told"), true, LateAnswer::Drop));
+    EXPECT_FALSE(SentCommands::SentAs(check.Head.Echo, check.Head.Cmd));
+    client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{}), kFollowUp, told("query told"), true);
+  };
+  MsgDispatcher& dispatcher = client.Dispatcher();
+  constexpr uint32_t kEcho = 70001;
+  dispatcher.RegSeqHandle(kEcho, kAnswer, sendsOn, true);
+  dispatcher.RegSeqHandle(kEcho + MsgDispatcher::kSlotCount, kAnswer, told("newer"));  // gives the first up
+  net::CSPkg late;
+  late.Head.create();
+  late.Head.Cmd = kAnswer;
+  late.Head.Echo = kEcho;
+  dispatcher.NotifyMsg(late);
+  EXPECT_EQ(calls, (std::vector<std::string>{"late answer", "query told"}));
+  EXPECT_FALSE(client.AppliesLateAnswer());
+
+  late.Head.Echo = kEcho + MsgDispatcher::kSlotCount;
+  dispatcher.NotifyMsg(late);  // frees the slot
+  calls.clear();
+  client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{}), kFollowUp, told("spend told"), true, LateAnswer::Drop);
+  EXPECT_EQ(calls, (std::vector<std::string>{"spend told"})) << "asked by the player, it goes";
+  client.SetStatus(GameClientStatus::StatusInit);
+}
+
 // The record of what went out tells a request by its echo and command, until a request as many echoes later as it
 // keeps takes its place.
 TEST(GameClientTest, TheRecordOfSentRequestsTellsTheirCommandsForItsLastEchoes) {

@@ -15,9 +15,12 @@
 #include "GameLogic/framework/console/GMPanel.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/ICommUI.h"
+#include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/unlock/UnlockNewChapterUI.h"
+#include "devserver/start/DevServer.h"
+#include "devserver/store/AccountStore.h"
 
 namespace LumoGame::testing {
 
@@ -70,6 +73,16 @@ inline void CloseTheAnnouncements(Game& game) {
     }
     game.Step(40);
   }
+}
+
+// Raises the logged-in role's level in the server's store, as a feature that opens at a level asks (world chat at
+// level 5); the client learns of it with the answer to its next request.
+inline void RaiseStoredLevel(Game& game, uint32_t level) {
+  const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
+  auto role = game.Server().Accounts().RoleOf(uin, 1);
+  ASSERT_TRUE(role.has_value());
+  role->level = level;
+  game.Server().Accounts().UpdateRole(uin, *role);
 }
 
 // A level raised behind the client's back (in the server's store) reaches it with the answer to its next request,

@@ -896,6 +896,15 @@ bool Game::FinishSecondClient() {
   return m_secondClientPassed;
 }
 
+void Game::KillSecondClient() {
+  if (m_secondClient == 0) return;
+  ::kill(m_secondClient, SIGKILL);
+  int status = 0;
+  ::waitpid(m_secondClient, &status, 0);
+  m_secondClient = 0;
+  m_secondClientPassed = false;
+}
+
 bool Game::WaitForTheSecondPlayersDeed(const std::function<bool()>& done, std::string_view what) {
   WaitForServer([&] { return done() || !SecondClientRunning(); }, what);
   if (done()) return true;

@@ -148,6 +148,9 @@ class Game : public lumo::Tracked {
   // starts. `FinishSecondClient` waits for it and answers whether it passed; a game that ends first stops it.
   void StartSecondClient(const std::string& testName);
   bool FinishSecondClient();
+  // Ends the second client at once, as a SIGKILL ends a game: its connections close with no logout and no word to
+  // the server. A test that follows may start another second client on the same folder.
+  void KillSecondClient();
   // Whether the second client still runs; a wait on what it does gives up once it has ended.
   bool SecondClientRunning();
   // Waits for what this client sees only after the second player acted; true once `done`. The second player's test

@@ -123,9 +123,13 @@ MemoryAfterABattle MemoryNow() {
 }
 
 // Run by the release build's tests and by scripts/measure: the sanitizers of the test build hold freed memory
-// back, so the figures mean something only without them. The resident size hangs on the machine as much as on the
-// game (beside other builds it has read 7 MB more than on a quiet machine, as flat): its bound is scripts/measure's.
-// The test holds what the game decides: memory that stays flat, the heap it holds and the pictures it keeps.
+// back, so the figures mean something only without them. The battles are played by a client in a process of its
+// own, as a player's is: the server's threads, tables and accounts stay in the first process, so that the figures
+// are the client's. The resident size hangs on the machine as much as on the game (beside other builds it has read
+// 7 MB more than on a quiet machine, as flat): its bound is scripts/measure's. The test holds what the game decides:
+// memory that stays flat, the heap it holds and the pictures it keeps.
+constexpr const char* kTwentyBattlesClient = "GameTest.AClientPlaysTwentyBattlesAndItsMemoryStaysFlat";
+
 TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -135,7 +139,18 @@ TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizers hold freed memory back";
 #endif
+  game.Start();
+  game.StartSecondClient(kTwentyBattlesClient);
+  EXPECT_TRUE(game.FinishSecondClient()) << "the client of the twenty battles failed";
+}
+
+// Run by the test above in a client of its own against the first test's server.
+TEST_F(GameTest, AClientPlaysTwentyBattlesAndItsMemoryStaysFlat) {
+  if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the client of another test";
   constexpr int kBattles = 20;
+  // What this program holds before the client starts: its own code and libraries, which the client's program
+  // holds in part.
+  std::printf("before the client starts: %.1f MB resident\n", ResidentMegabytes());
   engine::ReturnLargeBlocksToTheSystem();  // as the client's start does
   DesktopInput input(game);
   EnterHome(game, "marathon");
@@ -149,6 +164,7 @@ TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
     after.push_back(MemoryNow());
     std::printf("after battle %d: %.1f MB resident, %.1f MB heap, %.1f MB of it decoded pictures\n", battle,
                 after.back().resident, after.back().heap, after.back().pictures);
+    std::fflush(stdout);
   }
   // The first five battles fill what the game keeps between battles; a reading after one of them may fall in a dip
   // (a cache let go before it is filled again), so the most of them is what the last battle is held to.

@@ -27,6 +27,7 @@
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
+#include "GameLogic/framework/testing/HeldAnswer.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/hell/HellLevelDataMgr.h"
@@ -38,7 +39,6 @@
 #include "GameProto/net/LevelFlow.h"
 #include "devserver/frame/GameService.h"
 #include "devserver/modes/LevelHandlers.h"
-#include "tools/devserver/RecordingConnection.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -83,14 +83,6 @@ void EnterTheHellLevel(Game& game) {
   game.WaitFor([] { return Open<HellLevelLearnSkillUI>(); }, "the hell level's skill offer");
   game.Step(10);
 }
-
-// A re-roll's answer held back on its way, as a loaded machine's late answer: the server pays and rolls when the
-// request comes, and what it sends is kept here until the test lets it go.
-struct HeldAnswer {
-  std::mutex mutex;
-  std::shared_ptr<devserver::testing::RecordingConnection> sent;
-  uint32_t echo = 0;
-};
 
 TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.diamond = kDiamonds; });
@@ -179,18 +171,8 @@ TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
 TEST_F(GameTest, AReRollAnsweredAfterItsTimeOutShowsWhatTheServerKeptAndIsPaidOnce) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.diamond = kDiamonds; });
   devserver::GameService& service = game.Server().Game();
-  auto held = std::make_shared<HeldAnswer>();
-  service.Script(net::CSHellLevelReRandSkillReq::kCmd, [held, &service](devserver::GameContext& context) {
-    auto sent = std::make_shared<devserver::testing::RecordingConnection>(service);
-    sent->uin = context.connection.uin;
-    sent->worldId = context.connection.worldId;
-    sent->roleId = context.connection.roleId;
-    devserver::GameContext answered{*sent, context.accounts, context.request};
-    service.HandlerOf(net::CSHellLevelReRandSkillReq::kCmd)(answered);
-    std::lock_guard lock(held->mutex);
-    held->sent = sent;
-    held->echo = context.request.Head.Echo;
-  });
+  // The server pays and rolls when the re-roll comes; its answer is held back, as a loaded machine's late one.
+  std::shared_ptr<HeldAnswer> held = HoldAnswers(service, net::CSHellLevelReRandSkillReq::kCmd);
   EnterTheHellLevel(game);
   auto* window = UISys::Mgr().GetWindow<HellLevelLearnSkillUI>();
   ASSERT_EQ(window->Cost(), 10u);
@@ -200,7 +182,7 @@ TEST_F(GameTest, AReRollAnsweredAfterItsTimeOutShowsWhatTheServerKeptAndIsPaidOn
   game.Step(5);
   game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
   game.WaitForServer([&] { return StoredDiamonds(game) == kDiamonds - 10; }, "the re-roll paid on the server");
-  const std::string noAnswer = ZavUtil::NoResponseTip(net::CSHellLevelReRandSkillRes::kName);
+  const std::string noAnswer = ZavUtil::NoResponseTip();
   game.WaitForServer([&] { return TipShows(noAnswer); }, "the time-out's tip");
   game.Screenshot("hell-game-reroll-timed-out");
 

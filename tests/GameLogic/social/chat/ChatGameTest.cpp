@@ -47,15 +47,6 @@ std::string Wide(int count) {
   return text;
 }
 
-// World chat opens at level 5: the server keeps the new role's level, so it is raised there.
-void RaiseStoredLevel(Game& game, uint32_t level) {
-  const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
-  auto role = game.Server().Accounts().RoleOf(uin, 1);
-  ASSERT_TRUE(role.has_value());
-  role->level = level;
-  game.Server().Accounts().UpdateRole(uin, *role);
-}
-
 // A new role of level 10, or of the level given, opens the world channel from the home preview.
 void OpenWorldChatAsANewRole(Game& game, const char* account, const char* name, uint32_t level = 10) {
   game.Start();

@@ -17,9 +17,6 @@
 #include <thread>
 #include <utility>
 
-#include "../../modes/endless/PveGameSteps.h"
-#include "../../modes/teamboss/TeamBossSamples.h"
-#include "../teaminvite/InviteSteps.h"
 #include "BattleCore/kernel/BattleTypes.h"
 #include "BattleCore/kernel/relay/BattleClient.h"
 #include "Engine/core/Time.h"
@@ -40,6 +37,7 @@
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
 #include "GameLogic/social/team/TeamSys.h"
 #include "GameProto/net/Account.h"
+#include "TeamBossPairSteps.h"
 #include "devserver/frame/GameService.h"
 #include "devserver/rules/StageProgress.h"
 #include "devserver/start/DevServer.h"
@@ -50,10 +48,6 @@ namespace {
 constexpr const char* kWaitingTeammate = "GameTest.TheSecondPlayerSeesHerTeamEndWithTheServersRestart";
 constexpr const char* kFightingTeammate = "GameTest.TheSecondPlayerJoinsTheTeamBossBattleLostWithTheServer";
 constexpr const char* kGivingUpTeammate = "GameTest.TheSecondPlayerStaysInTheBattleThatHerCaptainGivesUp";
-constexpr uint32_t kVeteranAccount = 10001;
-constexpr uint32_t kStamina = 100;
-constexpr uint32_t kThirdWarlord = kWarlordsFirst + 2;
-constexpr const char* kUrged = "Your teammate is ready and urges you to start the battle.";
 constexpr const char* kLost = "The connection to the battle was lost.";
 constexpr const char* kNotConnected = "Not connected: the world is out of reach.";
 
@@ -61,26 +55,6 @@ constexpr const char* kNotConnected = "Not connected: the world is out of reach.
 // whose own attempts to reconnect were refused taps Reconnect only then, since a tap while no server runs is refused
 // again and brings the prompt back.
 constexpr const char* kServerBack = "server-back";
-
-void WonTwoWarlords(devserver::StoredRole& role) {
-  role.stageWins[kWarlordsFirst] = 1;
-  role.stageWins[kWarlordsFirst + 1] = 1;
-  role.stamina = kStamina;
-}
-
-devserver::StoredRole Stored(Game& game, uint32_t uin) { return *game.Server().Accounts().RoleOf(uin, 1); }
-
-ExperienceHellUI* TeamBossWindow() { return UISys::Mgr().GetWindow<ExperienceHellUI>(); }
-
-// The teammates the team-boss window's seats show.
-int SeatedTeammates() {
-  ExperienceHellUI* window = TeamBossWindow();
-  const LevelPageMakeTeamUI* panel = window == nullptr ? nullptr : window->MakeTeamPanel();
-  if (panel == nullptr) return 0;
-  int seated = 0;
-  for (const InvitePlayerItem* item : panel->InviteItems()) seated += item->Data().has_value() ? 1 : 0;
-  return seated;
-}
 
 // Whether a dialog shows the text.
 bool DialogShows(const std::string& text) {
@@ -90,21 +64,6 @@ bool DialogShows(const std::string& text) {
   return std::ranges::any_of(shown, [&](const engine::ui::Text* label) { return label->GetText() == text; });
 }
 
-// Whether the team's battle runs over the relay on this client, in step with it.
-bool FightingOverTheRelay() {
-  if (!BattleSys::Instance().IsInBattle() || !BattleSys::Instance().IsLevelLoaded()) return false;
-  const BattleCore::BattleClient* client = BattleSys::Instance().GetRelayMgr().Client();
-  return client != nullptr && client->Status() == BattleCore::BattleClientStatus::StatusBattle;
-}
-
-// The frames of the relay battle that this client has run.
-uint32_t RelayFramesRun() {
-  const BattleCore::BattleClient* client = BattleSys::Instance().GetRelayMgr().Client();
-  return client == nullptr ? 0 : client->ClientRunFrameId();
-}
-
-bool AtHome() { return !BattleSys::Instance().IsInBattle() && UISys::Mgr().CheckWindowValid<GameMainUI>(); }
-
 // Once the server is back, it tells the client that the battle is over, and the client goes home. A client whose
 // attempts to reconnect were all refused while the server was down says that the network is lost, and its player
 // taps Reconnect first.
@@ -113,40 +72,6 @@ void ReconnectAndGoHome(Game& game) {
   game.WaitForServer([&] { return AtHome() || prompt(); }, "home, or the prompt to reconnect");
   if (prompt()) game.Tap("Tip_NetDisconn/m_goContanier/m_btnReconnect");
   game.WaitForServer([] { return AtHome(); }, "home after the lost battle");
-}
-
-// The veteran and Mira (the second client, running `teammate`) in one team on the third level of the team boss,
-// both in its window: the veteran invites her from the empty seat, and waits until her urge shows that her client
-// holds the team too. Answers Mira; no role when her client ended first.
-SecondPlayer TheVeteranAndMiraInATeam(Game& game, const char* teammate) {
-  game.Start();
-  const SecondPlayer mira = GiveTheSecondPlayerARole(game, WonTwoWarlords);
-  devserver::StoredRole veteran = Stored(game, kVeteranAccount);
-  WonTwoWarlords(veteran);
-  game.Server().Accounts().UpdateRole(kVeteranAccount, veteran);
-  LoginVeteranByTaps(game);
-  game.StartSecondClient(teammate);
-  if (!WaitForTheSecondPlayer(game, mira)) return {};
-  TapChallenge(game, 113);
-  game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team-boss chapters");
-  game.WaitFor([] { return TeamBossWindow()->SelectLevelID() == kThirdWarlord && TeamBossWindow()->MakeTeamPanel(); },
-               "the first chapter's third level and its seats");
-  if (!InviteFromTheEmptySeat(game, *TeamBossWindow()->MakeTeamPanel(), mira.roleId)) return {};
-  game.WaitForServer([&] { return TipShows(kUrged) || !game.SecondClientRunning(); }, "Mira's urge");
-  if (!game.SecondClientRunning()) return {};
-  game.WaitFor([] { return SeatedTeammates() == 1; }, "Mira in her seat");
-  return mira;
-}
-
-// Mira's side: the veteran's invitation taken from her level page, the team-boss window with the team's seats, and
-// her urge, which tells the veteran that she is in his team.
-void MiraInTheVeteransTeam(Game& game) {
-  game.Start();
-  LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
-  TakeTheInvitationFromTheLevelPage(game);
-  game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team boss of the team");
-  game.WaitFor([] { return SeatedTeammates() == 1; }, "the veteran in his seat");
-  game.Tap("ExperienceHellUI/m_rectContainer/m_goTeammate/m_btnUrge");
 }
 
 // Once the server is back, the client is home with no notice of the lost battle left, shows no text that the

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "devserver/frame/GameService.h"
 #include "devserver/store/AccountStore.h"
 #include "tools/devserver/RecordingConnection.h"
+#include "tools/devserver/RelayProbe.h"
 #include "tools/devserver/RelayRoomWait.h"
 #include "tools/devserver/ServerProcessState.h"
 
@@ -26,6 +28,7 @@ using devserver::AccountStore;
 using devserver::GameService;
 using devserver::testing::PastTheWait;
 using devserver::testing::RecordingConnection;
+using devserver::testing::RelayProbe;
 
 class PvpStandingTest : public ::testing::Test {
  protected:
@@ -95,14 +98,35 @@ class PvpBattleRoomTest : public PvpStandingTest {
   }
 
   std::shared_ptr<RecordingConnection> LogIn() { return PvpStandingTest::LogIn(AccountStore::kVeteran); }
-  // Matches and confirms: the room of the battle entered.
-  uint32_t EnterBattle(RecordingConnection& from) {
+  // Matches and confirms: the room of the battle entered, with the player's key.
+  net::CSRoomInfo EnterBattleRoom(RecordingConnection& from) {
     from.Clear();
     Send(from, net::CSPvpStartMatchReq{});
     Send(from, net::CSPvpConfirmMatchReq{});
     const auto enters = from.Received<net::CSPvpNotifyEnterBattle>();
     EXPECT_EQ(enters.size(), 1u);
-    return enters.empty() ? 0 : enters.back().RelayRoomInfo.RoomID;
+    return enters.empty() ? net::CSRoomInfo{} : enters.back().RelayRoomInfo;
+  }
+  uint32_t EnterBattle(RecordingConnection& from) { return EnterBattleRoom(from).RoomID; }
+  // Enters a battle whose client joins its room and readies there, so that the room runs.
+  net::CSRoomInfo PlayBattle(RelayProbe& client) {
+    const net::CSRoomInfo room = EnterBattleRoom(*connection_);
+    client.Join(room.RoomID, room.RoomSeq, connection_->roleId);
+    client.Ready(room.RoomID, room.RoomSeq, 0);
+    const auto sent = client.SentSinceLastLook();
+    EXPECT_TRUE(std::ranges::any_of(sent, [](const auto& pkg) { return pkg.Body.ReadyBattleRes() != nullptr; }));
+    return room;
+  }
+  // A new connection of the veteran's client resumes its role after a drop: an account login with Reconnect 1 and
+  // no role login.
+  std::shared_ptr<RecordingConnection> Resume() {
+    auto connection = connections_.emplace_back(std::make_shared<RecordingConnection>(service_));
+    const auto session = accounts_.Authenticate(AccountStore::kVeteran, AccountStore::kVeteran);
+    service_.Attach(*connection);
+    Send(*connection,
+         net::CSActLoginReq{.Uin = session->uin, .SvrID = 1, .LoginKey = session->loginKey, .Reconnect = 1});
+    EXPECT_EQ(connection->Received<net::CSActLoginRes>().at(0).Reconnect, 1) << "the role resumed";
+    return connection;
   }
   int32_t ContinueResult(RecordingConnection& from) {
     from.Clear();
@@ -154,6 +178,47 @@ TEST_F(PvpBattleRoomTest, ALoginWithinTheWaitHearsOfTheBattleAndTakesItsRoomBack
   EXPECT_EQ(enters[0].RelayRoomInfo.RoomID, roomId);
   Send(*back, net::CSPvpBattleLeaveReq{});
   EXPECT_FALSE(Relay().IsRoomOpen(roomId));
+}
+
+// A client whose process died just after a sync, the datagram still on its way as its connection closed, or one
+// whose player logged out, speaks to a room that nobody plays in the game: its late sync and ready are dropped,
+// the room sends nothing and closes at the end of its wait.
+TEST_F(PvpBattleRoomTest, ALateSyncOrReadyOfAPlayerOutOfTheGameBringsNoRoomBack) {
+  for (const bool logout : {true, false}) {
+    SCOPED_TRACE(logout ? "logout" : "connection closed without leaving");
+    RelayProbe client(Relay().Port());
+    const net::CSRoomInfo room = PlayBattle(client);
+    if (logout) {
+      Send(*connection_, net::CSActLogoutReq{});
+    } else {
+      service_.Closed(*connection_);
+    }
+    client.SentSinceLastLook();  // the frames sent before the room began to wait
+    client.Sync(room.RoomID, room.RoomSeq, 0);
+    client.Ready(room.RoomID, room.RoomSeq, 0);
+    EXPECT_TRUE(client.SentSinceLastLook().empty()) << "no answer, no frame";
+    ASSERT_TRUE(PastTheWait(Relay()));
+    EXPECT_FALSE(Relay().IsRoomOpen(room.RoomID));
+    connection_ = LogIn();
+  }
+}
+
+// A client whose role is back in the game, by a role login or by the reconnect that resumes the role, is let back
+// into its room: its ready is answered, and the room goes on past its wait.
+TEST_F(PvpBattleRoomTest, AClientWhoseRoleIsBackInTheGameIsLetBackIntoItsRoom) {
+  for (const bool resume : {false, true}) {
+    SCOPED_TRACE(resume ? "a reconnect that resumes the role" : "a role login");
+    RelayProbe client(Relay().Port());
+    const net::CSRoomInfo room = PlayBattle(client);
+    service_.Closed(*connection_);
+    connection_ = resume ? Resume() : LogIn();
+    client.Ready(room.RoomID, room.RoomSeq, 0);
+    const auto sent = client.SentSinceLastLook();
+    EXPECT_TRUE(std::ranges::any_of(sent, [](const auto& pkg) { return pkg.Body.ReadyBattleRes() != nullptr; }));
+    ASSERT_TRUE(PastTheWait(Relay()));
+    EXPECT_TRUE(Relay().IsRoomOpen(room.RoomID)) << "its player is back";
+    Send(*connection_, net::CSPvpBattleLeaveReq{});
+  }
 }
 
 // An old connection that the server sees close only after the client logged in again takes nothing from the

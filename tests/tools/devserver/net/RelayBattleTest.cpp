@@ -410,13 +410,14 @@ TEST_F(RelayRoomsTest, APlayersOwnKeyMovesItToANewAddressAndNothingElseDoes) {
 }
 
 // A room is closed, and what it held freed, once every player has reported its end; a player that went from the
-// game but speaks to the room again is still in it.
+// game, came back into it and plays on in the room is still in it.
 TEST_F(RelayRoomsTest, ARoomClosesWhenEveryPlayerHasFinished) {
   StartBoth();
   std::vector<RelayDatagram> out;
   rooms_.Tick(1, out);
   rooms_.Disconnect(kRoomId, kRoles[1], kSecond0, out);
-  Sync(1, keys_[1], kSecond);  // its client plays on: it came back
+  rooms_.BackInGame(kRoles[1]);
+  Sync(1, keys_[1], kSecond);  // its client plays on
   rooms_.Finish(kRoomId, kRoles[0], kSecond0, out);
   rooms_.Finish(kRoomId, kRoles[0], kSecond0, out);  // a second report changes nothing
   rooms_.CloseAbandoned(kSecond0 + RelayRooms::kAbandonedSeconds, out);
@@ -441,8 +442,8 @@ TEST_F(RelayRoomsTest, ARoomClosesWhenEveryPlayerHasFinished) {
 }
 
 // A room that no player is left in, each gone from the game or done with it, waits for one of them to come back:
-// a client that speaks to it again, or a role back in the game, ends the wait, which begins anew when that player
-// goes again. Once the wait has passed with nobody back, the room closes.
+// a client that speaks to it again once its role is back in the game, or the role's return to the room, ends the
+// wait, which begins anew when that player goes again. Once the wait has passed with nobody back, the room closes.
 TEST_F(RelayRoomsTest, ARoomLeftByEveryPlayerWaitsForThemAndThenCloses) {
   StartBoth();
   std::vector<RelayDatagram> out;
@@ -459,8 +460,12 @@ TEST_F(RelayRoomsTest, ARoomLeftByEveryPlayerWaitsForThemAndThenCloses) {
   // A finished player's datagram brings nobody back.
   EXPECT_TRUE(Ready(0, keys_[0], kFirst));
   const std::pair<const char*, std::function<void()>> comebacks[] = {
-      {"its client readies again", [&] { EXPECT_TRUE(Ready(1, keys_[1], kSecond)); }},
-      {"its role logs in again", [&] { rooms_.Return(kRoomId, kRoles[1]); }},
+      {"its client readies again in the game",
+       [&] {
+         rooms_.BackInGame(kRoles[1]);
+         EXPECT_TRUE(Ready(1, keys_[1], kSecond));
+       }},
+      {"its role is back in the room", [&] { rooms_.Return(kRoomId, kRoles[1]); }},
   };
   int64_t left = kSecond0;
   double now = 30;  // the relay's time, which went by while the room waited
@@ -487,6 +492,72 @@ TEST_F(RelayRoomsTest, ARoomLeftByEveryPlayerWaitsForThemAndThenCloses) {
   out.clear();
   rooms_.Tick(5, out);
   EXPECT_TRUE(out.empty()) << "nothing more is sent";
+}
+
+// Whatever reaches a room from a player out of the game, a late sync or ready of a client whose process died as its
+// game connection closed, or a join, is dropped: the room answers nothing, makes no frame and closes at the end of
+// its wait, however its players went.
+TEST_F(RelayRoomsTest, ALateDatagramOfAPlayerOutOfTheGameBringsNoRoomBack) {
+  const std::pair<const char*, std::function<void(std::vector<RelayDatagram>&)>> departures[] = {
+      {"each one's game connection closed",
+       [&](std::vector<RelayDatagram>& out) {
+         for (uint64_t role : {kRoles[0], kRoles[1]}) rooms_.Disconnect(kRoomId, role, kSecond0, out);
+       }},
+      {"each role left the game",
+       [&](std::vector<RelayDatagram>& out) {
+         for (uint64_t role : {kRoles[0], kRoles[1]}) rooms_.LeaveGame(role, kSecond0, out);
+       }},
+  };
+  for (const auto& [how, depart] : departures) {
+    SCOPED_TRACE(how);
+    keys_ = rooms_.Open({.roomId = kRoomId, .roleIds = {kRoles[0], kRoles[1]}}, 0);
+    StartBoth();
+    std::vector<RelayDatagram> out;
+    rooms_.Tick(1, out);
+    depart(out);
+    const uint32_t frames = rooms_.ServerFrame(kRoomId);
+
+    Sync(0, keys_[0], kFirst);
+    EXPECT_FALSE(Ready(1, keys_[1], kSecond)) << "a late ready gets no answer";
+    CSRelayPkg join = FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(RelayCmd::RelayLoginRoomReq));
+    *join.Body.RelayLoginRoomReq() = {.RoomInfo = {.RoomID = kRoomId, .RoomSeq = keys_[0]}, .RoleID = kRoles[0]};
+    EXPECT_TRUE(Deliver(join, kMoved).empty()) << "nor a join";
+    out.clear();
+    rooms_.Tick(2, out);
+    EXPECT_TRUE(out.empty()) << "the room sends nothing";
+    EXPECT_EQ(rooms_.ServerFrame(kRoomId), frames) << "and makes no frame";
+    rooms_.CloseAbandoned(kSecond0 + RelayRooms::kAbandonedSeconds - 1, out);
+    EXPECT_TRUE(rooms_.IsOpen(kRoomId));
+    rooms_.CloseAbandoned(kSecond0 + RelayRooms::kAbandonedSeconds, out);
+    EXPECT_FALSE(rooms_.IsOpen(kRoomId)) << "it closes at the end of its wait";
+  }
+}
+
+// A role that leaves the game is gone from every room it plays in. Back in the game, its client is let back in: the
+// wait goes on until the client speaks to the room, whose ready then ends it, and the battle goes on where it is.
+TEST_F(RelayRoomsTest, ARoleBackInTheGameIsLetBackIntoItsRooms) {
+  constexpr uint32_t kAlone = kRoomId + 1;  // a battle of the first player's own
+  rooms_.Open({.roomId = kAlone, .roleIds = {kRoles[0]}}, 0);
+  StartBoth();
+  std::vector<RelayDatagram> out;
+  rooms_.Tick(1, out);
+  rooms_.LeaveGame(kRoles[0], kSecond0, out);
+  rooms_.LeaveGame(kRoles[1], kSecond0, out);
+  rooms_.BackInGame(kRoles[0]);
+  out.clear();
+  const uint32_t frames = rooms_.ServerFrame(kRoomId);
+  rooms_.Tick(2, out);
+  EXPECT_EQ(rooms_.ServerFrame(kRoomId), frames) << "the room waits for the client";
+  EXPECT_TRUE(out.empty());
+
+  EXPECT_TRUE(Ready(0, keys_[0], kMoved)) << "its client, from where it now is";
+  rooms_.Tick(2.1, out);
+  EXPECT_GT(rooms_.ServerFrame(kRoomId), frames);
+  EXPECT_LE(rooms_.ServerFrame(kRoomId), frames + 4) << "from where it stopped";
+  EXPECT_TRUE(std::ranges::any_of(out, [&](const RelayDatagram& d) { return d.to == kMoved; }));
+  rooms_.CloseAbandoned(kSecond0 + RelayRooms::kAbandonedSeconds, out);
+  EXPECT_TRUE(rooms_.IsOpen(kRoomId)) << "its player is back";
+  EXPECT_FALSE(rooms_.IsOpen(kAlone)) << "the room its client never came back to, left with the game too";
 }
 
 }  // namespace

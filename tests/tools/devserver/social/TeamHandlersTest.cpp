@@ -51,6 +51,7 @@
 #include "tools/devserver/HeldServerClock.h"
 #include "tools/devserver/PaidAwards.h"
 #include "tools/devserver/RecordingConnection.h"
+#include "tools/devserver/RelayProbe.h"
 #include "tools/devserver/RelayRoomWait.h"
 #include "tools/devserver/ReportedCheck.h"
 #include "tools/devserver/ServerProcessState.h"
@@ -1022,6 +1023,36 @@ TEST_F(TeamHandlersTest, ASecondStartWhileTheBattleRunsIsRefusedUnpaidAndTheRoom
   ASSERT_TRUE(devserver::testing::PastTheWait(service_.Relay()));
   EXPECT_FALSE(service_.Relay().IsRoomOpen(roomId));
   EXPECT_EQ(service_.Relay().OpenRoomCount(), 0u);
+}
+
+// Both members' games die just after a sync, the datagrams still on their way as the connections close: the late
+// sync and ready that reach the room then speak for nobody in the game. The room answers neither, sends to no seat
+// and closes at the end of its wait.
+TEST_F(TeamHandlersTest, ALateDatagramOfAMemberOutOfTheGameBringsNoCoopRoomBack) {
+  StartTeamBoss(200);
+  std::vector<std::unique_ptr<devserver::testing::RelayProbe>> clients;
+  std::vector<net::CSRoomInfo> seats;
+  for (PlayerConnection* player : {captain_.get(), member_.get()}) {
+    const auto enters = player->Received<net::CSNotifyEnterLevel>();
+    ASSERT_EQ(enters.size(), 1u);
+    ASSERT_TRUE(enters[0].RelayRoomInfo.has_value());
+    seats.push_back(*enters[0].RelayRoomInfo);
+    auto& client = *clients.emplace_back(std::make_unique<devserver::testing::RelayProbe>(service_.Relay().Port()));
+    client.Join(seats.back().RoomID, seats.back().RoomSeq, player->roleId);
+  }
+  for (uint8_t seat = 0; seat < 2; ++seat) clients[seat]->Ready(seats[seat].RoomID, seats[seat].RoomSeq, seat);
+  for (auto& client : clients) client->SentSinceLastLook();
+
+  service_.Closed(*captain_);
+  service_.Closed(*member_);
+  for (auto& client : clients) client->SentSinceLastLook();  // what was sent before the room began to wait
+  clients[0]->Sync(seats[0].RoomID, seats[0].RoomSeq, 0);
+  clients[1]->Ready(seats[1].RoomID, seats[1].RoomSeq, 1);
+  for (size_t seat = 0; seat < clients.size(); ++seat) {
+    EXPECT_TRUE(clients[seat]->SentSinceLastLook().empty()) << "seat " << seat;
+  }
+  ASSERT_TRUE(devserver::testing::PastTheWait(service_.Relay()));
+  EXPECT_FALSE(service_.Relay().IsRoomOpen(seats[0].RoomID));
 }
 
 // Only the captain chooses the team's level, starts its battle and invites into it: a member's requests, which his

@@ -378,20 +378,21 @@ void RichTextItem::LayoutImage(const TextGrammarData& run, Spares& spares, size_
 void RichTextItem::ShowText(const std::string& buffer, float w, const TextGrammarData& run, Spares& spares) {
   ZavText& label = TakeLabel(spares);
   SetupLabel(label, true);
-  AddLabelToRow(label.Rect(), run.type, w);
   if (run.type == TextFormatType::Color) {
     label.SetText(lumo::Format("<color={0}>{1}</color>", run.formatString, buffer));
   } else {
     label.SetText(buffer);
   }
+  // Letters that the font shapes together may take more room than they do one by one.
+  AddLabelToRow(label.Rect(), run.type, std::max(w, label.PreferredWidth()));
 }
 
 void RichTextItem::ShowLinkText(const std::string& buffer, float w, const LinkRun& link, Spares& spares) {
   ZavLinkText& label = TakeLink(spares);
   SetupLabel(label, false);
-  AddLabelToRow(label.Rect(), TextFormatType::Link, w);
   std::string text = link.color.empty() ? buffer : lumo::Format("<color={0}>{1}</color>", link.color, buffer);
   label.SetLinkInfo(std::move(text), link.param);
+  AddLabelToRow(label.Rect(), TextFormatType::Link, std::max(w, label.PreferredWidth()));
 }
 
 void RichTextItem::AddLabelToRow(RectTransform& rect, TextFormatType type, float w) {
