@@ -20,6 +20,7 @@
 #include "GameLogic/framework/foundation/audio/AudioSys.h"
 #include "GameLogic/framework/foundation/ui/UIWidgetDependMgr.h"
 #include "GameLogic/framework/input/MouseEffectInputMgr.h"
+#include "GameLogic/framework/login/LoadingUI.h"
 #include "GameLogic/framework/ui/LogUI.h"
 #include "GameLogic/framework/ui/UIRes.h"
 #include "GameLogic/framework/ui/UISys.h"
@@ -31,9 +32,11 @@ namespace LumoGame {
 namespace {
 
 // A tip floats over the windows of its stack: one shown while a tip is up (the rewards of the purchase that the tip
-// tells of, say) opens under it, so that the tip is read. Answers where the tip stood, or -1 when it did not move.
-int32_t RaiseTip(UIWindowStack& stack, const UIWindow* tip, const UIWindow* shown) {
-  const int32_t at = tip != nullptr && tip != shown ? stack.FindIndex(tip->WindowId()) : -1;
+// tells of, say) opens under it, so that the tip is read. A loading screen still covers it, and the tip stands its
+// whole time once that has gone. Answers where the tip stood, or -1 when it did not move.
+int32_t RaiseTip(UIWindowStack& stack, const UIWindow* tip, const UIWindow* shown, const UIWindow* loading) {
+  const bool raised = tip != nullptr && tip != shown && shown != loading;
+  const int32_t at = raised ? stack.FindIndex(tip->WindowId()) : -1;
   if (at >= 0) {
     stack.m_windowList.erase(stack.m_windowList.begin() + at);
     stack.m_windowList.push_back(tip->WindowId());
@@ -346,7 +349,7 @@ void UIManager::CreateWindowByTypeAsync(UIWindow* window, const std::string& nam
   UIWindowStack& stack = GetUIWindowStack(*window);
   std::erase(stack.m_windowList, window->WindowId());
   stack.m_windowList.push_back(window->WindowId());
-  RaiseTip(stack, GetUIWindowByType(TipUI::kName), window);
+  RaiseTip(stack, GetUIWindowByType(TipUI::kName), window, GetUIWindowByType(LoadingUI::kName));
   if (showWait) {
     if (auto* comm = GameEvent::Get<ICommUI>()) {
       comm->ShowAsyncWaitUI(name);
@@ -424,7 +427,7 @@ void UIManager::ShowWindow(UIWindow* window) {
     stack.m_windowList.erase(stack.m_windowList.begin() + position);
   }
   stack.m_windowList.push_back(window->WindowId());
-  const int32_t tipAt = RaiseTip(stack, GetUIWindowByType(TipUI::kName), window);
+  const int32_t tipAt = RaiseTip(stack, GetUIWindowByType(TipUI::kName), window, GetUIWindowByType(LoadingUI::kName));
   if (tipAt >= 0) position = position < 0 ? tipAt : std::min(position, tipAt);
   ResortStackUI(stack, position);
   ShowTopUI(stack);
