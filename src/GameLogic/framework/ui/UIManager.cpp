@@ -32,10 +32,11 @@ namespace LumoGame {
 namespace {
 
 // A tip floats over the windows of its stack: one shown while a tip is up (the rewards of the purchase that the tip
-// tells of, say) opens under it, so that the tip is read. A loading screen still covers it, and the tip stands its
-// whole time once that has gone. Answers where the tip stood, or -1 when it did not move.
+// tells of, say) opens under it, so that the tip is read. While a loading screen is up, the windows opened under it
+// go over the tip as before: the tip is not seen there, and stands its whole time once the loading screen has gone.
+// Answers where the tip stood, or -1 when it did not move.
 int32_t RaiseTip(UIWindowStack& stack, const UIWindow* tip, const UIWindow* shown, const UIWindow* loading) {
-  const bool raised = tip != nullptr && tip != shown && shown != loading;
+  const bool raised = tip != nullptr && tip != shown && loading == nullptr;
   const int32_t at = raised ? stack.FindIndex(tip->WindowId()) : -1;
   if (at >= 0) {
     stack.m_windowList.erase(stack.m_windowList.begin() + at);
