@@ -129,8 +129,10 @@ TEST_F(GameTest, AGiftBoughtWithCouponsSaysSo) {
   const uint32_t gold = CurPlayerData()->Gold;
 
   TapBuy(game, kNoviceGift);
+  // The purchase's answer shows the tip, and the push after it takes the coupons: the tip is waited for first, as
+  // it stands its second only.
+  game.WaitForServer([] { return TipShows("Bought with 6 coupons."); }, "the coupons' tip");
   game.WaitForServer([] { return CurPlayerData()->GetItemNum(kCoupon) == 44; }, "the coupons taken");
-  game.WaitFor([] { return TipShows("Bought with 6 coupons."); }, "the coupons' tip");
   game.WaitFor(&RewardShown, "the gift's rewards");
   game.Step(5);
   ASSERT_TRUE(TipShows("Bought with 6 coupons."));

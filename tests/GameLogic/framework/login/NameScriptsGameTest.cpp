@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -170,7 +171,9 @@ TEST_F(GameTest, NamesOfEveryScriptAreDrawnInTheFormsOnHomeInChatOnTheBoardAndIn
   game.Type("ChatUI/m_rectContainer/Bottom/m_itemInput/m_inputChat", EveryName());
   game.Tap("ChatUI/m_rectContainer/Bottom/m_itemInput/m_btnSend");
   game.WaitForText("ChatUI/m_rectContainer/Bottom/m_itemInput/m_inputChat/m_textValue", "");
-  game.Step(20);
+  // The message shows once the server's push of it has come, which no number of frames promises.
+  game.WaitForServer([] { return DrawnUnder(WindowNode("ChatUI"), std::rbegin(kNames)->name).holding > 0; },
+                     "the message in the chat");
   for (const ScriptName& name : kNames) ExpectDrawnWithoutABox(WindowNode("ChatUI"), name.name, "the chat");
   game.Screenshot("name-scripts-chat");
   game.Tap("ChatUI/m_rectContainer/m_btnClose");
