@@ -42,6 +42,7 @@ enum : int32_t {
   kGetLimit = 20200088,
   kNoGift = 20200089,
   kNoApply = 20200090,
+  kTheirListFull = 20200091,
 };
 
 const ResDef::FriendConfig& Config() {
@@ -199,11 +200,20 @@ int32_t Befriend(StoredRole& role, uint64_t id) {
   return 0;
 }
 
+// Whether the other side of a new friendship can take it: a sample player always, another role while its list has
+// room. An application is made while there is room, but the list may have filled by the time it is accepted.
+bool HasRoomFor(const GameContext& c, uint64_t id) {
+  if (IsSample(id)) return true;
+  std::optional<WorldRole> other = OtherWorldRole(c, id);
+  return other && other->role.friends.friends.size() < Config().FriendCntLimit;
+}
+
 // An application to a sample player makes friends at once; one to another role waits in its applications (an
 // application to a role that has applied to the player accepts it). `accepted` says which it was.
 int32_t Apply(const GameContext& c, StoredRole& role, uint64_t id, bool& accepted) {
   if (int32_t refused = CheckOther(c, role, id)) return refused;
   accepted = IsSample(id) || Has(role.friends.applications, id);
+  if (accepted && !HasRoomFor(c, id)) return kTheirListFull;
   if (accepted) return Befriend(role, id);
   if (Has(role.friends.friends, id)) return kAlready;
   if (Has(role.friends.blackList, id)) return kBlocked;
@@ -263,8 +273,10 @@ int32_t Collect(StoredRole& role, const net::CSFriendGetTiLiReq& req) {
   return result;
 }
 
-// Accepts or refuses one application or all of them; `named` gets the applicants it answered.
-int32_t Process(StoredRole& role, const net::CSFriendApplyProcReq& req, std::vector<uint64_t>& named) {
+// Accepts or refuses one application or all of them; `named` gets the applicants it answered. An applicant whose
+// own list is full is not accepted (its application waits), so that no friendship stands on one side only.
+int32_t Process(const GameContext& c, StoredRole& role, const net::CSFriendApplyProcReq& req,
+                std::vector<uint64_t>& named) {
   StoredFriends& f = role.friends;
   const auto proc = static_cast<net::ApplyProcEnum>(req.Proc);
   const bool pass = proc == net::ApplyProcEnum::APPLY_PROC_PASS || proc == net::ApplyProcEnum::APPLY_PROC_ALLPASS;
@@ -272,6 +284,8 @@ int32_t Process(StoredRole& role, const net::CSFriendApplyProcReq& req, std::vec
   if (!all && !Has(f.applications, req.RoleID)) return kNoApply;
   if (all && f.applications.empty()) return kNoApply;
   named = all ? f.applications : std::vector<uint64_t>{req.RoleID};
+  if (pass) std::erase_if(named, [&](uint64_t id) { return !HasRoomFor(c, id); });
+  if (named.empty()) return kTheirListFull;
   if (pass && f.friends.size() + named.size() > Config().FriendCntLimit) {
     return kListFull;
   }
@@ -547,7 +561,7 @@ void AddChangeHandlers(GameService& service) {
     std::vector<uint64_t> named;
     ChangeFriends(
         c, net::CSFriendApplyProcRes{.Proc = req.Proc, .RoleID = req.RoleID},
-        [&](StoredRole& r) { return Process(r, req, named); },
+        [&](StoredRole& r) { return Process(c, r, req, named); },
         [&](const StoredRole& r) {
           PushApplications(c, r);
           PushFriends(c, r);
