@@ -200,12 +200,13 @@ int32_t Befriend(StoredRole& role, uint64_t id) {
   return 0;
 }
 
-// Whether the other side of a new friendship can take it: a sample player always, another role while its list has
-// room. An application is made while there is room, but the list may have filled by the time it is accepted.
-bool HasRoomFor(const GameContext& c, uint64_t id) {
-  if (IsSample(id)) return true;
+// What refuses the other side of a new friendship: nothing for a sample player; for another role, its list being
+// full. An application is made while there is room, but the list may have filled by the time it is accepted.
+int32_t OtherSideRefusal(const GameContext& c, uint64_t id) {
+  if (IsSample(id)) return 0;
   std::optional<WorldRole> other = OtherWorldRole(c, id);
-  return other && other->role.friends.friends.size() < Config().FriendCntLimit;
+  if (!other) return kUnknownPlayer;
+  return other->role.friends.friends.size() < Config().FriendCntLimit ? 0 : kTheirListFull;
 }
 
 // An application to a sample player makes friends at once; one to another role waits in its applications (an
@@ -213,8 +214,10 @@ bool HasRoomFor(const GameContext& c, uint64_t id) {
 int32_t Apply(const GameContext& c, StoredRole& role, uint64_t id, bool& accepted) {
   if (int32_t refused = CheckOther(c, role, id)) return refused;
   accepted = IsSample(id) || Has(role.friends.applications, id);
-  if (accepted && !HasRoomFor(c, id)) return kTheirListFull;
-  if (accepted) return Befriend(role, id);
+  if (accepted) {
+    if (int32_t refused = Befriend(role, id)) return refused;
+    return OtherSideRefusal(c, id);  // a refusal keeps the role as it was
+  }
   if (Has(role.friends.friends, id)) return kAlready;
   if (Has(role.friends.blackList, id)) return kBlocked;
   return 0;
@@ -284,8 +287,9 @@ int32_t Process(const GameContext& c, StoredRole& role, const net::CSFriendApply
   if (!all && !Has(f.applications, req.RoleID)) return kNoApply;
   if (all && f.applications.empty()) return kNoApply;
   named = all ? f.applications : std::vector<uint64_t>{req.RoleID};
-  if (pass) std::erase_if(named, [&](uint64_t id) { return !HasRoomFor(c, id); });
-  if (named.empty()) return kTheirListFull;
+  int32_t refused = 0;
+  if (pass) std::erase_if(named, [&](uint64_t id) { return (refused = OtherSideRefusal(c, id)) != 0; });
+  if (named.empty()) return refused;
   if (pass && f.friends.size() + named.size() > Config().FriendCntLimit) {
     return kListFull;
   }
