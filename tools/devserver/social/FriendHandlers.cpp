@@ -210,7 +210,8 @@ int32_t OtherSideRefusal(const GameContext& c, uint64_t id) {
 }
 
 // An application to a sample player makes friends at once; one to another role waits in its applications (an
-// application to a role that has applied to the player accepts it). `accepted` says which it was.
+// application to a role that has applied to the player accepts it), and is made only while the player's list has
+// room. `accepted` says which it was.
 int32_t Apply(const GameContext& c, StoredRole& role, uint64_t id, bool& accepted) {
   if (int32_t refused = CheckOther(c, role, id)) return refused;
   accepted = IsSample(id) || Has(role.friends.applications, id);
@@ -220,6 +221,8 @@ int32_t Apply(const GameContext& c, StoredRole& role, uint64_t id, bool& accepte
   }
   if (Has(role.friends.friends, id)) return kAlready;
   if (Has(role.friends.blackList, id)) return kBlocked;
+  // An application that its acceptance could not make a friendship of is not sent.
+  if (role.friends.friends.size() >= Config().FriendCntLimit) return kListFull;
   return 0;
 }
 

@@ -202,7 +202,7 @@ TEST_F(OneWorldHandlersTest, PlayersBefriendEachOtherAcrossTheirConnections) {
 }
 
 // An application is made while the applicant's list has room; by the time it is accepted the list may be full.
-// Then neither side lists the other, the acceptor is told why, and the application waits.
+// Then neither side lists the other, the acceptor is told why, and the application waits. A full list sends none.
 TEST_F(OneWorldHandlersTest, AnApplicantWhoseListFilledMeanwhileIsNotBefriendedOnOneSideOnly) {
   constexpr int32_t kTheirListFull = 20200091;
   constexpr auto kAcceptAll = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_ALLPASS);
@@ -244,6 +244,12 @@ TEST_F(OneWorldHandlersTest, AnApplicantWhoseListFilledMeanwhileIsNotBefriendedO
     // The applicant with room is accepted by the accept-all all the same.
     EXPECT_EQ(Holds(RoleOf(*mira_).friends.friends, far_->roleId), test.proc == kAcceptAll);
   }
+  // A player whose own list is full sends no application at all.
+  ClearAll();
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = far_->roleId, .ApplyWorldID = kTheWorld});
+  EXPECT_EQ(kai_->Received<net::CSFriendApplyRes>().at(0).Result.Ret, 20200084);
+  EXPECT_FALSE(Holds(RoleOf(*far_).friends.applications, kai_->roleId));
+  EXPECT_TRUE(far_->Received<net::CSFriendApplyNotify>().empty());
 }
 
 TEST_F(OneWorldHandlersTest, WhatReachesAPlayerAwayWaitsForItsNextLogin) {
