@@ -36,7 +36,6 @@ namespace {
 // The experience that takes a new role to about level 25, among the sample friends who invite and within the
 // veteran's team gap.
 constexpr uint32_t kExperienceNearTheSamples = 75000;
-constexpr uint32_t kVeteranUin = 10001;
 constexpr const char* kInvitedUnderTheAnnouncements =
     "GameTest.TheSecondPlayersInvitationRunsOutUnderTheAnnouncementsOfHerUnlock";
 
@@ -105,9 +104,11 @@ bool NoInvitationListed(const TeamInviteInfoUI& invitations) {
 TEST_F(GameTest, AnotherPlayersInvitationThatRunsOutUnderTheUnlocksAnnouncementsLeavesNoInvitesButton) {
   game.Start();
   game.Server().Game().SetGmAllowed(true);
-  devserver::StoredRole veteran = *game.Server().Accounts().RoleOf(kVeteranUin, 1);
+  devserver::AccountStore& accounts = game.Server().Accounts();
+  const uint32_t veteranUin = accounts.Authenticate("veteran", "veteran")->uin;
+  devserver::StoredRole veteran = *accounts.RoleOf(veteranUin, 1);
   devserver::OpenAllStages(veteran);
-  game.Server().Accounts().UpdateRole(kVeteranUin, veteran);
+  accounts.UpdateRole(veteranUin, veteran);
   LoginVeteranByTaps(game);
   game.StartSecondClient(kInvitedUnderTheAnnouncements);
   const SecondPlayer mira = WaitForTheSecondPlayersOwnRole(game);
