@@ -54,15 +54,54 @@ size_t AnnouncementsOpen() {
   return open;
 }
 
-TEST_F(GameTest, AnInvitationThatRunsOutUnderTheConsolesAnnouncementsLeavesNoInvitesButton) {
-  game.Start();
-  game.Server().Game().SetGmAllowed(true);
+// Mira logs in on a new role, whose story she skips, and takes by the console the experience of the levels near the
+// sample friends and the veteran, closing what it announces: she stands at home, her elite chapters still shut.
+void MiraNewAtHomeNearTheSamples(Game& game) {
   game.LoginAs(SecondPlayer::kAccount, SecondPlayer::kPassword, "Loopback", "Mira");
   game.SkipOpeningStoryAndBattle();  // a new role's story comes first
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.WaitForAnswers();
   ConsoleLine(game, "addexp " + std::to_string(kExperienceNearTheSamples), "addexp ok");
   CloseTheAnnouncements(game);
+}
+
+// The invitations window, opened as the "Invites" button opens it.
+TeamInviteInfoUI& OpenTheInvitations(Game& game) {
+  TeamPanelActions::OpenInvites();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations");
+  game.Step(10);
+  return *UISys::Mgr().GetWindow<TeamInviteInfoUI>();
+}
+
+// The window lists no invitation and says so.
+bool NoInvitationListed(const TeamInviteInfoUI& invitations) {
+  const engine::Node* none = invitations.gameObject()->FindByName("m_textNoInvite");
+  return invitations.Rows().empty() && invitations.Items().empty() && none != nullptr && none->ActiveInHierarchy();
+}
+
+// The invitation's thirty seconds pass under the announcements; once the player has closed the console and them, her
+// level page shows no "Invites" button, and her invitations window lists no invitation either.
+void RunsOutUnderTheAnnouncementsAndLeavesNone(Game& game, const std::string& screenshots) {
+  game.WaitFor([] { return TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation run out", 3000);
+  EXPECT_GT(AnnouncementsOpen(), 0u) << "the invitation ran out under the announcements";
+  UISys::Mgr().CloseWindow<GMPanel>();
+
+  CloseTheAnnouncements(game);
+  game.WaitForAnswers();
+  game.Step(30);
+  game.Screenshot(screenshots + "-home");
+  ASSERT_NE(InvitesButtonOnTheLevelPage(), nullptr);
+  EXPECT_FALSE(InvitesButtonOnTheLevelPage()->ActiveInHierarchy())
+      << "no \"Invites\" button once no invitation is left";
+  const TeamInviteInfoUI& invitations = OpenTheInvitations(game);
+  game.Screenshot(screenshots + "-invitations");
+  EXPECT_TRUE(NoInvitationListed(invitations)) << "the invitations window lists none either";
+}
+
+TEST_F(GameTest, AnInvitationThatRunsOutUnderTheConsolesAnnouncementsLeavesNoInvitesButton) {
+  game.Start();
+  game.Server().Game().SetGmAllowed(true);
+  MiraNewAtHomeNearTheSamples(game);
 
   ASSERT_NE(InviteFromASample(game.Server().Game(), 9011, 2), 0u) << "a sample friend near Mira's level";
   game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
@@ -74,31 +113,7 @@ TEST_F(GameTest, AnInvitationThatRunsOutUnderTheConsolesAnnouncementsLeavesNoInv
   game.WaitFor([] { return AnnouncementsOpen() > 0; }, "the announcements");
   game.Screenshot("invite-runs-out-announcements");
   EXPECT_GT(AnnouncementsOpen(), 0u) << "what the console opened is announced over home";
-  // The invitation's thirty seconds pass under the announcements.
-  game.WaitFor([] { return TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation run out", 3000);
-  EXPECT_GT(AnnouncementsOpen(), 0u) << "the invitation ran out under the announcements";
-  UISys::Mgr().CloseWindow<GMPanel>();
-
-  CloseTheAnnouncements(game);
-  game.WaitForAnswers();
-  game.Step(30);
-  game.Screenshot("invite-runs-out-home");
-  ASSERT_NE(InvitesButtonOnTheLevelPage(), nullptr);
-  EXPECT_FALSE(InvitesButtonOnTheLevelPage()->ActiveInHierarchy())
-      << "no \"Invites\" button once no invitation is left";
-}
-
-// The invitations window, opened as the "Invites" button opens it, and what it lists.
-TeamInviteInfoUI& OpenTheInvitations(Game& game) {
-  TeamPanelActions::OpenInvites();
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<TeamInviteInfoUI>(); }, "the invitations");
-  game.Step(10);
-  return *UISys::Mgr().GetWindow<TeamInviteInfoUI>();
-}
-
-bool NoInvitationListed(const TeamInviteInfoUI& invitations) {
-  const engine::Node* none = invitations.gameObject()->FindByName("m_textNoInvite");
-  return invitations.Rows().empty() && invitations.Items().empty() && none != nullptr && none->ActiveInHierarchy();
+  RunsOutUnderTheAnnouncementsAndLeavesNone(game, "invite-runs-out");
 }
 
 TEST_F(GameTest, AnotherPlayersInvitationThatRunsOutUnderTheUnlocksAnnouncementsLeavesNoInvitesButton) {
@@ -147,12 +162,7 @@ TEST_F(GameTest, AnotherPlayersInvitationThatRunsOutUnderTheUnlocksAnnouncements
 TEST_F(GameTest, TheSecondPlayersInvitationRunsOutUnderTheAnnouncementsOfHerUnlock) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   game.Start();
-  game.LoginAs(SecondPlayer::kAccount, SecondPlayer::kPassword, "Loopback", "Mira");
-  game.SkipOpeningStoryAndBattle();
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.WaitForAnswers();
-  ConsoleLine(game, "addexp " + std::to_string(kExperienceNearTheSamples), "addexp ok");
-  CloseTheAnnouncements(game);
+  MiraNewAtHomeNearTheSamples(game);
 
   // The console stays open over home while the announcements of what it opened queue behind it, and the veteran's
   // invitation comes under them.
@@ -163,18 +173,7 @@ TEST_F(GameTest, TheSecondPlayersInvitationRunsOutUnderTheAnnouncementsOfHerUnlo
   game.Screenshot("invite-runs-out-mira-invited");
   ASSERT_NE(InvitesButtonOnTheLevelPage(), nullptr);
   EXPECT_TRUE(InvitesButtonOnTheLevelPage()->ActiveInHierarchy()) << "the invitation counted under the announcements";
-  game.WaitFor([] { return TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation run out", 3000);
-  EXPECT_GT(AnnouncementsOpen(), 0u) << "the invitation ran out under the announcements";
-
-  UISys::Mgr().CloseWindow<GMPanel>();
-  CloseTheAnnouncements(game);
-  game.WaitForAnswers();
-  game.Step(30);
-  game.Screenshot("invite-runs-out-mira-home");
-  EXPECT_FALSE(InvitesButtonOnTheLevelPage()->ActiveInHierarchy()) << "no \"Invites\" button once none is left";
-  const TeamInviteInfoUI& invitations = OpenTheInvitations(game);
-  game.Screenshot("invite-runs-out-mira-invitations");
-  EXPECT_TRUE(NoInvitationListed(invitations)) << "the invitations window lists none either";
+  RunsOutUnderTheAnnouncementsAndLeavesNone(game, "invite-runs-out-mira");
 }
 
 }  // namespace
