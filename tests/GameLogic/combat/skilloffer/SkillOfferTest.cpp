@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
@@ -278,6 +281,37 @@ TEST_F(SkillOfferTest, ACellReusedForASubSkillShowsTheSubSkillsOwnTexts) {
   EXPECT_EQ(cell.Desc(), "The sword wave grows into a curved blade.");
   driver.Screenshot("skilloffer-sub-skill");
   levelUp->Hide();
+}
+
+// The rows of the chest result, each its name and description, in order.
+std::vector<std::pair<std::string, std::string>> ChestRows(const RandomChestSkillUI& chest) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  const engine::Node& cells = chest.Require("m_tfRoot");
+  for (size_t i = 0; i < cells.ChildCount(); ++i) {
+    const engine::Node& cell = *cells.Child(i);
+    if (!cell.ActiveSelf()) continue;
+    rows.emplace_back(cell.FindByName("m_textSkillName")->GetComponent<engine::ui::Text>()->GetText(),
+                      cell.FindByName("m_textSkillDes")->GetComponent<engine::ui::Text>()->GetText());
+  }
+  return rows;
+}
+
+// The result window and its rows are kept from one chest to the next: each showing lists its own chest's skills
+// and no others, a sub-skill named from its own library row rather than by what its row showed before.
+TEST_F(SkillOfferTest, EachChestResultListsItsOwnChestsSkillsOnly) {
+  RandomChestSkillUI* chest = nullptr;
+  mgr().ShowWindowAsync<RandomChestSkillUI>([&](RandomChestSkillUI* window) { chest = window; });
+  driver.Step(3);
+  ASSERT_NE(chest, nullptr);
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  chest->Init({{.m_skillID = 14, .m_skillLv = 1}, {.m_skillID = 13, .m_skillLv = 1}});
+  EXPECT_EQ(ChestRows(*chest), (Rows{{"Swift feet", "Moves faster."}, {"Iron skin", "Takes less damage."}}));
+  chest->CloseWindow();
+  chest->Init({{.m_skillID = 12, .m_skillLv = 1}});
+  EXPECT_EQ(ChestRows(*chest), (Rows{{"Grand wave", "The sword wave grows into a curved blade."}}));
+  driver.Screenshot("skilloffer-chest-sub-skill");
+  chest->CloseWindow();
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
 }
 
 // A card's name is drawn whole inside its box and clear of the card's frame, "Healing draught" (the longest
