@@ -13,6 +13,7 @@
 #include "devserver/frame/ClientTables.h"
 #include "devserver/frame/ClientText.h"
 #include "devserver/frame/GameService.h"
+#include "devserver/frame/HandlerKit.h"
 #include "devserver/frame/LivePlayers.h"
 #include "devserver/frame/ServerClock.h"
 #include "devserver/martial/WuGuanHandlers.h"
@@ -59,6 +60,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.CreateTime = role.createTime;
   base.BodyType = role.bodyType;
   base.FreeRenameTimes = role.freeRenames;
+  base.DailyRoleRenameCount = IsLaterDay(role.renameDay, DayOf(Now())) ? 0 : static_cast<int32_t>(role.renamesToday);
   base.Sign = role.sign;
   base.IsFinGuide = 1;
   base.Stma = role.stamina;
