@@ -147,8 +147,8 @@ TEST_F(InputFieldTest, ALineWiderThanTheFieldKeepsTheCaretInsideTheBox) {
       return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << "caret at " << at.x << "," << at.y << " size " << at.w << "x" << at.h
-                                         << " outside the box at " << box.x << "," << box.y << " size " << box.w
-                                         << "x" << box.h;
+                                         << " outside the box at " << box.x << "," << box.y << " size " << box.w << "x"
+                                         << box.h;
   };
   Tap(Screen({0, 0}));
   Type(std::string(60, 'a'));  // 720 px at 12 px a letter, in a box of 380
