@@ -746,8 +746,8 @@ void TellOfUnfinishedLevel(GameContext& context) {
     }
   }
   if (!unfinished) return;
-  context.connection.Service().Log("game: role " + std::to_string(context.connection.roleId) +
-                                   " is told of level " + std::to_string(unfinished->LevelID) + " left unfinished");
+  context.connection.Service().Log("game: role " + std::to_string(context.connection.roleId) + " is told of level " +
+                                   std::to_string(unfinished->LevelID) + " left unfinished");
   context.Push(*unfinished);
 }
 
