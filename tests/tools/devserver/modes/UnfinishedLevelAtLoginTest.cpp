@@ -1,4 +1,4 @@
-// A road battle whose game was killed, over the wire: the server cannot tell a killed game from a lost network, so
+// A battle of one player whose game was killed, over the wire: the server cannot tell a killed game from a lost network, so
 // the battle stays running until the role comes back. A fresh login is told of it (4124), gives it up (4256) and
 // the battle ends as one given up: unpaid, its stamina kept spent, gone from memory and from the kept states. A
 // reconnect that resumes its play is told nothing; one after a restart logs the role in again, is told, and goes on
@@ -37,6 +37,9 @@ using testing::kUntilAnswered;
 
 constexpr int32_t kWorld = 1;
 constexpr int32_t kRoadLevel = 1012;  // a stage that takes stamina
+constexpr int32_t kEliteLevel = 9011;
+constexpr int32_t kEndlessWavesLevel = 2001;
+constexpr int32_t kHellLevel = 8611;
 
 template <class T>
 std::vector<T> All(const std::vector<net::CSPkg>& packages) {
@@ -101,9 +104,9 @@ class UnfinishedLevelAtLoginTest : public ::testing::Test {
     client.Send(net::CSHeatBeatReq{.HeatEchoTime = 1});
     return client.AwaitAllUntil<net::CSHeatBeatRes>(kUntilAnswered);
   }
-  // Starts the road's first stage; answers its enter push.
-  net::CSNotifyEnterLevel StartTheStage(BareClient& client) {
-    client.Send(net::CSStartLevelReq{.LevelID = kRoadLevel, .LevelDiffclut = 1});
+  // Starts the level (a stage of the road unless said); answers its enter push.
+  net::CSNotifyEnterLevel StartTheStage(BareClient& client, int32_t level = kRoadLevel) {
+    client.Send(net::CSStartLevelReq{.LevelID = level, .LevelDiffclut = 1});
     EXPECT_EQ(client.Await<net::CSStartLevelRes>(kUntilAnswered)->Result.Ret, 0);
     return client.Await<net::CSNotifyEnterLevel>(kUntilAnswered).value_or(net::CSNotifyEnterLevel{});
   }
@@ -123,45 +126,47 @@ class UnfinishedLevelAtLoginTest : public ::testing::Test {
   uint64_t roleId_ = 0;
 };
 
+// Every mode whose battle runs through the level flow alike: a stage of the road and of the elite chapters, the
+// endless waves and a hell level (whose battle opens with an offer of skills).
 TEST_F(UnfinishedLevelAtLoginTest, ABattleLeftWithAKilledGameIsToldAtTheNextLoginAndGivenUpUnpaid) {
-  const uint32_t cost = StageStaminaCost(kRoadLevel);
-  ASSERT_GT(cost, 0u);
-  const StoredRole before = Role();
-  net::CSNotifyEnterLevel enter;
-  {
-    BareClient killed(Port());
-    EXPECT_TRUE(All<net::CSNotifyUnFinishLevelData>(FreshLogin(killed)).empty()) << "nothing left running yet";
-    enter = StartTheStage(killed);
-    ASSERT_NE(enter.BattleGID, 0u);
-    Kill(killed);
+  ASSERT_GT(StageStaminaCost(kRoadLevel), 0u);
+  for (const int32_t level : {kRoadLevel, kEliteLevel, kEndlessWavesLevel, kHellLevel}) {
+    SCOPED_TRACE(level);
+    const StoredRole before = Role();
+    {
+      BareClient killed(Port());
+      EXPECT_TRUE(All<net::CSNotifyUnFinishLevelData>(FreshLogin(killed)).empty()) << "nothing left running yet";
+      ASSERT_NE(StartTheStage(killed, level).BattleGID, 0u);
+      Kill(killed);
+    }
+    EXPECT_TRUE(Running()) << "a killed game looks like a lost network: its battle waits for the role";
+
+    BareClient back(Port());
+    const auto told = All<net::CSNotifyUnFinishLevelData>(FreshLogin(back));
+    ASSERT_EQ(told.size(), 1u) << "the fresh login is told of the battle left";
+    EXPECT_EQ(told[0].LevelID, level);
+    EXPECT_EQ(told[0].IsMultilPlayerLevel, 0);
+    back.Send(net::CSRefuseReconnectLevelReq{.LevelID = level});
+    EXPECT_EQ(back.Await<net::CSRefuseReconnectLevelRes>(kUntilAnswered)->Result.Ret, 0);
+    EXPECT_FALSE(Running()) << "the battle given up is gone from memory";
+    back.Send(net::CSRefuseReconnectLevelReq{.LevelID = level});
+    EXPECT_NE(back.Await<net::CSRefuseReconnectLevelRes>(kUntilAnswered)->Result.Ret, 0) << "given up once";
+    back.Send(net::CSQueryUnFinishLevelData{});
+    EXPECT_TRUE(All<net::CSNotifyUnFinishLevelData>(UntilAHeartbeat(back)).empty());
+    const StoredRole after = Role();
+    EXPECT_EQ(after.gold, before.gold) << "unpaid";
+    EXPECT_EQ(after.exp, before.exp);
+    EXPECT_EQ(after.stamina, before.stamina - StageStaminaCost(static_cast<uint32_t>(level)))
+        << "its stamina stays spent, once";
+    EXPECT_EQ(after.stageWins, before.stageWins);
   }
-  EXPECT_TRUE(Running()) << "a killed game looks like a lost network: its battle waits for the role";
 
-  BareClient back(Port());
-  const auto told = All<net::CSNotifyUnFinishLevelData>(FreshLogin(back));
-  ASSERT_EQ(told.size(), 1u) << "the fresh login is told of the battle left";
-  EXPECT_EQ(told[0].LevelID, kRoadLevel);
-  EXPECT_EQ(told[0].IsMultilPlayerLevel, 0);
-
-  back.Send(net::CSRefuseReconnectLevelReq{.LevelID = kRoadLevel});
-  EXPECT_EQ(back.Await<net::CSRefuseReconnectLevelRes>(kUntilAnswered)->Result.Ret, 0);
-  EXPECT_FALSE(Running()) << "the battle given up is gone from memory";
-  back.Send(net::CSRefuseReconnectLevelReq{.LevelID = kRoadLevel});
-  EXPECT_NE(back.Await<net::CSRefuseReconnectLevelRes>(kUntilAnswered)->Result.Ret, 0) << "given up once";
-  back.Send(net::CSQueryUnFinishLevelData{});
-  EXPECT_TRUE(All<net::CSNotifyUnFinishLevelData>(UntilAHeartbeat(back)).empty());
-  const StoredRole after = Role();
-  EXPECT_EQ(after.gold, before.gold) << "unpaid";
-  EXPECT_EQ(after.exp, before.exp);
-  EXPECT_EQ(after.stamina, before.stamina - cost) << "its stamina stays spent, once";
-  EXPECT_EQ(after.stageWins, before.stageWins);
-
-  back.Close();
+  const uint32_t stamina = Role().stamina;
   Restart();
   BareClient later(Port());
   EXPECT_TRUE(All<net::CSNotifyUnFinishLevelData>(FreshLogin(later)).empty()) << "nothing kept to come back";
   EXPECT_FALSE(Running());
-  EXPECT_EQ(Role().stamina, before.stamina - cost);
+  EXPECT_EQ(Role().stamina, stamina);
 }
 
 TEST_F(UnfinishedLevelAtLoginTest, AResumingReconnectIsToldNothingAndOneAfterARestartGoesOnWithTheSameBattle) {
