@@ -1,8 +1,8 @@
-// A battle of one player whose game was killed, over the wire: the server cannot tell a killed game from a lost network, so
-// the battle stays running until the role comes back. A fresh login is told of it (4124), gives it up (4256) and
-// the battle ends as one given up: unpaid, its stamina kept spent, gone from memory and from the kept states. A
-// reconnect that resumes its play is told nothing; one after a restart logs the role in again, is told, and goes on
-// with the same battle (4147).
+// A battle of one player whose game was killed, over the wire: the server cannot tell a killed game from a lost
+// network, so the battle stays running until the role comes back. A fresh login is told of it (4124), gives it up
+// (4256) and the battle ends as one given up: unpaid, its stamina kept spent, gone from memory and from the kept
+// states. A reconnect that resumes its play is told nothing; one after a restart logs the role in again, is told, and
+// goes on with the same battle (4147).
 
 #include <unistd.h>
 
