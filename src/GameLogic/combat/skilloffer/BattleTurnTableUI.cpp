@@ -68,7 +68,11 @@ void BattleTurnTableItem::Init(const ResDef::RandomSkillLibraryConfig* cfg) {
   RefreshData();
 }
 
-void BattleTurnTableItem::RefreshData() { BattleUIHelper::SetSkillItemInfo(m_config, m_imgIcon); }
+// A slot without a skill stays empty rather than keep the icon that it showed for an earlier chest.
+void BattleTurnTableItem::RefreshData() {
+  m_imgIcon->GetNode().SetActive(m_config != nullptr);
+  BattleUIHelper::SetSkillItemInfo(m_config, m_imgIcon);
+}
 
 void BattleTurnTableItem::ShowOnSelect(bool on) {
   if (m_imgOnSelect != nullptr) m_imgOnSelect->GetNode().SetActive(on);
@@ -164,8 +168,10 @@ void BattleTurnTableUI::ResetAnimState() {
 void BattleTurnTableUI::InitData(const BattleCore::LevelBoxEventParam& data) {
   m_data = std::make_shared<const BattleCore::LevelBoxEventParam>(data);
   m_canLearnNum = static_cast<int32_t>(data.WillLearnSkillList.size());
-  m_textTalkContext->SetText(G::R(TextDefine::ID_TIPS_Battle_SkillBox, m_canLearnNum));
   result = BattleUIHelper::GetResultRandomSkillDatas(data.RoleId, data.WillLearnSkillList);
+  // The speech counts what the result will list: a skill without a row at the level it would reach is neither
+  // shown there nor learnt.
+  m_textTalkContext->SetText(G::R(TextDefine::ID_TIPS_Battle_SkillBox, static_cast<int32_t>(result.size())));
 }
 
 void BattleTurnTableUI::InitSkillItemCfgs() {

@@ -70,6 +70,8 @@ void ItemtemRandomChestSkill::RefreshUI() {
     }
   }
   BattleUIHelper::SetSkillItemInfo(row, m_imgSkillIcon, m_textSkillName, m_textSkillDes, true);
+  // A cell kept from an earlier chest must not go on naming that chest's skill.
+  BattleUIHelper::SetSubSkillTexts(*row, m_textSkillName, m_textSkillDes);
 }
 
 // ---- the window ----

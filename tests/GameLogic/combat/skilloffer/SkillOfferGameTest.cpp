@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Engine/ui/RectTransform.h"
 #include "Engine/window/Screen.h"
@@ -19,12 +22,15 @@
 #include "GameLogic/combat/battle/level/LevelLogicVisual.h"
 #include "GameLogic/combat/battle/level/LevelMgr.h"
 #include "GameLogic/combat/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/combat/battleresult/PauseUI.h"
 #include "GameLogic/combat/battleui/BattleMainUI.h"
 #include "GameLogic/combat/battleui/BattleUIHelper.h"
 #include "GameLogic/combat/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/combat/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/combat/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/combat/skilloffer/RandomChestSkillUI.h"
+#include "GameLogic/framework/core/GameEvent.h"
+#include "GameLogic/framework/events/IBattleUI.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
@@ -192,6 +198,110 @@ TEST_F(GameTest, EachLevelUpCardShowsTheLevelAfterTheEarlierPicks) {
     game.Step(2);
   }
   EXPECT_GE(windows, 2);
+}
+
+// What the chests of a battle hand the screens: each chest's skills as its wheel gets them and the list that its
+// result gets, in order.
+struct ChestLog : lumo::Tracked {
+  std::vector<std::vector<int32_t>> chests;
+  std::vector<std::vector<int32_t>> results;
+  void OnWheel(const BattleCore::LevelBoxEventParam& box) { chests.push_back(box.WillLearnSkillList); }
+  void OnResult(const std::vector<SkillItemCfg>& won) {
+    std::vector<int32_t>& ids = results.emplace_back();
+    for (const SkillItemCfg& cfg : won) ids.push_back(cfg.m_skillID);
+  }
+};
+
+size_t ShownChestRows() {
+  const engine::Node& cells = UISys::Mgr().GetWindow<RandomChestSkillUI>()->Require("m_tfRoot");
+  size_t shown = 0;
+  for (size_t i = 0; i < cells.ChildCount(); ++i) shown += cells.Child(i)->ActiveSelf() ? 1 : 0;
+  return shown;
+}
+
+// Answers the choices as they come, the given count of chests and level-ups, the way a player who reads each does:
+// a level-up's first card taken, a chest's result closed. Each wheel says how many skills its chest holds, and the
+// result that follows it lists that chest's skills, one row each, with nothing else on the screen.
+void AnswerEachChoice(Game& game, const ChestLog& log, size_t chests, int32_t levelUps,
+                      const std::string& screenshot = {}) {
+  const size_t before = log.chests.size();
+  int32_t picked = 0;
+  while (log.chests.size() - before < chests || picked < levelUps || ShownChoices() > 0) {
+    game.WaitFor([] { return ShownChoices() > 0; }, "the next choice", 1200);
+    EXPECT_EQ(ShownChoices(), 1);
+    if (Shown<NewLevelUpRandomSkillUI>()) {
+      if (!screenshot.empty() && log.chests.size() > before && picked == 0) game.Screenshot(screenshot + "-level-up");
+      ++picked;
+      game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
+      game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
+    } else {
+      const size_t chest = log.chests.size();
+      if (!Shown<BattleTurnTableUI>() || chest == 0) {
+        ADD_FAILURE() << "a chest's result came without its wheel";
+        return;
+      }
+      const std::vector<int32_t> skills = log.chests.back();
+      EXPECT_EQ(game.Text("BattleTurnTableUI/Board/Speech/m_textTalkContext"),
+                "Skills in the chest: " + std::to_string(skills.size()) + "!");
+      if (!screenshot.empty() && chest == before + 1) game.Screenshot(screenshot + "-wheel");
+      game.WaitFor([] { return Shown<RandomChestSkillUI>(); }, "the chest's result", 1200);
+      EXPECT_EQ(ShownChoices(), 1);
+      EXPECT_EQ(log.results.size(), chest);
+      if (!log.results.empty()) EXPECT_EQ(log.results.back(), skills) << "chest " << chest;
+      EXPECT_EQ(ShownChestRows(), skills.size()) << "chest " << chest;
+      if (!screenshot.empty() && chest == before + 1) game.Screenshot(screenshot + "-result");
+      game.Tap("RandomChestSkillUI/m_btnClose");
+    }
+    game.Step(2);
+  }
+  EXPECT_EQ(log.chests.size() - before, chests);
+  EXPECT_EQ(picked, levelUps);
+}
+
+// Chests opened as level-ups come, in the same frame either way round, two chests one after the other, a chest
+// opened while a level-up's choice is up and one opened while the battle is paused: every wheel's count agrees
+// with its result, which lists its own chest's skills, and a level-up's three cards come only once that result
+// has closed.
+TEST_F(SkillOfferGameTest, EachChestsWheelAndResultTellItsOwnSkillsWhateverComesWithIt) {
+  EnterLevel();
+  BattleCore::BattleContext& kernel = *BattleCoreSys::Instance().Context();
+  BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+  const uint64_t role = BattleSys::Instance().RunDatas().GetRunDataByIdx(0).GetRoleID();
+  BattleCore::LevelExpCalc* exp = kernel.logic ? kernel.logic->GetExpCalc() : nullptr;
+  ASSERT_NE(exp, nullptr);
+  ChestLog log;
+  GameEvent::AddListener(IBattleUI_Event::ShowBattleTurnTable.Id(), &log, &ChestLog::OnWheel);
+  GameEvent::AddListener(IBattleUI_Event::ShowChooseMiJiResultUI.Id(), &log, &ChestLog::OnResult);
+  const auto chest = [&](uint32_t skills) { kernel.logic->TriggerBoxRandomSkillEvent(role, skills); };
+  // The levels gained: one level-up offer each.
+  const auto levelUp = [&] {
+    const int32_t was = hero->Data().ExpLevel();
+    exp->AddExp(hero, 300);
+    return hero->Data().ExpLevel() - was;
+  };
+
+  int32_t levels = levelUp();
+  ASSERT_GT(levels, 0);
+  chest(3);
+  AnswerEachChoice(game, log, 1, levels);
+  chest(1);
+  levels = levelUp();
+  AnswerEachChoice(game, log, 1, levels, "skilloffer-game-chest-then-level-up");
+  chest(3);
+  chest(1);
+  AnswerEachChoice(game, log, 2, 0);
+
+  levels = levelUp();
+  game.WaitFor([] { return Shown<NewLevelUpRandomSkillUI>(); }, "a level-up's choice");
+  chest(5);
+  AnswerEachChoice(game, log, 1, levels);
+
+  BattleSys::Instance().TryShowPauseUI();
+  game.WaitFor([] { return Shown<PauseUI>(); }, "the pause window");
+  chest(1);
+  game.Tap("PauseUI/m_btnContinue");
+  AnswerEachChoice(game, log, 1, 0);
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../../framework/ui/UITestSupport.h"
 #include "../../framework/ui/UITextChecks.h"
@@ -141,6 +144,19 @@ TEST_F(SkillOfferTest, LeavingTheLevelEmptiesTheQueueAndItsStores) {
   EXPECT_EQ(log.levelUps, 1);
 }
 
+// The rows of the chest result, each its name and description, in order.
+std::vector<std::pair<std::string, std::string>> ChestRows(const RandomChestSkillUI& chest) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  const engine::Node& cells = chest.Require("m_tfRoot");
+  for (size_t i = 0; i < cells.ChildCount(); ++i) {
+    const engine::Node& cell = *cells.Child(i);
+    if (!cell.ActiveSelf()) continue;
+    rows.emplace_back(cell.FindByName("m_textSkillName")->GetComponent<engine::ui::Text>()->GetText(),
+                      cell.FindByName("m_textSkillDes")->GetComponent<engine::ui::Text>()->GetText());
+  }
+  return rows;
+}
+
 // The wheel of a chest, with the stop slot fixed.
 class TurnTableTest : public UITest {
  protected:
@@ -208,6 +224,35 @@ TEST_F(TurnTableTest, ASecondDoubleTapAfterASkipDoesNothing) {
   EXPECT_EQ(wheel.LitSlots(), std::vector<int32_t>{4});
   driver.Step(60);
   ExpectHandedToTheResult("a wheel tapped twice");
+}
+
+// A chest's skill without a row at the level it would reach is neither listed by the result nor learnt: the speech
+// counts what the result lists, and the wheel's slot of that skill, like any slot without a skill, stays empty
+// rather than keep the icon it showed for the chest before.
+TEST_F(TurnTableTest, TheSpeechCountsWhatTheResultListsAndASlotWithoutASkillIsEmpty) {
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  const auto speech = [](const BattleTurnTableUI& wheel) {
+    return wheel.Require("m_textTalkContext").GetComponent<engine::ui::Text>()->GetText();
+  };
+  const auto iconShown = [](const BattleTurnTableUI& wheel, int32_t slot) {
+    return wheel.Require("m_tfItemNode").Child(static_cast<size_t>(slot))->FindByName("m_imgIcon")->ActiveSelf();
+  };
+  BattleTurnTableUI& first = Open(3, {14, 13});
+  EXPECT_EQ(speech(first), "Skills in the chest: 2!");
+  EXPECT_TRUE(iconShown(first, 3) && iconShown(first, 2));
+  first.OnJump();
+  driver.Step(60);
+  ExpectHandedToTheResult("the first chest");
+
+  BattleTurnTableUI& second = Open(3, {99, 13});  // no skill 99 in the library
+  EXPECT_EQ(speech(second), "Skills in the chest: 1!");
+  EXPECT_FALSE(iconShown(second, 3)) << "the slot of a skill without a row";
+  EXPECT_TRUE(iconShown(second, 2));
+  EXPECT_FALSE(iconShown(second, 8)) << "a slot without a skill";
+  second.OnJump();
+  driver.WaitFor([&] { return !second.gameObject()->ActiveSelf(); }, 300, "the wheel to hide");
+  EXPECT_EQ(ChestRows(*mgr().GetWindow<RandomChestSkillUI>()), (Rows{{"Iron skin", "Takes less damage."}}));
+  ExpectHandedToTheResult("the second chest");
 }
 
 // Shown twice without a hide between, or hidden twice, a window holds the pause count once.
@@ -278,6 +323,24 @@ TEST_F(SkillOfferTest, ACellReusedForASubSkillShowsTheSubSkillsOwnTexts) {
   EXPECT_EQ(cell.Desc(), "The sword wave grows into a curved blade.");
   driver.Screenshot("skilloffer-sub-skill");
   levelUp->Hide();
+}
+
+// The result window and its rows are kept from one chest to the next: each showing lists its own chest's skills
+// and no others, a sub-skill named from its own library row rather than by what its row showed before.
+TEST_F(SkillOfferTest, EachChestResultListsItsOwnChestsSkillsOnly) {
+  RandomChestSkillUI* chest = nullptr;
+  mgr().ShowWindowAsync<RandomChestSkillUI>([&](RandomChestSkillUI* window) { chest = window; });
+  driver.Step(3);
+  ASSERT_NE(chest, nullptr);
+  using Rows = std::vector<std::pair<std::string, std::string>>;
+  chest->Init({{.m_skillID = 14, .m_skillLv = 1}, {.m_skillID = 13, .m_skillLv = 1}});
+  EXPECT_EQ(ChestRows(*chest), (Rows{{"Swift feet", "Moves faster."}, {"Iron skin", "Takes less damage."}}));
+  chest->CloseWindow();
+  chest->Init({{.m_skillID = 12, .m_skillLv = 1}});
+  EXPECT_EQ(ChestRows(*chest), (Rows{{"Grand wave", "The sword wave grows into a curved blade."}}));
+  driver.Screenshot("skilloffer-chest-sub-skill");
+  chest->CloseWindow();
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
 }
 
 // A card's name is drawn whole inside its box and clear of the card's frame, "Healing draught" (the longest

@@ -1,7 +1,7 @@
 // Features open as the role grows, against the development server: a new role sees only what level 1 opens; the
 // win that raises it to level 2 shows its level-up and opens the role page, whose pop-up shows once, and the skill
-// book; and what the role has not reached (a closed feature's request, a stage further down the road) is refused
-// with its text while home stays.
+// book, also when the back key closed the level-up; and what the role has not reached (a closed feature's request, a
+// stage further down the road) is refused with its text while home stays.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "GameLogic/combat/skillmap/SkillMapNetMgr.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
+#include "GameLogic/framework/platform/SDKCallback.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/FuncOpenMgr.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -157,6 +158,26 @@ TEST_F(GameTest, ARestartAfterTheFirstWinGoesHomeWithoutPopups) {
   levelUps.Watch(game, 180);
   EXPECT_EQ(levelUps.Opened(), 0);
   EXPECT_FALSE(Open<FuncOpenUI>());
+}
+
+// The back key closes the level-up as its button does: the pop-ups queued after it still come.
+TEST_F(GameTest, TheBackKeyOnTheLevelUpLetsThePopupsAfterItCome) {
+  DesktopInput input(game);
+  game.Start();
+  game.LoginAs("backing-role", "jade-path", "Loopback", "Lan");
+  game.WaitFor([] { return Open<PlotUI>(); }, "the opening story");
+  WaitForBattle(game);
+  PlayToTheEnd(game, input);
+  LeaveThroughTheResult(game, "");
+
+  game.WaitFor([] { return Open<LevelUpUI>(); }, "the level-up window");
+  game.Step(30);
+  SDKCallback::OnBackBtnClick();
+  game.WaitFor([] { return !Open<LevelUpUI>(); }, "the level-up closed by the back key");
+  game.WaitFor([] { return Open<FuncOpenUI>(); }, "the role page's pop-up after the level-up");
+  game.Step(30);
+  EXPECT_EQ(game.Text("FuncOpenUI/m_btnBkg/m_goImage/NameGo/m_textName"), "Role");
+  game.Screenshot("game-home-pop-up-after-the-back-key");
 }
 
 // Tapping the icon is not possible while it is hidden: the requests stand in for a client that sends them anyway.

@@ -93,10 +93,14 @@ void LevelUpUI::InitUI(uint32_t oldLv, uint32_t newLv) {
 
 void LevelUpUI::OnClickClose() { GameEvent::Get<ILevelUpUI>()->CloseLevelUpUI(); }
 
+// A window closed otherwise than by its button (the back key, the closing of every window) ends its turn in the home
+// pop-up queue all the same: the pop-ups after it would wait for it for ever. The window has left the manager by now,
+// so the controller's close finds nothing more to close.
 void LevelUpUI::OnDestroy() {
   if (m_loopSoundId != 0) AudioSys::GameMgr().StopAudioClip(m_loopSoundId);
   m_loopSoundId = 0;
   CheckStoreComment();
+  if (auto* ui = GameEvent::Get<ILevelUpUI>()) ui->CloseLevelUpUI();
 }
 
 // On iOS, at the review level, the review service says whether this device has reviewed the game; if not, the
