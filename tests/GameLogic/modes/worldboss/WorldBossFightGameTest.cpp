@@ -189,6 +189,14 @@ uint64_t ChainBossHp() {
          static_cast<uint64_t>(std::max(boss->BossHp, 0));
 }
 
+// The veteran in the lobby of a chain just started, fights left for the day: the first boss's whole HP.
+uint64_t LobbyOfAWholeChain(Game& game) {
+  devserver::ResetWorldBossChain();
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  OpenTheLobby(game);
+  return ChainBossHp();
+}
+
 // The damage the hero's battle entity has dealt: whole record units and the rest.
 uint64_t KernelDamage() {
   const BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
@@ -391,10 +399,7 @@ uint64_t HpInTheBattle() {
 // damage a second time.
 TEST_F(GameTest, TheBarsUnderAFightsResultAreTheLobbysAfterIt) {
   const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
-  devserver::ResetWorldBossChain();
-  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
-  OpenTheLobby(game);
-  const uint64_t hpBefore = ChainBossHp();
+  const uint64_t hpBefore = LobbyOfAWholeChain(game);
   game.TapText("Fight");
   StartTheFight(game);
   // The boss as the battle leaves it at the time-out, before the server has heard of its end.
@@ -444,10 +449,7 @@ void FightOnSlowFrames(Game& game, size_t& frame) {
 // its input: the re-run bears it out, the result opens and the fight is paid.
 TEST_F(GameTest, AFightPlayedOnSlowUnevenFramesIsBorneOutByTheServersReRun) {
   const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
-  devserver::ResetWorldBossChain();
-  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
-  OpenTheLobby(game);
-  const uint64_t hpBefore = ChainBossHp();
+  const uint64_t hpBefore = LobbyOfAWholeChain(game);
   game.TapText("Fight");
   // The pick is left to run out on the slow frames, as a player slow to choose lets it.
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && Open<WorldBossLearnSkillUI>(); }, "the pick");
