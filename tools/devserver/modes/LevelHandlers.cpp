@@ -785,6 +785,13 @@ std::optional<uint64_t> RunningBattleOf(const AccountStore& world, uint64_t role
   return run->battle.battleGid;
 }
 
+std::optional<uint32_t> RunningLevelOf(const AccountStore& world, uint64_t roleId) {
+  std::lock_guard lock(g_runsMutex);
+  LevelRun* run = RunningOf(world, roleId);
+  if (!run) return std::nullopt;
+  return run->battle.levelId;
+}
+
 bool MarkRunningBattle(const AccountStore& world, uint64_t roleId, const std::function<void(ServerBattle&)>& mark) {
   std::lock_guard lock(g_runsMutex);
   LevelRun* run = RunningOf(world, roleId);

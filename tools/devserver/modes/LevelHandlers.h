@@ -58,6 +58,8 @@ void CountRelive(const AccountStore& world, uint64_t roleId);
 // The id of the role's running battle, or none; and a change to the server's record of that battle (what its
 // re-run starts from), false without one.
 std::optional<uint64_t> RunningBattleOf(const AccountStore& world, uint64_t roleId);
+// The level of the role's running battle, or none.
+std::optional<uint32_t> RunningLevelOf(const AccountStore& world, uint64_t roleId);
 
 // The connection's role leaves the co-op battle it still has running, as a give-up (4256) leaves it: the battle ends
 // unpaid, its relay room and its team are done with the member, and the teammates still online are told. False when
