@@ -20,6 +20,7 @@
 #include "devserver/modes/ElementModes.h"
 #include "devserver/modes/GodTreeHandlers.h"
 #include "devserver/modes/GrottoHandlers.h"
+#include "devserver/modes/LevelHandlers.h"
 #include "devserver/modes/PveModes.h"
 #include "devserver/modes/RoadModes.h"
 #include "devserver/modes/TeamModes.h"
@@ -356,6 +357,7 @@ void RoleLogin(GameContext& context) {
   PushPrivateChatsAtLogin(context, *role);
   PushPresenceToFriends(context, *role);
   CountChargesPaidAway(context);
+  TellOfUnfinishedLevel(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.
