@@ -28,6 +28,9 @@ constexpr uint8_t kWaiting = 3;
 constexpr uint32_t kSuperFundGoods = 88001;
 constexpr uint32_t kGrowFundGoods = 88002;
 constexpr uint32_t kWeekCardGoods = 88003;
+// The diamonds that each fund's price buys in the shop ($30 and $68).
+constexpr int32_t kSuperFundPriceDiamonds = 300;
+constexpr int32_t kGrowFundPriceDiamonds = 680;
 constexpr int32_t kWeekCardDays = 7;
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
@@ -46,14 +49,24 @@ const std::vector<int16_t>& SignMilestones() {
   return days;
 }
 
+// A fund's figures are what its rows pay: the total is the diamonds of all its rows, and the return the total in
+// percent of the diamonds that the fund's price buys.
+net::CSFundParamConfig FundParams(int32_t rowDiamonds, int32_t priceDiamonds, uint32_t goodsId) {
+  return {.ReturnRatio = static_cast<float>(rowDiamonds) * 100.0f / static_cast<float>(priceDiamonds),
+          .AllDiamonCnt = rowDiamonds,
+          .ReceiveDiamonCnt = priceDiamonds,
+          .GoodsID = static_cast<int32_t>(goodsId)};
+}
+
 const net::CSNotifySuperValueFundCfg& SuperFundConfig() {
   static const net::CSNotifySuperValueFundCfg cfg = [] {
-    net::CSNotifySuperValueFundCfg c{.SuperFundParam = {.ReturnRatio = 980,
-                                                        .AllDiamonCnt = 2940,
-                                                        .ReceiveDiamonCnt = 300,
-                                                        .GoodsID = static_cast<int32_t>(kSuperFundGoods)}};
-    for (int32_t day = 1; day <= 7; ++day)
+    net::CSNotifySuperValueFundCfg c;
+    int32_t total = 0;
+    for (int32_t day = 1; day <= 7; ++day) {
       c.SuperValueFundCfg.push_back({.LoginDay = day, .BootyAwardList = WelfareAwards(0, 60 * day)});
+      total += 60 * day;
+    }
+    c.SuperFundParam = FundParams(total, kSuperFundPriceDiamonds, kSuperFundGoods);
     return c;
   }();
   return cfg;
@@ -61,13 +74,13 @@ const net::CSNotifySuperValueFundCfg& SuperFundConfig() {
 
 const net::CSNotifyGrowFundCfg& GrowFundConfig() {
   static const net::CSNotifyGrowFundCfg cfg = [] {
-    net::CSNotifyGrowFundCfg c{.GrowFundParam = {.ReturnRatio = 1200,
-                                                 .AllDiamonCnt = 8160,
-                                                 .ReceiveDiamonCnt = 680,
-                                                 .GoodsID = static_cast<int32_t>(kGrowFundGoods)}};
+    net::CSNotifyGrowFundCfg c;
+    int32_t total = 0;
     for (int32_t level = 10; level <= 50; level += 10) {
-      c.GrowFundCfg.push_back({.RoleLevel = level, .BootyAwardList = WelfareAwards(0, level * 30)});
+      c.GrowFundCfg.push_back({.RoleLevel = level, .BootyAwardList = WelfareAwards(0, level * 34)});
+      total += level * 34;
     }
+    c.GrowFundParam = FundParams(total, kGrowFundPriceDiamonds, kGrowFundGoods);
     return c;
   }();
   return cfg;

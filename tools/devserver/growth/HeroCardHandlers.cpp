@@ -46,8 +46,8 @@ const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END
 int64_t Today(uint32_t now) { return static_cast<int64_t>(now / kSecondsPerDay); }
 
 struct DrawState {
-  uint8_t freeLeft = 0;
-  uint32_t freeAt = 0;  // the server second from which the free draw may be taken; 0 none
+  uint8_t freeLeft = 0;  // the day's free draws left
+  uint32_t freeAt = 0;   // the server second from which the next free draw may be taken; 0 none
   uint32_t today = 0;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DrawState, freeLeft, freeAt, today)
@@ -74,6 +74,17 @@ const ResDef::TakeCardConfig* DrawRow(uint8_t type) {
   return FindRow<ResDef::TakeCardConfig>([&](const auto& r) { return r.TakeCardType == type; });
 }
 
+// A new day gives each draw its free draws of the day again; the next of them waits out the interval from the last
+// one taken, and one never taken may be taken at once.
+void StartDrawDay(std::map<uint8_t, DrawState>& draws, uint32_t now) {
+  for (const ResDef::TakeCardConfig& row : ClientTable<ResDef::TakeCardConfig>()) {
+    DrawState& draw = draws[row.TakeCardType];
+    draw.today = 0;
+    draw.freeLeft = static_cast<uint8_t>(std::clamp(row.MaxFreeNumDaily, 0, 255));
+    if (draw.freeLeft > 0 && draw.freeAt == 0) draw.freeAt = now;
+  }
+}
+
 // A role begins with the first three cards of the table (one bond complete), its chips and one free normal draw.
 HeroCardState& CardsOf(uint64_t roleId, uint32_t now) {
   HeroCardState& state = g_cardStates[roleId];
@@ -85,15 +96,15 @@ HeroCardState& CardsOf(uint64_t roleId, uint32_t now) {
     state.draws[1] = {.freeLeft = 1, .freeAt = now - 1};
     state.draws[2] = {};
   }
-  if (MoveToLaterDay(state.day, Today(now))) {
-    for (auto& [type, draw] : state.draws) draw.today = 0;
-  }
+  if (MoveToLaterDay(state.day, Today(now))) StartDrawDay(state.draws, now);
   return state;
 }
 
 net::CSTakeCardBaseData DrawData(uint8_t type, const DrawState& draw) {
-  return {
-      .TakeCardType = type, .RemainFreeCount = draw.freeLeft, .GetTime = draw.freeAt, .TodayTakeCardCnt = draw.today};
+  return {.TakeCardType = type,
+          .RemainFreeCount = draw.freeLeft,
+          .GetTime = draw.freeLeft > 0 ? draw.freeAt : 0,
+          .TodayTakeCardCnt = draw.today};
 }
 
 net::CSNotifyCardBagCardData Bag(const HeroCardState& state, const std::vector<uint32_t>& ids) {
@@ -128,7 +139,7 @@ int32_t PayDraw(StoredRole& role, DrawState& draw, const ResDef::TakeCardConfig&
   if (!free && static_cast<int64_t>(draw.today) + count > row.MaxNumDaily) return kErrLimit;
   if (free) {
     --draw.freeLeft;
-    draw.freeAt = draw.freeLeft > 0 ? now + row.FreeTime : 0;
+    draw.freeAt = now + row.FreeTime;
     return 0;
   }
   const uint32_t tokens = std::min(count, ItemCount(role, row.CostItemID));

@@ -13,12 +13,14 @@
 #include "devserver/frame/ClientTables.h"
 #include "devserver/frame/ClientText.h"
 #include "devserver/frame/GameService.h"
+#include "devserver/frame/HandlerKit.h"
 #include "devserver/frame/LivePlayers.h"
 #include "devserver/frame/ServerClock.h"
 #include "devserver/martial/WuGuanHandlers.h"
 #include "devserver/modes/ElementModes.h"
 #include "devserver/modes/GodTreeHandlers.h"
 #include "devserver/modes/GrottoHandlers.h"
+#include "devserver/modes/LevelHandlers.h"
 #include "devserver/modes/PveModes.h"
 #include "devserver/modes/RoadModes.h"
 #include "devserver/modes/TeamModes.h"
@@ -59,6 +61,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.CreateTime = role.createTime;
   base.BodyType = role.bodyType;
   base.FreeRenameTimes = role.freeRenames;
+  base.DailyRoleRenameCount = IsLaterDay(role.renameDay, DayOf(Now())) ? 0 : static_cast<int32_t>(role.renamesToday);
   base.Sign = role.sign;
   base.IsFinGuide = 1;
   base.Stma = role.stamina;
@@ -354,6 +357,7 @@ void RoleLogin(GameContext& context) {
   PushPrivateChatsAtLogin(context, *role);
   PushPresenceToFriends(context, *role);
   CountChargesPaidAway(context);
+  TellOfUnfinishedLevel(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -8,6 +8,8 @@
 #include "Engine/text/NameText.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Task.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Param.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/frame/ClientText.h"
 #include "devserver/frame/GameService.h"
@@ -39,14 +41,28 @@ bool TakeRenameCard(StoredRole& role) {
   return true;
 }
 
+// The renames a role may make a day, as the client's parameter RenameCardDailyUseNum; 0 sets no limit.
+uint32_t RenamesADay() {
+  const auto* row = FindRow<ResDef::FuncParamConfig>(
+      [](const auto& r) { return r.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::RenameCardDailyUseNum); });
+  return row == nullptr || row->FuncVal <= 0 ? 0 : static_cast<uint32_t>(row->FuncVal);
+}
+
+// The day's limit holds whether the rename is free or paid with a card, as the client checks it before either.
 net::ProtoResult Rename(const AccountStore& accounts, StoredRole& role, const std::string& name) {
   if (int32_t refusal = NameRuleRefusal(name); refusal != 0) return {refusal};
   if (accounts.IsRoleNameTaken(role.worldId, name, role.roleId)) return {Err(TextDefine::ID_TIPS_ROLE_NAME_TAKEN)};
+  if (MoveToLaterDay(role.renameDay, DayOf(Now()))) role.renamesToday = 0;
+  const uint32_t limit = RenamesADay();
+  if (limit != 0 && role.renamesToday >= limit) {
+    return {Err(TextDefine::ID_TIPS_CHANGE_NAME_NUM_LIMIT), {std::to_string(limit)}};
+  }
   if (role.freeRenames > 0) {
     --role.freeRenames;
   } else if (!TakeRenameCard(role)) {
     return ShortOfItem(kRenameCardItem);
   }
+  ++role.renamesToday;
   role.name = name;
   return {};
 }

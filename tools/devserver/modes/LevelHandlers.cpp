@@ -335,6 +335,13 @@ void QueryUnfinishedLevel(GameContext& context) {
   if (unfinished) context.Push(*unfinished);
 }
 
+// The role's running battle of one player, unless its report is being checked (the check settles it); called with
+// the runs locked.
+const LevelRun* UnfinishedSoloRunOf(const GameContext& context) {
+  const LevelRun* run = RunningOf(context);
+  return run != nullptr && !run->battle.coop && !run->checking ? run : nullptr;
+}
+
 // Going on with the battle needs nothing of the server: its run goes on as it was, and the client waits for no
 // answer.
 void ContinueLevel(GameContext&) {}
@@ -386,6 +393,10 @@ void RefuseReconnectLevel(GameContext& context) {
     }
   }
   context.Reply(res);
+  if (res.Result.Ret == 0) {
+    context.connection.Service().Log("game: role " + std::to_string(context.connection.roleId) + " gave up level " +
+                                     std::to_string(levelId) + ", unpaid");
+  }
   TellOfLeft(context, left);
 }
 
@@ -725,6 +736,21 @@ void DropChecksOf(const GameService& service) {
 
 }  // namespace
 
+void TellOfUnfinishedLevel(GameContext& context) {
+  std::optional<net::CSNotifyUnFinishLevelData> unfinished;
+  {
+    std::lock_guard lock(g_runsMutex);
+    if (const LevelRun* run = UnfinishedSoloRunOf(context)) {
+      unfinished = net::CSNotifyUnFinishLevelData{.LevelID = static_cast<int32_t>(run->battle.levelId),
+                                                  .IsMultilPlayerLevel = 0};
+    }
+  }
+  if (!unfinished) return;
+  context.connection.Service().Log("game: role " + std::to_string(context.connection.roleId) + " is told of level " +
+                                   std::to_string(unfinished->LevelID) + " left unfinished");
+  context.Push(*unfinished);
+}
+
 net::CSFinLevelRes SettleFinLevel(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSFinLevelReq>();
   std::unique_lock lock(g_runsMutex);
@@ -757,6 +783,13 @@ std::optional<uint64_t> RunningBattleOf(const AccountStore& world, uint64_t role
   LevelRun* run = RunningOf(world, roleId);
   if (!run) return std::nullopt;
   return run->battle.battleGid;
+}
+
+std::optional<uint32_t> RunningLevelOf(const AccountStore& world, uint64_t roleId) {
+  std::lock_guard lock(g_runsMutex);
+  LevelRun* run = RunningOf(world, roleId);
+  if (!run) return std::nullopt;
+  return run->battle.levelId;
 }
 
 bool MarkRunningBattle(const AccountStore& world, uint64_t roleId, const std::function<void(ServerBattle&)>& mark) {

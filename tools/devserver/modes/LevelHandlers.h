@@ -17,6 +17,12 @@ namespace devserver {
 // 4255. A report of an unknown battle, another role's or one that does not match gets a failing result.
 net::CSFinLevelRes SettleFinLevel(GameContext& context);
 
+// At a role's login (not a reconnect that resumes its play): the battle of one player that the role left running,
+// its game closed under it or the server restarted under it, is announced (4124). A client still in the battle goes
+// on with it (4147); one that is not, whose battle was lost with its game, gives it up (4256), which ends it unpaid.
+// A co-op battle is the team's to end: a fresh login ends the one its member left with the game.
+void TellOfUnfinishedLevel(GameContext& context);
+
 // Starts a battle that a mode's own request asks for rather than the level start: the server's battle of the level
 // for the role, marked by `mark` with what the mode settles it by, and its enter push. False when the battle tables
 // do not know the level.
@@ -52,6 +58,8 @@ void CountRelive(const AccountStore& world, uint64_t roleId);
 // The id of the role's running battle, or none; and a change to the server's record of that battle (what its
 // re-run starts from), false without one.
 std::optional<uint64_t> RunningBattleOf(const AccountStore& world, uint64_t roleId);
+// The level of the role's running battle, or none.
+std::optional<uint32_t> RunningLevelOf(const AccountStore& world, uint64_t roleId);
 
 // The connection's role leaves the co-op battle it still has running, as a give-up (4256) leaves it: the battle ends
 // unpaid, its relay room and its team are done with the member, and the teammates still online are told. False when

@@ -42,6 +42,7 @@ enum : int32_t {
   kGetLimit = 20200088,
   kNoGift = 20200089,
   kNoApply = 20200090,
+  kTheirListFull = 20200091,
 };
 
 const ResDef::FriendConfig& Config() {
@@ -199,14 +200,29 @@ int32_t Befriend(StoredRole& role, uint64_t id) {
   return 0;
 }
 
+// What refuses the other side of a new friendship: nothing for a sample player; for another role, its list being
+// full. An application is made while there is room, but the list may have filled by the time it is accepted.
+int32_t OtherSideRefusal(const GameContext& c, uint64_t id) {
+  if (IsSample(id)) return 0;
+  std::optional<WorldRole> other = OtherWorldRole(c, id);
+  if (!other) return kUnknownPlayer;
+  return other->role.friends.friends.size() < Config().FriendCntLimit ? 0 : kTheirListFull;
+}
+
 // An application to a sample player makes friends at once; one to another role waits in its applications (an
-// application to a role that has applied to the player accepts it). `accepted` says which it was.
+// application to a role that has applied to the player accepts it), and is made only while the player's list has
+// room. `accepted` says which it was.
 int32_t Apply(const GameContext& c, StoredRole& role, uint64_t id, bool& accepted) {
   if (int32_t refused = CheckOther(c, role, id)) return refused;
   accepted = IsSample(id) || Has(role.friends.applications, id);
-  if (accepted) return Befriend(role, id);
+  if (accepted) {
+    if (int32_t refused = Befriend(role, id)) return refused;
+    return OtherSideRefusal(c, id);  // a refusal keeps the role as it was
+  }
   if (Has(role.friends.friends, id)) return kAlready;
   if (Has(role.friends.blackList, id)) return kBlocked;
+  // An application that its acceptance could not make a friendship of is not sent.
+  if (role.friends.friends.size() >= Config().FriendCntLimit) return kListFull;
   return 0;
 }
 
@@ -263,8 +279,10 @@ int32_t Collect(StoredRole& role, const net::CSFriendGetTiLiReq& req) {
   return result;
 }
 
-// Accepts or refuses one application or all of them; `named` gets the applicants it answered.
-int32_t Process(StoredRole& role, const net::CSFriendApplyProcReq& req, std::vector<uint64_t>& named) {
+// Accepts or refuses one application or all of them; `named` gets the applicants it answered. An applicant whose
+// own list is full is not accepted (its application waits), so that no friendship stands on one side only.
+int32_t Process(const GameContext& c, StoredRole& role, const net::CSFriendApplyProcReq& req,
+                std::vector<uint64_t>& named) {
   StoredFriends& f = role.friends;
   const auto proc = static_cast<net::ApplyProcEnum>(req.Proc);
   const bool pass = proc == net::ApplyProcEnum::APPLY_PROC_PASS || proc == net::ApplyProcEnum::APPLY_PROC_ALLPASS;
@@ -272,6 +290,9 @@ int32_t Process(StoredRole& role, const net::CSFriendApplyProcReq& req, std::vec
   if (!all && !Has(f.applications, req.RoleID)) return kNoApply;
   if (all && f.applications.empty()) return kNoApply;
   named = all ? f.applications : std::vector<uint64_t>{req.RoleID};
+  int32_t refused = 0;
+  if (pass) std::erase_if(named, [&](uint64_t id) { return (refused = OtherSideRefusal(c, id)) != 0; });
+  if (named.empty()) return refused;
   if (pass && f.friends.size() + named.size() > Config().FriendCntLimit) {
     return kListFull;
   }
@@ -547,7 +568,7 @@ void AddChangeHandlers(GameService& service) {
     std::vector<uint64_t> named;
     ChangeFriends(
         c, net::CSFriendApplyProcRes{.Proc = req.Proc, .RoleID = req.RoleID},
-        [&](StoredRole& r) { return Process(r, req, named); },
+        [&](StoredRole& r) { return Process(c, r, req, named); },
         [&](const StoredRole& r) {
           PushApplications(c, r);
           PushFriends(c, r);

@@ -576,8 +576,10 @@ struct StoredRole {
   uint32_t gold = 0;
   uint64_t goldSpent = 0;  // every gold paid, for the events that reward spending
   uint32_t createTime = 0;
-  int32_t freeRenames = 1;  // a new role may rename once for free
-  std::string sign;         // the personal signature
+  int32_t freeRenames = 1;    // a new role may rename once for free
+  uint32_t renamesToday = 0;  // renames on the day `renameDay` (days since the server's day start)
+  uint32_t renameDay = 0;
+  std::string sign;  // the personal signature
   std::vector<StoredItem> items;
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;

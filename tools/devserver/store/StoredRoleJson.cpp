@@ -511,6 +511,8 @@ json RoleJson(const StoredRole& r) {
           {"goldSpent", r.goldSpent},
           {"createTime", r.createTime},
           {"freeRenames", r.freeRenames},
+          {"renamesToday", r.renamesToday},
+          {"renameDay", r.renameDay},
           {"sign", r.sign},
           {"items", items},
           {"screenWidth", r.screenWidth},
@@ -574,6 +576,8 @@ StoredRole RoleFrom(const json& j) {
   r.goldSpent = j.value("goldSpent", uint64_t{0});
   r.createTime = j.value("createTime", 0u);
   r.freeRenames = j.value("freeRenames", 1);
+  r.renamesToday = j.value("renamesToday", 0u);
+  r.renameDay = j.value("renameDay", 0u);
   r.sign = j.value("sign", std::string());
   for (const auto& item : j.value("items", json::array())) {
     r.items.push_back({item.value("id", 0u), item.value("count", 0u), item.value("type", kItemGoods)});

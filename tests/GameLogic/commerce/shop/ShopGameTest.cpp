@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../framework/ui/ScreenPixels.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -121,6 +122,34 @@ TEST_F(GameTest, TheShopButtonOpensTheShopPageWithItsFirstPurchaseBadges) {
   CenterOnTheDiamonds(game);
   game.Screenshot("shop-page-diamonds");
   for (uint32_t pack : {1u, 2u, kPack680, 4u}) ExpectTheBadgeClearOfTheDiamonds(pack);
+}
+
+// A gift's Details button opens its panel, whose words read on the panel's face, and the panel's close button
+// hides it again.
+TEST_F(GameTest, AGiftsDetailsReadOnTheirPanel) {
+  game.Start();
+  game.LoginAs("gift-reader", "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  OpenShop(game);
+  ShopGroupGiftBagUI* gift = nullptr;
+  for (UIWindowBase* child : UISys::Mgr().GetUIWindowByType("GameMainUI")->Children()) {
+    if (auto* page = dynamic_cast<ShopPage*>(child)) gift = page->FirstGroup<ShopGroupGiftBagUI>(TYPE_GIFT_BAG);
+  }
+  ASSERT_NE(gift, nullptr);
+  engine::Node& panel = *gift->gameObject()->FindByName("m_goShowPage");
+  EXPECT_FALSE(panel.ActiveInHierarchy());
+  game.TapNode(*gift->gameObject()->FindByName("m_btnContent"));
+  game.Step(5);
+  ASSERT_TRUE(panel.ActiveInHierarchy());
+  const auto* words = panel.FindByName("m_textContent")->GetComponent<engine::ui::Text>();
+  EXPECT_FALSE(words->GetText().empty());
+  const auto shot = game.Screenshot("shop-gift-details");
+  // The panel's face left of its words, inside its frame.
+  const engine::Color face = ShownColour(*shot, panel, {0.03f, 0.5f});
+  EXPECT_GE(Contrast(words->GetColor(), face), 3.f) << "\"" << words->GetText() << "\" does not stand out";
+  game.TapNode(*panel.FindByName("m_btnClose"));
+  game.Step(5);
+  EXPECT_FALSE(panel.ActiveInHierarchy());
 }
 
 // The mystical goods' refresh reads the price the server charges, in diamonds: the diamond's own icon, square as on

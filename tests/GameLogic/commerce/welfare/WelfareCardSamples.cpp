@@ -60,7 +60,7 @@ void FillSignInSamples() {
   data.UpdateSignInData(sign);
   net::CSNotifySuperValueFundCfg fund{
       .SuperFundParam = {
-          .ReturnRatio = 980, .AllDiamonCnt = 2940, .ReceiveDiamonCnt = 300, .GoodsID = kSuperFundGoods}};
+          .ReturnRatio = 560, .AllDiamonCnt = 1680, .ReceiveDiamonCnt = 300, .GoodsID = kSuperFundGoods}};
   net::CSNotifySuperValueFundData fundData{.IsTotal = 1, .IsBuySuperValueFund = 1, .CurrDayCnt = 3};
   for (int32_t day = 1; day <= 7; ++day) {
     fund.SuperValueFundCfg.push_back({.LoginDay = day, .BootyAwardList = CardJade(60 * day)});
@@ -72,10 +72,10 @@ void FillSignInSamples() {
   data.UpdateSuperValueFundCfg(fund);
   data.UpdateSuperValueFundData(fundData);
   net::CSNotifyGrowFundCfg grow{
-      .GrowFundParam = {.ReturnRatio = 1200, .AllDiamonCnt = 8160, .ReceiveDiamonCnt = 680, .GoodsID = kGrowFundGoods}};
+      .GrowFundParam = {.ReturnRatio = 750, .AllDiamonCnt = 5100, .ReceiveDiamonCnt = 680, .GoodsID = kGrowFundGoods}};
   net::CSNotifyGrowFundData growData{.IsTotal = 1, .CurrRoleLevel = 45};
   for (int32_t level = 10; level <= 50; level += 10) {
-    grow.GrowFundCfg.push_back({.RoleLevel = level, .BootyAwardList = CardJade(level * 30)});
+    grow.GrowFundCfg.push_back({.RoleLevel = level, .BootyAwardList = CardJade(level * 34)});
     growData.GrowFundData.push_back({.RoleLevel = level, .State = 3});
   }
   data.UpdateGrowFundCfg(grow);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
@@ -358,6 +359,45 @@ TEST_F(GameTest, AFreeDiamondGiftWithItsBoxPickedIsTakenWithOneRewardWindow) {
   GameEvent::RemoveListener(ICommUI_Event::ShowGetRewardUI.Id(), &rewards, &RewardCounter::OnReward);
   EXPECT_EQ(CurPlayerData()->Diamond(), diamonds + 20);
   EXPECT_TRUE(window->Rows()[0]->gameObject()->FindByName("m_imgBuyed")->ActiveInHierarchy());
+}
+
+std::string LabelOf(engine::Node& root, const char* name) {
+  engine::Node* node = root.FindByName(name);
+  auto* label = node == nullptr ? nullptr : node->GetComponent<engine::ui::Text>();
+  return label == nullptr ? std::string() : label->GetText();
+}
+
+// What a fund's page promises against what its rows pay: the total, beside the diamonds its price buys, and the
+// return in percent of those.
+void ExpectTheFundPromisesWhatItsRowsPay(SignInFundPageBase& page) {
+  int32_t rows = 0;
+  for (SignInFundRewardItem* item : page.Items()) rows += std::stoi(LabelOf(*item->gameObject(), "m_textNum"));
+  ASSERT_FALSE(page.Items().empty());
+  EXPECT_EQ(LabelOf(*page.gameObject(), "m_textAllDiamond"), "x" + std::to_string(rows));
+  const int32_t price = std::stoi(LabelOf(*page.gameObject(), "m_textReceiveDiamond").substr(1));
+  EXPECT_EQ(LabelOf(*page.gameObject(), "m_textPercent"), std::to_string(rows * 100 / price) + "%");
+  EXPECT_EQ(rows * 100 % price, 0) << "a return of whole percents";
+}
+
+// Both funds' pages, opened by their tabs, say what their rows pay in all.
+TEST_F(GameTest, TheFundsPromiseWhatTheirRowsPay) {
+  EnterHome(game, "fund-reader", "Lin");
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_306") != nullptr; }, "the sign-in icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_306"));
+  game.WaitFor([] { return WindowOpen("SignInUI"); }, "the sign-in window");
+  game.Step(20);
+  auto* window = UISys::Mgr().GetWindow<SignInUI>();
+  ASSERT_NE(window, nullptr);
+  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::SuperValueFund))->gameObject());
+  game.WaitFor([&] { return window->PageMgr()->GetChildPage<SuperValueFundPageUI>() != nullptr; }, "the value fund");
+  game.Step(10);
+  game.Screenshot("welfare-game-value-fund-figures");
+  ExpectTheFundPromisesWhatItsRowsPay(*window->PageMgr()->GetChildPage<SuperValueFundPageUI>());
+  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::GrowFund))->gameObject());
+  game.WaitFor([&] { return window->PageMgr()->GetChildPage<GrowFundPageUI>() != nullptr; }, "the growth fund");
+  game.Step(10);
+  game.Screenshot("welfare-game-growth-fund-figures");
+  ExpectTheFundPromisesWhatItsRowsPay(*window->PageMgr()->GetChildPage<GrowFundPageUI>());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/commerce/shop/AdType.h"
 #include "GameLogic/commerce/shop/ShopDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
@@ -157,6 +159,32 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   EXPECT_FALSE(OfferDotShown("FUNC_TYPE_367")) << "the one cell reached is claimed";
 }
 
+// The middle of the price's letters, as drawn, stands in the middle of its buy button, whether a currency icon
+// stands before it or not.
+void ExpectThePriceCentredOnItsButton(engine::Node& button) {
+  engine::Node* price = button.FindByName("m_textPrice");
+  ASSERT_NE(price, nullptr);
+  auto& label = *price->GetComponent<engine::ui::Text>();
+  const engine::ui::TextLayout& layout = label.Layout();
+  ASSERT_FALSE(layout.glyphs.empty()) << "no price";
+  const auto& rect = engine::ui::RectTransform::Of(*price);
+  const engine::Rect local = rect.GetRect();
+  const engine::Rect world = rect.WorldRect();
+  const float scale = world.w / local.w;
+  float left = layout.glyphs.front().pen.x;
+  float right = layout.glyphs.back().pen.x + layout.glyphs.back().advance;
+  engine::Rect drawn{world.x + (left - local.x) * scale, world.y, (right - left) * scale, world.h};
+  engine::Node* icon = button.FindByName("m_imgCurrencyType");
+  if (icon != nullptr && icon->ActiveInHierarchy()) {
+    const engine::Rect iconRect = engine::ui::RectTransform::Of(*icon).WorldRect();
+    drawn.w = drawn.x + drawn.w - iconRect.x;
+    drawn.x = iconRect.x;
+  }
+  const engine::Rect face = engine::ui::RectTransform::Of(button).WorldRect();
+  EXPECT_NEAR(drawn.x + drawn.w / 2, face.x + face.w / 2, face.w * 0.05f)
+      << "\"" << label.GetText() << "\" stands off its button's middle";
+}
+
 // The chapter gift is offered once the road's first chapter is cleared, and is sold as shop goods: without coupons
 // its buy button starts a charge, whose payment marks it bought and closes the window. A later push with a new
 // costume offer pops its window up on the home screen once.
@@ -174,6 +202,7 @@ TEST_F(GameTest, AChapterGiftIsBoughtThroughThePayRouteAndANewOfferPopsUpOnce) {
   auto* window = UISys::Mgr().GetWindow<TargetGiftUI>();
   game.WaitFor([&] { return !window->AwardItems().empty(); }, "the goods and rewards");
   game.Screenshot("welfare-game-target-gift");
+  ExpectThePriceCentredOnItsButton(*window->gameObject()->FindByName("m_btnBuy"));
   game.WaitOutTheChargeGuard();
   game.TapNode(*window->gameObject()->FindByName("m_btnBuy"));
   game.WaitForServer([] { return !OfferWindowOpen("TargetGiftUI"); }, "the gift bought and its window closed");
@@ -222,6 +251,7 @@ TEST_F(GameTest, ALevelGiftReachedWhilePlayingShowsAtOnceAndItsIconOpensIt) {
   if (!OfferWindowOpen("TargetGiftUI")) game.TapNode(*OfferIcon("FUNC_TYPE_322"));
   game.WaitFor([] { return OfferWindowOpen("TargetGiftUI"); }, "the level gift");
   game.Screenshot("welfare-game-level-gift");
+  ExpectThePriceCentredOnItsButton(*UISys::Mgr().GetWindow<TargetGiftUI>()->gameObject()->FindByName("m_btnBuy"));
 }
 
 }  // namespace

@@ -12,11 +12,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/InputField.h"
+#include "Engine/ui/Selectable.h"
 #include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/events/IPlayerRankUI.h"
+#include "GameLogic/framework/login/MainLoginUI.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/player/PlayerData.h"
@@ -80,6 +84,28 @@ struct SecondPlayer {
   uint32_t uin = 0;
   uint64_t roleId = 0;
 };
+
+// The second player logs in again on the client folder of her killed game, which kept her account's name in the
+// account form and her answer to the agreement: she types her password only, and starts. The caller waits for where
+// the login leads.
+inline void SecondPlayerLogsInAgainByTaps(Game& game) {
+  const std::string panel = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/";
+  game.WaitFor([&] { return game.Shown(panel + "m_inputPwd"); }, "the account form");
+  const UIWindow& login = *UISys::Mgr().GetWindow<MainLoginUI>();
+  EXPECT_EQ(login.Require("m_rectContainer/m_itemSwitchActFrame/m_inputUser")
+                .GetComponent<engine::ui::InputField>()
+                ->GetText(),
+            SecondPlayer::kAccount);
+  game.Type(panel + "m_inputPwd", SecondPlayer::kPassword);
+  game.Tap(panel + "m_btnLogin");
+  game.WaitForServer([&] { return game.Shown("MainLoginUI/m_rectContainer/m_btnSelectSrv"); }, "the world button");
+  game.CloseLoginTexts();
+  constexpr std::string_view kAgreement = "m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy";
+  if (!login.Require(kAgreement).GetComponent<engine::ui::Toggle>()->IsOn()) {
+    game.Tap("MainLoginUI/" + std::string(kAgreement));
+  }
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+}
 
 // Gives the second player a copy of the veteran's role made today (so that the store review does not ask her yet),
 // changed by `change`.

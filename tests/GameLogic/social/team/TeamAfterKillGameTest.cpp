@@ -8,13 +8,9 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "Engine/scene/Node.h"
-#include "Engine/ui/InputField.h"
-#include "Engine/ui/Selectable.h"
 #include "GameLogic/combat/battleresult/BattleResultUI.h"
-#include "GameLogic/framework/login/MainLoginUI.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/modes/teamboss/ExperienceHellUI.h"
@@ -38,30 +34,6 @@ void LeaveToTheTeamBossWindow(Game& game) {
   game.WaitForServer([] { return !BattleSys::Instance().IsInBattle() && Open<ExperienceHellUI>(); },
                      "the team-boss window after the battle");
   game.WaitFor([] { return TeamBossWindow()->MakeTeamPanel() != nullptr; }, "the team's seats");
-}
-
-// Mira logs in again on the client folder of her killed game, which kept her account's name in the account form and
-// her answer to the agreement: she types her password only, and waits at home.
-void MiraLogsInAgainByTaps(Game& game) {
-  const std::string panel = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/";
-  game.WaitFor([&] { return game.Shown(panel + "m_inputPwd"); }, "the account form");
-  const UIWindow& login = *UISys::Mgr().GetWindow<MainLoginUI>();
-  EXPECT_EQ(login.Require("m_rectContainer/m_itemSwitchActFrame/m_inputUser")
-                .GetComponent<engine::ui::InputField>()
-                ->GetText(),
-            SecondPlayer::kAccount);
-  game.Type(panel + "m_inputPwd", SecondPlayer::kPassword);
-  game.Tap(panel + "m_btnLogin");
-  game.WaitForServer([&] { return game.Shown("MainLoginUI/m_rectContainer/m_btnSelectSrv"); }, "the world button");
-  game.CloseLoginTexts();
-  constexpr std::string_view kAgreement = "m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy";
-  if (!login.Require(kAgreement).GetComponent<engine::ui::Toggle>()->IsOn()) {
-    game.Tap("MainLoginUI/" + std::string(kAgreement));
-  }
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitForServer([] { return AtHome(); }, "home after the kill");
-  game.WaitForAnswers();
-  game.Step(60);
 }
 
 TEST_F(GameTest, AMemberWhoseGameWasKilledInATeamBossBattleTeamsUpAgainOnceBack) {
@@ -107,7 +79,10 @@ TEST_F(GameTest, TheSecondPlayerFightsUntilHerGameIsKilled) {
 TEST_F(GameTest, TheSecondPlayerBackAfterTheKillTakesTheInvitation) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   game.Start();
-  MiraLogsInAgainByTaps(game);
+  SecondPlayerLogsInAgainByTaps(game);
+  game.WaitForServer([] { return AtHome(); }, "home after the kill");
+  game.WaitForAnswers();
+  game.Step(60);
   EXPECT_FALSE(TeamSys::Instance().IsInTeam());
   game.Screenshot("team-kill-mira-back-home");
   TakeTheInvitationFromTheLevelPage(game, "team-kill-mira-invited");

@@ -21,6 +21,7 @@
 #include "GameProto/net/Mail.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/RoleDetail.h"
+#include "GameProto/res/Friend.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"
@@ -47,6 +48,8 @@ using PlayerConnection = devserver::testing::RecordingConnection;
 
 constexpr int32_t kTheWorld = 1;
 constexpr auto kAccept = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS);
+
+bool Holds(const std::vector<uint64_t>& ids, uint64_t id) { return std::ranges::find(ids, id) != ids.end(); }
 
 class OneWorldHandlersTest : public ::testing::Test {
  protected:
@@ -196,6 +199,57 @@ TEST_F(OneWorldHandlersTest, PlayersBefriendEachOtherAcrossTheirConnections) {
   EXPECT_TRUE(RoleOf(*kai_).friends.friends.empty());
   EXPECT_TRUE(RoleOf(*mira_).friends.friends.empty());
   EXPECT_FALSE(kai_->Received<net::CSFriendDataRes>().empty());
+}
+
+// An application is made while the applicant's list has room; by the time it is accepted the list may be full.
+// Then neither side lists the other, the acceptor is told why, and the application waits. A full list sends none.
+TEST_F(OneWorldHandlersTest, AnApplicantWhoseListFilledMeanwhileIsNotBefriendedOnOneSideOnly) {
+  constexpr int32_t kTheirListFull = 20200091;
+  constexpr auto kAcceptAll = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_ALLPASS);
+  Enter(*far_, "far", "Far", 20);
+  const uint32_t limit = devserver::ClientTable<ResDef::FriendConfig>().at(0).FriendCntLimit;
+  const auto fill = [&](PlayerConnection& player) {
+    auto role = RoleOf(player);
+    for (uint64_t id = 500000; role.friends.friends.size() < limit; ++id) role.friends.friends.push_back(id);
+    accounts_.UpdateRole(player.uin, role);
+  };
+  struct Case {
+    const char* name;
+    uint8_t proc;  // 0: Mira applies back to Kai instead of accepting
+  };
+  for (const Case& test :
+       {Case{"one accepted", kAccept}, Case{"all accepted", kAcceptAll}, Case{"an application back", 0}}) {
+    SCOPED_TRACE(test.name);
+    for (PlayerConnection* player : {kai_.get(), mira_.get(), far_.get()}) {
+      auto role = RoleOf(*player);
+      role.friends = {};
+      accounts_.UpdateRole(player->uin, role);
+    }
+    Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+    Send(*far_, net::CSFriendApplyReq{.ApplyRoleID = mira_->roleId, .ApplyWorldID = kTheWorld});
+    fill(*kai_);
+    ClearAll();
+    if (test.proc == 0) {
+      Send(*mira_, net::CSFriendApplyReq{.ApplyRoleID = kai_->roleId, .ApplyWorldID = kTheWorld});
+      EXPECT_EQ(mira_->Received<net::CSFriendApplyRes>().at(0).Result.Ret, kTheirListFull);
+    } else {
+      Send(*mira_, net::CSFriendApplyProcReq{.Proc = test.proc, .RoleID = kai_->roleId, .WorldID = kTheWorld});
+      EXPECT_EQ(mira_->Received<net::CSFriendApplyProcRes>().at(0).Result.Ret,
+                test.proc == kAccept ? kTheirListFull : 0);
+    }
+    EXPECT_FALSE(Holds(RoleOf(*mira_).friends.friends, kai_->roleId));
+    EXPECT_FALSE(Holds(RoleOf(*kai_).friends.friends, mira_->roleId));
+    EXPECT_TRUE(Holds(RoleOf(*mira_).friends.applications, kai_->roleId));
+    EXPECT_TRUE(kai_->Received<net::CSNotifyAgreeFriend>().empty());
+    // The applicant with room is accepted by the accept-all all the same.
+    EXPECT_EQ(Holds(RoleOf(*mira_).friends.friends, far_->roleId), test.proc == kAcceptAll);
+  }
+  // A player whose own list is full sends no application at all.
+  ClearAll();
+  Send(*kai_, net::CSFriendApplyReq{.ApplyRoleID = far_->roleId, .ApplyWorldID = kTheWorld});
+  EXPECT_EQ(kai_->Received<net::CSFriendApplyRes>().at(0).Result.Ret, 20200084);
+  EXPECT_FALSE(Holds(RoleOf(*far_).friends.applications, kai_->roleId));
+  EXPECT_TRUE(far_->Received<net::CSFriendApplyNotify>().empty());
 }
 
 TEST_F(OneWorldHandlersTest, WhatReachesAPlayerAwayWaitsForItsNextLogin) {
