@@ -283,7 +283,7 @@ void LvUpRandomSkillUIBase::ShowSkillList(const BattleCore::LevelEventParam& off
 
 void LvUpRandomSkillUIBase::InitReRandomSkillInfo() {
   const int32_t used = BattleSys::Instance().RunDatas().GetUseRerandSkillCount();
-  const bool show = m_maxRandomNum != static_cast<uint32_t>(used);
+  const bool show = used >= 0 && static_cast<uint32_t>(used) < m_maxRandomNum;
   m_reRandomInfo->SetActive(show);
   if (show) ShowReRandomLeft(static_cast<int32_t>(m_maxRandomNum) - used);
   m_costIhasNum = ActorHelper::GetItemNum(static_cast<uint32_t>(m_rerandomSkillCostItemID));
@@ -291,7 +291,9 @@ void LvUpRandomSkillUIBase::InitReRandomSkillInfo() {
   m_textPriceItemCnt->GetNode().SetActive(m_costIhasNum == 0);
   if (m_costIhasNum != 0) {
     m_textICosttemCnt->SetText("1/" + std::to_string(m_costIhasNum));
-  } else if (const auto* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(m_rerandomSkillLadderPriceID, 1)) {
+  } else if (const auto* price =
+                 LadderPriceCfgMgr::Instance().GetLadderPriceCfg(m_rerandomSkillLadderPriceID, used + 1)) {
+    // the next re-roll's step of the ladder, which the server charges
     m_costType = price->CurrencyType;
     m_cost = price->CurrencyNum;
     m_textPriceItemCnt->SetText(std::to_string(price->CurrencyNum));
