@@ -19,7 +19,7 @@
 namespace devserver::testing {
 namespace {
 
-constexpr int32_t kFirstLevel = 1011;   // two re-rolls
+constexpr int32_t kReRollLevel = 1011;  // two re-rolls
 constexpr uint32_t kReRollItem = 1003;  // the re-roll item of the skill offers' parameters
 constexpr uint32_t kStepOne = 20;       // diamonds of the price ladder's first and second steps
 constexpr uint32_t kStepTwo = 40;
@@ -49,7 +49,7 @@ class ReRollLimitTest : public ChargeFixture {
     return started ? started->Result.Ret : -1;
   }
   ReRolled ReRoll() {
-    player_.client->Send(net::CSReRandLearnedSkillReq{.LevelID = kFirstLevel});
+    player_.client->Send(net::CSReRandLearnedSkillReq{.LevelID = kReRollLevel});
     const auto answer = player_.client->Await<net::CSReRandLearnedSkillRes>(kUntilAnswered);
     if (!answer) return {};
     return {.ret = answer->Result.Ret, .count = answer->ReRandNum};
@@ -60,7 +60,7 @@ class ReRollLimitTest : public ChargeFixture {
 
 TEST_F(ReRollLimitTest, ABattleHasItsLevelsReRollsPaidAtEachStepThroughAReconnectAndARestartAndNoneMore) {
   Hold(1000, 1);
-  ASSERT_EQ(StartLevel(kFirstLevel), 0);
+  ASSERT_EQ(StartLevel(kReRollLevel), 0);
   ReRolled first = ReRoll();
   EXPECT_EQ(first.ret, 0);
   EXPECT_EQ(first.count, 1);
@@ -85,7 +85,7 @@ TEST_F(ReRollLimitTest, ABattleHasItsLevelsReRollsPaidAtEachStepThroughAReconnec
 
 TEST_F(ReRollLimitTest, AReRollTheRoleCannotPayIsRefusedAndCountsNothing) {
   Hold(kStepOne - 1, 0);
-  ASSERT_EQ(StartLevel(kFirstLevel), 0);
+  ASSERT_EQ(StartLevel(kReRollLevel), 0);
   ReRolled shortOf = ReRoll();
   EXPECT_EQ(shortOf.ret, ShortOfCurrency(static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND)).Ret);
   EXPECT_EQ(shortOf.count, 0);
@@ -100,11 +100,11 @@ TEST_F(ReRollLimitTest, AReRollTheRoleCannotPayIsRefusedAndCountsNothing) {
 
 TEST_F(ReRollLimitTest, ANewBattleHasItsLevelsReRollsAgain) {
   Hold(1000, 0);
-  ASSERT_EQ(StartLevel(kFirstLevel), 0);
+  ASSERT_EQ(StartLevel(kReRollLevel), 0);
   EXPECT_EQ(ReRoll().ret, 0);
   EXPECT_EQ(ReRoll().ret, 0);
   EXPECT_EQ(ReRoll().ret, kNoReRollLeft);
-  ASSERT_EQ(StartLevel(kFirstLevel), 0);
+  ASSERT_EQ(StartLevel(kReRollLevel), 0);
   ReRolled again = ReRoll();
   EXPECT_EQ(again.ret, 0);
   EXPECT_EQ(again.count, 1);
