@@ -228,6 +228,7 @@ void DataCenterSys::HandleActLoginRes(int32_t result, net::CSPkg* msg) {
   EnterGame(*res);
   if (res->Reconnect != 0) {
     ShowTip(TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_ERR_RECONNECT_SUCC));
+    GameClient::Instance().AskAgainForWindows();
     return;
   }
   if (res->QuickLogin == 1) return;
@@ -291,7 +292,10 @@ void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
   save.m_lastLoginTime = res->LastLogoutTime;
   save.Save();
   InitOnLoginSuccess();
-  if (!firstLogin) return;
+  if (!firstLogin) {
+    GameClient::Instance().AskAgainForWindows();
+    return;
+  }
   TellPlatformRoleLogin();
   m_pendingH5Url.reset();
   if (res->RoleData.H5GameData && !res->RoleData.H5GameData->Url.empty()) {

@@ -136,6 +136,7 @@ void GameClient::Shutdown() {
 void GameClient::OnRoleLogout() {
   ++m_roleGeneration;
   m_dispatcher.ForgetLateAnswers();
+  m_lookUps.Clear();
 }
 
 void GameClient::Destroy() {
@@ -150,10 +151,13 @@ void GameClient::SetSimpleEncKey(uint32_t key) {
   if (m_connect) m_connect->SetSimpleEncKey(key);
 }
 
+bool GameClient::CanSend(int32_t cmd) const {
+  return m_status == GameClientStatus::StatusEnter ||
+         (m_status == GameClientStatus::StatusLogin && cmd == kActLoginCmd);
+}
+
 bool GameClient::IsStatusCanSendMsg(int32_t cmd) {
-  if (m_status == GameClientStatus::StatusEnter || (m_status == GameClientStatus::StatusLogin && cmd == kActLoginCmd)) {
-    return true;
-  }
+  if (CanSend(cmd)) return true;
   ShowTip(ResDef::TextDefine::ID_ERR_NETWORKD_DISCONNECT);
   return false;
 }
@@ -179,7 +183,9 @@ bool GameClient::PackAndSend(const net::CSPkg& request) {
 }
 
 bool GameClient::SendCSMsg(const net::CSPkg& request) {
+  std::optional<WindowLookUps::LookUp> lookUp = LookUpOf(request, 0, {}, false, LateAnswer::Apply);
   if (!IsStatusCanSendMsg(request.Head.Cmd)) {
+    if (lookUp) m_lookUps.Keep(std::move(*lookUp));
     return false;
   }
   return PackAndSend(request);
@@ -187,11 +193,18 @@ bool GameClient::SendCSMsg(const net::CSPkg& request) {
 
 bool GameClient::SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDelegate resHandler, bool needShowWaitUI,
                            LateAnswer late) {
+  std::optional<WindowLookUps::LookUp> lookUp = LookUpOf(request, resCmd, resHandler, needShowWaitUI, late);
+  return SendAnswered(request, resCmd, std::move(resHandler), needShowWaitUI, late, std::move(lookUp));
+}
+
+bool GameClient::SendAnswered(const net::CSPkg& request, int32_t resCmd, CSMsgDelegate resHandler, bool needShowWaitUI,
+                              LateAnswer late, std::optional<WindowLookUps::LookUp> lookUp) {
   if (late == LateAnswer::Drop && AppliesLateAnswer()) {
     ZLogger::Warning("a late answer starts no spend: cmd {0} is not sent", request.Head.Cmd);
     return false;
   }
   if (!IsStatusCanSendMsg(request.Head.Cmd)) {
+    if (lookUp) m_lookUps.Keep(std::move(*lookUp));
     return false;
   }
   bool sent = false;
@@ -208,6 +221,7 @@ bool GameClient::SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDeleg
   if (!resHandler) {
     return true;
   }
+  if (lookUp) resHandler = KeptUntilAnswered(std::move(*lookUp));
   uint32_t echo = request.Head.Echo;
   const bool hearsLate = late == LateAnswer::Apply && HearsLateAnswer(request.Head.Cmd, resCmd);
   m_dispatcher.RegSeqHandle(echo, resCmd, std::move(resHandler), hearsLate);
@@ -215,6 +229,47 @@ bool GameClient::SendCSMsg(const net::CSPkg& request, int32_t resCmd, CSMsgDeleg
     if (auto* comm = Comm()) comm->ShowWaitUI(echo);
   }
   return true;
+}
+
+// Neither the session's own requests nor one whose answer leads on to a spend is ever asked again by itself.
+std::optional<WindowLookUps::LookUp> GameClient::LookUpOf(const net::CSPkg& request, int32_t resCmd,
+                                                          const CSMsgDelegate& handler, bool needShowWaitUI,
+                                                          LateAnswer late) {
+  const int32_t cmd = request.Head.Cmd;
+  if (late != LateAnswer::Apply || cmd == kActLoginCmd || cmd == kHeartBeatReq) return std::nullopt;
+  return WindowLookUps::Of(request, resCmd, handler, needShowWaitUI);
+}
+
+// A look-up given up is kept to be asked again if its connection goes before the late answer comes; any answer
+// ends that.
+CSMsgDelegate GameClient::KeptUntilAnswered(WindowLookUps::LookUp lookUp) {
+  return CSMsgDelegate(this, [this, lookUp = std::move(lookUp)](int32_t result, net::CSPkg* msg) {
+    if (result == Result(CSMsgResult::MsgTimeOut)) {
+      m_lookUps.Keep(lookUp);
+    } else {
+      m_lookUps.Forget(lookUp);
+    }
+    lookUp.handler(result, msg);
+  });
+}
+
+void GameClient::AskAgainForWindows() {
+  for (WindowLookUps::LookUp& lookUp : m_lookUps.TakeStanding()) {
+    const net::CSPkg request = WindowLookUps::Rebuild(lookUp);
+    ZLogger::Warning("a window asks again what it found no connection for: cmd {0}", lookUp.cmd);
+    if (lookUp.resCmd == 0) {
+      if (!IsStatusCanSendMsg(lookUp.cmd)) {
+        m_lookUps.Keep(std::move(lookUp));
+        continue;
+      }
+      PackAndSend(request);
+      continue;
+    }
+    const int32_t resCmd = lookUp.resCmd;
+    const bool showWait = lookUp.showWait;
+    CSMsgDelegate handler = lookUp.handler;
+    SendAnswered(request, resCmd, std::move(handler), showWait, LateAnswer::Apply, std::move(lookUp));
+  }
 }
 
 void GameClient::OnUpdate() {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/framework/session/ClientConnectWatcher.h"
 #include "GameLogic/framework/session/MsgDispatcher.h"
 #include "GameLogic/framework/session/ProtoUtil.h"
+#include "GameLogic/framework/session/WindowLookUps.h"
 #include "Support/Ref.h"
 #include "ZavProtoBase/PbStack.h"
 
@@ -56,7 +58,9 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   void SetSimpleEncKey(uint32_t key);
 
   bool IsStatusCanSendMsg(int32_t cmd);
-  // Sends with nothing waiting for the answer.
+  // Sends with nothing waiting for the answer. What a window asks as it opens and finds no connection for is asked
+  // again once the session is back, if the window still stands (`WindowLookUps`), as is one of those given up on a
+  // connection that was then lost.
   bool SendCSMsg(const net::CSPkg& request);
   // A request whose answer leads on to a spend (`LateAnswer::Drop`) is refused, without a tip, while a late
   // answer is applied: that chain starts from a request the player was told had failed.
@@ -64,6 +68,10 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
                  LateAnswer late = LateAnswer::Apply);
   // True while the handler of an answer that came after its time-out runs.
   bool AppliesLateAnswer() const { return m_dispatcher.AppliesLateAnswer(); }
+  // The session is back for the same role (the connection resumed, or the role logged in anew): the windows that
+  // still stand ask again what they found no connection for.
+  void AskAgainForWindows();
+  const WindowLookUps& LookUps() const { return m_lookUps; }
 
   void RegCmdHandle(int32_t cmd, CSMsgDelegate handler) { m_dispatcher.RegCmdHandle(cmd, std::move(handler)); }
   void RmvCmdHandle(int32_t cmd, const CSMsgDelegate& handler) { m_dispatcher.RmvCmdHandle(cmd, handler); }
@@ -94,6 +102,13 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   void ApplyParams();
   void CreateConnection();
   bool PackAndSend(const net::CSPkg& request);
+  bool SendAnswered(const net::CSPkg& request, int32_t resCmd, CSMsgDelegate resHandler, bool needShowWaitUI,
+                    LateAnswer late, std::optional<WindowLookUps::LookUp> lookUp);
+  // True when the session takes the command now; shows nothing.
+  bool CanSend(int32_t cmd) const;
+  std::optional<WindowLookUps::LookUp> LookUpOf(const net::CSPkg& request, int32_t resCmd, const CSMsgDelegate& handler,
+                                                bool needShowWaitUI, LateAnswer late);
+  CSMsgDelegate KeptUntilAnswered(WindowLookUps::LookUp lookUp);
   void TickHeartBeat();
   void HandleHeatBeatRes(int32_t result, net::CSPkg* msg);
   // The round trip, in whole milliseconds, of the heartbeat whose echo came back.
@@ -110,6 +125,7 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   PbWriteBuf m_sendBuff{kSendBuffSize};
   PbStack m_pbStack;  // the field path of a request that failed to pack, for its log line
   MsgDispatcher m_dispatcher;
+  WindowLookUps m_lookUps;
   // The echo numbers of the last requests sent, by echo modulo their count: an answer (a package with an echo)
   // to none of them answers nothing and is dropped.
   std::array<uint32_t, MsgDispatcher::kSlotCount> m_sentEchoes{};

@@ -19,6 +19,7 @@
 #include "GameLogic/framework/core/ZavPlatform.h"
 #include "GameLogic/framework/events/ICommUI.h"
 #include "GameLogic/framework/resources/ZWebGLHelper.h"
+#include "GameLogic/framework/ui/ActingWindow.h"
 #include "GameLogic/framework/ui/UIManager.h"
 #include "GameLogic/framework/ui/UIRes.h"
 #include "GameLogic/framework/ui/UIWindow.h"
@@ -166,6 +167,7 @@ bool UIWindowBase::CreateBase(engine::Node* root, bool) {
 }
 
 void UIWindowBase::RunCreateHooks() {
+  const ActingWindow acting(this);
   ScriptGenerator();
   BindMemberProperty();
   RegisterEvent();

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "GameLogic/framework/ui/ActingWindow.h"
 #include "GameLogic/framework/ui/UIWindow.h"
 
 namespace engine {
@@ -196,8 +197,10 @@ T* UIManager::ShowWindow() {
 
 template <class T>
 void UIManager::ShowWindowAsync(lumo::Callback<void(T*)> onOpened, bool showWait) {
-  ShowWindowAsyncByName(GetWindowTypeName<T>(), &MakeWindow<T>, showWait,
-                        [onOpened](UIWindow* window) { onOpened(dynamic_cast<T*>(window)); });
+  ShowWindowAsyncByName(GetWindowTypeName<T>(), &MakeWindow<T>, showWait, [onOpened](UIWindow* window) {
+    const ActingWindow acting(window);
+    onOpened(dynamic_cast<T*>(window));
+  });
 }
 
 template <class T>

@@ -59,6 +59,14 @@ uint32_t SelectChapterDataMgr::GetSelectLevel() const {
   return CurSelectLevelId;
 }
 
+uint32_t SelectChapterDataMgr::GetInviteLevel() const {
+  const uint32_t level = GetSelectLevel();
+  if (CurChapterType != kTypeTeamBoss) return level;
+  const auto* row = LevelCfgMgr::Instance().GetLevelCfg(level);
+  const auto frontier = row != nullptr ? GetFrontierLevel(static_cast<int32_t>(row->ChapterID)) : std::nullopt;
+  return frontier.value_or(0) != 0 ? *frontier : level;
+}
+
 std::optional<int32_t> SelectChapterDataMgr::SelectLevelStaminaCost() const {
   const auto* row = LevelCfgMgr::Instance().GetLevelCfg(GetSelectLevel());
   if (row == nullptr) return std::nullopt;

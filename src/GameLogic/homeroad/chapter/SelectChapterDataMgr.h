@@ -29,6 +29,9 @@ class SelectChapterDataMgr : public DataCenterModule<SelectChapterDataMgr>, publ
   int32_t CurChapterType = 1;
 
   uint32_t GetSelectLevel() const;
+  // The level that an invitation names: the chosen level, but for the team boss, whose chapter window fights the
+  // first level of the chapter not yet finished, that level.
+  uint32_t GetInviteLevel() const;
   // The stamina that entering the chosen level costs; nothing when the level has no row.
   std::optional<int32_t> SelectLevelStaminaCost() const;
   // Applies a choice that the server confirmed.

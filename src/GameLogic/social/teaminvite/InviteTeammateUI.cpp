@@ -159,7 +159,7 @@ void InviteTeammateUIItem::RefreshTime(bool check) {
 void InviteTeammateUIItem::OnClickOperationBtn() {
   if (!m_dataCache || m_state != InviteTeammateUIState::eInvite) return;
   const SelectChapterDataMgr& chapter = SelectChapterDataMgr::Instance();
-  TeamNetMsgMgr::Instance().InviteFriendBattleReq(m_dataCache->roleId, static_cast<int32_t>(chapter.GetSelectLevel()),
+  TeamNetMsgMgr::Instance().InviteFriendBattleReq(m_dataCache->roleId, static_cast<int32_t>(chapter.GetInviteLevel()),
                                                   chapter.CurSelectDiffcult, m_dataCache->worldID,
                                                   InviteLevelDifficulty());
   if (BaseConfigInfo::localAreaType != LocalAreaType::TW) return;
@@ -322,7 +322,7 @@ void InviteTeammateUI::OnClickOneInviteAllBtn() {
   const std::vector<net::CSInviteFriendEntry> entries = InviteAllEntries();
   if (entries.empty()) return;
   const SelectChapterDataMgr& chapter = SelectChapterDataMgr::Instance();
-  TeamNetMsgMgr::Instance().OneInviteAllFriendBattleReq(entries, static_cast<int32_t>(chapter.GetSelectLevel()),
+  TeamNetMsgMgr::Instance().OneInviteAllFriendBattleReq(entries, static_cast<int32_t>(chapter.GetInviteLevel()),
                                                         static_cast<int32_t>(entries.size()),
                                                         chapter.CurSelectDiffcult);
 }

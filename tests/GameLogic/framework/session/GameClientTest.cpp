@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
 #include "GameLogic/framework/session/SentCommands.h"
+#include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
 
 namespace LumoGame {
@@ -114,6 +116,103 @@ TEST(ProtoUtilTest, EchoNumbersIncreaseAndWrapAndCopiesAreDeep) {
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GameReason, 3);
   EXPECT_EQ(copy->GameReasonStr, "bye");
+}
+
+// What a window asks as it opens while the game is not connected is kept by the session and asked again once the
+// session is back, for the windows that still stand; a tap's request, one before a spend and one made outside any
+// window are not kept.
+
+constexpr const char* kTemplates = R"(
+template LookUpWinA +Canvas
+  m_btnAct "Act"
+template LookUpWinB : LookUpWinA
+)";
+
+std::vector<std::string>* g_told = nullptr;
+
+// As it opens, a window asks for what fills it, twice over (kept once), and for something before a spend; a tap
+// on its button asks for the same as its opening.
+template <const char* Name>
+class LookUpWindow : public UIWindow {
+ public:
+  static constexpr const char* kName = Name;
+
+  static void Ask(LateAnswer late) {
+    const net::CSPkg request = ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{.RoleID = 7});
+    GameClient::Instance().SendCSMsg(request, net::CSRoleLoginRes::kCmd, Told(late), true, late);
+  }
+
+ protected:
+  void ScriptGenerator() override {
+    OnClick("m_btnAct", [] { Ask(LateAnswer::Apply); });
+  }
+  void OnCreate() override {
+    Ask(LateAnswer::Apply);
+    Ask(LateAnswer::Apply);
+    Ask(LateAnswer::Drop);
+  }
+
+ private:
+  static CSMsgDelegate Told(LateAnswer late) {
+    const std::string what = std::string(Name) + (late == LateAnswer::Drop ? " before a spend" : " look-up");
+    return [what](int32_t, net::CSPkg*) {
+      if (g_told != nullptr) g_told->push_back(what);
+    };
+  }
+};
+
+constexpr char kA[] = "LookUpWinA";
+constexpr char kB[] = "LookUpWinB";
+using WinA = LookUpWindow<kA>;
+using WinB = LookUpWindow<kB>;
+
+class WindowLookUpsTest : public testing::UITest {
+ protected:
+  WindowLookUpsTest() {
+    AddTemplatesOnce(kTemplates, "WindowLookUpsTest");
+    g_told = &told;
+    GameClient::Instance().OnRoleLogout();
+    GameClient::Instance().SetStatus(GameClientStatus::StatusReconnect);
+  }
+  ~WindowLookUpsTest() override {
+    g_told = nullptr;
+    GameClient::Instance().OnRoleLogout();
+    GameClient::Instance().SetStatus(GameClientStatus::StatusInit);
+  }
+
+  std::vector<std::string> told;
+};
+
+// Without a transport an admitted request fails as a failed send, which tells its handler: that is how a request
+// asked again shows here.
+TEST_F(WindowLookUpsTest, TheStandingWindowsAskAgainOnceTheSessionIsBackAndAClosedOneAsksNothing) {
+  const GameClient& client = GameClient::Instance();
+  mgr().ShowWindow<WinA>();
+  mgr().ShowWindow<WinB>();
+  WinA::Ask(LateAnswer::Apply);  // outside any window's code
+  driver.Step(2);
+  driver.Tap(PathOf("LookUpWinB", "m_btnAct"));
+  EXPECT_TRUE(told.empty()) << "a refused request tells nobody";
+  EXPECT_EQ(client.LookUps().Count(), 2u) << "one look-up a window";
+
+  mgr().CloseWindow<WinA>();
+  GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+  GameClient::Instance().AskAgainForWindows();
+  EXPECT_EQ(told, (std::vector<std::string>{"LookUpWinB look-up"}));
+  EXPECT_EQ(client.LookUps().Count(), 0u);
+  told.clear();
+  GameClient::Instance().AskAgainForWindows();
+  EXPECT_TRUE(told.empty()) << "asked again once";
+}
+
+// A logout forgets what the role's windows found no connection for.
+TEST_F(WindowLookUpsTest, ALogoutForgetsTheLookUps) {
+  mgr().ShowWindow<WinA>();
+  EXPECT_EQ(GameClient::Instance().LookUps().Count(), 1u);
+  GameClient::Instance().OnRoleLogout();
+  GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+  GameClient::Instance().AskAgainForWindows();
+  EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Reconnects as testers met them. Under load: the server stalls, the client gives its attempts up one after
 // another, and the stalled server answers them all at once when it goes on, the abandoned ones after the last. After
 // a restart: the client reconnects by itself to a server that has not read its role yet. A server stopped longer than
-// the attempts last leaves the disconnect prompt, which only its buttons answer.
+// the attempts last leaves the disconnect prompt, which only its buttons answer. A window opened while the client
+// tries to reconnect fills once the server is back, without being opened again; one closed meanwhile asks nothing.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 #include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/framework/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/framework/commonui/NotEnoughConfirmUI.h"
+#include "GameLogic/framework/core/GameEvent.h"
 #include "GameLogic/framework/core/GameTime.h"
+#include "GameLogic/framework/events/IPlayerRankUI.h"
 #include "GameLogic/framework/login/MainLoginUI.h"
 #include "GameLogic/framework/login/Tip_NetDisconn.h"
 #include "GameLogic/framework/model/DataCenterSys.h"
@@ -31,9 +34,14 @@
 #include "GameLogic/homeroad/road/DesktopInput.h"
 #include "GameLogic/homeroad/rolemore/RoleMoreUI.h"
 #include "GameLogic/modes/fiveelementcellar/FiveElementCellarUI.h"
+#include "GameLogic/social/mail/MailDataMgr.h"
+#include "GameLogic/social/mail/MailUI.h"
+#include "GameLogic/social/rank/PlayerRankDataMgr.h"
+#include "GameLogic/social/rank/PlayerRankUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Chat.h"
 #include "GameProto/net/EventDailySign.h"
+#include "devserver/frame/ServerClock.h"
 #include "devserver/start/DevServer.h"
 #include "tools/devserver/RecordingConnection.h"
 
@@ -263,6 +271,95 @@ TEST_F(GameTest, AServerDownPastTheAttemptsLeavesThePromptWhichOnlyItsButtonsAns
   WaitForTheRoleBackOnTheServer(game);
   EXPECT_TRUE(Shown<GameMainUI>());
   game.Screenshot("reconnect-home-after-long-restart");
+}
+
+constexpr const char* kNotConnectedTip = "Not connected: the world is out of reach.";
+constexpr int32_t kLevelBoard = 101;
+
+// Opens the mail window from home while the client tries to reconnect: its list finds no connection.
+MailUI& OpenTheMailUnconnected(Game& game) {
+  game.TapText("Mail");
+  game.WaitFor([] { return Shown<MailUI>(); }, "the mail window");
+  game.WaitFor([] { return TipShows(kNotConnectedTip); }, "the tip that the list found no connection");
+  MailUI& window = *UISys::Mgr().GetWindow<MailUI>();
+  EXPECT_TRUE(window.Items().empty());
+  return window;
+}
+
+constexpr size_t kReadMails = 4;
+
+// The veteran's mailbox holds four mails already read: no new mail is told at a login, so the client asks for the
+// list only when a window asks for it.
+void GiveTheVeteranReadMails(Game& game) {
+  auto& accounts = game.Server().Accounts();
+  const uint32_t veteran = accounts.Authenticate("veteran", "veteran")->uin;
+  auto role = accounts.RoleOf(veteran, 1);
+  ASSERT_TRUE(role.has_value());
+  role->social.mailsGiven = true;
+  role->social.mails.clear();
+  for (uint64_t id = 1; id <= kReadMails; ++id) {
+    role->social.mails.push_back({.id = id,
+                                  .sender = "Elder Mo",
+                                  .title = "Letter " + std::to_string(id),
+                                  .sendTime = devserver::Now() - 600 + static_cast<uint32_t>(id),
+                                  .readTime = devserver::Now() - 60});
+  }
+  role->social.nextMailId = kReadMails + 1;
+  accounts.UpdateRole(veteran, *role);
+}
+
+// The server stops (as on SIGTERM) while the veteran is at home; Mail opened during the attempts shows an empty list,
+// and once the server is back the same window lists the role's mails.
+TEST_F(GameTest, MailOpenedWhileTheClientReconnectsListsTheMailsOnceTheServerIsBack) {
+  game.Start();
+  GiveTheVeteranReadMails(game);
+  LoginVeteranByTaps(game);
+  game.WaitForAnswers();
+  ASSERT_TRUE(MailDataMgr::Instance().GetMailList().empty()) << "no list asked for at the login";
+  lumo::Ref<MailUI> window;
+  game.RestartServer([&] {
+    WaitForTheLoss(game);
+    window = &OpenTheMailUnconnected(game);
+    game.StepFor(2);
+    EXPECT_TRUE(window->Items().empty());
+    game.Screenshot("reconnect-mail-unconnected");
+  });
+  game.WaitForServer(Entered, "the reconnection");
+  game.WaitFor([&] { return window && window->Items().size() == kReadMails; }, "the mails listed in the same window");
+  EXPECT_EQ(UISys::Mgr().GetWindow<MailUI>(), window.Get()) << "not opened again";
+  game.Step(10);
+  game.Screenshot("reconnect-mail-filled");
+}
+
+// The ranking window opened during the attempts shows its board once the server is back; a mail window opened and
+// closed meanwhile asks nothing.
+TEST_F(GameTest, ARankingOpenedWhileTheClientReconnectsShowsItsBoardAndAClosedWindowAsksNothing) {
+  game.Start();
+  GiveTheVeteranReadMails(game);
+  LoginVeteranByTaps(game);
+  lumo::Ref<PlayerRankUI> window;
+  game.RestartServer([&] {
+    WaitForTheLoss(game);
+    OpenTheMailUnconnected(game);
+    game.Tap("MailUI/m_rectContainer/m_btnClose");
+    game.WaitFor([] { return !Shown<MailUI>(); }, "the mail window closed");
+    GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(kLevelBoard, true);
+    game.WaitFor([] { return Shown<PlayerRankUI>(); }, "the ranking window");
+    window = UISys::Mgr().GetWindow<PlayerRankUI>();
+    game.StepFor(2);
+    EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(kLevelBoard), nullptr);
+    game.Screenshot("reconnect-rank-unconnected");
+  });
+  game.WaitForServer(Entered, "the reconnection");
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(kLevelBoard) != nullptr; },
+               "the level board");
+  game.WaitForAnswers();
+  game.Step(10);
+  ASSERT_TRUE(window) << "the same window";
+  EXPECT_EQ(window->CurrentBoard(), kLevelBoard);
+  EXPECT_NE(game.Text("PlayerRankUI/m_goSelf/m_imgRankNum/m_textRankNum"), "");
+  game.Screenshot("reconnect-rank-filled");
+  EXPECT_TRUE(MailDataMgr::Instance().GetMailList().empty()) << "the closed mail window asked for no list";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/combat/battle/core/BattleSys.h"
 #include "GameLogic/combat/battle/level/LevelLogicVisual.h"
@@ -29,6 +30,17 @@
 namespace LumoGame::testing {
 namespace {
 
+// The day's best player's name, a sample's long one among them, stands within its own box, clear of the score beside
+// it.
+void ExpectTheDaysBestNameFitsItsBox() {
+  engine::Node* name = UISys::Mgr().GetWindow<MiJingMainUI>()->gameObject()->FindByName("m_textTopName");
+  ASSERT_NE(name, nullptr);
+  const auto* text = name->GetComponent<engine::ui::Text>();
+  ASSERT_FALSE(text->GetText().empty()) << "the day's best is named";
+  const float box = name->GetComponent<engine::ui::RectTransform>()->Size().x;
+  EXPECT_LE(text->Layout().size.x, box + 1) << "\"" << text->GetText() << "\" runs into the score";
+}
+
 TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndScoresAFightsKills) {
   const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
   LoginVeteran(game, [](devserver::StoredRole& role) {
@@ -43,6 +55,7 @@ TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndScoresAF
   EXPECT_EQ(game.Text("MiJingMainUI/m_rectContainer/m_textMyTodayTop"), "320");
   game.WaitFor([] { return UISys::Mgr().GetWindow<MiJingMainUI>()->TimerRunning(); }, "the activity's time");
   game.Step(20);
+  ExpectTheDaysBestNameFitsItsBox();
   game.Screenshot("mijing-game-main");
 
   game.TapText("Rewards");

@@ -1,7 +1,8 @@
 // Two players fight the team boss together, each in a client of its own on one server, by taps: the veteran opens
 // the team-boss chapters on the first chapter's third level, invites Mira from the empty seat, and Mira takes the
-// invitation from her level page, which brings her the same window; both heroes stand in their seats, the captain
-// starts the fight, both play it to the won result, and each pays the level's stamina and is paid.
+// invitation, which names that level, from her level page, which brings her the same window; both heroes stand in
+// their seats, the captain starts the fight, both play it to the won result, and each pays the level's stamina and
+// is paid.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,9 @@ TEST_F(GameTest, TheSecondPlayerFightsTheTeamBossInTheVeteransTeam) {
   if (!Game::IsSecondClient()) GTEST_SKIP() << "only as the second player of another test";
   game.Start();
   LoginByTaps(game, SecondPlayer::kAccount, SecondPlayer::kPassword);
+  // The invitation names the level that the captain's fight button starts, not the chapter's first.
+  game.WaitForServer([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the invitation");
+  EXPECT_EQ(TeamSys::Instance().GetAllInviteList().front()->LevelID, static_cast<int32_t>(kThirdWarlord));
   TakeTheInvitationFromTheLevelPage(game);
   game.WaitFor([] { return Open<ExperienceHellUI>(); }, "the team boss of the team");
   ExperienceHellUI* window = UISys::Mgr().GetWindow<ExperienceHellUI>();

@@ -111,6 +111,23 @@ void StartTheFight(Game& game) {
   game.WaitFor(hitOrFallen, "the boss hit");
 }
 
+// The hero keeps at the boss with its move until `done`, at the latest until the time runs out and the server's
+// answer opens the result.
+template <class Done>
+void HitTheBossUntil(Game& game, Done done) {
+  auto over = [&] { return done() || Open<WorldBossResultUI>(); };
+  for (int i = 0; i < 400 && !over(); ++i) {
+    StepTowardTheBoss(game);
+    BattleSkillItem* move = BossScreen()->LeftSkill();
+    if (move != nullptr && !over()) game.TapNode(*move->gameObject());
+  }
+}
+
+void FightToTheTimeOut(Game& game) {
+  HitTheBossUntil(game, [] { return false; });
+  game.WaitForServer([] { return Open<WorldBossResultUI>(); }, "the result of the time-out");
+}
+
 void OpenTheLobby(Game& game) {
   TapChallenge(game, 103);
   game.WaitFor([] { return Open<WorldBossMainUI>(); }, "the world boss's lobby");
@@ -170,6 +187,14 @@ uint64_t ChainBossHp() {
   if (boss == nullptr) return 0;
   return static_cast<uint64_t>(std::max(boss->BossHpMaxRecordCnt - 1, 0)) * static_cast<uint64_t>(boss->BossMaxHp) +
          static_cast<uint64_t>(std::max(boss->BossHp, 0));
+}
+
+// The veteran in the lobby of a chain just started, fights left for the day: the first boss's whole HP.
+uint64_t LobbyOfAWholeChain(Game& game) {
+  devserver::ResetWorldBossChain();
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  OpenTheLobby(game);
+  return ChainBossHp();
 }
 
 // The damage the hero's battle entity has dealt: whole record units and the rest.
@@ -307,13 +332,7 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   game.TapText("Fight");
   StartTheFight(game);
 
-  // The hero keeps at the boss with its move until the time runs out and the server's answer opens the result.
-  for (int i = 0; i < 400 && !Open<WorldBossResultUI>(); ++i) {
-    StepTowardTheBoss(game);
-    BattleSkillItem* move = BossScreen()->LeftSkill();
-    if (move != nullptr && !Open<WorldBossResultUI>()) game.TapNode(*move->gameObject());
-  }
-  game.WaitForServer([] { return Open<WorldBossResultUI>(); }, "the result of the time-out");
+  FightToTheTimeOut(game);
   game.Step(20);
   ExpectTheNewsBannerClearOfTheResult(game);
   game.Screenshot("worldboss-game-result-timeout");
@@ -366,6 +385,50 @@ TEST_F(GameTest, AFightPlayedToItsTimeOutIsPaidAndRankedByTheDamageItShowed) {
   devserver::ResetWorldBossChain();
 }
 
+// The boss's bars and hit points as the battle holds them, and as the chain's last push gives them.
+int32_t BarsInTheBattle() { return WorldBossActor()->BindEntity()->Data().HpCount(); }
+
+uint64_t HpInTheBattle() {
+  const BattleCore::ActorData& data = WorldBossActor()->BindEntity()->Data();
+  const auto bar = static_cast<uint64_t>(WorldBossState::Instance().CurWorldBossData()->BossMaxHp);
+  return static_cast<uint64_t>(std::max(data.HpCount() - 1, 0)) * bar + static_cast<uint64_t>(std::max(data.HP(), 0));
+}
+
+// The server takes a fight's damage off the boss when the fight's end is reported, and pushes the boss so: the
+// battle under the result keeps the bars it showed, which are the lobby's after it, and does not lose the fight's
+// damage a second time.
+TEST_F(GameTest, TheBarsUnderAFightsResultAreTheLobbysAfterIt) {
+  const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
+  const uint64_t hpBefore = LobbyOfAWholeChain(game);
+  game.TapText("Fight");
+  StartTheFight(game);
+  // The boss as the battle leaves it at the time-out, before the server has heard of its end.
+  HitTheBossUntil(game, [] { return BattleSys::Instance().IsCurrBattleFinish(); });
+  ASSERT_TRUE(BattleSys::Instance().IsCurrBattleFinish());
+  const uint64_t hpAtTheEnd = HpInTheBattle();
+  FightToTheTimeOut(game);
+  const uint64_t damage = KernelDamage();
+  ASSERT_GT(damage, 0u);
+  game.WaitForServer([&] { return ChainBossHp() == hpBefore - damage; }, "the chain after the fight");
+  const int32_t lobbyBars = WorldBossState::Instance().CurWorldBossData()->BossHpMaxRecordCnt;
+  ASSERT_LT(lobbyBars, WorldBossState::Instance().CurWorldBossData()->BossMaxHpMaxRecordCnt) << "bars lost";
+  // The push is the battle's to apply on its next frames, and the bar plays what it was given.
+  game.Step(60);
+  BossScreen()->BossHpBar()->CatchUp();
+  game.Screenshot("worldboss-game-result-bars");
+  EXPECT_EQ(HpInTheBattle(), hpAtTheEnd) << "the battle lost the fight's damage a second time";
+  EXPECT_EQ(BarsInTheBattle(), lobbyBars);
+  EXPECT_EQ(ScreenText("m_textCount"), "X" + std::to_string(lobbyBars)) << "the bars shown under the result";
+
+  game.Tap("WorldBossResultUI/m_btnEnd");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<WorldBossMainUI>(); }, "the lobby again");
+  game.Step(20);
+  const engine::Node* count = UISys::Mgr().GetWindow<WorldBossMainUI>()->gameObject()->FindByName("m_textHpCount");
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->GetComponent<engine::ui::Text>()->GetText(), "X" + std::to_string(lobbyBars));
+  devserver::ResetWorldBossChain();
+}
+
 // A loaded machine's frames: long and uneven, some longer than the battle's own frame, some shorter.
 constexpr std::array<float, 7> kSlowFrames = {0.016f, 0.3f, 0.05f, 0.11f, 0.2f, 0.033f, 0.07f};
 
@@ -386,10 +449,7 @@ void FightOnSlowFrames(Game& game, size_t& frame) {
 // its input: the re-run bears it out, the result opens and the fight is paid.
 TEST_F(GameTest, AFightPlayedOnSlowUnevenFramesIsBorneOutByTheServersReRun) {
   const ClockClearOfTheDaysTurns clock;  // the day stored below is the server's until the test ends
-  devserver::ResetWorldBossChain();
-  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
-  OpenTheLobby(game);
-  const uint64_t hpBefore = ChainBossHp();
+  const uint64_t hpBefore = LobbyOfAWholeChain(game);
   game.TapText("Fight");
   // The pick is left to run out on the slow frames, as a player slow to choose lets it.
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && Open<WorldBossLearnSkillUI>(); }, "the pick");

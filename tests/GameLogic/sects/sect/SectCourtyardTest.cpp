@@ -1,12 +1,13 @@
 // The courtyard of each sect as a player reads it: every NPC's name and title stay on the name plate, and every
 // line of an NPC's talk group reads as a sentence in its bubble, in a few lines, with no mark of punctuation left
-// alone on a line.
+// alone on a line; the sect's information, opened from its button, reads on its panel.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../../framework/ui/ScreenPixels.h"
 #include "../../framework/ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/RectTransform.h"
@@ -96,6 +97,24 @@ TEST_F(SectCourtyardTest, EveryNamePlateHoldsItsNameAndTitleAndEveryBubbleReadsA
     driver.Screenshot("sect-courtyard-plates-" + std::to_string(sect));
     mgr().CloseAllWindow(false);
     driver.Step(2);
+  }
+}
+
+// The sect's name and description stand out from the dark panel that the information button opens.
+TEST_F(SectCourtyardTest, TheSectsInformationReadsOnItsPanel) {
+  MenPaiMainUI* view = OpenCourtyard(1);
+  ASSERT_NE(view, nullptr);
+  engine::Node& root = *view->gameObject();
+  driver.Tap(root.FindByName("m_btnInfo")->GetTransform().Path());
+  driver.Step(6);
+  engine::Node& panel = *root.FindByName("m_goMenPaiInfo");
+  ASSERT_TRUE(panel.ActiveInHierarchy());
+  const auto shot = driver.Screenshot("sect-information");
+  const engine::Color ground = testing::ShownColour(*shot, panel, {0.5f, 0.2f});  // below the description
+  for (const char* name : {"m_textMenPaiInfoTitle", "m_textMenPaiInfo"}) {
+    const engine::ui::Text& text = TextOf(panel, name);
+    EXPECT_FALSE(text.GetText().empty()) << name;
+    EXPECT_GE(testing::Contrast(text.GetColor(), ground), 3.f) << "\"" << text.GetText() << "\" on its panel";
   }
 }
 

@@ -267,7 +267,11 @@ bool BattleSys::FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, 
   return BattleCoreSys::Instance().FillCSLevelStartParam(startParam, input, check, moves);
 }
 
+// The server takes a fight's damage off the boss when the fight's end is reported, and its push after that carries
+// the boss as this fight left it: a fight that has ended or reported its end takes no more of the server's HP, or it
+// would lose its own damage a second time.
 void BattleSys::UpdateWorldBossHP(uint32_t bossID, int32_t currHP, int32_t hpCount) {
+  if (IsCurrBattleFinish() || m_levelMgr->Status() >= LevelStatus::StatusWaitFinLevel) return;
   BattleCoreSys::Instance().UpdateWorldBossHP(bossID, currHP, hpCount);
 }
 bool BattleSys::IsCurrBattleFinish() const { return BattleCoreSys::Instance().IsCurrBattleFinish(); }
