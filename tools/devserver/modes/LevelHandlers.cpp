@@ -270,7 +270,8 @@ LevelRun* RunningOf(const GameContext& context) { return RunningOf(context.accou
 
 // ---- In-battle side requests: the re-roll of a level-up offer, as the client's offer window counts and prices it:
 // the battle allows the role's re-roll privilege and its level's re-rolls, and each costs one re-roll item while the
-// role holds one, else the price ladder's step of that re-roll. The count is the battle's, kept with it.
+// role holds one, else the price the window shows, the price ladder's first step. The count is the battle's, kept
+// with it.
 
 int32_t SkillOfferParam(ResDef::FuncIdDef id) {
   const auto* row =
@@ -292,11 +293,11 @@ int32_t ReRollsAllowed(const StoredRole& role, uint32_t levelId) {
   return ReRollPrivilege(role) + (level ? std::max(level->MaxRerandSkillCount, 0) : 0);
 }
 
-// Pays the battle's next re-roll, its `number`-th, from the role.
-net::ProtoResult PayReRoll(StoredRole& role, int32_t number) {
+// Pays the battle's next re-roll from the role.
+net::ProtoResult PayReRoll(StoredRole& role) {
   const auto item = static_cast<uint32_t>(SkillOfferParam(ResDef::FuncIdDef::RerandomSkillCostItemID));
   if (item != 0 && TakeItems(role, item, 1)) return {};
-  return PayLadderStep(role, LadderPrice(SkillOfferParam(ResDef::FuncIdDef::RerandomSkillLadderPriceID), number));
+  return PayLadderStep(role, LadderPrice(SkillOfferParam(ResDef::FuncIdDef::RerandomSkillLadderPriceID), 1));
 }
 
 // The running battle's re-roll count and level, or none.
@@ -328,7 +329,7 @@ net::ProtoResult ReRoll(GameContext& context, int32_t& count) {
   if (!rolls) return {kErrNoBattle};
   count = rolls->first;
   if (count >= ReRollsAllowed(*role, rolls->second)) return {kErrNoReRollLeft};
-  net::ProtoResult paid = PayReRoll(*role, count + 1);
+  net::ProtoResult paid = PayReRoll(*role);
   if (paid.Ret != 0) return paid;
   if (!MoveReRolls(context, count, 1)) return {kErrNoBattle};
   if (!context.accounts.UpdateRole(context.connection.uin, *role)) {

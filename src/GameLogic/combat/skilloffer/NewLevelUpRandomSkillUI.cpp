@@ -291,9 +291,7 @@ void LvUpRandomSkillUIBase::InitReRandomSkillInfo() {
   m_textPriceItemCnt->GetNode().SetActive(m_costIhasNum == 0);
   if (m_costIhasNum != 0) {
     m_textICosttemCnt->SetText("1/" + std::to_string(m_costIhasNum));
-  } else if (const auto* price =
-                 LadderPriceCfgMgr::Instance().GetLadderPriceCfg(m_rerandomSkillLadderPriceID, used + 1)) {
-    // the next re-roll's step of the ladder, which the server charges
+  } else if (const auto* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(m_rerandomSkillLadderPriceID, 1)) {
     m_costType = price->CurrencyType;
     m_cost = price->CurrencyNum;
     m_textPriceItemCnt->SetText(std::to_string(price->CurrencyNum));

@@ -1,6 +1,6 @@
 // The re-rolls of a level-up offer as a modified client asks them over the wire: past the battle's re-rolls, without
 // the price, after a reconnect and after a restart of the server in the middle of the battle. The server counts them
-// with the battle, takes a re-roll item while the role holds one and else the price ladder's step, and refuses,
+// with the battle, takes a re-roll item while the role holds one and else the price the window shows, and refuses,
 // charging nothing, a re-roll past the level's count or one the role cannot pay.
 
 #include <gtest/gtest.h>
@@ -21,8 +21,7 @@ namespace {
 
 constexpr int32_t kReRollLevel = 1011;  // two re-rolls
 constexpr uint32_t kReRollItem = 1003;  // the re-roll item of the skill offers' parameters
-constexpr uint32_t kStepOne = 20;       // diamonds of the price ladder's first and second steps
-constexpr uint32_t kStepTwo = 40;
+constexpr uint32_t kPrice = 20;         // diamonds of the price ladder's first step, which the window shows
 constexpr int32_t kNoReRollLeft = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_NO_RERAND_LEFT);
 
 struct ReRolled {
@@ -58,7 +57,7 @@ class ReRollLimitTest : public ChargeFixture {
   ChargePlayer player_;
 };
 
-TEST_F(ReRollLimitTest, ABattleHasItsLevelsReRollsPaidAtEachStepThroughAReconnectAndARestartAndNoneMore) {
+TEST_F(ReRollLimitTest, ABattleHasItsLevelsReRollsPaidAsShownThroughAReconnectAndARestartAndNoneMore) {
   Hold(1000, 1);
   ASSERT_EQ(StartLevel(kReRollLevel), 0);
   ReRolled first = ReRoll();
@@ -71,27 +70,27 @@ TEST_F(ReRollLimitTest, ABattleHasItsLevelsReRollsPaidAtEachStepThroughAReconnec
   ReRolled second = ReRoll();
   EXPECT_EQ(second.ret, 0);
   EXPECT_EQ(second.count, 2);
-  EXPECT_EQ(Diamonds(player_), 1000u - kStepTwo) << "without the item, the ladder's second step";
+  EXPECT_EQ(Diamonds(player_), 1000u - kPrice) << "without the item, the price shown";
 
   Start();  // a restart in the middle of the battle
   Enter(player_, "reroller");
-  Hold(1000 - kStepTwo, 1);
+  Hold(1000 - kPrice, 1);
   ReRolled third = ReRoll();
   EXPECT_EQ(third.ret, kNoReRollLeft) << "the level allows two";
   EXPECT_EQ(third.count, 2);
-  EXPECT_EQ(Diamonds(player_), 1000u - kStepTwo) << "a refused re-roll charges nothing";
+  EXPECT_EQ(Diamonds(player_), 1000u - kPrice) << "a refused re-roll charges nothing";
   EXPECT_EQ(Items(), 1u);
 }
 
 TEST_F(ReRollLimitTest, AReRollTheRoleCannotPayIsRefusedAndCountsNothing) {
-  Hold(kStepOne - 1, 0);
+  Hold(kPrice - 1, 0);
   ASSERT_EQ(StartLevel(kReRollLevel), 0);
   ReRolled shortOf = ReRoll();
   EXPECT_EQ(shortOf.ret, ShortOfCurrency(static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND)).Ret);
   EXPECT_EQ(shortOf.count, 0);
-  EXPECT_EQ(Diamonds(player_), kStepOne - 1);
+  EXPECT_EQ(Diamonds(player_), kPrice - 1);
 
-  Hold(kStepOne, 0);
+  Hold(kPrice, 0);
   ReRolled paid = ReRoll();
   EXPECT_EQ(paid.ret, 0);
   EXPECT_EQ(paid.count, 1) << "the refused re-roll was not counted";
@@ -108,8 +107,7 @@ TEST_F(ReRollLimitTest, ANewBattleHasItsLevelsReRollsAgain) {
   ReRolled again = ReRoll();
   EXPECT_EQ(again.ret, 0);
   EXPECT_EQ(again.count, 1);
-  EXPECT_EQ(Diamonds(player_), 1000u - kStepOne - kStepTwo - kStepOne)
-      << "each battle's ladder starts at its first step";
+  EXPECT_EQ(Diamonds(player_), 1000u - 3 * kPrice) << "each re-roll costs the price shown";
 }
 
 }  // namespace
