@@ -21,7 +21,10 @@
 #include "GameProto/net/Level.h"
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Level.h"
 #include "GameProto/res/Param.h"
+#include "GameProto/res/TextDefine.h"
+#include "GameProto/res/XianDao.h"
 #include "devserver/frame/BattleRerun.h"
 #include "devserver/frame/ClientTables.h"
 #include "devserver/frame/FeatureOpening.h"
@@ -38,6 +41,8 @@
 #include "devserver/modes/TeamModes.h"
 #include "devserver/rules/GrowthRules.h"
 #include "devserver/rules/RoleFight.h"
+#include "devserver/rules/ShopRules.h"
+#include "devserver/rules/Shortage.h"
 #include "devserver/rules/StageProgress.h"
 
 namespace devserver {
@@ -54,6 +59,7 @@ constexpr int32_t kErrBattleCheck = static_cast<int32_t>(ResDef::TextDefine::ID_
 static_assert(kResultNotKept == static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_CHANGE_NOT_KEPT));
 static_assert(kResultFailed == static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_REQUEST_FAILED));
 constexpr int32_t kErrGifLocked = 4104;
+constexpr int32_t kErrNoReRollLeft = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_SRV_NO_RERAND_LEFT);
 constexpr int32_t kErrStageLocked =
     static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
 constexpr int32_t kSampleMoveSpeed = 4;
@@ -262,15 +268,83 @@ LevelRun* RunningOf(const AccountStore& world, uint64_t roleId) {
 // The running battle of the connection's role, or null.
 LevelRun* RunningOf(const GameContext& context) { return RunningOf(context.accounts, context.connection.roleId); }
 
+// ---- In-battle side requests: the re-roll of a level-up offer, as the client's offer window counts and prices it:
+// the battle allows the role's re-roll privilege and its level's re-rolls, and each costs one re-roll item while the
+// role holds one, else the price the window shows, the price ladder's first step. The count is the battle's, kept
+// with it.
+
+int32_t SkillOfferParam(ResDef::FuncIdDef id) {
+  const auto* row =
+      FindRow<ResDef::FuncParamConfig>([id](const auto& r) { return r.FuncID == static_cast<int32_t>(id); });
+  return row ? static_cast<int32_t>(row->FuncVal) : 0;
+}
+
+// The re-roll privilege's whole part while the season pass's token is held, as the client reads the privilege.
+int32_t ReRollPrivilege(const StoredRole& role) {
+  if (!HoldsXiaKeLing(role)) return 0;
+  const auto* row = FindRow<ResDef::XiaKeXingPrivilegeConfig>(
+      [](const auto& r) { return r.Type == static_cast<uint8_t>(ResDef::PrivilegeType::PRIVILEGE_SKILL_RERAND); });
+  if (row == nullptr) return 0;
+  return static_cast<int32_t>(static_cast<uint32_t>(std::max(0.0f, row->Param) * 10000.0f + 0.5f) / 10000);
+}
+
+int32_t ReRollsAllowed(const StoredRole& role, uint32_t levelId) {
+  const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& row) { return row.LevelID == levelId; });
+  return ReRollPrivilege(role) + (level ? std::max(level->MaxRerandSkillCount, 0) : 0);
+}
+
+// Pays the battle's next re-roll from the role.
+net::ProtoResult PayReRoll(StoredRole& role) {
+  const auto item = static_cast<uint32_t>(SkillOfferParam(ResDef::FuncIdDef::RerandomSkillCostItemID));
+  if (item != 0 && TakeItems(role, item, 1)) return {};
+  return PayLadderStep(role, LadderPrice(SkillOfferParam(ResDef::FuncIdDef::RerandomSkillLadderPriceID), 1));
+}
+
+// The running battle's re-roll count and level, or none.
+std::optional<std::pair<int32_t, uint32_t>> ReRollsOfRun(const GameContext& context) {
+  std::lock_guard lock(g_runsMutex);
+  const LevelRun* run = RunningOf(context);
+  if (run == nullptr) return std::nullopt;
+  return std::pair{run->reRandNum, run->battle.levelId};
+}
+
+// Moves the running battle's re-roll count from `from` by `step`; false when that battle no longer runs at that
+// count.
+bool MoveReRolls(const GameContext& context, int32_t from, int32_t step) {
+  std::lock_guard lock(g_runsMutex);
+  LevelRun* run = RunningOf(context);
+  if (run == nullptr || run->reRandNum != from) return false;
+  run->reRandNum += step;
+  return true;
+}
+
+std::mutex g_reRollMutex;  // one re-roll at a time, from its check to its count
+
+// The count comes back with a refusal too, as the battle has it.
+net::ProtoResult ReRoll(GameContext& context, int32_t& count) {
+  std::lock_guard lock(g_reRollMutex);
+  auto role = RoleOf(context);
+  if (!role) return {kErrNoRole};
+  const auto rolls = ReRollsOfRun(context);
+  if (!rolls) return {kErrNoBattle};
+  count = rolls->first;
+  if (count >= ReRollsAllowed(*role, rolls->second)) return {kErrNoReRollLeft};
+  net::ProtoResult paid = PayReRoll(*role);
+  if (paid.Ret != 0) return paid;
+  if (!MoveReRolls(context, count, 1)) return {kErrNoBattle};
+  if (!context.accounts.UpdateRole(context.connection.uin, *role)) {
+    MoveReRolls(context, count + 1, -1);
+    return {kResultNotKept};
+  }
+  count += 1;
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  return {};
+}
+
 void ReRandSkill(GameContext& context) {
   net::CSReRandLearnedSkillRes res;
-  std::lock_guard lock(g_runsMutex);
-  if (LevelRun* run = RunningOf(context)) {
-    res.ReRandNum = ++run->reRandNum;
-  } else {
-    res.Result.Ret = kErrNoBattle;
-  }
-  context.Reply(res);
+  res.Result = ReRoll(context, res.ReRandNum);
+  context.Reply(std::move(res));
 }
 
 // ---- In-battle side requests: expressions

@@ -283,7 +283,7 @@ void LvUpRandomSkillUIBase::ShowSkillList(const BattleCore::LevelEventParam& off
 
 void LvUpRandomSkillUIBase::InitReRandomSkillInfo() {
   const int32_t used = BattleSys::Instance().RunDatas().GetUseRerandSkillCount();
-  const bool show = m_maxRandomNum != static_cast<uint32_t>(used);
+  const bool show = used >= 0 && static_cast<uint32_t>(used) < m_maxRandomNum;
   m_reRandomInfo->SetActive(show);
   if (show) ShowReRandomLeft(static_cast<int32_t>(m_maxRandomNum) - used);
   m_costIhasNum = ActorHelper::GetItemNum(static_cast<uint32_t>(m_rerandomSkillCostItemID));
