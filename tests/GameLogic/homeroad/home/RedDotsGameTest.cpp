@@ -207,5 +207,36 @@ TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
   game.Screenshot("game-red-dots-looked-and-done");
 }
 
+// A newcomer's order, all by taps: day 1 signed, the value fund's tab, the growth fund's tab, the close button.
+// The welfare icon's dot is read at once, with no other window opened between.
+TEST_F(GameTest, ANewcomerWhoSignsAndSeesBothFundsByTapsFindsTheWelfareDotOut) {
+  game.Start();
+  ReachHomeAsANewRole(game, "newcomer-role");
+  ASSERT_TRUE(IconDotShown("FUNC_TYPE_306"));
+  TapHomeIcon(game, "FUNC_TYPE_306");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window");
+  game.Step(20);
+  auto* window = UISys::Mgr().GetWindow<SignInUI>();
+  ASSERT_NE(window, nullptr);
+  auto* page = window->PageMgr()->GetChildPage<SignInWelfarePageUI>();
+  ASSERT_NE(page, nullptr);
+  game.TapNode(*page->Rows()[0]->Slot(0)->gameObject());
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
+  game.Step(30);
+  game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") == nullptr; }, "the rewards closed");
+  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::SuperValueFund))->gameObject());
+  game.WaitFor([&] { return window->PageMgr()->GetChildPage<SuperValueFundPageUI>() != nullptr; }, "the value fund");
+  game.Step(10);
+  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::GrowFund))->gameObject());
+  game.WaitFor([&] { return window->PageMgr()->GetChildPage<GrowFundPageUI>() != nullptr; }, "the grow fund");
+  game.Step(10);
+  game.Tap("SignInUI/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window closed");
+  game.Step(5);
+  EXPECT_FALSE(IconDotShown("FUNC_TYPE_306")) << "day 1 signed, both funds seen";
+  game.Screenshot("game-red-dots-newcomer-signed");
+}
+
 }  // namespace
 }  // namespace LumoGame::testing
