@@ -12,20 +12,25 @@
 #include <vector>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuDataMgr.h"
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuUI.h"
+#include "GameLogic/commerce/welfare/NewActivityRedSaveData.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareTypes.h"
 #include "GameLogic/commerce/welfare/signin/SignInFundPages.h"
 #include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/commerce/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/commerce/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/friend/FriendMgr.h"
 #include "GameLogic/social/friend/FriendUI.h"
+#include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -209,9 +214,9 @@ TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
 
 // A newcomer's order, all by taps: day 1 signed, the value fund's tab, the growth fund's tab, the close button.
 // The welfare icon's dot is read at once, with no other window opened between.
-TEST_F(GameTest, ANewcomerWhoSignsAndSeesBothFundsByTapsFindsTheWelfareDotOut) {
+void SignInAndSeeTheFundsByTaps(Game& game, const char* account) {
   game.Start();
-  ReachHomeAsANewRole(game, "newcomer-role");
+  ReachHomeAsANewRole(game, account);
   ASSERT_TRUE(IconDotShown("FUNC_TYPE_306"));
   TapHomeIcon(game, "FUNC_TYPE_306");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window");
@@ -235,7 +240,28 @@ TEST_F(GameTest, ANewcomerWhoSignsAndSeesBothFundsByTapsFindsTheWelfareDotOut) {
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window closed");
   game.Step(5);
   EXPECT_FALSE(IconDotShown("FUNC_TYPE_306")) << "day 1 signed, both funds seen";
+}
+
+TEST_F(GameTest, ANewcomerWhoSignsAndSeesBothFundsByTapsFindsTheWelfareDotOut) {
+  SignInAndSeeTheFundsByTaps(game, "newcomer-role");
   game.Screenshot("game-red-dots-newcomer-signed");
+}
+
+// The same play by a role made in the very second the welfare round opens: the pages are seen in the round's first
+// seconds, which count as seen in this round.
+TEST_F(GameTest, ANewcomerInTheWelfareRoundsFirstSecondFindsTheWelfareDotOut) {
+  const int64_t found = devserver::ClockOffset();
+  const uint32_t open = devserver::WelfareRound(devserver::Now()).end + 1;
+  devserver::SetClockOffset(found + (static_cast<int64_t>(open) - devserver::Now()));
+  SignInAndSeeTheFundsByTaps(game, "first-second-role");
+  const auto* fund = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(WelfareActivity::GrowFund));
+  ASSERT_NE(fund, nullptr);
+  EXPECT_EQ(fund->OpenTime, open);
+  const auto& seen = ClientSaveData::Instance().GetSaveData<NewActivityRedSaveData>().m_recordDic;
+  auto record = seen.find(WelfareDataMgr::FundSeenKey(static_cast<int32_t>(WelfareActivity::GrowFund)));
+  ASSERT_NE(record, seen.end());
+  EXPECT_LT(record->second - static_cast<int64_t>(open), 60) << "seen in the round's first seconds";
+  devserver::SetClockOffset(found);
 }
 
 }  // namespace
