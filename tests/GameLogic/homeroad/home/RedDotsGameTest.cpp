@@ -147,7 +147,8 @@ void ClaimTheSeasonPass(Game& game) {
 }
 
 // Today's sign-in is taken, and the two funds' pages, never seen in this run of their activities, are looked at.
-void SignInAndLookAtTheFunds(Game& game) {
+// `byTaps` closes the rewards and the window by their buttons, as a player does, and reads the home at once after.
+void SignInAndLookAtTheFunds(Game& game, bool byTaps = false) {
   TapHomeIcon(game, "FUNC_TYPE_306");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window");
   game.Step(20);
@@ -157,7 +158,14 @@ void SignInAndLookAtTheFunds(Game& game) {
   ASSERT_NE(page, nullptr);
   game.TapNode(*page->Rows()[0]->Slot(0)->gameObject());
   game.WaitFor([] { return WelfareDataMgr::Instance().CurSignDayNum() == 1; }, "day 1 signed");
-  CloseRewards(game);
+  if (byTaps) {
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
+    game.Step(30);
+    game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") == nullptr; }, "the rewards closed");
+  } else {
+    CloseRewards(game);
+  }
   game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::SuperValueFund))->gameObject());
   game.WaitFor([&] { return window->PageMgr()->GetChildPage<SuperValueFundPageUI>() != nullptr; }, "the value fund");
   game.Step(10);
@@ -165,8 +173,14 @@ void SignInAndLookAtTheFunds(Game& game) {
   game.WaitFor([&] { return window->PageMgr()->GetChildPage<GrowFundPageUI>() != nullptr; }, "the grow fund");
   game.Step(10);
   game.Screenshot("game-red-dots-grow-fund");
-  UISys::Mgr().CloseWindow("SignInUI");
-  game.Step(30);
+  if (!byTaps) {
+    UISys::Mgr().CloseWindow("SignInUI");
+    game.Step(30);
+    return;
+  }
+  game.Tap("SignInUI/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window closed");
+  game.Step(5);
 }
 
 TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
@@ -218,27 +232,7 @@ void SignInAndSeeTheFundsByTaps(Game& game, const char* account) {
   game.Start();
   ReachHomeAsANewRole(game, account);
   ASSERT_TRUE(IconDotShown("FUNC_TYPE_306"));
-  TapHomeIcon(game, "FUNC_TYPE_306");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window");
-  game.Step(20);
-  auto* window = UISys::Mgr().GetWindow<SignInUI>();
-  ASSERT_NE(window, nullptr);
-  auto* page = window->PageMgr()->GetChildPage<SignInWelfarePageUI>();
-  ASSERT_NE(page, nullptr);
-  game.TapNode(*page->Rows()[0]->Slot(0)->gameObject());
-  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
-  game.Step(30);
-  game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
-  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") == nullptr; }, "the rewards closed");
-  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::SuperValueFund))->gameObject());
-  game.WaitFor([&] { return window->PageMgr()->GetChildPage<SuperValueFundPageUI>() != nullptr; }, "the value fund");
-  game.Step(10);
-  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::GrowFund))->gameObject());
-  game.WaitFor([&] { return window->PageMgr()->GetChildPage<GrowFundPageUI>() != nullptr; }, "the grow fund");
-  game.Step(10);
-  game.Tap("SignInUI/m_btnClose");
-  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window closed");
-  game.Step(5);
+  SignInAndLookAtTheFunds(game, true);
   EXPECT_FALSE(IconDotShown("FUNC_TYPE_306")) << "day 1 signed, both funds seen";
 }
 
