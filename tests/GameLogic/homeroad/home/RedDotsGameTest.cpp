@@ -236,14 +236,14 @@ void SignInAndSeeTheFundsByTaps(Game& game, const char* account) {
   EXPECT_FALSE(IconDotShown("FUNC_TYPE_306")) << "day 1 signed, both funds seen";
 }
 
-TEST_F(GameTest, ANewcomerWhoSignsAndSeesBothFundsByTapsFindsTheWelfareDotOut) {
+TEST_F(GameTest, ANewcomerWhoSignsAndSeesBothFundsByTapsFindsTheSignInDotOut) {
   SignInAndSeeTheFundsByTaps(game, "newcomer-role");
   game.Screenshot("game-red-dots-newcomer-signed");
 }
 
 // The same play by a role made in the very second the welfare round opens: the pages are seen in the round's first
 // seconds, which count as seen in this round.
-TEST_F(GameTest, ANewcomerInTheWelfareRoundsFirstSecondFindsTheWelfareDotOut) {
+TEST_F(GameTest, ANewcomerInTheWelfareRoundsFirstSecondFindsTheSignInDotOut) {
   const int64_t found = devserver::ClockOffset();
   const uint32_t open = devserver::WelfareRound(devserver::Now()).end + 1;
   devserver::SetClockOffset(found + (static_cast<int64_t>(open) - devserver::Now()));
