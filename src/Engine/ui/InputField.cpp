@@ -6,6 +6,7 @@
 #include "Engine/core/Time.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
+#include "Engine/ui/Canvas.h"
 #include "Support/Utf8.h"
 
 namespace engine::ui {
@@ -17,6 +18,25 @@ bool IsLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0x80; }
 
 }  // namespace
 
+void LabelScroll::SetX(float x) {
+  if (x == x_) {
+    return;
+  }
+  x_ = x;
+  Refresh();
+}
+
+void LabelScroll::ModifyMesh(UiMesh& mesh) {
+  for (UiVertex& v : mesh.vertices) {
+    v.position.x -= x_;
+  }
+}
+
+float InputField::LabelScrollX() const {
+  const LabelScroll* scroll = scroll_.Get();
+  return scroll != nullptr ? scroll->X() : 0;
+}
+
 void InputField::OnEnable() {
   Selectable::OnEnable();
   UpdateLabel();
@@ -27,6 +47,7 @@ void InputField::OnCloned(const CloneMap& map) {
   map.Remap(textComponent_);
   map.Remap(placeholder_);
   map.Remap(caretImage_);
+  map.Remap(scroll_);
   for (auto& s : selectionImages_) {
     map.Remap(s);
   }
@@ -36,8 +57,30 @@ void InputField::SetTextComponent(Text* text) {
   textComponent_ = lumo::Ref<Text>(text);
   if (text != nullptr) {
     text->SetRichText(false);
+    FitLabel(*text);
   }
   UpdateLabel();
+}
+
+void InputField::SetLineType(LineType type) {
+  lineType_ = type;
+  if (Text* label = textComponent_.Get()) {
+    FitLabel(*label);
+  }
+  UpdateLabel();
+}
+
+void InputField::FitLabel(Text& label) {
+  if (label.GetNode().GetComponent<RectMask2D>() == nullptr) {
+    label.GetNode().AddComponent<RectMask2D>();
+  }
+  LabelScroll* scroll = label.GetNode().GetComponent<LabelScroll>();
+  scroll_ = lumo::Ref<LabelScroll>(scroll != nullptr ? scroll : &label.GetNode().AddComponent<LabelScroll>());
+  label.SetHorizontalOverflow(lineType_ == LineType::SingleLine ? TextSettings::Wrap::Overflow
+                                                                : TextSettings::Wrap::Wrap);
+  if (lineType_ != LineType::SingleLine) {
+    scroll_->SetX(0);
+  }
 }
 
 void InputField::SetPlaceholder(Graphic* placeholder) {
@@ -337,7 +380,7 @@ int InputField::CaretAt(Vec2 screen) const {
       continue;
     }
     for (int side = 0; side < 2; ++side) {
-      float x = g.pen.x + (side == 1 ? g.advance : 0);
+      float x = DrawnX(g) + (side == 1 ? g.advance : 0);
       if (float d = std::abs(local.x - x); d < bestDistance) {
         bestDistance = d;
         best = static_cast<int>(i + (side == 1 ? g.run : 0));
@@ -376,11 +419,11 @@ InputField::CaretSpot InputField::Spot(int i) const {
   const TextGlyph& g = layout.glyphs[static_cast<size_t>(std::min(i, count - 1))];
   spot.line = g.line;
   if (i < count) {
-    spot.x = g.pen.x;
+    spot.x = DrawnX(g);
   } else if (g.c == U'\n' && static_cast<size_t>(g.line) + 1 < layout.lines.size()) {
     spot.line = g.line + 1;  // after a final line feed: the start of the empty last line
   } else {
-    spot.x = g.pen.x + g.advance;
+    spot.x = DrawnX(g) + g.advance;
   }
   return spot;
 }
@@ -395,7 +438,7 @@ engine::Rect InputField::LineBox(int line) const {
     return {r.x, top - height, r.w, height};
   }
   const TextLine& l = layout.lines[static_cast<size_t>(line)];
-  float start = l.glyphCount > 0 ? layout.glyphs[l.firstGlyph].pen.x
+  float start = l.glyphCount > 0 ? DrawnX(layout.glyphs[l.firstGlyph])
                                  : r.x + (r.w - l.width) * AnchorFraction(label.Settings().alignment).x;
   return {start, l.top - l.height, l.width, l.height};
 }
@@ -408,11 +451,41 @@ void InputField::Mark(Image& marker, float x0, float x1, const engine::Rect& lin
   marker.SetEnabled(true);
 }
 
+// In the label's layout, before the scroll; the caret's spot is where it is drawn.
+void InputField::KeepCaretInView() {
+  Text* label = textComponent_.Get();
+  if (label == nullptr || scroll_.Get() == nullptr || lineType_ != LineType::SingleLine) {
+    return;
+  }
+  const float scroll = LabelScrollX();
+  const TextLayout& layout = label->Layout();
+  const engine::Rect box = label->Rect().GetRect();
+  float first = box.x, last = box.x;
+  for (const TextGlyph& g : layout.glyphs) {
+    first = std::min(first, g.pen.x);
+    last = std::max(last, g.pen.x + g.advance);
+  }
+  // Room for the caret's own width at the right edge.
+  constexpr float kCaretRoom = 2;
+  const float low = std::min(0.0f, first - box.x);
+  const float high = std::max(0.0f, last + kCaretRoom - (box.x + box.w));
+  float wanted = scroll;
+  if (!focused_) {
+    wanted = 0;
+  } else {
+    const float caret = Spot(caret_).x + scroll;
+    wanted = std::min(wanted, caret - box.x);
+    wanted = std::max(wanted, caret + kCaretRoom - (box.x + box.w));
+  }
+  scroll_->SetX(std::clamp(wanted, low, high));
+}
+
 void InputField::UpdateCaret() {
   Text* label = textComponent_.Get();
   if (label == nullptr) {
     return;
   }
+  KeepCaretInView();
   bool caretOn = focused_ && caret_ == anchor_ && BlinkOn();
   size_t selections = 0;
   if (caretOn) {

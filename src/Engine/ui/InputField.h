@@ -6,6 +6,9 @@
 // the caret (replacing a selection), backspace and delete remove, arrows, home and end move the caret
 // (with shift they extend the selection), and enter submits a single line. The content type filters what
 // may be typed, the character limit caps the length in characters, and a password shows as asterisks.
+//
+// The label draws nothing outside its box. A single line does not wrap: one wider than the box scrolls
+// sideways so that the caret stays in view, and shows its start again when the field lets go.
 
 #include <string>
 #include <vector>
@@ -15,6 +18,17 @@
 #include "Engine/ui/Text.h"
 
 namespace engine::ui {
+
+// Moves a field's label left as the field scrolls its line; the label's own layout stays where it was laid out.
+class LabelScroll : public BaseMeshEffect {
+ public:
+  float X() const { return x_; }
+  void SetX(float x);
+  void ModifyMesh(UiMesh& mesh) override;
+
+ private:
+  float x_ = 0;
+};
 
 class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
  public:
@@ -29,7 +43,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   void SetPlaceholder(Graphic* placeholder);
   ContentType GetContentType() const { return contentType_; }
   void SetContentType(ContentType type);
-  void SetLineType(LineType type) { lineType_ = type; }
+  void SetLineType(LineType type);
   // 0: no limit.
   void SetCharacterLimit(int limit);
   void SetReadOnly(bool v) { readOnly_ = v; }
@@ -37,6 +51,8 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   void SetSelectionColor(const Color& c) { selectionColor_ = c; }
 
   bool IsFocused() const { return focused_; }
+  // How far the label's line is scrolled left, in pixels.
+  float LabelScrollX() const;
   void ActivateInputField();
   void DeactivateInputField();
   // Caret and selection anchor, in characters.
@@ -75,10 +91,16 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   void DeleteSelection();
   void Changed();
   void UpdateLabel();
+  // Fits the label to the field: clipped to its box, and unwrapped on a single line.
+  void FitLabel(Text& label);
+  // Scrolls a single line so that the caret stands inside the label's box.
+  void KeepCaretInView();
   struct CaretSpot {
     float x = 0;
     int line = -1;
   };
+  // Where a laid-out glyph is drawn: its pen moved by the scroll.
+  float DrawnX(const TextGlyph& g) const { return g.pen.x - LabelScrollX(); }
   // Where a caret before character `i` stands, in the label's local space.
   CaretSpot Spot(int i) const;
   // A line's box (x from its first glyph, across its width); a default box for a missing line.
@@ -93,6 +115,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   std::string text_;
   lumo::Ref<Text> textComponent_;
   lumo::Ref<Graphic> placeholder_;
+  lumo::Ref<LabelScroll> scroll_;
   lumo::Ref<Image> caretImage_;
   std::vector<lumo::Ref<Image>> selectionImages_;
   ContentType contentType_ = ContentType::Standard;

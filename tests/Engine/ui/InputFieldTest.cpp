@@ -1,3 +1,4 @@
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/Dropdown.h"
 #include "Engine/ui/InputField.h"
 #include "UiTest.h"
@@ -128,6 +129,47 @@ TEST_F(InputFieldTest, MultiLineFieldsTakeLineFeedsAndHighlightEachSelectedLine)
   Press(KeyCode::Right);  // collapses to the end
   EXPECT_TRUE(markers().empty());
   EXPECT_EQ(input->CaretPosition(), 6);
+}
+
+// A line wider than the field scrolls so that the caret stays inside the label's box, which clips what lies
+// outside it; once the field lets go, the line shows its start again.
+TEST_F(InputFieldTest, ALineWiderThanTheFieldKeepsTheCaretInsideTheBox) {
+  ASSERT_NE(label->GetNode().GetComponent<RectMask2D>(), nullptr) << "the label clips to its box";
+  const engine::Rect box = label->Rect().WorldRect();
+  auto caretInBox = [&] {
+    Image* caret = nullptr;
+    for (Image* image : label->GetNode().GetComponentsInChildren<Image>()) {
+      if (image->GetNode().Name() == "Caret") caret = image;
+    }
+    if (caret == nullptr || !caret->Enabled()) return ::testing::AssertionFailure() << "no caret shown";
+    const engine::Rect at = caret->Rect().WorldRect();
+    if (at.x >= box.x - 1 && at.x + at.w <= box.x + box.w + 1 && at.y >= box.y && at.y + at.h <= box.y + box.h) {
+      return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "caret at " << at.x << "," << at.y << " size " << at.w << "x" << at.h
+                                         << " outside the box at " << box.x << "," << box.y << " size " << box.w << "x"
+                                         << box.h;
+  };
+  Tap(Screen({0, 0}));
+  Type(std::string(60, 'a'));  // 720 px at 12 px a letter, in a box of 380
+  EXPECT_EQ(label->Layout().lines.size(), 1u) << "a single line does not wrap";
+  EXPECT_TRUE(caretInBox()) << "at the end";
+  EXPECT_GT(input->LabelScrollX(), 0);
+  Press(KeyCode::Home);
+  EXPECT_TRUE(caretInBox()) << "at the start";
+  EXPECT_FLOAT_EQ(input->LabelScrollX(), 0);
+  for (int i = 0; i < 40; ++i) Press(KeyCode::Right);
+  EXPECT_TRUE(caretInBox()) << "in the middle";
+  Press(KeyCode::End);
+  for (int i = 0; i < 50; ++i) Press(KeyCode::Backspace);
+  EXPECT_TRUE(caretInBox()) << "after deleting back into the box";
+  EXPECT_FLOAT_EQ(input->LabelScrollX(), 0) << "ten letters fit without a scroll";
+  Type(std::string(50, 'b'));
+  EXPECT_GT(input->LabelScrollX(), 0);
+  EventSystem::Current().SetSelected(nullptr);
+  EXPECT_FALSE(input->IsFocused());
+  EXPECT_FLOAT_EQ(input->LabelScrollX(), 0) << "the start shows once the field lets go";
+  EXPECT_FLOAT_EQ(label->Layout().glyphs.front().pen.x - input->LabelScrollX(), label->Rect().GetRect().x);
 }
 
 TEST_F(UiTest, DropdownListsOptionsAndPicksOne) {

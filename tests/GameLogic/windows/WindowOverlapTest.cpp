@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../framework/ui/TextLayoutProbe.h"
+#include "../growth/horse/GrowthSamples.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "GameLogic/framework/player/CurrentPlayer.h"
@@ -103,7 +104,7 @@ TEST_P(WindowOverlapTest, TheLabelAndWhatItLabelsDrawApart) {
                                          << "x" << b->h << ")";
     }
   }
-  DropCurPlayerData();
+  testing::ClearGrowthSamples();  // also drops the role
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowOverlapTest, ::testing::ValuesIn(kApart), [](const auto& info) {

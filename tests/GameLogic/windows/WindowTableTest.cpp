@@ -19,6 +19,7 @@
 #include "../commerce/groupbuy/GroupBuySamples.h"
 #include "../framework/ui/ListScrollProbe.h"
 #include "../framework/ui/TextLayoutProbe.h"
+#include "../growth/horse/GrowthSamples.h"
 #include "../modes/mijing/MiJingSamples.h"
 #include "../modes/xiandao/XianDaoSamples.h"
 #include "../social/head/HeadSamples.h"
@@ -87,7 +88,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
       ADD_FAILURE() << row.window << ": " << fault;
     }
   }
-  DropCurPlayerData();
+  testing::ClearGrowthSamples();  // also drops the role
   testing::ClearCollectionSamples();
   testing::ClearWheelLotterySamples();
   testing::ClearThreeDaySamples();

@@ -32,7 +32,13 @@ ServerProcessState::ServerProcessState(GameService& service) : service_(service)
 
 ServerProcessState::~ServerProcessState() {
   for (uint64_t roleId : roles_) {
-    for (const RoleStateKeeper& keeper : service_.RoleStateKeepers()) keeper.load(roleId, nullptr);
+    for (const RoleStateKeeper& keeper : service_.RoleStateKeepers()) {
+      if (keeper.forget) {
+        keeper.forget(roleId);
+      } else {
+        keeper.load(roleId, nullptr);
+      }
+    }
   }
   {
     std::lock_guard lock(LuckMutex());

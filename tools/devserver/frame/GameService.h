@@ -110,6 +110,9 @@ struct RoleStateKeeper {
   // ("welfare.signedDays[0]: 3 against 0"), empty when none does.
   std::function<void(uint64_t roleId)> fill;
   std::function<std::string(uint64_t roleId)> unlikeFilled;
+  // For tests that play several server runs in one process: drops what memory holds of the role, as the end of a
+  // server process does. Unset, a load of no stored state does that.
+  std::function<void(uint64_t roleId)> forget;
 };
 
 // The ports the game listens on, TCP and WebSocket; 0 picks a free one.

@@ -187,6 +187,8 @@ bool SameMessage(const net::CSChatItemData& a, const net::CSChatItemData& b) {
 // already are kept once.
 RoleStateKeeper KeepPrivateChats() {
   RoleStateKeeper keeper = KeepStates(kPrivateChatsState, g_privateMutex, g_privateChats);
+  // The messages that reached the role in this run outlive a load, not the run.
+  keeper.forget = [load = keeper.load](uint64_t roleId) { load(roleId, nullptr); };
   keeper.load = [load = keeper.load](uint64_t roleId, const std::string* stored) {
     std::vector<net::CSChatItemData> arrived;
     {

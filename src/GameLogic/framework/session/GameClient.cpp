@@ -308,6 +308,11 @@ void GameClient::HandleHeatBeatRes(int32_t result, net::CSPkg* msg) {
   } else if (result == Result(CSMsgResult::MsgTimeOut)) {
     ++m_heatBeatTimeoutNum;
     ZLogger::Warning("heat beat timeout: {0}", m_heatBeatTimeoutNum);
+  } else if (result == Result(CSMsgResult::InternalError)) {
+    // Not sent: a connection that takes no heartbeat is silent to the server, which cuts it, while the game would
+    // play on as if connected. It counts as a miss, so that the session gives it up and reconnects by itself.
+    ++m_heatBeatTimeoutNum;
+    ZLogger::Warning("heat beat not sent: {0}", m_heatBeatTimeoutNum);
   }
 }
 

@@ -120,22 +120,30 @@ bool MsgDispatcher::NotifyCmdHandle(int32_t cmd, int32_t result, net::CSPkg* msg
   if (m_handleLoopDepth == 0) {
     m_rmvList.clear();
   }
-  ++m_handleLoopDepth;
-  // Removals wait for the loop, so the list only grows meanwhile; handlers added now join from the next package.
-  size_t count = found->second.size();
-  bool called = false;
-  for (size_t i = 0; i < count; ++i) {
-    CSMsgDelegate handler = m_mapCmdHandle[cmd][i];
-    handler(result, msg);
-    called = true;
-  }
-  if (--m_handleLoopDepth == 0) {
+  // A handler that throws still ends the loop: else no handler would ever be removed again.
+  auto endLoop = [this] {
+    if (--m_handleLoopDepth != 0) return;
     std::vector<MsgHandleDataToRmv> removals = std::move(m_rmvList);
     m_rmvList.clear();
     for (const MsgHandleDataToRmv& removal : removals) {
       RemoveNow(removal.m_msgCmd, removal.m_handle);
     }
+  };
+  ++m_handleLoopDepth;
+  // Removals wait for the loop, so the list only grows meanwhile; handlers added now join from the next package.
+  size_t count = found->second.size();
+  bool called = false;
+  try {
+    for (size_t i = 0; i < count; ++i) {
+      CSMsgDelegate handler = m_mapCmdHandle[cmd][i];
+      handler(result, msg);
+      called = true;
+    }
+  } catch (...) {
+    endLoop();
+    throw;
   }
+  endLoop();
   return called;
 }
 

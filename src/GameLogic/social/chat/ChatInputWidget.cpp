@@ -41,7 +41,7 @@ void ChatInputWidget::ScriptGenerator() {
       [this](ChatVoicePresser&, engine::ui::PointerEventData& eventData) { OnDragVoice(eventData); });
   m_inputChat->SetCharacterLimit(static_cast<int>(ChatInputMgr::m_inputChatLength));
   m_inputChat->OnValueChanged().AddListener({this, &ChatInputWidget::OnInputChange});
-  OnClick("m_inputChat/m_btnLink", &ChatInputWidget::OnClickLinkBtn);
+  OnClick("m_btnLink", &ChatInputWidget::OnClickLinkBtn);
   OnClick("m_btnSend", &ChatInputWidget::OnClickSendBtn);
 }
 

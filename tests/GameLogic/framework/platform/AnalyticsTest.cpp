@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -25,6 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+// The battle log of a program that has not started the game: its lines go nowhere. A handler cannot be removed.
+class SilentBattleLog : public BIZLogHandler {
+  void Log(const BLogEvent& /*event*/) override {}
+};
 
 // Events go to the development server's collector on loopback, from an SDK build with a scripted platform.
 class AnalyticsTest : public engine::testing::EngineTest {
@@ -54,6 +60,8 @@ class AnalyticsTest : public engine::testing::EngineTest {
     BaseConfigInfo::AbVersion = "57";
   }
   void TearDown() override {
+    // The game's log sends the battle's lines to the engine's log, where a later test would fail on an editor line.
+    BLogger::SetLogHandler(std::make_shared<SilentBattleLog>());
     Reporter().SetReportUrl("", "");
     Reporter().ResetForTest();
     ZEventLogReport::RegistImp(nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../core/CoreTestSupport.h"
+#include "GameLogic/framework/core/GameTime.h"
 #include "GameLogic/framework/session/SentCommands.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
@@ -76,6 +77,25 @@ TEST(GameClientTest, ALateAnswerStartsNoRequestThatLeadsToASpend) {
   calls.clear();
   client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{}), kFollowUp, told("spend told"), true, LateAnswer::Drop);
   EXPECT_EQ(calls, (std::vector<std::string>{"spend told"})) << "asked by the player, it goes";
+  client.SetStatus(GameClientStatus::StatusInit);
+}
+
+// A heartbeat that cannot be sent (here, without a transport) counts as missed: a session whose every send fails is
+// given up after as many heartbeats as the miss limit, instead of standing entered while the server hears nothing.
+TEST(GameClientTest, HeartbeatsThatCannotBeSentGiveTheSessionUp) {
+  GameClient& client = GameClient::Instance();
+  client.SetStatus(GameClientStatus::StatusEnter);
+  const float before = GameTime::unscaledTime;
+  const float start = before + 1000;
+  GameTime::unscaledTime = start;
+  while (client.IsEntered() && GameTime::unscaledTime - start < 60) {
+    client.OnUpdate();
+    GameTime::unscaledTime += 0.5f;
+  }
+  const float given = GameTime::unscaledTime - start;
+  EXPECT_EQ(client.Status(), GameClientStatus::StatusClose) << "still entered after " << given << " s";
+  EXPECT_LE(given, client.HeartBeatDurTime() * static_cast<float>(client.HeatBeatTimeoutMaxCount()) + 1);
+  GameTime::unscaledTime = before;
   client.SetStatus(GameClientStatus::StatusInit);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "GameBase/transport/HttpRequest.h"
@@ -124,6 +125,19 @@ TEST_F(MsgDispatcherTest, RemovalsInsideTheLoopWaitForItsEnd) {
   dispatcher.NotifyMsg(pkg);
   EXPECT_EQ(second.results, (std::vector<int32_t>{kNoError}));  // ran for the first package only
   (void)first;
+}
+
+// A handler that throws ends its loop all the same: the removals after it take effect at once.
+TEST_F(MsgDispatcherTest, AHandlerThatThrowsLeavesLaterRemovalsWorking) {
+  dispatcher.RegCmdHandle(2028, [](int32_t, net::CSPkg*) { throw std::runtime_error("broken handler"); });
+  auto pkg = Package(2028, 0);
+  EXPECT_THROW(dispatcher.NotifyMsg(pkg), std::runtime_error);
+  CSMsgDelegate later(&listener, &Listener::OnMsg);
+  dispatcher.RegCmdHandle(2030, later);
+  dispatcher.RmvCmdHandle(2030, later);
+  auto other = Package(2030, 0);
+  dispatcher.NotifyMsg(other);
+  EXPECT_TRUE(listener.results.empty()) << "a removed handler still ran";
 }
 
 // A handler whose request fails to send runs the failure's handlers inside its own loop.

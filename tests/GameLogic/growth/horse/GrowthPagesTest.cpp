@@ -55,13 +55,7 @@ class GrowthPagesTest : public testing::UITest {
     driver.Step(12);
     ASSERT_NE(mgr().GetWindow<HorseMainUI>(), nullptr);
   }
-  void TearDown() override {
-    HorseSys::Instance().OnRoleLogout();
-    SoulSys::Instance().OnRoleLogout();
-    WingDataMgr::Instance().OnRoleLogout();
-    FuncOpenMgr::Instance().OnRoleLogout();
-    DropCurPlayerData();
-  }
+  void TearDown() override { testing::ClearGrowthSamples(); }
 
   static std::string PagePath(const std::string& node) {
     return PathOf("HorseMainUI", "m_rectContainer/m_rectPageRoot/m_itemStonePage/" + node);

@@ -77,6 +77,16 @@ void FillSpiritRootSamples() {
        .FiveEleList = {{.FiveEleType = 1, .FiveEleLevel = 2}, {.FiveEleType = 4, .FiveEleLevel = 3}}});
 }
 
+void ClearGrowthSamples() {
+  HorseSys::Instance().OnRoleLogout();
+  SoulSys::Instance().OnRoleLogout();
+  WingDataMgr::Instance().OnRoleLogout();
+  LingGenSysMgr::Instance().OnRoleLogout();
+  DanYaoDataMgr::Instance().OnRoleLogout();
+  FuncOpenMgr::Instance().OnRoleLogout();
+  DropCurPlayerData();
+}
+
 void OpenPillPage(UIManager& mgr) {
   static bool added = false;
   if (!added) {

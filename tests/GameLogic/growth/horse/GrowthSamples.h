@@ -13,6 +13,9 @@ void FillGrowthSamples();
 // The same role with the spirit root's pool at level 2 with its five elements, four metal essences and one fire
 // essence in the bag, and two metal essences fed.
 void FillSpiritRootSamples();
+// What a logout clears of the two above, so that the next test's role starts from nothing: the mount, the souls,
+// the wing, the spirit root, the pills, the opened features and the role.
+void ClearGrowthSamples();
 // The pill page, which lives in the realm window, on a window of its own.
 void OpenPillPage(UIManager& mgr);
 

@@ -48,11 +48,7 @@ class MountedModelTest : public testing::UITest {
     }
     EXPECT_LE(top, rect.y + rect.h) << where << ": the rider stands out of the frame";
   }
-  void TearDown() override {
-    HorseSys::Instance().OnRoleLogout();
-    FuncOpenMgr::Instance().OnRoleLogout();
-    DropCurPlayerData();
-  }
+  void TearDown() override { testing::ClearGrowthSamples(); }
 };
 
 // The bodies under a window's node that can ride (their animator has the mount's parameter), and whether each of

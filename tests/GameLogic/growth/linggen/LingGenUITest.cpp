@@ -31,14 +31,7 @@ class LingGenUITest : public testing::UITest {
     driver.Step(12);
     ASSERT_NE(mgr().GetWindow<LingGenUI>(), nullptr);
   }
-  void TearDown() override {
-    HorseSys::Instance().OnRoleLogout();
-    SoulSys::Instance().OnRoleLogout();
-    LingGenSysMgr::Instance().OnRoleLogout();
-    WingDataMgr::Instance().OnRoleLogout();
-    FuncOpenMgr::Instance().OnRoleLogout();
-    DropCurPlayerData();
-  }
+  void TearDown() override { testing::ClearGrowthSamples(); }
 
   std::string Text(const std::string& node) {
     return driver.Find(PathOf("LingGenUI", "bkg/" + node)).GetComponent<engine::ui::Text>()->GetText();

@@ -33,6 +33,7 @@ class ExperienceHellUITest : public testing::UITest {
     SelectChapterDataMgr::Instance().OnRoleLogout();
     ExperiencHellDataMgr::Instance().OnRoleLogout();
     ElementTeamDataMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
   }
 
   // The buttons the window shows in its own rows (the container's, the bottom row's and the teammate's), by name.

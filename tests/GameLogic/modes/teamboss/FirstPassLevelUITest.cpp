@@ -9,6 +9,7 @@
 #include "../../windows/WindowTableSupport.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/modes/teamboss/FirstPassLevelUI.h"
 #include "TeamBossSamples.h"
 
@@ -17,7 +18,10 @@ namespace {
 
 class FirstPassLevelUITest : public testing::UITest {
  protected:
-  ~FirstPassLevelUITest() override { ExperiencHellDataMgr::Instance().OnRoleLogout(); }
+  ~FirstPassLevelUITest() override {
+    ExperiencHellDataMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
 
   engine::Rect RectOf(engine::Node& root, std::string_view path) {
     engine::Node* node = root.Find(path);

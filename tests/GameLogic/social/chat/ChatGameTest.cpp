@@ -11,8 +11,11 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/InputField.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
@@ -191,7 +194,7 @@ TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
   game.Tap(kSend);
   game.WaitForText(kSendLabel, "Send (2 free)");
   EXPECT_EQ(ChatSys::Instance().TotalFreeChatCnt(), 1);
-  game.Tap("ChatUI/m_rectContainer/Bottom/m_itemInput/m_inputChat/m_btnLink");
+  game.Tap("ChatUI/m_rectContainer/Bottom/m_itemInput/m_btnLink");
   game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("ChatLinkUI") != nullptr; }, "the link window");
   game.Step(10);
   auto* links = static_cast<ChatLinkUI*>(UISys::Mgr().GetUIWindowByType("ChatLinkUI"));
@@ -210,6 +213,62 @@ TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
 
 // The sender's own messages come back as its echo while the window stays open: each one shows in the list, the
 // newest in view, however many came before it.
+// The typed line's label, its caret, and whether the caret stands inside the label's box.
+struct TypedLine {
+  engine::ui::Text* label = nullptr;
+  float scroll = 0;
+  engine::Rect box;
+  bool caretInBox = false;
+};
+
+TypedLine LookAtTheTypedLine(Game& game) {
+  TypedLine line;
+  UIWindow* window = UISys::Mgr().GetUIWindowByType("ChatUI");
+  engine::Node* node = window == nullptr ? nullptr : window->gameObject()->FindByName("m_textValue");
+  line.label = node == nullptr ? nullptr : node->GetComponent<engine::ui::Text>();
+  if (line.label == nullptr) return line;
+  line.box = WorldRectOf(*node);
+  line.scroll = window->gameObject()->FindByName("m_inputChat")->GetComponent<engine::ui::InputField>()->LabelScrollX();
+  game.WaitFor(
+      [&] {
+        engine::Node* caret = node->FindByName("Caret");
+        auto* image = caret == nullptr ? nullptr : caret->GetComponent<engine::ui::Image>();
+        return image != nullptr && image->Enabled();
+      },
+      "the caret's blink");
+  line.caretInBox = Within(WorldRectOf(*node->FindByName("Caret")), line.box);
+  return line;
+}
+
+// A line longer than the input field, in Latin, Thai (shaped) and Arabic (right to left), scrolls inside the field so
+// that the caret stays in view, never under the link button beside it; the field draws nothing outside its box.
+TEST_F(GameTest, ALongTypedLineScrollsInsideTheInputFieldInEveryScript) {
+  OpenWorldChatAsANewRole(game, "typist", "Noa");
+  const std::string line =
+      "A long line: \u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35\u0E04\u0E23\u0E31\u0E1A "
+      "\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u062C\u0645\u064A\u0639 and the end";
+  game.Type(kInput, line);
+  TypedLine typed = LookAtTheTypedLine(game);
+  ASSERT_NE(typed.label, nullptr);
+  EXPECT_EQ(typed.label->GetText(), line);
+  EXPECT_NE(typed.label->GetNode().GetComponent<engine::ui::RectMask2D>(), nullptr) << "the label clips to its box";
+  EXPECT_EQ(typed.label->Layout().lines.size(), 1u);
+  EXPECT_GT(typed.scroll, 0) << "the line is wider than the field";
+  EXPECT_TRUE(typed.caretInBox) << "the caret at the end of the line";
+  const engine::Rect link =
+      WorldRectOf(*UISys::Mgr().GetUIWindowByType("ChatUI")->gameObject()->FindByName("m_btnLink"));
+  EXPECT_LE(typed.box.x + typed.box.w, link.x + 1) << "the text never runs under the link button";
+  game.Screenshot("chat-long-line-end");
+
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Home, true);
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Home, false);
+  game.Step(2);
+  typed = LookAtTheTypedLine(game);
+  EXPECT_FLOAT_EQ(typed.scroll, 0);
+  EXPECT_TRUE(typed.caretInBox) << "the caret at the start of the line";
+  game.Screenshot("chat-long-line-start");
+}
+
 TEST_F(GameTest, TheSenderSeesEachOfItsWorldMessagesInTheOpenWindow) {
   OpenWorldChatAsANewRole(game, "talker", "Lin");
   for (int i = 1; i <= 8; ++i) {

@@ -1,6 +1,6 @@
 // Another player's detail by taps: a ranking row opens it with the role the server describes (its sect and its
 // learnt martial moves and pets), a stranger offers the black list and no kick, and the friend button sends the
-// application, which the server answers.
+// application, which the server answers. Its progress line names the chapter the viewed role has won stages of.
 
 #include <gtest/gtest.h>
 
@@ -83,6 +83,30 @@ TEST_F(GameTest, AFriendsDetailOffersNoFriendRequest) {
   EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
   EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnChat"));
   game.Screenshot("player-detail-friend");
+}
+
+// The progress line counts the stages won in the last chapter opened, or, while none of that chapter is won yet, the
+// chapter before it, which is then finished. The sample players' roads go as far as their levels: a River town stage
+// won of two, the Bamboo road just finished with River town opened, and the veteran's road, River town finished with
+// the Iron pass opened.
+TEST_F(GameTest, TheDetailsProgressCountsTheLastChapterWithAStageWon) {
+  game.Start();
+  LoginVeteranByTaps(game);
+  const struct {
+    const char* name;
+    const char* progress;
+  } cases[] = {
+      {"Cloud Walker (sample)", "Progress: River town 1/2"},
+      {"Silver Lotus (sample)", "Progress: Bamboo road 4/4"},
+      {"Iron Willow (sample)", "Progress: River town 2/2"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    OpenADetailFromTheLevelBoard(game, each.name);
+    EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textjindu"), each.progress);
+    game.Tap("PlayerDetailUI/title/m_btnClose");
+    game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<PlayerDetailUI>(); }, "the detail closed");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/framework/events/ICommUI.h"
+#include "GameLogic/framework/player/CurrentPlayer.h"
 #include "GameLogic/framework/ui/UITestSupport.h"
 #include "GameLogic/homeroad/home/GameWorldTip.h"
 #include "GameLogic/social/rank/PlayerRankUI.h"
@@ -16,7 +17,10 @@
 namespace LumoGame {
 namespace {
 
-class RankWindowTest : public testing::UITest {};
+class RankWindowTest : public testing::UITest {
+ protected:
+  ~RankWindowTest() override { DropCurPlayerData(); }
+};
 
 // The own row's name stands on the row's pale highlight: its colour must read against the pixels beside its
 // letters, where only the row shows.
