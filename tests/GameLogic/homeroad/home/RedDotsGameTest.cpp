@@ -12,20 +12,25 @@
 #include <vector>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/activities/activity/ActivityDataMgr.h"
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuDataMgr.h"
 #include "GameLogic/activities/lottery/vault/XianJunBaoKuUI.h"
+#include "GameLogic/commerce/welfare/NewActivityRedSaveData.h"
 #include "GameLogic/commerce/welfare/WelfareDataMgr.h"
 #include "GameLogic/commerce/welfare/WelfareTypes.h"
 #include "GameLogic/commerce/welfare/signin/SignInFundPages.h"
 #include "GameLogic/commerce/welfare/signin/SignInUI.h"
 #include "GameLogic/commerce/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/commerce/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/framework/core/ClientSaveData.h"
 #include "GameLogic/framework/testing/GameFixture.h"
 #include "GameLogic/framework/testing/HomeSteps.h"
 #include "GameLogic/framework/ui/UISys.h"
 #include "GameLogic/homeroad/home/GameMainUI.h"
 #include "GameLogic/social/friend/FriendMgr.h"
 #include "GameLogic/social/friend/FriendUI.h"
+#include "devserver/commerce/WelfareStore.h"
+#include "devserver/frame/ServerClock.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -142,7 +147,8 @@ void ClaimTheSeasonPass(Game& game) {
 }
 
 // Today's sign-in is taken, and the two funds' pages, never seen in this run of their activities, are looked at.
-void SignInAndLookAtTheFunds(Game& game) {
+// `byTaps` closes the rewards and the window by their buttons, as a player does, and reads the home at once after.
+void SignInAndLookAtTheFunds(Game& game, bool byTaps = false) {
   TapHomeIcon(game, "FUNC_TYPE_306");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window");
   game.Step(20);
@@ -152,7 +158,14 @@ void SignInAndLookAtTheFunds(Game& game) {
   ASSERT_NE(page, nullptr);
   game.TapNode(*page->Rows()[0]->Slot(0)->gameObject());
   game.WaitFor([] { return WelfareDataMgr::Instance().CurSignDayNum() == 1; }, "day 1 signed");
-  CloseRewards(game);
+  if (byTaps) {
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the rewards");
+    game.Step(30);
+    game.Tap("GetRewardUI/m_tfButtonNode/m_btnGet");
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") == nullptr; }, "the rewards closed");
+  } else {
+    CloseRewards(game);
+  }
   game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(SignInType::SuperValueFund))->gameObject());
   game.WaitFor([&] { return window->PageMgr()->GetChildPage<SuperValueFundPageUI>() != nullptr; }, "the value fund");
   game.Step(10);
@@ -160,8 +173,14 @@ void SignInAndLookAtTheFunds(Game& game) {
   game.WaitFor([&] { return window->PageMgr()->GetChildPage<GrowFundPageUI>() != nullptr; }, "the grow fund");
   game.Step(10);
   game.Screenshot("game-red-dots-grow-fund");
-  UISys::Mgr().CloseWindow("SignInUI");
-  game.Step(30);
+  if (!byTaps) {
+    UISys::Mgr().CloseWindow("SignInUI");
+    game.Step(30);
+    return;
+  }
+  game.Tap("SignInUI/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SignInUI>(); }, "the sign-in window closed");
+  game.Step(5);
 }
 
 TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
@@ -205,6 +224,38 @@ TEST_F(GameTest, ANewRolesLookAtAFeatureOrDoingItsTaskPutsOutItsDot) {
   game.Step(30);
   EXPECT_FALSE(IconDotShown("FUNC_TYPE_FIREND")) << "nothing left to do among friends";
   game.Screenshot("game-red-dots-looked-and-done");
+}
+
+// A newcomer's order, all by taps: day 1 signed, the value fund's tab, the growth fund's tab, the close button.
+// The welfare icon's dot is read at once, with no other window opened between.
+void SignInAndSeeTheFundsByTaps(Game& game, const char* account) {
+  game.Start();
+  ReachHomeAsANewRole(game, account);
+  ASSERT_TRUE(IconDotShown("FUNC_TYPE_306"));
+  SignInAndLookAtTheFunds(game, true);
+  EXPECT_FALSE(IconDotShown("FUNC_TYPE_306")) << "day 1 signed, both funds seen";
+}
+
+TEST_F(GameTest, ANewcomerWhoSignsAndSeesBothFundsByTapsFindsTheSignInDotOut) {
+  SignInAndSeeTheFundsByTaps(game, "newcomer-role");
+  game.Screenshot("game-red-dots-newcomer-signed");
+}
+
+// The same play by a role made in the very second the welfare round opens: the pages are seen in the round's first
+// seconds, which count as seen in this round.
+TEST_F(GameTest, ANewcomerInTheWelfareRoundsFirstSecondFindsTheSignInDotOut) {
+  const int64_t found = devserver::ClockOffset();
+  const uint32_t open = devserver::WelfareRound(devserver::Now()).end + 1;
+  devserver::SetClockOffset(found + (static_cast<int64_t>(open) - devserver::Now()));
+  SignInAndSeeTheFundsByTaps(game, "first-second-role");
+  const auto* fund = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(WelfareActivity::GrowFund));
+  ASSERT_NE(fund, nullptr);
+  EXPECT_EQ(fund->OpenTime, open);
+  const auto& seen = ClientSaveData::Instance().GetSaveData<NewActivityRedSaveData>().m_recordDic;
+  auto record = seen.find(WelfareDataMgr::FundSeenKey(static_cast<int32_t>(WelfareActivity::GrowFund)));
+  ASSERT_NE(record, seen.end());
+  EXPECT_LT(record->second - static_cast<int64_t>(open), 60) << "seen in the round's first seconds";
+  devserver::SetClockOffset(found);
 }
 
 }  // namespace
