@@ -247,7 +247,9 @@ void AnswerEachChoice(Game& game, const ChestLog& log, size_t chests, int32_t le
       game.WaitFor([] { return Shown<RandomChestSkillUI>(); }, "the chest's result", 1200);
       EXPECT_EQ(ShownChoices(), 1);
       EXPECT_EQ(log.results.size(), chest);
-      if (!log.results.empty()) EXPECT_EQ(log.results.back(), skills) << "chest " << chest;
+      if (!log.results.empty()) {
+        EXPECT_EQ(log.results.back(), skills) << "chest " << chest;
+      }
       EXPECT_EQ(ShownChestRows(), skills.size()) << "chest " << chest;
       if (!screenshot.empty() && chest == before + 1) game.Screenshot(screenshot + "-result");
       game.Tap("RandomChestSkillUI/m_btnClose");
