@@ -30,6 +30,7 @@
 #include "GameLogic/homeroad/road/RoadSteps.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/net/LevelFlow.h"
+#include "devserver/frame/GameService.h"
 #include "devserver/rules/StageProgress.h"
 #include "devserver/start/DevServer.h"
 #include "devserver/store/AccountStore.h"
@@ -119,6 +120,9 @@ void RestartAtTheMoment(Game& game, DesktopInput& input, RestartAt moment) {
           game, input, [] { return BattleHud() != nullptr && BattleHud()->IsShowingBossHp(); }, "the boss's bar"));
       return RestartTheServerUnderTheBattle(game);
     case RestartAt::kReportSent:
+      // The report reaches a server that stops before it answers, so that its answer cannot come before the
+      // restart however quickly the server settles it; the restarted server serves the report again as usual.
+      game.Server().Game().Script(net::CSFinLevelReq::kCmd, [](devserver::GameContext&) {});
       PlayUntilOrTheEnd(game, input, WaitsForTheReportsAnswer);
       // A level-up found in the battle's last moment offers its skills first, and the report waits for the choice.
       game.WaitFor(
